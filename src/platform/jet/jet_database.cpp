@@ -1,0 +1,2 @@
+// Placeholder for the Jet reader.
+namespace avistrel::platform {}

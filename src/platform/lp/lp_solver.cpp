@@ -1,0 +1,2 @@
+// Placeholder for the LP layer.
+namespace avistrel::platform {}

@@ -1,0 +1,2 @@
+// Placeholder translation unit for the Qt platform layer.
+namespace avistrel::platform {}

@@ -1,0 +1,2 @@
+// Placeholder translation unit for the windows.
+namespace avistrel::ui {}
