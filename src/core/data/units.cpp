@@ -1,0 +1,70 @@
+// Conversions between the user's units and the internal units.
+#include "core/data/units.h"
+
+namespace avistrel {
+namespace {
+
+double weightFactor(int code) {
+    switch (code) {
+        case 1:
+            return 1.0 / 2.205;
+        case 2:
+            return 1.0 / 1000.0;
+        default:
+            return 1.0;
+    }
+}
+
+double energyFactor(int code) {
+    switch (code) {
+        case 1:
+            return 2.205;
+        case 2:
+            return 1000.0;
+        case 3:
+            return 2205.0;
+        case 4:
+            return 1000.0 / 4.184;
+        default:
+            return 1.0;
+    }
+}
+
+double priceFactor(int code) {
+    switch (code) {
+        case 1:
+            return 1.0 / 1000.0;
+        case 2:
+            return 2.205;
+        case 3:
+            return 0.0011025;
+        case 4:
+            return 0.02205;
+        default:
+            return 1.0;
+    }
+}
+
+double apply(int direction, double value, double factor) {
+    return direction == 1 ? value * factor : value / factor;
+}
+
+}  // namespace
+
+double ConvertWeight(const DataModel& m, int direction, double value) {
+    return apply(direction, value, weightFactor(m.Units(1)));
+}
+
+double ConvertEnergy(const DataModel& m, int direction, double value) {
+    return apply(direction, value, energyFactor(m.Units(0)));
+}
+
+double ConvertFeedAmount(const DataModel& m, int direction, double price) {
+    return apply(direction, price, priceFactor(m.Units(2)));
+}
+
+double ConvertFeedAmountVar(const DataModel& m, int direction, double price) {
+    return apply(direction, price, priceFactor(m.Units(3)));
+}
+
+}  // namespace avistrel

@@ -1,0 +1,21 @@
+// Conversions between the units the user chose and the units the data model keeps.
+#pragma once
+
+#include "core/data/data_model.h"
+
+namespace avistrel {
+
+// Direction 1 turns a value shown in the user's unit into the internal unit (value x factor);
+// any other direction turns an internal value back into the user's unit (value / factor).
+// The factor is taken from the current unit choice on every call.
+
+// Weight: Units(1) 0 kg, 1 lb, 2 g; internal kg.
+double ConvertWeight(const DataModel& m, int direction, double value);
+// Energy: Units(0) 0 kcal/kg, 1 kcal/lb, 2 Mcal/kg, 3 Mcal/lb, 4 MJ/kg; internal kcal/kg.
+double ConvertEnergy(const DataModel& m, int direction, double value);
+// Feed price: Units(2) 0 per kg, 1 per tonne, 2 per lb, 3 per short ton, 4 per 100 lb; internal per kg.
+double ConvertFeedAmount(const DataModel& m, int direction, double price);
+// Mill and haul cost: the same factors as ConvertFeedAmount, chosen by Units(3).
+double ConvertFeedAmountVar(const DataModel& m, int direction, double price);
+
+}  // namespace avistrel

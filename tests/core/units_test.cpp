@@ -1,0 +1,40 @@
+// Unit conversions between the user's choice and the internal units.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/data/units.h"
+
+namespace avistrel {
+namespace {
+
+TEST(UnitsTest, ConversionsFollowTheUnitChoiceBothWays) {
+    auto m = std::make_unique<DataModel>();
+    struct Case {
+        int element, code;
+        double (*convert)(const DataModel&, int, double);
+        double shown, internal;
+    };
+    const Case cases[] = {
+        {1, 1, ConvertWeight, 2.205, 1.0},            // lb -> kg
+        {1, 2, ConvertWeight, 2500.0, 2.5},           // g -> kg
+        {0, 4, ConvertEnergy, 1.0, 1000.0 / 4.184},   // MJ/kg -> kcal/kg
+        {0, 3, ConvertEnergy, 1.4, 1.4 * 2205.0},     // Mcal/lb
+        {2, 1, ConvertFeedAmount, 300.0, 0.3},        // per tonne -> per kg
+        {2, 4, ConvertFeedAmount, 10.0, 0.2205},      // per 100 lb
+        {3, 2, ConvertFeedAmountVar, 0.01, 0.02205},  // mill cost per lb
+    };
+    for (const auto& c : cases) {
+        m->Units.fill(0);
+        m->Units(c.element) = c.code;
+        EXPECT_NEAR(c.convert(*m, 1, c.shown), c.internal, 1e-12) << c.element << "/" << c.code;
+        EXPECT_NEAR(c.convert(*m, 0, c.internal), c.shown, 1e-9) << c.element << "/" << c.code;
+    }
+    // The mill-cost conversion reads its own unit choice, not the feed price's.
+    m->Units.fill(0);
+    m->Units(2) = 1;
+    EXPECT_DOUBLE_EQ(ConvertFeedAmountVar(*m, 1, 5.0), 5.0);
+}
+
+}  // namespace
+}  // namespace avistrel
