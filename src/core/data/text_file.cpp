@@ -1,0 +1,259 @@
+// Whole-file text reading and writing in the encodings and line ends of location folders, and the
+// lookup of file names stored by older versions of the program.
+#include "core/data/text_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <system_error>
+
+namespace avistrel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string describe(const fs::path& path, int line, const std::string& message) {
+    std::string text = path.string();
+    if (line > 0) text += ", line " + std::to_string(line);
+    return text + ": " + message;
+}
+
+// Code points of Windows-1252 bytes 0x80..0x9F. The five bytes the code page leaves unassigned map to
+// the control characters of the same number, so that they survive a read and a write.
+constexpr std::array<char32_t, 32> kHigh1252 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 sequence at s[i]; returns its length, or 0 when the bytes there are not valid
+// UTF-8 (overlong forms, surrogates and values above U+10FFFF included).
+std::size_t decodeUtf8(std::string_view s, std::size_t i, char32_t& c) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x80) {
+        c = b0;
+        return 1;
+    }
+    std::size_t len;
+    char32_t min;
+    if ((b0 & 0xE0) == 0xC0) {
+        len = 2, c = b0 & 0x1F, min = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        len = 3, c = b0 & 0x0F, min = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        len = 4, c = b0 & 0x07, min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + len > s.size()) return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (b & 0x3F);
+    }
+    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    return len;
+}
+
+char toWindows1252(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    for (std::size_t k = 0; k < kHigh1252.size(); ++k)
+        if (kHigh1252[k] == c) return static_cast<char>(0x80 + k);
+    return '?';
+}
+
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (asciiLower(a[i]) != asciiLower(b[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+FileError::FileError(fs::path p, int l, const std::string& m)
+    : std::runtime_error(describe(p, l, m)), path(std::move(p)), line(l), message(m) {}
+
+bool isValidUtf8(std::string_view bytes) {
+    char32_t c;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t len = decodeUtf8(bytes, i, c);
+        if (len == 0) return false;
+        i += len;
+    }
+    return true;
+}
+
+std::size_t utf8Length(std::string_view utf8) {
+    std::size_t n = 0;
+    for (char ch : utf8)
+        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string windows1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        appendUtf8(out, b >= 0x80 && b < 0xA0 ? kHigh1252[b - 0x80] : char32_t{b});
+    }
+    return out;
+}
+
+std::string utf8ToWindows1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t c;
+        const std::size_t len = decodeUtf8(utf8, i, c);
+        if (len == 0) {
+            // Not UTF-8 after all: most likely a byte that is already Windows-1252; keep it.
+            out += utf8[i++];
+            continue;
+        }
+        out += toWindows1252(c);
+        i += len;
+    }
+    return out;
+}
+
+std::vector<std::string> readTextLines(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw FileError(path, 0, "cannot open the file");
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw FileError(path, 0, "cannot read the file");
+
+    std::string_view view(bytes);
+    std::string converted;
+    if (isValidUtf8(view)) {
+        if (view.starts_with("\xEF\xBB\xBF")) view.remove_prefix(3);
+    } else {
+        converted = windows1252ToUtf8(view);
+        view = converted;
+    }
+
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < view.size()) {
+        std::size_t end = view.find('\n', start);
+        const std::size_t next = end == std::string_view::npos ? view.size() : end + 1;
+        if (end == std::string_view::npos) end = view.size();
+        std::size_t stop = end;
+        if (stop > start && view[stop - 1] == '\r') --stop;
+        lines.emplace_back(view.substr(start, stop - start));
+        start = next;
+    }
+    return lines;
+}
+
+void writeTextLines(const fs::path& path, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const auto& line : lines) {
+        bytes += utf8ToWindows1252(line);
+        bytes += "\r\n";
+    }
+
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::random_device seed;
+    fs::path temp = folder / ("." + path.filename().string() + ".tmp" + std::to_string(seed() % 1000000));
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) throw FileError(path, 0, std::string("cannot create the file: ") + std::strerror(errno));
+
+    bool ok = true;
+    std::size_t done = 0;
+    while (ok && done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            ok = false;
+        else
+            done += static_cast<std::size_t>(n);
+    }
+    const int writeErrno = errno;
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        throw FileError(path, 0, std::string("cannot write the file: ") + std::strerror(writeErrno));
+    }
+
+    std::error_code ec;
+    // A replaced file keeps the permissions it had.
+    const auto old = fs::status(path, ec);
+    if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
+    fs::rename(temp, path, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        throw FileError(path, 0, "cannot replace the file: " + ec.message());
+    }
+}
+
+fs::path pathFromLegacyName(std::string_view name) {
+    fs::path result;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find_first_of("\\/", start);
+        if (end == std::string_view::npos) end = name.size();
+        if (end > start) result /= std::string(name.substr(start, end - start));
+        start = end + 1;
+    }
+    return result;
+}
+
+fs::path findFileCaseInsensitive(const fs::path& folder, std::string_view name) {
+    const fs::path wanted = pathFromLegacyName(name);
+    std::error_code ec;
+    if (fs::exists(folder / wanted, ec)) return folder / wanted;
+
+    fs::path found = folder;
+    for (const auto& step : wanted) {
+        const std::string stepName = step.string();
+        if (fs::exists(found / step, ec)) {
+            found /= step;
+            continue;
+        }
+        bool matched = false;
+        for (fs::directory_iterator it(found, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string entry = it->path().filename().string();
+            if (equalsIgnoringCase(entry, stepName)) {
+                found /= entry;
+                matched = true;
+                break;
+            }
+        }
+        if (!matched) return folder / wanted;
+    }
+    return found;
+}
+
+}  // namespace avistrel

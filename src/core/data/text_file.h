@@ -1,0 +1,50 @@
+// Whole-file text reading and writing in the encodings and line ends of location folders, and the
+// lookup of file names stored by older versions of the program.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace avistrel {
+
+// A file that cannot be opened, read or written, or whose content is not what its reader expects.
+// line is 1-based; 0 when the fault is not tied to a line. what() names the file and the line.
+struct FileError : std::runtime_error {
+    FileError(std::filesystem::path path, int line, const std::string& message);
+
+    std::filesystem::path path;
+    int line = 0;
+    std::string message;  // the fault alone, without file and line
+};
+
+// Reads a whole text file as lines, without their line-end characters. Lines may end in CR LF or
+// LF; a last line without a line end counts as a line, a final line end does not start one.
+// A file that is valid UTF-8 is taken as UTF-8 (a leading byte-order mark is dropped); any other
+// file is taken as Windows-1252 and converted. Throws FileError when the file cannot be read.
+std::vector<std::string> readTextLines(const std::filesystem::path& path);
+
+// Writes lines (UTF-8) as Windows-1252 with CR LF after every line. Characters that Windows-1252
+// cannot hold become "?". The text goes to a temporary file in the same folder that then replaces
+// the old file, so a failed write never leaves a half-written file behind. Throws FileError.
+void writeTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+
+// Conversions between UTF-8 and Windows-1252 used by the two functions above.
+std::string windows1252ToUtf8(std::string_view bytes);
+std::string utf8ToWindows1252(std::string_view utf8);
+bool isValidUtf8(std::string_view bytes);
+
+// Number of characters (not bytes) of a UTF-8 text.
+std::size_t utf8Length(std::string_view utf8);
+
+// A file name as older versions stored it, with "\" between folders, as a relative path.
+std::filesystem::path pathFromLegacyName(std::string_view name);
+
+// folder / name when it exists; otherwise the existing entry whose name matches, ignoring letter
+// case, each step of name (which may hold "\" or "/" between folders); otherwise folder / name
+// unchanged, so that the caller can report the name it looked for.
+std::filesystem::path findFileCaseInsensitive(const std::filesystem::path& folder, std::string_view name);
+
+}  // namespace avistrel
