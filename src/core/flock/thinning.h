@@ -1,0 +1,33 @@
+// Thinning and splitting of a grown flock: sale ages, daily flock shares and the whole flock's feed
+// and cost per bird placed.
+#pragma once
+
+#include "core/data/data_model.h"
+
+namespace avistrel {
+
+enum class ThinningStatus {
+    Done,              // every table below was filled
+    NotThinned,        // ThinType 0: nothing to do
+    InvalidPlan,       // NumThin outside 0..7
+    NoGrowout,         // MarketDay does not mark a finished growout
+    WeightNotReached,  // a thinning weight is not reached by the market day
+};
+
+struct ThinningOutcome {
+    ThinningStatus status = ThinningStatus::Done;
+    int thinning = 0;  // with WeightNotReached: the thinning whose weight the flock never reached
+};
+
+// Percent of the placed birds held at placement by share column `column` (0 the flock, 1 males,
+// 2 females) of a flock of sex `flockSex`: a mixed flock is half males, half females.
+double placedFlockShare(int flockSex, int column);
+
+// Turns the thinning plan (ThinType, NumThin, ThinPlan, ThinLiveWt) and the last growout into the
+// sale ages FlockTarget, the daily shares FlockShare, ThinResult, ThinWeight, ThinDayA/B, ThinCost,
+// ThinValue (per diet), ThinBirds, TotalFeed and ThinTotal. The final sale is stored as thinning
+// NumThin + 1. The share of the placed birds taken at each sale is column 0 of ThinPlan whatever
+// the flock sex; weights and results use the column of the flock sex. Does not allocate.
+ThinningOutcome CalcThinning(DataModel& m);
+
+}  // namespace avistrel
