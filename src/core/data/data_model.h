@@ -17,13 +17,14 @@ template <int... H>
 using Flag = FixedArray<bool, H...>;
 
 // Index limits used throughout.
-inline constexpr int kMaxIng = 100;      // ingredients 1..100
-inline constexpr int kMaxNut = 121;      // nutrients 1..121
-inline constexpr int kMaxDiet = 5;       // diets 1..5
-inline constexpr int kMaxDay = 100;      // days 0..100
-inline constexpr int kMaxPart = 30;      // body parts 1..28 (declared 0..30)
-inline constexpr int kMaxThin = 8;       // thinnings 1..7 and the final sale at NumThin + 1
+inline constexpr int kMaxIng = 100;  // ingredients 1..100
+inline constexpr int kMaxNut = 121;  // nutrients 1..121
+inline constexpr int kMaxDiet = 5;   // diets 1..5
+inline constexpr int kMaxDay = 100;  // days 0..100
+inline constexpr int kMaxPart = 30;  // body parts 1..28 (declared 0..30)
+inline constexpr int kMaxThin = 8;   // thinnings 1..7 and the final sale at NumThin + 1
 inline constexpr int kMaxLocations = 200;
+inline constexpr int kMaxLpRow = 323;  // last row of a diet's linear programme
 
 // Restriction kinds of NutRestrict, IngRestrict and their copies.
 inline constexpr int kLevel = 0;
@@ -70,11 +71,13 @@ struct DataModel {
     Dbl<kMaxDiet, kMaxNut> DietNutValueB;
     Dbl<kMaxDiet, kMaxIng> ShadowPrice;
 
-    // The linear programme of one diet (rows 1..320, column 0 the right-hand side).
-    Dbl<320, 260> LPMatrix;
-    Int<320> LPRowType;  // 0 "=", 1 ">=", -1 "<="
-    Str<221> LPRowLabel;
-    Int<221> LPRowSource;
+    // The linear programme of one diet (column 0 the right-hand side). Its rows reach 61 + 62 + 2 x 100:
+    // the minimum block, the maximum block from row 62 and a minimum and a maximum per ingredient.
+    Dbl<kMaxLpRow, 260> LPMatrix;
+    Int<kMaxLpRow> LPRowType;   // 0 "=", 1 ">=", -1 "<="
+    Int<kMaxLpRow> LPRowLabel;  // matrix nutrient of a nutrient row, 0 where none
+    Int<kMaxLpRow> LPRowSource;
+    int LPRowCount = 0;
     Int<3> LPRowKindCount;
     Dbl<260, 2> LPSolution;
     Dbl<420, 3> LPNutValues;
