@@ -226,6 +226,19 @@ TEST(GridCommandsTest, WindowsVersionNames) {
     for (const Case& c : cases) EXPECT_EQ(windowsVersionName(c.platform, c.major, c.minor), c.name);
 }
 
+TEST(GridCommandsTest, WheelMovesTheTopRowByOneAndNeverAboveRowOne) {
+    Grid g("GridCurrFeed", 20, 3, 0, 1);
+    g.setTopRow(2);
+    EXPECT_EQ(topRowAfterWheel(g, -120), 3);
+    EXPECT_EQ(topRowAfterWheel(g, -480), 3) << "one row per turn whatever the amount";
+    EXPECT_EQ(topRowAfterWheel(g, 120), 1);
+    g.setTopRow(1);
+    EXPECT_EQ(topRowAfterWheel(g, 120), 1);
+    g.setTopRow(19);
+    EXPECT_EQ(topRowAfterWheel(g, -120), 19);
+    EXPECT_EQ(topRowAfterWheel(g, 0), 19);
+}
+
 TEST(ScriptedPrompterTest, ReportsTextsOutOfOrderAndStepsNeverShown) {
     ScriptedPrompter p;
     p.expectYesNo("Delete?", true).expectInput("Name", std::string("Farm")).expectMessage("Done");

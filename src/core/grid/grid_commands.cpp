@@ -265,6 +265,12 @@ void StoreGridColumnWidth(Grid& grid, int column, int& savedWidth) {
         grid.setColWidth(column, savedWidth);
 }
 
+int topRowAfterWheel(const Grid& grid, int amount) {
+    if (amount == 0) return grid.topRow();
+    const int next = grid.topRow() + (amount < 0 ? 1 : -1);
+    return std::clamp(next, std::min(1, grid.rows() - 1), std::max(grid.rows() - 1, 0));
+}
+
 void LowerCaseText(std::string& text) {
     for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
 }

@@ -95,6 +95,10 @@ std::string windowsVersionName(int platform, int major, int minor);
 // any other saved width is given to the column.
 void StoreGridColumnWidth(Grid& grid, int column, int& savedWidth);
 
+// The top row after one turn of the mouse wheel: a turn towards the user (amount below 0) shows
+// the next row, a turn away the row before, never above row 1 nor past the last row.
+int topRowAfterWheel(const Grid& grid, int amount);
+
 // Lower-cases the text in place.
 void LowerCaseText(std::string& text);
 

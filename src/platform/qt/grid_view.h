@@ -1,0 +1,119 @@
+// A table view that shows and edits a core::Grid and reports the grid events the windows handle.
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <memory>
+#include <optional>
+
+#include "core/grid/clipboard.h"
+#include "core/grid/grid.h"
+#include "core/grid/grid_drag.h"
+
+namespace avistrel::platform {
+
+class GridItemModel;
+
+// Converts between the twips the program measures in and the screen's pixels.
+int twipsToPixels(int twips, const QWidget* widget);
+int pixelsToTwips(int pixels, const QWidget* widget);
+
+// Shows a core::Grid. The grid's fixed title rows become the column header (so they stay in view
+// while the rows scroll); fixed columns are shown as header-coloured cells that cannot be edited.
+// Changes made to the grid by code show at once. Events come out as signals in the program's own
+// terms: rows and columns of the grid, key codes and shift states as core/grid/grid_commands.h
+// defines them (shift 1 Shift, 2 Ctrl, 4 Alt).
+class GridView : public QTableView, private core::GridObserver {
+    Q_OBJECT
+
+  public:
+    explicit GridView(QWidget* parent = nullptr);
+    ~GridView() override;
+
+    // The grid shown; it must outlive the view or be replaced first. nullptr shows nothing.
+    void setGrid(core::Grid* grid);
+    core::Grid* grid() const { return grid_; }
+
+    // Let the grid take the shared copy, cut and paste keys itself, after keyDown's handlers
+    // (a handler that calls consumeKey() stops them).
+    void useSharedKeys(core::Clipboard* clipboard) { sharedKeysClipboard_ = clipboard; }
+
+    // Called by a keyDown or wheelTurned handler: the view does nothing more with the event.
+    void consumeKey() { consumed_ = true; }
+    void consumeWheel() { consumed_ = true; }
+
+    // Watch presses for drags (import windows): a plain left press inside the selection that
+    // moves more than threshold pixels raises dragStarted instead of changing the selection.
+    void setDragThreshold(std::optional<int> threshold);
+
+    // The grid cell at a point of the viewport, or (-1, -1).
+    std::pair<int, int> cellAt(const QPoint& viewportPos) const;
+
+    // Maps a program key code and shift state from a Qt key event.
+    static int keyCodeOf(const QKeyEvent* event);
+    static int shiftStateOf(Qt::KeyboardModifiers modifiers);
+
+  signals:
+    // Focus came to the grid, or it was clicked.
+    void focused();
+    void keyDown(int key, int shift);
+    // button: 1 left, 2 right, 4 middle; the cell is (-1, -1) off the cells.
+    void mouseDown(int button, int shift, int row, int col);
+    void cellClicked(int row, int col);
+    void cellDoubleClicked(int row, int col);
+    // The user finished editing a cell (never raised for changes made by code).
+    void afterEdit(int row, int col);
+    // The user changed a column's width (the grid holds the new width).
+    void columnWidthChanged(int col);
+    // The current cell or the selection changed.
+    void rowColChanged();
+    // A wheel turn over the grid (amount as Qt reports it); unless consumed, the top row moves by one.
+    void wheelTurned(int amount);
+    void dragStarted(int row, int col);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+  private:
+    friend class GridItemModel;
+    // GridObserver
+    void cellsChanged(int row1, int col1, int row2, int col2) override;
+    void shapeChanged() override;
+    void cursorChanged() override;
+
+    void applyLayout();
+    void showCursor();
+    void takeSelection();
+    void onSectionResized(int logicalIndex, int oldSize, int newSize);
+
+    core::Grid* grid_ = nullptr;
+    std::unique_ptr<GridItemModel> model_;
+    core::Clipboard* sharedKeysClipboard_ = nullptr;
+    bool consumed_ = false;
+    int syncing_ = 0;  // >0 while the view follows the grid, so its own signals are not echoed back
+    int shapeRows_ = -1, shapeCols_ = -1, shapeFixedRows_ = -1;
+    std::optional<core::DragDetector> drag_;
+    bool dragPending_ = false;
+    int wheelPending_ = 0;
+};
+
+// Paints a cell's back colour and its partial flood under the text.
+class GridCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};
+
+}  // namespace avistrel::platform

@@ -1,2 +1,0 @@
-// Placeholder translation unit for the Qt platform layer.
-namespace avistrel::platform {}

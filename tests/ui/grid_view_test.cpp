@@ -1,0 +1,137 @@
+// The grid view: what it shows of a grid, user edits, the shared keys, selection and the wheel.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/grid/grid_commands.h"
+#include "platform/qt/grid_view.h"
+#include "platform/qt/qt_clipboard.h"
+
+namespace avistrel::platform {
+namespace {
+
+struct Shown {
+    core::Grid grid{"GridCurrFeed", 30, 4, 1, 1};
+    GridView view;
+    Shown() {
+        grid.setTextMatrix(0, 1, "Diet 1");
+        grid.setTextMatrix(1, 0, "Energy");
+        grid.setEditable(true);
+        view.setGrid(&grid);
+        view.resize(400, 300);
+        view.show();
+    }
+    QModelIndex at(int row, int col) { return view.model()->index(row - grid.fixedRows(), col); }
+    QRect rectOf(int row, int col) { return view.visualRect(at(row, col)); }
+};
+
+TEST(GridViewTest, ShowsTheGridAndFollowsChangesMadeByCode) {
+    Shown s;
+    auto* m = s.view.model();
+    EXPECT_EQ(m->rowCount(), 29) << "the fixed row is the header";
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), "Diet 1");
+    EXPECT_EQ(m->data(s.at(1, 0)).toString(), "Energy");
+    s.grid.setTextMatrix(2, 2, "3.5");
+    EXPECT_EQ(m->data(s.at(2, 2)).toString(), "3.5");
+    s.grid.setColWidth(2, 1500);
+    EXPECT_EQ(s.view.columnWidth(2), twipsToPixels(1500, &s.view));
+    s.grid.setRows(10);
+    EXPECT_EQ(m->rowCount(), 9);
+    EXPECT_FALSE(m->flags(s.at(1, 0)) & Qt::ItemIsEditable) << "fixed column";
+    EXPECT_TRUE(m->flags(s.at(1, 1)) & Qt::ItemIsEditable);
+    s.grid.setFixedRows(0);
+    EXPECT_EQ(m->rowCount(), 10);
+    EXPECT_TRUE(s.view.horizontalHeader()->isHidden());
+}
+
+TEST(GridViewTest, OnlyUserEditsRaiseAfterEdit) {
+    Shown s;
+    QSignalSpy edits(&s.view, &GridView::afterEdit);
+    s.grid.setTextMatrix(3, 1, "by code");
+    EXPECT_EQ(edits.count(), 0);
+    s.view.setCurrentIndex(s.at(3, 2));
+    QTest::keyClick(&s.view, Qt::Key_4);  // typing starts the editor
+    auto* editor = s.view.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "2");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the editor commits after the key
+    ASSERT_EQ(edits.count(), 1);
+    EXPECT_EQ(edits.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(edits.at(0).at(1).toInt(), 2);
+    EXPECT_EQ(s.grid.textMatrix(3, 2), "42");
+}
+
+TEST(GridViewTest, ClicksSetTheGridsCellAndSharedKeysCopyAndPaste) {
+    Shown s;
+    QtClipboard clip;
+    s.view.useSharedKeys(&clip);
+    QSignalSpy focus(&s.view, &GridView::focused);
+    QTest::mouseClick(s.view.viewport(), Qt::LeftButton, {}, s.rectOf(2, 1).center());
+    EXPECT_GE(focus.count(), 1);
+    EXPECT_EQ(s.grid.row(), 2);
+    EXPECT_EQ(s.grid.col(), 1);
+    QTest::mouseClick(s.view.viewport(), Qt::LeftButton, Qt::ShiftModifier, s.rectOf(3, 2).center());
+    EXPECT_EQ(std::vector<int>({s.grid.row(), s.grid.col(), s.grid.rowSel(), s.grid.colSel()}),
+              std::vector<int>({2, 1, 3, 2}));
+
+    clip.setText("1\t2\r\n3\t4\r\n");
+    QTest::keyClick(&s.view, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(s.grid.textMatrix(2, 1), "1");
+    EXPECT_EQ(s.grid.textMatrix(3, 2), "4");
+    EXPECT_EQ(s.grid.textMatrix(4, 1), "");
+    EXPECT_EQ(s.view.model()->data(s.at(3, 2)).toString(), "4");
+
+    s.grid.select(2, 1, 3, 2);
+    QTest::keyClick(&s.view, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clip.text(), "1\t2\n3\t4");
+}
+
+TEST(GridViewTest, KeyDownCarriesProgramKeyCodesAndCanStopTheSharedKeys) {
+    Shown s;
+    core::MemoryClipboard clip;
+    clip.setText("x");
+    s.view.useSharedKeys(&clip);
+    s.grid.select(1, 1, 1, 1);
+    QList<QList<QVariant>> keys;  // modifier keys on their own are left out
+    QObject::connect(&s.view, &GridView::keyDown, &s.view, [&](int key, int shift) {
+        if (key < 16 || key > 18) keys.append({key, shift});
+        if (key == core::kKeyV) s.view.consumeKey();
+    });
+    QTest::keyClick(&s.view, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&s.view, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    QTest::keyClick(&s.view, Qt::Key_F4, Qt::ShiftModifier);
+    ASSERT_EQ(keys.count(), 3);
+    EXPECT_EQ(keys.at(0), (QList<QVariant>{core::kKeyV, core::kCtrlKey}));
+    EXPECT_EQ(keys.at(1), (QList<QVariant>{107, core::kCtrlKey}));
+    EXPECT_EQ(keys.at(2), (QList<QVariant>{115, core::kShiftKey}));
+    EXPECT_EQ(s.grid.textMatrix(1, 1), "") << "the handler stopped the paste";
+}
+
+TEST(GridViewTest, WheelMovesTheTopRowByOneNotch) {
+    Shown s;
+    s.view.resize(300, 120);
+    s.grid.setTopRow(5);
+    auto turn = [&](int delta) {
+        QWheelEvent e(QPointF(20, 20), s.view.viewport()->mapToGlobal(QPointF(20, 20)), {}, {0, delta},
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(s.view.viewport(), &e);
+    };
+    turn(-120);
+    EXPECT_EQ(s.grid.topRow(), 6);
+    turn(60);
+    EXPECT_EQ(s.grid.topRow(), 6) << "half a notch waits";
+    turn(60);
+    EXPECT_EQ(s.grid.topRow(), 5);
+    for (int i = 0; i < 10; ++i) turn(120);
+    EXPECT_EQ(s.grid.topRow(), 1);
+    EXPECT_EQ(s.view.verticalScrollBar()->value(), 0);
+}
+
+}  // namespace
+}  // namespace avistrel::platform
