@@ -1,0 +1,424 @@
+// Least-cost formulation of one diet: building its programme, solving it and judging the formula.
+#include "core/formulation/diet_formulation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "core/data/error_text.h"
+#include "core/data/restriction_tables.h"
+#include "core/data/units.h"
+
+namespace avistrel {
+namespace {
+
+// Matrix nutrients 1..15 always have a row: the sum, the energy, protein and the twelve amino acids.
+constexpr int kFixedRows = 15;
+// First row of the maximum block.
+constexpr int kMaxBlockRow = kMinBlockRows + 1;
+constexpr int kSumRow = 1;
+constexpr int kEnergyRow = 2;
+// Steps of the enzyme response tables.
+constexpr int kEnzymeSteps = 30;
+constexpr int kEnzymeSlots = 10;
+
+// Error codes of the inclusions' sum.
+constexpr int kSumShort = 101;
+constexpr int kSumOver = 111;
+
+// A content that equals a limit to the last bits must not fail on rounding.
+constexpr double kLastBits = 1e-9;
+bool below(double a, double limit) { return a < limit - kLastBits * std::max(1.0, std::fabs(limit)); }
+bool above(double a, double limit) { return a > limit + kLastBits * std::max(1.0, std::fabs(limit)); }
+
+// A nutrient beyond the matrix's nutrient count holds nothing (its rows may hold an older matrix).
+double matrixValue(const DataModel& m, int nutrient, int ing) {
+    return nutrient <= m.NutCount ? m.NutMatrix(nutrient, ing) : 0.0;
+}
+
+constexpr std::ptrdiff_t kLpStride = decltype(DataModel::LPMatrix)::upper(1) + 1;
+
+// The first rows carrying a label are the minimum block.
+int minimumBlockRows(const DataModel& m) {
+    int rows = 0;
+    while (rows < kMinBlockRows && m.LPRowLabel(rows + 1) > 0) ++rows;
+    return rows;
+}
+
+// The credits of an enzyme product go to a diet whose enzyme save row holds a dose, when the
+// matrix has an enzyme product at all. The table slot stays 0: the credits are those of the
+// product in general.
+bool FindEnzymeInDiet(DataModel& m, int diet, int ingredient, int& slot) {
+    for (int s = 1; s <= kEnzymeSlots; ++s) {
+        if (m.EnzymeIngIndex(s) <= 0) continue;
+        if (ingredient == m.EnzymeIngIndex(s)) slot = s;
+        if (m.IngRestrict(diet, kMax, ingredient) > 0) {
+            m.EnzymeInDiet = true;
+            break;
+        }
+    }
+    return m.EnzymeInDiet;
+}
+
+int enzymeClass(const DataModel& m, int ing) {
+    return static_cast<int>(std::nearbyint(m.NutMatrix(m.EnzymeNutrient, ing)));
+}
+
+// Steps 3 to 12 of a solve, on the solver's answer already in the LP output arrays.
+void takeDuals(DataModel& m, int diet, int minRows) {
+    for (int j = 0; j <= m.NutCount; ++j) {
+        m.DietNutValueA(diet, j) = 0;
+        m.DietNutValueB(diet, j) = 0;
+    }
+    for (int i = 1; i <= m.IngCount; ++i) {
+        m.LPRangeA(diet, i) = 0;
+        m.LPRangeB(diet, i) = 0;
+        m.ShadowPrice(diet, i) = m.IngPrice(i) + m.LPWork(i);
+    }
+    for (int k = 1; k <= minRows; ++k) m.DietNutValueB(diet, m.LPRowLabel(k) - 1) = m.LPNutValues(k, 2);
+    const int lastMaxRow = kMinBlockRows + m.LPRowKindCount(1);
+    for (int r = kMaxBlockRow + 1; r <= lastMaxRow; ++r) {
+        const int k = -m.LPRowSource(r);
+        m.DietNutValueA(diet, m.LPRowLabel(k) - 1) = m.LPNutValues(r, 2);
+    }
+    for (int r = lastMaxRow + 1; r <= m.LPRowCount; ++r) {
+        const int source = m.LPRowSource(r);
+        if (source > 0) m.LPRangeB(diet, source) = m.LPNutValues(r, 2);
+        if (source < 0) m.LPRangeA(diet, -source) = m.LPNutValues(r, 2);
+    }
+}
+
+}  // namespace
+
+int CheckRestrictionLimits(DataModel& m, FormulationMessages& messages) {
+    int result = 0;
+    for (int d = 1; d <= m.DietCount; ++d) {
+        for (int i = 1; i <= m.IngCount; ++i) {
+            const double mx = m.IngRestrict(d, kMax, i);
+            if (mx > 0 && mx < m.IngRestrict(d, kMin, i)) {
+                messages.push_back(m.IngName(i) + " in diet " + std::to_string(d) +
+                                   " has a maximum limit less than its minimum");
+                result = 1;
+            }
+        }
+        for (int n = 1; n <= m.NutCount; ++n) {
+            const double mx = m.NutRestrict(d, kMax, n);
+            if (mx > 0 && mx < m.NutRestrict(d, kMin, n))
+                m.NutRestrict(d, kMax, n) = m.NutRestrict(d, kMin, n);
+        }
+    }
+    return result;
+}
+
+void IsEnzymeIngredient(DataModel& m, int ingredient, int& slot) {
+    for (int s = 1; s <= kEnzymeSlots; ++s) {
+        if (m.EnzymeIngIndex(s) > 0 && m.EnzymeIngIndex(s) == ingredient) {
+            slot = s;
+            m.EnzymeInDiet = true;
+            return;
+        }
+    }
+}
+
+void ApplyEnzymeToDiets(DataModel& m) {
+    int slot = 0;
+    IsEnzymeIngredient(m, m.EnzymeIng, slot);
+    for (int d = 1; d <= m.DietCount; ++d) {
+        if (m.EnzymeDoseOn(d) != 1) continue;
+        const double dose = m.EnzymeDose(d);
+        if (m.EnzymeInDiet) {
+            // An enzyme product: its response table gives the gain of each nutrient it frees.
+            for (int n = 1; n <= kEnzymeSteps; ++n) {
+                double added = 0;
+                for (int i = 1; i <= m.IngCount; ++i) {
+                    const double inclusion = m.IngInclusion(d, i);
+                    if (inclusion <= 0) continue;
+                    added += m.EnzymeTable(slot, m.AABasis, enzymeClass(m, i), n) * dose *
+                             matrixValue(m, n + 1, i) * inclusion / 100;
+                }
+                m.DietTable(d, n) += added;
+                m.EnzymeCredit(d, n) = added;
+            }
+        } else {
+            // A plain additive brings its own nutrients on top of the diet.
+            for (int n = 1; n <= m.NutCount; ++n) {
+                if (m.DietTable(d, n) == 0) continue;
+                const double added = matrixValue(m, n + 1, m.EnzymeIng) * dose / 100;
+                m.DietTable(d, n) += added;
+                m.EnzymeCredit(d, n) = added;
+            }
+        }
+        m.DietCost(d) += ConvertFeedAmount(m, 1, m.IngPrice(m.EnzymeIng) * dose / 1000);
+    }
+    m.EnzymeInDiet = false;
+    m.RunCounter = 5;
+}
+
+// Keeps the working matrix's own values while enzyme credits are on it, and puts them back.
+class Formulation::EnzymeCredit {
+  public:
+    explicit EnzymeCredit(DataModel& m) : m_(m), saved_(std::make_unique<decltype(DataModel::NutMatrix)>()) {}
+    ~EnzymeCredit() { restore(); }
+
+    void keep() {
+        restore();
+        *saved_ = m_.NutMatrix;
+        kept_ = true;
+    }
+    void restore() {
+        if (!kept_) return;
+        m_.NutMatrix = *saved_;
+        kept_ = false;
+    }
+
+  private:
+    DataModel& m_;
+    std::unique_ptr<decltype(DataModel::NutMatrix)> saved_;
+    bool kept_ = false;
+};
+
+Formulation::Formulation(DataModel& m) : m_(m), credit_(std::make_unique<EnzymeCredit>(m)) {}
+
+Formulation::~Formulation() = default;
+
+void Formulation::applyEnzymeCredits(int diet) {
+    DataModel& m = m_;
+    m.EnzymeInDiet = false;
+    m.EnzymeIng = 0;
+    int slot = 0;
+    if (!FindEnzymeInDiet(m, diet, m.EnzymeIng, slot)) return;
+    credit_->keep();
+    const double dose = m.IngRestrict(diet, kMax, 0);
+    for (int i = 1; i <= m.IngCount; ++i) {
+        const int cls = enzymeClass(m, i);
+        for (int n = 1; n <= kEnzymeSteps; ++n) {
+            const double f = m.EnzymeTable(slot, m.AABasis, cls, n) * dose;
+            if (f > 0) m.NutMatrix(n + 1, i) *= 1 + f;
+        }
+    }
+    for (int n = 1; n <= m.NutCount && n + 1 <= kMaxNut; ++n) m.NutMatrix(n + 1, 0) = 0;
+}
+
+FormulationMessages Formulation::BuildLPMatrix(int diet) {
+    FormulationMessages messages;
+    // Credits left by a build that was never solved must not be credited twice.
+    credit_->restore();
+    try {
+        buildRows(diet, messages);
+    } catch (...) {
+        credit_->restore();
+        throw;
+    }
+    return messages;
+}
+
+void Formulation::buildRows(int diet, FormulationMessages& messages) {
+    DataModel& m = m_;
+    // Rows the last build may have written; everything beyond them is still clear.
+    const int written = std::min(std::max(m.LPRowCount, kMaxBlockRow), kMaxLpRow);
+    m.LPRowCount = kMinBlockRows;
+
+    if (m.EnzymeOn && !m.EnzymeAddOn) applyEnzymeCredits(diet);
+    if (m.OptMode == 1 || m.OptMode == 3) ApplyDietDelta(m, diet);
+    // The range of the second named nutrient moves with its minimum in every diet.
+    for (int d = 1; d <= m.DietCount; ++d)
+        if (m.NutRestrict(d, kMax, 2) > 0)
+            m.NutRestrict(d, kMax, 2) = m.NutRestrict(d, kMin, 2) + m.DietDelta(d);
+
+    for (int k = 1; k <= 3; ++k) m.LPRowKindCount(k) = 0;
+    CheckRestrictionLimits(m, messages);
+
+    // Clear the coefficients, types, sources and labels; the right-hand sides stay.
+    for (int r = 1; r <= written; ++r) {
+        double* row = &m.LPMatrix(r, 1);
+        std::fill(row, row + kMaxIng, 0.0);
+        m.LPRowType(r) = 0;
+        m.LPRowSource(r) = 0;
+        m.LPRowLabel(r) = 0;
+    }
+
+    // Minimum block: the fixed rows, then one row per further restricted nutrient.
+    int rows = 0;
+    for (int k = 1; k <= kFixedRows; ++k) m.LPRowLabel(++rows) = k;
+    bool tooMany = false;
+    for (int n = kFixedRows; n + 1 <= m.NutCount; ++n) {
+        if (m.NutRestrict(diet, kMin, n) == 0 && m.NutRestrict(diet, kMax, n) == 0) continue;
+        // Beyond its block the minimum rows would overwrite the maximum block.
+        if (rows == kMinBlockRows) {
+            tooMany = true;
+            break;
+        }
+        m.LPRowLabel(++rows) = n + 1;
+    }
+    minRows_ = rows;
+
+    const int ings = m.IngCount;
+    for (int k = 1; k <= rows; ++k) {
+        const int label = m.LPRowLabel(k);
+        double* row = &m.LPMatrix(k, 0);
+        for (int i = 1; i <= ings; ++i) row[i] = matrixValue(m, label, i) / 100;
+    }
+    m.LPMatrix(kSumRow, 0) = 100;
+    m.LPRowType(kSumRow) = 0;
+    m.LPMatrix(kEnergyRow, 0) = m.NutRestrict(diet, kMin, 1);
+    m.LPRowType(kEnergyRow) = 1;
+    m.LPRowSource(kSumRow) = 1;
+    m.LPRowSource(kEnergyRow) = 2;
+    for (int k = 3; k <= rows; ++k) {
+        m.LPMatrix(k, 0) = m.NutRestrict(diet, kMin, m.LPRowLabel(k) - 1);
+        m.LPRowType(k) = 1;
+    }
+
+    // Maximum block: a row without coefficients, then a copy of each minimum row with a maximum.
+    int r = kMaxBlockRow;
+    m.LPMatrix(r, 0) = 100;
+    m.LPRowSource(r) = 1;
+    m.LPRowCount = r;
+    for (int k = 1; k <= rows; ++k) {
+        const double mx = m.NutRestrict(diet, kMax, m.LPRowLabel(k) - 1);
+        if (mx <= 0) continue;
+        m.LPRowCount = ++r;
+        m.LPMatrix(r, 0) = mx;
+        std::copy_n(&m.LPMatrix(k, 1), ings, &m.LPMatrix(r, 1));
+        m.LPRowType(r) = -1;
+        m.LPRowSource(r) = -k;
+    }
+    m.LPRowKindCount(1) = r - kMinBlockRows;
+
+    // Ingredient rows, the minimum of an ingredient before its maximum.
+    for (int i = 1; i <= ings; ++i) {
+        const double mn = std::max(m.IngRestrict(diet, kMin, i), 0.0);
+        if (mn > 0) {
+            m.LPRowCount = ++r;
+            m.LPMatrix(r, 0) = mn;
+            m.LPMatrix(r, i) = 1;
+            m.LPRowType(r) = 1;
+            m.LPRowSource(r) = i;
+            ++m.LPRowKindCount(2);
+        }
+        const double mx = m.IngRestrict(diet, kMax, i);
+        if (mx < 100 && mx != 0) {
+            // A negative maximum (-1) keeps the ingredient out.
+            m.LPRowCount = ++r;
+            m.LPMatrix(r, 0) = std::max(mx, 0.0);
+            m.LPMatrix(r, i) = 1;
+            m.LPRowType(r) = -1;
+            m.LPRowSource(r) = -i;
+            ++m.LPRowKindCount(3);
+        }
+    }
+
+    if (m.LPRowCount > kManyRows || tooMany)
+        messages.push_back("Too many Restrictions for Diet " + std::to_string(diet));
+}
+
+void Formulation::solve() {
+    DataModel& m = m_;
+    platform::LpProblem p;
+    p.rows = m.LPRowCount;
+    p.cols = m.IngCount;
+    p.coef = &m.LPMatrix(1, 1);
+    p.coefStride = kLpStride;
+    p.rhs = &m.LPMatrix(1, 0);
+    p.rhsStride = kLpStride;
+    p.rowType = &m.LPRowType(1);
+    p.cost = &m.IngPrice(1);
+    solver_.solve(p);
+
+    m.LPObjective = solver_.objective();
+    const auto x = solver_.solution();
+    const auto rc = solver_.reducedCosts();
+    const auto duals = solver_.rowDuals();
+    for (int i = 1; i <= m.IngCount; ++i) {
+        m.LPSolution(i, 1) = x[i - 1];
+        m.LPWork(i) = rc[i - 1];
+    }
+    for (int r = 1; r <= m.LPRowCount; ++r) m.LPNutValues(r, 2) = duals[r - 1];
+}
+
+FormulationMessages Formulation::LPCOST(int diet) {
+    FormulationMessages messages;
+    // Whatever happens, the working matrix leaves with its own values.
+    struct PutBackCredits {
+        Formulation& f;
+        ~PutBackCredits() {
+            f.credit_->restore();
+            f.m_.EnzymeInDiet = false;
+        }
+    } putBack{*this};
+    try {
+        solve();
+        JudgeLPSolution(m_, diet, messages);
+    } catch (const std::exception& e) {
+        messages.push_back(procedureErrorText(e, "{LPCOST} of Calculations"));
+    }
+    return messages;
+}
+
+void JudgeLPSolution(DataModel& m, int diet, FormulationMessages& messages) {
+    m.LPErrorCount = 0;
+    m.LPErrorsByDiet(diet) = 0;
+    // Element 0 too: a sum code left from an earlier diet must not be read as this diet's.
+    for (int r = 0; r <= m.LPRowCount; ++r) m.LPErrorCodes(r) = 0;
+
+    m.NutRestrict(diet, kMin, 0) = 100;
+    m.NutRestrict(diet, kMax, 0) = 100;
+
+    double sum = 0;
+    for (int i = 1; i <= m.IngCount; ++i) {
+        const double x = m.LPSolution(i, 1);
+        m.IngInclusion(diet, i) = x > 0 ? x : 0;
+        sum += m.IngInclusion(diet, i);
+    }
+    auto addError = [&](int code) {
+        ++m.LPErrorCount;
+        m.LPErrorsByDiet(diet) = m.LPErrorCount;
+        m.LPErrorCodes(m.LPErrorCount) = code;
+    };
+    if (below(sum, 99.9)) {
+        ++m.LPErrorCount;
+        m.LPErrorCodes(0) = kSumShort;
+    } else if (above(sum, 100.1)) {
+        ++m.LPErrorCount;
+        m.LPErrorCodes(0) = kSumOver;
+    }
+    m.LPErrorsByDiet(diet) = m.LPErrorCount;
+
+    // The diet's contents, each judged against its limits with 1 % to spare. Row 0 (the sum) is
+    // judged here but holds the diet's cost, written only for a diet that passes.
+    for (int j = 0; j <= m.NutCount; ++j) {
+        double content = 0;
+        for (int i = 1; i <= m.IngCount; ++i)
+            content += matrixValue(m, j + 1, i) * m.IngInclusion(diet, i) / 100;
+        if (j > 0) m.DietTable(diet, j) = content;
+        // A content of 0 or less is never short: no ingredient supplies that nutrient.
+        if (content > 0 && below(content, 0.99 * m.NutRestrict(diet, kMin, j))) addError(j);
+        const double mx = m.NutRestrict(diet, kMax, j);
+        if (mx > 0 && above(content, 1.01 * mx)) addError(j + m.NutCount);
+    }
+    if (m.LPErrorsByDiet(diet) > 0) return;
+
+    for (int i = 1; i <= m.IngCount; ++i) {
+        const double mn = m.IngRestrict(diet, kMin, i);
+        if (mn <= 0 || m.IngRestrict(diet, kMax, i) == -1) continue;
+        if (!below(m.IngInclusion(diet, i) * 1.01, mn)) continue;
+        if (m.OptMode == 0) {
+            messages.push_back("WARNING - Diet " + std::to_string(diet) + " has less than the minimum of " +
+                               m.IngName(i) +
+                               ".  Check Nutrient Values and Max restrictions that it provides.");
+        } else {
+            m.LPErrorsByDiet(diet) = 1;
+        }
+    }
+    if (m.LPErrorsByDiet(diet) > 0) return;
+
+    // From here a fault ends the judge quietly: the formula and the error codes stand.
+    try {
+        takeDuals(m, diet, minimumBlockRows(m));
+        m.DietCost(diet) = ConvertFeedAmount(m, 1, m.LPObjective / 100);
+        m.DietTable(diet, 0) = m.DietCost(diet);
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace avistrel

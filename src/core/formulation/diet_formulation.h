@@ -1,0 +1,76 @@
+// Least-cost formulation of one diet: its linear programme, the solve and the judge of the result.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/data/data_model.h"
+#include "platform/lp/lp_solver.h"
+
+namespace avistrel {
+
+// Messages a step has for the user, in the order they are shown (each with an OK button only).
+using FormulationMessages = std::vector<std::string>;
+
+// The minimum block of a programme has at most this many rows; the maximum block starts after it.
+inline constexpr int kMinBlockRows = 61;
+// A programme of more rows than this draws a warning (it is still solved).
+inline constexpr int kManyRows = 150;
+
+// Checks the limits of every diet 1..DietCount. An ingredient whose maximum is above 0 and below
+// its minimum is reported (one message per ingredient and diet) and the result becomes 1; a
+// nutrient's maximum below its minimum is raised to the minimum without a message. The result is
+// 0 when nothing was reported.
+int CheckRestrictionLimits(DataModel& m, FormulationMessages& messages);
+
+// Adds a top-dosed enzyme or additive (EnzymeIng at EnzymeDose) to the formulated diets whose
+// dose is on: their nutrient contents, EnzymeCredit and cost.
+void ApplyEnzymeToDiets(DataModel& m);
+
+// Looks ingredient up among the enzyme products: when found, slot takes its slot and EnzymeInDiet
+// is set.
+void IsEnzymeIngredient(DataModel& m, int ingredient, int& slot);
+
+// The judge of a solved programme: reads the solver's answer for the programme in the LP arrays
+// (LPSolution, LPObjective, LPWork, LPNutValues) and writes the formula, the diet's contents, cost,
+// shadow prices, duals and error codes of the diet. LPCOST runs it after every solve.
+void JudgeLPSolution(DataModel& m, int diet, FormulationMessages& messages);
+
+// Formulates diets at least cost. The caller fills the matrix and the restrictions, then for a
+// diet d runs BuildLPMatrix(d) and at once LPCOST(d), and reads the results from the model:
+// IngInclusion(d, i), DietTable(d, j), DietCost(d), ShadowPrice(d, i), DietNutValueA/B(d, j),
+// and LPErrorsByDiet(d) (0 for a feasible diet) with LPErrorCodes and LPErrorCount.
+// One object serves any number of formulations; it keeps the solver and its buffers.
+class Formulation {
+  public:
+    explicit Formulation(DataModel& m);
+    // Puts back enzyme credits that a build left on the matrix without a solve.
+    ~Formulation();
+    Formulation(const Formulation&) = delete;
+    Formulation& operator=(const Formulation&) = delete;
+
+    // Builds the programme of a diet (1..DietCount) in the LP arrays. When enzyme credits apply,
+    // the working matrix holds the credited values until LPCOST puts the original ones back.
+    FormulationMessages BuildLPMatrix(int diet);
+
+    // Solves the programme just built and judges it; see the class comment for the results.
+    FormulationMessages LPCOST(int diet);
+
+    // Rows of the minimum block of the last programme built (M).
+    int minimumRows() const { return minRows_; }
+
+  private:
+    class EnzymeCredit;
+
+    void applyEnzymeCredits(int diet);
+    void buildRows(int diet, FormulationMessages& messages);
+    void solve();
+
+    DataModel& m_;
+    platform::LpSolver solver_;
+    std::unique_ptr<EnzymeCredit> credit_;
+    int minRows_ = 0;
+};
+
+}  // namespace avistrel
