@@ -104,6 +104,11 @@ TEST(TextFileTest, StoredNamesAndLetterCase) {
     EXPECT_EQ(findFileCaseInsensitive(dir.path(), "loc1.clb"), dir / "LOC1.CLB");
     EXPECT_EQ(findFileCaseInsensitive(dir.path(), "farm\\DATA.TXT"), dir.path() / "Farm" / "Data.txt");
     EXPECT_EQ(findFileCaseInsensitive(dir.path(), "other.clb"), dir / "other.clb");
+
+    EXPECT_TRUE(FileExists(dir / "LOC1.CLB"));
+    EXPECT_FALSE(FileExists(dir / "loc1.clb"));
+    EXPECT_FALSE(FileExists(dir / "Farm"));  // a folder is not a file
+    EXPECT_FALSE(FileExists(""));
 }
 
 }  // namespace

@@ -36,5 +36,24 @@ TEST(UnitsTest, ConversionsFollowTheUnitChoiceBothWays) {
     EXPECT_DOUBLE_EQ(ConvertFeedAmountVar(*m, 1, 5.0), 5.0);
 }
 
+TEST(UnitsTest, TemperatureAbove50IsTakenAsFahrenheitFromThenOn) {
+    auto m = std::make_unique<DataModel>();
+    double t = 35;
+    EXPECT_DOUBLE_EQ(ConvertTemperature(*m, 1, t), 35.0);
+    EXPECT_EQ(m->TempFahrenheit, 0);
+    EXPECT_DOUBLE_EQ(ConvertTemperature(*m, 2, t), 35.0);  // shown in degrees C while none came in F
+    t = 95;
+    EXPECT_DOUBLE_EQ(ConvertTemperature(*m, 1, t), 35.0);
+    EXPECT_DOUBLE_EQ(t, 35.0);
+    EXPECT_EQ(m->TempFahrenheit, 1);
+    t = 20;
+    ConvertTemperature(*m, 1, t);  // a low value later does not reset the choice
+    EXPECT_DOUBLE_EQ(t, 20.0);
+    EXPECT_EQ(m->TempFahrenheit, 1);
+    t = 35;
+    EXPECT_DOUBLE_EQ(ConvertTemperature(*m, 0, t), 95.0);
+    EXPECT_DOUBLE_EQ(t, 95.0);
+}
+
 }  // namespace
 }  // namespace avistrel

@@ -1,10 +1,53 @@
-// Reading and writing numbers as text: the leading-number reader shared by every file reader.
+// Numbers as text: the magnitude formatters, the pattern formatter, rounding, and the small routines
+// that read numbers typed with either decimal separator and tidy texts and names.
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "core/data/data_model.h"
+
 namespace avistrel {
+
+// The decimal separator of the user's locale as the model records it: "," when DecimalComma is 1.
+char decimalSeparator(const DataModel& m);
+
+// ---- Rounding ----
+
+// x rounded to `decimals` decimals, a half going to the even neighbour (2.5 -> 2, 0.125 -> 0.12).
+// The value is first taken to 15 significant digits, so that 2.675 counts as the half it is written as.
+double roundHalfEven(double x, int decimals = 0);
+
+// Cuts x in place to fewer decimals by its size: 3 decimals; 2 above 10; none above 900 (halves to
+// even). Negative values keep 3 decimals.
+void RoundValue(double& x);
+
+// ---- Formatting ----
+
+// x in a display pattern: "0" is a digit always shown, "#" a digit shown only when needed, "."
+// the decimal separator. All digits of the whole part are shown, however few placeholders there are;
+// a whole part of 0 under "#" placeholders only is left out (".5" for "#.#"). The fraction is rounded
+// (half away from zero) to as many digits as it has placeholders; digits up to the last "0" are always
+// shown, trailing zeros after it are dropped, and so is the separator when no digit follows it.
+// Characters before the first and after the last placeholder are copied as they are (" #.##0").
+// A value that rounds to zero carries no minus sign.
+std::string formatNumber(double x, std::string_view pattern, char decimalSep = '.');
+
+// Magnitude formatters: the pattern is chosen by |x| (strict comparisons, each later test overriding
+// the earlier), 0 gives "0".
+//              |x| < 0.1   0.1..9.999  > 9.999    > 99.99    > 999.9    > 9999
+// FormatSig3   0.#0        0.#0        ##.0       ###        ####       ####
+// FormatSig4   0.##0       0.##0       ##.#0      ###.0      ####       ####
+// FormatSig5   0.#####0    0.###0      ##.##0     ###.#0     ####.0     #####.0
+// FormatSig5Trim 0.######  0.###0      ##.##0     ###.#0     ####.0     #####.0
+std::string FormatSig3(double x, char decimalSep = '.');
+std::string FormatSig4(double x, char decimalSep = '.');
+std::string FormatSig5(double x, char decimalSep = '.');
+std::string FormatSig5Trim(double x, char decimalSep = '.');
+
+// ---- Reading numbers ----
 
 // Reads the longest number at the start of s: blanks, tabs and line ends before it are skipped, then
 // an optional sign, digits with at most one ".", and an exponent ("E" or "D", optional sign, digits).
@@ -12,5 +55,44 @@ namespace avistrel {
 // receives the count of characters taken, skipped blanks included (0 when no number was found).
 // A magnitude beyond the range of a Double gives an infinity of its sign.
 double readLeadingNumber(std::string_view s, std::size_t* used = nullptr);
+
+// The first "," of s turned into ".", then trailing characters below code 33 removed.
+std::string CommaToPoint(std::string s);
+// The leading number of s after CommaToPoint: "12,5" -> 12.5, "1,5,0" -> 1.5, "abc" -> 0.
+double TextToDouble(std::string_view s);
+// The leading number of s (a "," ends it), rounded to the nearest whole number with halves to the
+// even one. A value outside the 16-bit range -32768..32767 gives no result (std::nullopt): the
+// caller reports the bad number instead of the program failing.
+std::optional<int> TextToInteger(std::string_view s);
+// The number at the start of a file line: the text before the first Tab (a comment may follow it);
+// when the Tab comes first, the text before the first ","; otherwise the whole line.
+double GetLeadingNumber(std::string_view line);
+
+// ---- Texts ----
+
+// With a Tab in text: first = the text before the first Tab, text = the text after it.
+// Without: first = "" and text unchanged.
+void SplitAtTab(std::string& text, std::string& first);
+// The number of delimiters in text (the highest index of text split at them): -1 for an empty text,
+// 0 for an empty delimiter.
+int CountSplitItems(std::string_view text, std::string_view delimiter);
+// A number text brought to the locale's decimal separator. Without a decimal comma: a text holding
+// "," loses its first "." (taken as a thousands separator) and its first "," becomes ".". With one:
+// a text holding "." loses its first "," and its first "." becomes ",". Other texts are unchanged.
+std::string SwapDecimalSeparator(std::string s, bool decimalComma);
+// s without NUL characters.
+std::string StripNulls(std::string s);
+// s without trailing characters below code 33 (blanks, tabs, line ends).
+std::string TrimTrailingBlanks(std::string s);
+// Removes every blank (code 32) from s; tabs stay.
+void RemoveBlanks(std::string& s);
+// When name holds a "." and the part before the first "." is longer than 2 characters, name becomes
+// that part; otherwise name is unchanged.
+void StripExtension(std::string& name);
+// A date text as month abbreviation, blank and two-digit year ("MAR 24"). With a decimal comma the
+// date is day first and the month stands between its first two separators ("/", or "-" where there
+// is no "/"); otherwise the month is the two characters at the first "M" of shortDateFormat (above
+// 12 counts as 1). A month that cannot be read gives "".
+std::string FormatMonthYear(std::string_view date, bool decimalComma, std::string_view shortDateFormat);
 
 }  // namespace avistrel

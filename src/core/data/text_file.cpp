@@ -183,7 +183,11 @@ void writeTextLines(const fs::path& path, const std::vector<std::string>& lines)
 
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     std::random_device seed;
-    fs::path temp = folder / ("." + path.filename().string() + ".tmp" + std::to_string(seed() % 1000000));
+    std::string tempName = ".";
+    tempName += path.filename().string();
+    tempName += ".tmp";
+    tempName += std::to_string(seed() % 1000000);
+    const fs::path temp = folder / tempName;
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) throw FileError(path, 0, std::string("cannot create the file: ") + std::strerror(errno));
 
@@ -216,6 +220,11 @@ void writeTextLines(const fs::path& path, const std::vector<std::string>& lines)
         fs::remove(temp, ignored);
         throw FileError(path, 0, "cannot replace the file: " + ec.message());
     }
+}
+
+bool FileExists(const fs::path& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
 }
 
 fs::path pathFromLegacyName(std::string_view name) {

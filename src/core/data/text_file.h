@@ -39,6 +39,10 @@ bool isValidUtf8(std::string_view bytes);
 // Number of characters (not bytes) of a UTF-8 text.
 std::size_t utf8Length(std::string_view utf8);
 
+// True when path names a file that can be opened (a folder is not one). Every reader tests its file
+// with this before opening it.
+bool FileExists(const std::filesystem::path& path);
+
 // A file name as older versions stored it, with "\" between folders, as a relative path.
 std::filesystem::path pathFromLegacyName(std::string_view name);
 

@@ -67,4 +67,16 @@ double ConvertFeedAmountVar(const DataModel& m, int direction, double price) {
     return apply(direction, price, priceFactor(m.Units(3)));
 }
 
+double ConvertTemperature(DataModel& m, int direction, double& t) {
+    if (direction == 1) {
+        if (t > 50) {
+            m.TempFahrenheit = 1;
+            t = (t - 32) * 5 / 9;
+        }
+    } else if (m.TempFahrenheit == 1) {
+        t = t * 9 / 5 + 32;
+    }
+    return t;
+}
+
 }  // namespace avistrel

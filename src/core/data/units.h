@@ -17,5 +17,10 @@ double ConvertEnergy(const DataModel& m, int direction, double value);
 double ConvertFeedAmount(const DataModel& m, int direction, double price);
 // Mill and haul cost: the same factors as ConvertFeedAmount, chosen by Units(3).
 double ConvertFeedAmountVar(const DataModel& m, int direction, double price);
+// Temperature, internally degrees C. Direction 1: a value above 50 can only be degrees F; it is
+// converted and TempFahrenheit set to 1 for the rest of the run; 50 or below stays as it is.
+// Other directions show degrees F when TempFahrenheit is 1. t receives the result, which is also
+// returned.
+double ConvertTemperature(DataModel& m, int direction, double& t);
 
 }  // namespace avistrel
