@@ -1,0 +1,21 @@
+// The guidance pages of the main window's tabs, in English and Portuguese.
+#pragma once
+
+#include <string>
+
+namespace avistrel::core {
+
+// The page of topic 0..3 (calibration, current flock, optimisation, further tools); Portuguese for
+// language 1, English for any other. Empty for an unknown topic.
+std::string helpText(int topic, int language);
+
+// Where the help window puts its text at a window size (twips).
+struct HelpLayout {
+    int labelWidth = 0;
+    int labelHeight = 0;
+    int pointSize = 8;
+};
+// labelWidth is the label's present width, kept when the window is narrower than 9075.
+HelpLayout helpLayout(int width, int height, int labelWidth);
+
+}  // namespace avistrel::core

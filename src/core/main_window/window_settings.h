@@ -1,0 +1,37 @@
+// The window settings file: window size, colour marking, amino-acid ratio choice, column widths and
+// the nutrient-name file, kept from one run of the program to the next.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace avistrel::core {
+
+inline constexpr const char* kWindowSettingsFileName = "ZedodorAdad.txt";
+
+struct WindowSettings {
+    long height = 10100;       // twips
+    long width = 16000;        // twips
+    long checkColor = 0;       // changed cells marked in colour (1) or not (0)
+    long ratioOption = 0;      // 0 none, 1 amino acids follow protein, 2 they follow lysine
+    int colWidthCurrFeed = 0;  // twips; 0 = none saved
+    int colWidthFormula = 0;   // twips; 0 = none saved
+    std::string nutNameFile;
+};
+
+// Reads the file. A missing file, or one holding only its first line, gives the defaults; a height
+// or width of 0 gives the default size; later groups of lines (3-4, 5-6, 7) are read only while the
+// file has them. A line that does not hold a number keeps the default of its value and is reported
+// in problems (when given) with its line number.
+WindowSettings readWindowSettings(const std::filesystem::path& file,
+                                  std::vector<std::string>* problems = nullptr);
+
+// Writes the file, one value per line: six lines, and a seventh with the nutrient-name file when
+// there is one. Throws FileError when the file cannot be written.
+void writeWindowSettings(const std::filesystem::path& file, const WindowSettings& settings);
+
+// The ratio choice of the two check boxes; the lysine box wins when both are ticked.
+long ratioOptionOf(bool proteinRatio, bool lysineRatio);
+
+}  // namespace avistrel::core

@@ -1,0 +1,162 @@
+// The main window's settings file, help pages, caption tables and layout rules.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "core/data/text_file.h"
+#include "core/main_window/captions.h"
+#include "core/main_window/help_texts.h"
+#include "core/main_window/layout.h"
+#include "core/main_window/window_settings.h"
+
+namespace avistrel::core {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        path = fs::temp_directory_path() /
+               ("avistrel_mw_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+void writeRaw(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+TEST(WindowSettingsTest, RoundTripsEveryValue) {
+    TempDir dir;
+    const fs::path file = dir.path / kWindowSettingsFileName;
+    WindowSettings s;
+    s.height = 11000;
+    s.width = 17000;
+    s.checkColor = 1;
+    s.ratioOption = 2;
+    s.colWidthCurrFeed = 1850;
+    s.colWidthFormula = 2100;
+    s.nutNameFile = "/home/u/loc, old/names.nut";
+    writeWindowSettings(file, s);
+    const std::vector<std::string> lines = readTextLines(file);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0].substr(0, 6), " 11000");
+    EXPECT_EQ(lines[6], s.nutNameFile) << "the path is written without quotes";
+    const WindowSettings back = readWindowSettings(file);
+    EXPECT_EQ(back.height, 11000);
+    EXPECT_EQ(back.width, 17000);
+    EXPECT_EQ(back.checkColor, 1);
+    EXPECT_EQ(back.ratioOption, 2);
+    EXPECT_EQ(back.colWidthCurrFeed, 1850);
+    EXPECT_EQ(back.colWidthFormula, 2100);
+    EXPECT_EQ(back.nutNameFile, s.nutNameFile) << "a comma in the path does not cut it";
+
+    s.nutNameFile.clear();
+    writeWindowSettings(file, s);
+    EXPECT_EQ(readTextLines(file).size(), 6u);
+}
+
+TEST(WindowSettingsTest, ShortMissingOrDamagedFilesKeepTheDefaults) {
+    TempDir dir;
+    const fs::path file = dir.path / kWindowSettingsFileName;
+    struct Case {
+        const char* name;
+        std::string text;
+        long height, width, checkColor, ratio;
+        int currFeed, formula;
+        std::size_t problems;
+    };
+    const Case cases[] = {
+        {"only line 1", " 9000 \r\n", 10100, 16000, 0, 0, 0, 0, 0},
+        {"zero size", " 0 \r\n 0 \r\n", 10100, 16000, 0, 0, 0, 0, 0},
+        {"decimal comma options", " 9000 \r\n 15000 \r\n1,4\r\n 1 \r\n", 9000, 15000, 1, 1, 0, 0, 0},
+        {"damaged width line", " 9000 \r\nwide\r\n 1 \r\n 2 \r\n 1500 \r\n 900 \r\n", 9000, 16000, 1, 2, 1500,
+         900, 1},
+        {"LF only", "9000\n15000\n0\n2\n", 9000, 15000, 0, 2, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        writeRaw(file, c.text);
+        std::vector<std::string> problems;
+        const WindowSettings s = readWindowSettings(file, &problems);
+        EXPECT_EQ(s.height, c.height) << c.name;
+        EXPECT_EQ(s.width, c.width) << c.name;
+        EXPECT_EQ(s.checkColor, c.checkColor) << c.name;
+        EXPECT_EQ(s.ratioOption, c.ratio) << c.name;
+        EXPECT_EQ(s.colWidthCurrFeed, c.currFeed) << c.name;
+        EXPECT_EQ(s.colWidthFormula, c.formula) << c.name;
+        EXPECT_EQ(problems.size(), c.problems) << c.name;
+    }
+    fs::remove(file);
+    const WindowSettings none = readWindowSettings(file);
+    EXPECT_EQ(none.height, 10100);
+    EXPECT_EQ(none.width, 16000);
+    EXPECT_EQ(ratioOptionOf(true, true), 2);
+    EXPECT_EQ(ratioOptionOf(true, false), 1);
+    EXPECT_EQ(ratioOptionOf(false, false), 0);
+}
+
+TEST(HelpTextTest, TopicsByLanguageWithTheirLineFeeds) {
+    const std::string en0 = helpText(0, 0);
+    EXPECT_EQ(en0.rfind("This is the first step", 0), 0u);
+    EXPECT_NE(en0.find("this location.\n\nSet the values"), std::string::npos);
+    EXPECT_NE(en0.find("per unit of feed.\nSelect the flock sex"), std::string::npos);
+    EXPECT_NE(en0.find("if not finished.  \n\n\nTo Calibrate"), std::string::npos);
+    EXPECT_EQ(en0.back(), '.');
+    EXPECT_EQ(helpText(1, 0).substr(helpText(1, 0).size() - 2), ".\n") << "topic 1 ends with a line feed";
+    const std::string pt0 = helpText(0, 1);
+    EXPECT_EQ(pt0.rfind(" Este é o primeiro passo", 0), 0u);
+    EXPECT_NE(pt0.find("os pesos. Não entre"), std::string::npos) << "no line feed before paragraph 10";
+    EXPECT_EQ(pt0.substr(pt0.size() - 4), "s.\n\n");
+    EXPECT_EQ(helpText(2, 2), helpText(2, 0)) << "any language but 1 reads English";
+    EXPECT_NE(helpText(3, 1), helpText(3, 0));
+    EXPECT_EQ(helpText(5, 0), "");
+}
+
+TEST(HelpTextTest, LayoutFollowsTheWindowWidth) {
+    HelpLayout l = helpLayout(9000, 6000, 5000);
+    EXPECT_EQ(l.pointSize, 8);
+    EXPECT_EQ(l.labelWidth, 5000);
+    EXPECT_EQ(l.labelHeight, 5190);
+    l = helpLayout(9075, 6000, 5000);
+    EXPECT_EQ(l.pointSize, 12);
+    EXPECT_EQ(l.labelWidth, 8295);
+}
+
+TEST(CaptionTest, EveryControlCaptionedOnceAndListsHaveTheirItems) {
+    std::set<std::string> seen;
+    for (const Caption& c : languageCaptions()) {
+        const std::string key = std::string(c.control) + "/" + std::to_string(static_cast<int>(c.target));
+        EXPECT_TRUE(seen.insert(key).second) << key;
+        EXPECT_GE(c.text, 0);
+        EXPECT_LE(c.text, 800);
+    }
+    EXPECT_EQ(languageMenuCaption(1), "Língua");
+    EXPECT_EQ(languageMenuCaption(0), "Language");
+    EXPECT_EQ(languageMenuCaption(2), "Language");
+    EXPECT_TRUE(languageHasCaptions(2));
+    EXPECT_FALSE(languageHasCaptions(3));
+}
+
+TEST(MainLayoutTest, GrowsBeyondTheDesignSizeOnly) {
+    MainLayout l = mainLayout(16000, 10000);
+    EXPECT_EQ(l.extraWidth, 2200);
+    EXPECT_EQ(l.extraHeight, 2050);
+    EXPECT_EQ(l.tabWidth, 15910);
+    EXPECT_EQ(l.tabHeight, 9265);
+    EXPECT_TRUE(l.targetBlockLow);
+    EXPECT_FALSE(l.profitShown);
+    EXPECT_TRUE(mainLayout(16000, 10515).profitShown);
+    EXPECT_FALSE(mainLayout(16000, 10514).profitShown);
+    l = mainLayout(9000, 7000);
+    EXPECT_EQ(l.tabWidth, 13710);
+    EXPECT_EQ(l.tabHeight, 7215);
+    EXPECT_EQ(l.dietGridHeight, 4305);
+    EXPECT_EQ(mainLayout(9000, 7900).extraHeight, 0) << "heights between 7875 and 7950 count as none";
+    EXPECT_EQ(calibFeedColumnWidth(4575 + 2200), 939);
+}
+
+}  // namespace
+}  // namespace avistrel::core
