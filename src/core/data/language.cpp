@@ -1,0 +1,66 @@
+// The language text table: loading the English texts and the nutrient names taken from it.
+#include "core/data/language.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <vector>
+
+#include "core/data/text_file.h"
+
+namespace avistrel {
+
+namespace {
+
+// Text numbers of NutShortName(0..14): cost, energy, protein and the twelve amino acids in the
+// matrix's nutrient order.
+constexpr std::array<int, 15> kNutrientTexts = {77,  123, 312, 17,  207, 243, 402, 431,
+                                                432, 254, 255, 395, 230, 221, 406};
+// Text numbers of the diet-file labels NutShortNames(1..4): diet name, date, cost, feed amount.
+constexpr std::array<int, 4> kDietFileTexts = {113, 108, 150, 156};
+
+}  // namespace
+
+LanguageLoad LoadLanguage(DataModel& m) {
+    const std::filesystem::path folder = m.ProgramFolder;
+    const auto file = findFileCaseInsensitive(folder, "English.txt");
+    if (!FileExists(file)) {
+        // The folder is shown with its closing separator, directly followed by "or".
+        std::string shown = folder.string();
+        if (shown.empty() || shown.back() != '/') shown += '/';
+        return {false, "Cannot find English.txt file.  Please copy it to " + shown + "or reinstall program"};
+    }
+    m.LocaleName = "English";
+    m.Language = 0;
+
+    std::vector<std::string> lines;
+    try {
+        lines = readTextLines(file);
+    } catch (const FileError& e) {
+        return {false, e.what()};
+    }
+    const std::size_t count = std::min<std::size_t>(lines.size(), kLanguageTexts);
+    for (std::size_t k = 0; k < count; ++k) m.Lingafranca(0, k) = std::move(lines[k]);
+
+    m.Lingafranca(m.Language, 207) = "Histidine";
+    m.Lingafranca(m.Language, 230) = "Leucine";
+    m.Lingafranca(m.Language, 221) = "Isoleucine";
+    m.Lingafranca(m.Language, 406) = "Valine";
+    m.Lingafranca(1, 77) = "Custo/Tonne";
+    m.Lingafranca(0, 77) = "Cost/Tonne";
+    ApplyLanguageTexts(m);
+    return {true, {}};
+}
+
+void ApplyLanguageTexts(DataModel& m) {
+    for (std::size_t j = 0; j < kNutrientTexts.size(); ++j)
+        m.NutShortName(j) = m.Lingafranca(m.Language, kNutrientTexts[j]);
+    for (std::size_t j = 0; j < kDietFileTexts.size(); ++j)
+        m.NutShortNames(j + 1) = m.Lingafranca(m.Language, kDietFileTexts[j]);
+    // Labels 5..18 are the nutrient names from energy on.
+    for (int j = 1; j <= 14; ++j) m.NutShortNames(j + 4) = m.NutShortName(j);
+}
+
+const std::string& langText(const DataModel& m, int n) { return m.Lingafranca(m.Language, n); }
+
+}  // namespace avistrel

@@ -1,0 +1,33 @@
+// The language text table: loading the English texts and the nutrient names taken from it.
+#pragma once
+
+#include <string>
+
+#include "core/data/data_model.h"
+
+namespace avistrel {
+
+// Number of texts a language holds (texts 0..800).
+inline constexpr int kLanguageTexts = 801;
+
+// Outcome of LoadLanguage. When loaded is false, message is the text the window shows before the
+// program ends.
+struct LanguageLoad {
+    bool loaded = false;
+    std::string message;
+};
+
+// Reads "English.txt" from the program folder (ProgramFolder) into the English column of
+// Lingafranca: line k is text k; lines after text 800 are ignored. The program starts in English
+// (Language 0, LocaleName "English"). The amino-acid names 207, 230, 221 and 406 and the cost label
+// 77 are then set whatever the file holds, and ApplyLanguageTexts runs. The folder stays as it is.
+LanguageLoad LoadLanguage(DataModel& m);
+
+// Copies the nutrient names and diet-file labels of the language in use into NutShortName(0..14)
+// and NutShortNames(1..18).
+void ApplyLanguageTexts(DataModel& m);
+
+// Text n of the language in use.
+const std::string& langText(const DataModel& m, int n);
+
+}  // namespace avistrel
