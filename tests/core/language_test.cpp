@@ -6,10 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/data/text_file.h"
 #include "temp_folder.h"
@@ -94,6 +95,41 @@ TEST(LanguageTest, NamesFollowTheLanguageInUse) {
     EXPECT_EQ(langText(*m, 312), "Prote\xC3\xADna");
 }
 
+// The literal text numbers of langText(<anything>, <number>) and Lingafranca(<anything>, <number>)
+// in a source text: the number after the last comma before the call's closing parenthesis.
+std::vector<int> textNumbersUsed(const std::string& source) {
+    std::vector<int> numbers;
+    for (const char* name : {"langText", "Lingafranca"}) {
+        for (std::size_t at = source.find(name); at != std::string::npos; at = source.find(name, at + 1)) {
+            std::size_t p = at + std::string_view(name).size();
+            while (p < source.size() && source[p] == ' ') ++p;
+            if (p >= source.size() || source[p] != '(') continue;
+            // Find the closing parenthesis of the call and the last top-level comma inside it.
+            int depth = 0;
+            std::size_t comma = std::string::npos, close = std::string::npos;
+            for (std::size_t q = p; q < source.size() && close == std::string::npos; ++q) {
+                if (source[q] == '(')
+                    ++depth;
+                else if (source[q] == ')' && --depth == 0)
+                    close = q;
+                else if (source[q] == ',' && depth == 1)
+                    comma = q;
+                else if (source[q] == ';' || source[q] == '{')
+                    break;
+            }
+            if (comma == std::string::npos || close == std::string::npos) continue;
+            const std::string arg = source.substr(comma + 1, close - comma - 1);
+            const std::size_t first = arg.find_first_not_of(" \t\n");
+            const std::size_t last = arg.find_last_not_of(" \t\n");
+            if (first == std::string::npos) continue;
+            const std::string digits = arg.substr(first, last - first + 1);
+            if (digits.find_first_not_of("0123456789") == std::string::npos)
+                numbers.push_back(std::stoi(digits));
+        }
+    }
+    return numbers;
+}
+
 // Every text the program asks for by a literal number must have a wording in the shipped file,
 // and the file keeps the layout older versions read: 801 lines, each ended by CR LF.
 TEST(LanguageTest, ShippedFileHoldsEveryTextTheSourcesUse) {
@@ -109,7 +145,6 @@ TEST(LanguageTest, ShippedFileHoldsEveryTextTheSourcesUse) {
     const auto lines = readTextLines(data / "English.txt");
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLanguageTexts));
 
-    const std::regex use(R"((?:langText|Lingafranca)\s*\((?:[^;{}()]|\([^()]*\))*?,\s*(\d+)\s*\))");
     std::set<std::string> missing;
     int uses = 0;
     for (const auto& entry : fs::recursive_directory_iterator(data.parent_path() / "src")) {
@@ -118,11 +153,9 @@ TEST(LanguageTest, ShippedFileHoldsEveryTextTheSourcesUse) {
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();
-        const std::string source = text.str();
-        for (std::sregex_iterator it(source.begin(), source.end(), use), end; it != end; ++it) {
+        for (int n : textNumbersUsed(text.str())) {
             ++uses;
-            const int n = std::stoi((*it)[1]);
-            if (n < 0 || n >= kLanguageTexts || lines[static_cast<std::size_t>(n)].empty())
+            if (n >= kLanguageTexts || lines[static_cast<std::size_t>(n)].empty())
                 missing.insert(entry.path().filename().string() + ": text " + std::to_string(n));
         }
     }
