@@ -270,7 +270,8 @@ TEST_F(RunOptimizationTest, ManyRunsRestartFromTheKeptBestPointInDietModesOnly) 
     setLevels(1);
     m->CalibDietChanged(0) = 15;
     search.OptBestObjective = 0.5;  // below the baseline value of 27
-    for (int i = 1; i <= 3; ++i) m->SolNutValue(0, i) = 9;
+    for (int i = 1; i <= 3; ++i) m->OptBestVar(i) = 9;
+    m->SolNutValue(0, 1) = 12000;  // a growout's energy eaten, not a variable
     run();
     ASSERT_GE(seen.size(), 2u);
     EXPECT_EQ(seen[1][1], 9 + 5);  // the first stepped vertex starts from the kept point

@@ -344,10 +344,11 @@ void RunOptimization(DataModel& model, OptimiserSearch& search, const Optimisati
     model.CalibDietChanged(0) += 1;
     if (model.BestCost < search.OptBestObjective) search.OptBestObjective = model.BestCost;
     // After many searches in a row, start again from the best point the diet-level objective
-    // kept. Only that objective keeps its points there; the feed-weight fit keeps observations.
+    // kept (its copy in OptBestVar: growouts write over part of the copy in SolNutValue). The
+    // feed-weight fit keeps no points.
     if (dietMode && mode != kOptFeedWeights && model.CalibDietChanged(0) > 15 &&
         search.OptBestObjective < model.BestCost)
-        for (int i = 1; i <= n; ++i) model.OptVar(i) = model.SolNutValue(0, i);
+        for (int i = 1; i <= n; ++i) model.OptVar(i) = model.OptBestVar(i);
 
     FunctionRef<void()> objective = objectives.dietLevels;
     if (mode == kOptFeedWeights) objective = objectives.feedWeights;

@@ -1,0 +1,323 @@
+// The objective of the diet-level searches: optimiser variables to diet specifications, least-cost
+// diets, a growout and the cost per bird with the penalties of the user's limits.
+#include "core/formulation/diet_level_objective.h"
+
+#include <cmath>
+
+#include "core/data/number_text.h"
+#include "core/data/units.h"
+#include "core/flock/carcass.h"
+#include "core/flock/thinning.h"
+
+namespace avistrel {
+
+namespace {
+
+// Body-model parts weighed by the carcass limits.
+constexpr int kPectoral = 12;
+constexpr int kDrumMeat = 14;
+constexpr int kThighMeat = 16;
+
+// Item numbers of the restriction tables.
+constexpr int kEnergy = 1;
+constexpr int kProtein = 2;
+constexpr int kLysine = 5;
+
+// The last day a growout may reach its target; a later market day means the target was missed.
+constexpr int kLastGrowthDay = 97;
+// Live weight (g) that values a growout which missed its target.
+constexpr double kMissedTargetWeight = 12000;
+
+int variable(int diet, int level) { return 3 * (diet - 1) + level + 1; }
+
+}  // namespace
+
+void LevelsToOptVariables(DataModel& m) {
+    for (int d = 1; d <= m.DietCount; ++d) {
+        for (int k = 0; k <= 2; ++k) {
+            const int i = variable(d, k);
+            double span = m.OptHighLimit(i) - m.OptLowLimit(i);
+            if (span == 0) span = 1;
+            const double scale = (m.OptLevels(d, k, 2) - m.OptLevels(d, k, 1)) / span;
+            m.OptScale(i) = scale;
+            m.OptVar(i) = scale != 0
+                              ? m.OptLowLimit(i) + (m.OptLevels(d, k, 0) - m.OptLevels(d, k, 1)) / scale
+                              : m.OptLowLimit(i);
+        }
+    }
+}
+
+void CopyOptVariables(DataModel& m) {
+    for (int i = 1; i <= 3 * m.DietCount; ++i) m.OptVarsWork(i) = m.OptBestVar(i);
+}
+
+DietLevelObjective::DietLevelObjective(DataModel& m, OptimiserSearch& search,
+                                       const OptimisationChoices& choices, Formulation& lp,
+                                       FunctionRef<void()> growout, FunctionRef<void()> economics)
+    : m_(m), search_(search), choices_(choices), lp_(lp), growout_(growout), economics_(economics) {}
+
+// Mode 1: each diet's change point, energy minimum and protein (or lysine) minimum from the
+// variables, and the restrictions that follow from them.
+void DietLevelObjective::setLevels() {
+    DataModel& m = m_;
+    const int sex = m.FlockSex;
+    for (int d = 1; d <= m.DietCount; ++d) {
+        bool amountFromLevel = false;
+        for (int k = 0; k <= 2; ++k) {
+            const int i = variable(d, k);
+            const bool fixed = m.OptFixed(i) != 0;
+            const double value = (m.OptVar(i) - m.OptLowLimit(i)) * m.OptScale(i) + m.OptLevels(d, k, kMin);
+            if (k == 0) {
+                const double point = fixed ? m.OptLevels(d, 0, kLevel) : value;
+                if (m.DietChangeBasis == 0) {
+                    m.DietEndAge(sex, d) = point;
+                } else {
+                    m.DietAmount(d) = point;
+                    amountFromLevel = true;
+                }
+            } else if (k == 1) {
+                m.NutRestrict(d, kMin, kEnergy) = fixed ? m.DietTableSave(d, kEnergy) : value;
+            } else if (fixed) {
+                m.NutRestrict(d, kMin, kProtein) = m.DietTableSave(d, kProtein);
+            } else {
+                m.NutRestrict(d, kMin, kProtein) = value;
+                if (m.LysineMode) m.NutRestrict(d, kMin, kLysine) = value;
+            }
+        }
+        if (m.NutRestrict(d, kMin, kEnergy) == 0) continue;
+
+        RoundValue(m.NutRestrict(d, kMin, kEnergy));
+        m.NutRestrict(d, kMax, kEnergy) = m.NutRestrict(d, kMin, kEnergy) + m.EnergyRange(d);
+        m.NutRestrict(d, kMin, kProtein) = roundHalfEven(m.NutRestrict(d, kMin, kProtein), 1);
+        // The amount was just set from its level in the display unit: convert it once.
+        if (amountFromLevel) m.DietAmount(d) = roundHalfEven(ConvertWeight(m, 1, m.DietAmount(d)), 3);
+
+        // The amino acids follow protein (or lysine) in the proportions of the saved diet.
+        const double base = m.LysineMode ? m.DietTableSave(d, kLysine) : m.DietTableSave(d, kProtein);
+        if (base == 0) continue;
+        const double r =
+            (m.LysineMode ? m.NutRestrict(d, kMin, kLysine) : m.NutRestrict(d, kMin, kProtein)) / base;
+        for (int n = 3; n <= 14; ++n) {
+            m.NutRestrict(d, kMin, n) = r * m.DietTableSave(d, n);
+            m.NutRestrict(d, kMax, n) = r * m.OptNutVarA(d, n);
+        }
+    }
+}
+
+// Modes 3 and 4: the nutrient minimums of one diet as tenths of its saved levels.
+void DietLevelObjective::setDietRowLevels(int diet) {
+    DataModel& m = m_;
+    for (int n = 1; n <= search_.OptVarCount; ++n)
+        m.NutRestrict(diet, kMin, n) = m.DietTableSave(diet, n) * m.OptVar(n) / 10;
+    RoundValue(m.NutRestrict(diet, kMin, kEnergy));
+    m.NutRestrict(diet, kMin, kProtein) = roundHalfEven(m.NutRestrict(diet, kMin, kProtein), 1);
+}
+
+// Formulates a diet; false when the formulation broke down.
+bool DietLevelObjective::formulate(int diet) {
+    DataModel& m = m_;
+    lp_.BuildLPMatrix(diet);
+    m.LPErrorsByDiet(diet) = 0;
+    ++lpSolves_;
+    // With a search running the only messages left are those of a failed solve.
+    return lp_.LPCOST(diet).empty();
+}
+
+// Mode 1: the diets whose energy or protein minimum moved since they were last formulated.
+bool DietLevelObjective::formulateLevels() {
+    DataModel& m = m_;
+    if (choices_.givenCosts) {
+        for (int d = 1; d <= m.DietCount; ++d) m.DietTable(d, 0) = m.DietCost(d);
+        return true;
+    }
+    for (int d = 1; d <= m.DietCount; ++d) {
+        const double energy = m.NutRestrict(d, kMin, kEnergy), protein = m.NutRestrict(d, kMin, kProtein);
+        if (energy == m.DietLevelWork(d, 1) && protein == m.DietLevelWork(d, 2)) continue;
+        if (!formulate(d)) {
+            // Formulate again at the next point, whatever it is.
+            m.DietLevelWork(d, 1) = m.DietLevelWork(d, 2) = 0;
+            return false;
+        }
+        m.DietLevelWork(d, 1) = energy;
+        m.DietLevelWork(d, 2) = protein;
+        if (m.EnzymeAddOn && m.EnzymeDoseOn(d) == 1) {
+            // An additive topped on the diet brings its own nutrients and price.
+            const double dose = m.EnzymeDose(d);
+            for (int n = 1; n < m.NutCount; ++n)
+                m.DietTable(d, n) += m.NutMatrix(n + 1, m.EnzymeIng) * dose / 100;
+            m.DietCost(d) += ConvertFeedAmount(m, 1, m.IngPrice(m.EnzymeIng) * dose / 1000);
+        }
+        m.DietTable(d, kEnergy) = ConvertEnergy(m, 1, m.DietTable(d, kEnergy));
+    }
+    for (int d = 1; d <= m.DietCount; ++d)
+        if (m.LPErrorsByDiet(d) > 0) return false;
+    return true;
+}
+
+// Modes 3 and 4: the one diet whose levels the search moves.
+bool DietLevelObjective::formulateDietRows(int diet) {
+    DataModel& m = m_;
+    const bool solved = formulate(diet);
+    // An energy beyond any feed marks a diet that cannot be grown on.
+    for (int s = 1; s <= m.DietCount; ++s)
+        if (m.DietTable(s, kEnergy) > 4000) m.LPErrorsByDiet(diet) = s;
+    m.DietTable(diet, kEnergy) = ConvertEnergy(m, 1, m.DietTable(diet, kEnergy));
+    return solved && m.LPErrorsByDiet(diet) == 0;
+}
+
+// Grows the flock and prices it: the cost per bird before penalties goes to BestCost and c0.
+// False when the growout or the thinning could not be completed.
+bool DietLevelObjective::costGrowout(double& c0) {
+    DataModel& m = m_;
+    m.GrowthError = false;
+    m.GrowthErrorCode = 0;
+    growout_();
+    ++growouts_;
+    if (m.GrowthError) return false;
+    if (m.MarketDay > kLastGrowthDay) m.BodyWeight(m.FlockSex, m.MarketDay) = kMissedTargetWeight;
+
+    m.FeedGainCalc = 0;
+    double mill = 0;
+    m.DietFeedWt(m.DietCount) = std::fabs(m.DietFeedWt(m.DietCount));
+    if (m.ThinType == 0) {
+        const double millPerUnit = ConvertFeedAmountVar(m, 1, m.MillHaulCost);
+        double cost = 0, feed = 0;
+        for (int d = 1; d <= m.DietCount; ++d) {
+            cost += m.DietFeedWt(d) * m.DietCost(d);
+            mill += millPerUnit * m.DietFeedWt(d);
+            m.DietAmount(d) = m.DietFeedWt(d);
+            feed += m.DietFeedWt(d);
+        }
+        m.BestCost = cost + mill + m.ChickCost;
+        m.FeedGainCalc = feed * 1000 / m.TargetValue;
+    } else {
+        if (CalcThinning(m).status != ThinningStatus::Done) return false;
+        m.BestCost = m.ThinCost;
+        m.FeedGainCalc = m.ThinTotal;
+    }
+    c0 = m.BestCost;
+    return true;
+}
+
+// The penalty terms of the user's limits, v being the cost weight of a unit of excess.
+double DietLevelObjective::penalties(double c0, double v) {
+    DataModel& m = m_;
+    const int sex = m.FlockSex, day = m.MarketDay;
+
+    double carcass = 0;
+    if (m.FixCarcass) {
+        m.CarcValuePerBird(1) = CalcCarcassValue(m);
+        if (!(c0 > m.BaselineCost)) carcass = (m.CarcValuePerBird(0) - m.CarcValuePerBird(1)) * 10000;
+    } else {
+        if (m.PartWt(sex, kPectoral, day) < m.CarcMinima(1))
+            carcass = (m.CarcMinima(1) - m.PartWtAtAge(kPectoral)) * 100000;
+        if (m.PartWt(sex, kDrumMeat, day) + m.PartWt(sex, kThighMeat, day) < m.CarcMinima(2))
+            carcass += (m.CarcMinima(2) - (m.PartWtAtAge(kDrumMeat) + m.PartWtAtAge(kThighMeat))) * 10000;
+    }
+
+    // Days on the last diet outside the withdrawal limits cost 1000 a day; feed eaten on it
+    // beyond its largest amount costs 1000 a unit instead.
+    double withdrawal = 0;
+    if (m.WithdrawalLimit(1) > 0) {
+        const double w = m.DietEndAge(sex, m.DietCount) - m.DietEndAge(sex, m.DietCount - 1);
+        m.WithdrawalLimit(0) = w;
+        if (w < m.WithdrawalLimit(1)) withdrawal = (m.WithdrawalLimit(1) - w) * 1000;
+        if (m.WithdrawalLimit(2) > 0 && w > m.WithdrawalLimit(2))
+            withdrawal = (w - m.WithdrawalLimit(2)) * 1000;
+        const double lastFeed = m.DietFeedWt(m.DietCount), most = m.OptLevels(m.DietCount, 0, kMax);
+        if (lastFeed > most) withdrawal = (lastFeed - most) * 1000;
+    }
+
+    double feedGain = 0;
+    if (m.FeedGainMode == 1 &&
+        (m.FeedGainCalc > m.FeedGainTarget || (m.FeedGainCalc < m.FeedGainTarget && m.UseFgTarget == 0)))
+        feedGain = std::fabs((m.FeedGainTarget * 10 - m.FeedGainCalc * 10) * v) * 10;
+
+    double age = 0;
+    if (choices_.ageLimitsOn) {
+        if (m.AgeLimit(1) > 0 && m.FinalAge < m.AgeLimit(1)) age = (m.AgeLimit(1) - m.FinalAge) * v;
+        if (m.AgeLimit(2) > 0 && m.FinalAge > m.AgeLimit(2)) age = (m.FinalAge - m.AgeLimit(2)) * v * 1000;
+        // The diets' end ages of this growout, from the feed eaten day by day.
+        const int lastDay = static_cast<int>(std::ceil(m.FinalAge));
+        int diet = 1;
+        double threshold = m.DietAmount(1), eaten = 0;
+        for (int d = 1; d <= lastDay && d <= kLastGrowthDay + 1; ++d) {
+            const double intake = m.FeedIntake(sex, d);
+            eaten += intake;
+            while (eaten > threshold && diet < m.DietCount && intake > 0) {
+                m.DietEndAge(sex, diet) = d - (eaten - threshold) / intake;
+                ++diet;
+                threshold += m.DietFeed(diet);
+            }
+        }
+        m.DietEndAge(sex, m.DietCount) = m.FinalAge;
+    }
+    return feedGain + age + carcass + withdrawal;
+}
+
+// Keeps the point when it beats the baseline and every point kept so far.
+void DietLevelObjective::keepIfBest(double c0) {
+    DataModel& m = m_;
+    if (!(m.BestCost < m.BaselineCost)) return;
+    search_.OptBestObjective = m.BestCost;
+    if (!(m.BestCost < m.OptBestVar(0))) return;
+    m.DietLevelStore(0, 0) = m.BestCost;
+    m.DietLevelStore(0, 3) = c0;
+    for (int d = 1; d <= m.DietCount; ++d) {
+        m.DietLevelStore(d, 0) = m.DietFeedWt(d);
+        m.DietLevelStore(d, 1) = m.DietTable(d, kEnergy);
+        m.DietLevelStore(d, 2) = m.DietTable(d, kProtein);
+    }
+    CopyOptVariables(m);
+    m.OptBestVar(0) = m.BestCost;
+    for (int i = 1; i <= 3 * m.DietCount; ++i) {
+        m.OptBestVar(i) = m.OptVar(i);
+        m.SolNutValue(0, i) = m.OptVar(i);
+    }
+    for (int s = 0; s <= 1; ++s)
+        for (int p = 1; p <= 28; ++p)
+            for (int d = 1; d <= m.MarketDay && d <= kMaxDay; ++d) m.PartWtEval(s, p, d) = m.PartWt(s, p, d);
+}
+
+void DietLevelObjective::operator()() {
+    DataModel& m = m_;
+    m.BestCost = 0;
+    const int mode = m.OptMode;
+    // The diet-row and dilution searches act on the diet their caller chose.
+    const int rowDiet = (m.OptDiet >= 1 && m.OptDiet <= m.DietCount) ? static_cast<int>(m.OptDiet) : 1;
+
+    if (mode == kOptDietLevels) {
+        // The first evaluation of a search formulates every diet again: restrictions or prices
+        // may have changed since the last one.
+        if (search_.EvalCounter == 0)
+            for (int d = 1; d <= m.DietCount; ++d) m.DietLevelWork(d, 1) = m.DietLevelWork(d, 2) = 0;
+        setLevels();
+    } else {
+        setDietRowLevels(rowDiet);
+    }
+    if (choices_.working) choices_.working();
+
+    bool usable = mode == kOptDietLevels ? formulateLevels() : formulateDietRows(rowDiet);
+    const double v = m.DietCost(1) * 1000;
+    double c0 = 0;
+    if (usable) {
+        m.TargetKind = 1;
+        if (m.TargetValue == 0) m.TargetValue = choices_.targetWeightKg * 1000;
+        usable = m.TargetValue > 0 && costGrowout(c0);
+    }
+    if (usable) {
+        m.BestCost += penalties(c0, v);
+        if (m.OptSubMode == 1) {
+            economics_();
+            m.BestCost = -m.Density(4);
+        }
+    } else {
+        m.BestCost = kUnusablePointValue;
+    }
+
+    ++search_.EvalCounter;
+    ++m.OptReportFlag;
+    if (usable) keepIfBest(c0);
+}
+
+}  // namespace avistrel

@@ -1,0 +1,62 @@
+// The objective of the diet-level searches: optimiser variables to diet specifications, least-cost
+// diets, a growout and the cost per bird with the penalties of the user's limits.
+#pragma once
+
+#include "core/data/data_model.h"
+#include "core/data/function_ref.h"
+#include "core/formulation/diet_formulation.h"
+#include "core/formulation/optimiser_search.h"
+
+namespace avistrel {
+
+// The value of a point that cannot be costed: a diet that cannot be formulated, a growout that
+// failed, or a target that cannot be grown to. Above any cost per bird, below the value of a
+// point outside the bounds.
+inline constexpr double kUnusablePointValue = 1e10;
+
+// Turns the three levels of each diet (OptLevels: change point, energy minimum, protein or lysine
+// minimum; current value, minimum, maximum) into optimiser variables 3(d - 1) + k + 1 running over
+// OptLowLimit..OptHighLimit while the level runs over its minimum..maximum, with their scales in
+// OptScale. A level whose minimum equals its maximum has scale 0 and can take one value only: its
+// variable is set to its lower bound.
+void LevelsToOptVariables(DataModel& m);
+
+// OptVarsWork(i) = OptBestVar(i) for the variables of every diet.
+void CopyOptVariables(DataModel& m);
+
+// One evaluation of the point in OptVar; the value (lower is better) is left in BestCost. Modes 1
+// (diet levels), 3 (nutrient levels of diet OptDiet) and 4 (dilution) share it. Keeps the best
+// point below the baseline in OptBestVar, SolNutValue(0, .), DietLevelStore and PartWtEval.
+class DietLevelObjective {
+  public:
+    // growout runs the growth model on the model's inputs; economics rolls up the flock's
+    // economics after it (used by the annual-margin sub-mode).
+    DietLevelObjective(DataModel& m, OptimiserSearch& search, const OptimisationChoices& choices,
+                       Formulation& lp, FunctionRef<void()> growout, FunctionRef<void()> economics);
+
+    void operator()();  // EvaluateDietLevels
+
+    long lpSolves() const { return lpSolves_; }
+    long growouts() const { return growouts_; }
+
+  private:
+    void setLevels();
+    void setDietRowLevels(int diet);
+    bool formulateLevels();
+    bool formulateDietRows(int diet);
+    bool costGrowout(double& c0);
+    double penalties(double c0, double v);
+    void keepIfBest(double c0);
+    bool formulate(int diet);
+
+    DataModel& m_;
+    OptimiserSearch& search_;
+    const OptimisationChoices& choices_;
+    Formulation& lp_;
+    FunctionRef<void()> growout_;
+    FunctionRef<void()> economics_;
+    long lpSolves_ = 0;
+    long growouts_ = 0;
+};
+
+}  // namespace avistrel
