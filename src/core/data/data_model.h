@@ -333,6 +333,7 @@ struct DataModel {
     int UseDietFileFolder = 0;
     std::string DataExt;
     bool KeepTempMat = false;
+    bool RestrictLoaded = false;  // set when the restriction file was not found
     std::string StopFileFolder;
     int DietCountCopy = 0;
     int DietBlockFlag = 0;

@@ -1,0 +1,142 @@
+// The location's restriction file: writing the four sections and reading them back.
+#include "core/formulation/restriction_file.h"
+
+#include <array>
+#include <sstream>
+#include <vector>
+
+#include "core/data/location_paths.h"
+#include "core/data/number_text.h"
+#include "core/data/restriction_tables.h"
+#include "core/data/seq_file.h"
+#include "core/data/text_file.h"
+
+namespace avistrel {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr int kSections = 4;  // nutrient minimums, nutrient maximums, ingredient minimums, maximums
+
+struct Entry {
+    int section;
+    int diet;
+    int item;
+    double value;
+};
+
+std::vector<std::string> fields(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string f; in >> f;) out.push_back(f);
+    return out;
+}
+
+// The lines of a file as written: each line taken apart into diet, item and value, whatever the
+// width of the number before the decimal point.
+std::vector<Entry> readEntries(const fs::path& path) {
+    const std::vector<std::string> lines = readTextLines(path);
+    std::vector<Entry> entries;
+    int section = 0;
+    for (std::size_t k = 0; k < lines.size() && section < kSections; ++k) {
+        const int lineNo = static_cast<int>(k) + 1;
+        const std::vector<std::string> f = fields(lines[k]);
+        if (f.empty()) continue;
+        if (f.size() < 3) throw FileError(path, lineNo, "a diet, an item and a value are expected");
+        const std::optional<int> diet = TextToInteger(f[0]);
+        const std::optional<int> item = TextToInteger(f[1]);
+        if (!diet || !item) throw FileError(path, lineNo, "the diet or item is not a whole number");
+        if (*diet == 0) {
+            ++section;  // "0  0  0" ends the section
+            continue;
+        }
+        const int lastItem = section < 2 ? kMaxNut : kMaxIng;
+        if (*diet < 1 || *diet > kMaxDiet)
+            throw FileError(path, lineNo,
+                            "diet " + std::to_string(*diet) + " is not one of the diets 1 to 5");
+        if (*item < 0 || *item > lastItem)
+            throw FileError(path, lineNo,
+                            "item " + std::to_string(*item) + " is outside 0 to " + std::to_string(lastItem));
+        entries.push_back({section, *diet, *item, TextToDouble(f[2])});
+    }
+    return entries;
+}
+
+void writeSection(SeqWriter& out, int count, bool shortValues, auto&& value) {
+    for (int d = 1; d <= kMaxDiet; ++d) {
+        for (int n = 1; n <= count; ++n) {
+            const double v = value(d, n);
+            if (v == 0) continue;
+            out.integer(d)
+                .zone()
+                .integer(n)
+                .zone()
+                .text(shortValues ? FormatSig4(v) : FormatSig5(v))
+                .endLine();
+        }
+    }
+    out.text(kRestrictionSectionEnd).endLine();
+}
+
+}  // namespace
+
+void writeRestrictionFile(const fs::path& path, const DataModel& m,
+                          const decltype(DataModel::NutRestrict)& nutrients, bool shortValues) {
+    SeqWriter out;
+    writeSection(out, m.NutCount, shortValues, [&](int d, int n) { return nutrients(d, kMin, n); });
+    writeSection(out, m.NutCount, shortValues, [&](int d, int n) { return nutrients(d, kMax, n); });
+    writeSection(out, m.IngCount, shortValues, [&](int d, int i) { return m.IngRestrict(d, kMin, i); });
+    writeSection(out, m.IngCount, shortValues, [&](int d, int i) { return m.IngRestrict(d, kMax, i); });
+    out.save(path);
+}
+
+RestrictionLoad LoadRestrictions(DataModel& m) {
+    if (utf8Length(m.RestrictFileName) < 3) {
+        const auto mat = m.LocationName.find(".mat");
+        if (mat != std::string::npos) m.LocationName.erase(mat);
+        m.RestrictFileName = m.LocationName.find(".dat") != std::string::npos
+                                 ? m.LocationName
+                                 : m.LocationName + "restrict.dat";
+    }
+    const PathParts parts = SplitPathName(m.RestrictFileName);
+    if (!parts.folder.empty()) m.LocationFolder = parts.folder;
+    m.RestrictFileName = parts.name;
+    const std::string& folder = m.UseDietFileFolder ? m.DietFileFolder : m.LocationFolder;
+    m.RestrictLoaded = false;
+
+    const fs::path path = findFileCaseInsensitive(folder, m.RestrictFileName);
+    if (!fs::is_regular_file(path)) {
+        m.RestrictLoaded = true;
+        return {false, "No Restriction File found named " + (fs::path(folder) / m.RestrictFileName).string()};
+    }
+    const std::vector<Entry> entries = readEntries(path);
+
+    // The file holds every limit of the location: nothing of the limits held before may stay.
+    for (int d = 1; d <= kMaxDiet; ++d) {
+        for (int kind = kMin; kind <= kMax; ++kind) {
+            for (int n = 0; n <= kMaxNut; ++n) m.NutRestrictEdit(d, kind, n) = 0;
+            for (int i = 1; i <= kMaxIng; ++i) {
+                m.IngRestrictCopy(d, kind, i) = 0;
+                m.IngRestrict(d, kind, i) = 0;
+            }
+        }
+    }
+    for (const Entry& e : entries) {
+        const int kind = e.section % 2 == 0 ? kMin : kMax;
+        if (e.section < 2) {
+            m.NutRestrictEdit(e.diet, kind, e.item) = e.value;
+            m.NutCount = std::max(m.NutCount, e.item);
+        } else {
+            m.IngRestrictCopy(e.diet, kind, e.item) = e.value;
+            m.IngRestrict(e.diet, kind, e.item) = e.value;
+            m.IngCount = std::max(m.IngCount, e.item);
+        }
+    }
+    CalcDietDeltas(m);
+    return {};
+}
+
+void SaveRestrictions(DataModel& m) {
+    writeRestrictionFile(locationFile(m, m.RestrictFileName), m, m.OptNutRestrict, true);
+}
+
+}  // namespace avistrel

@@ -1,0 +1,40 @@
+// The location's restriction file: nutrient and ingredient minimums and maximums of the five diets.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/data/data_model.h"
+
+namespace avistrel {
+
+// The file holds four sections (nutrient minimums, nutrient maximums, ingredient minimums, ingredient
+// maximums), each a line per non-zero value, diets 1..5 in order and items in order within a diet,
+// each section ended by the line "0  0  0". A line has the diet, the item and the value in 14-column
+// print zones. Nutrient item n is matrix nutrient n + 1.
+inline constexpr std::string_view kRestrictionSectionEnd = "0  0  0";
+
+// Writes a restriction file: nutrient limits from nutrients (NutRestrict or OptNutRestrict), ingredient
+// limits from IngRestrict; values by FormatSig5, or FormatSig4 when shortValues. Throws FileError.
+void writeRestrictionFile(const std::filesystem::path& path, const DataModel& m,
+                          const decltype(DataModel::NutRestrict)& nutrients, bool shortValues);
+
+struct RestrictionLoad {
+    // False when there is no restriction file: the caller shows message and turns the formulation
+    // to given feed costs.
+    bool found = true;
+    std::string message;
+};
+
+// Reads the location's restriction file (RestrictFileName, else named after LocationName) into
+// NutRestrictEdit, IngRestrictCopy and IngRestrict, then keeps each diet's range of the second named
+// nutrient (CalcDietDeltas). The tables take exactly the file's limits: a file that cannot be read
+// whole changes nothing and throws FileError naming the file and line.
+RestrictionLoad LoadRestrictions(DataModel& m);
+
+// Writes the optimised diets' nutrient limits (OptNutRestrict) with the ingredient limits to the
+// current restriction file, without asking. Throws FileError.
+void SaveRestrictions(DataModel& m);
+
+}  // namespace avistrel
