@@ -1,4 +1,4 @@
-// Customer part yields, the carcass value per bird and the carcass set files.
+// Customer part yields and the carcass value per bird.
 #include "core/flock/carcass.h"
 
 #include <gtest/gtest.h>

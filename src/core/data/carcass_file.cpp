@@ -1,0 +1,152 @@
+// The location's carcass set file and carcass yield calibration file.
+#include "core/data/carcass_file.h"
+
+#include <string>
+#include <vector>
+
+#include "core/data/location_paths.h"
+#include "core/data/number_text.h"
+#include "core/data/seq_file.h"
+#include "core/data/text_file.h"
+
+namespace avistrel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMaxCustParts = 16;
+constexpr int kMaxMembers = 6;
+constexpr int kMaxAdjPart = 28;
+constexpr int kMaxCalibIndex = 16;
+
+// The tables a carcass set file fills, read aside so that a bad file changes nothing.
+struct CarcassSet {
+    Int<kMaxCustParts, kMaxMembers> def;
+    Str<kMaxCustParts> names;
+    Dbl<kMaxCustParts> values;
+    Dbl<2, kMaxAdjPart> partAdj;
+};
+
+void checkRange(const SeqReader& in, long v, long lo, long hi, const char* what) {
+    if (v < lo || v > hi)
+        in.fail(std::string(what) + " " + std::to_string(v) + " lies outside " + std::to_string(lo) + ".." +
+                std::to_string(hi));
+}
+
+void readCarcassSet(const fs::path& path, CarcassSet& set) {
+    std::vector<std::string> lines = readTextLines(path);
+    // Blank lines after the last record end the file as well.
+    while (!lines.empty() && TrimTrailingBlanks(lines.back()).empty()) lines.pop_back();
+    SeqReader in(path, std::move(lines));
+
+    const long count = in.readInteger();
+    checkRange(in, count, 0, kMaxCustParts, "the number of parts");
+    set.def(0, 0) = static_cast<int>(count);
+    for (int p = 1; p <= count; ++p) {
+        const std::string line = in.readLine();
+        const std::size_t tab1 = line.find('\t');
+        const std::size_t tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
+        if (tab2 == std::string::npos) in.fail("a part needs a name, a value per kg and a member count");
+        set.names(p) = line.substr(0, tab1);
+        set.values(p) = TextToDouble(std::string_view(line).substr(tab1 + 1, tab2 - tab1 - 1));
+        const std::optional<int> members = TextToInteger(std::string_view(line).substr(tab2 + 1));
+        if (!members) in.fail("the member count of part " + std::to_string(p) + " is not a number");
+        checkRange(in, *members, 0, kMaxMembers, "the member count");
+        set.def(p, 0) = *members;
+        for (int j = 1; j <= *members; ++j) {
+            const long sub = in.readInteger();
+            checkRange(in, sub, 0, kMaxPart, "the body part");
+            set.def(p, j) = static_cast<int>(sub);
+        }
+    }
+    while (!in.eof()) {
+        const long part = in.readInteger();
+        checkRange(in, part, 0, kMaxAdjPart, "the body part");
+        const long sex = in.readInteger();
+        checkRange(in, sex, 0, 2, "the sex");
+        set.partAdj(sex, part) = in.readNumber();
+    }
+}
+
+void readCarcassCalibration(const fs::path& path, Dbl<kMaxCalibIndex>& factors) {
+    const std::vector<std::string> lines = readTextLines(path);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (TrimTrailingBlanks(line).empty()) continue;
+        const int lineNo = static_cast<int>(i) + 1;
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string::npos)
+            throw FileError(path, lineNo, "a line needs an index, a Tab and a factor");
+        const std::optional<int> index = TextToInteger(std::string_view(line).substr(0, tab));
+        if (!index || *index < 0 || *index > kMaxCalibIndex)
+            throw FileError(path, lineNo, "the index must be a number from 0 to 16");
+        factors(*index) = TextToDouble(std::string_view(line).substr(tab + 1));
+    }
+}
+
+fs::path calibrationPath(const DataModel& m) {
+    return findFileCaseInsensitive(m.LocationFolder, m.LocationName + "CarcCal.txt");
+}
+
+}  // namespace
+
+bool LoadCarcassSet(DataModel& m) {
+    const fs::path path = findFileCaseInsensitive(m.LocationFolder, m.LocationName + ".crc");
+    CarcassSet set;
+    set.partAdj.fill(1.0);
+    Dbl<kMaxCalibIndex> factors;  // all 0: no yield calibration
+    const bool found = fs::exists(path);
+    if (found) {
+        readCarcassSet(path, set);
+        const fs::path calib = calibrationPath(m);
+        if (fs::exists(calib)) readCarcassCalibration(calib, factors);
+    }
+    m.CarcFileName = path.string();
+    m.CustPartDef = set.def;
+    m.CustPartNames = set.names;
+    m.CustPartValue = set.values;
+    m.PartAdj = set.partAdj;
+    m.CarcAdjFactor = factors;
+    m.CarcValueOn = found;
+    return found;
+}
+
+void LoadCarcassCalibration(DataModel& m) {
+    const fs::path path = calibrationPath(m);
+    if (!fs::exists(path)) return;
+    Dbl<kMaxCalibIndex> factors = m.CarcAdjFactor;
+    readCarcassCalibration(path, factors);
+    m.CarcAdjFactor = factors;
+}
+
+void WriteCarcassFile(const DataModel& m, const fs::path& path) {
+    SeqWriter out;
+    const int count = m.CustPartDef(0, 0);
+    out.integer(count).endLine();
+    for (int p = 1; p <= count; ++p) {
+        const int members = m.CustPartDef(p, 0);
+        out.text(m.CustPartNames(p)).tab().text(FormatSig4(m.CustPartValue(p))).tab();
+        out.text(std::to_string(members)).endLine();
+        for (int j = 1; j <= members; ++j) out.integer(m.CustPartDef(p, j)).endLine();
+    }
+    for (int part = 1; part <= kMaxAdjPart; ++part)
+        for (int sex = kMales; sex <= kFemales; ++sex) {
+            const double factor = m.PartAdj(sex, part);
+            if (factor == 1.0) continue;
+            out.text(std::to_string(part)).tab().text(std::to_string(sex)).tab().text(FormatSig3(factor));
+            out.endLine();
+        }
+    out.save(path);
+}
+
+std::string defaultCarcassFileName(DataModel& m) {
+    if (m.CarcFileName.size() < 4) m.CarcFileName = m.LocationName + ".crc";
+    return m.CarcFileName;
+}
+
+std::string_view carcassMenuCaption(bool carcassSetLoaded) {
+    return carcassSetLoaded ? "Carcass Yield-Values Set" : "Carcass Yield";
+}
+
+}  // namespace avistrel

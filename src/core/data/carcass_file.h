@@ -1,0 +1,41 @@
+// The location's carcass set file (".crc"): customer parts and part calibration factors, and the
+// carcass yield calibration file ("CarcCal.txt").
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "core/data/data_model.h"
+
+namespace avistrel {
+
+// Reads the carcass set of the location (LocationFolder, LocationName + ".crc") into CustPartDef,
+// CustPartNames, CustPartValue and PartAdj, then the location's carcass yield calibration, and sets
+// CarcFileName. Every part factor starts at 1.0 and every yield factor at 0, so nothing of the
+// previous location's calibration survives. Returns false, with no customer parts and CarcValueOn
+// false, when the location has no carcass set; true, with CarcValueOn set, when it was read.
+// A file that breaks the set's limits (16 parts of 6 members, sub-parts 0..30, part factors of
+// parts 0..28 and sexes 0..2) throws FileError naming the file and line, and the model is left as
+// it was.
+bool LoadCarcassSet(DataModel& m);
+
+// Reads the location's "CarcCal.txt" (LocationFolder, LocationName + "CarcCal.txt"): lines of an
+// index 0..16, a Tab and a factor into CarcAdjFactor(index); indexes without a line keep their
+// factor. A missing file changes nothing. A line without a Tab or with an index outside 0..16
+// throws FileError naming the file and line, and no factor is changed.
+void LoadCarcassCalibration(DataModel& m);
+
+// The carcass set written to `path` (Windows-1252, CR LF): the part count, a line per part (name,
+// Tab, value per kg, Tab, member count) followed by one line per member, then a line "part, Tab,
+// sex, Tab, factor" for every PartAdj of parts 1..28 and sexes 1..2 other than 1.0. Throws
+// FileError when the file cannot be written.
+void WriteCarcassFile(const DataModel& m, const std::filesystem::path& path);
+
+// The name the carcass set is saved under unless the user gives another: CarcFileName, which
+// becomes LocationName + ".crc" when it is shorter than 4 characters.
+std::string defaultCarcassFileName(DataModel& m);
+
+// Caption of the main window's carcass menu item: whether the location has a carcass set.
+std::string_view carcassMenuCaption(bool carcassSetLoaded);
+
+}  // namespace avistrel
