@@ -280,6 +280,7 @@ struct DataModel {
     int OptReportFlag = 0;
     int SimplexState = 0;
     Dbl<2, kMaxDay> OptCarcTable;
+    Dbl<2, kMaxDay> OptDayTable;
     Dbl<2, kMaxPart, kMaxDay> OptPartTable;
     Dbl<kMaxPart> OptPartAtAge;
     Dbl<kMaxDiet, 8, 14> EnzTestTable;
