@@ -1,0 +1,267 @@
+// The growth run driver: set-up, the day loop with diet changes and farm dilution, and the finish
+// that interpolates the last day to the target and books the totals.
+#include "core/model/growth_run.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/data/units.h"
+#include "core/model/body_parts.h"
+#include "core/model/growth_day.h"
+#include "core/model/growth_tables.h"
+
+namespace avistrel {
+namespace {
+
+constexpr int kLastGrowDay = 97;
+constexpr int kTotalsRow = 99;
+constexpr double kMinFirstDietEnergy = 2300;
+constexpr double kMinDietEnergy = 1.0;
+constexpr double kEnergyCeiling = 4500;
+constexpr double kEndlessAmount = 100;  // kg: the last diet never runs out
+
+void fail(DataModel& m, GrowthRunStatus& status, GrowthOutcome outcome, int code) {
+    m.GrowthError = true;
+    m.GrowthErrorCode = code;
+    status.outcome = outcome;
+}
+
+// Loads diet `diet` into the day's diet vector. Amino acids left untracked are masked only
+// where the caller asks for it (the first diet of a run).
+void loadDiet(DataModel& m, int diet, bool maskUntracked) {
+    m.CurDietNut(0) = ConvertFeedAmount(m, 1, m.DietTable(diet, 0));
+    for (int k = 1; k <= 14; ++k) m.CurDietNut(k) = m.DietTable(diet, k);
+    if (maskUntracked)
+        for (int k = 3; k <= 14; ++k) m.CurDietNut(k) = m.DietTable(diet, k) * (1 - m.AAIgnore(k - 2));
+}
+
+// The day's dose of diluent, kg per 100 kg of diet: the initial dose plus the daily increase
+// since the diet began, capped at the maximum. A negative dose means none.
+double dilutionDose(const DataModel& m, int diet, int day) {
+    if (m.Dilution(diet, 1) == 0) return 0;
+    const double dietStart = std::nearbyint(m.DietEndAge(m.FlockSex, diet - 1));
+    double x = m.Dilution(diet, 1) + (day - dietStart - 1) * m.Dilution(diet, 2);
+    if (m.Dilution(diet, 2) < 0) x = m.Dilution(diet, 2);
+    if (m.Dilution(diet, 0) > 0 && x > m.Dilution(diet, 0)) x = m.Dilution(diet, 0);
+    return x < 0 ? 0 : x;
+}
+
+void prepareRun(DataModel& m) {
+    for (int s = 0; s <= 2; ++s)
+        for (int k = 1; k <= m.DietCount; ++k) m.DilutionFeed(s, k) = 0;
+    for (int k = 1; k <= m.DietCount; ++k)
+        if (m.DietTable(k, 1) > kEnergyCeiling)
+            m.DietTable(k, 1) = ConvertEnergy(m, 1, m.NutRestrict(k, kMin, 1));
+    // The part model gives the growth curve its defaults when none is set, so the start weights
+    // are taken after it.
+    InitPartModel(m);
+    m.BodyWeight(1, 0) = m.GrowthParam(1, 0);
+    m.BodyWeight(2, 0) = m.GrowthParam(2, 0);
+    // The run's part tables start from the reference tables, days 0..97 (the day index is the
+    // tables' last and fastest, so each part's days lie side by side).
+    for (int s = 0; s <= 2; ++s)
+        for (int p = 1; p <= 29; ++p) {
+            std::copy_n(&m.RefPctScaled(s, p, 0), kLastGrowDay + 1, &m.PartWt(s, p, 0));
+            std::copy_n(&m.RefPct(s, p, 0), kLastGrowDay + 1, &m.PartPct(s, p, 0));
+        }
+    for (int s = 0; s <= 2; ++s)
+        for (int d = 0; d <= kLastGrowDay; ++d) m.FeedIntake(s, d) = 0;
+    SetupGrowthTables(m);
+
+    // Slot 6 takes what the fifth diet eats beyond its amount; it is cleared with the others so
+    // that nothing of an earlier run is added to this one's feed.
+    for (int k = 1; k <= 6; ++k) m.DietFeed(k) = 0;
+    for (int s = 0; s <= 2; ++s)
+        for (int d = 1; d <= kLastGrowDay; ++d) {
+            m.FeedIntake(s, d) = 0;
+            m.BodyWeight(s, d) = 0;
+        }
+}
+
+// Ends the run on day D, where the target was met part-way: the day is cut to the fraction that
+// reaches the target, and the totals are booked.
+void finishRun(DataModel& m, int D, int diet, double Fcum, double mill) {
+    const int fs = m.FlockSex;
+    double num, den;
+    if (m.TargetKind == 1) {
+        num = m.TargetValue - m.BodyWeight(fs, D - 1);
+        den = m.BodyWeight(fs, D) - m.BodyWeight(fs, D - 1);
+    } else if (m.TargetKind == 2) {
+        num = m.TargetValue - (Fcum - m.FeedIntake(fs, D));
+        den = m.FeedIntake(fs, D);
+    } else {
+        num = m.TargetValue - (D - 1);
+        den = 1;
+    }
+    const double f = num / den;
+    const double uneaten = (1 - f) * m.FeedIntake(fs, D);
+    for (int s = 0; s <= 2; ++s) {
+        m.BodyWeight(s, D) = m.BodyWeight(s, D - 1) + f * (m.BodyWeight(s, D) - m.BodyWeight(s, D - 1));
+        m.FeedIntake(s, D) = f * m.FeedIntake(s, D);
+    }
+    // The same rule for every kind of target: an age target met on a whole day gives f = 1.
+    m.FinalAge = D - 1 + f;
+    m.MarketDay = D;
+    m.FinalWeight = m.BodyWeight(fs, D) / 1000;
+    CopyPartWeightsAtAge(m);
+    for (int s = 0; s <= 2; ++s)
+        m.CumFeedCost(s, D) =
+            m.CumFeedCost(s, D - 1) + m.DietCost(diet) * m.FeedIntake(s, D) + mill * m.FeedIntake(s, D);
+
+    const int dc = m.DietCount;
+    if (m.DietFeed(dc + 1) > 0) m.DietFeed(dc) += m.DietFeed(dc + 1);
+    if (uneaten > 0) m.DietFeed(diet) -= uneaten;
+
+    m.SolNutValue(0, fs) = 0;
+    double total = 0;
+    for (int k = 1; k <= dc; ++k) {
+        m.DietFeedWt(k) = m.DietFeed(k);
+        m.DietFeedWt(k + 5) = m.DilutionFeed(fs, k);
+        total += m.DietFeed(k);
+        m.SolNutValue(0, fs) += m.DietTable(k, 1) * m.DietFeed(k);
+    }
+    if (m.FinalWeight == 0) m.FinalWeight = m.TargetValue / 1000;
+    m.FeedGain = total / m.FinalWeight;
+
+    m.FeedIntake(0, kTotalsRow) = 0;
+    m.FeedIntake(1, kTotalsRow) = 0;
+    m.FeedIntake(2, kTotalsRow) = 0;
+    m.GrowEndDay = D;
+    if (m.BodyWeight(1, D) > 0) m.BodyWeight(1, kTotalsRow) = m.BodyWeight(1, D);
+    if (m.BodyWeight(2, D) > 0) m.BodyWeight(2, kTotalsRow) = m.BodyWeight(2, D);
+    for (int i = 1; i <= D; ++i) {
+        m.FeedIntake(0, kTotalsRow) += 0.5 * (m.FeedIntake(1, i) + m.FeedIntake(2, i));
+        m.FeedIntake(1, kTotalsRow) += m.FeedIntake(1, i);
+        m.FeedIntake(2, kTotalsRow) += m.FeedIntake(2, i);
+    }
+    double last = m.FeedIntake(fs, kTotalsRow);
+    for (int k = 1; k < dc; ++k) last -= m.DietFeed(k);
+    m.DietFeed(dc) = last;
+    m.FeedGain = m.FeedIntake(fs, kTotalsRow) / m.FinalWeight;
+}
+
+}  // namespace
+
+void CopyPartWeightsAtAge(DataModel& m) {
+    for (int p = 2; p <= 28; ++p) m.PartWtAtAge(p) = m.PartWt(m.FlockSex, p, m.MarketDay);
+}
+
+GrowthRunStatus RunGrowthModel(DataModel& m) {
+    GrowthRunStatus status;
+    m.GrowthError = false;
+    m.GrowthErrorCode = 0;
+    // Each run books its diets' amounts from its own start, and the limiting amino acid it
+    // reports comes from its own days only.
+    m.DietAmount(0) = 0;
+    m.LimitingAAToday = 0;
+
+    prepareRun(m);
+
+    int diet = 1;
+    m.GrowDiet = diet;
+    status.diet = diet;
+    loadDiet(m, diet, true);
+    if (m.CurDietNut(1) < kMinFirstDietEnergy) {
+        fail(m, status, GrowthOutcome::FirstDietEnergyLow, kGrowthErrNoEnergy);
+        return status;
+    }
+
+    const int dc = m.DietCount;
+    const int fs = m.FlockSex;
+    double amount[kMaxDiet + 1] = {};
+    for (int k = 1; k <= dc; ++k) amount[k] = m.DietAmount(k);
+    if (m.TargetKind != 2) amount[dc] = kEndlessAmount;
+    double Fcum = 0;
+    int passCounter = 0;
+    const double mill = ConvertFeedAmountVar(m, 1, m.MillHaulCost);
+    const double diluentPrice = ConvertFeedAmount(m, 1, m.IngPrice(m.DilutionIng));
+
+    for (int day = 1;; ++day) {
+        bool change;
+        if (m.DietChangeBasis == 0) {
+            m.DietEndAge(fs, diet) = std::floor(m.DietEndAge(fs, diet));
+            change = m.DietEndAge(fs, diet) == day;
+            if (change) {
+                m.DietAmount(diet) = Fcum - m.DietAmount(0);
+                m.DietAmount(0) = Fcum;
+            }
+        } else {
+            change = m.DietFeed(diet) >= amount[diet];
+        }
+        if (change) {
+            if (diet < dc) ++diet;
+            m.GrowDiet = diet;
+            status.diet = diet;
+            loadDiet(m, diet, false);
+            if (m.CurDietNut(1) < kMinDietEnergy) {
+                fail(m, status, GrowthOutcome::DietEnergyInvalid, kGrowthErrNoEnergy);
+                return status;
+            }
+        }
+
+        double x = 0;
+        if (m.DilutionOn) {
+            x = dilutionDose(m, diet, day);
+            for (int k = 1; k <= 14; ++k)
+                m.CurDietNut(k) =
+                    (x * m.NutMatrix(k + 1, m.DilutionIng) + 100 * m.DietTable(diet, k)) / (x + 100);
+        }
+
+        if (day > kLastGrowDay) {
+            m.FinalAge = day;
+            m.MarketDay = day;
+            // Day 98 is never grown: the weight reached is that of day 97.
+            m.FinalWeight = m.BodyWeight(fs, kLastGrowDay) / 1000;
+            fail(m, status, GrowthOutcome::TargetMissed, kGrowthErrTargetMissed);
+            return status;
+        }
+
+        if (GrowOneDay(m, day, diet, passCounter)) status.energyRepaired = true;
+        if (m.GrowthError) {
+            status.outcome = GrowthOutcome::IntakeTooHigh;
+            return status;
+        }
+
+        const double intake = m.FeedIntake(fs, day);
+        Fcum += intake;
+        // Diets that change by amount pass what a diet eats beyond its amount on to the next one;
+        // diets by age and the last diet keep all they are fed.
+        if (m.DietChangeBasis != 0 && diet < dc && m.DietFeed(diet) + intake > amount[diet]) {
+            m.DietFeed(diet + 1) = m.DietFeed(diet) + intake - amount[diet];
+            m.DietFeed(diet) = amount[diet];
+        } else {
+            m.DietFeed(diet) += intake;
+        }
+
+        double progress;
+        if (m.TargetKind == 1)
+            progress = m.BodyWeight(fs, day);
+        else if (m.TargetKind == 2)
+            progress = Fcum;
+        else
+            progress = day;
+
+        // The day's feed splits into diet and diluent; the diet is costed at its own price.
+        const double cost = m.DietCost(diet);
+        double dietShare[3], diluentShare[3];
+        for (int s = 0; s <= 2; ++s) {
+            dietShare[s] = m.FeedIntake(s, day);
+            diluentShare[s] = 0;
+            if (x != 0) {
+                dietShare[s] = 100 / (x + 100) * m.FeedIntake(s, day);
+                diluentShare[s] = m.FeedIntake(s, day) - dietShare[s];
+                m.DilutionFeed(s, diet) += diluentShare[s];
+            }
+        }
+
+        if (m.TargetValue <= progress) {
+            finishRun(m, day, diet, Fcum, mill);
+            return status;
+        }
+        for (int s = 0; s <= 2; ++s)
+            m.CumFeedCost(s, day) = m.CumFeedCost(s, day - 1) + cost * dietShare[s] +
+                                    diluentPrice * diluentShare[s] + mill * dietShare[s];
+    }
+}
+
+}  // namespace avistrel

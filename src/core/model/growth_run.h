@@ -1,0 +1,37 @@
+// The growth run: grows the flock day by day from placement to its target weight, feed or age.
+#pragma once
+
+#include "core/data/data_model.h"
+
+namespace avistrel {
+
+// Codes left in GrowthErrorCode when a run fails (GrowthError is then true).
+inline constexpr int kGrowthErrNoEnergy = 14;      // a diet's energy is too low to grow on
+inline constexpr int kGrowthErrMaleIntake = 15;    // males would eat more than 6 kg a day
+inline constexpr int kGrowthErrFemaleIntake = 16;  // females would eat more than 6 kg a day
+inline constexpr int kGrowthErrTargetMissed = 17;  // the target was not met by day 97
+
+// How a run ended, for the window that has to say why.
+enum class GrowthOutcome {
+    Reached,             // the target was met; every result is valid
+    TargetMissed,        // not met by day 97: FinalAge and MarketDay are 98
+    IntakeTooHigh,       // a day's intake was above 6 kg (code 15 or 16)
+    FirstDietEnergyLow,  // diet 1 below 2300 kcal/kg: "The energy in diet 1 is too low"
+    DietEnergyInvalid,   // a later diet below 1: "Check energy value of diet #" and `diet`
+};
+
+struct GrowthRunStatus {
+    GrowthOutcome outcome = GrowthOutcome::Reached;
+    int diet = 0;                 // the diet in force when the run ended
+    bool energyRepaired = false;  // a day's diet energy was above 4500 and taken from the diet table
+};
+
+// Grows the flock of FlockSex on diets 1..DietCount to TargetKind / TargetValue and fills the
+// day tables, totals, part weights, FinalAge, FinalWeight, MarketDay and FeedGain. Clears
+// GrowthError and GrowthErrorCode at its start and sets them on every failure. Allocates nothing.
+GrowthRunStatus RunGrowthModel(DataModel& m);
+
+// PartWtAtAge(p) = PartWt(FlockSex, p, MarketDay) for parts 2..28.
+void CopyPartWeightsAtAge(DataModel& m);
+
+}  // namespace avistrel
