@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "core/data/language.h"
+
 namespace avistrel {
 namespace {
 
@@ -15,12 +17,8 @@ constexpr int kWing = 18;
 constexpr int kFatPad = 27;
 constexpr int kTotalSlot = 29;
 
-// Language texts that name the feathers (part 3) and the wings (part 18).
-constexpr int kFeathersText = 533;
-constexpr int kWingsText = 420;
-
 struct PartCurve {
-    const char* name;  // nullptr: named by the language table
+    const char* name;  // nullptr: named by the language in use
     double maleA, maleB, maleK;
     double femaleA, femaleB, femaleK;
 };
@@ -85,8 +83,8 @@ void InitPartModel(DataModel& m) {
         m.PartGompertz(2, 2, p) = c.femaleB;
         m.PartGompertz(3, 2, p) = c.femaleK;
     }
-    m.PartName(3) = m.Lingafranca(m.Language, kFeathersText);
-    m.PartName(kWing) = m.Lingafranca(m.Language, kWingsText);
+    m.PartName(3) = langText(m, 533);      // feathers
+    m.PartName(kWing) = langText(m, 420);  // wings
 
     const double breastYield =
         1.7 * (1 + (m.BreedYieldAdj(m.BreedFemale) + m.BreedYieldAdj(m.BreedMale)) / 2);
