@@ -5,6 +5,7 @@
 
 #include "core/data/text_file.h"
 #include "core/formulation/restriction_file.h"
+#include "core/grid/scripted_prompter.h"
 #include "temp_folder.h"
 
 namespace avistrel {
@@ -151,6 +152,38 @@ TEST(RestrictionFileTest, MissingFileSwitchesToGivenCosts) {
     EXPECT_EQ(m->RestrictFileName, "Southrestrict.dat");
     EXPECT_EQ(load.message, "No Restriction File found named " + (folder / "Southrestrict.dat").string());
     EXPECT_EQ(m->NutRestrictEdit(1, kMin, 2), 20);
+}
+
+TEST(RestrictionFileTest, SaveForTheLocationAsksForTheName) {
+    TempFolder folder;
+    auto m = locationIn(folder);
+    m->Lingafranca(0, 50) = "Save File";
+    m->Lingafranca(0, 164) = "Replace ";
+    m->Lingafranca(0, 165) = "Create ";
+    m->NutRestrict(1, kMin, 2) = 21;
+    // A diet file chosen in another folder names the location without its folder.
+    m->DietFileName = "/elsewhere/West.dts";
+    const std::string path = (folder / "Westrestrict.dat").string();
+    core::ScriptedPrompter prompter;
+    prompter.expectInput("Create " + path, "a.da").expectInput("Create " + path, path);
+    EXPECT_FALSE(SaveRestrictionsForLocation(*m, prompter, "Ignored"));
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_TRUE(SaveRestrictionsForLocation(*m, prompter, "Ignored"));
+    EXPECT_TRUE(prompter.problems().empty());
+    EXPECT_EQ(prompter.titles()[0], "Save File");
+    EXPECT_EQ(prompter.defaults()[1], path);
+    EXPECT_EQ(m->LocationName, "West");
+    EXPECT_EQ(m->RestrictFileName, "Westrestrict.dat");
+    ASSERT_TRUE(LoadRestrictions(*m).found);
+    EXPECT_EQ(m->NutRestrictEdit(1, kMin, 2), 21);
+
+    // A folder that cannot take the file: the user is told, nothing else happens.
+    m->DietFileName.clear();
+    const std::string blocked = (folder / "missing" / "Northrestrict.dat").string();
+    prompter.expectInput("Replace " + (folder / "Westrestrict.dat").string(), blocked)
+        .expectMessage("error saving restrictions");
+    EXPECT_FALSE(SaveRestrictionsForLocation(*m, prompter, ""));
+    EXPECT_TRUE(prompter.problems().empty()) << ::testing::PrintToString(prompter.problems());
 }
 
 }  // namespace

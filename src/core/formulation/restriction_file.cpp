@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
 #include "core/data/restriction_tables.h"
@@ -137,6 +138,35 @@ RestrictionLoad LoadRestrictions(DataModel& m) {
 
 void SaveRestrictions(DataModel& m) {
     writeRestrictionFile(locationFile(m, m.RestrictFileName), m, m.OptNutRestrict, true);
+}
+
+bool SaveRestrictionsForLocation(DataModel& m, core::Prompter& prompter, std::string_view locationBox) {
+    // The location is named after its diet file; a diet file chosen elsewhere brings its folder,
+    // which is no part of the name.
+    if (!m.DietFileName.empty()) {
+        std::string dietName = SplitPathName(m.DietFileName).name;
+        dietName.resize(dietName.size() >= 4 ? dietName.size() - 4 : 0);
+        m.LocationName = dietName;
+    }
+    const std::string name =
+        (m.LocationName.empty() ? std::string(locationBox) : m.LocationName) + "restrict.dat";
+    const PathParts parts = SplitPathName(name);
+    if (!parts.folder.empty()) m.LocationFolder = parts.folder;
+    const fs::path path = locationFile(m, parts.name);
+    const std::string prompt = langText(m, FileExists(path) ? 164 : 165) + path.string();
+    const std::optional<std::string> answer = prompter.inputText(prompt, langText(m, 50), path.string());
+    if (!answer || utf8Length(*answer) < 5) return false;
+
+    const PathParts chosen = SplitPathName(*answer);
+    if (!chosen.folder.empty()) m.LocationFolder = chosen.folder;
+    m.RestrictFileName = chosen.name;
+    try {
+        writeRestrictionFile(locationFile(m, m.RestrictFileName), m, m.NutRestrict, false);
+    } catch (const std::exception&) {
+        prompter.message("error saving restrictions");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace avistrel

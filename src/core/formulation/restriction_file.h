@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/data/data_model.h"
+#include "core/grid/prompter.h"
 
 namespace avistrel {
 
@@ -36,5 +37,11 @@ RestrictionLoad LoadRestrictions(DataModel& m);
 // Writes the optimised diets' nutrient limits (OptNutRestrict) with the ingredient limits to the
 // current restriction file, without asking. Throws FileError.
 void SaveRestrictions(DataModel& m);
+
+// Writes NutRestrict and IngRestrict to the location's restriction file after the user confirms its
+// name. locationBox is the location name typed on the main window, used when no location is loaded.
+// Returns false when nothing was written: the user cancelled, or the write failed and the user was
+// told so.
+bool SaveRestrictionsForLocation(DataModel& m, core::Prompter& prompter, std::string_view locationBox);
 
 }  // namespace avistrel

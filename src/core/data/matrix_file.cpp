@@ -1,0 +1,177 @@
+// The location's matrix file: reading it whole into a copy before it replaces the working matrix,
+// and writing it after the user settles its name.
+#include "core/data/matrix_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "core/data/error_text.h"
+#include "core/data/language.h"
+#include "core/data/location_paths.h"
+#include "core/data/number_text.h"
+#include "core/data/seq_file.h"
+#include "core/data/text_file.h"
+
+namespace avistrel {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr int kEnzymeSlots = 10;
+// Nutrients 1..15 (the amount, energy, protein and the twelve amino acids) are always saved.
+constexpr int kFixedNutrients = 15;
+
+// A matrix as read from a file, before it replaces the working one.
+struct MatrixCopy {
+    int ingCount = 0;
+    int nutCount = 0;
+    Str<kMaxIng> ingName;
+    Str<kMaxNut> nutName;
+    Dbl<kMaxIng> price;
+    Dbl<kMaxNut, kMaxIng> values;
+    Int<kEnzymeSlots> enzyme;
+};
+
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+// Enzyme products are marked by the maker's name in the ingredient's name, in any letter case.
+bool isEnzymeProduct(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return contains(name, "rova");
+}
+
+std::unique_ptr<MatrixCopy> readMatrix(const fs::path& path, bool markEnzymes) {
+    auto copy = std::make_unique<MatrixCopy>();
+    SeqReader in(path);
+    const long ings = in.readInteger();
+    const long nuts = in.readInteger();
+    if (ings < 0 || ings > kMaxIng)
+        in.fail("the file holds " + std::to_string(ings) + " ingredients, at most 100 fit");
+    if (nuts < 0 || nuts > kMaxNut)
+        in.fail("the file holds " + std::to_string(nuts) + " nutrients, at most 121 fit");
+    copy->ingCount = static_cast<int>(ings);
+    copy->nutCount = static_cast<int>(nuts);
+
+    int slot = 0;
+    for (int i = 1; i <= copy->ingCount; ++i) {
+        copy->ingName(i) = in.readLine();
+        if (markEnzymes && isEnzymeProduct(copy->ingName(i))) {
+            if (slot == kEnzymeSlots) in.fail("more than 10 enzyme products");
+            copy->enzyme(++slot) = i;
+        }
+    }
+    for (int n = 2; n <= copy->nutCount; ++n) copy->nutName(n) = in.readLine();
+    for (int i = 1; i <= copy->ingCount; ++i) {
+        copy->price(i) = GetLeadingNumber(in.readLine());
+        copy->values(1, i) = 100;
+        for (int n = 2; n <= copy->nutCount; ++n) copy->values(n, i) = GetLeadingNumber(in.readLine());
+    }
+    return copy;
+}
+
+// The copy replaces the working matrix whole: names, prices and values beyond its counts are cleared,
+// so nothing of a bigger matrix read before is left to be counted or saved again.
+void commit(DataModel& m, const MatrixCopy& copy) {
+    m.IngCount = copy.ingCount;
+    m.NutCount = copy.nutCount;
+    for (int i = 1; i <= kMaxIng; ++i) {
+        m.IngName(i) = copy.ingName(i);
+        m.IngPrice(i) = copy.price(i);
+    }
+    for (int n = 1; n <= kMaxNut; ++n) m.NutName(n) = copy.nutName(n);
+    m.NutMatrix = copy.values;
+    m.EnzymeIngIndex = copy.enzyme;
+    m.NutName(1) = langText(m, 433);
+    // A matrix without nutrients leaves the count the program starts with.
+    if (m.NutCount == 0) m.NutCount = 18;
+}
+
+}  // namespace
+
+void writeMatrixFile(const fs::path& path, const DataModel& m) {
+    SeqWriter out;
+    out.integer(m.IngCount).zone().integer(m.NutCount).endLine();
+    for (int i = 1; i <= m.IngCount; ++i) out.text(m.IngName(i)).endLine();
+    for (int n = 2; n <= m.NutCount; ++n) out.text(m.NutName(n)).endLine();
+    const std::string& costLabel = langText(m, 487);
+    for (int i = 1; i <= m.IngCount; ++i) {
+        out.text(FormatSig5(m.IngPrice(i))).tab().text(costLabel).tab().text(m.IngName(i)).endLine();
+        for (int n = 2; n <= m.NutCount; ++n)
+            out.text(FormatSig5(m.NutMatrix(n, i)))
+                .tab()
+                .text(m.NutName(n))
+                .tab()
+                .text(m.IngName(i))
+                .endLine();
+    }
+    out.save(path);
+}
+
+MatrixLoad LoadLP(DataModel& m) {
+    const PathParts parts = SplitPathName(m.MatrixFileName);
+    if (!parts.folder.empty()) m.LocationFolder = parts.folder;
+    m.MatrixFileName = parts.name;
+
+    const std::string& folder = m.UseDietFileFolder ? m.DietFileFolder : m.LocationFolder;
+    fs::path path = findFileCaseInsensitive(folder, m.KeepTempMat ? "Temp.mat" : m.MatrixFileName);
+    if (!FileExists(path)) {
+        path = findFileCaseInsensitive(folder, m.MatFileName);
+        if (!FileExists(path)) return {};
+    }
+    try {
+        commit(m, *readMatrix(path, m.EnzymeOn));
+    } catch (const std::exception& e) {
+        return {false, procedureErrorText(e, " LoadLP")};
+    }
+    return {true, {}};
+}
+
+bool SaveMatrix(DataModel& m, core::Prompter& prompter, const MatrixSaveContext& context) {
+    std::string name;
+    std::string keptName;
+    if (!m.KeepTempMat) {
+        // The counts follow the names: the editors leave a matrix's names contiguous from 1.
+        int nuts = 0;
+        for (int n = 1; n <= kFixedNutrients; ++n) {
+            if (m.NutName(n).empty()) m.NutName(n) = m.NutShortNames(n + 3);
+            ++nuts;
+        }
+        for (int n = kFixedNutrients + 1; n <= kMaxNut; ++n)
+            if (utf8Length(m.NutName(n)) >= 2) ++nuts;
+        int ings = 0;
+        for (int i = 1; i <= kMaxIng; ++i)
+            if (utf8Length(m.IngName(i)) > 2) ++ings;
+        m.NutCount = nuts;
+        m.IngCount = ings;
+        if (ings == 0 || nuts == 0) return false;
+
+        name = (context.tab == 0 || context.tab == 3) ? m.LocationName + "Matrix.txt" : m.MatrixFileName;
+        if (!contains(name, "Matrix.txt") && !contains(name, ".mat"))
+            name = context.locationBox + "Matrix.txt";
+        if (contains(name, ".mat")) name = m.LocationName;
+        name = SplitPathName(name).name;
+        if (!contains(name, ".")) name += "Matrix.txt";
+        if (name == "Matrix.txt") name = context.locationBox + "Matrix.txt";
+
+        const fs::path path = locationFile(m, name);
+        const std::string prompt = "Matrix " + langText(m, FileExists(path) ? 164 : 165) + path.string();
+        const std::optional<std::string> answer = prompter.inputText(prompt, langText(m, 50), path.string());
+        if (!answer || utf8Length(*answer) < 4) return false;
+        const PathParts chosen = SplitPathName(*answer);
+        if (!chosen.folder.empty()) m.LocationFolder = chosen.folder;
+        m.MatrixFileName = chosen.name;
+        name = chosen.name;
+    } else {
+        keptName = m.MatrixFileName;
+        StripExtension(keptName);
+        name = context.nameBox + "Matrix.txt";
+    }
+    if (!contains(name, "Matrix.txt") && !contains(name, ".mat")) name += "Matrix.txt";
+    writeMatrixFile(locationFile(m, name), m);
+    if (m.KeepTempMat) m.MatrixFileName = keptName;
+    return true;
+}
+
+}  // namespace avistrel

@@ -1,0 +1,45 @@
+// The location's matrix file: ingredient by nutrient matrix with names and prices.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "core/data/data_model.h"
+#include "core/grid/prompter.h"
+
+namespace avistrel {
+
+// Layout: a line with the ingredient and nutrient counts in print zones; the ingredient names; the
+// nutrient names 2..NutCount; then per ingredient its price line and a line per nutrient 2..NutCount,
+// each the value, a Tab and a comment (the label and the ingredient's name). Nutrient 1, the amount
+// of the ingredient itself, is not stored: every ingredient holds 100 of it.
+
+// Writes the matrix of the model (IngCount, NutCount, names, IngPrice, NutMatrix). Throws FileError.
+void writeMatrixFile(const std::filesystem::path& path, const DataModel& m);
+
+struct MatrixLoad {
+    // A matrix file was read: the caller refreshes what shows the matrix.
+    bool loaded = false;
+    // An error to show ("Error ... in procedure  LoadLP"); the matrix is then as it was.
+    std::string message;
+};
+
+// Reads the location's matrix file (MatrixFileName, "Temp.mat" while KeepTempMat is set, else
+// MatFileName) into the working matrix. Without a file nothing changes. A file that cannot be read
+// whole changes nothing either and gives the error message, which names the file and line. The
+// enzyme products (names holding "Rova", while EnzymeOn is set) take the enzyme slots.
+MatrixLoad LoadLP(DataModel& m);
+
+// Main-window state the matrix save takes its name from.
+struct MatrixSaveContext {
+    int tab = 0;              // the main window's tab: 0 location, 3 enzyme and test ingredient
+    std::string locationBox;  // the location name typed on the location tab
+    std::string nameBox;      // the name typed on the enzyme tab, used while KeepTempMat is set
+};
+
+// Writes the working matrix after recounting it from its names and settling the file name with the
+// user. Returns false when nothing was written (no ingredients or nutrients, or the user cancelled).
+// Throws FileError when the file cannot be written.
+bool SaveMatrix(DataModel& m, core::Prompter& prompter, const MatrixSaveContext& context);
+
+}  // namespace avistrel
