@@ -1,0 +1,112 @@
+// The current-diet grid of the current-flock tab.
+#include "core/main_window/diet_grid.h"
+
+#include <algorithm>
+
+#include "core/data/language.h"
+#include "core/data/number_text.h"
+#include "core/data/restriction_tables.h"
+#include "core/data/units.h"
+#include "core/main_window/formula_grid.h"
+
+namespace avistrel::core {
+
+namespace {
+
+// Restriction items 1..last that have a row in the grid.
+int lastItemRow(const Grid& grid, int last) { return std::min(last, std::min(grid.rows() - 4, kMaxNut)); }
+
+int lastDietColumn(const Grid& grid, const DataModel& m) {
+    return std::min(m.DietCount, std::min(grid.cols() - 1, kMaxDiet));
+}
+
+}  // namespace
+
+void nutvals(Grid& currFeed, const DataModel& m) {
+    const int diets = lastDietColumn(currFeed, m);
+    const int items = lastItemRow(currFeed, m.NutCount - 1);
+    for (int k = 1; k <= diets; ++k) {
+        if (m.LPErrorsByDiet(k) == 0) {
+            currFeed.setTextMatrix(kPriceRow, k, FormatSig5(ConvertFeedAmount(m, 2, m.DietCost(k))));
+            for (int n = 1; n <= items; ++n) currFeed.setTextMatrix(n + 3, k, FormatSig4(m.DietTable(k, n)));
+        } else {
+            currFeed.setTextMatrix(kPriceRow, k, langText(m, 215) + FormatSig4(m.DietTable(k, 0)));
+        }
+    }
+    MarkNutrientLimits(currFeed, m);
+}
+
+void MarkNutrientLimits(Grid& currFeed, const DataModel& m) {
+    const int diets = lastDietColumn(currFeed, m);
+    const int items = lastItemRow(currFeed, m.NutCount);
+    for (int d = 1; d <= diets; ++d) {
+        for (int n = 1; n <= items; ++n) {
+            const double lo = m.NutRestrict(d, kMin, n);
+            const double hi = m.NutRestrict(d, kMax, n);
+            const double value = roundHalfEven(currFeed.valueMatrix(n + 3, d), 3);
+            if (lo > 0)
+                currFeed.setCellBackColour(n + 3, d, value == lo ? kAtMinimumColour : kRestrictedColour);
+            if (hi > 0 && hi > lo && value == hi) currFeed.setCellBackColour(n + 3, d, kAtMaximumColour);
+        }
+    }
+    currFeed.setRow(0);
+    currFeed.setCol(0);
+}
+
+void GridSave(MainGrids& g, const DataModel& m) {
+    fillformgrid(g);
+    Grid& from = g.GridCurrFeed;
+    Grid& to = g.gridsaver;
+    const int rows = std::min(m.NutCount, from.rows() - 1);
+    const int cols = std::min(m.DietCount, from.cols() - 1);
+    if (to.rows() <= rows) to.setRows(rows + 1);
+    if (to.cols() <= cols) to.setCols(cols + 1);
+    for (int r = 0; r <= rows; ++r)
+        for (int c = 0; c <= cols; ++c) to.setTextMatrix(r, c, from.textMatrix(r, c));
+}
+
+void checkgrid(Grid& currFeed, const DataModel& m, const GridBaselineTable& baseline) {
+    if (!(baseline(1, 1) > 0)) return;
+    const int row = currFeed.row();
+    const int col = currFeed.col();
+    const int lastRow = std::min(m.NutCount + 1, currFeed.rows() - 1);
+    const int diets = lastDietColumn(currFeed, m);
+    for (int r = 3; r <= lastRow; ++r)
+        for (int k = 1; k <= diets; ++k) currFeed.setCellBackColour(r, k, kWhite);
+    currFeed.setRow(row);
+    currFeed.setCol(col);
+}
+
+void colorGrid(Grid& currFeed, const DataModel& m) {
+    const int diets = lastDietColumn(currFeed, m);
+    // Items up to NutCount + 1 would run past the nutrient rows; the grid's rows bound them.
+    const int items = lastItemRow(currFeed, m.NutCount + 1);
+    for (int n = 2; n <= items; ++n)
+        for (int k = 1; k <= diets; ++k)
+            if (m.NutRestrict(k, kMin, n) + m.NutRestrict(k, kMax, n) == 0)
+                currFeed.setCellBackColour(n + 3, k, kDefaultColour);
+}
+
+void diet_save1(Grid& currFeed, DataModel& m) {
+    // The edited table always names at least the ingredient sum; an empty one would leave the
+    // program without nutrients.
+    if (m.ImpNutCount < 1) return;
+    const int count = std::min(m.ImpNutCount, kMaxNut);
+    m.NutCount = count;
+    for (int n = 2; n <= count; ++n) m.NutName(n) = m.ImpNutName(n);
+    const int diets = std::min(m.DietCount, kMaxDiet);
+    for (int k = 1; k <= diets; ++k) {
+        for (int n = 1; n <= count; ++n) {
+            const double edited = m.NutRestrictEdit(k, kMin, n);
+            if (edited != m.NutRestrict(k, kMin, n)) {
+                if (n + 3 < currFeed.rows() && k < currFeed.cols())
+                    currFeed.setTextMatrix(n + 3, k, FormatSig4(edited));
+                m.NutRestrict(k, kMin, n) = edited;
+            }
+            m.NutRestrict(k, kMax, n) = m.NutRestrictEdit(k, kMax, n);
+        }
+    }
+    CalcDietDeltas(m);
+}
+
+}  // namespace avistrel::core

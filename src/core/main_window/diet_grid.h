@@ -1,0 +1,49 @@
+// The current-diet grid of the current-flock tab: its fill from the formulated diets, its copy for
+// the next comparison, its colours and the take-over of edited restrictions.
+#pragma once
+
+#include "core/data/data_model.h"
+#include "core/grid/grid.h"
+#include "core/main_window/main_grids.h"
+
+namespace avistrel::core {
+
+// Marks of the restricted nutrients and of values sitting at a limit.
+inline constexpr Colour kRestrictedColour = rgb(154, 255, 255);
+inline constexpr Colour kAtMinimumColour = rgb(245, 152, 152);
+inline constexpr Colour kAtMaximumColour = rgb(0, 0, 255);
+inline constexpr Colour kWhite = rgb(255, 255, 255);
+// Rows of the current-diet grid: the diet's price, the feed eaten on it, its energy; restriction
+// item n sits in row n + 3.
+inline constexpr int kPriceRow = 2;
+inline constexpr int kFeedRow = 3;
+inline constexpr int kEnergyRow = 4;
+
+// The current-diet grid's values as of the first Current Calc (diet 1..5 by item 0..NutCount):
+// the base against which changed cells are recoloured. Empty until that first run.
+using GridBaselineTable = Dbl<kMaxDiet, kMaxNut>;
+
+// Writes the formulated diets into the grid: a diet formulated without problems shows its price
+// in the user's cost unit and its nutrients; any other diet shows the infeasibility note and its
+// price item, and its nutrient cells keep their texts. Then marks the restricted cells.
+void nutvals(Grid& currFeed, const DataModel& m);
+
+// Colours the restricted nutrients of every diet, and the values at a minimum or maximum.
+void MarkNutrientLimits(Grid& currFeed, const DataModel& m);
+
+// Saves the formula grid (fillformgrid), then copies the current-diet grid's rows 0..NutCount and
+// columns 0..DietCount into the hidden gridsaver.
+void GridSave(MainGrids& g, const DataModel& m);
+
+// Once a first Current Calc has filled the baseline, gives the nutrient cells of every diet a white
+// back colour again. The current cell stays where it was.
+void checkgrid(Grid& currFeed, const DataModel& m, const GridBaselineTable& baseline);
+
+// Gives the nutrient cells without a minimum or a maximum the grid's own background colour.
+void colorGrid(Grid& currFeed, const DataModel& m);
+
+// Takes the edited restriction table (names, minimums, maximums) into the working one; a changed
+// minimum is also written into the grid.
+void diet_save1(Grid& currFeed, DataModel& m);
+
+}  // namespace avistrel::core
