@@ -6,6 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/model/growth_run.h"
+#include "growth_fixture.h"
+
 namespace avistrel {
 namespace {
 
@@ -199,6 +202,33 @@ TEST(ThinningTest, PlansAndGrowoutsItCannotUse) {
     m->NumThin = 1;
     m->MarketDay = 0;
     EXPECT_EQ(CalcThinning(*m).status, ThinningStatus::NoGrowout);
+}
+
+// On a real growout of each sex: a plan that removes nobody leaves the flock's own feed-to-gain and
+// feed cost, and a real plan books the same feed day by day as the birds sold ate.
+TEST(ThinningTest, ARealGrowoutThinsConsistently) {
+    for (int sex = 0; sex <= 2; ++sex) {
+        auto m = std::make_unique<DataModel>();
+        testing::setTypicalFlock(*m, sex);
+        m->TargetKind = 1;
+        m->TargetValue = 2400;
+        ASSERT_EQ(RunGrowthModel(*m).outcome, GrowthOutcome::Reached);
+        m->ChickCost = 0.3;
+        m->ThinType = 2;
+        m->NumThin = 1;
+        plan(*m, 1, 0, 50, 1.5);
+        ASSERT_EQ(CalcThinning(*m).status, ThinningStatus::Done);
+        EXPECT_NEAR(m->ThinTotal, m->FeedGain, 1e-9) << "sex " << sex;
+        EXPECT_NEAR(m->ThinCost, m->ChickCost + m->CumFeedCost(sex, m->MarketDay), 1e-9);
+
+        m->NumThin = 2;
+        plan(*m, 1, 20, 50, 1.5);
+        plan(*m, 2, 30, 50, 2.0);
+        ASSERT_EQ(CalcThinning(*m).status, ThinningStatus::Done);
+        EXPECT_NEAR(sumThinValue(*m), m->TotalFeed, 1e-9);
+        EXPECT_GT(m->FlockTarget(1), 20);
+        EXPECT_LT(m->FlockTarget(2), m->FinalAge);
+    }
 }
 
 }  // namespace
