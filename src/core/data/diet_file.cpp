@@ -1,0 +1,165 @@
+// Diet files (".dts") and the reading of the main window's feed-programme grids.
+#include "core/data/diet_file.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <ctime>
+
+#include "core/data/language.h"
+#include "core/data/location_paths.h"
+#include "core/data/number_text.h"
+#include "core/data/seq_file.h"
+#include "core/data/text_file.h"
+#include "core/data/units.h"
+#include "core/grid/grid.h"
+#include "core/grid/prompter.h"
+
+namespace avistrel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string& cellText(const core::Grid& g, int r, int c) {
+    static const std::string empty;
+    return g.inside(r, c) ? g.textMatrix(r, c) : empty;
+}
+
+double cellNumber(const core::Grid& g, int r, int c) { return TextToDouble(cellText(g, r, c)); }
+
+}  // namespace
+
+std::string dietFileDate() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%m/%d/%y", &local);
+    return text;
+}
+
+SaveResult WriteDietFile(const DataModel& m, const core::Grid& gridCurrFeed, const std::string& date) {
+    const auto& label = m.NutShortNames;
+    SeqWriter out;
+    for (int k = 1; k <= m.DietCount; ++k) {
+        out.text(label(1)).tab().text(cellText(gridCurrFeed, 0, k)).endLine();
+        out.text(label(2)).tab().text(date).endLine();
+        out.text(label(3)).tab().number(m.DietCost(k)).endLine();
+        out.text(label(4)).tab().number(m.DietFeedWt(k)).endLine();
+        for (int n = 1; n <= 14; ++n)
+            out.text(label(n + 4)).tab().text(CommaToPoint(FormatSig5(m.OptDietNutValue(k, n)))).endLine();
+    }
+    return saveTextLines(locationFile(m, m.DietFileName), out.lines());
+}
+
+SaveResult SaveGridAsText(DataModel& m, core::Prompter& prompter, core::Grid& grid) {
+    const fs::path proposed = locationFile(m, m.DietFileName);
+    const std::string shown = proposed.string();
+    const std::string prompt = (fs::exists(proposed) ? langText(m, 164) : langText(m, 165)) + shown;
+    const auto answer = prompter.inputText(prompt, langText(m, 50), shown);
+    if (!answer || answer->size() < 4) return {};
+
+    const PathParts parts = SplitPathName(*answer);
+    if (!parts.folder.empty()) m.LocationFolder = parts.folder;
+    m.DietFileName = parts.name;
+
+    std::vector<std::string> lines;
+    for (int k = 1; k <= m.DietCount; ++k) {
+        for (int r = 0; r < kDietBlockLines; ++r) {
+            if (grid.inside(r, 0)) grid.setTextMatrix(r, 0, m.NutShortNames(r + 1));
+            lines.push_back(cellText(grid, r, 0) + '\t' + CommaToPoint(cellText(grid, r, k)));
+        }
+    }
+    return saveTextLines(locationFile(m, m.DietFileName), lines);
+}
+
+DietFileResult LoadDietFile(DataModel& m) {
+    DietFileResult result;
+    const fs::path path = findFileCaseInsensitive(m.LocationFolder, m.DietFileName);
+    if (!fs::exists(path)) {
+        result.message = "Can not find the file " + path.string();
+        return result;
+    }
+    try {
+        const std::vector<std::string> lines = readTextLines(path);
+        const int count = std::min(static_cast<int>(lines.size()) / kDietBlockLines, kMaxDietFileDiets);
+        // Older files carry no Tab: the first two lines of a block hold the value alone, the
+        // others the value, a comma and the label.
+        const bool tabbed = !lines.empty() && lines.front().find('\t') != std::string::npos;
+
+        auto labels = m.DietFileLabels;
+        auto values = m.DietFileValues;
+        for (int k = 1; k <= count; ++k) {
+            for (int row = 0; row < kDietBlockLines; ++row) {
+                const int lineNo = (k - 1) * kDietBlockLines + row;
+                const std::string& line = lines[static_cast<std::size_t>(lineNo)];
+                std::string value;
+                if (tabbed) {
+                    const auto tab = line.find('\t');
+                    value = tab == std::string::npos ? std::string() : line.substr(tab + 1);
+                } else {
+                    value = row < 2 ? line : line.substr(0, line.find(','));
+                }
+                if (row < 2) {
+                    labels(k, row + 1) = value;
+                    continue;
+                }
+                std::size_t used = 0;
+                const std::string number = CommaToPoint(value);
+                const double v = readLeadingNumber(number, &used);
+                if (used == 0 && number.find_first_not_of(" \t") != std::string::npos)
+                    throw FileError(path, lineNo + 1, "a number was expected, not \"" + value + "\"");
+                values(k, row - 2) = v;
+            }
+        }
+        m.DietFileLabels = labels;
+        m.DietFileValues = values;
+        m.DietFileFlag = tabbed ? 1 : 0;
+        m.DietBlockFlag = 0;
+        m.DietCountCopy = count;
+        result.status = DietFileResult::Status::Read;
+        result.dietCount = count;
+    } catch (const FileError& e) {
+        result.status = DietFileResult::Status::Failed;
+        result.message = e.what();
+    }
+    return result;
+}
+
+int ReadFeedProgramGrid(DataModel& m, int which, const core::Grid& grid, const FeedProgramBoxes& boxes) {
+    const bool current = which == 1;
+    // The current flock's programme means nothing without its live-weight target; the
+    // calibration flock's grid does not depend on that box.
+    if (current && boxes.liveWeightText.empty()) return -1;
+
+    int programme = m.DietCount;
+    if (!current) {
+        programme = std::clamp(TextToInteger(boxes.calibDietText).value_or(0), 0, kMaxDiet);
+        m.PhaseColumns = programme;
+    }
+    const int lastRow = current ? 13 : 14;
+
+    int read = 0;
+    for (int k = 1; k <= programme; ++k) {
+        const double energy = cellNumber(grid, 4, k);
+        if (!(energy > 0)) break;
+        const double end = cellNumber(grid, 3, k);
+        if (!current || m.DietChangeBasis == 1)
+            m.DietAmount(k) = ConvertWeight(m, 1, end);
+        else
+            m.DietEndAge(m.FlockSex, k) = end;
+        m.DietTable(k, 0) = cellNumber(grid, 2, k);
+        m.DietTable(k, 1) = ConvertEnergy(m, 1, energy);
+        for (int r = 2; r <= lastRow; ++r) m.DietTable(k, r) = cellNumber(grid, r + 3, k);
+        read = k;
+    }
+    if (read == 0) return current ? m.DietCount : m.PhaseColumns;
+    if (current)
+        m.DietCount = read;
+    else
+        m.PhaseColumns = read;
+    return read;
+}
+
+}  // namespace avistrel

@@ -1,0 +1,55 @@
+// Diet files (".dts") and the reading of the main window's feed-programme grids.
+#pragma once
+
+#include <string>
+
+#include "core/data/data_model.h"
+#include "core/data/save_result.h"
+
+namespace avistrel {
+namespace core {
+class Grid;
+class Prompter;
+}  // namespace core
+
+// Lines per diet in a diet file, and the most diets a file holds.
+inline constexpr int kDietBlockLines = 18;
+inline constexpr int kMaxDietFileDiets = 5;
+
+// Today's date as diet files carry it: "mm/dd/yy".
+std::string dietFileDate();
+
+// Writes the formulated diets to the location's diet file (LocationFolder + DietFileName): per
+// diet its name (row 0 of the current feed grid), date, cost, feed per bird and 14 nutrient levels.
+SaveResult WriteDietFile(const DataModel& m, const core::Grid& gridCurrFeed, const std::string& date);
+
+// Asks for a file name and writes the diets of a diet grid (rows 0..17 of columns 1..DietCount)
+// as a diet file; the grid's label column takes the diet file's labels first.
+SaveResult SaveGridAsText(DataModel& m, core::Prompter& prompter, core::Grid& grid);
+
+struct DietFileResult {
+    enum class Status { Read, NotFound, Failed };
+    Status status = Status::NotFound;
+    int dietCount = 0;    // diets read
+    std::string message;  // the missing file, or the file and line of a fault
+    bool read() const { return status == Status::Read; }
+};
+
+// Reads the diet file named by DietFileName (in LocationFolder unless it holds a folder) into
+// DietFileLabels and DietFileValues. A file that cannot be read whole changes nothing. The caller
+// then reads the location's restrictions and shows the diets.
+DietFileResult LoadDietFile(DataModel& m);
+
+// The boxes of the main window that the feed-programme grids depend on.
+struct FeedProgramBoxes {
+    std::string liveWeightText;  // the current flock's live-weight target
+    std::string calibDietText;   // the calibration flock's number of diets
+};
+
+// Reads a feed-programme grid into DietTable, DietEndAge and DietAmount: which 1 the current
+// flock's grid, any other value the calibration flock's. A diet whose energy is not above 0 ends
+// the programme and the diet count (DietCount or PhaseColumns) shrinks to the diets before it.
+// Returns the diet count after reading, or -1 when nothing was read.
+int ReadFeedProgramGrid(DataModel& m, int which, const core::Grid& grid, const FeedProgramBoxes& boxes);
+
+}  // namespace avistrel

@@ -1,0 +1,21 @@
+// What a command that writes a file did: saved, cancelled by the user, or failed.
+#include "core/data/save_result.h"
+
+#include "core/data/text_file.h"
+
+namespace avistrel {
+
+SaveResult saveTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+    SaveResult r;
+    r.path = path;
+    try {
+        writeTextLines(path, lines);
+        r.status = SaveResult::Status::Saved;
+    } catch (const FileError& e) {
+        r.status = SaveResult::Status::Failed;
+        r.message = e.what();
+    }
+    return r;
+}
+
+}  // namespace avistrel
