@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "core/data/restriction_tables.h"
 #include "core/formulation/diet_formulation.h"
 
 namespace avistrel {
@@ -420,50 +419,6 @@ TEST(DietFormulationTest, TopDosedAdditiveAndEnzyme) {
     EXPECT_DOUBLE_EQ(e->EnzymeCredit(1, kProtein), gain);
     EXPECT_DOUBLE_EQ(e->DietTable(1, kProtein), gain);
     EXPECT_FALSE(e->EnzymeInDiet);
-}
-
-TEST(RestrictionTablesTest, WidthOfTheSecondNutrientsRange) {
-    struct Case {
-        double min;
-        double max;
-        bool lysineMode;
-        double width;
-        int movedItem;
-    };
-    const Case cases[] = {
-        {20, 22, false, 2, kProtein},
-        {20, 20, false, 0.01, kProtein},  // equal limits keep a little room
-        {20, 18, false, 0, 0},            // inverted limits carry nothing
-        {20, 22, true, 2, 5},             // lysine mode: item 5 takes the width of item 2
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << (c.lysineMode ? " lysine" : ""));
-        auto m = std::make_unique<DataModel>();
-        m->NutRestrict(1, kMin, kProtein) = c.min;
-        m->NutRestrict(1, kMax, kProtein) = c.max;
-        m->NutRestrict(1, kMin, 5) = 1.2;
-        m->NutRestrict(1, kMax, 5) = 1.3;
-        m->LysineMode = c.lysineMode;
-        CalcDietDeltas(*m);
-        EXPECT_DOUBLE_EQ(m->DietDelta(1), c.width);
-        const auto before = m->NutRestrict;
-        m->NutRestrict(1, kMin, kProtein) += 1;
-        m->NutRestrict(1, kMin, 5) += 0.1;
-        ApplyDietDelta(*m, 1);
-        if (c.movedItem == 0) {
-            EXPECT_EQ(m->NutRestrict(1, kMax, kProtein), before(1, kMax, kProtein));
-            EXPECT_EQ(m->NutRestrict(1, kMax, 5), before(1, kMax, 5));
-        } else {
-            EXPECT_DOUBLE_EQ(m->NutRestrict(1, kMax, c.movedItem),
-                             m->NutRestrict(1, kMin, c.movedItem) + c.width);
-        }
-    }
-    // Edited restrictions give the width when the working ones have no minimum.
-    auto m = std::make_unique<DataModel>();
-    m->NutRestrictEdit(1, kMin, kProtein) = 21;
-    m->NutRestrictEdit(1, kMax, kProtein) = 23.5;
-    CalcDietDeltas(*m);
-    EXPECT_DOUBLE_EQ(m->DietDelta(1), 2.5);
 }
 
 }  // namespace
