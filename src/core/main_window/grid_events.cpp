@@ -1,0 +1,219 @@
+// What the main window's grids do when the user edits, double-clicks or focuses them: the rules
+// behind the grid events, without the widgets.
+#include "core/main_window/grid_events.h"
+
+#include <algorithm>
+
+#include "core/data/language.h"
+#include "core/data/number_text.h"
+#include "core/data/units.h"
+#include "core/grid/grid_commands.h"
+
+namespace avistrel::core {
+
+std::string currFeedToolTip(const DataModel& m, int row) {
+    return row > 4 ? langText(m, 58) + " " : langText(m, 120);
+}
+
+void toggleCurrFeedHeader(Grid& grid, const DataModel& m, bool& headerFixed) {
+    if (grid.col() <= m.DietCount || grid.row() > 1) return;
+    headerFixed = !headerFixed;
+    grid.setFixedRows(headerFixed ? 1 : 0);
+}
+
+CurrFeedKey currFeedKey(int key, int shift) {
+    if (key == 115 && shift == kShiftKey) return CurrFeedKey::PrintRestrictions;    // Shift+F4
+    if (key == 116 && shift == kAltKey) return CurrFeedKey::ShowPath;               // Alt+F5
+    if (key == 107 && shift == kCtrlKey) return CurrFeedKey::FixHeader;             // Ctrl + keypad plus
+    if (key == 106 && shift == kCtrlKey) return CurrFeedKey::WriteXminWithMessage;  // Ctrl + keypad *
+    if (key == 74 && shift == kCtrlKey) return CurrFeedKey::WriteXmin;              // Ctrl+J
+    return CurrFeedKey::None;
+}
+
+CurrFeedEditFollowUp currFeedAfterEdit(MainGrids& g, DataModel& m, int row, int col,
+                                       const CurrFeedEditContext& ctx) {
+    CurrFeedEditFollowUp f;
+    if (ctx.givenCosts) {
+        f.adjustAminoAcids = true;
+        return f;
+    }
+    Grid& grid = g.GridCurrFeed;
+    if (col >= 1 && col <= 10) m.CarcMode(col) = 1;
+    const bool dietColumn = col >= 1 && col <= kMaxDiet;
+    if (row > 2 && dietColumn) {
+        const int n = row - 3;
+        const std::string& text = grid.textMatrix(row, col);
+        if (n <= m.NutRestrict.upper(2)) {
+            if (row == 5 || row == 8 || row == 12) {
+                if (row == 5 && TextToDouble(text) == 0) f.untickProteinRatio = true;
+                m.NutRestrict(col, kLevel, n) = m.NutRestrict(col, kMin, n);
+                if ((row == 12 && ctx.methionineRatio) ||
+                    (row == 5 && ctx.proteinRatio && !f.untickProteinRatio) || (row == 8 && ctx.lysineRatio))
+                    f.ratioDiet = col;
+            }
+            m.NutRestrict(col, kMin, n) = TextToDouble(text);
+            if (row == 5) f.dietDelta = col;
+        }
+    }
+    if (grid.inside(1, col)) grid.setTextMatrix(1, col, ctx.today);
+    f.enableSaveDiets = true;
+    if (!m.ReportText.empty()) {
+        m.ReportText += langText(m, 51) + langText(m, 504) + std::to_string(col) + "\t" +
+                        grid.textMatrix(row, 0) + "  to  " + grid.textMatrix(row, col) + "\t\n";
+    }
+    f.checkGrid = true;
+    return f;
+}
+
+void currTempAfterEdit(const Grid& grid, DataModel& m, int row, int col) {
+    if (col != 1 || row < 1 || row > 15) return;
+    double t = TextToDouble(grid.textMatrix(row, col));
+    m.WeekTemp(row) = ConvertTemperature(m, 1, t);
+}
+
+void calibFeedAfterEdit(DataModel& m, int col) {
+    if (col >= 1 && col <= 10) m.CalibDietChanged(col) = 1;
+}
+
+CurrFeedDoubleClick currFeedDoubleClick(const MainGrids& g, const DataModel& m, int row, int col,
+                                        const std::string& weightUnit) {
+    using Kind = CurrFeedDoubleClick::Kind;
+    CurrFeedDoubleClick d;
+    const Grid& grid = g.GridCurrFeed;
+    if (col == 0) col = 1;
+    if (col > m.DietCount || !grid.inside(row, col)) return d;
+    d.diet = col;
+    const int sex = std::clamp(m.FlockSex, 0, 2);
+    if (row == 1) {
+        d.kind = Kind::OptimiseAminoAcids;
+        d.text = "Do you want to Optimize the Amino Acids in just " + grid.textMatrix(0, col) +
+                 " Diet with constant Carcass Values ?";
+    } else if (row == 2) {
+        d.kind = Kind::CostBreakdown;
+        d.nutrient = -1;
+        d.text = langText(m, 150) + grid.textMatrix(row, 0) + "\ncurrent ValueIs " +
+                 FormatSig4(TextToDouble(grid.textMatrix(row, col)));
+    } else if (row == 3) {
+        const double age = m.DietEndAge(sex, col);
+        if (age <= 0) return d;
+        d.kind = Kind::Message;
+        d.text = FormatSig3(age);
+        if (m.DilutionOn)
+            d.text += "\n" + langText(m, 116) + FormatSig5(m.DilutionFeed(std::max(sex, 1), col)) + " " +
+                      weightUnit;
+    } else if (row >= 4) {
+        const int n = row - 3;
+        if (n > m.NutRestrict.upper(2)) return d;
+        const double lo = m.NutRestrict(col, kMin, n);
+        const double hi = m.NutRestrict(col, kMax, n);
+        if (lo + hi <= 0) return d;
+        d.kind = Kind::NutrientBreakdown;
+        d.nutrient = n;
+        d.text = m.NutName(n) + "  " + grid.textMatrix(row, col) + "\ncurrent Restrictions are   MIN " +
+                 FormatSig4(lo) + "    Max  " + FormatSig4(hi);
+        if (n == 1 || n == 2) {
+            if (m.OptNutRestrict(col, kMin, n) > 0)
+                d.text += "\nLast Optimization Min was " + FormatSig4(m.OptNutRestrict(col, kMin, n));
+        } else {
+            if (lo > 0) d.text += "\n" + FormatSig5(m.DietNutValueB(col, n)) + langText(m, 259);
+            if (hi > 0) d.text += "\n" + FormatSig5(m.DietNutValueA(col, n)) + langText(m, 252);
+        }
+    }
+    return d;
+}
+
+std::optional<std::string> formulaLimitsText(const Grid& formula, const DataModel& m, int row, int col) {
+    if (row < 1 || col < 2 || col - 1 > m.DietCount || !formula.inside(row, col)) return std::nullopt;
+    const std::optional<int> i = TextToInteger(formula.textMatrix(row, 0));
+    if (!i || *i < 1 || *i > kMaxIng) return std::nullopt;
+    const int d = col - 1;
+    return "Limits on " + m.IngName(*i) + "  MIN " + FormatSig4(m.IngRestrict(d, kMin, *i)) + "    Max " +
+           FormatSig4(m.IngRestrict(d, kMax, *i));
+}
+
+void formulaIngredientEdit(Grid& formula, const DataModel& m, int row, int col) {
+    if (col != 0 || !formula.inside(row, 1)) return;
+    const std::optional<int> i = TextToInteger(formula.textMatrix(row, 0));
+    if (i && *i >= 0 && *i <= kMaxIng) formula.setTextMatrix(row, 1, m.IngName(*i));
+}
+
+bool storeColumnWidth(const Grid& grid, int column, int& savedWidth) {
+    if (column >= grid.cols()) return false;
+    const int w = grid.colWidth(column);
+    if (w == savedWidth) return false;
+    savedWidth = w;
+    return true;
+}
+
+void checkmax(double maximum, double& value, Prompter& prompter) {
+    if (value > maximum) {
+        value = maximum;
+        prompter.message("The value is not correct");
+    }
+}
+
+void optAfterEdit(Grid& opt, const DataModel& m, int row, int col, Prompter& prompter) {
+    if (!opt.inside(row, col) || row < 1) return;
+    if (col == 2) return;  // the caller runs the focus step
+    if (col < 3 || col > 5) return;
+    const double x = TextToDouble(opt.textMatrix(row, col));
+    if (row <= 3 * m.DietCount && x < 0) {
+        prompter.message(langText(m, 407));
+        opt.setTextMatrix(row, col, "0");
+        return;
+    }
+    // Upper limits of a diet's three rows: feed amount, energy, protein or lysine.
+    const double limits[3] = {10, 3500, 26};
+    const double limit = limits[(row - 1) % 3];
+    double value = TextToDouble(opt.textMatrix(row, 3));
+    double lower = TextToDouble(opt.textMatrix(row, 4));
+    const double upper = TextToDouble(opt.textMatrix(row, 5));
+    // A value past its limit is replaced by the limit, so the optimiser never starts from it.
+    auto check = [&](int column, double maximum, double& v) {
+        const double before = v;
+        checkmax(maximum, v, prompter);
+        if (v != before) opt.setTextMatrix(row, column, FormatSig4(v));
+    };
+    if (col == 3) {
+        check(3, limit, value);
+        check(4, value, lower);
+        if (upper == 0) check(3, 0, value);
+    } else if (col == 4) {
+        check(4, value, lower);
+    } else {
+        check(3, upper, value);
+    }
+}
+
+void optFocus(Grid& opt, const DataModel& m, int optDietCount, Prompter& prompter) {
+    const int row = opt.row();
+    const int col = opt.col();
+    if (row < 1 || row >= opt.rows()) return;
+    if (col == 2 && opt.cols() > 5) {
+        opt.setCellBackColour(row, 3, kDefaultColour);
+        opt.setCellBackColour(row, 4, kButtonFace);
+        opt.setCellBackColour(row, 5, kButtonFace);
+    } else if (col == 3 && row <= 3 * optDietCount) {
+        const int diet = (row - 1) / 3 + 1;
+        const int item = (row - 1) % 3;
+        if (diet > kMaxDiet) return;
+        const double first = m.OptNutRestrict(diet, kMin, item);
+        const double second = m.OptNutRestrict(diet, kMax, item);
+        if (first > 0) {
+            std::string text = langText(m, 88) + FormatSig4(first);
+            if (second > 0) text += "  Optimized Restiction is" + FormatSig4(second);
+            prompter.message(text);
+        }
+    }
+}
+
+std::optional<std::string> outcomeHint(int row, int col) {
+    if (col != 4 || (row != 3 && row != 4)) return std::nullopt;
+    return std::string("If the cell background below is pink, variation from your Results is very high.  ") +
+           "  The number on the right of the Best Line can be zero for best fit." + "\n" +
+           "Consider changing age by a 0.1 or more to see if the fit will improve.  Go up in age if the feed "
+           "conversion of the results are too low, down if too high." +
+           "\n" + "Age is the hardest value to predict so missing it a little is okay";
+}
+
+}  // namespace avistrel::core

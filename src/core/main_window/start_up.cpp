@@ -1,0 +1,150 @@
+// The program's starting state: defaults of the growth model, the enzyme table, the locale's
+// decimal separator and the start-up look of the main window's grids.
+#include "core/main_window/start_up.h"
+
+#include "core/data/language.h"
+#include "core/data/seq_file.h"
+#include "core/data/text_file.h"
+
+namespace avistrel::core {
+
+void setStartValues(DataModel& m) {
+    m.EmpiricalTermOn = true;
+    m.TraditionalBreed = false;
+    m.GrowthError = false;
+
+    // The body part that carcass-yield factor k adjusts.
+    const int parts[16] = {12, 13, 21, 14, 15, 22, 16, 17, 23, 18, 24, 20, 26, 19, 25, 27};
+    for (int k = 1; k <= 16; ++k) m.CarcAdjPart(k) = parts[k - 1];
+
+    m.KeepTempMat = false;
+    m.LysineMode = false;
+    m.LocationName.clear();
+    m.CarcValueOn = false;
+    m.FixCarcass = false;
+
+    m.TissueParam(1, 1) = 0.170893;
+    m.TissueParam(1, 2) = 0.653067;
+    m.TissueParam(1, 3) = 0.019016;
+    m.TissueParam(2, 1) = 0.22;
+    m.TissueParam(2, 2) = 1.436713;
+    m.TissueParam(2, 3) = 0.009229;
+    m.TissueAgeCoef(1, 1) = -0.00023;
+    m.TissueAgeCoef(1, 2) = 0.00208;
+    m.TissueAgeCoef(1, 3) = -0.000018;
+    m.TissueAgeCoef(2, 1) = -0.00096;
+    m.TissueAgeCoef(2, 2) = 0.001973;
+    m.TissueAgeCoef(2, 3) = -0.000018;
+    m.TissueParamDefault(1, 1) = 0.148;
+    m.TissueParamDefault(2, 1) = 0.145;
+    m.TissueParamDefault(1, 2) = 0.19;
+    m.TissueParamDefault(2, 2) = 0.17;
+    const double weeks[4] = {35, 29, 23, 20};
+    for (int w = 1; w <= 15; ++w) m.WeekTempDefault(w) = w <= 4 ? weeks[w - 1] : 20;
+
+    m.DataExt = ".dts";
+}
+
+EnzymeTableResult readEnzymeTable(const std::filesystem::path& file, DataModel& m) {
+    EnzymeTableResult result;
+    m.EnzymeOn = false;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return result;
+    result.found = true;
+    try {
+        SeqReader in(file);
+        if (in.eof()) return result;
+        m.EnzymeNutrient = static_cast<int>(in.readInteger());
+        if (m.EnzymeNutrient > 0) m.EnzymeInDiet = true;
+        while (!in.eof() && m.EnzymeNutrient != 0) {
+            const long slot = in.readInteger();
+            const long item = in.readInteger();
+            const long basis = in.readInteger();
+            const long level = in.readInteger();
+            const double credit = in.readNumber();
+            if (!m.EnzymeTable.inBounds(slot, basis, level, item)) {
+                result.problems.push_back(file.filename().string() + " line " +
+                                          std::to_string(in.lineNumber()) +
+                                          ": enzyme record outside the table");
+                continue;
+            }
+            m.EnzymeTable(slot, basis, level, item) = credit;
+            m.EnzymeOn = true;
+            ++result.records;
+        }
+    } catch (const FileError& e) {
+        result.problems.push_back(e.what());
+    }
+    return result;
+}
+
+int decimalCommaOf(const std::string& pointTwoText, int current) {
+    int v = current;
+    if (pointTwoText.find(',') != std::string::npos) v = 1;
+    if (pointTwoText.find('.') != std::string::npos) v = 0;
+    return v;
+}
+
+void setUpMainGrids(MainGrids& g, DataModel& m) {
+    Grid& feed = g.GridCurrFeed;
+    feed.setRows(124);
+    feed.setCols(7);
+    feed.setToolTipText("Cells with a Red Mark are at the Minimum Restriction");
+    for (int r = 0; r <= 3; ++r) feed.setTextMatrix(r, 0, m.NutShortNames(r + 1));
+    if (m.NutCount == 0) m.NutCount = 18;
+    for (int k = 2; k <= m.NutCount && k + 2 < feed.rows(); ++k) feed.setTextMatrix(k + 2, 0, m.NutName(k));
+    for (int c = 1; c <= 5; ++c) feed.setColWidth(c, 900);
+    feed.setEditable(true);
+
+    Grid& calib = g.GridCalibFeed;
+    calib.setRows(124);
+    calib.setCols(7);
+    for (int r = 0; r <= 17; ++r) calib.setTextMatrix(r, 0, m.NutShortNames(r + 1));
+    calib.setEditable(true);
+
+    Grid& opt = g.GridOpt;
+    opt.setTextMatrix(0, 2, langText(m, 284));
+    opt.setTextMatrix(0, 3, langText(m, 80));
+    opt.setTextMatrix(0, 4, langText(m, 260));
+    opt.setTextMatrix(0, 5, std::string(1, ' ').append(langText(m, 253)));
+    const std::string dietLabels[5] = {langText(m, 102), langText(m, 103), langText(m, 104), langText(m, 105),
+                                       langText(m, 106)};
+    for (int k = 0; k < 5; ++k) {
+        for (int j = 1; j <= 3; ++j) {
+            opt.setTextMatrix(3 * k + j, 0, dietLabels[k]);
+            opt.setTextMatrix(3 * k + j, 1, m.NutShortNames(3 + j));
+        }
+    }
+    const int optWidths[6] = {900, 1600, 900, 1200, 1200, 1200};
+    for (int c = 0; c < 6; ++c) opt.setColWidth(c, optWidths[c]);
+    opt.setEditable(true);
+
+    Grid& formula = g.Gridformula;
+    formula.setColWidth(0, 410);
+    for (int c = 2; c < formula.cols(); ++c) formula.setColWidth(c, 800);
+
+    g.gridCalibTemp.setEditable(true);
+    g.GridCurrTemp.setEditable(true);
+    g.GridEnzIngred.setEditable(true);
+    setTemperatureGridHeadings(g, m);
+}
+
+void setTemperatureGridHeadings(MainGrids& g, const DataModel& m) {
+    for (Grid* t : {&g.gridCalibTemp, &g.GridCurrTemp}) {
+        if (t->rows() < 16) t->setRows(16);
+        t->setTextMatrix(0, 0, langText(m, 413));
+        t->setTextMatrix(0, 1, langText(m, 385));
+    }
+    for (int k = 1; k <= 15; ++k) {
+        const std::string week = std::string(1, ' ').append(std::to_string(k));
+        g.gridCalibTemp.setTextMatrix(k, 0, week);
+        g.GridCurrTemp.setTextMatrix(k, 0, week);
+    }
+}
+
+void MarkCellChangeable(Grid& grid, int row, int col) {
+    grid.select(row, col, row, col);
+    grid.setCellBackColour(row, col, rgb(255, 255, 192));
+}
+
+}  // namespace avistrel::core
