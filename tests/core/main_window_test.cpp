@@ -9,6 +9,7 @@
 #include "core/main_window/captions.h"
 #include "core/main_window/help_texts.h"
 #include "core/main_window/layout.h"
+#include "core/main_window/program_folder.h"
 #include "core/main_window/window_settings.h"
 
 namespace avistrel::core {
@@ -156,6 +157,21 @@ TEST(MainLayoutTest, GrowsBeyondTheDesignSizeOnly) {
     EXPECT_EQ(l.dietGridHeight, 4305);
     EXPECT_EQ(mainLayout(9000, 7900).extraHeight, 0) << "heights between 7875 and 7950 count as none";
     EXPECT_EQ(calibFeedColumnWidth(4575 + 2200), 939);
+}
+
+TEST(ProgramFolderTest, SeedingAddsMissingFilesAndKeepsTheUsers) {
+    TempDir dir;
+    const fs::path defaults = dir.path / "data";
+    const fs::path program = dir.path / "user" / "Avistrel";
+    fs::create_directories(defaults / "Demo");
+    writeRaw(defaults / "English.txt", "default");
+    writeRaw(defaults / "Demo" / "Demo.clb", "demo");
+    fs::create_directories(program);
+    writeRaw(program / "English.txt", "the user's own");
+    EXPECT_TRUE(seedProgramFolder(defaults, program).empty());
+    EXPECT_EQ(readTextLines(program / "English.txt"), std::vector<std::string>{"the user's own"});
+    EXPECT_EQ(readTextLines(program / "Demo" / "Demo.clb"), std::vector<std::string>{"demo"});
+    EXPECT_EQ(folderText(program).back(), fs::path::preferred_separator);
 }
 
 }  // namespace

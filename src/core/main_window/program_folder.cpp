@@ -1,0 +1,34 @@
+// The per-user program folder, seeded from the installation's read-only defaults.
+#include "core/main_window/program_folder.h"
+
+namespace avistrel::core {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> seedProgramFolder(const fs::path& defaults, const fs::path& program) {
+    std::vector<std::string> failed;
+    std::error_code ec;
+    fs::create_directories(program, ec);
+    if (ec) return {program.string()};
+    for (auto it = fs::recursive_directory_iterator(defaults, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        const fs::path target = program / fs::relative(it->path(), defaults);
+        std::error_code e;
+        if (it->is_directory(e)) {
+            fs::create_directories(target, e);
+        } else if (!fs::exists(target, e)) {
+            fs::copy_file(it->path(), target, fs::copy_options::skip_existing, e);
+        }
+        if (e) failed.push_back(target.string());
+    }
+    if (ec) failed.push_back(defaults.string());
+    return failed;
+}
+
+std::string folderText(const fs::path& folder) {
+    std::string s = folder.string();
+    if (s.empty() || s.back() != fs::path::preferred_separator) s.push_back(fs::path::preferred_separator);
+    return s;
+}
+
+}  // namespace avistrel::core

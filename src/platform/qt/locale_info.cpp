@@ -1,0 +1,27 @@
+// The user's regional settings: language name, short-date pattern and decimal separator.
+#include "platform/qt/locale_info.h"
+
+#include <QLocale>
+
+namespace avistrel::platform {
+
+std::string GetInfo(int item) {
+    const QLocale locale = QLocale::system();
+    switch (item) {
+        case kLocaleNativeLanguageName:
+            return locale.nativeLanguageName().toStdString();
+        case kLocaleEnglishLanguageName:
+            return QLocale::languageToString(locale.language()).toStdString();
+        case kLocaleShortDate:
+            return locale.dateFormat(QLocale::ShortFormat).toStdString();
+        default:
+            return {};
+    }
+}
+
+char localeDecimalPoint() {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 && point[0].unicode() < 128 ? static_cast<char>(point[0].unicode()) : '.';
+}
+
+}  // namespace avistrel::platform

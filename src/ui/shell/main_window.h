@@ -1,0 +1,213 @@
+// The program's main window: its four tabs, grids, boxes, buttons and menus, its start-up and its
+// one way out.
+#pragma once
+
+#include <QMainWindow>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/data/data_model.h"
+#include "core/main_window/main_grids.h"
+#include "platform/qt/grid_view.h"
+#include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_prompter.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTabWidget;
+class QWidget;
+
+namespace avistrel::ui {
+
+// Where the program finds its files.
+struct ProgramPaths {
+    std::filesystem::path defaults;  // the installation's read-only data folder
+    std::filesystem::path program;   // the user's writable program folder
+};
+
+// Every control carries its name both as a public member and as its objectName, so that the
+// windows and commands built on this window reach them either way. Commands that open windows not
+// yet in the program are disabled and say so in their tool tip (markNotAvailable); whoever adds
+// such a window enables the control again (markAvailable).
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    MainWindow(DataModel& model, ProgramPaths paths, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The load step. False when the program cannot go on (the user has been told why); the caller
+    // then ends the program without showing the window.
+    bool startUp();
+
+    // The program's one way out: saves the window settings and closes every window. Runs once;
+    // later calls do nothing.
+    void EndProgram(int code = -1);
+    bool ended() const { return ended_; }
+
+    // Captions, tool tips and lists from the language table, and the window state that goes with them.
+    void formsetup();
+    // Shows the temperature grid or the formula grid beside the current diets, as CheckTemp says.
+    void showtemp();
+    // Public helpers other windows use.
+    void MarkCellChangeable(core::Grid& grid, int row, int col);
+    void FillList(const QString& item, QComboBox* list);
+    void CenterForm(QWidget* form);
+
+    static void markNotAvailable(QObject* control);
+    static void markAvailable(QObject* control);
+
+    DataModel& model() { return model_; }
+    core::Prompter& prompter() { return *prompter_; }
+    // Messages and questions go through prompter from now on (tests script them).
+    void usePrompter(core::Prompter& prompter) { prompter_ = &prompter; }
+    core::Clipboard& clipboard() { return clipboard_; }
+    const ProgramPaths& paths() const { return paths_; }
+
+    // ---- Window state ----
+    core::MainGrids grids;
+    core::Grid* ActiveGrid = nullptr;
+    int ColWidthCurrFeed = 0;
+    int ColWidthFormula = 0;
+    core::Colour ChangeMarkColour = core::rgb(255, 128, 128);
+    int FormulaRowCount = 0;
+    bool currFeedHeaderFixed = false;
+
+    // ---- Tabs and grids ----
+    QTabWidget* SSTab1 = nullptr;
+    platform::GridView* GridCalibFeed = nullptr;
+    platform::GridView* gridCalibTemp = nullptr;
+    platform::GridView* GridCalibNo = nullptr;
+    platform::GridView* GridCurrFeed = nullptr;
+    platform::GridView* Gridformula = nullptr;
+    platform::GridView* GridCurrTemp = nullptr;
+    platform::GridView* GridOpt = nullptr;
+    platform::GridView* GridEnzIngred = nullptr;
+    platform::GridView* Gridoutcome = nullptr;
+
+    // ---- Tab 0: calibration of the location ----
+    QLineEdit *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text7 = nullptr, *TextFinalAge = nullptr,
+              *TextBox2 = nullptr, *TextCalibDiet = nullptr;
+    QScrollBar* ScrollCalibDiet = nullptr;
+    QComboBox* comboCalibSex = nullptr;
+    QRadioButton *Option2 = nullptr, *OptionHelp = nullptr;
+    QPushButton *Command4 = nullptr, *CommandSave = nullptr, *CommandSAveNew = nullptr, *Command6 = nullptr,
+                *Command8 = nullptr, *CmdCalibReload = nullptr, *CommandCalibWts = nullptr,
+                *CommandMaleFem = nullptr, *CommandCarcYield = nullptr;
+    QLabel *Label8 = nullptr, *Label9 = nullptr, *Label1 = nullptr, *Label10 = nullptr, *Label12 = nullptr,
+           *Label11 = nullptr, *Label15 = nullptr, *Label16 = nullptr, *Label17 = nullptr, *Label13 = nullptr,
+           *Label14 = nullptr, *Label32 = nullptr, *Label39 = nullptr, *LabelCalibDilut = nullptr,
+           *LabelCalibTHIN = nullptr;
+
+    // ---- Tab 1: current flock ----
+    QComboBox *List1 = nullptr, *combotarget = nullptr, *ComboCurrSex = nullptr, *LPCHOICE = nullptr,
+              *List2 = nullptr;
+    QLineEdit *textCurrLivewt = nullptr, *Text6 = nullptr, *TextCurrFG = nullptr, *Text8 = nullptr,
+              *TextCostperTon = nullptr, *Text1 = nullptr, *TextFlockSize = nullptr, *textCurrDiet = nullptr;
+    QScrollBar* ScrollCurrDiet = nullptr;
+    QCheckBox *Check2 = nullptr, *Check3 = nullptr, *Check5 = nullptr, *CheckColor = nullptr,
+              *CheckTemp = nullptr, *CheckFormula = nullptr;
+    QRadioButton *Option1 = nullptr, *OptionHelp1 = nullptr, *OptionHelp2 = nullptr;
+    QPushButton *Command1 = nullptr, *Command14 = nullptr, *Command15 = nullptr, *Command7 = nullptr,
+                *Command5 = nullptr, *CommandSaveCurr = nullptr, *Command2 = nullptr, *CmdIng = nullptr,
+                *CmdDiet1 = nullptr, *cmdAA = nullptr, *CmdAdjust = nullptr, *CmdPlot1 = nullptr,
+                *CmdKeepTrack = nullptr, *CMDReport = nullptr, *CMDPrintForm = nullptr,
+                *cmdPlotFeed1 = nullptr, *cmdPlotFeed = nullptr, *commandShadow = nullptr,
+                *CommandCaP = nullptr, *CommandEnzyme2 = nullptr, *CommandRest1 = nullptr,
+                *Commandrequirements = nullptr, *commandReCalc = nullptr;
+    QLabel *Label7 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
+           *Label6 = nullptr, *Label18 = nullptr, *Label20 = nullptr, *Label30 = nullptr, *Label34 = nullptr,
+           *Label35 = nullptr, *Label36 = nullptr, *Label38 = nullptr, *LabelCostperTon = nullptr,
+           *LabelProfitperBird = nullptr, *LabelDietChange = nullptr, *LabelEnz1 = nullptr,
+           *LabelThin = nullptr, *LabelDilution = nullptr, *LabelWorkPlot = nullptr, *LabelRestrict = nullptr;
+    QFrame* Line1 = nullptr;
+
+    // ---- Tab 2: optimisation ----
+    QLineEdit *Text9 = nullptr, *Text2 = nullptr, *TextOptDiet = nullptr;
+    QScrollBar* ScrollOptDiet = nullptr;
+    QPushButton *CommandOpt = nullptr, *Command9 = nullptr, *Command12 = nullptr, *Command13 = nullptr,
+                *Command10 = nullptr, *Command11 = nullptr, *Command17 = nullptr, *CmdTrans = nullptr,
+                *Command3 = nullptr, *cmdDilution = nullptr, *Command16 = nullptr,
+                *CommandEnzymeRun = nullptr, *CMDDiet2 = nullptr;
+    QCheckBox *CheckAA = nullptr, *Check1 = nullptr, *Check4 = nullptr, *CheckAge = nullptr,
+              *CheckCarc = nullptr, *Checkkvo = nullptr;
+    QRadioButton* OptionHelp3 = nullptr;
+    QLabel *Label21 = nullptr, *Label22 = nullptr, *Label23 = nullptr, *Label31 = nullptr, *Label33 = nullptr,
+           *Label37 = nullptr, *Label43 = nullptr, *Labelworking = nullptr, *LabelDiluteOpt = nullptr,
+           *LblOptThin = nullptr, *LblOptThin1 = nullptr;
+
+    // ---- Tab 3: ingredient testing ----
+    QLineEdit *TextTestWt = nullptr, *TextTestAge = nullptr;
+    QPushButton *CommandEnzTest = nullptr, *Command18 = nullptr, *Command19 = nullptr, *Command20 = nullptr;
+    QLabel *Label4_1 = nullptr, *Label27 = nullptr, *Label28 = nullptr, *Label29 = nullptr,
+           *Label19 = nullptr, *Label24 = nullptr, *Label25 = nullptr, *Label40 = nullptr, *Label41 = nullptr,
+           *Label42 = nullptr;
+
+    // ---- Outside the tabs ----
+    QPushButton* Command21 = nullptr;
+    QLineEdit *TextTestKvo = nullptr, *TextProfitperBird = nullptr;
+    QLabel* Label26 = nullptr;
+
+    // ---- Menus ----
+    QMenu *File1 = nullptr, *eprint = nullptr, *Least_Cost = nullptr, *setval = nullptr, *AARatio = nullptr,
+          *Daily = nullptr, *FlockSplit = nullptr, *LanguageChange = nullptr, *Ahelp = nullptr,
+          *Popup1 = nullptr;
+    QAction *Open1 = nullptr, *CopyComplex = nullptr, *Save1 = nullptr, *PrintCurr = nullptr,
+            *Optprint = nullptr, *CurrReport = nullptr, *ExistReport = nullptr, *MatPrint = nullptr,
+            *Deletefile = nullptr, *ShowFiles = nullptr, *BailOut = nullptr, *DIetFile = nullptr,
+            *OpenRestrict = nullptr, *MatCopy = nullptr, *EnAAPr = nullptr, *MillHaul = nullptr,
+            *ChickCost = nullptr, *SetWithdrawal = nullptr, *PricedeBird = nullptr, *AAIgnore = nullptr,
+            *CarcValue = nullptr, *PlotRange = nullptr, *SeeRatio = nullptr, *SetRatio = nullptr,
+            *CarcWt = nullptr, *Daily1 = nullptr, *AALimit = nullptr, *farmdist = nullptr,
+            *SplitThin = nullptr, *FlockDensity = nullptr, *DietDilution = nullptr, *LeastCost = nullptr,
+            *PDFREAD = nullptr, *EnglishChoice = nullptr, *PortChoice = nullptr, *ImportOFM = nullptr,
+            *EnzUse = nullptr, *HelpClk = nullptr, *About = nullptr;
+    // Pop-up menu of the grids
+    QAction *CopyAll = nullptr, *CopyHot = nullptr, *Clear = nullptr, *aPaste = nullptr, *ResetGrid = nullptr,
+            *SaveExcel = nullptr;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildTab0(QWidget* tab);
+    void buildTab1(QWidget* tab);
+    void buildTab2(QWidget* tab);
+    void buildTab3(QWidget* tab);
+    void buildMenus();
+    void wireGrids();
+    void wireCommands();
+    void markLaterCommands();
+    void setCaption(const char* control, const QString& text);
+    void fillLists();
+    void applyLayoutRules();
+    void showHelp(int topic);
+    void showPopup(core::Grid* grid, QAction* extra);
+    void onCurrFeedAfterEdit(int row, int col);
+    void onCurrFeedDoubleClick(int row, int col);
+    void onCurrFeedKey(int key, int shift);
+    void sayNotAvailable(const QString& what);
+    std::filesystem::path programFile(const char* name) const;
+
+    DataModel& model_;
+    ProgramPaths paths_;
+    platform::QtPrompter qtPrompter_;
+    core::Prompter* prompter_ = &qtPrompter_;
+    platform::QtClipboard clipboard_;
+    QWidget* currentGridsArea_ = nullptr;
+    bool ended_ = false;
+    bool started_ = false;
+};
+
+}  // namespace avistrel::ui

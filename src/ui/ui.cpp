@@ -1,2 +1,0 @@
-// Placeholder translation unit for the windows.
-namespace avistrel::ui {}
