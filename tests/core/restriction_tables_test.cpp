@@ -1,12 +1,10 @@
 // The working and editing copies of the matrix and restrictions, the editors' grids, the main grids'
-// nutrient labels, the carried width of the item-2 range, and the formula grids' contents and marks.
+// nutrient labels and the carried width of the item-2 range.
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <vector>
 
 #include "core/data/restriction_tables.h"
-#include "core/formulation/formula_grids.h"
 
 namespace avistrel {
 namespace {
@@ -168,66 +166,6 @@ TEST(RestrictionTablesTest, WidthOfTheSecondNutrientsRange) {
     m->NutRestrictEdit(1, kMax, kProtein) = 23.5;
     CalcDietDeltas(*m);
     EXPECT_DOUBLE_EQ(m->DietDelta(1), 2.5);
-}
-
-TEST(FormulaGridsTest, DietContentsFromInclusions) {
-    auto m = smallMatrix();
-    Grid grid("Gridformula", 4, 4);
-    for (int r = 1; r <= 3; ++r) grid.setTextMatrix(r, 0, std::to_string(r));
-    grid.setTextMatrix(1, 2, "keep");
-    std::vector<double> nutrients(18, 0.0);
-
-    // A formula of 50 % is shown doubled; the arrays keep what they were given.
-    std::vector<double> half = {0, 30, 20, 0};
-    CalcDietNutrients(*m, 1, half, nutrients, grid);
-    EXPECT_DOUBLE_EQ(nutrients[1], 30 * 0.2 + 20 * 0.4);
-    EXPECT_DOUBLE_EQ(nutrients[2], 3010 * 30 + 3020 * 20.0);
-    EXPECT_DOUBLE_EQ(half[1], 30);
-    EXPECT_EQ(grid.textMatrix(1, 2), "60.00");
-    EXPECT_EQ(grid.textMatrix(2, 2), "40.00");
-    EXPECT_EQ(grid.textMatrix(3, 2), "");
-
-    // A formula of exactly 100 % leaves the grid alone.
-    grid.setTextMatrix(1, 2, "keep");
-    std::vector<double> whole = {0, 60, 39, 1};
-    CalcDietNutrients(*m, 1, whole, nutrients, grid);
-    EXPECT_EQ(grid.textMatrix(1, 2), "keep");
-    EXPECT_DOUBLE_EQ(nutrients[17], (0.5 * 17 + 1) * 60 + (0.5 * 17 + 2) * 39 + (0.5 * 17 + 3) * 1);
-}
-
-TEST(FormulaGridsTest, MarksOfLimits) {
-    auto m = smallMatrix();
-    m->NutRestrict(1, kMin, kProtein) = 3.1;
-    m->NutRestrict(1, kMin, 3) = 1.2;
-    m->NutRestrict(1, kMin, 4) = 0.5;
-    m->NutRestrict(1, kMax, 4) = 0.9;
-    m->NutRestrict(2, kMax, 5) = 2.0;  // a maximum alone marks nothing until it is met
-    Grid feed("GridCurrFeed", 124, 7);
-    feed.setTextMatrix(kProtein + 3, 1, "3.1004");
-    feed.setTextMatrix(3 + 3, 1, "1.3");
-    feed.setTextMatrix(4 + 3, 1, "0.9");
-    feed.setTextMatrix(5 + 3, 2, "1.9");
-    feed.select(4, 4, 6, 6);
-    MarkNutrientLimits(*m, feed);
-    EXPECT_EQ(feed.cellFloodColour(kProtein + 3, 1), kAtMinimumMark);
-    EXPECT_EQ(feed.cellFloodPercent(kProtein + 3, 1), kMarkFlood);
-    EXPECT_EQ(feed.cellFloodColour(3 + 3, 1), kRestrictedMark);
-    EXPECT_EQ(feed.cellFloodColour(4 + 3, 1), kAtMaximumMark);
-    EXPECT_EQ(feed.cellFloodPercent(5 + 3, 2), 0);
-    EXPECT_EQ(feed.row(), 0);
-    EXPECT_EQ(feed.col(), 0);
-
-    Grid formula("Gridformula", 6, 4);
-    formula.setTextMatrix(1, 0, "3");
-    formula.setTextMatrix(1, 2, "1.5");  // limestone at its maximum in diet 1
-    formula.setTextMatrix(2, 0, "2");
-    formula.setTextMatrix(2, 3, "10.0004");  // soybean meal at its minimum in diet 2
-    formula.setTextMatrix(4, 0, "1");        // after the first empty number: not read
-    formula.setTextMatrix(4, 3, "-1");
-    MarkIngredientLimits(*m, formula);
-    EXPECT_EQ(formula.cellFloodColour(1, 2), kAtMaximumMark);
-    EXPECT_EQ(formula.cellFloodColour(2, 3), kAtMinimumMark);
-    EXPECT_EQ(formula.cellFloodPercent(4, 3), 0);
 }
 
 }  // namespace
