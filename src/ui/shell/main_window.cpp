@@ -30,11 +30,13 @@
 #include "core/data/text_file.h"
 #include "core/grid/grid_commands.h"
 #include "core/main_window/captions.h"
+#include "core/main_window/formula_grid.h"
 #include "core/main_window/grid_events.h"
 #include "core/main_window/layout.h"
 #include "core/main_window/program_folder.h"
 #include "core/main_window/start_up.h"
 #include "core/main_window/window_settings.h"
+#include "core/model/body_parts.h"
 #include "platform/qt/locale_info.h"
 #include "ui/shell/help_window.h"
 
@@ -688,7 +690,18 @@ void MainWindow::wireGrids() {
             prompter_->message(*text);
     });
     connect(Gridformula, &platform::GridView::afterEdit, this, [this](int row, int col) {
-        if (row <= FormulaRowCount) core::formulaIngredientEdit(grids.Gridformula, model_, row, col);
+        if (row <= FormulaRowCount) {
+            core::formulaIngredientEdit(grids.Gridformula, model_, row, col);
+            core::updateIngMin(grids.Gridformula, model_, row, col);
+        } else if (row == FormulaRowCount + 1) {
+            grids.Gridformula.select(row, col, row, col);
+            grids.Gridformula.setFixedCols(formulaRecalculated ? 0 : 2);
+        } else if (row == FormulaRowCount + 2) {
+            core::formula_recalc(grids, model_);
+            formulaRecalculated = true;
+        } else if (row == FormulaRowCount + 3) {
+            sayNotAvailable("The diet display window");
+        }
     });
     connect(Gridformula, &platform::GridView::columnWidthChanged, this,
             [this](int) { core::storeColumnWidth(grids.Gridformula, 1, ColWidthFormula); });
@@ -759,6 +772,7 @@ void MainWindow::onCurrFeedAfterEdit(int row, int col) {
     const core::CurrFeedEditFollowUp f = core::currFeedAfterEdit(grids, model_, row, col, ctx);
     if (f.untickProteinRatio) Check2->setChecked(false);
     if (f.dietDelta) ApplyDietDelta(model_, *f.dietDelta);
+    if (f.checkGrid) core::checkgrid(grids.GridCurrFeed, model_, GridBaseline);
     if (f.enableSaveDiets) Command7->setEnabled(true);
     if (f.adjustAminoAcids || f.ratioDiet) sayNotAvailable("Adjusting the amino acids of the diet");
 }
@@ -827,12 +841,14 @@ void MainWindow::wireCommands() {
     connect(CheckTemp, &QCheckBox::toggled, this, [this] { showtemp(); });
     connect(CheckColor, &QCheckBox::toggled, this,
             [this](bool on) { ChangeMarkColour = on ? core::rgb(255, 128, 128) : core::rgb(255, 255, 255); });
-    connect(Check2, &QCheckBox::toggled, this, [this](bool on) {
-        if (on) Check3->setChecked(false);
-    });
-    connect(Check3, &QCheckBox::toggled, this, [this](bool on) {
-        if (on) Check2->setChecked(false);
-    });
+    // The three ratio boxes exclude each other.
+    for (QCheckBox* box : {Check2, Check3, Check5}) {
+        connect(box, &QCheckBox::toggled, this, [this, box](bool on) {
+            if (!on) return;
+            for (QCheckBox* other : {Check2, Check3, Check5})
+                if (other != box) other->setChecked(false);
+        });
+    }
     connect(CheckFormula, &QCheckBox::toggled, this, [this](bool on) {
         grids.Gridformula.setEditable(on);
         Gridformula->setGrid(&grids.Gridformula);
@@ -1073,6 +1089,7 @@ bool MainWindow::startUp() {
     SSTab1->setCurrentIndex(0);
     CheckTemp->setChecked(false);
     showtemp();
+    InitPartModel(m);
     m.DataExt = ".dts";
     List2->clear();
     List2->addItem(qs(langText(m, 178)));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/data/data_model.h"
+#include "core/main_window/diet_grid.h"
 #include "core/main_window/main_grids.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/qt_clipboard.h"
@@ -81,6 +82,10 @@ class MainWindow : public QMainWindow {
     core::Colour ChangeMarkColour = core::rgb(255, 128, 128);
     int FormulaRowCount = 0;
     bool currFeedHeaderFixed = false;
+    // The formula grid's shares were typed in and the diets recomputed from them.
+    bool formulaRecalculated = false;
+    // The current-diet grid's values of the first Current Calc, against which changes show.
+    core::GridBaselineTable GridBaseline;
 
     // ---- Tabs and grids ----
     QTabWidget* SSTab1 = nullptr;
