@@ -1,0 +1,441 @@
+// The location's calibration (".clb") and settings (".stg") files: their labels, writers and readers.
+#include "core/data/location_files.h"
+
+#include <algorithm>
+
+#include "core/data/breeds.h"
+#include "core/data/language.h"
+#include "core/data/location_paths.h"
+#include "core/data/number_text.h"
+#include "core/data/seq_file.h"
+#include "core/data/text_file.h"
+#include "core/grid/prompter.h"
+
+namespace avistrel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWeeks = 15;
+
+// Number of diets a calibration-tab settings file describes: the diet-count box, held to the
+// tables' diets.
+int dietCountFromText(const std::string& text) {
+    return std::clamp(TextToInteger(text).value_or(0), 0, kMaxDiet);
+}
+
+// The "as text" form of a Double: the print statement's number text without its trailing blank.
+std::string asText(double v) { return CommaToPoint(numberText(v)); }
+
+std::string sexCode(int index) {
+    switch (index) {
+        case kMixed:
+            return "X";
+        case kMales:
+            return "M";
+        case kFemales:
+            return "F";
+        default:
+            return "";
+    }
+}
+
+// Asks for the file name of a save command: texts 164 or 165 with the proposed path, title 50.
+std::optional<std::string> askFileName(DataModel& m, core::Prompter& prompter, const fs::path& proposed) {
+    const std::string shown = proposed.string();
+    const std::string prompt = (fs::exists(proposed) ? langText(m, 164) : langText(m, 165)) + shown;
+    return prompter.inputText(prompt, langText(m, 50), shown);
+}
+
+// ---- Reading helpers ----
+
+// Lines of a file read one at a time, with the file and line named in every fault.
+class LineCursor {
+  public:
+    LineCursor(fs::path path, std::vector<std::string> lines)
+        : path_(std::move(path)), lines_(std::move(lines)) {}
+
+    bool atEnd() const { return next_ >= lines_.size(); }
+    // The next line; a file that ends here is short.
+    const std::string& take(const char* what) {
+        if (atEnd()) fail(static_cast<int>(lines_.size()) + 1, std::string("the file ends before ") + what);
+        return lines_[next_++];
+    }
+    const std::string& peek() const { return lines_[next_]; }
+    int lineNumber() const { return static_cast<int>(next_); }  // of the line last taken
+    [[noreturn]] void fail(int line, const std::string& message) const {
+        throw FileError(path_, line, message);
+    }
+    [[noreturn]] void fail(const std::string& message) const { fail(lineNumber(), message); }
+
+    // The next line must be one of the file's quoted labels.
+    void label(const char* what) {
+        const std::string& s = take(what);
+        if (s.empty() || s.front() != '"') fail(std::string("a quoted label was expected before ") + what);
+    }
+    // A number on a line of its own: an empty line reads as 0, text that is not a number is a fault.
+    double number(const std::string& text, const char* what) const {
+        std::size_t used = 0;
+        const std::string trimmed = CommaToPoint(text);
+        const double v = readLeadingNumber(trimmed, &used);
+        if (used == 0 && trimmed.find_first_not_of(" \t") != std::string::npos)
+            fail(std::string("a number was expected for ") + what + ", not \"" + text + "\"");
+        return v;
+    }
+    double numberLine(const char* what) { return number(take(what), what); }
+
+  private:
+    fs::path path_;
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+};
+
+// Highest code of each unit choice: energy, weight, feed cost, mill cost.
+constexpr int kUnitCodes[4] = {4, 2, 4, 4};
+bool validUnit(int element, long code) { return code >= 0 && code <= kUnitCodes[element]; }
+
+bool isQuoted(const std::string& s) { return !s.empty() && s.front() == '"'; }
+
+// Free-field items of one line of a SeqReader: a field that runs on into the next line means the
+// line was short.
+void checkLine(const SeqReader& in, int line, const char* what) {
+    if (in.lineNumber() != line)
+        in.fail("line " + std::to_string(line) + " holds too few values for " + what);
+}
+
+}  // namespace
+
+void SetSettingsLabels(DataModel& m) {
+    auto& a = m.SettingsLabels;
+    a(1) = "Amino Acid Values are Total (0) or Avail (1)";
+    a(2) = langText(m, 267);
+    a(3) = "Change on Age(0) or Wt (1)";
+    a(4) = "Change Age, days";
+    a(5) = "Change wt, kg";
+    a(6) = langText(m, 123);
+    a(7) = "F E correction, Male";
+    a(8) = "F E correction, Female";
+
+    auto& b = m.SettingsLabels2;
+    b(1) = langText(m, 189);
+    b(2) = langText(m, 267);
+    b(3) = "Change on Age(0) or Wt (1)";
+    b(4) = langText(m, 14);
+    b(5) = langText(m, 156);
+    b(6) = langText(m, 719);
+    b(7) = "Weight Choice";
+    b(8) = langText(m, 487) + " Choice";
+    b(9) = "Temperature by week";
+    b(10) = langText(m, 384);
+
+    ApplyLanguageTexts(m);
+}
+
+std::vector<std::string> calibrationFileLines(const DataModel& m, const std::string& title) {
+    const auto& lab = m.SettingsLabels;
+    SeqWriter out;
+    out.text(title).endLine();
+    out.quoted(lab(1)).tab().integer(m.AABasis).endLine();
+    for (int s = kMales; s <= kFemales; ++s) {
+        for (int p = 1; p <= 4; ++p) out.text(asText(m.CalibParamSet(s, p))).tab();
+        out.text(asText(m.TissueParam(s, 1))).endLine();
+    }
+    out.quoted(lab(2)).tab().integer(m.PhaseColumns).endLine();
+    out.quoted(lab(3)).tab().integer(m.DietChangeBasis).endLine();
+
+    // The three per-diet lines: label, Tab, the values with a Tab between them, one closing blank.
+    auto perDiet = [&](const std::string& label, auto value) {
+        out.quoted(label).tab();
+        for (int k = 1; k <= m.PhaseColumns; ++k) {
+            if (k > 1) out.tab();
+            out.text(value(k));
+        }
+        out.text(" ").endLine();
+    };
+    perDiet(lab(4), [&](int k) { return CommaToPoint(FormatSig3(m.DietEndAge(m.FlockSex, k))); });
+    perDiet(lab(5), [&](int k) { return asText(m.DietAmount(k)); });
+    perDiet(lab(6), [&](int k) { return asText(m.DietEnergy(1, k)); });
+
+    out.quoted(lab(7)).tab().text(CommaToPoint(FormatSig5(m.MaintAdj(kMales)))).endLine();
+    out.quoted(lab(8)).tab().text(CommaToPoint(FormatSig5(m.MaintAdj(kFemales)))).endLine();
+    for (int u = 0; u <= 2; ++u) out.quoted(m.SettingsLabels2(6 + u)).zone().integer(m.Units(u)).endLine();
+    for (int k = 1; k <= kWeeks; ++k) out.integer(k).tab().text(asText(m.WeekTemp(k))).endLine();
+    out.integer(m.BreedMale).tab().integer(m.BreedFemale).endLine();
+    out.number(m.BreedYieldAdj(m.BreedMale)).tab().number(m.BreedYieldAdj(m.BreedFemale)).endLine();
+    out.number(m.CalibEnergyAdj).endLine();
+    return out.lines();
+}
+
+std::vector<std::string> settingsFileLines(const DataModel& m, const SettingsFlock& flock) {
+    const auto& lab = m.SettingsLabels2;
+    SeqWriter out;
+    out.text(m.LocationName).endLine();
+    out.quoted(lab(1)).endLine();
+    out.text(flock.currentFlock ? sexCode(flock.sexIndex) : flock.sexText).endLine();
+    out.quoted(lab(10)).endLine();
+    out.text(CommaToPoint(flock.liveWeightText)).endLine();
+    out.quoted(lab(2)).endLine();
+    // The reader takes as many end ages and amounts as the count line says, so exactly that many
+    // are written, whichever box the count comes from.
+    int diets = m.DietCount;
+    if (flock.currentFlock) {
+        out.integer(m.DietCount).endLine();
+    } else {
+        out.text(flock.dietCountText).endLine();
+        diets = dietCountFromText(flock.dietCountText);
+    }
+    out.quoted(lab(3)).endLine();
+    out.integer(m.DietChangeBasis).endLine();
+    out.quoted(lab(4)).endLine();
+    for (int k = 1; k <= diets; ++k) out.text(asText(m.DietEndAge(m.FlockSex, k))).endLine();
+    out.quoted(lab(5)).endLine();
+    for (int k = 1; k <= diets; ++k) {
+        if (flock.currentFlock) {
+            out.text(asText(m.DietAmount(k))).endLine();
+        } else {
+            const auto i = static_cast<std::size_t>(k - 1);
+            out.text(i < flock.dietAmountTexts.size() ? CommaToPoint(flock.dietAmountTexts[i])
+                                                      : std::string())
+                .endLine();
+        }
+    }
+    for (int u = 0; u <= 2; ++u) {
+        out.quoted(lab(6 + u)).endLine();
+        out.integer(m.Units(u)).endLine();
+    }
+    out.quoted(lab(9)).endLine();
+    for (int k = 1; k <= kWeeks; ++k) out.integer(k).tab().text(asText(m.WeekTemp(k))).endLine();
+    out.text("Mill Cost Choice").tab().integer(m.Units(3)).endLine();
+    out.text("Mill Haul Cost").tab().text(asText(m.MillHaulCost)).endLine();
+    out.text(asText(static_cast<double>(m.FlockSize))).endLine();
+    out.text(asText(m.ChickCost)).endLine();
+    return out.lines();
+}
+
+SaveResult SaveCalibration(DataModel& m, core::Prompter& prompter, const std::string& title) {
+    m.CalibFileName =
+        m.LocationName.find(".clb") != std::string::npos ? m.LocationName : m.LocationName + ".clb";
+    const auto answer = askFileName(m, prompter, locationFile(m, m.CalibFileName));
+    if (!answer || answer->empty()) return {};
+
+    const PathParts parts = SplitPathName(*answer);
+    if (!parts.folder.empty()) m.LocationFolder = parts.folder;
+    m.CalibFileName = parts.name;
+
+    // The calibrated set written is always the growth curve in use: a set kept from an earlier
+    // save would put an old calibration, or another location's, into this file.
+    for (int s = kMales; s <= kFemales; ++s) {
+        for (int p = 1; p <= 4; ++p) m.CalibParamSet(s, p) = m.GrowthParam(s, p - 1);
+        m.CalibParamSet(s, 5) = m.TissueParam(s, 1);
+    }
+    return saveTextLines(locationFile(m, m.CalibFileName), calibrationFileLines(m, title));
+}
+
+SaveResult SaveSettings(DataModel& m, core::Prompter& prompter, const std::string& name,
+                        const SettingsFlock& flock) {
+    m.SettingsFileName = name.find(".stg") != std::string::npos ? name : name + ".stg";
+    const auto answer = askFileName(m, prompter, locationFile(m, m.SettingsFileName));
+    if (!answer || answer->size() < 4) return {};
+
+    // A drive path typed after the proposed one ("C:\Old\D:\New.stg") keeps the typed path.
+    std::string file = *answer;
+    if (const auto first = file.find(':'); first != std::string::npos) {
+        const auto second = file.find(':', first + 1);
+        if (second != std::string::npos && second >= 1) file = file.substr(second - 1);
+    }
+    // A bare name is saved in the location folder, where the loader looks for it.
+    const fs::path path = locationFile(m, file);
+
+    std::string stem = name;
+    if (stem.size() >= 4 && stem.compare(stem.size() - 4, 4, ".stg") == 0) stem.resize(stem.size() - 4);
+    m.DietFileName = stem + ".dts";
+    return saveTextLines(path, settingsFileLines(m, flock));
+}
+
+std::optional<std::string> SaveNewLocationDialog(DataModel& m, core::Prompter& prompter,
+                                                 const std::string& name) {
+    core::FileChoice choice;
+    choice.title = "Save New Location";
+    choice.filter = "Calibration File|*.clb";
+    choice.folder = m.LocationFolder;
+    choice.fileName = name + ".clb";
+    const auto chosen = prompter.chooseSaveFile(choice);
+    if (!chosen) return std::nullopt;
+    const PathParts parts = SplitPathName(chosen->string());
+    if (parts.name == "*.clb") return std::string();
+    if (!parts.folder.empty()) m.LocationFolder = parts.folder;
+    return parts.name;
+}
+
+std::optional<int> flockSexFromText(const DataModel& m, const std::string& text) {
+    // The codes first, then the sex list's own captions in either language, then the parts of an
+    // English caption; "Fem" is tested before "Mal" so that no spelling of females reads as males.
+    if (text == "M") return kMales;
+    if (text == "F") return kFemales;
+    if (text == "X") return kMixed;
+    static constexpr int kCaption[3] = {261, 247, 161};  // mixed, males, females
+    if (!text.empty())
+        for (int lang = 0; lang <= 1; ++lang)
+            for (int s = kMixed; s <= kFemales; ++s)
+                if (text == m.Lingafranca(lang, kCaption[s])) return s;
+    if (text.find("Fem") != std::string::npos) return kFemales;
+    if (text.find("Mal") != std::string::npos) return kMales;
+    if (text.find("Mix") != std::string::npos) return kMixed;
+    return std::nullopt;
+}
+
+bool readCalibrationFile(DataModel& m, const fs::path& path) {
+    SeqReader in(path);
+    in.readLine();  // title
+
+    in.readField();
+    m.AABasis = static_cast<int>(in.readInteger());
+    checkLine(in, 2, "the amino-acid basis");
+
+    // The file's calibrated growth curve becomes the curve in use, and the set that a later save
+    // writes back.
+    for (int s = kMales; s <= kFemales; ++s) {
+        for (int p = 0; p <= 3; ++p) m.GrowthParam(s, p) = in.readNumber();
+        m.TissueParam(s, 1) = in.readNumber();
+        checkLine(in, 2 + s, "the growth curve");
+        for (int p = 1; p <= 4; ++p) m.CalibParamSet(s, p) = m.GrowthParam(s, p - 1);
+        m.CalibParamSet(s, 5) = m.TissueParam(s, 1);
+    }
+    // Set both ways: a lean location loaded after a traditional one must not keep its flag.
+    const bool traditional = m.TissueParam(kFemales, 1) > 0.24;
+    m.TraditionalBreed = traditional;
+
+    in.readField();
+    m.PhaseColumns = static_cast<int>(in.readInteger());
+    checkLine(in, 5, "the number of diets");
+    in.readField();
+    in.readInteger();  // the settings file decides how diets change
+    checkLine(in, 6, "the diet-change basis");
+
+    // The end-age line: one Tab after the label and one between the diets, so its Tabs count the
+    // diets of the programme.
+    const std::string ages = in.readLine();
+    const int tabs = static_cast<int>(std::count(ages.begin(), ages.end(), '\t'));
+    if (tabs < 1 || tabs > kMaxDiet) in.fail("line 7 must hold 1 to 5 diets");
+    m.PhaseColumns = tabs;
+
+    in.readLine();  // feed amounts: the settings file holds the programme in use
+    const std::string energies = in.readLine();
+    {
+        std::string rest = energies;
+        for (int k = 1; k <= m.PhaseColumns; ++k) {
+            const auto tab = rest.find('\t');
+            if (tab == std::string::npos) in.fail("line 9 holds fewer energies than diets");
+            rest.erase(0, tab + 1);
+            std::size_t used = 0;
+            const double e = readLeadingNumber(CommaToPoint(rest.substr(0, rest.find('\t'))), &used);
+            if (used == 0) in.fail("line 9: the energy of diet " + std::to_string(k) + " is not a number");
+            for (int row = 0; row <= 2; ++row) m.DietEnergy(row, k) = e;
+        }
+    }
+
+    for (int s = kMales; s <= kFemales; ++s) {
+        in.readField();
+        m.MaintAdj(s) = in.readNumber();
+        checkLine(in, 9 + s, "the maintenance adjustment");
+    }
+    for (int u = 0; u <= 2; ++u) {
+        in.readField();
+        const long code = in.readInteger();
+        checkLine(in, 12 + u, "a unit choice");
+        if (!validUnit(u, code)) in.fail("line " + std::to_string(12 + u) + ": unknown unit choice");
+        m.Units(u) = static_cast<int>(code);
+    }
+    for (int k = 1; k <= kWeeks; ++k) {
+        in.readInteger();
+        m.CalibTempByWeek(k) = in.readNumber();
+        checkLine(in, 14 + k, "a weekly temperature");
+    }
+
+    const long male = in.readInteger();
+    const long female = in.readInteger();
+    checkLine(in, 30, "the breeds");
+    if (!decltype(m.BreedNames)::inBounds(male) || !decltype(m.BreedNames)::inBounds(female))
+        in.fail("line 30: breed numbers must lie between 0 and 35");
+    m.BreedMale = static_cast<int>(male);
+    m.BreedFemale = static_cast<int>(female);
+    SetBreedTypeCoefficients(m);
+
+    const double maleYield = in.readNumber();
+    const double femaleYield = in.readNumber();
+    checkLine(in, 31, "the breast-yield adjustments");
+    m.BreedYieldAdj(m.BreedMale) = maleYield;
+    m.BreedYieldAdj(m.BreedFemale) = femaleYield;
+    m.CalibEnergyAdj = in.readNumber();
+    return traditional;
+}
+
+void readSettingsFile(DataModel& m, const fs::path& path) {
+    LineCursor in(path, readTextLines(path));
+    in.take("the location name");
+
+    in.label("the flock sex");
+    if (const auto sex = flockSexFromText(m, in.take("the flock sex"))) m.FlockSex = *sex;
+
+    in.label("the live weight");
+    m.FinalWeight = in.numberLine("the live weight");
+
+    in.label("the number of diets");
+    const double count = in.numberLine("the number of diets");
+    if (count < 1 || count > kMaxDiet) in.fail("the number of diets must be 1 to 5");
+    int diets = static_cast<int>(count);
+
+    in.label("the diet-change basis");
+    m.DietChangeBasis = static_cast<int>(in.numberLine("the diet-change basis"));
+
+    // Older versions could write more or fewer per-diet lines than the count line says: the
+    // block ends at the next quoted label either way, and a short block gives the diet count.
+    auto perDiet = [&](const char* what, auto store) {
+        in.label(what);
+        int k = 0;
+        while (!in.atEnd() && !isQuoted(in.peek())) {
+            const double v = in.numberLine(what);
+            if (++k <= diets) store(k, v);
+        }
+        diets = std::min(diets, k);
+        if (diets < 1) in.fail(std::string("the file holds no ") + what);
+    };
+    perDiet("the diet end ages", [&](int k, double v) { m.DietEndAge(m.FlockSex, k) = v; });
+    perDiet("the diet amounts", [&](int k, double v) { m.DietAmount(k) = v; });
+    m.DietCount = diets;
+
+    for (int u = 0; u <= 2; ++u) {
+        in.label("a unit choice");
+        const double code = in.numberLine("a unit choice");
+        if (!validUnit(u, static_cast<long>(code))) in.fail("unknown unit choice");
+        m.Units(u) = static_cast<int>(code);
+    }
+    // Lines of a label (or week number), a Tab and a value.
+    auto valueAfterTab = [&](const char* what) {
+        std::string line = in.take(what);
+        std::string label;
+        SplitAtTab(line, label);
+        if (label.empty()) in.fail(std::string("a label, a Tab and a value were expected for ") + what);
+        return line;
+    };
+    in.label("the weekly temperatures");
+    for (int k = 1; k <= kWeeks; ++k) {
+        m.WeekTemp(k) = in.number(valueAfterTab("a weekly temperature"), "a weekly temperature");
+        // The calibration flock's house temperatures hold for the location.
+        if (m.WeekTemp(k) != m.CalibTempByWeek(k)) m.WeekTemp(k) = m.CalibTempByWeek(k);
+    }
+
+    const std::string mill = valueAfterTab("the mill cost choice");
+    in.number(mill, "the mill cost choice");
+    const long millCode = TextToInteger(mill).value_or(-1);
+    if (!validUnit(3, millCode)) in.fail("unknown mill cost choice");
+    m.Units(3) = static_cast<int>(millCode);
+    m.MillHaulCost = in.number(valueAfterTab("the mill and haul cost"), "the mill and haul cost");
+
+    // Files of older versions end here.
+    if (!in.atEnd()) m.FlockSize = static_cast<long>(in.numberLine("the flock size"));
+    if (!in.atEnd()) m.ChickCost = in.numberLine("the chick cost");
+}
+
+}  // namespace avistrel

@@ -1,0 +1,24 @@
+// Loading a whole location: calibration, carcass set, settings, defaults and matrix, in that order.
+#pragma once
+
+#include <string>
+
+#include "core/data/data_model.h"
+
+namespace avistrel {
+
+struct LoadResult {
+    bool ok = false;
+    // Why the location was not loaded (naming the file and line), or, for a location loaded
+    // without a matrix file, a note saying so.
+    std::string message;
+    // The breed label of the calibration tab: "Traditional Breed" or "Lean Breed".
+    std::string breedLabel;
+};
+
+// Loads the location called name (its calibration file name + ".clb") from LocationFolder; a
+// name that holds a folder loads from that folder. All or nothing: when any file is missing,
+// short or garbled the model is left exactly as it was and the result says which file and line.
+LoadResult LoadLocation(DataModel& m, const std::string& name);
+
+}  // namespace avistrel
