@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/data/text_file.h"
+#include "core/grid/scripted_prompter.h"
 #include "temp_folder.h"
 
 namespace avistrel {
@@ -78,6 +79,37 @@ TEST(CarcassFileTest, UncalibratedPartsWriteNothingAfterTheParts) {
     WriteCarcassFile(*m, folder / "Farm1.crc");
     EXPECT_EQ(readTextLines(folder / "Farm1.crc"),
               (std::vector<std::string>{" 1 ", "Legs\t2.500\t1", " 14 "}));
+}
+
+TEST(CarcassFileTest, SavingAsksForTheNameAndWritesInTheLocationFolder) {
+    TempFolder folder;
+    auto m = locationIn(folder);
+    m->Lingafranca(0, 50) = "Save File";
+    m->Lingafranca(0, 164) = "Replace ";
+    m->Lingafranca(0, 165) = "New ";
+    addPart(*m, 1, "Legs", 2.5, {14});
+    const auto proposed = folder / "Farm1.crc";
+
+    core::ScriptedPrompter cancel;
+    cancel.expectInput("New " + proposed.string(), std::nullopt);
+    EXPECT_EQ(SaveCarcassFile(*m, cancel).status, SaveResult::Status::Cancelled);
+    EXPECT_TRUE(cancel.done());
+    EXPECT_FALSE(std::filesystem::exists(proposed));
+
+    core::ScriptedPrompter keep;
+    keep.expectInput("New " + proposed.string(), "");  // an empty answer keeps the name proposed
+    const SaveResult first = SaveCarcassFile(*m, keep);
+    EXPECT_TRUE(first.saved());
+    EXPECT_EQ(first.path, proposed);
+    EXPECT_EQ(keep.titles(), (std::vector<std::string>{"Save File"}));
+    EXPECT_EQ(keep.defaults(), (std::vector<std::string>{"Farm1.crc"}));
+    EXPECT_EQ(m->CarcFileName, "Farm1.crc");
+
+    core::ScriptedPrompter other;
+    other.expectInput("Replace " + proposed.string(), "Spring.crc");
+    EXPECT_EQ(SaveCarcassFile(*m, other).path, folder / "Spring.crc");
+    EXPECT_TRUE(other.done());
+    EXPECT_EQ(readTextLines(folder / "Spring.crc"), readTextLines(proposed));
 }
 
 TEST(CarcassFileTest, ALocationWithoutASetKeepsNothingOfThePreviousOne) {

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
+#include "core/grid/prompter.h"
 
 namespace avistrel {
 
@@ -140,9 +142,23 @@ void WriteCarcassFile(const DataModel& m, const fs::path& path) {
     out.save(path);
 }
 
-std::string defaultCarcassFileName(DataModel& m) {
+SaveResult SaveCarcassFile(DataModel& m, core::Prompter& prompter) {
     if (m.CarcFileName.size() < 4) m.CarcFileName = m.LocationName + ".crc";
-    return m.CarcFileName;
+    const fs::path proposed = locationFile(m, m.CarcFileName);
+    const std::string prompt =
+        (fs::exists(proposed) ? langText(m, 164) : langText(m, 165)) + proposed.string();
+    const std::optional<std::string> answer = prompter.inputText(prompt, langText(m, 50), m.CarcFileName);
+    SaveResult r;
+    if (!answer) return r;
+    r.path = answer->empty() ? proposed : locationFile(m, *answer);
+    try {
+        WriteCarcassFile(m, r.path);
+        r.status = SaveResult::Status::Saved;
+    } catch (const FileError& e) {
+        r.status = SaveResult::Status::Failed;
+        r.message = e.what();
+    }
+    return r;
 }
 
 std::string_view carcassMenuCaption(bool carcassSetLoaded) {

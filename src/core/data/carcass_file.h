@@ -6,8 +6,12 @@
 #include <string_view>
 
 #include "core/data/data_model.h"
+#include "core/data/save_result.h"
 
 namespace avistrel {
+namespace core {
+class Prompter;
+}
 
 // Reads the carcass set of the location (LocationFolder, LocationName + ".crc") into CustPartDef,
 // CustPartNames, CustPartValue and PartAdj, then the location's carcass yield calibration, and sets
@@ -31,9 +35,11 @@ void LoadCarcassCalibration(DataModel& m);
 // FileError when the file cannot be written.
 void WriteCarcassFile(const DataModel& m, const std::filesystem::path& path);
 
-// The name the carcass set is saved under unless the user gives another: CarcFileName, which
-// becomes LocationName + ".crc" when it is shorter than 4 characters.
-std::string defaultCarcassFileName(DataModel& m);
+// Saves the carcass set after asking for the file name. The name proposed is CarcFileName, which
+// becomes LocationName + ".crc" when it is shorter than 4 characters; an empty answer keeps it,
+// Cancel saves nothing. A name without a folder is saved in LocationFolder. An existing file is
+// replaced without a further question.
+SaveResult SaveCarcassFile(DataModel& m, core::Prompter& prompter);
 
 // Caption of the main window's carcass menu item: whether the location has a carcass set.
 std::string_view carcassMenuCaption(bool carcassSetLoaded);
