@@ -1,0 +1,552 @@
+// Current Calc: formulation, growout, costs and results of the current flock or the calibration flock.
+#include "core/main_window/current_calc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+
+#include "core/data/diet_file.h"
+#include "core/data/error_text.h"
+#include "core/data/language.h"
+#include "core/data/number_text.h"
+#include "core/data/units.h"
+#include "core/flock/carcass.h"
+#include "core/flock/energy_eaten.h"
+#include "core/main_window/formula_grid.h"
+#include "core/model/body_parts.h"
+#include "core/model/flock_economics.h"
+
+namespace avistrel::core {
+
+namespace {
+
+constexpr int kSumShort = 101;
+constexpr int kSumOver = 111;
+
+// A number as the program prints it without a pattern: up to 15 significant digits, no trailing zeros.
+std::string generalNumber(double x) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.15g", x);
+    return buffer;
+}
+
+CurrentCalcResult stopped(CurrentCalcEnd end) { return CurrentCalcResult{end}; }
+
+void tellAll(Prompter& prompter, const FormulationMessages& messages) {
+    for (const std::string& text : messages) prompter.message(text);
+}
+
+// The day of the growout whose weight is the final weight: the whole days of FinalAge, one more for a
+// fraction.
+int finalDayOf(double finalAge) {
+    const double whole = std::floor(finalAge);
+    return std::clamp(static_cast<int>(whole) + (finalAge > whole ? 1 : 0), 0, kMaxDay);
+}
+
+// When each diet ended: the day on which the feed eaten passed the feed of the diets so far, less the
+// part of that day's feed beyond it. At most one diet ends a day; the last ends at the final age.
+void dietEndAges(DataModel& m) {
+    const int s = m.FlockSex;
+    const int diets = std::clamp(m.DietCount, 1, kMaxDiet);
+    double eaten = 0;
+    double target = m.DietFeed(1);
+    int j = 1;
+    const int lastDay = std::min(static_cast<int>(std::floor(m.FinalAge)), kMaxDay);
+    for (int d = 1; d <= lastDay; ++d) {
+        const double intake = m.FeedIntake(s, d);
+        eaten += intake;
+        if (eaten > target && intake > 0) {
+            m.DietEndAge(s, j) = d - (eaten - target) / intake;
+            j = std::min(j + 1, diets);
+            target += m.DietFeed(j);
+        }
+    }
+    m.DietEndAge(s, diets) = m.FinalAge;
+}
+
+// Moves the change to the last diet so that it lasts about the withdrawal time: by the amount of the
+// diet before it, or, for diets that change by age, by its end age in whole days. False when no move
+// is possible.
+bool moveLastDietChange(DataModel& m, double withdrawalDays, double lastLength) {
+    const int s = m.FlockSex;
+    const int before = m.DietCount - 1;
+    if (m.DietChangeBasis == 0) {
+        const double days = roundHalfEven(lastLength - withdrawalDays);
+        const double end = std::floor(m.DietEndAge(s, before)) + days;
+        if (days == 0 || end < 1 || end >= m.FinalAge) return false;
+        m.DietEndAge(s, before) = end;
+        return true;
+    }
+    const int lastWholeDay = std::clamp(static_cast<int>(std::floor(m.FinalAge - 1)), 0, kMaxDay);
+    if (withdrawalDays + 0.1 < lastLength) {
+        m.DietAmount(before) += 0.8 * m.FeedIntake(s, lastWholeDay) * (lastLength - withdrawalDays);
+    } else {
+        const double amount = m.DietAmount(before) - 0.05 * lastLength;
+        if (amount <= 0) return false;
+        m.DietAmount(before) = amount;
+    }
+    return true;
+}
+
+// The diets of the current-diet grid taken as given: price, energy and nutrients as shown.
+void readGivenDiets(DataModel& m, const Grid& currFeed) {
+    const int diets = std::min(m.DietCount, std::min(currFeed.cols() - 1, kMaxDiet));
+    const int lastItem = std::min(m.NutCount, currFeed.rows() - 4);
+    for (int k = 1; k <= diets; ++k) {
+        m.DietTable(k, 0) = ConvertFeedAmount(m, 1, m.DietTable(k, 0));
+        m.DietCost(k) = m.DietTable(k, 0);
+        // Energy stays in the user's unit here; it is converted with the formulated diets' energy
+        // before the growout.
+        m.DietTable(k, 1) = currFeed.valueMatrix(kEnergyRow, k);
+        for (int n = 2; n <= lastItem; ++n) m.DietTable(k, n) = currFeed.valueMatrix(n + 3, k);
+        for (int i = 1; i <= std::min(m.IngCount, kMaxIng); ++i) m.ShadowPrice(k, i) = 0;
+        // Given diets are not formulated: an earlier formulation's problems are not theirs.
+        m.LPErrorsByDiet(k) = 0;
+    }
+}
+
+std::string flockGrowthText(const DataModel& m, const FlockGrowth& grown) {
+    switch (grown.stop) {
+        case FlockGrowthStop::Growth:
+            return growthFailureText(m, grown.growth);
+        case FlockGrowthStop::NoAge:
+            return "The growout ended at age 0: there are no results to show.";
+        case FlockGrowthStop::Thinning:
+            if (grown.thinning.status == ThinningStatus::WeightNotReached)
+                return "The flock does not reach the live weight of thinning " +
+                       std::to_string(grown.thinning.thinning) + " by its market age.";
+            return "The thinning plan does not fit this growout: check the flock definition.";
+        case FlockGrowthStop::NoWeight:
+            return "The growout left no live weight: there are no results to show.";
+        case FlockGrowthStop::None:
+            break;
+    }
+    return {};
+}
+
+// The end common to both roads: report, carcass tables, formulas, comparison copies, the
+// changed-cell baseline and the look of the window.
+void commonEnd(CommandContext& ctx, CurrentFlockForm& form, const CurrentCalcSteps& steps, bool formulas) {
+    DataModel& m = ctx.m;
+    MainGrids& g = ctx.grids;
+    if (steps.report) steps.report();
+    loadcarccurr(m);
+    if (formulas) ctx.values.FormulaRowCount = LoadFormulas(g, m, form.TextFlockSize);
+    if (m.RunCounter == 0) {
+        if (steps.SetInitial) steps.SetInitial();
+        m.RunCounter = 1;
+    }
+    GridSave(g, m);
+    if (steps.trackwrite) steps.trackwrite();
+
+    GridBaselineTable& baseline = ctx.values.GridBaseline;
+    if (baseline(1, 1) == 0) {
+        const int diets = std::min(m.DietCount, std::min(g.GridCurrFeed.cols() - 1, kMaxDiet));
+        const int items = std::min(m.NutCount, std::min(g.GridCurrFeed.rows() - 4, kMaxNut));
+        for (int k = 1; k <= diets; ++k)
+            for (int n = 0; n <= items; ++n) baseline(k, n) = g.GridCurrFeed.valueMatrix(n + 3, k);
+    } else {
+        checkgrid(g.GridCurrFeed, m, baseline);
+    }
+    form.printFormulasShown = false;
+    m.ObservedCount = 0;
+    form.resultsMarked = true;
+    form.Text2 = form.List1;
+}
+
+CurrentCalcResult calibrationRoad(CommandContext& ctx, CurrentFlockForm& form,
+                                  const CurrentCalcSteps& steps) {
+    DataModel& m = ctx.m;
+    Prompter& prompter = ctx.prompter;
+    const double weight = ConvertWeight(m, 1, TextToDouble(form.Text3));
+    if (weight == 0) {
+        form.textCurrLivewt = "  ";
+        form.liveWeightGreyed = true;
+        prompter.message("Enter the final weight of the calibration flock before Current Calc.");
+        return stopped(CurrentCalcEnd::Refused);
+    }
+    m.TargetKind = 1;
+    m.TargetValue = weight * 1000;
+    m.FinalWeight = weight;
+
+    // The calibration flock has its own sex and diets, fed by amount; the current flock's are put
+    // back afterwards.
+    const int flockSex = m.FlockSex;
+    const int dietCount = m.DietCount;
+    const int basis = m.DietChangeBasis;
+    struct Restore {
+        DataModel& m;
+        int sex, diets, basis;
+        ~Restore() {
+            m.FlockSex = sex;
+            m.DietCount = diets;
+            m.DietChangeBasis = basis;
+        }
+    } restore{m, flockSex, dietCount, basis};
+    m.FlockSex = std::clamp(form.calibSexChoice, 0, 2);
+    ReadFeedProgramGrid(m, 0, ctx.grids.GridCalibFeed,
+                        FeedProgramBoxes{form.textCurrLivewt, form.TextCalibDiet});
+    if (m.PhaseColumns < 1) {
+        prompter.message("The calibration tab holds no diets to grow the flock on.");
+        return stopped(CurrentCalcEnd::Refused);
+    }
+    form.TextCalibDiet = std::to_string(m.PhaseColumns);
+    m.DietCount = m.PhaseColumns;
+    m.DietChangeBasis = 1;
+    const GrowthRunStatus status = RunGrowthModel(m);
+    if (status.outcome != GrowthOutcome::Reached) {
+        prompter.message(growthFailureText(m, status));
+        return stopped(CurrentCalcEnd::GrowthFailed);
+    }
+    const int s = m.FlockSex;
+    const double finalGrams = m.BodyWeight(s, m.MarketDay);
+    form.Text3 = FormatSig5(ConvertWeight(m, 2, finalGrams / 1000));
+    m.TotalFeed = 0;
+    m.EnergyEaten = 0;
+    Grid& calibFeed = ctx.grids.GridCalibFeed;
+    for (int k = 1; k <= m.PhaseColumns; ++k) {
+        m.EnergyEaten += m.DietTable(k, 1) * m.DietFeed(k);
+        m.TotalFeed += m.DietFeed(k);
+        if (k < calibFeed.cols())
+            calibFeed.setTextMatrix(kFeedRow, k, FormatSig5(ConvertWeight(m, 2, m.DietFeed(k))));
+    }
+    if (finalGrams > 0) form.Text7 = FormatSig4(m.TotalFeed * 1000 / finalGrams);
+    form.Text5 = FormatSig4(m.FinalAge);
+    // The formulas shown belong to the current flock, not to this growout.
+    commonEnd(ctx, form, steps, false);
+    return {};
+}
+
+CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form,
+                                   const CurrentCalcSteps& steps) {
+    DataModel& m = ctx.m;
+    MainGrids& g = ctx.grids;
+    Prompter& prompter = ctx.prompter;
+    Grid& currFeed = g.GridCurrFeed;
+
+    if (m.NutRestrict(1, kLevel, 1) == 0) form.costChoice = kGivenCosts;
+    if (m.DietCount == 0) {
+        for (int k = std::min(kMaxDiet, currFeed.cols() - 1); k >= 1; --k) {
+            if (!currFeed.textMatrix(kEnergyRow, k).empty()) {
+                m.DietCount = k;
+                break;
+            }
+        }
+        form.textCurrDiet = std::to_string(m.DietCount);
+    }
+    form.carcassWindowOpen = false;
+    const bool leastCost = form.costChoice == kLeastCost;
+    if (leastCost) {
+        if (m.NutRestrict(1, kMin, 5) + m.NutRestrict(1, kMin, 9) + m.NutRestrict(1, kMin, 10) == 0) {
+            prompter.message("Set the restrictions on energy or protein Or Change to Given Cost");
+            return stopped(CurrentCalcEnd::Refused);
+        }
+        if (m.IngPrice(1) == 0) {
+            prompter.message("Prices are missing");
+            return stopped(CurrentCalcEnd::Refused);
+        }
+    }
+    if (g.griddiff.textMatrix(1, 4).empty()) m.RunCounter = 0;
+    if (form.targetChoice == kTargetAge) {
+        m.TargetValue = std::floor(TextToDouble(CommaToPoint(form.Text6)));
+        m.TargetKind = 3;
+    } else if (form.targetChoice == kTargetLiveWeight) {
+        m.TargetValue = ConvertWeight(m, 1, TextToDouble(CommaToPoint(form.textCurrLivewt))) * 1000;
+        m.TargetKind = 1;
+    }
+    if (m.GrowthParam(1, 2) == 0) {
+        prompter.message(
+            "This location has no calibration values.  Click on Desired Location and choose the location "
+            "again.");
+        return stopped(CurrentCalcEnd::Refused);
+    }
+    ReadFeedProgramGrid(m, 1, currFeed, FeedProgramBoxes{form.textCurrLivewt, form.TextCalibDiet});
+    // Diets fed by age have no amounts; the notice concerns a programme fed by amount.
+    if (ctx.values.WithdrawalDays > 0 && m.DietChangeBasis == 1 &&
+        m.DietAmount(std::clamp(m.DietCount, 0, kMaxDiet)) == 0)
+        prompter.message("A withdrawal time is set but the last diet has no amount of feed.");
+    if (m.NutRestrict(1, kMin, 2) == 0 && m.NutRestrict(1, kMax, 2) == 0) m.LysineMode = true;
+    for (int w = 1; w <= 15; ++w) {
+        double t = TextToDouble(g.GridCurrTemp.textMatrix(w, 1));
+        ConvertTemperature(m, 1, t);
+        m.WeekTemp(w) = t == 0 ? m.WeekTempDefault(w) : t;
+    }
+    m.FlockSize = static_cast<long>(roundHalfEven(TextToDouble(form.TextFlockSize)));
+    if (steps.trackupdate) steps.trackupdate();
+
+    bool enzymeOnTop = false;
+    if (m.EnzymeAddOn) enzymeOnTop = prompter.askYesNo(m.IngName(m.EnzymeIng) + "  on top?");
+
+    if (leastCost) {
+        FormulationMessages messages;
+        if (CheckRestrictionLimits(m, messages) > 0) {
+            tellAll(prompter, messages);
+            return stopped(CurrentCalcEnd::Refused);
+        }
+        for (int r = 0; r <= 20 && r < currFeed.rows(); ++r) currFeed.setRowHeight(r, 285);
+        formulateDiets(m, ctx.lp, messages);
+        form.shadowPricesShown = true;
+        tellAll(prompter, messages);
+        nutvals(currFeed, m);
+        if (m.DietTable(1, 1) == 0) {
+            prompter.message("Diet 1 came out without energy: the flock cannot be grown on it.");
+            return stopped(CurrentCalcEnd::Infeasible);
+        }
+    } else {
+        readGivenDiets(m, currFeed);
+    }
+    for (int k = 1; k <= std::min(m.DietCount, kMaxDiet); ++k)
+        if (m.LPErrorsByDiet(k) > 0) return stopped(CurrentCalcEnd::Infeasible);
+    if (form.targetChoice == kTargetTotalFeed) {
+        m.TargetValue = 0;
+        for (int k = 1; k <= std::min(m.DietCount, kMaxDiet); ++k) m.TargetValue += m.DietAmount(k);
+        m.TargetKind = 2;
+    }
+    if (m.TargetValue == 0) {
+        prompter.message(langText(m, 349));
+        return stopped(CurrentCalcEnd::Refused);
+    }
+    if (enzymeOnTop) {
+        ApplyEnzymeToDiets(m);
+        nutvals(currFeed, m);
+    }
+
+    prepareDietsForGrowth(m);
+    const FlockGrowth grown = growCurrentFlock(m, ctx.values.WithdrawalDays);
+    if (grown.growth.energyRepaired) prompter.message("Help next day");
+    if (!grown.ok()) {
+        prompter.message(flockGrowthText(m, grown));
+        return stopped(CurrentCalcEnd::GrowthFailed);
+    }
+    if (!grown.withdrawalMet)
+        prompter.message("The last diet could not be made to last " +
+                         generalNumber(ctx.values.WithdrawalDays) + " days: it lasts " +
+                         FormatSig3(m.DietEndAge(m.FlockSex, 0)) + " days.");
+
+    for (int j = 1; j <= std::min(m.DietCount, std::min(currFeed.cols() - 1, kMaxDiet)); ++j)
+        currFeed.setTextMatrix(kFeedRow, j, FormatSig4(ConvertWeight(m, 2, m.DietFeed(j))));
+    form.textCurrLivewt = FormatSig4(ConvertWeight(m, 2, m.FinalWeight));
+
+    const FlockCosts costs = currentFlockCosts(m, grown, form.Text6);
+    form.poundsCostCaption = m.Units(1) == 1;
+    const double costPerBird = m.ThinType == 0 ? costs.costPerBird : m.ThinCost;
+    form.TextProfitperBird = m.BirdPrice > 0 ? FormatSig4(m.BirdPrice - costPerBird) : "  -  ";
+    if (m.ThinType == 0) {
+        form.TextCurrFG = FormatSig4(costs.feedGain);
+        form.Text8 = FormatSig4(costs.costPerBird);
+        form.TextCostperTon = fnCostperTon(m, form.Text8, form.textCurrLivewt);
+        form.costPerTonShown = form.windowTall;
+    } else {
+        form.TextCurrFG = FormatSig4(m.ThinTotal);
+        form.Text8 = FormatSig5(m.ThinCost);
+    }
+    form.Text6 = FormatSig3(m.FinalAge);
+    if (steps.UpdateDiff) steps.UpdateDiff();
+    commonEnd(ctx, form, steps, leastCost);
+    return {};
+}
+
+}  // namespace
+
+std::string restrictionReport(const DataModel& m, int diet) {
+    const std::string head = langText(m, 100) + std::to_string(diet) + " " + langText(m, 101);
+    const int nuts = m.NutCount;
+    std::string report;
+    auto line = [&](const std::string& text) {
+        if (!report.empty()) report += '\n';
+        report += head + text;
+    };
+    for (int e = 1; e <= std::min(m.LPErrorCount, decltype(m.LPErrorCodes)::upper()); ++e) {
+        const int c = m.LPErrorCodes(e);
+        if (c >= 1 && c < nuts && c <= kMaxNut) {
+            line(" At Min Value of " + m.NutName(c + 1) + "  Restriction was " +
+                 generalNumber(m.NutRestrict(diet, kMin, c)) + "  Result was " +
+                 FormatSig4(m.DietTable(diet, c)));
+        } else if (c > nuts && c <= 2 * nuts && c - nuts <= kMaxNut) {
+            // Item 0 over its maximum is the ingredient sum, reported below.
+            const int item = c - nuts;
+            line(" Max Value of " + m.NutName(item + 1) + "Restriction was " +
+                 generalNumber(m.NutRestrict(diet, kMax, item)) + "  Result was " +
+                 FormatSig4(m.DietTable(diet, item)));
+        }
+    }
+    if (m.LPErrorCodes(0) == kSumOver) line(" MAX WEIGHT OF 100");
+    if (m.LPErrorCodes(0) == kSumShort) line(" MIN WEIGHT OF 100");
+    return report;
+}
+
+int formulateDiets(DataModel& m, Formulation& lp, FormulationMessages& messages) {
+    int infeasible = 0;
+    const int diets = std::clamp(m.DietCount, 0, kMaxDiet);
+    for (int k = 1; k <= diets; ++k) {
+        FormulationMessages built = lp.BuildLPMatrix(k);
+        messages.insert(messages.end(), built.begin(), built.end());
+        FormulationMessages solved = lp.LPCOST(k);
+        messages.insert(messages.end(), solved.begin(), solved.end());
+        if (m.LPErrorsByDiet(k) != 0) {
+            ++infeasible;
+            // The error record is shared by all diets: it is read before the next diet's solve.
+            std::string report = restrictionReport(m, k);
+            if (!report.empty()) messages.push_back(std::move(report));
+        }
+    }
+    return infeasible;
+}
+
+void prepareDietsForGrowth(DataModel& m) {
+    m.BodyWeight(1, 0) = m.GrowthParam(1, 0);
+    m.BodyWeight(2, 0) = m.GrowthParam(2, 0);
+    const int diets = std::clamp(m.DietCount, 0, kMaxDiet);
+    for (int k = 1; k <= diets; ++k) {
+        for (int n = 2; n <= 14; ++n) m.DietTableSave(k, n) = m.DietTable(k, n);
+        // The price is per kilogram already, whichever way the diet was costed.
+        m.DietTableSave(k, 0) = m.DietTable(k, 0);
+        m.DietTableSave(k, 1) = m.DietTable(k, 1);
+        m.DietTable(k, 1) = ConvertEnergy(m, 1, m.DietTable(k, 1));
+    }
+}
+
+FlockGrowth growCurrentFlock(DataModel& m, double withdrawalDays) {
+    FlockGrowth out;
+    const int s = m.FlockSex;
+    const int diets = std::clamp(m.DietCount, 1, kMaxDiet);
+    for (;;) {
+        out.growth = RunGrowthModel(m);
+        ++out.growouts;
+        if (out.growth.outcome != GrowthOutcome::Reached) {
+            out.stop = FlockGrowthStop::Growth;
+            return out;
+        }
+        if (m.CarcValueOn) m.CarcValuePerBird(0) = CalcCarcassValue(m);
+        dietEndAges(m);
+        if (m.FinalAge == 0) {
+            out.stop = FlockGrowthStop::NoAge;
+            return out;
+        }
+        const double previousEnd = diets > 1 ? m.DietEndAge(s, diets - 1) : 0.0;
+        const double lastLength = m.DietEndAge(s, diets) - previousEnd;
+        m.DietEndAge(s, 0) = lastLength;
+        // A single diet has no change to move.
+        if (!(withdrawalDays > 0) || diets < 2) break;
+        if (withdrawalDays - 0.25 <= lastLength && lastLength <= withdrawalDays + 0.1) break;
+        if (out.growouts > kMaxWithdrawalPasses || !moveLastDietChange(m, withdrawalDays, lastLength)) {
+            out.withdrawalMet = false;
+            break;
+        }
+    }
+
+    if (m.ThinType > 0) {
+        out.thinning = CalcThinning(m);
+        if (out.thinning.status != ThinningStatus::Done &&
+            out.thinning.status != ThinningStatus::NotThinned) {
+            out.stop = FlockGrowthStop::Thinning;
+            return out;
+        }
+    }
+
+    m.DilutionFeed(s, 0) = 0;
+    for (int j = 1; j <= diets; ++j) {
+        if (m.DilutionOn)
+            m.DilutionFeed(s, 0) += m.DilutionFeed(s, j);
+        else
+            m.DilutionFeed(s, j) = 0;
+    }
+
+    const double diluentPrice = ConvertFeedAmount(m, 1, m.IngPrice(std::clamp(m.DilutionIng, 0, kMaxIng)));
+    m.TotalFeed = 0;
+    m.FeedCostPerBird = 0;
+    for (int j = 1; j <= diets; ++j) {
+        m.TotalFeed += m.DietFeed(j);
+        m.FeedCostPerBird +=
+            (m.DietFeed(j) - m.DilutionFeed(s, j)) * m.DietTable(j, 0) + diluentPrice * m.DilutionFeed(s, j);
+    }
+    m.MillCostPerBird = ConvertFeedAmountVar(m, 1, m.MillHaulCost) * (m.TotalFeed - m.DilutionFeed(s, 0));
+    m.EnergyEaten = SumEnergyEaten(m);
+
+    int day = finalDayOf(m.FinalAge);
+    while (day > 0 && m.BodyWeight(s, day) == 0) --day;
+    out.finalDay = day;
+    m.FinalWeight = m.BodyWeight(s, day) / 1000;
+    if (day == 0 || m.FinalWeight == 0) out.stop = FlockGrowthStop::NoWeight;
+    return out;
+}
+
+FlockCosts currentFlockCosts(DataModel& m, const FlockGrowth& grown, std::string_view targetAgeText) {
+    FlockCosts costs;
+    const int s = m.FlockSex;
+    const double grams = m.BodyWeight(s, grown.finalDay);
+    costs.costPerBird = m.ChickCost + m.MillCostPerBird + m.FeedCostPerBird;
+    costs.feedGain = grams > 0 ? m.TotalFeed * 1000 / grams : 0.0;
+    if (m.ThinType == 0) {
+        m.FeedGain = costs.feedGain;
+        if (m.Density(1) > 0) CalcFlockEconomics(m, targetAgeText);
+    } else {
+        const int last = std::clamp(m.NumThin + 1, 1, kMaxThin);
+        m.ThinResult(last, s) = costs.costPerBird;
+        m.ThinWeight(last, s) = costs.feedGain;
+    }
+    return costs;
+}
+
+std::string growthFailureText(const DataModel& m, const GrowthRunStatus& status) {
+    switch (status.outcome) {
+        case GrowthOutcome::FirstDietEnergyLow:
+            return "The energy in diet 1 is too low";
+        case GrowthOutcome::DietEnergyInvalid:
+            return "Check energy value of diet #" + std::to_string(status.diet);
+        case GrowthOutcome::IntakeTooHigh:
+            return std::string("The growout stopped: the ") +
+                   (m.GrowthErrorCode == 16 ? "females" : "males") +
+                   " would eat more than 6 kg of feed a day on diet " + std::to_string(status.diet) +
+                   ".  Check the diet's energy.";
+        case GrowthOutcome::TargetMissed:
+            return "The flock does not reach its target within 97 days.";
+        case GrowthOutcome::Reached:
+            break;
+    }
+    return {};
+}
+
+CurrentCalcResult CurrentCalc(CommandContext& ctx, CurrentFlockForm& form, const CurrentCalcSteps& steps) {
+    DataModel& m = ctx.m;
+    CurrentCalcResult result;
+    try {
+        if (form.targetChoice == kTargetAge && form.TextCurrFG.size() < 3) {
+            ctx.prompter.message(" Run Current Calc with Live Weight first");
+            form.targetChoice = kTargetLiveWeight;
+            return stopped(CurrentCalcEnd::Refused);
+        }
+        ctx.values.EnzTestStep = 0;
+        m.GrowthRunFlag = true;
+        InitPartModel(m);
+        m.GrowthError = false;
+        if (form.tab != kCurrentFlockTab) return calibrationRoad(ctx, form, steps);
+        return currentFlockRoad(ctx, form, steps);
+    } catch (const std::exception& e) {
+        ctx.prompter.message(langText(m, 135) + std::to_string(errorNumber(e)) + " (" + errorDescription(e) +
+                             ")In procedure command1_click of Form Vavuriz");
+        result.end = CurrentCalcEnd::Failed;
+        return result;
+    }
+}
+
+void combotargetLostFocus(CurrentFlockForm& form, std::string_view targetText, Prompter& prompter) {
+    if (targetText != "Flock Age") return;
+    const double age = TextToDouble(form.Text6);
+    if (age == std::floor(age)) return;
+    const std::string whole = generalNumber(roundHalfEven(age));
+    prompter.message("Flock Age has to be in Whole Days.  This will be " + whole + " unless you change it");
+    form.Text6 = whole;
+}
+
+void ComboCurrSexClick(DataModel& m, int index, std::string_view text) {
+    m.FlockSex = std::clamp(index, 0, 2);
+    if (!m.ReportText.empty()) {
+        m.ReportText += "Changed to  ";
+        m.ReportText += text;
+        m.ReportText += '\t';
+    }
+}
+
+}  // namespace avistrel::core
