@@ -162,7 +162,7 @@ void fillformgrid(MainGrids& g) {
 }
 
 bool formula_recalc(MainGrids& g, DataModel& m) {
-    const Grid& formula = g.Gridformula;
+    Grid& formula = g.Gridformula;
     Grid& currFeed = g.GridCurrFeed;
     const int diets = std::min({m.DietCount, kMaxDiet, formula.cols() - 2});
 
@@ -187,7 +187,7 @@ bool formula_recalc(MainGrids& g, DataModel& m) {
         double total = 0;
         for (int i = 1; i <= std::min(m.IngCount, kMaxIng); ++i) total += shares(i);
         if (total == 0) return false;
-        CalcDietNutrients(m, shares, sums);
+        CalcDietNutrients(m, k, shares, sums, formula);
         if (k >= currFeed.cols()) continue;
         currFeed.setTextMatrix(kPriceRow, k, FormatSig5(sums(1) / total));
         for (int j = 2; j + 2 <= lastRow; ++j) currFeed.setTextMatrix(j + 2, k, FormatSig5(sums(j) / total));
