@@ -35,6 +35,18 @@ void loadDiet(DataModel& m, int diet, bool maskUntracked) {
         for (int k = 3; k <= 14; ++k) m.CurDietNut(k) = m.DietTable(diet, k) * (1 - m.AAIgnore(k - 2));
 }
 
+// Puts `diet` in force. A diet with too little energy to grow on (below 2300 kcal for the first
+// diet, below 1 for a later one) fails the run.
+bool enterDiet(DataModel& m, GrowthRunStatus& status, int diet, bool first) {
+    m.GrowDiet = diet;
+    status.diet = diet;
+    loadDiet(m, diet, first);
+    if (m.CurDietNut(1) >= (first ? kMinFirstDietEnergy : kMinDietEnergy)) return true;
+    fail(m, status, first ? GrowthOutcome::FirstDietEnergyLow : GrowthOutcome::DietEnergyInvalid,
+         kGrowthErrNoEnergy);
+    return false;
+}
+
 // The day's dose of diluent, kg per 100 kg of diet: the initial dose plus the daily increase
 // since the diet began, capped at the maximum. A negative dose means none.
 double dilutionDose(const DataModel& m, int diet, int day) {
@@ -158,13 +170,7 @@ GrowthRunStatus RunGrowthModel(DataModel& m) {
     prepareRun(m);
 
     int diet = 1;
-    m.GrowDiet = diet;
-    status.diet = diet;
-    loadDiet(m, diet, true);
-    if (m.CurDietNut(1) < kMinFirstDietEnergy) {
-        fail(m, status, GrowthOutcome::FirstDietEnergyLow, kGrowthErrNoEnergy);
-        return status;
-    }
+    if (!enterDiet(m, status, diet, true)) return status;
 
     const int dc = m.DietCount;
     const int fs = m.FlockSex;
@@ -190,13 +196,7 @@ GrowthRunStatus RunGrowthModel(DataModel& m) {
         }
         if (change) {
             if (diet < dc) ++diet;
-            m.GrowDiet = diet;
-            status.diet = diet;
-            loadDiet(m, diet, false);
-            if (m.CurDietNut(1) < kMinDietEnergy) {
-                fail(m, status, GrowthOutcome::DietEnergyInvalid, kGrowthErrNoEnergy);
-                return status;
-            }
+            if (!enterDiet(m, status, diet, false)) return status;
         }
 
         double x = 0;
