@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -98,6 +99,24 @@ TEST(MainWindowTest, PopupPasteFillsTheActiveGridFromSpreadsheetText) {
     w.grids.GridCurrFeed.select(4, 1, 5, 2);
     w.CopyHot->trigger();
     EXPECT_EQ(w.clipboard().text(), "3100\t3150\n22.5\t21");
+}
+
+TEST(MainWindowTest, GridEditsReachTheirRules) {
+    Folder program("edits");
+    Started s(AVISTREL_DATA_DIR, program.path);
+    ASSERT_TRUE(s.ok);
+    MainWindow& w = *s.window;
+    w.grids.GridCurrTemp.setTextMatrix(2, 1, "95");
+    emit w.GridCurrTemp->afterEdit(2, 1);
+    EXPECT_DOUBLE_EQ(s.model->WeekTemp(2), 35);
+    EXPECT_EQ(s.model->TempFahrenheit, 1);
+
+    s.model->DietCount = 2;
+    w.grids.GridCurrFeed.setTextMatrix(8, 2, "1.2");
+    emit w.GridCurrFeed->afterEdit(8, 2);
+    EXPECT_DOUBLE_EQ(s.model->NutRestrict(2, kMin, 5), 1.2);
+    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(1, 2), QDate::currentDate().toString("MM/dd/yy").toStdString());
+    EXPECT_TRUE(s.prompter.done());
 }
 
 TEST(MainWindowTest, SettingsWrittenAtTheEndComeBackAtTheNextStart) {
