@@ -1,0 +1,138 @@
+// One least-cost formulation of a grower diet on the demo location's matrix, as every diet of every
+// trial point of an optimisation runs it, and the same programme solved by the solver alone.
+#include <benchmark/benchmark.h>
+
+#include <ClpSimplex.hpp>
+
+#include <cfloat>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "alloc_counter.h"
+#include "core/data/matrix_file.h"
+#include "core/data/restriction_tables.h"
+#include "core/formulation/diet_formulation.h"
+
+namespace avistrel {
+namespace {
+
+constexpr int kDiet = 2;
+
+int ingredient(const DataModel& m, const std::string& name) {
+    for (int i = 1; i <= m.IngCount; ++i)
+        if (m.IngName(i) == name) return i;
+    return 0;
+}
+
+// The demo matrix with a grower diet of 22 nutrient minimums and 7 maximums and 12 ingredient rows.
+std::unique_ptr<DataModel> growerDiet() {
+    auto m = std::make_unique<DataModel>();
+    m->LocationFolder = AVISTREL_DATA_DIR;
+    m->MatFileName = "Demo Farm.mat";
+    if (!LoadLP(*m).loaded) return nullptr;
+    m->DietCount = 3;
+    const std::pair<int, double> minima[] = {{1, 3100},  {2, 20},    {3, 1.25},  {5, 1.15},  {6, 0.19},
+                                             {9, 0.88},  {10, 0.45}, {11, 0.78}, {13, 0.77}, {14, 0.89},
+                                             {15, 0.87}, {16, 0.43}, {17, 0.16}, {18, 0.16}, {21, 1.0}};
+    for (const auto& [item, v] : minima) m->NutRestrict(kDiet, kMin, item) = v;
+    const std::pair<int, double> maxima[] = {{2, 22},    {15, 0.93}, {16, 0.46},
+                                             {17, 0.22}, {18, 0.30}, {19, 4.5}};
+    for (const auto& [item, v] : maxima) m->NutRestrict(kDiet, kMax, item) = v;
+    const std::pair<const char*, double> ingMaxima[] = {{"Meat and bone meal", 5},
+                                                        {"Fish meal 62", 1},
+                                                        {"Poultry by-product meal", 4},
+                                                        {"Canola meal", 8},
+                                                        {"Wheat middlings", 5},
+                                                        {"Barley", 10},
+                                                        {"Field peas", 8},
+                                                        {"Corn gluten meal 60", 3},
+                                                        {"Full-fat soybean", 12},
+                                                        {"Wheat", 25}};
+    for (const auto& [name, v] : ingMaxima) m->IngRestrict(kDiet, kMax, ingredient(*m, name)) = v;
+    const int premix = ingredient(*m, "Vitamin-mineral premix");
+    m->IngRestrict(kDiet, kMin, premix) = 0.5;
+    m->IngRestrict(kDiet, kMax, premix) = 0.5;
+    CalcDietDeltas(*m);
+    return m;
+}
+
+void BM_FormulateDiet(benchmark::State& state) {
+    auto m = growerDiet();
+    if (!m) {
+        state.SkipWithError("the demo matrix could not be read");
+        return;
+    }
+    Formulation f(*m);
+    f.BuildLPMatrix(kDiet);
+    f.LPCOST(kDiet);
+    const std::size_t before = bench::allocationCount();
+    for (auto _ : state) {
+        f.BuildLPMatrix(kDiet);
+        f.LPCOST(kDiet);
+        benchmark::DoNotOptimize(m->DietCost(kDiet));
+    }
+    state.counters["allocs_per_diet"] =
+        static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["rows"] = m->LPRowCount;
+    state.counters["nutrient_rows"] = f.minimumRows() + m->LPRowKindCount(1) - 1;
+    state.counters["errors"] = m->LPErrorsByDiet(kDiet);
+    state.counters["cost_per_kg"] = m->DietCost(kDiet);
+}
+BENCHMARK(BM_FormulateDiet)->Unit(benchmark::kMicrosecond);
+
+// The programme BM_FormulateDiet solves, handed to the solver once, then solved from the slack basis
+// on every iteration as the formulation does: the solver's own share of a formulation.
+void BM_ClpBare(benchmark::State& state) {
+    auto m = growerDiet();
+    if (!m) {
+        state.SkipWithError("the demo matrix could not be read");
+        return;
+    }
+    Formulation f(*m);
+    f.BuildLPMatrix(kDiet);
+    f.LPCOST(kDiet);
+    f.BuildLPMatrix(kDiet);
+
+    const int rows = m->LPRowCount;
+    const int cols = m->IngCount;
+    std::vector<int> start(1, 0), index;
+    std::vector<double> value, rowLower(rows, -DBL_MAX), rowUpper(rows, DBL_MAX), colLower(cols, 0.0),
+        colUpper(cols, DBL_MAX), cost(cols);
+    std::vector<char> used(rows, 0);
+    for (int c = 0; c < cols; ++c) {
+        cost[c] = m->IngPrice(c + 1);
+        for (int r = 0; r < rows; ++r) {
+            const double v = m->LPMatrix(r + 1, c + 1);
+            if (v == 0) continue;
+            index.push_back(r);
+            value.push_back(v);
+            used[r] = 1;
+        }
+        start.push_back(static_cast<int>(index.size()));
+    }
+    for (int r = 0; r < rows; ++r) {
+        if (!used[r]) continue;
+        const double b = m->LPMatrix(r + 1, 0);
+        const int type = m->LPRowType(r + 1);
+        if (type >= 0) rowLower[r] = b;
+        if (type <= 0) rowUpper[r] = b;
+    }
+    ClpSimplex model;
+    model.setLogLevel(0);
+    model.loadProblem(cols, rows, start.data(), index.data(), value.data(), colLower.data(), colUpper.data(),
+                      cost.data(), rowLower.data(), rowUpper.data());
+    const std::size_t before = bench::allocationCount();
+    for (auto _ : state) {
+        model.allSlackBasis(true);
+        model.dual(0, 1);
+        benchmark::DoNotOptimize(model.primalColumnSolution()[0]);
+    }
+    state.counters["allocs_per_diet"] =
+        static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["cost_per_kg"] = model.objectiveValue() / 100;
+}
+BENCHMARK(BM_ClpBare)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace avistrel
