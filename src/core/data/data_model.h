@@ -312,7 +312,7 @@ struct DataModel {
     Dbl<2, 10> CalibInputs;
     Int<10> CalibDietChanged;
     Int<10> CarcMode;
-    int TabFieldCount = 0;
+    Int<6> TabFieldCount;  // the numbers of a tab-separated location-file line, in order
 
     // ---- Locations and files ----
     std::string ProgramFolder;
