@@ -177,13 +177,12 @@ TEST_F(DietLevelObjectiveTest, FeedAmountsAreConvertedOncePerEvaluation) {
     double seen = 0;
     g.fails = true;  // stop at the growout to see the amount it was given
     auto lp = std::make_unique<Formulation>(*m);
-    DietLevelObjective objective(
-        *m, search, choices, *lp,
-        [&] {
-            seen = m->DietAmount(1);
-            m->GrowthError = true;
-        },
-        [] {});
+    auto grow = [&] {
+        seen = m->DietAmount(1);
+        m->GrowthError = true;
+    };
+    auto none = [] {};
+    DietLevelObjective objective(*m, search, choices, *lp, grow, none);
     objective();
     EXPECT_DOUBLE_EQ(seen, 2.0);
 }
@@ -325,12 +324,21 @@ TEST_F(DietLevelObjectiveTest, FailedGrowoutScoresAsUnusableAndIsNeverKept) {
     EXPECT_EQ(evaluate(), first);  // the failure does not stick to later points
 }
 
-TEST_F(DietLevelObjectiveTest, MissedTargetIsValuedAtTwelveKilograms) {
-    g.finalAge = 98;
-    g.marketDay = 98;
-    g.weight = 2100;
+// The growth run flags a target not reached by day 97; such a growout has no feed totals to cost.
+TEST_F(DietLevelObjectiveTest, MissedTargetIsUnusable) {
     evaluate();
-    EXPECT_EQ(m->BodyWeight(kMales, 98), 12000);
+    auto grow = [this] {
+        m->FinalAge = 98;
+        m->MarketDay = 98;
+        m->GrowthError = true;
+        m->GrowthErrorCode = 17;
+        m->DietFeedWt(1) = 0;  // stale totals would make this point look cheap
+    };
+    auto lp = std::make_unique<Formulation>(*m);
+    auto none = [] {};
+    DietLevelObjective objective(*m, search, choices, *lp, grow, none);
+    objective();
+    EXPECT_EQ(m->BestCost, kUnusablePointValue);
 }
 
 TEST_F(DietLevelObjectiveTest, NoTargetWeightCannotBeCosted) {

@@ -23,10 +23,8 @@ constexpr int kEnergy = 1;
 constexpr int kProtein = 2;
 constexpr int kLysine = 5;
 
-// The last day a growout may reach its target; a later market day means the target was missed.
+// The last day a growout may reach its target.
 constexpr int kLastGrowthDay = 97;
-// Live weight (g) that values a growout which missed its target.
-constexpr double kMissedTargetWeight = 12000;
 
 int variable(int diet, int level) { return 3 * (diet - 1) + level + 1; }
 
@@ -173,8 +171,9 @@ bool DietLevelObjective::costGrowout(double& c0) {
     m.GrowthErrorCode = 0;
     growout_();
     ++growouts_;
+    // A target not reached by the last day counts as a failed growout too: its feed totals were
+    // never made, so it cannot be costed.
     if (m.GrowthError) return false;
-    if (m.MarketDay > kLastGrowthDay) m.BodyWeight(m.FlockSex, m.MarketDay) = kMissedTargetWeight;
 
     m.FeedGainCalc = 0;
     double mill = 0;

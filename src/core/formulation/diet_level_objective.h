@@ -9,11 +9,6 @@
 
 namespace avistrel {
 
-// The value of a point that cannot be costed: a diet that cannot be formulated, a growout that
-// failed, or a target that cannot be grown to. Above any cost per bird, below the value of a
-// point outside the bounds.
-inline constexpr double kUnusablePointValue = 1e10;
-
 // Turns the three levels of each diet (OptLevels: change point, energy minimum, protein or lysine
 // minimum; current value, minimum, maximum) into optimiser variables 3(d - 1) + k + 1 running over
 // OptLowLimit..OptHighLimit while the level runs over its minimum..maximum, with their scales in
@@ -30,7 +25,8 @@ void CopyOptVariables(DataModel& m);
 class DietLevelObjective {
   public:
     // growout runs the growth model on the model's inputs; economics rolls up the flock's
-    // economics after it (used by the annual-margin sub-mode).
+    // economics after it (used by the annual-margin sub-mode). Both are referred to, not copied:
+    // they must outlive the objective.
     DietLevelObjective(DataModel& m, OptimiserSearch& search, const OptimisationChoices& choices,
                        Formulation& lp, FunctionRef<void()> growout, FunctionRef<void()> economics);
 

@@ -1,6 +1,8 @@
 // The optimiser's bounded simplex search over up to 20 variables, and its entry point by mode.
 #pragma once
 
+#include <string>
+
 #include "core/data/data_model.h"
 #include "core/data/function_ref.h"
 
@@ -22,6 +24,11 @@ inline constexpr int kOptFeedWeights = 2;
 inline constexpr int kOptDietRows = 3;
 inline constexpr int kOptDilution = 4;
 inline constexpr int kOptCalibration = 5;
+
+// The value an objective gives a point that cannot be evaluated: a diet that cannot be formulated,
+// a growout that failed, a target that cannot be grown to. Above any real value, below the value
+// of a point outside the bounds, so the search moves away from it.
+inline constexpr double kUnusablePointValue = 1e10;
 
 // The search's own state. It lives as long as the program: the evaluation count and the best
 // objective seen are read by the objectives, and the best objective spans several searches.
@@ -76,12 +83,14 @@ void InitOptSearch(OptimiserSearch& search, SearchVariables vars, SearchObjectiv
 // that point; SimplexEndState tells why it stopped.
 void OptimizeSimplex(OptimiserSearch& search, SearchVariables vars, SearchObjective objective);
 
-// The main window's choices that an optimisation reads, captured before it starts.
+// The main window's choices that an optimisation reads, captured before it starts. The callbacks
+// refer to callables that must outlive the optimisation.
 struct OptimisationChoices {
     int sexChoice = 0;          // list index of the current flock's sex box: 0 mixed, 1 males, 2 females
     bool givenCosts = false;    // feed costs as given: diets are priced, not formulated
     double targetWeightKg = 0;  // target live weight of the optimisation (kg)
     bool ageLimitsOn = false;   // market-age and withdrawal limits apply
+    std::string targetAgeText;  // the market-age box as typed (the flock economics read it)
     // Called at every evaluation, so a window can keep its working notice up to date.
     FunctionRef<void()> working;
     // Feed-weight fit only: called with the share by which the fit improved on its first point.
