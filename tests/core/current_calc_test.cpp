@@ -249,20 +249,35 @@ TEST_F(CurrentCalcTest, WithdrawalTimeNeverHangsWithOneDietOrDietsByAge) {
     ASSERT_TRUE(run().completed());
     EXPECT_NEAR(m.DietEndAge(0, 0), m.FinalAge, 1e-9) << "one diet lasts the whole growout";
 
-    // Diets that change by age: the change moves in whole days, and gives up when it cannot fit.
+    // Diets that change by age: the change moves by whole days, to within half a day.
     CurrentCalcFixture byAge;
-    byAge.values.WithdrawalDays = 7.05;
+    byAge.values.WithdrawalDays = 7;
     byAge.m.DietChangeBasis = 0;
     const double ends[] = {10, 24, 98};
-    for (int k = 1; k <= 3; ++k) byAge.g.GridCurrFeed.setTextMatrix(3, k, FormatSig4(ends[k - 1]));
-    const CurrentCalcResult result = byAge.run();
-    ASSERT_TRUE(result.completed());
-    const double length = byAge.m.DietEndAge(0, 0);
-    if (length < 6.8 || length > 7.15)
-        ASSERT_EQ(byAge.prompter.shown().size(), 1u) << ::testing::PrintToString(byAge.prompter.shown());
-    else
-        EXPECT_TRUE(byAge.prompter.shown().empty());
-    EXPECT_NEAR(length, 7.05, 1.0);
+    for (int k = 1; k <= 3; ++k) byAge.m.DietEndAge(0, k) = ends[k - 1];
+    ASSERT_TRUE(byAge.run().completed()) << ::testing::PrintToString(byAge.prompter.shown());
+    EXPECT_TRUE(byAge.prompter.shown().empty());
+    EXPECT_NEAR(byAge.m.DietEndAge(0, 0), 7, 0.5);
+    EXPECT_EQ(byAge.m.DietEndAge(0, 1), 10);
+    EXPECT_EQ(byAge.m.DietEndAge(0, 2), std::floor(byAge.m.DietEndAge(0, 2)));
+    EXPECT_NE(byAge.m.DietEndAge(0, 2), 24);
+}
+
+TEST_F(CurrentCalcTest, DietsByAgeKeepTheirProgrammeFromRunToRun) {
+    m.DietChangeBasis = 0;
+    const double ends[] = {10, 24, 60};
+    for (int k = 1; k <= 3; ++k) m.DietEndAge(0, k) = ends[k - 1];
+    ASSERT_TRUE(run().completed());
+    const double age = m.FinalAge;
+    const double starter = m.DietFeed(1);
+    EXPECT_EQ(m.DietEndAge(0, 1), 10);
+    EXPECT_EQ(m.DietEndAge(0, 2), 24);
+    EXPECT_NEAR(m.DietEndAge(0, 0), age - 23, 1e-9) << "the finisher is fed from day 24";
+    // The feed row now shows kilograms; they are not read back as end ages.
+    for (int pass = 0; pass < 3; ++pass) ASSERT_TRUE(run().completed());
+    EXPECT_EQ(m.DietEndAge(0, 1), 10);
+    EXPECT_NEAR(m.FinalAge, age, 1e-9);
+    EXPECT_NEAR(m.DietFeed(1), starter, 1e-12);
 }
 
 TEST_F(CurrentCalcTest, CalibrationTabGrowsTheCalibrationFlockInTheUsersUnits) {

@@ -44,25 +44,45 @@ int finalDayOf(double finalAge) {
     return std::clamp(static_cast<int>(whole) + (finalAge > whole ? 1 : 0), 0, kMaxDay);
 }
 
-// When each diet ended: the day on which the feed eaten passed the feed of the diets so far, less the
-// part of that day's feed beyond it. At most one diet ends a day; the last ends at the final age.
+// When each diet ended. Diets fed by amount: the day on which the feed eaten passed the feed of the
+// diets so far, less the part of that day's feed beyond it (at most one diet ends a day). Diets fed by
+// age keep the ages of the programme, which are what changed them; recomputing them from the feed
+// would move every change a day earlier at each run. The last diet ends at the final age.
 void dietEndAges(DataModel& m) {
     const int s = m.FlockSex;
     const int diets = std::clamp(m.DietCount, 1, kMaxDiet);
-    double eaten = 0;
-    double target = m.DietFeed(1);
-    int j = 1;
-    const int lastDay = std::min(static_cast<int>(std::floor(m.FinalAge)), kMaxDay);
-    for (int d = 1; d <= lastDay; ++d) {
-        const double intake = m.FeedIntake(s, d);
-        eaten += intake;
-        if (eaten > target && intake > 0) {
-            m.DietEndAge(s, j) = d - (eaten - target) / intake;
-            j = std::min(j + 1, diets);
-            target += m.DietFeed(j);
+    if (m.DietChangeBasis != 0) {
+        double eaten = 0;
+        double target = m.DietFeed(1);
+        int j = 1;
+        const int lastDay = std::min(static_cast<int>(std::floor(m.FinalAge)), kMaxDay);
+        for (int d = 1; d <= lastDay; ++d) {
+            const double intake = m.FeedIntake(s, d);
+            eaten += intake;
+            if (eaten > target && intake > 0) {
+                m.DietEndAge(s, j) = d - (eaten - target) / intake;
+                j = std::min(j + 1, diets);
+                target += m.DietFeed(j);
+            }
         }
     }
     m.DietEndAge(s, diets) = m.FinalAge;
+}
+
+// Days the last diet was fed. A diet fed by age from day P is eaten from the end of day P - 1 on.
+double lastDietLength(const DataModel& m) {
+    const int s = m.FlockSex;
+    const int diets = std::clamp(m.DietCount, 1, kMaxDiet);
+    if (diets < 2) return m.FinalAge;
+    const double previousEnd = m.DietEndAge(s, diets - 1);
+    return m.FinalAge - (m.DietChangeBasis == 0 ? previousEnd - 1 : previousEnd);
+}
+
+// Whether the last diet's length meets the withdrawal time. Diets fed by age change on whole days,
+// so their length can only come within half a day of it.
+bool withdrawalMet(const DataModel& m, double withdrawalDays, double lastLength) {
+    if (m.DietChangeBasis == 0) return std::fabs(lastLength - withdrawalDays) <= 0.5;
+    return withdrawalDays - 0.25 <= lastLength && lastLength <= withdrawalDays + 0.1;
 }
 
 // Moves the change to the last diet so that it lasts about the withdrawal time: by the amount of the
@@ -74,7 +94,8 @@ bool moveLastDietChange(DataModel& m, double withdrawalDays, double lastLength) 
     if (m.DietChangeBasis == 0) {
         const double days = roundHalfEven(lastLength - withdrawalDays);
         const double end = std::floor(m.DietEndAge(s, before)) + days;
-        if (days == 0 || end < 1 || end >= m.FinalAge) return false;
+        const double earliest = before > 1 ? std::floor(m.DietEndAge(s, before - 1)) + 1 : 2;
+        if (days == 0 || end < earliest || end > m.FinalAge) return false;
         m.DietEndAge(s, before) = end;
         return true;
     }
@@ -261,7 +282,13 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form,
             "again.");
         return stopped(CurrentCalcEnd::Refused);
     }
+    // The grid's feed row shows the feed eaten on each diet; for diets fed by age it is no end age,
+    // and the programme's end ages stand.
+    double endAges[kMaxDiet + 1];
+    for (int k = 0; k <= kMaxDiet; ++k) endAges[k] = m.DietEndAge(m.FlockSex, k);
     ReadFeedProgramGrid(m, 1, currFeed, FeedProgramBoxes{form.textCurrLivewt, form.TextCalibDiet});
+    if (m.DietChangeBasis == 0)
+        for (int k = 0; k <= kMaxDiet; ++k) m.DietEndAge(m.FlockSex, k) = endAges[k];
     // Diets fed by age have no amounts; the notice concerns a programme fed by amount.
     if (ctx.values.WithdrawalDays > 0 && m.DietChangeBasis == 1 &&
         m.DietAmount(std::clamp(m.DietCount, 0, kMaxDiet)) == 0)
@@ -424,12 +451,11 @@ FlockGrowth growCurrentFlock(DataModel& m, double withdrawalDays) {
             out.stop = FlockGrowthStop::NoAge;
             return out;
         }
-        const double previousEnd = diets > 1 ? m.DietEndAge(s, diets - 1) : 0.0;
-        const double lastLength = m.DietEndAge(s, diets) - previousEnd;
+        const double lastLength = lastDietLength(m);
         m.DietEndAge(s, 0) = lastLength;
         // A single diet has no change to move.
         if (!(withdrawalDays > 0) || diets < 2) break;
-        if (withdrawalDays - 0.25 <= lastLength && lastLength <= withdrawalDays + 0.1) break;
+        if (withdrawalMet(m, withdrawalDays, lastLength)) break;
         if (out.growouts > kMaxWithdrawalPasses || !moveLastDietChange(m, withdrawalDays, lastLength)) {
             out.withdrawalMet = false;
             break;
