@@ -268,6 +268,21 @@ TEST(LocationFiles, SavesAskForTheNameAndCancelWithoutWriting) {
     EXPECT_EQ(m->DietFileName, "North.dts");
 }
 
+TEST(LocationFiles, SaveNewLocationDialogGivesTheChosenNameAndFolder) {
+    auto m = std::make_unique<DataModel>();
+    m->LocationFolder = "/farms/";
+    core::ScriptedPrompter p;
+    p.expectSaveFile("Save New Location", std::filesystem::path("/elsewhere/West.clb"));
+    p.expectSaveFile("Save New Location", std::filesystem::path("/farms/*.clb"));
+    p.expectSaveFile("Save New Location", std::nullopt);
+    EXPECT_EQ(SaveNewLocationDialog(*m, p, "West"), "West.clb");
+    EXPECT_EQ(m->LocationFolder, "/elsewhere/");
+    EXPECT_EQ(SaveNewLocationDialog(*m, p, "West"), "");
+    EXPECT_EQ(SaveNewLocationDialog(*m, p, "West"), std::nullopt);
+    EXPECT_EQ(m->LocationFolder, "/elsewhere/");
+    EXPECT_TRUE(p.done());
+}
+
 TEST(LocationFiles, CalibrationSaveWritesTheCurveInUseAndKeepsItAsTheCalibratedSet) {
     TempFolder dir;
     auto m = testing::northModel(dir.path());
