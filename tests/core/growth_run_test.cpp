@@ -79,6 +79,8 @@ struct Reference {
     double finalAge, finalWeight, feedGain;
     std::vector<std::pair<int, double>> weights;  // (day, g)
     std::vector<std::pair<int, double>> parts;    // (part, g) on the market day
+    double dietFeed[3];                           // kg per bird
+    double feedCost;                              // per bird, to the market day
 };
 
 // Results worked out for these flocks by a separate implementation of the model, written
@@ -106,7 +108,9 @@ TEST(GrowthRunTest, FlocksGrowAsTheReferenceWorkedOut) {
           {14, 364.261063},
           {21, 54.178228},
           {27, 42.205976},
-          {28, 250.503923}}},
+          {28, 250.503923}},
+         {0.29795240389, 1.31418826124, 3.28318107754},
+         1.80051768874},
         {"females 42 days",
          [] { return typicalFlock(kFemales); },
          kFemales,
@@ -128,7 +132,9 @@ TEST(GrowthRunTest, FlocksGrowAsTheReferenceWorkedOut) {
           {14, 103.206627},
           {21, 13.704973},
           {27, 22.953864},
-          {28, 46.876387}}},
+          {28, 46.876387}},
+         {0.19641457258, 0.625792473477, 1.40468438297},
+         0.822053346823},
         {"mixed 42 days",
          [] { return typicalFlock(kMixed); },
          kMixed,
@@ -150,7 +156,9 @@ TEST(GrowthRunTest, FlocksGrowAsTheReferenceWorkedOut) {
           {14, 233.816958},
           {21, 33.954917},
           {27, 32.600079},
-          {28, 148.751649}}},
+          {28, 148.751649}},
+         {0.24757366092, 0.970752105024, 2.34479930274},
+         1.31204301326},
         {"warm, crowded, diluted, by amount",
          warmCrowdedDilutedFlock,
          kMixed,
@@ -171,7 +179,9 @@ TEST(GrowthRunTest, FlocksGrowAsTheReferenceWorkedOut) {
           {18, 84.32899683},
           {21, 38.21927744},
           {27, 37.11040138},
-          {28, 151.0333915}}},
+          {28, 151.0333915}},
+         {0.4, 1.6, 2.16863901501},
+         1.52972947311},
         {"females 80 days",
          oldFemales,
          kFemales,
@@ -196,7 +206,9 @@ TEST(GrowthRunTest, FlocksGrowAsTheReferenceWorkedOut) {
           {18, 144.5521337},
           {21, 43.28650493},
           {27, 70.30569256},
-          {28, 88.36621679}}},
+          {28, 88.36621679}},
+         {0.196440669589, 0.645030199892, 6.16347416212},
+         2.54253844216},
         {"males to 3 kg of feed",
          malesToFeed,
          kMales,
@@ -211,7 +223,9 @@ TEST(GrowthRunTest, FlocksGrowAsTheReferenceWorkedOut) {
           {18, 58.02045042},
           {21, 36.46576125},
           {27, 28.54940008},
-          {28, 192.0486078}}},
+          {28, 192.0486078}},
+         {0.29795240389, 1.31418826124, 1.38785933487},
+         1.11820186138},
     };
     for (const Reference& r : refs) {
         SCOPED_TRACE(r.name);
@@ -225,6 +239,8 @@ TEST(GrowthRunTest, FlocksGrowAsTheReferenceWorkedOut) {
         EXPECT_NEAR(m->FinalWeight, r.finalWeight, 1e-9);
         EXPECT_NEAR(m->FeedGain, r.feedGain, 1e-9);
         for (auto [day, g] : r.weights) EXPECT_NEAR(m->BodyWeight(r.sex, day), g, 1e-6 * g) << "day " << day;
+        for (int k = 1; k <= 3; ++k) EXPECT_NEAR(m->DietFeed(k), r.dietFeed[k - 1], 1e-9) << "diet " << k;
+        EXPECT_NEAR(m->CumFeedCost(r.sex, r.marketDay), r.feedCost, 1e-9);
         for (auto [part, g] : r.parts) {
             EXPECT_NEAR(m->PartWt(r.sex, part, r.marketDay), g, 1e-6 * g) << "part " << part;
             EXPECT_DOUBLE_EQ(m->PartWtAtAge(part), m->PartWt(r.sex, part, r.marketDay));
