@@ -57,25 +57,40 @@ std::unique_ptr<DataModel> growerDiet() {
     return m;
 }
 
-void BM_FormulateDiet(benchmark::State& state) {
-    auto m = growerDiet();
-    if (!m) {
+// The grower diet formulated once, so that a benchmark starts from the state every later
+// formulation of the diet finds. Null after telling the benchmark when the matrix cannot be read.
+struct Formulated {
+    std::unique_ptr<DataModel> m;
+    std::unique_ptr<Formulation> f;
+};
+Formulated formulatedOnce(benchmark::State& state) {
+    Formulated d{growerDiet(), nullptr};
+    if (!d.m) {
         state.SkipWithError("the demo matrix could not be read");
-        return;
+        return d;
     }
-    Formulation f(*m);
-    f.BuildLPMatrix(kDiet);
-    f.LPCOST(kDiet);
+    d.f = std::make_unique<Formulation>(*d.m);
+    d.f->BuildLPMatrix(kDiet);
+    d.f->LPCOST(kDiet);
+    return d;
+}
+
+double allocationsPerIteration(const benchmark::State& state, std::size_t before) {
+    return static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
+}
+
+void BM_FormulateDiet(benchmark::State& state) {
+    auto [m, f] = formulatedOnce(state);
+    if (!m) return;
     const std::size_t before = bench::allocationCount();
     for (auto _ : state) {
-        f.BuildLPMatrix(kDiet);
-        f.LPCOST(kDiet);
+        f->BuildLPMatrix(kDiet);
+        f->LPCOST(kDiet);
         benchmark::DoNotOptimize(m->DietCost(kDiet));
     }
-    state.counters["allocs_per_diet"] =
-        static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_diet"] = allocationsPerIteration(state, before);
     state.counters["rows"] = m->LPRowCount;
-    state.counters["nutrient_rows"] = f.minimumRows() + m->LPRowKindCount(1) - 1;
+    state.counters["nutrient_rows"] = f->minimumRows() + m->LPRowKindCount(1) - 1;
     state.counters["errors"] = m->LPErrorsByDiet(kDiet);
     state.counters["cost_per_kg"] = m->DietCost(kDiet);
 }
@@ -84,15 +99,9 @@ BENCHMARK(BM_FormulateDiet)->Unit(benchmark::kMicrosecond);
 // The programme BM_FormulateDiet solves, handed to the solver once, then solved from the slack basis
 // on every iteration as the formulation does: the solver's own share of a formulation.
 void BM_ClpBare(benchmark::State& state) {
-    auto m = growerDiet();
-    if (!m) {
-        state.SkipWithError("the demo matrix could not be read");
-        return;
-    }
-    Formulation f(*m);
-    f.BuildLPMatrix(kDiet);
-    f.LPCOST(kDiet);
-    f.BuildLPMatrix(kDiet);
+    auto [m, f] = formulatedOnce(state);
+    if (!m) return;
+    f->BuildLPMatrix(kDiet);
 
     const int rows = m->LPRowCount;
     const int cols = m->IngCount;
@@ -128,8 +137,7 @@ void BM_ClpBare(benchmark::State& state) {
         model.dual(0, 1);
         benchmark::DoNotOptimize(model.primalColumnSolution()[0]);
     }
-    state.counters["allocs_per_diet"] =
-        static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_diet"] = allocationsPerIteration(state, before);
     state.counters["cost_per_kg"] = model.objectiveValue() / 100;
 }
 BENCHMARK(BM_ClpBare)->Unit(benchmark::kMicrosecond);
