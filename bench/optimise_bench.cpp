@@ -1,0 +1,52 @@
+// One diet-level optimisation of the demo location with every level of its four diets free: the
+// search, a least-cost formulation of the diets that moved and a growout at every trial point.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "../tests/core/demo_optimisation.h"
+#include "alloc_counter.h"
+#include "core/formulation/optimisation_restore.h"
+#include "core/formulation/optimisation_run.h"
+
+namespace avistrel {
+namespace {
+
+void BM_Optimise(benchmark::State& state) {
+    auto m = std::make_unique<DataModel>();
+    double baseline = 0;
+    if (!testing::loadDemoCurrentCalc(*m, baseline)) {
+        state.SkipWithError("the demo location did not load or grow");
+        return;
+    }
+    OptimiserSearch search;
+    ResponseSurface surface;
+    Formulation lp(*m);
+    OptimisationTally tally;
+    double best = 0;
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        OptimisationRestore restore(*m);
+        testing::prepareDietLevelSearch(*m, baseline);
+        search = {};
+        const OptimisationChoices choices = testing::demoChoices(*m);
+        const std::size_t before = bench::allocationCount();
+        tally = RunProgramOptimization(*m, search, surface, choices, lp);
+        allocations = bench::allocationCount() - before;
+        best = m->BestCost;
+    }
+    state.counters["evaluations_counted"] = static_cast<double>(tally.evaluations);
+    state.counters["lp_solves"] = static_cast<double>(tally.lpSolves);
+    state.counters["growouts"] = static_cast<double>(tally.growouts);
+    // The search, the objective and the growth run allocate nothing; what is counted here comes
+    // from the linear-programme solver.
+    state.counters["allocs_per_lp_solve"] =
+        tally.lpSolves > 0 ? static_cast<double>(allocations) / static_cast<double>(tally.lpSolves) : 0;
+    state.counters["baseline_cost"] = baseline;
+    state.counters["best_cost"] = best;
+}
+BENCHMARK(BM_Optimise)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace avistrel
