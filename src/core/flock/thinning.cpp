@@ -16,6 +16,16 @@ namespace {
 
 constexpr int kShareColumns = 3;
 
+}  // namespace
+
+void THINSPLIT(DataModel& m) {
+    for (int d = 1; d <= kMaxDay; ++d)
+        for (int c = 0; c < kShareColumns; ++c) m.FlockShare(c, d) = placedFlockShare(m.FlockSex, c);
+    for (int k = 1; k <= m.NumThin && k < kMaxThin; ++k) m.ThinPlan(k, 2) = 100 - m.ThinPlan(k, 1);
+}
+
+namespace {
+
 // Feed eaten by one bird of sex s from placement to age `age` (days, with fraction), counting no
 // day after `lastDay`.
 double feedToAge(const Dbl<2, kMaxDay>& perDay, int s, double age, int lastDay) {

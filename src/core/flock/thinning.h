@@ -23,6 +23,10 @@ struct ThinningOutcome {
 // 2 females) of a flock of sex `flockSex`: a mixed flock is half males, half females.
 double placedFlockShare(int flockSex, int column);
 
+// Sets the daily flock shares of days 1..100 to the placed flock of FlockSex, and the female share of
+// each of the NumThin thinnings of the plan (100 less the males' share).
+void THINSPLIT(DataModel& m);
+
 // Turns the thinning plan (ThinType, NumThin, ThinPlan, ThinLiveWt) and the last growout into the
 // sale ages FlockTarget, the daily shares FlockShare, ThinResult, ThinWeight, ThinDayA/B, ThinCost,
 // ThinValue (per diet), ThinBirds, TotalFeed and ThinTotal. The final sale is stored as thinning

@@ -2,9 +2,7 @@
 // decimal separator and the start-up look of the main window's grids.
 #include "core/main_window/start_up.h"
 
-#include <chrono>
 #include <cmath>
-#include <ctime>
 
 #include "core/data/language.h"
 #include "core/data/seq_file.h"
@@ -144,31 +142,6 @@ void setTemperatureGridHeadings(MainGrids& g, const DataModel& m) {
         g.gridCalibTemp.setTextMatrix(k, 0, week);
         g.GridCurrTemp.setTextMatrix(k, 0, week);
     }
-}
-
-std::vector<std::string> AddList1(DataModel& m) {
-    std::vector<std::string> names;
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    int k = 0;
-    for (auto it = fs::directory_iterator(fs::path(m.LocationFolder), ec);
-         !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const std::string file = it->path().filename().string();
-        const std::size_t dot = file.find(".clb");
-        if (dot == std::string::npos || !it->is_regular_file(ec)) continue;
-        if (k + 1 > m.LocationList.upper(1)) break;
-        ++k;
-        // The file clock and the system clock differ only by a fixed offset.
-        const auto when = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
-            it->last_write_time(ec) - fs::file_time_type::clock::now() + std::chrono::system_clock::now());
-        const std::time_t t = std::chrono::system_clock::to_time_t(when);
-        char stamp[32] = {};
-        std::strftime(stamp, sizeof stamp, "%m/%d/%Y %H:%M:%S", std::localtime(&t));
-        m.LocationList(0, k) = stamp;
-        m.LocationList(1, k) = file.substr(0, dot);
-        names.push_back(file.substr(0, dot));
-    }
-    return names;
 }
 
 CurrentGridWidths showtempWidths(int tabWidth, bool temperaturesShown) {

@@ -40,10 +40,6 @@ void setUpMainGrids(MainGrids& grids, DataModel& model);
 // The temperature grids' headings and week numbers " 1" to " 15"; the temperatures stay.
 void setTemperatureGridHeadings(MainGrids& grids, const DataModel& model);
 
-// The location names of the folder: every "*.clb" file's name before ".clb", in the order the folder
-// lists them, with its change date kept in LocationList (at most as many as the list holds).
-std::vector<std::string> AddList1(DataModel& model);
-
 // Widths (twips) of the current flock's three grids for a tab of the given width: the temperature
 // grid is a sliver unless it is shown.
 struct CurrentGridWidths {

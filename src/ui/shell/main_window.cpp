@@ -33,6 +33,7 @@
 #include "core/main_window/formula_grid.h"
 #include "core/main_window/grid_events.h"
 #include "core/main_window/layout.h"
+#include "core/main_window/location_list.h"
 #include "core/main_window/program_folder.h"
 #include "core/main_window/start_up.h"
 #include "core/main_window/window_settings.h"

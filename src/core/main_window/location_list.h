@@ -1,0 +1,80 @@
+// The locations of a folder: their list, their file set, a new location's name, and the copy and
+// deletion of one location's files.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/data/data_model.h"
+#include "core/grid/prompter.h"
+
+namespace avistrel::core {
+
+// The endings of a location's files, in the order the program lists and copies them: the file of
+// ending k is the location name followed by the ending.
+inline constexpr std::array<const char*, 17> kLocationFileEndings = {
+    "Matrix.txt",   ".mat", ".dts", "restrict.dat", "CARCDATA.TXT", "Daily.txt",
+    "DietPlot.txt", ".clb", ".cal", ".stg",         ".nut",         ".den",
+    ".dil",         ".opd", ".val", ".crc",         "CarcCal.txt"};
+
+// Further files named after a location that belong to it alone and go when it is deleted.
+inline constexpr std::array<const char*, 4> kLocationExtraEndings = {".thn", "Price.txt", ".rst", ".shd"};
+
+// LocationFiles(1..17) := the endings above.
+void setLocationFiles(DataModel& m);
+
+// The location names of LocationFolder: every "*.clb" file's name before ".clb", sorted by name
+// (letter case ignored). Every location of the folder is listed; LocationList keeps the name and
+// change date of as many as it holds, from entry 1, and its later entries are emptied.
+std::vector<std::string> AddList1(DataModel& m);
+
+// A name typed for a new location, checked against the names listed (exact spelling, letter case
+// counting): 0 when it is new; otherwise the answer to the warning, 1 OK (use it anyway) or
+// 2 Cancel, which ends the check.
+int CheckName(const DataModel& m, std::string_view name, const std::vector<std::string>& listed,
+              Prompter& prompter);
+
+// LocationName := the new location's name typed (every blank removed); unless LocationScratch is
+// "NO", the name and today's date ("mm/dd/yy") go to the first free entry of LocationList.
+std::string complexnamer(DataModel& m, std::string_view typed, std::string_view today);
+
+// True when name can name a location's files: not empty, and neither a folder separator nor a name
+// that steps out of the folder.
+bool isLocationName(std::string_view name);
+
+// The existing files of the location name in folder (the name exactly, the ending in any letter
+// case), in the order of the endings.
+std::vector<std::filesystem::path> locationFilesPresent(const std::filesystem::path& folder,
+                                                        std::string_view name, bool withExtras = false);
+
+struct LocationCopy {
+    std::vector<std::string> copied;  // file names written
+    std::vector<std::string> failed;  // "name: reason" of every file that could not be copied
+    std::string refused;              // why nothing was copied, when the copy was refused
+    bool ok() const { return refused.empty() && failed.empty(); }
+};
+
+// Copies every existing file of location from (in fromFolder) to the location to (in toFolder),
+// replacing files of that name. A copy onto itself and names that cannot name a location are
+// refused; missing files are skipped.
+LocationCopy copyLocationFiles(const std::filesystem::path& fromFolder, std::string_view from,
+                               const std::filesystem::path& toFolder, std::string_view to);
+
+struct LocationDeletion {
+    std::vector<std::string> deleted;
+    std::vector<std::string> failed;  // "name: reason"
+};
+
+// Deletes the files of one location from folder: its own file set and the extra files named after
+// it, nothing else (another location whose name begins with this one keeps its files). An empty
+// name, or one that cannot name a location, deletes nothing.
+LocationDeletion deleteLocationFiles(const std::filesystem::path& folder, std::string_view name);
+
+// The list of a location's files that exist, one "name + ending" per line, each ended by a line
+// feed; empty when none exists. name is the location as listed; its files carry it without blanks.
+std::string locationFileListing(const DataModel& m, std::string_view name);
+
+}  // namespace avistrel::core

@@ -1,0 +1,45 @@
+// The small files a location keeps beside its calibration and settings (stocking density, thinning
+// plan, feed dilution, amino acids not tracked) and the program's lysine-ratio sets.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/data/data_model.h"
+
+namespace avistrel::core {
+
+inline constexpr const char* kLysineRatioFileName = "LysineRatio.txt";
+
+// Each reader looks for LocationFolder + LocationName + its ending. A missing file is no fault: the
+// tables keep what they held after the reader's own clearing. A file that ends early or holds a
+// value that is not a number keeps what was read before the fault; the result then names the file
+// and line.
+using SideFileProblems = std::vector<std::string>;
+
+// ".den": Density(1), (2), (3) are cleared; lines 1 to 3 give the leading numbers of Density(1) to
+// (3), line 4 of Density(5) and a line 5, when there is one, of Density(6).
+SideFileProblems DensityIn(DataModel& m);
+
+// ".thn": ThinType := 0; then a label, ThinType and NumThin (0 meaning all seven), and NumThin
+// records of percent removed, percent males and the live weight in the display weight unit. The
+// weight is kept in kg for every sex, so that the plan holds whatever the flock's sex. A count
+// outside the table's seven thinnings is cut to seven and reported. Then THINSPLIT.
+SideFileProblems thinin(DataModel& m);
+
+// ".dil": DilutionOn := false (loading a location always leaves farm dilution off); then a label, the
+// diluting ingredient and five rows of three values into Dilution. An ingredient number outside
+// the matrix is reported and taken as none.
+SideFileProblems dilutin(DataModel& m);
+
+// ".val": DataExt := ".val", AAIgnore(1..12) := 0; then twelve records of a name and a flag.
+SideFileProblems readvalues(DataModel& m);
+
+// The lysine-ratio sets of the program folder's ratio file: per set its name (a whole line; empty
+// lines between sets are skipped), the number of age ranges (1 to 5), the range labels, whose
+// trailing number is the range's last age, and per range twelve lines whose third field is the
+// ratio of that amino acid to lysine. At most ten sets are held; a missing file reads nothing.
+SideFileProblems ReadLysineRatio(DataModel& m, const std::filesystem::path& file);
+
+}  // namespace avistrel::core
