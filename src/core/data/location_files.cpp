@@ -2,6 +2,7 @@
 #include "core/data/location_files.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/data/breeds.h"
 #include "core/data/language.h"
@@ -239,10 +240,12 @@ SaveResult SaveSettings(DataModel& m, core::Prompter& prompter, const std::strin
     if (!answer || answer->size() < 4) return {};
 
     // A drive path typed after the proposed one ("C:\Old\D:\New.stg") keeps the typed path.
+    // Only a drive path qualifies: elsewhere ":" is an ordinary character of a file name.
     std::string file = *answer;
-    if (const auto first = file.find(':'); first != std::string::npos) {
-        const auto second = file.find(':', first + 1);
-        if (second != std::string::npos && second >= 1) file = file.substr(second - 1);
+    if (file.size() > 2 && std::isalpha(static_cast<unsigned char>(file[0])) && file[1] == ':') {
+        const auto second = file.find(':', 2);
+        if (second != std::string::npos && std::isalpha(static_cast<unsigned char>(file[second - 1])))
+            file = file.substr(second - 1);
     }
     // A bare name is saved in the location folder, where the loader looks for it.
     const fs::path path = locationFile(m, file);
