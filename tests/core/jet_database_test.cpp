@@ -3,13 +3,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/jet/jet_database.h"
+#include "temp_folder.h"
 
 namespace avistrel::platform {
 namespace {
@@ -24,28 +23,6 @@ std::size_t rowWhere(const JetTable& t, int field, double key) {
         if (t.value(r, field).isNumber() && t.value(r, field).asNumber() == key) return r;
     ADD_FAILURE() << "no row with " << key << " in field " << field << " of " << t.name();
     return 0;
-}
-
-class JetFileTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("jet_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path write(const std::string& name, const std::vector<char>& bytes) {
-        fs::path p = dir_ / name;
-        std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return p;
-    }
-    fs::path dir_;
-};
-
-std::vector<char> readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(JetDatabaseTest, ListsTablesAndReadsFieldsByPositionAndName) {
@@ -151,23 +128,24 @@ TEST(JetValueTest, ConversionsBetweenTextAndNumber) {
     EXPECT_EQ(JetValue(-1.0).asText(), "-1");
 }
 
-TEST_F(JetFileTest, MissingOrDamagedFilesGiveErrorsNotCrashes) {
-    EXPECT_THROW(JetDatabase{dir_ / "KvoData1.mdb"}, JetError);
-    EXPECT_THROW(JetDatabase{dir_}, JetError);
+TEST(JetDatabaseTest, MissingOrDamagedFilesGiveErrorsNotCrashes) {
+    testing::TempFolder dir;
+    EXPECT_THROW(JetDatabase{dir / "KvoData1.mdb"}, JetError);
+    EXPECT_THROW(JetDatabase{dir.path()}, JetError);
 
-    const std::vector<char> good = readBytes(fixture("feeddb.mdb"));
+    const std::string good = testing::TempFolder::read(fixture("feeddb.mdb"));
     ASSERT_GT(good.size(), 100000u);
-    std::vector<std::pair<std::string, std::vector<char>>> damaged;
+    std::vector<std::pair<std::string, std::string>> damaged;
     damaged.push_back({"empty", {}});
-    damaged.push_back({"text", std::vector<char>(5000, 'x')});
+    damaged.push_back({"text", std::string(5000, 'x')});
     for (std::size_t n : {std::size_t{100}, std::size_t{4096}, std::size_t{40960}, std::size_t{100000},
                           good.size() - 4096, good.size() - 100})
-        damaged.push_back({"cut" + std::to_string(n), std::vector<char>(good.begin(), good.begin() + n)});
+        damaged.push_back({"cut" + std::to_string(n), good.substr(0, n)});
 
     // A file cut anywhere must fail to open or fail on some table.
     for (const auto& [name, bytes] : damaged) {
         SCOPED_TRACE(name);
-        fs::path p = write(name + ".mdb", bytes);
+        fs::path p = dir.write(name + ".mdb", bytes);
         EXPECT_THROW(
             {
                 JetDatabase db(p);
@@ -179,10 +157,10 @@ TEST_F(JetFileTest, MissingOrDamagedFilesGiveErrorsNotCrashes) {
     // Scrambled pages: whatever reads must read without overrunning anything.
     std::mt19937 rng(7);
     for (int trial = 0; trial < 40; ++trial) {
-        std::vector<char> bytes = good;
+        std::string bytes = good;
         std::uniform_int_distribution<std::size_t> at(4096, bytes.size() - 1);
         for (int k = 0; k < 3000; ++k) bytes[at(rng)] = static_cast<char>(rng());
-        fs::path p = write("scrambled.mdb", bytes);
+        fs::path p = dir.write("scrambled.mdb", bytes);
         try {
             JetDatabase db(p);
             for (const auto& t : db.tableNames()) {

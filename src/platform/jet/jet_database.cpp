@@ -290,18 +290,17 @@ JetDatabase& JetDatabase::operator=(JetDatabase&&) noexcept = default;
 void JetDatabase::open(const std::filesystem::path& file) {
     close();
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
-        throw JetError("database file not found: " + file.string());
+    if (!std::filesystem::is_regular_file(file, ec)) throw JetError("the file is not there");
     auto impl = std::make_unique<Impl>();
     impl->fileSize = std::filesystem::file_size(file, ec);
-    if (ec) throw JetError("cannot read database file: " + file.string());
+    if (ec) throw JetError("the file cannot be read");
     impl->mdb = mdb_open(file.c_str(), MDB_NOFLAGS);
-    if (!impl->mdb) throw JetError("not a readable Jet database: " + file.string());
+    if (!impl->mdb) throw JetError("not a Jet database");
     // A Jet file is made of whole pages: anything else was cut off in a copy or a download.
     if (impl->fileSize % static_cast<std::uintmax_t>(impl->mdb->fmt->pg_size) != 0)
-        throw JetError("the database file is incomplete: " + file.string());
+        throw JetError("the file is incomplete");
     if (!impl->catalogReadable() || !mdb_read_catalog(impl->mdb, MDB_TABLE))
-        throw JetError("the table list of the database does not read: " + file.string());
+        throw JetError("the table list does not read");
     impl_ = std::move(impl);
     file_ = file;
 }

@@ -13,6 +13,7 @@ namespace avistrel::platform {
 
 // Raised for a file that cannot be opened as a Jet database, a table that is not there, a
 // field asked for outside a row, a value of the wrong kind, or a table whose pages do not read.
+// The message does not name the file: the caller knows which one it opened.
 class JetError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
