@@ -93,7 +93,6 @@ struct CurrentCalcFixture {
         m.MillHaulCost = 0.01;
         for (int k = 1; k <= 3; ++k) {
             const FixtureDiet& d = kFixtureDiets[k - 1];
-            m.NutRestrict(k, kLevel, 1) = d.energy;
             m.NutRestrict(k, kMin, 1) = d.energy;
             m.NutRestrict(k, kMin, 2) = d.protein;
             m.NutRestrict(k, kMin, kLysineItem) = d.lysine;

@@ -210,6 +210,7 @@ TEST_F(CurrentCalcTest, DietCountTakenFromTheGridAndNoEnergyLevelMeansGivenCosts
 
     // Without an energy level for diet 1 there is nothing to formulate to: the grid's diets stand.
     m.NutRestrict(1, kLevel, 1) = 0;
+    m.NutRestrict(1, kMin, 1) = 0;
     form.costChoice = kLeastCost;
     ASSERT_TRUE(run().completed());
     EXPECT_EQ(form.costChoice, kGivenCosts);
@@ -217,7 +218,6 @@ TEST_F(CurrentCalcTest, DietCountTakenFromTheGridAndNoEnergyLevelMeansGivenCosts
 
 TEST_F(CurrentCalcTest, GrowthFailureIsToldAndStopsTheCommand) {
     form.costChoice = kGivenCosts;
-    m.NutRestrict(1, kLevel, 1) = 0;
     g.GridCurrFeed.setTextMatrix(4, 1, "2000");
     prompter.expectMessage("The energy in diet 1 is too low");
     EXPECT_EQ(run().end, CurrentCalcEnd::GrowthFailed);

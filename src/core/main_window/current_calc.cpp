@@ -246,7 +246,9 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form,
     Prompter& prompter = ctx.prompter;
     Grid& currFeed = g.GridCurrFeed;
 
-    if (m.NutRestrict(1, kLevel, 1) == 0) form.costChoice = kGivenCosts;
+    // Without an energy level or minimum for diet 1 there is nothing to formulate to. (Restrictions
+    // read from the location's file carry minimums and maximums only.)
+    if (m.NutRestrict(1, kLevel, 1) == 0 && m.NutRestrict(1, kMin, 1) == 0) form.costChoice = kGivenCosts;
     if (m.DietCount == 0) {
         for (int k = std::min(kMaxDiet, currFeed.cols() - 1); k >= 1; --k) {
             if (!currFeed.textMatrix(kEnergyRow, k).empty()) {

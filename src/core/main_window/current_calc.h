@@ -53,6 +53,7 @@ struct CurrentFlockForm {
     std::string TextCalibDiet;  // calibration flock: number of diets
     std::string List1;          // the location list's text
     std::string Text2;          // the location name beside the results
+    std::string TextBox2;       // the name typed for a new location
     // The look of the results.
     bool liveWeightGreyed = false;   // the live-weight box in the button-face colour
     bool costPerTonShown = false;    // cost per ton, profit per bird and their label
@@ -61,6 +62,7 @@ struct CurrentFlockForm {
     bool printFormulasShown = true;  // the Print Formulas button
     bool resultsMarked = false;      // the test tab's button turns light green after a run
     bool calcEnabled = false;        // the Current Calc button
+    bool requirementsShown = true;   // the Change Requirements button
 };
 
 // Values the main window keeps for its commands between clicks.

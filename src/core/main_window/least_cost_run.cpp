@@ -1,0 +1,164 @@
+// The least-cost run and the current flock's diet files.
+#include "core/main_window/least_cost_run.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+
+#include "core/data/diet_file.h"
+#include "core/data/language.h"
+#include "core/data/location_paths.h"
+#include "core/data/number_text.h"
+#include "core/data/units.h"
+#include "core/formulation/restriction_file.h"
+#include "core/main_window/diet_grid.h"
+#include "core/main_window/formula_grid.h"
+
+namespace avistrel::core {
+
+namespace {
+
+void tellAll(Prompter& prompter, const FormulationMessages& messages) {
+    for (const std::string& text : messages) prompter.message(text);
+}
+
+std::string& dietCountBox(CurrentFlockForm& form) {
+    return form.tab == kCalibrationTab ? form.TextCalibDiet : form.textCurrDiet;
+}
+
+}  // namespace
+
+bool RunLP(CommandContext& ctx, CurrentFlockForm& form) {
+    DataModel& m = ctx.m;
+    Grid& currFeed = ctx.grids.GridCurrFeed;
+    if (m.IngPrice(1) == 0) {
+        ctx.prompter.message("Prices are missing");
+        return false;
+    }
+    for (int k = 1; k <= std::clamp(m.DietCount, 0, kMaxDiet); ++k) {
+        tellAll(ctx.prompter, ctx.lp.BuildLPMatrix(k));
+        tellAll(ctx.prompter, ctx.lp.LPCOST(k));
+        if (m.LPErrorsByDiet(k) > 0)
+            ctx.prompter.message(langText(m, 99) + std::to_string(k) + "wasInfeasible");
+        if (k < currFeed.cols())
+            currFeed.setTextMatrix(kPriceRow, k, FormatSig5(ConvertFeedAmount(m, 2, m.DietCost(k))));
+        form.shadowPricesShown = true;
+        nutvals(currFeed, m);
+    }
+    ctx.values.FormulaRowCount = LoadFormulas(ctx.grids, m, form.TextFlockSize);
+    return true;
+}
+
+void OpenDiets(CommandContext& ctx, CurrentFlockForm& form, DietDisplay& d) {
+    DataModel& m = ctx.m;
+    m.DataExt = ".dts";
+    // A diet file named without its folder is the location's own.
+    if (!std::filesystem::path(m.DietFileName).is_absolute()) m.DietFileName = m.LocationName + ".dts";
+    const std::filesystem::path file = locationFile(m, m.DietFileName);
+    if (std::filesystem::exists(file)) {
+        const DietFileResult read = LoadDietFile(m);
+        if (read.read()) {
+            std::string& box = dietCountBox(form);
+            if (TextToDouble(box) <= 0) box = std::to_string(read.dietCount);
+            try {
+                const RestrictionLoad restrictions = LoadRestrictions(m);
+                if (!restrictions.found) {
+                    ctx.prompter.message(restrictions.message);
+                    form.costChoice = kGivenCosts;
+                }
+            } catch (const std::exception& e) {
+                ctx.prompter.message(e.what());
+            }
+        } else {
+            ctx.prompter.message(read.message);
+        }
+    } else {
+        ctx.prompter.message("Could not find " + file.string());
+    }
+    Gridload(m, d, ctx.grids, form);
+    form.calcEnabled = true;
+    m.ReportText += langText(m, 238) + m.LocationFolder + m.DietFileName;
+}
+
+bool SelectDietsFromExisting(CommandContext& ctx, CurrentFlockForm& form) {
+    DataModel& m = ctx.m;
+    const Grid& currFeed = ctx.grids.GridCurrFeed;
+    if (!(currFeed.valueMatrix(kEnergyRow, 1) > 0) ||
+        !ctx.prompter.askYesNo("Do you want the diets on the Current Flock Tab (YES) or from Open Diets or "
+                               "saved file (NO)?")) {
+        m.DataExt = ".dts";
+        return false;
+    }
+    m.DietCount = std::clamp(TextToInteger(form.textCurrDiet).value_or(0), 0, kMaxDiet);
+    if (m.DietCount == 0) ctx.prompter.message("No Diet Number on Current Flock Grid");
+    form.TextCalibDiet = form.textCurrDiet;
+    Grid& calibFeed = ctx.grids.GridCalibFeed;
+    for (int k = 1; k <= m.DietCount && k < calibFeed.cols() && k < currFeed.cols(); ++k)
+        for (int r = 1; r <= 17; ++r) calibFeed.setTextMatrix(r, k, currFeed.textMatrix(r, k));
+    return true;
+}
+
+void UseCalibrationDiets(CommandContext& ctx, CurrentFlockForm& form) {
+    ctx.m.DataExt = ".dts";
+    form.calcEnabled = true;
+    ctx.prompter.message("Please note the Least Cost will not be run unless you choose LP Cost");
+    form.costChoice = kGivenCosts;
+}
+
+void SaveCalibrationDiets(CommandContext& ctx, CurrentFlockForm& form) {
+    DataModel& m = ctx.m;
+    if (form.TextBox2.empty()) {
+        ctx.prompter.message("Name the Location before Calibration");
+        return;
+    }
+    std::string name = form.TextBox2;
+    RemoveBlanks(name);
+    m.LocationName = name;
+    m.DataExt = ".dts";
+    SetLocationFileNames(m);
+    SaveGridAsText(m, ctx.prompter, ctx.grids.GridCalibFeed);
+    form.calcEnabled = true;
+}
+
+void SaveDiets(CommandContext& ctx, CurrentFlockForm& form) {
+    DataModel& m = ctx.m;
+    Grid& currFeed = ctx.grids.GridCurrFeed;
+    if (currFeed.valueMatrix(kEnergyRow, 1) == 0) return;
+    if (m.LocationFolder.empty()) m.LocationFolder = m.ProgramFolder;
+    if (m.DietFileName.size() < 2) {
+        std::string name = form.List1;
+        StripExtension(name);
+        m.LocationName = name;
+        m.DataExt = ".dts";
+        m.DietFileName = name + ".dts";
+    }
+    SaveGridAsText(m, ctx.prompter, currFeed);
+    const int diets = std::min({m.DietCount, kMaxDiet, currFeed.cols() - 1});
+    const int lastRow = std::min(m.NutCount + 1, currFeed.rows() - 1);
+    for (int r = 3; r <= lastRow; ++r)
+        for (int k = 1; k <= diets; ++k) ctx.values.GridBaseline(k, r - 3) = currFeed.valueMatrix(r, k);
+    SaveRestrictionsForLocation(m, ctx.prompter, form.TextBox2);
+    checkgrid(currFeed, m, ctx.values.GridBaseline);
+}
+
+void TransferIngredients(const Grid& formula, Grid& gridIng, int dietCount) {
+    const int lastCol = std::min(dietCount + 1, formula.cols() - 1);
+    if (gridIng.cols() <= lastCol) gridIng.setCols(lastCol + 1);
+    for (int r = 0; r < formula.rows() && !formula.textMatrix(r, 0).empty(); ++r) {
+        if (r >= gridIng.rows()) gridIng.setRows(r + 1);
+        for (int c = 0; c <= lastCol; ++c) gridIng.setTextMatrix(r, c, formula.textMatrix(r, c));
+    }
+}
+
+void ChangeRequirements(CommandContext& ctx, CurrentFlockForm& form) {
+    DataModel& m = ctx.m;
+    Grid& currFeed = ctx.grids.GridCurrFeed;
+    m.ImpNutCount = m.NutCount;
+    const int diets = std::min({m.DietCount, kMaxDiet, currFeed.cols() - 1});
+    for (int n = 1; n <= std::min(m.NutCount, kMaxNut) && n + 3 < currFeed.rows(); ++n)
+        for (int k = 1; k <= diets; ++k) m.NutRestrictEdit(k, kMin, n) = currFeed.valueMatrix(n + 3, k);
+    diet_save1(currFeed, m);
+    form.requirementsShown = false;
+}
+
+}  // namespace avistrel::core
