@@ -29,7 +29,7 @@ int ingredient(const DataModel& m, const std::string& name) {
 std::unique_ptr<DataModel> growerDiet() {
     auto m = std::make_unique<DataModel>();
     m->LocationFolder = AVISTREL_DATA_DIR;
-    m->MatFileName = "Demo Farm.mat";
+    m->MatrixFileName = "DemoFarmMatrix.txt";
     if (!LoadLP(*m).loaded) return nullptr;
     m->DietCount = 3;
     const std::pair<int, double> minima[] = {{1, 3100},  {2, 20},    {3, 1.25},  {5, 1.15},  {6, 0.19},

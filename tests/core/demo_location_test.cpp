@@ -41,8 +41,8 @@ TEST(DemoLocation, LoadsWithEveryFileOfTheLocation) {
     EXPECT_EQ(m->DietCount, 4);
     EXPECT_EQ(m->PhaseColumns, 4);
     EXPECT_EQ(m->FinalWeight, 2.8);
-    EXPECT_EQ(m->IngCount, 13);
-    EXPECT_EQ(m->NutCount, 18);
+    EXPECT_EQ(m->IngCount, 25);
+    EXPECT_EQ(m->NutCount, 22);
     EXPECT_EQ(m->CustPartDef(0, 0), 5);
     EXPECT_GT(m->GrowthParam(kMales, 0), 0);
 

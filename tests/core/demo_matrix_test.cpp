@@ -17,9 +17,9 @@ std::unique_ptr<DataModel> demoFarm() {
     m->Lingafranca(0, 433) = "Amount";
     m->Lingafranca(0, 487) = "Cost";
     m->LocationFolder = AVISTREL_DATA_DIR;
-    m->LocationName = "Demo Farm";
-    m->MatrixFileName = "Demo FarmMatrix.txt";
-    m->MatFileName = "Demo Farm.mat";
+    m->LocationName = "DemoFarm";
+    m->MatrixFileName = "DemoFarmMatrix.txt";
+    m->MatFileName = "DemoFarm.mat";
     return m;
 }
 
@@ -53,9 +53,9 @@ TEST(DemoMatrixTest, ReadsInTheProgramsOwnFormatAndOrder) {
 
     // Written back by the program, the file comes out byte for byte.
     testing::TempFolder folder;
-    writeMatrixFile(folder / "Demo Farm.mat", *m);
-    EXPECT_EQ(testing::TempFolder::read(folder / "Demo Farm.mat"),
-              testing::TempFolder::read(std::string(AVISTREL_DATA_DIR) + "/Demo Farm.mat"));
+    writeMatrixFile(folder / "DemoFarmMatrix.txt", *m);
+    EXPECT_EQ(testing::TempFolder::read(folder / "DemoFarmMatrix.txt"),
+              testing::TempFolder::read(std::string(AVISTREL_DATA_DIR) + "/DemoFarmMatrix.txt"));
 }
 
 // Typical broiler starter specifications, total amino acids.
