@@ -27,7 +27,7 @@ std::string_view trimBlanks(std::string_view s) {
     return s;
 }
 
-// Jet compares object names without regard to case; the legacy queries also carry trailing blanks.
+// Jet compares object names without regard to case; the program's own table names may carry trailing blanks.
 bool sameName(std::string_view a, std::string_view b) {
     a = trimTrailingBlanks(a);
     b = trimTrailingBlanks(b);
