@@ -19,41 +19,34 @@ struct OptimisationRestore::Saved {
     decltype(DataModel::DietAmount) DietAmount;
     int TargetKind = 0;
     double TargetValue = 0;
-
-    void take(const DataModel& m) {
-        NutRestrict = m.NutRestrict;
-        IngRestrict = m.IngRestrict;
-        DietTable = m.DietTable;
-        DietCost = m.DietCost;
-        IngInclusion = m.IngInclusion;
-        DietCount = m.DietCount;
-        FlockSex = m.FlockSex;
-        DietChangeBasis = m.DietChangeBasis;
-        DietEndAge = m.DietEndAge;
-        DietAmount = m.DietAmount;
-        TargetKind = m.TargetKind;
-        TargetValue = m.TargetValue;
-    }
-    void putBack(DataModel& m) const {
-        m.NutRestrict = NutRestrict;
-        m.IngRestrict = IngRestrict;
-        m.DietTable = DietTable;
-        m.DietCost = DietCost;
-        m.IngInclusion = IngInclusion;
-        m.DietCount = DietCount;
-        m.FlockSex = FlockSex;
-        m.DietChangeBasis = DietChangeBasis;
-        m.DietEndAge = DietEndAge;
-        m.DietAmount = DietAmount;
-        m.TargetKind = TargetKind;
-        m.TargetValue = TargetValue;
-    }
 };
 
-OptimisationRestore::OptimisationRestore(DataModel& m) : m_(m), saved_(std::make_unique<Saved>()) {
-    saved_->take(m_);
+namespace {
+
+// Copies the tables an optimisation changes between the model and the saved set, which hold them
+// under the same names.
+template <typename From, typename To>
+void copyTables(const From& from, To& to) {
+    to.NutRestrict = from.NutRestrict;
+    to.IngRestrict = from.IngRestrict;
+    to.DietTable = from.DietTable;
+    to.DietCost = from.DietCost;
+    to.IngInclusion = from.IngInclusion;
+    to.DietCount = from.DietCount;
+    to.FlockSex = from.FlockSex;
+    to.DietChangeBasis = from.DietChangeBasis;
+    to.DietEndAge = from.DietEndAge;
+    to.DietAmount = from.DietAmount;
+    to.TargetKind = from.TargetKind;
+    to.TargetValue = from.TargetValue;
 }
 
-OptimisationRestore::~OptimisationRestore() { saved_->putBack(m_); }
+}  // namespace
+
+OptimisationRestore::OptimisationRestore(DataModel& m) : m_(m), saved_(std::make_unique<Saved>()) {
+    copyTables(m_, *saved_);
+}
+
+OptimisationRestore::~OptimisationRestore() { copyTables(*saved_, m_); }
 
 }  // namespace avistrel

@@ -87,15 +87,23 @@ NelderMeadOutcome RunNelderMead(int n, std::span<double> start, std::span<double
             const double ystar = eval(pstar);
             ++out.icount;
 
-            bool shrunk = false;
-            if (ystar < ylo) {
-                for (int i = 0; i < n; ++i) p2star[i] = pbar[i] + kExpand * (pstar[i] - pbar[i]);
-                const double y2star = eval(p2star);
+            // p2star = pbar + c (x - pbar), evaluated.
+            const auto trial = [&](const Point& x, double c) {
+                for (int i = 0; i < n; ++i) p2star[i] = pbar[i] + c * (x[i] - pbar[i]);
                 ++out.icount;
+                return eval(p2star);
+            };
+            // The trial point replaces the worst vertex unless the reflected point is lower.
+            const auto keepLower = [&](double y2star) {
                 if (y2star <= ystar)
                     replaceWorst(ihi, p2star, y2star);
                 else
                     replaceWorst(ihi, pstar, ystar);
+            };
+
+            bool shrunk = false;
+            if (ystar < ylo) {
+                keepLower(trial(pstar, kExpand));
             } else {
                 int l = 0;
                 for (int j = 0; j < nn; ++j)
@@ -104,17 +112,9 @@ NelderMeadOutcome RunNelderMead(int n, std::span<double> start, std::span<double
                     replaceWorst(ihi, pstar, ystar);
                 } else if (l == 1) {
                     // The reflected point beats only the worst vertex: contract on its side.
-                    for (int i = 0; i < n; ++i) p2star[i] = pbar[i] + kContract * (pstar[i] - pbar[i]);
-                    const double y2star = eval(p2star);
-                    ++out.icount;
-                    if (y2star <= ystar)
-                        replaceWorst(ihi, p2star, y2star);
-                    else
-                        replaceWorst(ihi, pstar, ystar);
+                    keepLower(trial(pstar, kContract));
                 } else {
-                    for (int i = 0; i < n; ++i) p2star[i] = pbar[i] + kContract * (s.p[ihi][i] - pbar[i]);
-                    const double y2star = eval(p2star);
-                    ++out.icount;
+                    const double y2star = trial(s.p[ihi], kContract);
                     if (y2star > s.y[ihi]) {
                         const Point lowest = s.p[ilo];
                         for (int j = 0; j < nn; ++j) {
