@@ -210,6 +210,7 @@ TEST(LoadLocation, ABadFileIsNamedAndNothingIsLoaded) {
         {"North.clb", 21, nullptr, ""},
         {"North.clb", 3, " 41.863\tabc\t 5.226\t .054\t .17", "line 3"},
         {"North.clb", 9, "\"Energy\"\t 3000 ", "line 9"},
+        {"North.clb", 7, "\"Change Age, days\"\t1\t2\t3\t4\t5\t6 ", "line 7"},
         {"North.clb", 12, "\"Energy Choice\"              9 ", "line 12"},
         {"North.clb", 30, " 11 \t 99 ", "line 30"},
         {"North.stg", 0, nullptr, "Can not find the file "},

@@ -318,10 +318,12 @@ bool readCalibrationFile(DataModel& m, const fs::path& path) {
 
     // The end-age line: one Tab after the label and one between the diets, so its Tabs count the
     // diets of the programme.
-    const std::string ages = in.readLine();
-    const int tabs = static_cast<int>(std::count(ages.begin(), ages.end(), '\t'));
-    if (tabs < 1 || tabs > kMaxDiet) in.fail("line 7 must hold 1 to 5 diets");
-    m.PhaseColumns = tabs;
+    try {
+        ParseTabLine(m, in.readLine());
+    } catch (const std::out_of_range&) {
+        in.fail("line 7: an end age is too large");
+    }
+    if (m.PhaseColumns < 1 || m.PhaseColumns > kMaxDiet) in.fail("line 7 must hold 1 to 5 diets");
 
     in.readLine();  // feed amounts: the settings file holds the programme in use
     const std::string energies = in.readLine();
