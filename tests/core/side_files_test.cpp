@@ -70,7 +70,7 @@ TEST(SideFiles, ThinningPlanIsReadInKilogramsForEverySex) {
     folder.write("North.thn", nine);
     const SideFileProblems cut = thinin(*m);
     ASSERT_EQ(cut.size(), 1u);
-    EXPECT_NE(cut[0].find("North.thn line 1"), std::string::npos) << cut[0];
+    EXPECT_NE(cut[0].find("North.thn, line 1"), std::string::npos) << cut[0];
     EXPECT_EQ(m->NumThin, 7);
 
     m->LocationName = "South";

@@ -39,7 +39,7 @@ SideFileProblems readSideFile(const fs::path& file, Read read) {
 }
 
 std::string atLine(const SeqReader& in, const std::string& what) {
-    return in.path().string() + " line " + std::to_string(in.lineNumber()) + ": " + what;
+    return in.path().string() + ", line " + std::to_string(in.lineNumber()) + ": " + what;
 }
 
 // The number a range label ends with: "11-24" gives 24, ">52" gives 52; 0 when it ends otherwise.

@@ -1,0 +1,236 @@
+// Choosing a location: every file of it read into the data model and the main window's grids, in a
+// fixed order; and the restriction file or calibration file the user picks from any folder.
+#include "core/main_window/location_choice.h"
+
+#include <filesystem>
+
+#include "core/data/diet_file.h"
+#include "core/data/language.h"
+#include "core/data/location_load.h"
+#include "core/data/number_text.h"
+#include "core/data/seq_file.h"
+#include "core/data/text_file.h"
+#include "core/diets/diet_display.h"
+#include "core/formulation/restriction_file.h"
+#include "core/main_window/current_calc.h"
+#include "core/main_window/side_files.h"
+#include "core/model/body_parts.h"
+
+namespace avistrel::core {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool locationHas(const DataModel& m, const std::string& fileName) {
+    return FileExists(findFileCaseInsensitive(fs::path(m.LocationFolder), fileName));
+}
+
+void addNotes(LocationShown& shown, const std::vector<std::string>& notes) {
+    shown.notes.insert(shown.notes.end(), notes.begin(), notes.end());
+}
+
+void showTemperatures(const DataModel& m, Grid& temps) {
+    temps.setTextMatrix(0, 0, langText(m, 414));
+    temps.setTextMatrix(0, 1, langText(m, 385));
+    temps.setColWidth(1, 430);
+    temps.setColWidth(0, 430);
+    for (int k = 1; k <= 15 && k < temps.rows(); ++k) {
+        temps.setTextMatrix(k, 0, integerText(k));
+        temps.setTextMatrix(k, 1, numberText(m.WeekTemp(k)));
+    }
+}
+
+// The restrictions in force give way to the new location's: cleared, and on Yes its own file read.
+// False when the user declined the location's restrictions.
+bool takeLocationRestrictions(DataModel& m, Prompter& prompter, const std::string& name,
+                              LocationShown& shown) {
+    for (int d = 1; d <= kMaxDiet; ++d) {
+        for (int k = kMin; k <= kMax; ++k) {
+            for (int n = 2; n <= kMaxNut; ++n) m.NutRestrict(d, k, n) = 0;
+            for (int i = 1; i <= kMaxIng; ++i) m.IngRestrict(d, k, i) = 0;
+        }
+    }
+    if (!prompter.askYesNo(langText(m, 237))) return false;
+    m.RestrictFileName = name + "restrict.dat";
+    try {
+        const RestrictionLoad r = LoadRestrictions(m);
+        if (!r.found) {
+            shown.notes.push_back(r.message);
+            return true;
+        }
+    } catch (const FileError& e) {
+        shown.notes.push_back(e.what());
+        return true;
+    }
+    for (int d = 1; d <= m.DietCount; ++d) {
+        for (int k = kMin; k <= kMax; ++k) {
+            for (int n = 1; n <= m.NutCount; ++n) m.NutRestrict(d, k, n) = m.NutRestrictEdit(d, k, n);
+            for (int i = 1; i <= m.IngCount; ++i) m.IngRestrict(d, k, i) = m.IngRestrictCopy(d, k, i);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string incompleteLocationText(const std::string& fileName) {
+    return "The data for this location are not complete.  The File named " + fileName + " is missing";
+}
+
+LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter, std::string_view listText,
+                             bool reload, std::string_view flockSizeText) {
+    LocationShown shown;
+    std::string name(listText);
+    RemoveBlanks(name);
+    // Nothing of the location in force changes until the new one is known to be complete.
+    for (const char* ending : {".stg", ".cal"}) {
+        if (!locationHas(m, name + ending)) {
+            prompter.message(incompleteLocationText(name + ending));
+            return shown;
+        }
+    }
+    // Choosing the location shown again reloads its growth curve whole.
+    const double exponent = m.GrowthParam(1, 1);
+    if (reload) m.GrowthParam(1, 1) = 0;
+    const LoadResult load = LoadLocation(m, name);
+    if (!load.ok) {
+        m.GrowthParam(1, 1) = exponent;
+        prompter.message(load.message);
+        return shown;
+    }
+    shown.loaded = true;
+    shown.breedLabel = load.breedLabel;
+    if (!load.message.empty()) shown.notes.push_back(load.message);
+
+    // The side files after the settings: the thinning weights are in the location's weight unit.
+    addNotes(shown, thinin(m));
+    addNotes(shown, dilutin(m));
+    addNotes(shown, DensityIn(m));
+    addNotes(shown, readvalues(m));
+    shown.thinning = m.ThinType > 0;
+
+    shown.textCurrDiet = std::to_string(m.DietCount);
+    shown.sexIndex = m.FlockSex;
+    shown.TextCalibDiet = std::to_string(m.PhaseColumns);
+    shown.textCurrLivewt = FormatSig5(m.FinalWeight);
+    shown.LabelCostperTon = m.Units(1) == 1 ? "Cost/Ton" : "Cost/Tonne";
+    shown.Label6 = m.Units(1) == 1 ? " lbs." : m.Units(1) == 2 ? " g." : " kg";
+    shown.TextFlockSize = std::string(flockSizeText);
+
+    grids.Gridformula.setTextMatrix(0, 1, langText(m, 197));
+    InitPartModel(m);
+    showTemperatures(m, grids.GridCurrTemp);
+    for (int k = 1; k <= 5; ++k) {
+        m.CarcMode(k) = 0;
+        m.CalibDietChanged(k) = 0;
+    }
+    if (!m.ReportText.empty()) m.ReportText += langText(m, 55) + std::string(listText);
+
+    bool takeLimits = true;
+    if (m.NutRestrict(1, kMin, 2) > 0) takeLimits = takeLocationRestrictions(m, prompter, name, shown);
+
+    shown.fourDiets = m.DietCount == 4;
+    for (int k = 1; k <= 8; ++k)
+        if (m.CalibTempByWeek(k) != m.WeekTempDefault(k)) shown.showTemperatures = true;
+
+    m.DataExt = ".dts";
+    m.DietFileName = name + ".dts";
+    if (locationHas(m, m.DietFileName)) openLocationDiets(m, grids, shown, takeLimits);
+    return shown;
+}
+
+bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, bool takeLimits) {
+    m.DataExt = ".dts";
+    m.DietFileName = m.LocationName + ".dts";
+    const DietFileResult diets = LoadDietFile(m);
+    if (!diets.read()) {
+        shown.notes.push_back(diets.status == DietFileResult::Status::NotFound
+                                  ? "Could not find " + locationFile(m, m.DietFileName).string()
+                                  : diets.message);
+        return false;
+    }
+    // The diets come with the location's limits.
+    try {
+        const RestrictionLoad r = LoadRestrictions(m);
+        if (!r.found) shown.notes.push_back(r.message);
+    } catch (const FileError& e) {
+        shown.notes.push_back(e.what());
+    }
+    if (!m.ReportText.empty()) m.ReportText += langText(m, 238) + m.LocationFolder + m.DietFileName;
+
+    // Until the diet window is shown, its diets go to the current-diet grid in their order.
+    DietDisplay window;
+    CurrentFlockForm form;
+    form.tab = kCurrentFlockTab;
+    form.textCurrDiet = shown.textCurrDiet;
+    form.TextFlockSize = shown.TextFlockSize;
+    Gridload(m, window, grids, form);
+    if (takeLimits) {
+        loadAllDietsInOrder(m, window, grids, form);
+    } else {
+        // The user declined the location's restrictions: its diets come without them.
+        const auto nut = m.NutRestrict;
+        const auto ing = m.IngRestrict;
+        const auto delta = m.DietDelta;
+        loadAllDietsInOrder(m, window, grids, form);
+        m.NutRestrict = nut;
+        m.IngRestrict = ing;
+        m.DietDelta = delta;
+    }
+    shown.textCurrDiet = std::to_string(m.DietCount);
+    shown.TextFlockSize = form.TextFlockSize;
+    shown.fourDiets = m.DietCount == 4;
+    shown.dietsRead = true;
+    return true;
+}
+
+std::optional<PathParts> chooseCalibrationFile(const DataModel& m, Prompter& prompter) {
+    FileChoice choice;
+    choice.title = "Calibration File";
+    choice.filter = "CLB File|*.clb";
+    choice.folder = fs::path(m.LocationFolder);
+    const auto chosen = prompter.chooseOpenFile(choice);
+    if (!chosen) return std::nullopt;
+    PathParts parts = SplitPathName(chosen->string());
+    if (parts.name.size() > 4 && parts.name.compare(parts.name.size() - 4, 4, ".clb") == 0)
+        parts.name.resize(parts.name.size() - 4);
+    if (parts.name.empty()) return std::nullopt;
+    return parts;
+}
+
+bool OpenRestrict(DataModel& m, Prompter& prompter) {
+    FileChoice choice;
+    choice.title = "Open Restriction File";
+    choice.filter = "Restriction File|*.dat";
+    choice.folder = fs::path(m.LocationFolder);
+    const auto chosen = prompter.chooseOpenFile(choice);
+    if (!chosen) return false;
+
+    // The file is read where it lies; the location keeps its own folder and restriction file.
+    const PathParts parts = SplitPathName(chosen->string());
+    const std::string ownFile = m.RestrictFileName;
+    std::error_code ec;
+    m.DietFileFolder = parts.folder;
+    m.UseDietFileFolder = fs::equivalent(fs::path(parts.folder), fs::path(m.LocationFolder), ec) ? 0 : 1;
+    m.RestrictFileName = parts.name;
+    bool read = false;
+    try {
+        const RestrictionLoad r = LoadRestrictions(m);
+        if (r.found)
+            read = true;
+        else
+            prompter.message(r.message);
+    } catch (const FileError& e) {
+        prompter.message(e.what());
+    }
+    m.UseDietFileFolder = 0;
+    m.RestrictFileName = m.LocationName.empty() ? ownFile : m.LocationName + "restrict.dat";
+    if (!read) return false;
+    for (int d = 1; d <= kMaxDiet; ++d)
+        for (int k = kMin; k <= kMax; ++k)
+            for (int n = 1; n <= m.NutCount; ++n) m.NutRestrict(d, k, n) = m.NutRestrictEdit(d, k, n);
+    return true;
+}
+
+}  // namespace avistrel::core

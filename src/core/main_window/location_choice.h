@@ -1,0 +1,65 @@
+// Choosing a location: every file of it read into the data model and the main window's grids, in a
+// fixed order; and the restriction file or calibration file the user picks from any folder.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/data/data_model.h"
+#include "core/data/location_paths.h"
+#include "core/grid/prompter.h"
+#include "core/main_window/main_grids.h"
+
+namespace avistrel::core {
+
+// The main window's boxes and marks after a location was chosen.
+struct LocationShown {
+    bool loaded = false;
+    std::string breedLabel;
+    std::string textCurrDiet;    // number of current diets
+    int sexIndex = 0;            // ComboCurrSex and comboCalibSex
+    std::string TextCalibDiet;   // number of calibration diets
+    std::string textCurrLivewt;  // the target live weight
+    std::string LabelCostperTon;
+    std::string Label6;  // the weight unit after the live weight
+    std::string TextFlockSize;
+    bool fourDiets = false;         // four diets: the window widens to show them with the formulas
+    bool showTemperatures = false;  // the calibration flock's temperatures differ from the standard
+    bool thinning = false;          // a split or thinning plan came with the location
+    bool dietsRead = false;         // the location's diet file was read and its diets shown
+    // What the window shows once the load is done: faults of the side files, a location without a
+    // matrix, a restriction file that could not be read.
+    std::vector<std::string> notes;
+};
+
+// The message when a file the location cannot do without is missing.
+std::string incompleteLocationText(const std::string& fileName);
+
+// Loads the location listed as listText (its files carry the name without blanks) from
+// LocationFolder. reload is true when the location shown is chosen again. In order: the settings
+// and calibration-input files must exist (else the message and nothing changes); the calibration,
+// carcass set, settings and matrix (all or nothing); the thinning, dilution, density and
+// amino-acid side files; the temperature and formula grid headings; the restrictions (when some are
+// in force: cleared, and the location's own read on Yes); then the diet file, whose diets fill the
+// current-diet grid with their limits.
+LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter, std::string_view listText,
+                             bool reload, std::string_view flockSizeText);
+
+// The location's diet file read and its diets put into the current-diet grid, with the location's
+// restrictions in force unless takeLimits is false. False when there is no diet file or it could not
+// be read (notes says why).
+bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, bool takeLimits = true);
+
+// A calibration file chosen in any folder: its folder and location name, or nothing when the user
+// cancels.
+std::optional<PathParts> chooseCalibrationFile(const DataModel& m, Prompter& prompter);
+
+// Reads a restriction file the user chooses in any folder into the nutrient limits of the five
+// diets (ingredient limits as the file gives them). The location folder and the location's own
+// restriction file name stay as they were. False when the user cancels or the file cannot be read
+// (the user is told why).
+bool OpenRestrict(DataModel& m, Prompter& prompter);
+
+}  // namespace avistrel::core
