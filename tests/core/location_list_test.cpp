@@ -126,7 +126,8 @@ TEST(LocationList, CopyTakesEveryFileOfTheLocationAndOnlyItsOwn) {
     EXPECT_TRUE(copy.ok()) << ::testing::PrintToString(copy.failed) << copy.refused;
     EXPECT_EQ(filesIn(other),
               (std::set<std::string>{"NewFarmMatrix.txt", "NewFarm.dts", "NewFarmrestrict.dat",
-                                     "NewFarmCARCDATA.TXT", "NewFarm.clb", "NewFarm.cal", "NewFarm.stg"}));
+                                     "NewFarmCARCDATA.TXT", "NewFarm.clb", "NewFarm.cal", "NewFarm.stg",
+                                     "NewFarm.thn", "NewFarmPrice.txt"}));
     EXPECT_EQ(TempFolder::read(other / "NewFarm.clb"), "Farm.clb\r\n") << "an existing file is replaced";
     EXPECT_EQ(copy.copied.front(), "NewFarmMatrix.txt") << "in the order of the file set";
 
@@ -149,6 +150,56 @@ TEST(LocationList, DeleteRemovesExactlyTheChosenLocationsFiles) {
         EXPECT_TRUE(deleteLocationFiles(folder.path(), name).deleted.empty()) << name;
         EXPECT_EQ(filesIn(folder.path()).size(), 6u) << name;
     }
+}
+
+TEST(LocationList, CopyingTheOpenLocationAsksForTheNewNameAndBeforeReplacing) {
+    TempFolder folder;
+    writeFarms(folder);
+    auto m = modelIn(folder);
+    const std::string folderText = m->LocationFolder;
+
+    ScriptedPrompter none;
+    none.expectMessage("Copies Current Location to another Name of Your Choice, Please Open the Location");
+    EXPECT_FALSE(CopyComplex(*m, none));
+    EXPECT_TRUE(none.done());
+
+    m->LocationName = "Farm";
+    ScriptedPrompter p;
+    p.expectSaveFile("Save New Location", std::nullopt)
+        .expectSaveFile("Save New Location", folder / "New Name Here")
+        .expectSaveFile("Save New Location", folder / "Farm Copy")
+        .expectSaveFile("Save New Location", folder / "Farm2")
+        .expectYesNo("A location named Farm2 is already in that folder.  Replace its files?", false)
+        .expectSaveFile("Save New Location", folder / "Farm")
+        .expectMessage("A location cannot be copied onto itself.");
+    EXPECT_FALSE(CopyComplex(*m, p));
+    EXPECT_FALSE(CopyComplex(*m, p));
+    const auto copy = CopyComplex(*m, p);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->copied.size(), 9u);
+    EXPECT_TRUE(fs::exists(folder / "FarmCopy.stg"));
+    EXPECT_FALSE(CopyComplex(*m, p)) << "Farm2 is kept";
+    EXPECT_EQ(TempFolder::read(folder / "Farm2.clb"), "Farm2.clb\r\n");
+    ASSERT_TRUE(CopyComplex(*m, p));
+    EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
+    EXPECT_EQ(m->LocationFolder, folderText);
+    EXPECT_EQ(m->LocationName, "Farm");
+}
+
+TEST(LocationList, DeletingAsksFirstAndTakesOnlyThatLocation) {
+    TempFolder folder;
+    writeFarms(folder);
+    auto m = modelIn(folder);
+    ScriptedPrompter p;
+    p.expectYesNo("Delete All Files of Farm", false).expectYesNo("Delete All Files of Farm", true);
+    EXPECT_FALSE(deleteLocation(*m, p, "Farm"));
+    EXPECT_EQ(filesIn(folder.path()).size(), 15u);
+    EXPECT_FALSE(deleteLocation(*m, p, "  ")) << "no question for an empty name";
+    const auto gone = deleteLocation(*m, p, "Farm");
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(gone->deleted.size(), 9u);
+    EXPECT_TRUE(fs::exists(folder / "Farm2.clb"));
+    EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
 }
 
 TEST(LocationList, TheFileListingNamesTheFilesThatExist) {

@@ -173,7 +173,7 @@ LocationCopy copyLocationFiles(const fs::path& fromFolder, std::string_view from
         result.refused = "A location cannot be copied onto itself.";
         return result;
     }
-    for (const fs::path& source : locationFilesPresent(fromFolder, from)) {
+    for (const fs::path& source : locationFilesPresent(fromFolder, from, true)) {
         const std::string ending = source.filename().string().substr(from.size());
         const std::string target = std::string(to) + ending;
         std::error_code e;
@@ -196,6 +196,56 @@ LocationDeletion deleteLocationFiles(const fs::path& folder, std::string_view na
             result.failed.push_back(file.filename().string() + ": " + (e ? e.message() : "not removed"));
     }
     return result;
+}
+
+namespace {
+
+std::string listedLines(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& i : items) text += "\n" + i;
+    return text;
+}
+
+}  // namespace
+
+std::optional<LocationCopy> CopyComplex(DataModel& m, Prompter& prompter) {
+    if (m.LocationName.empty()) {
+        prompter.message("Copies Current Location to another Name of Your Choice, Please Open the Location");
+        return std::nullopt;
+    }
+    m.StopFileFolder = m.LocationFolder;
+    FileChoice choice;
+    choice.title = "Save New Location";
+    choice.folder = fs::path(m.LocationFolder);
+    choice.fileName = "New Name Here";
+    const auto chosen = prompter.chooseSaveFile(choice);
+    if (!chosen || chosen->filename() == "New Name Here") return std::nullopt;
+    std::string name = chosen->filename().string();
+    RemoveBlanks(name);
+    const fs::path folder = chosen->parent_path();
+    std::error_code ec;
+    const bool self = name == m.LocationName && fs::equivalent(folder, fs::path(m.StopFileFolder), ec);
+    if (!self && isLocationName(name) && !locationFilesPresent(folder, name).empty() &&
+        !prompter.askYesNo("A location named " + name + " is already in that folder.  Replace its files?"))
+        return std::nullopt;
+    LocationCopy copy = copyLocationFiles(fs::path(m.StopFileFolder), m.LocationName, folder, name);
+    if (!copy.refused.empty())
+        prompter.message(copy.refused);
+    else if (!copy.failed.empty())
+        prompter.message("These files of " + name + " could not be written:" + listedLines(copy.failed));
+    return copy;
+}
+
+std::optional<LocationDeletion> deleteLocation(const DataModel& m, Prompter& prompter,
+                                               std::string_view listed) {
+    std::string name(listed);
+    RemoveBlanks(name);
+    if (!isLocationName(name)) return std::nullopt;
+    if (!prompter.askYesNo("Delete All Files of " + std::string(listed))) return std::nullopt;
+    LocationDeletion gone = deleteLocationFiles(fs::path(m.LocationFolder), name);
+    if (!gone.failed.empty())
+        prompter.message("These files of " + name + " could not be deleted:" + listedLines(gone.failed));
+    return gone;
 }
 
 std::string locationFileListing(const DataModel& m, std::string_view name) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,9 +58,9 @@ struct LocationCopy {
     bool ok() const { return refused.empty() && failed.empty(); }
 };
 
-// Copies every existing file of location from (in fromFolder) to the location to (in toFolder),
-// replacing files of that name. A copy onto itself and names that cannot name a location are
-// refused; missing files are skipped.
+// Copies every existing file of location from (in fromFolder), its extra files included, to the
+// location to (in toFolder), replacing files of that name. A copy onto itself and names that cannot
+// name a location are refused; missing files are skipped.
 LocationCopy copyLocationFiles(const std::filesystem::path& fromFolder, std::string_view from,
                                const std::filesystem::path& toFolder, std::string_view to);
 
@@ -72,6 +73,18 @@ struct LocationDeletion {
 // it, nothing else (another location whose name begins with this one keeps its files). An empty
 // name, or one that cannot name a location, deletes nothing.
 LocationDeletion deleteLocationFiles(const std::filesystem::path& folder, std::string_view name);
+
+// "Copy a location to new location": the open location's files copied under a name the user gives
+// in the save dialog (its folder is where the copy goes; blanks are dropped from the name). Asks
+// before replacing another location's files. The location folder stays as it is. Nothing when no
+// location is open (the user is told), or the user cancels.
+std::optional<LocationCopy> CopyComplex(DataModel& m, Prompter& prompter);
+
+// Asks "Delete All Files of " and the listed name; on Yes deletes the files of that location (its
+// name without blanks) from LocationFolder and tells the user of any file that stayed. Nothing when
+// the user answers No or no location is named.
+std::optional<LocationDeletion> deleteLocation(const DataModel& m, Prompter& prompter,
+                                               std::string_view listed);
 
 // The list of a location's files that exist, one "name + ending" per line, each ended by a line
 // feed; empty when none exists. name is the location as listed; its files carry it without blanks.
