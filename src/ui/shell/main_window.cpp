@@ -35,11 +35,13 @@
 #include "core/main_window/layout.h"
 #include "core/main_window/location_list.h"
 #include "core/main_window/program_folder.h"
+#include "core/main_window/side_files.h"
 #include "core/main_window/start_up.h"
 #include "core/main_window/window_settings.h"
 #include "core/model/body_parts.h"
 #include "platform/qt/locale_info.h"
 #include "ui/shell/help_window.h"
+#include "ui/shell/location_commands.h"
 
 namespace avistrel::ui {
 
@@ -113,6 +115,7 @@ MainWindow::MainWindow(DataModel& model, ProgramPaths paths, QWidget* parent)
     wireGrids();
     wireCommands();
     markLaterCommands();
+    locationCommands = new LocationCommands(*this);
     statusBar();
     GridCalibFeed->installEventFilter(this);
 }
@@ -1084,6 +1087,8 @@ bool MainWindow::startUp() {
     List1->clear();
     for (const std::string& name : core::AddList1(m)) List1->addItem(qs(name));
     List1->addItem(qs(langText(m, 337)));
+    for (const std::string& p : core::ReadLysineRatio(m, programFile(core::kLysineRatioFileName)))
+        statusBar()->showMessage(qs(p), 8000);
     LabelCalibTHIN->setVisible(false);
 
     core::setUpMainGrids(grids, m);

@@ -29,6 +29,8 @@ class QWidget;
 
 namespace avistrel::ui {
 
+class LocationCommands;
+
 // Where the program finds its files.
 struct ProgramPaths {
     std::filesystem::path defaults;  // the installation's read-only data folder
@@ -73,6 +75,9 @@ class MainWindow : public QMainWindow {
     void usePrompter(core::Prompter& prompter) { prompter_ = &prompter; }
     core::Clipboard& clipboard() { return clipboard_; }
     const ProgramPaths& paths() const { return paths_; }
+
+    // ---- Commands kept in their own units ----
+    LocationCommands* locationCommands = nullptr;
 
     // ---- Window state ----
     core::MainGrids grids;

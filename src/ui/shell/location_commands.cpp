@@ -1,0 +1,190 @@
+// The main window's location commands: the location list and the loading of a chosen location,
+// the calibration and restriction files opened from any folder, the file listing, and the copy and
+// deletion of a location.
+#include "ui/shell/location_commands.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStatusBar>
+
+#include "core/data/language.h"
+#include "core/data/number_text.h"
+#include "core/main_window/location_choice.h"
+#include "core/main_window/location_list.h"
+#include "core/main_window/program_folder.h"
+#include "core/model/body_parts.h"
+#include "ui/shell/location_delete_dialog.h"
+#include "ui/shell/main_window.h"
+
+namespace avistrel::ui {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Enables a command unless it waits for a window that is not in the program yet.
+void enableIfAvailable(QWidget* w) {
+    if (!w->property("notAvailable").toBool()) w->setEnabled(true);
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines) text += (text.empty() ? "" : "\n") + l;
+    return text;
+}
+
+}  // namespace
+
+LocationCommands::LocationCommands(MainWindow& window) : QObject(&window), w_(window) {
+    setObjectName("LocationCommands");
+    // A name typed into the list is a new location's name, never a new item of the list.
+    w_.List1->setInsertPolicy(QComboBox::NoInsert);
+    connect(w_.List1, &QComboBox::activated, this, [this] { List1_Click(); });
+    connect(w_.List2, &QComboBox::currentIndexChanged, this,
+            [this](int index) { w_.model().DietChangeBasis = std::max(index, 0); });
+    w_.List1->installEventFilter(this);
+    connect(w_.Open1, &QAction::triggered, this, &LocationCommands::Open1_Click);
+    connect(w_.OpenRestrict, &QAction::triggered, this, &LocationCommands::OpenRestrict_Click);
+    connect(w_.ShowFiles, &QAction::triggered, this, &LocationCommands::ShowFiles_Click);
+    connect(w_.CopyComplex, &QAction::triggered, this, &LocationCommands::CopyComplex_Click);
+    connect(w_.Deletefile, &QAction::triggered, this, &LocationCommands::Deletefile_Click);
+    for (QAction* a : {w_.Open1, w_.OpenRestrict, w_.ShowFiles, w_.CopyComplex, w_.Deletefile})
+        MainWindow::markAvailable(a);
+}
+
+bool LocationCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == w_.List1 && event->type() == QEvent::FocusOut && !busy_) List1_LostFocus();
+    return QObject::eventFilter(watched, event);
+}
+
+bool LocationCommands::isOpenOtherItem(const QString& text) const {
+    return text.toStdString() == langText(w_.model(), 337);
+}
+
+void LocationCommands::AddList1() {
+    const QString shown = w_.List1->currentText();
+    const QSignalBlocker quiet(w_.List1);
+    w_.List1->clear();
+    for (const std::string& name : core::AddList1(w_.model())) w_.List1->addItem(qs(name));
+    w_.List1->addItem(qs(langText(w_.model(), 337)));
+    w_.List1->setCurrentIndex(-1);
+    w_.List1->setEditText(shown);
+}
+
+void LocationCommands::List1_Click() {
+    if (busy_) return;
+    const QString text = w_.List1->currentText();
+    if (text != w_.Text1->text()) {
+        w_.List1->setPalette(w_.palette());
+        if (isOpenOtherItem(text)) {
+            // Open1_Click loads the location it opens; the list shows the location held before
+            // when the user cancels.
+            const QSignalBlocker quiet(w_.List1);
+            w_.List1->setEditText(w_.Text1->text());
+            w_.model().DilutionIng = 0;
+            Open1_Click();
+            return;
+        }
+        w_.Text1->setText(text);
+        loadListed(false);
+    } else {
+        loadListed(true);
+    }
+}
+
+void LocationCommands::loadListed(bool reload) {
+    DataModel& m = w_.model();
+    busy_ = true;
+    w_.LabelRestrict->setVisible(true);
+    const core::LocationShown shown =
+        core::chooseLocation(m, w_.grids, w_.prompter(), w_.List1->currentText().toStdString(), reload,
+                             w_.TextFlockSize->text().toStdString());
+    busy_ = false;
+    if (!shown.loaded) return;
+
+    for (QWidget* c : std::initializer_list<QWidget*>{w_.Command5, w_.Command7, w_.CmdDiet1, w_.Command14,
+                                                      w_.Command15, w_.LPCHOICE})
+        c->setVisible(true);
+    w_.textCurrDiet->setText(qs(shown.textCurrDiet));
+    w_.TextOptDiet->setText(qs(shown.textCurrDiet));
+    w_.ComboCurrSex->setCurrentIndex(shown.sexIndex);
+    w_.comboCalibSex->setCurrentIndex(shown.sexIndex);
+    w_.TextCalibDiet->setText(qs(shown.TextCalibDiet));
+    w_.textCurrLivewt->setText(qs(shown.textCurrLivewt));
+    w_.LabelCostperTon->setText(qs(shown.LabelCostperTon));
+    w_.Label6->setText(qs(shown.Label6));
+    w_.Label38->setText(qs(shown.breedLabel));
+    w_.TextFlockSize->setText(qs(shown.TextFlockSize));
+    w_.LPCHOICE->setCurrentIndex(0);
+    w_.LabelThin->setVisible(shown.thinning);
+    if (shown.fourDiets) {
+        // Four diets and their formulas side by side need the wider window, as far as the screen
+        // allows.
+        int width = platform::twipsToPixels(18330, &w_);
+        if (const QScreen* screen = w_.screen()) width = std::min(width, screen->availableGeometry().width());
+        if (w_.width() < width) w_.resize(width, w_.height());
+    }
+    w_.Command15->setStyleSheet("background-color: rgb(128, 255, 128)");
+    if (shown.showTemperatures) w_.CheckTemp->setChecked(true);
+    if (shown.dietsRead) enableIfAvailable(w_.Command1);
+    if (!shown.notes.empty()) w_.prompter().message(joined(shown.notes));
+    w_.statusBar()->showMessage(qs(m.LocationFolder + m.LocationName), 5000);
+}
+
+void LocationCommands::List1_LostFocus() {
+    const QString text = w_.List1->currentText();
+    if (text.isEmpty() || w_.List1->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) return;
+    // A name that is not in the list is a new location's.
+    AddList1();
+    std::string name = text.toStdString();
+    RemoveBlanks(name);
+    w_.model().LocationName = name;
+    InitPartModel(w_.model());
+}
+
+void LocationCommands::Open1_Click() {
+    DataModel& m = w_.model();
+    const auto chosen = core::chooseCalibrationFile(m, w_.prompter());
+    if (!chosen) return;
+    m.LocationFolder = chosen->folder;
+    AddList1();
+    const int item = w_.List1->findText(qs(chosen->name), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (item < 0) return;
+    {
+        const QSignalBlocker quiet(w_.List1);
+        w_.List1->setCurrentIndex(item);
+    }
+    w_.Text1->setText(qs(chosen->name));
+    loadListed(true);
+}
+
+void LocationCommands::OpenRestrict_Click() {
+    if (core::OpenRestrict(w_.model(), w_.prompter()))
+        w_.statusBar()->showMessage("Restrictions read into the diets", 5000);
+}
+
+void LocationCommands::ShowFiles_Click() {
+    w_.prompter().message(core::locationFileListing(w_.model(), w_.List1->currentText().toStdString()));
+}
+
+void LocationCommands::CopyComplex_Click() {
+    const auto copy = core::CopyComplex(w_.model(), w_.prompter());
+    if (copy && copy->ok()) {
+        AddList1();
+        w_.statusBar()->showMessage(QString("%1 files copied").arg(copy->copied.size()), 5000);
+    }
+}
+
+void LocationCommands::Deletefile_Click() {
+    auto* dialog = new LocationDeleteDialog(w_.model(), w_.prompter(), w_.List1, &w_);
+    dialog->show();
+}
+
+}  // namespace avistrel::ui

@@ -1,0 +1,42 @@
+// The main window's location commands: the location list and the loading of a chosen location,
+// the calibration and restriction files opened from any folder, the file listing, and the copy and
+// deletion of a location.
+#pragma once
+
+#include <QObject>
+#include <string>
+
+namespace avistrel::ui {
+
+class MainWindow;
+
+class LocationCommands : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit LocationCommands(MainWindow& window);
+
+    // Rebuilds the location list from the location folder; the last item opens a calibration file
+    // from another folder. The text typed or shown in the list stays.
+    void AddList1();
+    // The user picked the list item (also when it is the one shown).
+    void List1_Click();
+    void Open1_Click();
+    void OpenRestrict_Click();
+    void ShowFiles_Click();
+    void CopyComplex_Click();
+    void Deletefile_Click();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void List1_LostFocus();
+    void loadListed(bool reload);
+    bool isOpenOtherItem(const QString& text) const;
+
+    MainWindow& w_;
+    bool busy_ = false;  // a load is under way: the list's own signals are not a new choice
+};
+
+}  // namespace avistrel::ui

@@ -1,0 +1,71 @@
+// The dialog that deletes every file of a location chosen from the list of locations.
+#include "ui/shell/location_delete_dialog.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "core/data/data_model.h"
+#include "core/data/number_text.h"
+#include "core/main_window/location_list.h"
+
+namespace avistrel::ui {
+
+LocationDeleteDialog::LocationDeleteDialog(DataModel& model, core::Prompter& prompter, QComboBox* locations,
+                                           QWidget* parent)
+    : QDialog(parent), model_(model), prompter_(prompter), locations_(locations) {
+    setObjectName("Dialog");
+    setWindowTitle("Delete A Location");
+    setAttribute(Qt::WA_DeleteOnClose);
+    Label1 = new QLabel("Choose the location whose files are to be deleted", this);
+    Label1->setObjectName("Label1");
+    List1 = new QListWidget(this);
+    List1->setObjectName("List1");
+    OKButton = new QPushButton("OK", this);
+    OKButton->setObjectName("OKButton");
+    CancelButton = new QPushButton("Cancel", this);
+    CancelButton->setObjectName("CancelButton");
+    Delete = new QPushButton("Delete", this);
+    Delete->setObjectName("Delete");
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
+    buttons->addStretch(1);
+    buttons->addWidget(Delete);
+    auto* body = new QHBoxLayout;
+    body->addWidget(List1, 1);
+    body->addLayout(buttons);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(Label1);
+    outer->addLayout(body, 1);
+
+    // The entries keep the main list's positions; its last item is not a location.
+    for (int i = 0; i + 1 < locations_->count(); ++i) List1->addItem(locations_->itemText(i));
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Delete, &QPushButton::clicked, this, &LocationDeleteDialog::Delete_Click);
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Delete->setVisible(true); });
+}
+
+void LocationDeleteDialog::Delete_Click() {
+    const int k = List1->currentRow();
+    if (k < 0) return;
+    const std::string name = List1->item(k)->text().toStdString();
+    const auto gone = core::deleteLocation(model_, prompter_, name);
+    if (!gone || gone->deleted.empty()) return;
+    // The location leaves the lists with its calibration file, which is what lists it.
+    std::string plain = name;
+    RemoveBlanks(plain);
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::path(model_.LocationFolder) / (plain + ".clb"), ec)) return;
+    delete List1->takeItem(k);
+    if (k < locations_->count() - 1) locations_->removeItem(k);
+    Delete->setVisible(false);
+}
+
+}  // namespace avistrel::ui
