@@ -193,15 +193,7 @@ BreedLoad LoadBreeds(DataModel& m) {
         markBuiltInBreastMeatBreeds(m);
     } else {
         result.source = BreedSource::BuiltIn;
-        for (std::size_t i = 0; i < kBuiltInBreeds.size(); ++i) {
-            const int b = static_cast<int>(i);
-            for (int p = 0; p <= 3; ++p) {
-                m.BreedParams(p, kMales, b) = kBuiltInBreeds[i].males[static_cast<std::size_t>(p)];
-                m.BreedParams(p, kFemales, b) = kBuiltInBreeds[i].females[static_cast<std::size_t>(p)];
-            }
-        }
-        // The breed lists of the windows need the names that go with these curves.
-        SetBreedNames(m);
+        LoadBuiltInBreeds(m);
     }
     result.language = LoadLanguage(m);
     return result;
@@ -210,6 +202,18 @@ BreedLoad LoadBreeds(DataModel& m) {
 BreedDatabaseRead LoadBreedsFromDatabase(DataModel& m) { return readBreedDatabase(m, true); }
 
 BreedDatabaseRead ReloadBreedData(DataModel& m) { return readBreedDatabase(m, false); }
+
+void LoadBuiltInBreeds(DataModel& m) {
+    for (std::size_t i = 0; i < kBuiltInBreeds.size(); ++i) {
+        const int b = static_cast<int>(i);
+        for (int p = 0; p <= 3; ++p) {
+            m.BreedParams(p, kMales, b) = kBuiltInBreeds[i].males[static_cast<std::size_t>(p)];
+            m.BreedParams(p, kFemales, b) = kBuiltInBreeds[i].females[static_cast<std::size_t>(p)];
+        }
+    }
+    // The breed lists of the windows need the names that go with these curves.
+    SetBreedNames(m);
+}
 
 void SetBreedNames(DataModel& m) {
     markBuiltInBreastMeatBreeds(m);

@@ -47,6 +47,10 @@ BreedDatabaseRead LoadBreedsFromDatabase(DataModel& m);
 // Reads the breed database again on demand, as LoadBreedsFromDatabase.
 BreedDatabaseRead ReloadBreedData(DataModel& m);
 
+// The breeds built into the program: the curves of breeds 0..14 and their names (SetBreedNames).
+// Start-up falls back on them, and so does the calibration for a male breed without a curve.
+void LoadBuiltInBreeds(DataModel& m);
+
 // The names of the built-in breeds 0..14, the yield adjustment of its breast-meat breeds 3, 7 and
 // 13, and BreedCount 14.
 void SetBreedNames(DataModel& m);
