@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/data/breeds.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/restriction_tables.h"
@@ -35,6 +36,7 @@
 #include "core/main_window/layout.h"
 #include "core/main_window/location_list.h"
 #include "core/main_window/program_folder.h"
+#include "core/main_window/run_comparison.h"
 #include "core/main_window/side_files.h"
 #include "core/main_window/start_up.h"
 #include "core/main_window/window_settings.h"
@@ -1030,6 +1032,15 @@ bool MainWindow::startUp() {
     }
     m.ProgramFolder = core::folderText(paths_.program);
 
+    // The breeds, and with them the language texts.
+    const BreedLoad breeds = LoadBreeds(m);
+    for (const std::string& p : breeds.problems) statusBar()->showMessage(qs(p), 8000);
+    if (breeds.language && !breeds.language->loaded) {
+        prompter_->message(breeds.language->message);
+        EndProgram(-1);
+        return false;
+    }
+
     CMDPrintForm->setVisible(false);
     PlotRange->setVisible(true);
     CheckFormula->setVisible(false);
@@ -1090,6 +1101,7 @@ bool MainWindow::startUp() {
     for (const std::string& p : core::ReadLysineRatio(m, programFile(core::kLysineRatioFileName)))
         statusBar()->showMessage(qs(p), 8000);
     LabelCalibTHIN->setVisible(false);
+    core::writegriddiff(grids, m);
 
     core::setUpMainGrids(grids, m);
     SSTab1->setCurrentIndex(0);
