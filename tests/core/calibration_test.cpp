@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/data/diet_file.h"
 #include "core/data/units.h"
@@ -142,7 +143,13 @@ TEST(CalibrationFit, FindsAgainAFarmFlockGrownOnShiftedBreedCurves) {
         for (const int sex : {kMales, kFemales, kMixed}) {
             SCOPED_TRACE("sex " + std::to_string(sex) + ", " + std::to_string(birds.age) + " days");
             Calibration c(sex, birds);
-            const CalibrationResult r = c.calibrate();
+            std::vector<int> colours;
+            const auto recolour = [&](int rgb) { colours.push_back(rgb); };
+            const CalibrationResult r = CalibrateFlock(c.m(), 1, c.boxes, c.grid, recolour);
+            const std::vector<int> stages = {kCalibColourPrepared, kCalibColourSearching,
+                                             kCalibColourAdjusting, kCalibColourSearching,
+                                             kCalibColourAdjusting};
+            EXPECT_EQ(colours, stages);
             ASSERT_EQ(r.end, CalibrationEnd::Accepted)
                 << "age " << r.ageDifference << ", feed-to-gain " << r.feedGainDifference;
             EXPECT_LT(std::abs(r.ageDifference), kCalibAgeLimit);
