@@ -13,7 +13,7 @@ namespace {
 
 TEST(RunComparison, CaptionsEveryResultRowAndEveryCatch) {
     auto m = std::make_unique<DataModel>();
-    for (int n = 0; n <= 800; ++n) m->Lingafranca(0, n) = "T" + std::to_string(n);
+    for (int n = 0; n <= 800; ++n) m->Lingafranca(0, n) = std::to_string(n).insert(0, 1, 'T');
     MainGrids grids;
     writegriddiff(grids, *m);
     const Grid& g = grids.griddiff;

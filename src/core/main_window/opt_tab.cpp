@@ -1,0 +1,87 @@
+// The optimisation tab as it opens: the location's saved optimisation options, the start values taken
+// from the current diets, the decimal separator of its ranges, and the rows of the diets in use.
+#include "core/main_window/opt_tab.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "core/data/number_text.h"
+#include "core/data/restriction_tables.h"
+#include "core/data/text_file.h"
+#include "core/main_window/grid_events.h"
+
+namespace avistrel::core {
+
+namespace fs = std::filesystem;
+
+bool movecurrdiet(Grid& opt, const Grid& currFeed, DataModel& m, std::string& optDietText) {
+    SetOptGridHeaders(m, opt);
+    if (TextToDouble(currFeed.textMatrix(1, 1)) == 0) return false;
+    if (m.DietCount == 0) {
+        m.DietCount = std::clamp(static_cast<int>(std::nearbyint(TextToDouble(optDietText))), 0, kMaxDiet);
+        optDietText = std::to_string(m.DietCount);
+    }
+    for (int k = 1; k <= std::min(m.DietCount, kMaxDiet); ++k) {
+        opt.setTextMatrix(3 * k - 2, 3, currFeed.textMatrix(3, k));
+        opt.setTextMatrix(3 * k - 1, 3, FormatSig4(m.NutRestrict(k, kMin, 1)));
+        opt.setTextMatrix(3 * k, 3, FormatSig4(m.NutRestrict(k, kMin, 2)));
+    }
+    for (int c = 2; c <= 4; ++c) opt.setColAlignment(c, kAlignRightCentre);
+    return true;
+}
+
+void checkoptcomma(Grid& opt, const Grid& currFeed, DataModel& m) {
+    if (currFeed.textMatrix(9, 3).find(',') != std::string::npos) m.DecimalComma = 1;
+    for (int r = 1; r <= 15 && r < opt.rows(); ++r)
+        for (int c = 4; c <= 5 && c < opt.cols(); ++c)
+            opt.setTextMatrix(r, c, SwapDecimalSeparator(opt.textMatrix(r, c), m.DecimalComma != 0));
+}
+
+OptionsLoadResult loadOptimisationOptions(Grid& opt, const Grid& currFeed, DataModel& m,
+                                          std::string_view listText, std::string& optDietText) {
+    OptionsLoadResult result;
+    // The first diet's range is empty only while the grid holds no options.
+    if (opt.rows() > 1 && opt.cols() > 4 && TextToDouble(opt.textMatrix(1, 4)) != 0) return result;
+    if (m.LocationFolder.empty()) m.LocationFolder = m.ProgramFolder;
+    std::string name(listText);
+    RemoveBlanks(name);
+    const fs::path file = findFileCaseInsensitive(fs::path(m.LocationFolder), name + ".opd");
+    if (name.empty() || !FileExists(file)) {
+        SetOptGridHeaders(m, opt);
+        result.outcome = OptionsLoad::DefaultHeaders;
+        return result;
+    }
+    try {
+        std::string text;
+        for (const std::string& line : readTextLines(file)) text += line + "\r\n";
+        // The grid keeps its shape and fixed rows; a short or garbled file must not take them away.
+        Grid loaded(opt);
+        loaded.loadText(text);
+        if (loaded.rows() < opt.rows() || loaded.cols() < opt.cols()) {
+            result.outcome = OptionsLoad::Failed;
+            result.message = file.string() + ": the file does not hold the whole optimisation table";
+            return result;
+        }
+        opt = loaded;
+    } catch (const FileError& e) {
+        result.outcome = OptionsLoad::Failed;
+        result.message = e.what();
+        return result;
+    }
+    result.outcome = OptionsLoad::Loaded;
+    result.startValuesSet = movecurrdiet(opt, currFeed, m, optDietText);
+    checkoptcomma(opt, currFeed, m);
+    return result;
+}
+
+void markOptDietRows(Grid& opt, int n, bool up) {
+    const auto colour = [&](int k, Colour c) {
+        for (int r = 3 * k - 2; r <= 3 * k && r < opt.rows(); ++r)
+            for (int col = 0; col <= 5 && col < opt.cols(); ++col) opt.setCellBackColour(r, col, c);
+    };
+    if (up && n >= 1 && n <= kMaxDiet) colour(n, kDefaultColour);
+    for (int k = n + 1; k <= kMaxDiet; ++k) colour(k, kButtonFace);
+}
+
+}  // namespace avistrel::core

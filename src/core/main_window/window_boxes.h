@@ -1,0 +1,46 @@
+// The main window's boxes: the diet counts and their spin bars, the calibration diets' marks, the
+// report lines the boxes add, and the explanations a double-click on a result shows.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/data/data_model.h"
+#include "core/grid/grid.h"
+
+namespace avistrel::core {
+
+// Light blue of the calibration diets' cells that calibration needs.
+inline constexpr Colour kCalibrationNeedsColour = rgb(164, 249, 251);
+
+// A diet count as typed: its whole number held to 1..5 (every per-diet table holds five diets);
+// nothing when the box holds no number.
+std::optional<int> dietCountOf(std::string_view text);
+
+// One step of a diet-count spin bar: the box's number less the bar's value (the bar rests at 0, its
+// upper arrow gives -1), held to 1..5.
+int stepDietCount(std::string_view boxText, int barValue);
+
+// The current-diet grid's columns of the diets above n are emptied (rows 0..NutCount + 4).
+void clearDietColumnsAbove(Grid& currFeed, const DataModel& m, int n);
+
+// The calibration diets' grid once their number is set to PhaseColumns: the cells calibration needs
+// (rows 3, 4, 5 and 8 of diets 1..PhaseColumns) light blue, the others the window colour; an energy
+// of exactly 100 becomes 0.
+void markCalibrationDiets(Grid& calibFeed, const DataModel& m);
+
+// The line a new target (an age, else a live weight) adds to the report, or nothing while no report
+// is under way.
+std::optional<std::string> targetReportLine(const DataModel& m, bool ageTarget, std::string_view boxText);
+
+// Explanations of the results, as the double-clicks on their boxes show them. Each item is one
+// message.
+std::string dietChangeAgesText(const DataModel& m);
+std::string costPerBirdText(const DataModel& m, std::string_view costPerTonText);
+std::string feedToGainText(const DataModel& m, std::string_view liveWeightText,
+                           std::string_view costPerBirdText);
+std::vector<std::string> liveWeightTexts(const DataModel& m);
+
+}  // namespace avistrel::core
