@@ -14,6 +14,7 @@
 
 #include "core/data/language.h"
 #include "core/grid/scripted_prompter.h"
+#include "fresh_install.h"
 #include "ui/shell/location_commands.h"
 #include "ui/shell/location_delete_dialog.h"
 #include "ui/shell/main_window.h"
@@ -22,31 +23,7 @@ namespace avistrel::ui {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct FreshInstall {
-    fs::path program;
-    std::unique_ptr<DataModel> model = std::make_unique<DataModel>();
-    core::ScriptedPrompter prompter;
-    std::unique_ptr<MainWindow> window;
-
-    explicit FreshInstall(const std::string& name) {
-        program = fs::temp_directory_path() / ("avistrel_ui_" + name);
-        fs::remove_all(program);
-        window = std::make_unique<MainWindow>(*model, ProgramPaths{AVISTREL_DATA_DIR, program});
-        window->usePrompter(prompter);
-        EXPECT_TRUE(window->startUp());
-    }
-    ~FreshInstall() {
-        window.reset();
-        fs::remove_all(program);
-    }
-    void choose(const QString& item) {
-        const int i = window->List1->findText(item);
-        ASSERT_GE(i, 0) << item.toStdString();
-        window->List1->setCurrentIndex(i);
-        emit window->List1->activated(i);
-    }
-};
+using testing::FreshInstall;
 
 TEST(LocationWindowTest, ChoosingTheDemoFarmShowsItsDietsTemperaturesAndTarget) {
     FreshInstall s("choose_demo");

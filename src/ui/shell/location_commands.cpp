@@ -29,11 +29,6 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-// Enables a command unless it waits for a window that is not in the program yet.
-void enableIfAvailable(QWidget* w) {
-    if (!w->property("notAvailable").toBool()) w->setEnabled(true);
-}
-
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& l : lines) text += (text.empty() ? "" : "\n") + l;
@@ -133,7 +128,7 @@ void LocationCommands::loadListed(bool reload) {
     }
     w_.Command15->setStyleSheet("background-color: rgb(128, 255, 128)");
     if (shown.showTemperatures) w_.CheckTemp->setChecked(true);
-    if (shown.dietsRead) enableIfAvailable(w_.Command1);
+    if (shown.dietsRead) MainWindow::enableIfAvailable(w_.Command1);
     if (!shown.notes.empty()) w_.prompter().message(joined(shown.notes));
     w_.statusBar()->showMessage(qs(m.LocationFolder + m.LocationName), 5000);
 }

@@ -42,6 +42,7 @@
 #include "core/main_window/window_settings.h"
 #include "core/model/body_parts.h"
 #include "platform/qt/locale_info.h"
+#include "ui/shell/box_commands.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/location_commands.h"
 
@@ -118,6 +119,7 @@ MainWindow::MainWindow(DataModel& model, ProgramPaths paths, QWidget* parent)
     wireCommands();
     markLaterCommands();
     locationCommands = new LocationCommands(*this);
+    boxCommands = new BoxCommands(*this);
     statusBar();
     GridCalibFeed->installEventFilter(this);
 }
@@ -988,6 +990,10 @@ void MainWindow::markAvailable(QObject* control) {
         a->setToolTip({});
         a->setStatusTip({});
     }
+}
+
+void MainWindow::enableIfAvailable(QWidget* control) {
+    if (!control->property("notAvailable").toBool()) control->setEnabled(true);
 }
 
 void MainWindow::sayNotAvailable(const QString& what) {

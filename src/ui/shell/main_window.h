@@ -29,6 +29,7 @@ class QWidget;
 
 namespace avistrel::ui {
 
+class BoxCommands;
 class LocationCommands;
 
 // Where the program finds its files.
@@ -68,6 +69,8 @@ class MainWindow : public QMainWindow {
 
     static void markNotAvailable(QObject* control);
     static void markAvailable(QObject* control);
+    // Enables a command unless it waits for a window that is not in the program yet.
+    static void enableIfAvailable(QWidget* control);
 
     DataModel& model() { return model_; }
     core::Prompter& prompter() { return *prompter_; }
@@ -78,6 +81,7 @@ class MainWindow : public QMainWindow {
 
     // ---- Commands kept in their own units ----
     LocationCommands* locationCommands = nullptr;
+    BoxCommands* boxCommands = nullptr;
 
     // ---- Window state ----
     core::MainGrids grids;

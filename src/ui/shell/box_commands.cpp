@@ -1,0 +1,255 @@
+// The main window's tab changes, diet-count spin bars, text boxes and mouse wheel.
+#include "ui/shell/box_commands.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "core/data/number_text.h"
+#include "core/grid/grid_commands.h"
+#include "core/main_window/current_calc.h"
+#include "core/main_window/location_list.h"
+#include "core/main_window/opt_tab.h"
+#include "core/main_window/window_boxes.h"
+#include "ui/shell/main_window.h"
+
+namespace avistrel::ui {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+std::string str(const QLineEdit* e) { return e->text().toStdString(); }
+
+constexpr int kOptimisationTab = 2;
+constexpr int kTestTab = 3;
+
+// The key code and shift state of a key press, as the paste guard reads them.
+void pasteGuard(QKeyEvent* key, core::Clipboard& clipboard) {
+    int shift = 0;
+    if (key->modifiers() & Qt::ShiftModifier) shift |= core::kShiftKey;
+    if (key->modifiers() & Qt::ControlModifier) shift |= core::kCtrlKey;
+    const int code = key->key() == Qt::Key_Insert ? 45 : key->key() == Qt::Key_V ? 86 : 0;
+    if (code != 0) core::ClearClipboardOnPaste(code, shift, clipboard);
+}
+
+}  // namespace
+
+BoxCommands::BoxCommands(MainWindow& window) : QObject(&window), w_(window) {
+    setObjectName("BoxCommands");
+    connect(w_.SSTab1, &QTabWidget::currentChanged, this, &BoxCommands::tabChanged);
+    w_.SSTab1->tabBar()->installEventFilter(this);
+    connect(w_.ScrollCalibDiet, &QScrollBar::valueChanged, this, &BoxCommands::ScrollCalibDiet_Change);
+    connect(w_.ScrollCurrDiet, &QScrollBar::valueChanged, this, &BoxCommands::ScrollCurrDiet_Change);
+    connect(w_.ScrollOptDiet, &QScrollBar::valueChanged, this, &BoxCommands::ScrollOptDiet_Change);
+    for (QLineEdit* box : {w_.Text3, w_.Text4, w_.Text5, w_.Text6, w_.Text8, w_.TextBox2, w_.TextCalibDiet,
+                           w_.textCurrDiet, w_.TextCurrFG, w_.textCurrLivewt})
+        box->installEventFilter(this);
+    for (QLineEdit* box : {w_.Text3, w_.Text4, w_.Text5})
+        connect(box, &QLineEdit::textEdited, this, &BoxCommands::calibgo);
+    connect(w_.Text6, &QLineEdit::textChanged, this, [this] {
+        if (w_.combotarget->currentIndex() != core::kTargetAge) return;
+        if (auto line = core::targetReportLine(w_.model(), true, str(w_.Text6)))
+            w_.model().ReportText += *line;
+    });
+    // Over the temperature grid, and anywhere while the optimisation tab is shown, the wheel scrolls
+    // nothing.
+    for (platform::GridView* view :
+         {w_.GridCalibFeed, w_.gridCalibTemp, w_.GridCalibNo, w_.GridCurrFeed, w_.GridCurrTemp,
+          w_.Gridformula, w_.GridOpt, w_.GridEnzIngred, w_.Gridoutcome}) {
+        connect(view, &platform::GridView::wheelTurned, this, [this, view] {
+            if (w_.SSTab1->currentIndex() == kOptimisationTab || view == w_.GridCurrTemp)
+                view->consumeWheel();
+        });
+    }
+}
+
+bool BoxCommands::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == w_.SSTab1->tabBar()) {
+        if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F)
+            w_.SSTab1->setTabEnabled(kTestTab, !w_.SSTab1->isTabEnabled(kTestTab));
+        return false;
+    }
+    if (type == QEvent::KeyPress && (watched == w_.Text3 || watched == w_.textCurrLivewt))
+        pasteGuard(static_cast<QKeyEvent*>(event), w_.clipboard());
+    if (type == QEvent::FocusOut) {
+        if (watched == w_.TextBox2) TextBox2_LostFocus();
+        if (watched == w_.TextCalibDiet) TextCalibDiet_LostFocus();
+        if (watched == w_.textCurrDiet) textCurrDiet_LostFocus();
+        if (watched == w_.textCurrLivewt) textCurrLivewt_LostFocus();
+    }
+    if (type == QEvent::MouseButtonDblClick) {
+        const DataModel& m = w_.model();
+        if (watched == w_.Text6) w_.prompter().message(core::dietChangeAgesText(m));
+        if (watched == w_.Text8) w_.prompter().message(core::costPerBirdText(m, str(w_.TextCostperTon)));
+        if (watched == w_.TextCurrFG)
+            w_.prompter().message(core::feedToGainText(m, str(w_.textCurrLivewt), str(w_.Text8)));
+        if (watched == w_.textCurrLivewt)
+            for (const std::string& text : core::liveWeightTexts(m)) w_.prompter().message(text);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void BoxCommands::tabChanged(int tab) {
+    DataModel& m = w_.model();
+    w_.gridCalibTemp->setVisible(tab == 0);
+    w_.Label14->setVisible(tab == 0);
+    if (tab != 0) {
+        for (QWidget* c :
+             std::initializer_list<QWidget*>{w_.LabelRestrict, w_.GridCurrTemp, w_.TextProfitperBird,
+                                             w_.Gridformula, w_.TextTestAge, w_.TextTestKvo})
+            c->setVisible(false);
+        if (m.ThinType == 1)
+            w_.Text4->setToolTip(
+                "When Thinning is On, Use the overall feed conversion for calibration (total feed/total "
+                "weight)");
+    }
+    const bool thinned = m.ThinType == 1 || m.ThinType == 2;
+    for (QLabel* l : {w_.LblOptThin, w_.LblOptThin1, w_.LabelCalibTHIN}) l->setVisible(thinned);
+    w_.combotarget->setCurrentIndex(core::kTargetLiveWeight);
+    w_.LabelRestrict->setVisible(false);
+
+    if (tab == core::kCurrentFlockTab) {
+        w_.Label39->setVisible(false);
+        if (TextToDouble(w_.grids.GridCurrFeed.textMatrix(1, 1)) != 0) {
+            w_.Command1->setVisible(true);
+            MainWindow::enableIfAvailable(w_.Command1);
+        }
+        const bool tall = platform::pixelsToTwips(w_.height(), &w_) > 10300;
+        for (QWidget* c :
+             std::initializer_list<QWidget*>{w_.TextCostperTon, w_.TextProfitperBird, w_.LabelCostperTon})
+            c->setVisible(tall);
+        w_.TextTestAge->setVisible(false);
+        w_.TextTestKvo->setVisible(false);
+        if (w_.List1->currentText().isEmpty())
+            w_.List1->setStyleSheet("background-color: rgb(128, 255, 128)");
+        w_.Label38->setText(m.TraditionalBreed ? "Traditional Breeds" : "Lean Breeds");
+        w_.showtemp();
+    } else if (tab == kOptimisationTab) {
+        for (QWidget* c : std::initializer_list<QWidget*>{w_.TextTestAge, w_.TextTestKvo, w_.Gridformula,
+                                                          w_.TextProfitperBird})
+            c->setVisible(false);
+        w_.Text9->setText(w_.textCurrLivewt->text());
+        if (w_.TextOptDiet->text().isEmpty()) w_.TextOptDiet->setText(w_.textCurrDiet->text());
+        if (m.WithdrawalLimit(1) > 0) w_.CheckAge->setChecked(true);
+        if (w_.Text2->text().size() > 1) {
+            if (m.IngCount > 0) w_.CMDDiet2->setVisible(true);
+        } else {
+            for (QLabel* l : {w_.LblOptThin, w_.LblOptThin1, w_.LabelCalibTHIN}) l->setVisible(false);
+            w_.Text2->setText(w_.List1->currentText());
+            w_.TextOptDiet->setText(w_.textCurrDiet->text());
+            w_.Text9->setText(w_.textCurrLivewt->text());
+        }
+        std::string optDiets = str(w_.TextOptDiet);
+        const core::OptionsLoadResult options = core::loadOptimisationOptions(
+            w_.grids.GridOpt, w_.grids.GridCurrFeed, m, w_.List1->currentText().toStdString(), optDiets);
+        w_.TextOptDiet->setText(qs(optDiets));
+        if (options.outcome == core::OptionsLoad::Failed) w_.prompter().message(options.message);
+        if (options.outcome == core::OptionsLoad::DefaultHeaders) return;
+        MainWindow::enableIfAvailable(w_.Command10);
+    } else if (tab == kTestTab) {
+        const int wide = platform::twipsToPixels(16410, &w_);
+        if (platform::pixelsToTwips(w_.width(), &w_) < 15000) {
+            const QScreen* screen = w_.screen();
+            w_.resize(screen ? std::min(wide, screen->availableGeometry().width()) : wide, w_.height());
+        }
+        w_.TextProfitperBird->setVisible(false);
+        w_.TextTestKvo->setVisible(true);
+        w_.TextTestAge->setVisible(true);
+        if (w_.grids.GridEnzIngred.inside(1, 1)) w_.grids.GridEnzIngred.select(1, 1, 1, 1);
+    }
+}
+
+int BoxCommands::spin(QScrollBar* bar, QLineEdit* box, int value) {
+    const int n = core::stepDietCount(str(box), value);
+    box->setText(QString::number(n));
+    const QSignalBlocker quiet(bar);
+    bar->setValue(0);
+    return n;
+}
+
+void BoxCommands::ScrollCalibDiet_Change(int value) {
+    if (value == 0) return;
+    spin(w_.ScrollCalibDiet, w_.TextCalibDiet, value);
+    TextCalibDiet_LostFocus();
+}
+
+void BoxCommands::ScrollCurrDiet_Change(int value) {
+    if (value == 0) return;
+    const int n = spin(w_.ScrollCurrDiet, w_.textCurrDiet, value);
+    textCurrDiet_LostFocus();
+    core::clearDietColumnsAbove(w_.grids.GridCurrFeed, w_.model(), n);
+}
+
+void BoxCommands::ScrollOptDiet_Change(int value) {
+    if (value == 0) return;
+    const int before = w_.model().DietCount;
+    const int n = spin(w_.ScrollOptDiet, w_.TextOptDiet, value);
+    w_.model().DietCount = n;
+    core::markOptDietRows(w_.grids.GridOpt, n, n > before);
+}
+
+void BoxCommands::TextBox2_LostFocus() {
+    DataModel& m = w_.model();
+    std::string name = str(w_.TextBox2);
+    // An empty box names no location: the location open keeps its name.
+    if (name.find_first_not_of(' ') == std::string::npos) return;
+    if (name.size() >= 2) {
+        std::vector<std::string> listed;
+        for (int i = 0; i < w_.List1->count(); ++i) listed.push_back(w_.List1->itemText(i).toStdString());
+        m.LocationScratch = core::CheckName(m, name, listed, w_.prompter()) == 2 ? "NO" : "";
+        w_.statusBar()->showMessage("The units and prices window: not available yet", 5000);
+    }
+    RemoveBlanks(name);
+    m.LocationName = name;
+}
+
+void BoxCommands::TextCalibDiet_LostFocus() {
+    DataModel& m = w_.model();
+    if (const auto n = core::dietCountOf(str(w_.TextCalibDiet))) {
+        m.PhaseColumns = *n;
+        if (str(w_.TextCalibDiet) != std::to_string(*n)) w_.TextCalibDiet->setText(QString::number(*n));
+    } else {
+        m.PhaseColumns = 0;
+    }
+    core::markCalibrationDiets(w_.grids.GridCalibFeed, m);
+    calibgo();
+}
+
+void BoxCommands::textCurrDiet_LostFocus() {
+    if (const auto n = core::dietCountOf(str(w_.textCurrDiet))) {
+        w_.model().DietCount = *n;
+        if (str(w_.textCurrDiet) != std::to_string(*n)) w_.textCurrDiet->setText(QString::number(*n));
+    }
+    w_.TextOptDiet->setText(w_.textCurrDiet->text());
+}
+
+void BoxCommands::textCurrLivewt_LostFocus() {
+    MainWindow::enableIfAvailable(w_.Command1);
+    if (auto line = core::targetReportLine(w_.model(), false, str(w_.textCurrLivewt)))
+        w_.model().ReportText += *line;
+}
+
+void BoxCommands::calibgo() {
+    bool filled = true;
+    for (const QLineEdit* box : {w_.Text3, w_.Text4, w_.Text5, w_.TextCalibDiet})
+        filled = filled && !box->text().trimmed().isEmpty();
+    if (filled) {
+        MainWindow::enableIfAvailable(w_.Command4);
+        w_.Command4->setStyleSheet(w_.Command4->isEnabled() ? "background-color: rgb(128, 255, 128)" : "");
+    } else {
+        w_.Command4->setEnabled(false);
+        w_.Command4->setStyleSheet({});
+    }
+}
+
+}  // namespace avistrel::ui
