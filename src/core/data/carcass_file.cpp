@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/data/language.h"
+#include "core/data/file_name_prompt.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
@@ -145,9 +145,7 @@ void WriteCarcassFile(const DataModel& m, const fs::path& path) {
 SaveResult SaveCarcassFile(DataModel& m, core::Prompter& prompter) {
     if (m.CarcFileName.size() < 4) m.CarcFileName = m.LocationName + ".crc";
     const fs::path proposed = locationFile(m, m.CarcFileName);
-    const std::string prompt =
-        (fs::exists(proposed) ? langText(m, 164) : langText(m, 165)) + proposed.string();
-    const std::optional<std::string> answer = prompter.inputText(prompt, langText(m, 50), m.CarcFileName);
+    const std::optional<std::string> answer = askSaveFileName(m, prompter, proposed, m.CarcFileName);
     SaveResult r;
     if (!answer) return r;
     r.path = answer->empty() ? proposed : locationFile(m, *answer);

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "core/data/language.h"
+#include "core/data/file_name_prompt.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
@@ -55,9 +55,7 @@ SaveResult WriteDietFile(const DataModel& m, const core::Grid& gridCurrFeed, con
 
 SaveResult SaveGridAsText(DataModel& m, core::Prompter& prompter, core::Grid& grid) {
     const fs::path proposed = locationFile(m, m.DietFileName);
-    const std::string shown = proposed.string();
-    const std::string prompt = (fs::exists(proposed) ? langText(m, 164) : langText(m, 165)) + shown;
-    const auto answer = prompter.inputText(prompt, langText(m, 50), shown);
+    const auto answer = askSaveFileName(m, prompter, proposed, proposed.string());
     if (!answer || answer->size() < 4) return {};
 
     const PathParts parts = SplitPathName(*answer);

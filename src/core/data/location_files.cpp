@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "core/data/breeds.h"
+#include "core/data/file_name_prompt.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
@@ -40,13 +41,6 @@ std::string sexCode(int index) {
         default:
             return "";
     }
-}
-
-// Asks for the file name of a save command: texts 164 or 165 with the proposed path, title 50.
-std::optional<std::string> askFileName(DataModel& m, core::Prompter& prompter, const fs::path& proposed) {
-    const std::string shown = proposed.string();
-    const std::string prompt = (fs::exists(proposed) ? langText(m, 164) : langText(m, 165)) + shown;
-    return prompter.inputText(prompt, langText(m, 50), shown);
 }
 
 // ---- Reading helpers ----
@@ -217,7 +211,8 @@ std::vector<std::string> settingsFileLines(const DataModel& m, const SettingsFlo
 SaveResult SaveCalibration(DataModel& m, core::Prompter& prompter, const std::string& title) {
     m.CalibFileName =
         m.LocationName.find(".clb") != std::string::npos ? m.LocationName : m.LocationName + ".clb";
-    const auto answer = askFileName(m, prompter, locationFile(m, m.CalibFileName));
+    const fs::path proposed = locationFile(m, m.CalibFileName);
+    const auto answer = askSaveFileName(m, prompter, proposed, proposed.string());
     if (!answer || answer->empty()) return {};
 
     const PathParts parts = SplitPathName(*answer);
@@ -236,7 +231,8 @@ SaveResult SaveCalibration(DataModel& m, core::Prompter& prompter, const std::st
 SaveResult SaveSettings(DataModel& m, core::Prompter& prompter, const std::string& name,
                         const SettingsFlock& flock) {
     m.SettingsFileName = name.find(".stg") != std::string::npos ? name : name + ".stg";
-    const auto answer = askFileName(m, prompter, locationFile(m, m.SettingsFileName));
+    const fs::path proposed = locationFile(m, m.SettingsFileName);
+    const auto answer = askSaveFileName(m, prompter, proposed, proposed.string());
     if (!answer || answer->size() < 4) return {};
 
     // A drive path typed after the proposed one ("C:\Old\D:\New.stg") keeps the typed path.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/data/error_text.h"
+#include "core/data/file_name_prompt.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
@@ -156,8 +157,8 @@ bool SaveMatrix(DataModel& m, core::Prompter& prompter, const MatrixSaveContext&
         if (name == "Matrix.txt") name = context.locationBox + "Matrix.txt";
 
         const fs::path path = locationFile(m, name);
-        const std::string prompt = "Matrix " + langText(m, FileExists(path) ? 164 : 165) + path.string();
-        const std::optional<std::string> answer = prompter.inputText(prompt, langText(m, 50), path.string());
+        const std::optional<std::string> answer =
+            askSaveFileName(m, prompter, path, path.string(), "Matrix ");
         if (!answer || utf8Length(*answer) < 4) return false;
         const PathParts chosen = SplitPathName(*answer);
         if (!chosen.folder.empty()) m.LocationFolder = chosen.folder;

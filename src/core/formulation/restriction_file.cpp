@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "core/data/language.h"
+#include "core/data/file_name_prompt.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
 #include "core/data/restriction_tables.h"
@@ -153,8 +153,7 @@ bool SaveRestrictionsForLocation(DataModel& m, core::Prompter& prompter, std::st
     const PathParts parts = SplitPathName(name);
     if (!parts.folder.empty()) m.LocationFolder = parts.folder;
     const fs::path path = locationFile(m, parts.name);
-    const std::string prompt = langText(m, FileExists(path) ? 164 : 165) + path.string();
-    const std::optional<std::string> answer = prompter.inputText(prompt, langText(m, 50), path.string());
+    const std::optional<std::string> answer = askSaveFileName(m, prompter, path, path.string());
     if (!answer || utf8Length(*answer) < 5) return false;
 
     const PathParts chosen = SplitPathName(*answer);

@@ -1,0 +1,18 @@
+// The question that settles the name of a file about to be saved.
+#include "core/data/file_name_prompt.h"
+
+#include "core/data/language.h"
+#include "core/data/text_file.h"
+
+namespace avistrel {
+
+std::optional<std::string> askSaveFileName(const DataModel& m, core::Prompter& prompter,
+                                           const std::filesystem::path& proposed,
+                                           const std::string& defaultText, std::string_view lead) {
+    const bool replaces = FileExists(proposed);
+    const std::string prompt =
+        std::string(lead) + (replaces ? langText(m, 164) : langText(m, 165)) + proposed.string();
+    return prompter.inputText(prompt, langText(m, 50), defaultText);
+}
+
+}  // namespace avistrel
