@@ -1,0 +1,137 @@
+// The restriction savings report of a diet.
+#include "core/main_window/restriction_savings.h"
+
+#include <algorithm>
+
+#include "core/data/language.h"
+#include "core/data/number_text.h"
+#include "core/data/units.h"
+#include "core/formulation/optimisation_run.h"
+
+namespace avistrel::core {
+
+namespace {
+
+// Nutrients 1..15 carry the amino-acid levels the search moves.
+constexpr int kSearchedNutrients = 15;
+
+struct SavedLimits {
+    double minimum[kMaxDiet + 1][kSearchedNutrients + 1] = {};
+    double maximum[kMaxDiet + 1][kSearchedNutrients + 1] = {};
+
+    void putBack(DataModel& m, int diets) const {
+        for (int e = 1; e <= diets; ++e) {
+            for (int n = 1; n <= kSearchedNutrients; ++n) {
+                m.NutRestrict(e, kMin, n) = minimum[e][n];
+                m.NutRestrict(e, kMax, n) = maximum[e][n];
+            }
+        }
+    }
+};
+
+std::string wholeNumber(double x) { return std::to_string(static_cast<long long>(roundHalfEven(x))); }
+
+}  // namespace
+
+SavingsEnd ReportRestrictionSavings(CommandContext& ctx, CurrentFlockForm& form, int diet,
+                                    OptimiserSearch& search, ResponseSurface& surface, Clipboard& clipboard,
+                                    const std::string& today) {
+    DataModel& m = ctx.m;
+    Prompter& prompter = ctx.prompter;
+    diet = std::clamp(diet, 1, kMaxDiet);
+    m.OptDiet = diet;
+    m.OptPass(0) = 0;
+    m.BaselineCost = TextToDouble(CommaToPoint(form.Text8));
+    if (m.BaselineCost == 0) {
+        prompter.message(langText(m, 321));
+        return SavingsEnd::Refused;
+    }
+    const double weightKg = ConvertWeight(m, 1, TextToDouble(CommaToPoint(form.textCurrLivewt)));
+    if (weightKg == 0) {
+        prompter.message(langText(m, 364));
+        return SavingsEnd::Refused;
+    }
+    // The search grows to the live weight in grams; the flock's final weight stays in kilograms.
+    m.TargetKind = 1;
+    m.TargetValue = weightKg * 1000;
+    m.FinalWeight = weightKg;
+
+    m.OptVar(17) = 0;
+    m.OptPass(0) = 2.0;
+    m.BestCost = 0;
+    m.OptMode = 3;
+    m.CarcObjective = 0;
+    const int diets = std::clamp(m.DietCount, 0, kMaxDiet);
+    SavedLimits saved;
+    for (int e = 1; e <= diets; ++e) {
+        for (int n = 1; n <= kSearchedNutrients; ++n) {
+            saved.minimum[e][n] = m.NutRestrict(e, kMin, n);
+            m.DietTableSave(e, n) = m.NutRestrict(e, kMin, n);
+            saved.maximum[e][n] = m.NutRestrict(e, kMax, n);
+            m.NutRestrict(e, kMax, n) = 0;
+        }
+    }
+    for (int k = 1; k <= kSearchedNutrients; ++k) {
+        m.OptVar(k) = 10;
+        m.OptHighLimit(k) = 12.5;
+        m.OptLowLimit(k) = 7;
+        m.OptFixed(k) = 0;
+    }
+    m.OptFixed(1) = 1;
+    m.OptFixed(2) = 1;
+    m.OptFixed(5) = 1;
+
+    OptimisationChoices choices;
+    choices.sexChoice = m.FlockSex;
+    choices.givenCosts = form.costChoice == kGivenCosts;
+    choices.targetWeightKg = weightKg;
+    choices.targetAgeText = form.Text6;
+    try {
+        RunProgramOptimization(m, search, surface, choices, ctx.lp);
+    } catch (...) {
+        saved.putBack(m, diets);
+        m.OptMode = 0;
+        throw;
+    }
+    m.OptMode = 0;
+
+    const double birds = TextToDouble(form.TextFlockSize);
+    // An optimum more than 15 % below the last run is not believed.
+    if (0.85 * m.BaselineCost > m.BestCost) m.BestCost = m.BaselineCost;
+    const double savings = (m.BaselineCost - m.BestCost) * birds;
+    std::string text = langText(m, 220) + "\n  Opt. Cost " + FormatSig5(m.BestCost) + "\nPotential Savings " +
+                       FormatSig5(savings) + " per " + wholeNumber(birds) + " birds";
+    if (!(m.BaselineCost - m.BestCost > 0)) {
+        const Grid& currFeed = ctx.grids.GridCurrFeed;
+        prompter.message("No Savings found for Diet " +
+                         (diet < currFeed.cols() ? currFeed.textMatrix(0, diet) : std::to_string(diet)));
+        saved.putBack(m, diets);
+        return SavingsEnd::NoSavings;
+    }
+    for (int n = 1; n <= 14; ++n) {
+        const double level = m.NutRestrict(diet, kMin, n);
+        if (level > 0) text += "\n     " + m.NutName(n + 1) + "  " + FormatSig4(level);
+    }
+    text += "\n" + langText(m, 401) + std::to_string(diet) +
+            " for the Session. These values written to Report and Copied for Pasting";
+    const bool take = prompter.askYesNo(
+        text + "\n\nTransfer these restrictions to Current Feed Diet and Run CURRENT CALC ?");
+    clipboard.clear();
+    clipboard.setText(text);
+    if (!take) {
+        saved.putBack(m, diets);
+        return SavingsEnd::Declined;
+    }
+    Grid& currFeed = ctx.grids.GridCurrFeed;
+    if (diet < currFeed.cols()) currFeed.setTextMatrix(1, diet, today);
+    m.ReportText += langText(m, 287) + today + "  " + std::to_string(diet) + "\n";
+    for (int n = 3; n <= 14; ++n) {
+        const double level = m.NutRestrict(diet, kMin, n);
+        if (level != 0) m.ReportText += "  " + m.NutName(n + 1) + "  " + FormatSig4(level) + "\n";
+    }
+    m.ReportText += "\n";
+    m.BaselineCost = m.BestCost;
+    return SavingsEnd::Accepted;
+}
+
+}  // namespace avistrel::core
