@@ -43,6 +43,7 @@
 #include "core/model/body_parts.h"
 #include "platform/qt/locale_info.h"
 #include "ui/shell/box_commands.h"
+#include "ui/main_window/current_flock_commands.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/location_commands.h"
 
@@ -120,6 +121,7 @@ MainWindow::MainWindow(DataModel& model, ProgramPaths paths, QWidget* parent)
     markLaterCommands();
     locationCommands = new LocationCommands(*this);
     boxCommands = new BoxCommands(*this);
+    currentFlock = new CurrentFlockCommands(*this);
     statusBar();
     GridCalibFeed->installEventFilter(this);
 }
@@ -796,7 +798,7 @@ void MainWindow::onCurrFeedDoubleClick(int row, int col) {
             prompter_->message(d.text);
             break;
         case Kind::OptimiseAminoAcids:
-            sayNotAvailable("Optimising one diet's amino acids");
+            if (prompter_->askYesNo(d.text)) currentFlock->reportRestrictionSavings(d.diet);
             break;
         case Kind::CostBreakdown:
         case Kind::NutrientBreakdown:

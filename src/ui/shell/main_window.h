@@ -31,6 +31,7 @@ namespace avistrel::ui {
 
 class BoxCommands;
 class LocationCommands;
+class CurrentFlockCommands;
 
 // Where the program finds its files.
 struct ProgramPaths {
@@ -90,6 +91,8 @@ class MainWindow : public QMainWindow {
     int ColWidthFormula = 0;
     core::Colour ChangeMarkColour = core::rgb(255, 128, 128);
     int FormulaRowCount = 0;
+    // Current Calc, Run LP, the diet files and the diet window.
+    CurrentFlockCommands* currentFlock = nullptr;
     bool currFeedHeaderFixed = false;
     // The formula grid's shares were typed in and the diets recomputed from them.
     bool formulaRecalculated = false;

@@ -1,0 +1,152 @@
+// The diet window: the nutrient-defined diets and their transfer into the main window.
+#include "ui/diets/diet_window.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "core/data/diet_file.h"
+#include "core/grid/grid_commands.h"
+#include "ui/main_window/current_flock_commands.h"
+#include "ui/shell/main_window.h"
+
+namespace avistrel::ui {
+
+namespace {
+
+#define AV_NAMED(member, Type, ...) \
+    member = new Type(__VA_ARGS__); \
+    member->setObjectName(QStringLiteral(#member))
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+DietWindow::DietWindow(CurrentFlockCommands& commands, QWidget* parent)
+    : QWidget(parent, Qt::Window), commands_(commands) {
+    setObjectName("DietDisplay");
+    setWindowTitle(qs("Kestovarn Feeds - Diet Display       " + commands.model().LocationName));
+    auto* layout = new QVBoxLayout(this);
+    AV_NAMED(SSTab1, QTabWidget);
+    layout->addWidget(SSTab1);
+
+    auto* nutrientTab = new QWidget;
+    auto* grid = new QGridLayout(nutrientTab);
+    AV_NAMED(Grid2, platform::GridView);
+    Grid2->setGrid(&display.Grid2);
+    display.Grid2.setEditable(true);
+    grid->addWidget(Grid2, 0, 0, 8, 1);
+    AV_NAMED(Command2, QPushButton, "Open Other Feed Files");
+    AV_NAMED(CmdSave, QPushButton, "Save As");
+    AV_NAMED(Command3, QPushButton, "Import from clipboard and Add to Existing");
+    Command3->setToolTip("Use to import sets of diets from Excel");
+    AV_NAMED(Command4, QPushButton, "Load All Diets in Order");
+    AV_NAMED(Command6, QPushButton, "Import Specs from Clipboard");
+    AV_NAMED(CmdClear, QPushButton, "Clear Diets on Main Form");
+    CmdClear->setToolTip("Clears Diets from Main Form before transfering Diets from this form.");
+    AV_NAMED(Command5, QPushButton, "Show The Ingredients with Numbers");
+    AV_NAMED(Command1, QPushButton, "Hide");
+    int row = 0;
+    for (QPushButton* b : {Command2, CmdSave, Command3, Command4, Command6, CmdClear, Command5, Command1})
+        grid->addWidget(b, row++, 1);
+    grid->addWidget(
+        new QLabel("Enter Diet Number ( 1 up to 5) in left column to identify the diet contents to "
+                   "be transfered to the current diet grid on the main program. "),
+        8, 0, 1, 2);
+    SSTab1->addTab(nutrientTab, "Nutrient Based Diets & LP Restrictions");
+
+    auto* ingredientTab = new QWidget;
+    auto* ingLayout = new QVBoxLayout(ingredientTab);
+    AV_NAMED(GridIngView, platform::GridView);
+    GridIngView->setGrid(&GridIng);
+    ingLayout->addWidget(GridIngView);
+    SSTab1->addTab(ingredientTab, "Ingredient Based Diets");
+
+    // Windows this one opens that the program does not hold yet.
+    MainWindow::markNotAvailable(Command6);
+    MainWindow::markNotAvailable(Command5);
+
+    const bool otherTab = commands.window().SSTab1->currentIndex() != 0;
+    Command2->setStyleSheet(otherTab ? "background-color: rgb(128, 255, 128)" : "");
+
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(CmdSave, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(CmdClear, &QPushButton::clicked, this, [this] { CmdClear_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { hide(); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { onTabChanged(tab); });
+    connect(Grid2, &platform::GridView::keyDown, this,
+            [this](int key, int shift) { Grid2_KeyDown(key, shift); });
+    connect(Grid2, &platform::GridView::cellClicked, this, [this](int r, int c) {
+        if (r == core::kShowLimitsRow && c == 0) core::showDietLimits(display, !display.limitsShown);
+    });
+    Grid2->useSharedKeys(&commands.window().clipboard());
+    resize(900, 500);
+}
+
+// The views outlive the grids they show (they go with the widget base), so they let go first.
+DietWindow::~DietWindow() {
+    Grid2->setGrid(nullptr);
+    GridIngView->setGrid(nullptr);
+}
+
+void DietWindow::onTabChanged(int tab) {
+    const bool ingredients = tab == 1;
+    CmdClear->setVisible(!ingredients);
+}
+
+void DietWindow::Gridload() {
+    commands_.withForm([&](core::CurrentFlockForm& form) {
+        core::Gridload(commands_.model(), display, commands_.window().grids, form);
+    });
+}
+
+void DietWindow::Command2_Click() {
+    Command2->setStyleSheet({});
+    if (SSTab1->currentIndex() != 0) return;
+    commands_.withForm([&](core::CurrentFlockForm& form) {
+        core::openOtherFeedFiles(commands_.model(), display, commands_.window().grids, form,
+                                 commands_.window().prompter());
+    });
+}
+
+void DietWindow::CmdSave_Click() {
+    if (SSTab1->currentIndex() != 0) return;
+    core::saveDietsAs(commands_.model(), display, commands_.window().prompter());
+}
+
+void DietWindow::Command3_Click() {
+    if (SSTab1->currentIndex() != 0) return;
+    const std::optional<std::string> text = commands_.window().clipboard().text();
+    if (!text) return;
+    const int dropped = core::importDietsFromClipboard(display, *text, dietFileDate());
+    if (dropped > 0)
+        commands_.window().prompter().message(std::to_string(dropped) +
+                                              " lines were not imported: the window holds 5 diets.");
+}
+
+void DietWindow::Command4_Click() {
+    int width = 0;
+    commands_.withForm([&](core::CurrentFlockForm& form) {
+        width = core::loadAllDietsInOrder(commands_.model(), display, commands_.window().grids, form);
+    });
+    if (width > 0)
+        commands_.window().GridCurrFeed->setMaximumWidth(
+            width * commands_.window().GridCurrFeed->logicalDpiX() / 1440);
+    close();
+}
+
+void DietWindow::CmdClear_Click() { core::clearDietsOnMainForm(commands_.window().grids.GridCurrFeed); }
+
+void DietWindow::Grid2_KeyDown(int key, int shift) {
+    (void)shift;
+    commands_.withForm([&](core::CurrentFlockForm& form) {
+        core::dietNumberKey(commands_.model(), display, commands_.window().grids, form, key,
+                            commands_.window().prompter(), dietFileDate());
+    });
+}
+
+}  // namespace avistrel::ui

@@ -1,0 +1,50 @@
+// The diet window: the nutrient-defined diets of a diet file with their restrictions, chosen by
+// number into the main window's diet grids.
+#pragma once
+
+#include <QWidget>
+
+#include "core/diets/diet_display.h"
+#include "platform/qt/grid_view.h"
+
+class QPushButton;
+class QTabWidget;
+
+namespace avistrel::ui {
+
+class CurrentFlockCommands;
+
+class DietWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit DietWindow(CurrentFlockCommands& commands, QWidget* parent = nullptr);
+    ~DietWindow() override;
+
+    core::DietDisplay display;
+    core::Grid GridIng{"GridIng", 110, 8, 1, 1};
+
+    // Fills the diet grid from the diet file read last (the window's load).
+    void Gridload();
+
+    // The window's commands, as its buttons run them.
+    void Command2_Click();  // Open Other Feed Files
+    void CmdSave_Click();   // Save As
+    void Command3_Click();  // Import from clipboard and Add to Existing
+    void Command4_Click();  // Load All Diets in Order
+    void CmdClear_Click();  // Clear Diets on Main Form
+    // A key typed into the diet grid, with its program key code.
+    void Grid2_KeyDown(int key, int shift);
+
+    QTabWidget* SSTab1 = nullptr;
+    platform::GridView* Grid2 = nullptr;
+    platform::GridView* GridIngView = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *CmdSave = nullptr, *Command3 = nullptr,
+                *Command4 = nullptr, *Command5 = nullptr, *Command6 = nullptr, *CmdClear = nullptr;
+
+  private:
+    void onTabChanged(int tab);
+    CurrentFlockCommands& commands_;
+};
+
+}  // namespace avistrel::ui
