@@ -68,7 +68,9 @@ inline void fillFixtureMatrix(DataModel& m) {
     }
 }
 
-struct CurrentCalcFixture {
+// What a main-window command works on, held by a test: the model, grids, window values, a scripted
+// prompter, the formulation and the window's boxes.
+struct CommandState {
     std::unique_ptr<DataModel> model = std::make_unique<DataModel>();
     DataModel& m = *model;
     core::MainGrids g;
@@ -77,6 +79,15 @@ struct CurrentCalcFixture {
     std::unique_ptr<Formulation> lp;
     core::CurrentFlockForm form;
 
+    core::CommandContext context() { return core::CommandContext{m, *lp, g, values, prompter}; }
+
+    core::CurrentCalcResult run() {
+        core::CommandContext ctx = context();
+        return core::CurrentCalc(ctx, form);
+    }
+};
+
+struct CurrentCalcFixture : CommandState {
     CurrentCalcFixture() {
         m.setStartupDefaults();
         fillFixtureMatrix(m);
@@ -122,13 +133,6 @@ struct CurrentCalcFixture {
         form.TextFlockSize = "20000";
         form.textCurrDiet = "3";
         form.List1 = "Test Farm";
-    }
-
-    core::CommandContext context() { return core::CommandContext{m, *lp, g, values, prompter}; }
-
-    core::CurrentCalcResult run() {
-        core::CommandContext ctx = context();
-        return core::CurrentCalc(ctx, form);
     }
 };
 

@@ -16,17 +16,11 @@
 #include "core/grid/scripted_prompter.h"
 #include "core/main_window/current_calc.h"
 #include "core/main_window/least_cost_run.h"
+#include "current_calc_fixture.h"
 
 namespace avistrel::testing {
 
-struct DemoFlock {
-    std::unique_ptr<DataModel> model = std::make_unique<DataModel>();
-    DataModel& m = *model;
-    core::MainGrids g;
-    core::CurrentFlockValues values;
-    core::ScriptedPrompter prompter;
-    std::unique_ptr<Formulation> lp;
-    core::CurrentFlockForm form;
+struct DemoFlock : CommandState {
     core::DietDisplay diets;
     std::string problem;  // why the demo could not be set up
 
@@ -54,13 +48,6 @@ struct DemoFlock {
         core::OpenDiets(ctx, form, diets);
         core::loadAllDietsInOrder(m, diets, g, form);
         if (!prompter.shown().empty()) problem = prompter.shown().front();
-    }
-
-    core::CommandContext context() { return core::CommandContext{m, *lp, g, values, prompter}; }
-
-    core::CurrentCalcResult run() {
-        core::CommandContext ctx = context();
-        return core::CurrentCalc(ctx, form);
     }
 };
 

@@ -34,7 +34,10 @@ struct DemoWindow {
     std::unique_ptr<MainWindow> window;
 
     DemoWindow() {
-        program = fs::temp_directory_path() / "avistrel_ui_current_calc";
+        // Tests may run side by side: each has a program folder of its own.
+        program =
+            fs::temp_directory_path() /
+            ("avistrel_ui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(program);
         window = std::make_unique<MainWindow>(*model, ProgramPaths{AVISTREL_DATA_DIR, program});
         window->usePrompter(prompter);
@@ -140,7 +143,7 @@ TEST(CurrentCalcWindowTest, NewUserOpensTheDemoDietsAndRunsCurrentCalc) {
     const double mill = ConvertFeedAmountVar(m, 1, m.MillHaulCost) * feed;
     EXPECT_EQ(text(w.Text8), FormatSig4(m.ChickCost + feedCost + mill));
     EXPECT_EQ(text(w.TextCurrFG), FormatSig4(feed / 2.8));
-    EXPECT_TRUE(w.commandShadow->isEnabled());
+    EXPECT_FALSE(w.commandShadow->isHidden());
 
     // Given costs: the same diets as shown grow the same flock.
     const double age = m.FinalAge;

@@ -78,8 +78,11 @@ DietWindow::DietWindow(CurrentFlockCommands& commands, QWidget* parent)
     connect(CmdClear, &QPushButton::clicked, this, [this] { CmdClear_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { hide(); });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { onTabChanged(tab); });
-    connect(Grid2, &platform::GridView::keyDown, this,
-            [this](int key, int shift) { Grid2_KeyDown(key, shift); });
+    connect(Grid2, &platform::GridView::keyDown, this, [this](int key, int shift) {
+        // A diet number typed into the number column is the handler's to write, not an edit.
+        if (display.Grid2.col() == 0 && key >= 49 && key <= 53) Grid2->consumeKey();
+        Grid2_KeyDown(key, shift);
+    });
     connect(Grid2, &platform::GridView::cellClicked, this, [this](int r, int c) {
         if (r == core::kShowLimitsRow && c == 0) core::showDietLimits(display, !display.limitsShown);
     });

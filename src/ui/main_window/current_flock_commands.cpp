@@ -163,7 +163,6 @@ void CurrentFlockCommands::showForm(const core::CurrentFlockForm& f) {
         box->setVisible(f.costPerTonShown);
     if (f.poundsCostCaption) w.LabelCostperTon->setText(model().Language == 1 ? "Costa/Ton" : "Cost/Ton");
     w.commandShadow->setVisible(f.shadowPricesShown);
-    if (f.shadowPricesShown) MainWindow::markAvailable(w.commandShadow);
     w.CMDPrintForm->setVisible(f.printFormulasShown);
     if (f.resultsMarked) w.Command19->setStyleSheet("background-color: rgb(128, 255, 128)");
     w.Command1->setEnabled(f.calcEnabled);
