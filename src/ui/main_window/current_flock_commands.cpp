@@ -98,8 +98,6 @@ void CurrentFlockCommands::wire() {
     }
     // Current Calc waits for a location's diets.
     w.Command1->setEnabled(false);
-    connect(w.textCurrLivewt, &QLineEdit::editingFinished, this,
-            [this] { window_.Command1->setEnabled(true); });
     connect(w.ComboCurrSex, &QComboBox::activated, this, [this](int index) {
         core::ComboCurrSexClick(model(), index, window_.ComboCurrSex->currentText().toStdString());
     });
