@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <regex>
 
 #include "core/grid/grid.h"
@@ -118,7 +119,9 @@ TEST(DietFile, AGarbledOrMissingFileChangesNothing) {
     std::string text = block("New", 1, 0) + block("Bad", 2, 0);
     text.replace(text.rfind("L14\t14.5"), 8, "L14\tlots");
     dir.write("North.dts", text);
+    const auto before = std::make_unique<DataModel>(*m);
     const DietFileResult r = LoadDietFile(*m);
+    EXPECT_TRUE(*m == *before) << "a block read before the fault must not stay";
     EXPECT_EQ(r.status, DietFileResult::Status::Failed);
     EXPECT_NE(r.message.find("North.dts"), std::string::npos);
     EXPECT_NE(r.message.find("36"), std::string::npos) << r.message;

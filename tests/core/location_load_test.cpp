@@ -234,12 +234,15 @@ TEST(LoadLocation, ABadFileIsNamedAndNothingIsLoaded) {
         if (std::string_view(c.file) == "NorthCarcCal.txt") dir.write("North.crc", " 0\r\n");
         auto m = previousLocation(dir);
         const Snapshot before(*m);
+        const auto wholeBefore = std::make_unique<DataModel>(*m);
 
         const LoadResult r = LoadLocation(*m, "North");
         EXPECT_FALSE(r.ok) << c.file << " " << c.line;
         EXPECT_NE(r.message.find(c.file), std::string::npos) << r.message;
         EXPECT_NE(r.message.find(c.says), std::string::npos) << r.message;
         EXPECT_TRUE(Snapshot(*m) == before) << c.file << " " << c.line;
+        // Not one value of the model moved, not only those above.
+        EXPECT_TRUE(*m == *wholeBefore) << c.file << " " << c.line;
     }
 }
 

@@ -342,6 +342,9 @@ struct DataModel {
 
     // Sets the values the program holds right after start-up, before any file is read.
     void setStartupDefaults();
+
+    // Every table and scalar equal: how a reader that fails shows it left the model untouched.
+    bool operator==(const DataModel&) const = default;
 };
 
 }  // namespace avistrel
