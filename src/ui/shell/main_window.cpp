@@ -36,6 +36,7 @@
 #include "core/main_window/layout.h"
 #include "core/main_window/location_list.h"
 #include "core/main_window/program_folder.h"
+#include "core/main_window/restriction_listing.h"
 #include "core/main_window/run_comparison.h"
 #include "core/main_window/side_files.h"
 #include "core/main_window/start_up.h"
@@ -755,7 +756,12 @@ void MainWindow::onCurrFeedKey(int key, int shift) {
         case core::CurrFeedKey::None:
             return;
         case core::CurrFeedKey::PrintRestrictions:
-            sayNotAvailable("The restriction listing");
+            try {
+                core::PrintRestrictVals(model_);
+                statusBar()->showMessage(qs("Listings written: " + model_.LocationName + ".rst, .shd"), 5000);
+            } catch (const FileError& e) {
+                prompter_->message(e.what());
+            }
             break;
         case core::CurrFeedKey::ShowPath:
             prompter_->message("Current Path - " + model_.LocationFolder);

@@ -1,0 +1,318 @@
+// What the print window prints: a report as paragraphs and tables, built from a report file, from the
+// current formulas and diets, or from the ingredient matrix; and the window's measures and lists.
+#include "core/print/print_document.h"
+
+#include <algorithm>
+
+#include "core/data/language.h"
+#include "core/data/number_text.h"
+#include "core/data/text_file.h"
+
+namespace avistrel::core {
+
+namespace {
+
+constexpr const char* kWideFormat = "3000|1400|1400|1400|1400|1400;";
+
+std::vector<std::string> split(std::string_view text, char at) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(at, start);
+        parts.emplace_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return parts;
+}
+
+void paragraph(PrintDocument& doc, std::string text) {
+    PrintBlock b;
+    b.text = std::move(text);
+    doc.blocks.push_back(std::move(b));
+}
+
+PrintTable& table(PrintDocument& doc, std::string_view format) {
+    PrintBlock b;
+    b.isTable = true;
+    b.table = tableOfFormat(format);
+    doc.blocks.push_back(std::move(b));
+    return doc.blocks.back().table;
+}
+
+// A line of a report table: a label padded with blanks before its first Tab loses those blanks
+// when the label runs past the 20th character.
+std::string trimmedLabel(std::string line) {
+    const std::size_t tab = line.find('\t');
+    if (tab != std::string::npos && tab > 20) {
+        std::size_t start = tab;
+        while (start > 0 && line[start - 1] == ' ') --start;
+        line.erase(start, tab - start);
+    }
+    return line;
+}
+
+// Reads the report file's lines in order; past its end every line is missing.
+struct Lines {
+    const std::vector<std::string>& lines;
+    std::size_t next = 0;
+    bool more() const { return next < lines.size(); }
+    const std::string* take() { return more() ? &lines[next++] : nullptr; }
+};
+
+void tableRow(PrintTable& t, std::string line) {
+    fnchange(line);
+    addTableRow(t, line);
+}
+
+// Table rows up to the next line shorter than 3 characters, which is returned (nothing at the end of
+// the file).
+const std::string* tableUntilShortLine(Lines& in, PrintTable& t, bool trimLabels) {
+    while (const std::string* line = in.take()) {
+        if (utf8Length(*line) < 3) return line;
+        tableRow(t, trimLabels ? trimmedLabel(*line) : *line);
+    }
+    return nullptr;
+}
+
+void paragraphs(Lines& in, PrintDocument& doc, int count) {
+    for (int k = 0; k < count; ++k)
+        if (const std::string* line = in.take()) paragraph(doc, *line);
+}
+
+}  // namespace
+
+std::string PrintDocument::plainText() const {
+    std::string text = header + "\n";
+    for (const PrintBlock& b : blocks) {
+        if (!b.isTable) {
+            text += b.text + "\n";
+            continue;
+        }
+        for (const auto& row : b.table.rows) {
+            for (std::size_t c = 0; c < row.size(); ++c) text += (c ? "\t" : "") + row[c];
+            text += "\n";
+        }
+    }
+    return text;
+}
+
+PrintTable tableOfFormat(std::string_view format) {
+    PrintTable t;
+    if (!format.empty() && format.back() == ';') format.remove_suffix(1);
+    for (std::string column : split(format, '|')) {
+        const bool centred = !column.empty() && column[0] == '^';
+        if (centred) column.erase(0, 1);
+        t.widths.push_back(static_cast<int>(readLeadingNumber(column)));
+        t.centred.push_back(centred);
+    }
+    return t;
+}
+
+void addTableRow(PrintTable& table, std::string_view cells) {
+    if (!cells.empty() && cells.back() == ';') cells.remove_suffix(1);
+    table.rows.push_back(split(cells, '|'));
+}
+
+void fnchange(std::string& text) { std::replace(text.begin(), text.end(), '\t', '|'); }
+
+std::string ToInches(double twips) {
+    std::string text = formatNumber(twips / 1440, "#0.##");
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text + "\"";
+}
+
+int zoomIn(int zoom) {
+    for (int step : {30, 50, 75, 100})
+        if (zoom < step) return step;
+    return std::max(zoom, 100);
+}
+
+int zoomOut(int zoom, int smallest) {
+    for (int step : {75, 50, 30})
+        if (zoom > step) return step;
+    return smallest;
+}
+
+const std::array<const char*, 69>& paperSizeNames() {
+    static const std::array<const char*, 69> names = {
+        "",
+        "Letter 8 1/2 x 11 in",
+        "Letter Small 8 1/2 x 11 in",
+        "Tabloid 11 x 17 in",
+        "Ledger 17 x 11 in",
+        "Legal 8 1/2 x 14 in",
+        "Statement 5 1/2 x 8 1/2 in",
+        "Executive 7 1/4 x 10 1/2 in",
+        "A3 297 x 420 mm",
+        "A4 210 x 297 mm",
+        "A4 Small 210 x 297 mm",
+        "A5 148 x 210 mm",
+        "B4 (JIS) 250 x 354",
+        "B5 (JIS) 182 x 257 mm",
+        "Folio 8 1/2 x 13 in",
+        "Quarto 215 x 275 mm",
+        "10x14 in",
+        "11x17 in",
+        "Note 8 1/2 x 11 in",
+        "Envelope #9 3 7/8 x 8 7/8",
+        "Envelope #10 4 1/8 x 9 1/2",
+        "Envelope #11 4 1/2 x 10 3/8",
+        "Envelope #12 4 \\276 x 11",
+        "Envelope #14 5 x 11 1/2",
+        "C size sheet",
+        "D size sheet",
+        "E size sheet",
+        "Envelope DL 110 x 220mm",
+        "Envelope C5 162 x 229 mm",
+        "Envelope C3  324 x 458 mm",
+        "Envelope C4  229 x 324 mm",
+        "Envelope C6  114 x 162 mm",
+        "Envelope C65 114 x 229 mm",
+        "Envelope B4  250 x 353 mm",
+        "Envelope B5  176 x 250 mm",
+        "Envelope B6  176 x 125 mm",
+        "Envelope 110 x 230 mm",
+        "Envelope Monarch 3.875 x 7.5 in",
+        "6 3/4 Envelope 3 5/8 x 6 1/2 in",
+        "US Std Fanfold 14 7/8 x 11 in",
+        "German Std Fanfold 8 1/2 x 12 in",
+        "German Legal Fanfold 8 1/2 x 13 in",
+        "B4 (ISO) 250 x 353 mm",
+        "Japanese Postcard 100 x 148 mm",
+        "9 x 11 in",
+        "10 x 11 in",
+        "15 x 11 in",
+        "Envelope Invite 220 x 220 mm",
+        "",
+        "",
+        "Letter Extra 9 \\275 x 12 in",
+        "Legal Extra 9 \\275 x 15 in",
+        "Tabloid Extra 11.69 x 18 in",
+        "A4 Extra 9.27 x 12.69 in",
+        "Letter Transverse 8 \\275 x 11 in",
+        "A4 Transverse 210 x 297 mm",
+        "Letter Extra Transverse 9\\275 x 12 in",
+        "SuperA/SuperA/A4 227 x 356 mm",
+        "SuperB/SuperB/A3 305 x 487 mm",
+        "Letter Plus 8.5 x 12.69 in",
+        "A4 Plus 210 x 330 mm",
+        "A5 Transverse 148 x 210 mm",
+        "B5 (JIS) Transverse 182 x 257 mm",
+        "A3 Extra 322 x 445 mm",
+        "A5 Extra 174 x 235 mm",
+        "B5 (ISO) Extra 201 x 276 mm",
+        "A2 420 x 594 mm",
+        "A3 Transverse 297 x 420 mm",
+        "A3 Extra Transverse 322 x 445 mm",
+    };
+    return names;
+}
+
+PrintDocument reportFileDocument(const std::vector<std::string>& lines, const std::string& header) {
+    PrintDocument doc;
+    doc.header = header;
+    Lines in{lines};
+    PrintTable& head = table(doc, "2500|1900|3000|1400;");
+    for (int k = 0; k < 3; ++k)
+        if (const std::string* line = in.take()) tableRow(head, *line);
+    paragraphs(in, doc, 3);
+
+    // Sections: the table format, whether long labels lose their padding, whether the short line
+    // that ends the table is printed, and the paragraphs that follow it.
+    struct Section {
+        const char* format;
+        bool trimLabels;
+        bool showShortLine;
+        int paragraphsAfter;
+    };
+    const Section sections[4] = {{kWideFormat, false, true, 3},
+                                 {kWideFormat, true, true, 2},
+                                 {"^1200|^1400|^1400|^1400|^1400|^1400;", false, true, 2},
+                                 {kWideFormat, false, false, 2}};
+    for (const Section& s : sections) {
+        if (!in.more()) return doc;
+        PrintTable& t = table(doc, s.format);
+        const std::string* shortLine = tableUntilShortLine(in, t, s.trimLabels);
+        if (!shortLine) return doc;
+        if (s.showShortLine) paragraph(doc, *shortLine);
+        paragraphs(in, doc, s.paragraphsAfter);
+    }
+    if (!in.more()) return doc;
+    PrintTable& rest = table(doc, kWideFormat);
+    while (const std::string* line = in.take()) tableRow(rest, trimmedLabel(*line));
+    return doc;
+}
+
+std::optional<std::string> reportFileToPrint(DataModel& m, Prompter& prompter) {
+    if (!FileExists(m.PrintFileName)) {
+        FileChoice choice;
+        choice.title = "Select the File to be Printed";
+        choice.filter = "Text Files|*.TXT;*.txt";
+        choice.folder = std::filesystem::path(m.LocationFolder);
+        const auto chosen = prompter.chooseOpenFile(choice);
+        if (!chosen) return std::nullopt;
+        m.PrintFileName = chosen->string();
+        if (m.PrintFileName == "*.txt") {
+            prompter.message(langText(m, 266));
+            return std::nullopt;
+        }
+    }
+    if (utf8Length(m.PrintFileName) < 6 || !FileExists(m.PrintFileName)) return std::nullopt;
+    m.ReportFileName = m.PrintFileName;
+    return m.PrintFileName;
+}
+
+PrintDocument formulasDocument(const DataModel& m, const MainGrids& grids, const std::string* reportText,
+                               bool nutrients, const std::string& header) {
+    PrintDocument doc;
+    doc.header = header;
+    if (reportText) paragraph(doc, *reportText);
+    paragraph(doc, "Ingredient Formulas for " + std::to_string(m.DietCount) + " diets");
+    PrintTable& t = table(doc, "2800|1200|1200|1200|1200|1200|1200|1200;");
+    const Grid& formula = grids.Gridformula;
+    const int lastFormulaCol = std::min(m.DietCount + 3, formula.cols() - 1);
+    for (int r = 0; r < formula.rows() && formula.cols() > 2 && !formula.textMatrix(r, 2).empty(); ++r) {
+        std::string name = formula.textMatrix(r, 1);
+        name.resize(16, ' ');
+        std::vector<std::string> row{name};
+        for (int c = 2; c <= lastFormulaCol; ++c) row.push_back(formula.textMatrix(r, c));
+        t.rows.push_back(std::move(row));
+    }
+    if (!nutrients) return doc;
+    for (const char* line : {"  ", "Nutrients in Diets ", "  "}) t.rows.push_back({line});
+    const Grid& feed = grids.GridCurrFeed;
+    for (int r = 0; r <= m.NutCount + 3 && r < feed.rows(); ++r) {
+        std::vector<std::string> row;
+        for (int c = 0; c <= m.DietCount && c < feed.cols(); ++c) row.push_back(feed.textMatrix(r, c));
+        t.rows.push_back(std::move(row));
+    }
+    return doc;
+}
+
+PrintDocument matrixDocument(const DataModel& m, const std::string& locationName, const std::string& date,
+                             const std::string& header) {
+    PrintDocument doc;
+    doc.header = header;
+    paragraph(doc, locationName + langText(m, 251) + date);
+    const auto value = [](double x) { return formatNumber(x, x > 100 ? "####.0" : "##.##0"); };
+    const int ingredients = std::min(m.IngCount, kMaxIng);
+    for (int first = 1; first <= ingredients; first += 6) {
+        const int last = std::min(first + 5, ingredients);
+        PrintTable& t = table(doc, "2800|1200|1200|1200|1200|1200|1200;");
+        std::vector<std::string> names{""};
+        for (int i = first; i <= last; ++i) names.push_back(m.IngName(i));
+        t.rows.push_back(std::move(names));
+        for (int n = 1; n <= std::min(m.NutCount, kMaxNut); ++n) {
+            // The amount of every ingredient is 100; its place shows the price instead.
+            std::vector<std::string> row{n == 1 ? std::string("Price") : m.NutName(n)};
+            for (int i = first; i <= last; ++i)
+                row.push_back(value(n == 1 ? m.IngPrice(i) : m.NutMatrix(n, i)));
+            t.rows.push_back(std::move(row));
+        }
+    }
+    return doc;
+}
+
+}  // namespace avistrel::core

@@ -1,0 +1,82 @@
+// What the print window prints: a report as paragraphs and tables, built from a report file, from the
+// current formulas and diets, or from the ingredient matrix; and the window's measures and lists.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/data/data_model.h"
+#include "core/grid/prompter.h"
+#include "core/main_window/main_grids.h"
+
+namespace avistrel::core {
+
+// What the print window shows.
+enum PrintKindCode { kPrintReportFile = 1, kPrintCurrentFormulas = 2, kPrintMatrix = 3, kPrintFormulas = 8 };
+
+struct PrintTable {
+    std::vector<int> widths;    // column widths, twips
+    std::vector<bool> centred;  // per column
+    std::vector<std::vector<std::string>> rows;
+};
+
+struct PrintBlock {
+    bool isTable = false;
+    std::string text;  // a paragraph
+    PrintTable table;
+};
+
+struct PrintDocument {
+    std::string header;  // printed at the top of every page
+    std::vector<PrintBlock> blocks;
+    // Every paragraph and cell, a line per paragraph or row with Tabs between cells.
+    std::string plainText() const;
+};
+
+// A table from its column format ("2500|^1400|1400;": widths in twips, "^" centres a column).
+PrintTable tableOfFormat(std::string_view format);
+// Appends a row given as cells separated by "|".
+void addTableRow(PrintTable& table, std::string_view cells);
+
+// Every Tab of text becomes "|", in place.
+void fnchange(std::string& text);
+
+// Twips in inches, "#0.##" with the inch mark: 1440 gives 1", 1800 gives 1.25".
+std::string ToInches(double twips);
+
+// The zoom steps of the preview: in 30, 50, 75, 100 (below 30 goes to 30, 100 stays); out 100, 75,
+// 50, 30, and from 30 the smallest zoom the preview has.
+int zoomIn(int zoom);
+int zoomOut(int zoom, int smallest);
+
+// Paper names by paper code (1..68; 0, 48 and 49 empty), and the name of the custom size (256).
+inline constexpr int kCustomPaper = 256;
+const std::array<const char*, 69>& paperSizeNames();
+
+// Table borders of the border list: 0 none, 1 top, 2 top and sides, 3 and 4 all.
+inline constexpr std::array<const char*, 5> kBorderChoices = {"None", "Top", "Top and Side", "ALL", "ALL"};
+
+// A report file as the report files are laid out: three header lines as a table, three
+// paragraphs, then table sections each ended by a line shorter than 3 characters, with the
+// paragraphs that follow them. A file shorter than the layout ends the document where it ends.
+PrintDocument reportFileDocument(const std::vector<std::string>& lines, const std::string& header);
+
+// The file a report-file print reads: PrintFileName, or one the user chooses when it does not exist
+// (ReportFileName then names it too). Nothing when the user cancels or the name is no file name.
+std::optional<std::string> reportFileToPrint(DataModel& m, Prompter& prompter);
+
+// The formulas of the current diets (the formula grid's rows while their first diet cell holds
+// something), after the report text when it is given, and, when nutrients is true, the nutrients of
+// the diets from the current-diet grid.
+PrintDocument formulasDocument(const DataModel& m, const MainGrids& grids, const std::string* reportText,
+                               bool nutrients, const std::string& header);
+
+// The ingredient matrix in tables of at most six ingredients; the amount row shows each ingredient's
+// price. The matrix itself is not touched.
+PrintDocument matrixDocument(const DataModel& m, const std::string& locationName, const std::string& date,
+                             const std::string& header);
+
+}  // namespace avistrel::core
