@@ -1,0 +1,184 @@
+// The rules behind the main window's menus and small command buttons: the withdrawal time and the
+// sale price asked for, restrictions reset from the grid, a grid saved as text, a matrix or report
+// file chosen from any folder, the amino-acid needs listing and the calibration numbers.
+#include "core/main_window/menu_commands.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/data/language.h"
+#include "core/data/location_paths.h"
+#include "core/data/matrix_file.h"
+#include "core/data/number_text.h"
+#include "core/data/save_result.h"
+#include "core/data/seq_file.h"
+#include "core/data/text_file.h"
+
+namespace avistrel::core {
+
+namespace fs = std::filesystem;
+
+bool SetWithdrawal(DataModel& m, Prompter& prompter) {
+    const auto answer = prompter.inputText("Enter Time in Days for withdrawal of Last Feed");
+    if (!answer) return false;
+    const double days = TextToDouble(answer->substr(0, 5));
+    m.WithdrawalLimit(1) = days;
+    m.WithdrawalLimit(2) = days + 0.25;
+    return true;
+}
+
+bool PricedeBird(DataModel& m, Prompter& prompter) {
+    if (m.LocationName.empty()) {
+        prompter.message("Open a location first: the sale price is kept with the location.");
+        return false;
+    }
+    const std::string current = numberText(m.BirdPrice);
+    const auto answer =
+        prompter.inputText("Enter the Price Received on sale of the birds  - " + current, {}, current);
+    if (!answer) return false;
+    if (!answer->empty()) m.BirdPrice = TextToDouble(*answer);
+    SeqWriter out;
+    out.number(m.BirdPrice).endLine();
+    const SaveResult saved = saveTextLines(locationFile(m, m.LocationName + "Price.txt"), out.lines());
+    if (!saved.saved()) prompter.message(saved.message);
+    return saved.saved();
+}
+
+void ResetGrid(DataModel& m, const Grid& currFeed) {
+    for (int d = 1; d <= std::clamp(m.DietCount, 0, kMaxDiet); ++d) {
+        for (int n = 1; n <= 14; ++n) {
+            const double oldMin = m.NutRestrict(d, kMin, n);
+            if (oldMin <= 0 || n + 3 >= currFeed.rows() || d >= currFeed.cols()) continue;
+            const double newMin = TextToDouble(currFeed.textMatrix(n + 3, d));
+            m.NutRestrict(d, kMin, n) = newMin;
+            if (m.NutRestrict(d, kMax, n) > 0) m.NutRestrict(d, kMax, n) += newMin - oldMin;
+        }
+    }
+}
+
+std::optional<fs::path> SaveExcel(const DataModel& m, Prompter& prompter, Grid& grid,
+                                  std::string_view listText) {
+    FileChoice choice;
+    choice.title = "Saving the Results to Text File, change name here - Clear Name to 2 letters to Cancel";
+    choice.filter = "Text Files(*.txt)|*.txt";
+    choice.folder = fs::path(m.LocationFolder);
+    choice.fileName = std::string(listText) + " Result.txt";
+    const auto chosen = prompter.chooseSaveFile(choice);
+    if (!chosen || utf8Length(chosen->filename().string()) < 8) return std::nullopt;
+    // The whole grid goes out, its title rows and columns included.
+    const int fixedRows = grid.fixedRows(), fixedCols = grid.fixedCols();
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+    std::vector<std::string> lines;
+    for (int r = 0; r < grid.rows(); ++r) {
+        std::string line;
+        for (int c = 0; c < grid.cols(); ++c) line += (c ? "\t" : "") + grid.textMatrix(r, c);
+        lines.push_back(std::move(line));
+    }
+    grid.setFixedRows(fixedRows);
+    grid.setFixedCols(fixedCols);
+    const SaveResult saved = saveTextLines(*chosen, lines);
+    if (!saved.saved()) {
+        prompter.message(saved.message);
+        return std::nullopt;
+    }
+    return *chosen;
+}
+
+bool openMatrixFile(DataModel& m, Prompter& prompter) {
+    FileChoice choice;
+    choice.title = langText(m, 276);
+    choice.filter = "Matrix File|*Matrix.txt;*.mat";
+    choice.folder = fs::path(m.LocationFolder);
+    const auto chosen = prompter.chooseOpenFile(choice);
+    if (!chosen) return false;
+    const PathParts parts = SplitPathName(chosen->string());
+    // The matrix is read where it lies: the location keeps its folder and its own matrix file.
+    const std::string ownFile = m.MatrixFileName;
+    std::error_code ec;
+    m.DietFileFolder = parts.folder;
+    m.UseDietFileFolder = fs::equivalent(fs::path(parts.folder), fs::path(m.LocationFolder), ec) ? 0 : 1;
+    m.MatrixFileName = parts.name;
+    const MatrixLoad load = LoadLP(m);
+    m.UseDietFileFolder = 0;
+    m.MatrixFileName = m.LocationName.empty() ? parts.name : ownFile;
+    if (!load.message.empty()) prompter.message(load.message);
+    if (!load.loaded && load.message.empty()) prompter.message("Could not find " + chosen->string());
+    return load.loaded;
+}
+
+bool previousReport(DataModel& m, Prompter& prompter) {
+    FileChoice choice;
+    choice.title = "Previous Report";
+    choice.filter = "Text Files|*.TXT;*.txt";
+    choice.folder = fs::path(m.LocationFolder);
+    const auto chosen = prompter.chooseOpenFile(choice);
+    if (!chosen) return false;
+    if (chosen->string() == "*.txt") {
+        prompter.message(langText(m, 266));
+        return false;
+    }
+    m.PrintFileName = chosen->string();
+    if (utf8Length(m.PrintFileName) < 7) return false;
+    m.PrintKind = 1;
+    return true;
+}
+
+void clearGivenCostMarks(Grid& currFeed, const DataModel& m) {
+    for (int r = 4; r <= m.NutCount + 4 && r < currFeed.rows(); ++r)
+        for (int c = 1; c <= kMaxDiet && c < currFeed.cols(); ++c)
+            currFeed.setCellBackColour(r, c, kDefaultColour);
+}
+
+std::string ratioSwitchText() {
+    return "When Changing to Ratio Amino Acids to Lysine or Methionine, Avistrel \u2122 Feed Program will "
+           "save any "
+           "existing Protein Restrictions and replace them with zeros.  \nWhen Changing Back, those Previous "
+           "Restrictions will be restored.";
+}
+
+std::optional<fs::path> farmDistributionProgram(const DataModel& m) {
+    for (const char* name : {"Quintrel", "Quintrel.exe"}) {
+        const fs::path program = findFileCaseInsensitive(fs::path(m.ProgramFolder), name);
+        if (FileExists(program)) return program;
+    }
+    return std::nullopt;
+}
+
+fs::path WriteXminFile(DataModel& m) {
+    SeqWriter out;
+    const int days = std::clamp(static_cast<int>(std::floor(m.FinalAge)), 0, kMaxDay);
+    for (int s = kMales; s <= kFemales; ++s) {
+        for (int d = 1; d <= days; ++d) {
+            out.integer(d).tab();
+            for (int a = 1; a <= 12; ++a) out.number(m.AANeeds(s, d, a)).tab();
+            out.text(" ").endLine();
+        }
+    }
+    // The listing goes beside the location's files, where the needs window looks for it.
+    const fs::path file = locationFile(m, "XMIN.TXT");
+    out.save(file);
+    m.CalFileName = m.LocationFolder + "XMIN.TXT";
+    return file;
+}
+
+void ShowCalibNumbers(Grid& calibNo, const DataModel& m) {
+    calibNo.setRows(8);
+    if (calibNo.cols() < 3) calibNo.setCols(3);
+    for (int r = 1; r <= 4; ++r) {
+        calibNo.setTextMatrix(r, 0, "Calib B");
+        for (int s = kMales; s <= kFemales; ++s)
+            calibNo.setTextMatrix(r, s, formatNumber(m.GrowthParam(s, r - 1), "0.#######"));
+    }
+    calibNo.setTextMatrix(5, 0, "Energy Adj.");
+    for (int s = kMales; s <= kFemales; ++s)
+        calibNo.setTextMatrix(5, s, formatNumber(m.MaintAdj(s), "##0.#######"));
+    calibNo.setTextMatrix(6, 0, "Dbl Click to");
+    calibNo.setTextMatrix(6, 1, "to Close");
+    calibNo.setTextMatrix(7, 0, "Click Here");
+    calibNo.setTextMatrix(7, 1, "to Save");
+    calibNo.select(7, 1, 7, 1);
+    calibNo.setCellBackColour(7, 1, rgb(255, 0, 0));
+}
+
+}  // namespace avistrel::core

@@ -1,0 +1,62 @@
+// The rules behind the main window's menus and small command buttons: the withdrawal time and the
+// sale price asked for, restrictions reset from the grid, a grid saved as text, a matrix or report
+// file chosen from any folder, the amino-acid needs listing and the calibration numbers.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/data/data_model.h"
+#include "core/grid/grid.h"
+#include "core/grid/prompter.h"
+
+namespace avistrel::core {
+
+// "Set Withdrawal Time of Last Feed": the days the last feed is withdrawn (the first five characters
+// of the answer), as the lower limit and a quarter day more as the upper. False when cancelled.
+bool SetWithdrawal(DataModel& m, Prompter& prompter);
+
+// "Sale Price of a Bird": asks for the price (the current one offered; an empty answer keeps it) and
+// writes it alone to the location's price file. Nothing is asked or written without a location.
+// False when cancelled or nothing could be written (the user is told why).
+bool PricedeBird(DataModel& m, Prompter& prompter);
+
+// "Reset Nutrient Restrictions to Grid Values": each restricted nutrient 1..14 of the diets takes the
+// current-diet grid's value as its minimum; its maximum keeps its distance above the minimum.
+void ResetGrid(DataModel& m, const Grid& currFeed);
+
+// "Save File as tab separated Text": the grid, without fixed rows or columns, to a text file the user
+// names (a name shorter than 8 characters saves nothing); the grid's fixed rows and columns stay as
+// they were. Returns the file written.
+std::optional<std::filesystem::path> SaveExcel(const DataModel& m, Prompter& prompter, Grid& grid,
+                                               std::string_view listText);
+
+// "Open Existing Mat File": a matrix file chosen in any folder becomes the working matrix. The
+// location's folder and its own matrix file name stay as they were. False when cancelled or the
+// file could not be read (the user is told why).
+bool openMatrixFile(DataModel& m, Prompter& prompter);
+
+// "Previous Report": a report file the user chooses becomes the one to print (PrintKind 1). False
+// when nothing is to be printed.
+bool previousReport(DataModel& m, Prompter& prompter);
+
+// Given feed costs: the per-cell colours of the diets' nutrient cells are cleared.
+void clearGivenCostMarks(Grid& currFeed, const DataModel& m);
+
+// The message of the switch to amino acids as ratios.
+std::string ratioSwitchText();
+
+// The farm distribution program in the program folder, when there is one.
+std::optional<std::filesystem::path> farmDistributionProgram(const DataModel& m);
+
+// Writes the daily amino-acid needs of males and females to "XMIN.TXT" in the location folder, a
+// line per day of the growout, and names it in CalFileName.
+std::filesystem::path WriteXminFile(DataModel& m);
+
+// The calibration numbers shown for editing: the growth-curve parameters and the maintenance
+// adjustment of each sex, with the hints of the two rows that close and store them.
+void ShowCalibNumbers(Grid& calibNo, const DataModel& m);
+
+}  // namespace avistrel::core

@@ -1,0 +1,511 @@
+// The print window: a report previewed as it will print, with the printer, paper, orientation,
+// margins, page columns and table borders, page moves and zoom, and the print itself.
+#include "ui/print/print_setup.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/data/language.h"
+#include "core/data/number_text.h"
+#include "core/data/text_file.h"
+
+namespace avistrel::ui {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr double kTwipsPerInch = 1440;
+constexpr int kSmallestZoom = 10;
+
+// Table cells' borders by the border choice: none, top, top and sides, all.
+QString cellBorder(int border) {
+    switch (border) {
+        case 1:
+            return "border-top: 1px solid black;";
+        case 2:
+            return "border-top: 1px solid black; border-left: 1px solid black; border-right: 1px solid "
+                   "black;";
+        case 3:
+        case 4:
+            return "border: 1px solid black;";
+        default:
+            return {};
+    }
+}
+
+// The document as the text layout takes it: paragraphs keep their blanks, table columns their widths
+// (twips, 15 to a pixel of the layout).
+QString htmlOf(const core::PrintDocument& doc, int border) {
+    QString html = "<html><body style=\"font-family: sans-serif; font-size: 9pt;\">";
+    const QString cellStyle = cellBorder(border);
+    for (const core::PrintBlock& b : doc.blocks) {
+        if (!b.isTable) {
+            html +=
+                "<p style=\"white-space: pre-wrap; margin: 0;\">" + qs(b.text).toHtmlEscaped() + "&nbsp;</p>";
+            continue;
+        }
+        html += "<table cellspacing=\"0\" cellpadding=\"2\" style=\"border-collapse: collapse;\">";
+        for (const auto& row : b.table.rows) {
+            html += "<tr>";
+            for (std::size_t c = 0; c < row.size(); ++c) {
+                const std::size_t f = std::min(c, b.table.widths.empty() ? 0 : b.table.widths.size() - 1);
+                const int width = b.table.widths.empty() ? 1200 : b.table.widths[f];
+                const bool centred = !b.table.centred.empty() && b.table.centred[f];
+                html += QString("<td width=\"%1\" align=\"%2\" style=\"white-space: pre; %3\">")
+                            .arg(width / 15)
+                            .arg(centred ? "center" : "left")
+                            .arg(cellStyle) +
+                        qs(row[c]).toHtmlEscaped() + "</td>";
+            }
+            html += "</tr>";
+        }
+        html += "</table>";
+    }
+    return html + "</body></html>";
+}
+
+QScrollBar* spinBar(QWidget* parent) {
+    auto* bar = new QScrollBar(Qt::Vertical, parent);
+    bar->setRange(-10000, 10000);
+    bar->setValue(0);
+    bar->setFixedWidth(16);
+    bar->setProperty("tag", 0);
+    return bar;
+}
+
+}  // namespace
+
+PrintSetup::PrintSetup(DataModel& model, const core::MainGrids& grids, core::Prompter& prompter,
+                       std::string locationName, QWidget* parent)
+    : QDialog(parent),
+      model_(model),
+      grids_(grids),
+      prompter_(prompter),
+      locationName_(std::move(locationName)) {
+    setObjectName("frmSetup");
+    setWindowTitle("Print");
+    setAttribute(Qt::WA_DeleteOnClose);
+    printer_.setPageSize(QPageSize(QPageSize::A4));
+    buildControls();
+    buildDocument();
+    UpdatePreview();
+}
+
+PrintSetup::~PrintSetup() = default;
+
+QString PrintSetup::pdfDevice() { return "PDF file"; }
+
+void PrintSetup::buildControls() {
+    VSPrinter1 = new QPrintPreviewWidget(&printer_, this);
+    VSPrinter1->setObjectName("VSPrinter1");
+    connect(VSPrinter1, &QPrintPreviewWidget::paintRequested, this, &PrintSetup::paint);
+
+    auto named = [this](auto* w, const QString& name) {
+        w->setObjectName(name);
+        return w;
+    };
+    cmbDevice = named(new QComboBox(this), "cmbDevice");
+    cmbPaperSizes = named(new QComboBox(this), "cmbPaperSizes");
+    cmbColumns = named(new QComboBox(this), "cmbColumns");
+    cmbBorders = named(new QComboBox(this), "cmbBorders");
+    cmbColumns->addItems({"1", "2"});
+    for (const char* b : core::kBorderChoices) cmbBorders->addItem(b);
+    opOrient[0] = named(new QRadioButton("P&ortrait", this), "opOrient0");
+    opOrient[1] = named(new QRadioButton("&Landscape", this), "opOrient1");
+    for (int i = 0; i < 2; ++i) {
+        txtPaperSize[i] = named(new QLineEdit(i == 0 ? "11" : "8.5", this), QString("txtPaperSize%1").arg(i));
+        scrlPaperSize[i] = named(spinBar(this), QString("scrlPaperSize%1").arg(i));
+    }
+    for (int i = 0; i < 4; ++i) {
+        txtMargin[i] = named(new QLineEdit(this), QString("txtMargin%1").arg(i));
+        scrlMargin[i] = named(spinBar(this), QString("scrlMargin%1").arg(i));
+    }
+    CMDPAGEUP = named(new QPushButton("Next Page", this), "CMDPAGEUP");
+    CMDPageDown = named(new QPushButton("Previous Page", this), "CMDPageDown");
+    CMDZOOMIN = named(new QPushButton("Zoom In", this), "CMDZOOMIN");
+    CMDzoomout = named(new QPushButton("Zoom Out", this), "CMDzoomout");
+    cmdOK = named(new QPushButton("Print and Exit", this), "cmdOK");
+    CmdCancel = named(new QPushButton("Cancel", this), "CmdCancel");
+
+    auto* paper = new QGroupBox("Paper Size", this);
+    auto* pg = new QGridLayout(paper);
+    pg->addWidget(cmbPaperSizes, 0, 0, 1, 3);
+    const char* sizeCaptions[2] = {"&Height", "&Width"};
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new QLabel(sizeCaptions[i], paper);
+        label->setBuddy(txtPaperSize[i]);
+        pg->addWidget(label, i + 1, 0);
+        pg->addWidget(txtPaperSize[i], i + 1, 1);
+        pg->addWidget(scrlPaperSize[i], i + 1, 2);
+    }
+    pg->addWidget(opOrient[0], 3, 0, 1, 3);
+    pg->addWidget(opOrient[1], 4, 0, 1, 3);
+
+    auto* layout = new QGroupBox("Layout", this);
+    auto* lg = new QGridLayout(layout);
+    auto* columnsLabel = new QLabel("&Columns", layout);
+    columnsLabel->setBuddy(cmbColumns);
+    lg->addWidget(columnsLabel, 0, 0);
+    lg->addWidget(cmbColumns, 0, 1, 1, 2);
+    lg->addWidget(new QLabel("Margins", layout), 1, 0, 1, 3);
+    const char* marginCaptions[4] = {"Le&ft", "Ri&ght", "&Top", "Botto&m"};
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(marginCaptions[i], layout);
+        label->setBuddy(txtMargin[i]);
+        lg->addWidget(label, i + 2, 0);
+        lg->addWidget(txtMargin[i], i + 2, 1);
+        lg->addWidget(scrlMargin[i], i + 2, 2);
+    }
+    auto* bordersLabel = new QLabel("&Borders", layout);
+    bordersLabel->setBuddy(cmbBorders);
+    lg->addWidget(bordersLabel, 6, 0);
+    lg->addWidget(cmbBorders, 6, 1, 1, 2);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(cmbDevice);
+    side->addWidget(paper);
+    side->addWidget(layout);
+    side->addWidget(new QLabel("Page Up or Down", this));
+    auto* pages = new QHBoxLayout;
+    pages->addWidget(CMDPageDown);
+    pages->addWidget(CMDPAGEUP);
+    side->addLayout(pages);
+    side->addWidget(new QLabel("Zoom In or Out", this));
+    auto* zooms = new QHBoxLayout;
+    zooms->addWidget(CMDzoomout);
+    zooms->addWidget(CMDZOOMIN);
+    side->addLayout(zooms);
+    side->addStretch(1);
+    side->addWidget(cmdOK);
+    side->addWidget(CmdCancel);
+    auto* outer = new QHBoxLayout(this);
+    outer->addWidget(VSPrinter1, 1);
+    outer->addLayout(side);
+    resize(1000, 680);
+
+    connect(cmbDevice, &QComboBox::activated, this, [this] {
+        const QString device = cmbDevice->currentText();
+        const QString current =
+            printer_.outputFormat() == QPrinter::PdfFormat ? pdfDevice() : printer_.printerName();
+        if (device == current) return;
+        ClearPreview();
+        if (device == pdfDevice()) {
+            printer_.setOutputFormat(QPrinter::PdfFormat);
+        } else {
+            printer_.setOutputFormat(QPrinter::NativeFormat);
+            printer_.setPrinterName(device);
+        }
+        fillPaperSizes();
+        UpdatePreview();
+    });
+    connect(cmbPaperSizes, &QComboBox::activated, this, [this] {
+        const int code = cmbPaperSizes->currentData().toInt();
+        if (code != paperCode_) {
+            ClearPreview();
+            paperCode_ = code;
+            if (code != core::kCustomPaper)
+                printer_.setPageSize(QPageSize(QPageSize::id(code)));
+            else
+                txtPaperSize_LostFocus(0);
+        }
+        UpdatePreview();
+    });
+    for (int i = 0; i < 2; ++i) {
+        connect(opOrient[i], &QRadioButton::clicked, this, [this, i] {
+            const auto orientation = i == 0 ? QPageLayout::Portrait : QPageLayout::Landscape;
+            if (printer_.pageLayout().orientation() == orientation) return;
+            ClearPreview();
+            printer_.setPageOrientation(orientation);
+            UpdatePreview();
+        });
+    }
+    connect(cmbBorders, &QComboBox::activated, this, [this](int index) {
+        if (index == border_) return;
+        border_ = index;
+        UpdatePreview();
+    });
+    connect(cmbColumns, &QComboBox::activated, this, [this] {
+        const int n = cmbColumns->currentText().toInt();
+        if (n == columns_) return;
+        columns_ = n;
+        UpdatePreview();
+    });
+    for (int i = 0; i < 4; ++i) {
+        txtMargin[i]->installEventFilter(this);
+        connect(scrlMargin[i], &QScrollBar::valueChanged, this, [this, i](int v) {
+            scrollStep(scrlMargin[i], txtMargin[i], v);
+            txtMargin_LostFocus(i);
+        });
+    }
+    for (int i = 0; i < 2; ++i) {
+        txtPaperSize[i]->installEventFilter(this);
+        connect(scrlPaperSize[i], &QScrollBar::valueChanged, this, [this, i](int v) {
+            scrollStep(scrlPaperSize[i], txtPaperSize[i], v);
+            txtPaperSize_LostFocus(i);
+        });
+    }
+    connect(CMDPAGEUP, &QPushButton::clicked, this, &PrintSetup::CMDPAGEUP_Click);
+    connect(CMDPageDown, &QPushButton::clicked, this, &PrintSetup::CMDPageDown_Click);
+    connect(CMDZOOMIN, &QPushButton::clicked, this, &PrintSetup::CMDZOOMIN_Click);
+    connect(CMDzoomout, &QPushButton::clicked, this, &PrintSetup::CMDzoomout_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &PrintSetup::cmdOK_Click);
+    connect(CmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool PrintSetup::eventFilter(QObject* watched, QEvent* event) {
+    for (int i = 0; i < 4 + 2; ++i) {
+        QLineEdit* box = i < 4 ? txtMargin[i] : txtPaperSize[i - 4];
+        if (watched != box) continue;
+        const bool enter =
+            event->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                                                  static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+        if (event->type() == QEvent::FocusIn)
+            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+        if (enter || event->type() == QEvent::FocusOut) {
+            if (i < 4)
+                txtMargin_LostFocus(i);
+            else
+                txtPaperSize_LostFocus(i - 4);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PrintSetup::buildDocument() {
+    const std::string header = langText(model_, 486);
+    switch (model_.PrintKind) {
+        case core::kPrintReportFile: {
+            const auto file = core::reportFileToPrint(model_, prompter_);
+            empty_ = !file;
+            if (!file) return;
+            try {
+                document_ = core::reportFileDocument(readTextLines(*file), header);
+            } catch (const FileError& e) {
+                prompter_.message(e.what());
+                empty_ = true;
+            }
+            return;
+        }
+        case core::kPrintCurrentFormulas:
+            document_ = core::formulasDocument(model_, grids_, &model_.ReportText, true, header);
+            return;
+        case core::kPrintFormulas: {
+            const bool nutrients = prompter_.askYesNo("Do you want Nutrients in the Diets as Well?");
+            document_ = core::formulasDocument(model_, grids_, nullptr, nutrients, header);
+            return;
+        }
+        case core::kPrintMatrix:
+            document_ = core::matrixDocument(model_, locationName_,
+                                             QDate::currentDate().toString("MM/dd/yy").toStdString(), header);
+            return;
+        default:
+            empty_ = true;
+    }
+}
+
+void PrintSetup::ClearPreview() {
+    // The preview is laid out again from the report on the next update.
+    VSPrinter1->updatePreview();
+}
+
+void PrintSetup::fillPaperSizes() {
+    const QSignalBlocker quiet(cmbPaperSizes);
+    cmbPaperSizes->clear();
+    const bool pdf = printer_.outputFormat() == QPrinter::PdfFormat;
+    const QPrinterInfo info(printer_);
+    const QList<QPageSize> supported = pdf ? QList<QPageSize>() : info.supportedPageSizes();
+    const auto& names = core::paperSizeNames();
+    for (int code = 1; code < static_cast<int>(names.size()); ++code) {
+        if (names[code][0] == '\0') continue;
+        const QPageSize size(QPageSize::id(code));
+        if (!size.isValid()) continue;
+        const bool offered = pdf || std::any_of(supported.begin(), supported.end(),
+                                                [&](const QPageSize& s) { return s.windowsId() == code; });
+        if (offered) cmbPaperSizes->addItem(names[code], code);
+    }
+    if (pdf || info.supportsCustomPageSizes()) cmbPaperSizes->addItem("Custom", core::kCustomPaper);
+}
+
+void PrintSetup::UpdatePreview() {
+    if (updating_) return;
+    updating_ = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (cmbDevice->count() == 0) {
+        for (const QString& name : QPrinterInfo::availablePrinterNames()) cmbDevice->addItem(name);
+        cmbDevice->addItem(pdfDevice());
+        const QString current =
+            printer_.outputFormat() == QPrinter::PdfFormat ? pdfDevice() : printer_.printerName();
+        cmbDevice->setCurrentIndex(std::max(cmbDevice->findText(current), 0));
+        if (cmbDevice->currentText() == pdfDevice()) printer_.setOutputFormat(QPrinter::PdfFormat);
+        fillPaperSizes();
+    }
+
+    setZoom(50);
+    const QPageLayout layout = printer_.pageLayout();
+    const int orientation = layout.orientation() == QPageLayout::Landscape ? 1 : 0;
+    opOrient[orientation]->setChecked(true);
+    if (cmbBorders->currentIndex() != border_) cmbBorders->setCurrentIndex(border_);
+    if (cmbColumns->currentIndex() != columns_ - 1) cmbColumns->setCurrentIndex(columns_ - 1);
+    const QMarginsF margins = layout.margins(QPageLayout::Inch);
+    const double inches[4] = {margins.left(), margins.right(), margins.top(), margins.bottom()};
+    for (int i = 0; i < 4; ++i) {
+        const QString text = qs(core::ToInches(inches[i] * kTwipsPerInch));
+        if (txtMargin[i]->text() != text) txtMargin[i]->setText(text);
+    }
+    const int item = cmbPaperSizes->findData(paperCode_);
+    if (item >= 0 && cmbPaperSizes->currentIndex() != item) cmbPaperSizes->setCurrentIndex(item);
+    const bool custom = paperCode_ == core::kCustomPaper;
+    for (int i = 0; i < 2; ++i) {
+        txtPaperSize[i]->setEnabled(custom);
+        scrlPaperSize[i]->setEnabled(custom);
+    }
+    const QSizeF paper = layout.pageSize().size(QPageSize::Inch);
+    txtPaperSize[0]->setText(qs(core::ToInches(paper.height() * kTwipsPerInch)));
+    txtPaperSize[1]->setText(qs(core::ToInches(paper.width() * kTwipsPerInch)));
+
+    VSPrinter1->updatePreview();
+    QApplication::restoreOverrideCursor();
+    updating_ = false;
+}
+
+void PrintSetup::setZoom(int zoom) {
+    zoom_ = zoom;
+    VSPrinter1->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    VSPrinter1->setZoomFactor(zoom / 100.0);
+}
+
+void PrintSetup::paint(QPrinter* printer) {
+    QPainter painter(printer);
+    if (empty_) return;
+    // The layout works in pixels of 96 to the inch; the painter scales them to the printer.
+    const double scale = printer->resolution() / 96.0;
+    const QRectF page = printer->pageRect(QPrinter::DevicePixel);
+    const double width = page.width() / scale;
+    const double height = page.height() / scale;
+
+    QFont headerFont("sans-serif", 10, QFont::Bold);
+    const double headerHeight = QFontMetricsF(headerFont).height() * 1.8;
+    const double gap = columns_ > 1 ? 24 : 0;
+    const double columnWidth = (width - gap * (columns_ - 1)) / columns_;
+    const double bodyHeight = height - headerHeight;
+
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    doc.setHtml(htmlOf(document_, border_));
+    doc.setPageSize(QSizeF(columnWidth, bodyHeight));
+    const int pages = doc.pageCount();
+    const QString header = qs(document_.header);
+    for (int sheet = 0; sheet * columns_ < pages; ++sheet) {
+        if (sheet > 0) printer->newPage();
+        painter.save();
+        painter.scale(scale, scale);
+        painter.setFont(headerFont);
+        painter.drawText(QRectF(0, 0, width, headerHeight), Qt::AlignLeft | Qt::AlignTop, header);
+        for (int c = 0; c < columns_; ++c) {
+            const int p = sheet * columns_ + c;
+            if (p >= pages) break;
+            painter.save();
+            painter.translate(c * (columnWidth + gap), headerHeight - p * bodyHeight);
+            doc.drawContents(&painter, QRectF(0, p * bodyHeight, columnWidth, bodyHeight));
+            painter.restore();
+        }
+        painter.restore();
+    }
+}
+
+void PrintSetup::scrollStep(QScrollBar* bar, QLineEdit* box, int value) {
+    const int tag = bar->property("tag").toInt();
+    const double inches = TextToDouble(box->text().toStdString());
+    box->setText(qs(formatNumber(value < tag ? inches + 0.1 : inches - 0.1, "#0.0#")));
+    bar->setProperty("tag", value);
+}
+
+void PrintSetup::txtMargin_LostFocus(int index) {
+    const double inches = std::max(TextToDouble(txtMargin[index]->text().toStdString()), 0.0);
+    QMarginsF m = printer_.pageLayout().margins(QPageLayout::Inch);
+    switch (index) {
+        case 0:
+            m.setLeft(inches);
+            break;
+        case 1:
+            m.setRight(inches);
+            break;
+        case 2:
+            m.setTop(inches);
+            break;
+        default:
+            m.setBottom(inches);
+    }
+    if (m != printer_.pageLayout().margins(QPageLayout::Inch)) printer_.setPageMargins(m, QPageLayout::Inch);
+    UpdatePreview();
+}
+
+void PrintSetup::txtPaperSize_LostFocus(int index) {
+    if (paperCode_ != core::kCustomPaper) return;
+    const double height = std::max(TextToDouble(txtPaperSize[0]->text().toStdString()), 0.0);
+    const double width = std::max(TextToDouble(txtPaperSize[1]->text().toStdString()), 0.0);
+    (void)index;
+    if (height <= 0 || width <= 0) return;
+    ClearPreview();
+    printer_.setPageSize(QPageSize(QSizeF(width, height), QPageSize::Inch, "Custom"));
+    UpdatePreview();
+}
+
+void PrintSetup::CMDPAGEUP_Click() {
+    if (VSPrinter1->currentPage() < VSPrinter1->pageCount())
+        VSPrinter1->setCurrentPage(VSPrinter1->currentPage() + 1);
+}
+
+void PrintSetup::CMDPageDown_Click() {
+    if (VSPrinter1->currentPage() > 1) VSPrinter1->setCurrentPage(VSPrinter1->currentPage() - 1);
+}
+
+void PrintSetup::CMDZOOMIN_Click() { setZoom(core::zoomIn(zoom_)); }
+
+void PrintSetup::CMDzoomout_Click() { setZoom(core::zoomOut(zoom_, kSmallestZoom)); }
+
+bool PrintSetup::printToPdf(const std::filesystem::path& file) {
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setPageLayout(printer_.pageLayout());
+    pdf.setOutputFileName(QString::fromStdU16String(file.u16string()));
+    paint(&pdf);
+    return FileExists(file);
+}
+
+void PrintSetup::cmdOK_Click() {
+    if (printer_.outputFormat() == QPrinter::PdfFormat) {
+        core::FileChoice choice;
+        choice.title = "Print to PDF File";
+        choice.filter = "PDF Files|*.pdf";
+        choice.folder = std::filesystem::path(model_.LocationFolder);
+        const auto file = prompter_.chooseSaveFile(choice);
+        if (!file) return;
+        if (!printToPdf(*file)) prompter_.message("Could not write " + file->string());
+    } else {
+        paint(&printer_);
+    }
+    accept();
+}
+
+}  // namespace avistrel::ui

@@ -1,0 +1,92 @@
+// The print window: a report previewed as it will print, with the printer, paper, orientation,
+// margins, page columns and table borders, page moves and zoom, and the print itself.
+#pragma once
+
+#include <QDialog>
+#include <QPrinter>
+#include <filesystem>
+#include <string>
+
+#include "core/data/data_model.h"
+#include "core/grid/prompter.h"
+#include "core/main_window/main_grids.h"
+#include "core/print/print_document.h"
+
+class QComboBox;
+class QLineEdit;
+class QPrintPreviewWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace avistrel::ui {
+
+class PrintSetup : public QDialog {
+    Q_OBJECT
+
+  public:
+    // Shows the report of PrintKind: a report file, the current formulas (with the report text and
+    // the diets' nutrients, or with the nutrients on request) or the ingredient matrix of the
+    // location listed as locationName. The report is built once, when the window opens.
+    PrintSetup(DataModel& model, const core::MainGrids& grids, core::Prompter& prompter,
+               std::string locationName, QWidget* parent = nullptr);
+    ~PrintSetup() override;
+
+    // The entry of the printer list that prints to a PDF file.
+    static QString pdfDevice();
+
+    // Empties the preview.
+    void ClearPreview();
+    // Brings the controls in line with the printer and shows the report again.
+    void UpdatePreview();
+    // Prints the report to a PDF file; false when it could not be written.
+    bool printToPdf(const std::filesystem::path& file);
+
+    const core::PrintDocument& document() const { return document_; }
+    int zoom() const { return zoom_; }
+    int pageColumns() const { return columns_; }
+    int tableBorder() const { return border_; }
+    QPrinter& printer() { return printer_; }
+
+    QPrintPreviewWidget* VSPrinter1 = nullptr;
+    QComboBox *cmbDevice = nullptr, *cmbPaperSizes = nullptr, *cmbColumns = nullptr, *cmbBorders = nullptr;
+    QRadioButton* opOrient[2] = {};
+    QLineEdit* txtPaperSize[2] = {};
+    QScrollBar* scrlPaperSize[2] = {};
+    QLineEdit* txtMargin[4] = {};
+    QScrollBar* scrlMargin[4] = {};
+    QPushButton *CMDPAGEUP = nullptr, *CMDPageDown = nullptr, *CMDZOOMIN = nullptr, *CMDzoomout = nullptr,
+                *cmdOK = nullptr, *CmdCancel = nullptr;
+
+    void CMDPAGEUP_Click();
+    void CMDPageDown_Click();
+    void CMDZOOMIN_Click();
+    void CMDzoomout_Click();
+    void cmdOK_Click();
+
+  private:
+    void buildControls();
+    void buildDocument();
+    void fillPaperSizes();
+    void paint(QPrinter* printer);
+    void txtMargin_LostFocus(int index);
+    void txtPaperSize_LostFocus(int index);
+    void scrollStep(QScrollBar* bar, QLineEdit* box, int value);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void setZoom(int zoom);
+
+    DataModel& model_;
+    const core::MainGrids& grids_;
+    core::Prompter& prompter_;
+    std::string locationName_;
+    QPrinter printer_{QPrinter::HighResolution};
+    core::PrintDocument document_;
+    bool empty_ = false;  // the preview shows nothing
+    int zoom_ = 50;
+    int columns_ = 1;
+    int border_ = 0;
+    int paperCode_ = 9;
+    bool updating_ = false;
+};
+
+}  // namespace avistrel::ui
