@@ -131,6 +131,8 @@ void BM_ClpBare(benchmark::State& state) {
     model.setLogLevel(0);
     model.loadProblem(cols, rows, start.data(), index.data(), value.data(), colLower.data(), colUpper.data(),
                       cost.data(), rowLower.data(), rowUpper.data());
+    // Work arrays kept from solve to solve, as the formulation's solver keeps them.
+    model.setPersistenceFlag(1);
     const std::size_t before = bench::allocationCount();
     for (auto _ : state) {
         model.allSlackBasis(true);

@@ -156,19 +156,23 @@ LoadedModel& LpSolver::Impl::modelFor(const LpProblem& p) {
         m->lastUse = clock;
         return *m;
     }
-    LoadedModel* slot = nullptr;
+    // A new shape gets a model of its own; the least recently used one makes way when all are taken.
     if (models.size() < kModelsKept) {
-        models.push_back(std::make_unique<LoadedModel>());
-        slot = models.back().get();
+        models.emplace_back();
     } else {
-        slot = std::min_element(models.begin(), models.end(), [](const auto& a, const auto& b) {
-                   return a->lastUse < b->lastUse;
-               })->get();
+        std::iter_swap(std::min_element(models.begin(), models.end(),
+                                        [](const auto& a, const auto& b) { return a->lastUse < b->lastUse; }),
+                       models.end() - 1);
     }
-    slot->model.loadProblem(p.cols, p.rows, start.data(), index.data(), value.data(), colLower.data(),
-                            colUpper.data(), cost.data(), rowLower.data(), rowUpper.data());
-    slot->lastUse = clock;
-    return *slot;
+    models.back() = std::make_unique<LoadedModel>();
+    ClpSimplex& s = models.back()->model;
+    s.loadProblem(p.cols, p.rows, start.data(), index.data(), value.data(), colLower.data(), colUpper.data(),
+                  cost.data(), rowLower.data(), rowUpper.data());
+    // Once the model has its size, its work arrays and factorisation areas are kept from solve to
+    // solve instead of being made anew each time.
+    s.setPersistenceFlag(1);
+    models.back()->lastUse = clock;
+    return *models.back();
 }
 
 void LpSolver::Impl::takeTrueCost(const LpProblem& p) {
