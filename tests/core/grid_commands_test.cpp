@@ -73,33 +73,39 @@ TEST(GridPasteTest, SpreadsheetTextFillsTheCellsFromTheCurrentCell) {
     struct Case {
         const char* name;
         std::string text;
-        std::vector<std::vector<std::string>> cells;  // rows 1.. from column 1
+        std::vector<std::vector<std::string>> cells;  // rows 1.. from column 1: the cells written
     };
     const Case cases[] = {
         {"CR LF rows", "1\t2\r\n3\t4", {{"1", "2"}, {"3", "4"}}},
-        {"LF rows, trailing line end", "1\t2\n3\t4\n", {{"1", "2"}, {"3", "4"}, {"", ""}}},
-        {"CR LF with trailing line end", "1\t2\r\n3\t4\r\n", {{"1", "2"}, {"3", "4"}, {"", ""}}},
+        {"LF rows, trailing line end", "1\t2\n3\t4\n", {{"1", "2"}, {"3", "4"}}},
+        {"CR LF with trailing line end", "1\t2\r\n3\t4\r\n", {{"1", "2"}, {"3", "4"}}},
         {"quoted cells",
          "\"a\tb\"\t\"say \"\"hi\"\"\"\r\n\"two\nlines\"\tx\r\n",
          {{"a\tb", "say \"hi\""}, {"two\nlines", "x"}}},
         {"trailing blanks and controls", "7  \t8\x01\r\n", {{"7", "8"}}},
-        {"empty line empties a cell", "1\n\n3", {{"1", ""}, {"", ""}, {"3", ""}}},
+        {"empty line empties a cell", "1\n\n3", {{"1"}, {""}, {"3"}}},
         {"unclosed quote stays as typed", "\"5 in\t6\n", {{"\"5 in", "6"}}},
     };
+    const std::string old = "old";
     for (const Case& c : cases) {
+        // Every cell holds text, so that a stray empty row or cell written by the paste shows.
         Grid g("GridCurrFeed", 10, 5, 1, 1);
+        for (int r = 0; r < g.rows(); ++r)
+            for (int k = 0; k < g.cols(); ++k) g.setTextMatrix(r, k, old);
         g.setRow(1);
         g.setCol(1);
         MemoryClipboard clip;
         clip.setText(c.text);
         GridKeyDown(g, kKeyV, kCtrlKey, clip);
-        for (std::size_t r = 0; r < c.cells.size(); ++r)
-            for (std::size_t k = 0; k < c.cells[r].size(); ++k)
-                EXPECT_EQ(g.textMatrix(static_cast<int>(r) + 1, static_cast<int>(k) + 1), c.cells[r][k])
-                    << c.name << " at " << r + 1 << "," << k + 1;
-        // Nothing reaches the row after the pasted lines.
-        for (int col = 0; col < g.cols(); ++col)
-            EXPECT_EQ(g.textMatrix(static_cast<int>(c.cells.size()) + 1, col), "") << c.name;
+        for (int r = 0; r < g.rows(); ++r) {
+            for (int k = 0; k < g.cols(); ++k) {
+                const auto row = static_cast<std::size_t>(r - 1);
+                const auto col = static_cast<std::size_t>(k - 1);
+                const bool written = r >= 1 && k >= 1 && row < c.cells.size() && col < c.cells[row].size();
+                EXPECT_EQ(g.textMatrix(r, k), written ? c.cells[row][col] : old)
+                    << c.name << " at " << r << "," << k;
+            }
+        }
         EXPECT_EQ(g.rows(), 10) << c.name;
     }
 }
