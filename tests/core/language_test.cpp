@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/data/text_file.h"
+#include "core/main_window/captions.h"
 #include "temp_folder.h"
 
 namespace avistrel {
@@ -118,13 +119,22 @@ std::vector<int> textNumbersUsed(const std::string& source) {
                     break;
             }
             if (comma == std::string::npos || close == std::string::npos) continue;
-            const std::string arg = source.substr(comma + 1, close - comma - 1);
-            const std::size_t first = arg.find_first_not_of(" \t\n");
-            const std::size_t last = arg.find_last_not_of(" \t\n");
-            if (first == std::string::npos) continue;
-            const std::string digits = arg.substr(first, last - first + 1);
-            if (digits.find_first_not_of("0123456789") == std::string::npos)
-                numbers.push_back(std::stoi(digits));
+            // A choice between two texts ("exists ? 164 : 165") names both of them.
+            std::string arg = source.substr(comma + 1, close - comma - 1);
+            const std::size_t question = arg.find('?');
+            if (question != std::string::npos) arg = arg.substr(question + 1);
+            std::size_t start = 0;
+            for (std::size_t colon = arg.find(':'); start <= arg.size(); colon = arg.find(':', start)) {
+                const std::string choice =
+                    arg.substr(start, colon == std::string::npos ? colon : colon - start);
+                start = colon == std::string::npos ? arg.size() + 1 : colon + 1;
+                const std::size_t first = choice.find_first_not_of(" \t\n");
+                const std::size_t last = choice.find_last_not_of(" \t\n");
+                if (first == std::string::npos) continue;
+                const std::string digits = choice.substr(first, last - first + 1);
+                if (digits.find_first_not_of("0123456789") == std::string::npos)
+                    numbers.push_back(std::stoi(digits));
+            }
         }
     }
     return numbers;
@@ -160,6 +170,15 @@ TEST(LanguageTest, ShippedFileHoldsEveryTextTheSourcesUse) {
         }
     }
     EXPECT_GT(uses, 0);
+
+    // Captions and list items of the main window come from tables rather than literal calls.
+    for (const core::Caption& c : core::languageCaptions())
+        if (c.text >= kLanguageTexts || lines[static_cast<std::size_t>(c.text)].empty())
+            missing.insert(std::string("caption of ") + c.control + ": text " + std::to_string(c.text));
+    for (const core::ListItems& l : core::languageLists())
+        for (int t : l.texts)
+            if (t >= kLanguageTexts || lines[static_cast<std::size_t>(t)].empty())
+                missing.insert(std::string("item of ") + l.control + ": text " + std::to_string(t));
     for (const auto& m : missing) ADD_FAILURE() << m << " has no wording in English.txt";
 }
 
