@@ -56,6 +56,36 @@ TEST(CurrentCalcDemoTest, NewUserRunsTheDemoLocation) {
     EXPECT_EQ(demo.form.Text8, cost);
 }
 
+// The demo diet file keeps each diet's cost in the location's cost unit (per kg), rounded to four
+// figures. Grown at those given costs straight after opening the diets, the flock must cost what it
+// costs when the same diets are formulated at least cost: a file kept in another unit (per tonne)
+// would show here as a cost per bird a thousand times off.
+TEST(CurrentCalcDemoTest, DietFileCostsGiveTheLeastCostFlockCost) {
+    testing::DemoFlock leastCost;
+    ASSERT_EQ(leastCost.problem, "");
+    ASSERT_TRUE(leastCost.run().completed()) << ::testing::PrintToString(leastCost.prompter.shown());
+
+    testing::DemoFlock given;
+    ASSERT_EQ(given.problem, "");
+    ASSERT_EQ(given.m.DietCount, 4);
+    given.form.costChoice = kGivenCosts;
+    ASSERT_TRUE(given.run().completed()) << ::testing::PrintToString(given.prompter.shown());
+
+    const DataModel& lc = leastCost.m;
+    const DataModel& gc = given.m;
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(gc.DietCost(k), gc.DietFileValues(k, 0)) << "the file's own cost, taken per kg";
+        EXPECT_NEAR(gc.DietCost(k), lc.DietCost(k), 0.00005) << "stored to four figures";
+    }
+    EXPECT_NEAR(gc.FinalAge, lc.FinalAge, 0.05);
+    // Four-figure costs on about 4.2 kg of feed per bird.
+    EXPECT_NEAR(gc.FeedCostPerBird, lc.FeedCostPerBird, 0.001);
+    EXPECT_NEAR(TextToDouble(given.form.Text8), TextToDouble(leastCost.form.Text8), 0.002);
+    EXPECT_GT(TextToDouble(given.form.Text8), 1.5);
+    EXPECT_LT(TextToDouble(given.form.Text8), 2.5);
+}
+
 TEST(CurrentCalcDemoTest, RunLPFormulatesTheDemoDietsWithoutAGrowout) {
     testing::DemoFlock demo;
     ASSERT_EQ(demo.problem, "");
