@@ -7,6 +7,9 @@
 
 #include <memory>
 
+#include "core/data/language.h"
+#include "core/data/location_load.h"
+#include "core/data/number_text.h"
 #include "core/data/text_file.h"
 #include "core/grid/scripted_prompter.h"
 #include "temp_folder.h"
@@ -137,6 +140,61 @@ TEST(MenuCommands, AminoAcidNeedsAndCalibrationNumbers) {
     EXPECT_EQ(calibNo.textMatrix(7, 1), "to Save");
     EXPECT_EQ(calibNo.row(), 7);
     EXPECT_EQ(calibNo.cellBackColour(7, 1), rgb(255, 0, 0));
+}
+
+TEST(MenuCommands, SaveWithoutCalibrationWritesANewLocationWithTheBreedCurves) {
+    TempFolder folder;
+    auto m = std::make_unique<DataModel>();
+    m->setStartupDefaults();
+    m->ProgramFolder = AVISTREL_DATA_DIR "/";
+    ASSERT_TRUE(LoadLanguage(*m).loaded);
+    SetSettingsLabels(*m);
+    m->LocationFolder = folder.path().string() + "/";
+    m->DietCount = 3;
+    m->BreedMale = 1;
+    m->BreedFemale = 1;
+    MainGrids g;
+    g.gridCalibTemp.setTextMatrix(1, 1, "33");
+    g.gridCalibTemp.setTextMatrix(2, 1, "0");
+    NewLocationBoxes boxes;
+    boxes.Text3 = "2.5";
+    boxes.today = "06/01/25";
+    boxes.calibInputs = {kMales, "2.5", "1.6", "40", "3", "40"};
+    boxes.flock.sexIndex = kMales;
+    boxes.flock.liveWeightText = "2.5";
+
+    ScriptedPrompter p;
+    p.expectMessage(langText(*m, 362)).expectMessage("Set Flock Weight");
+    boxes.TextBox2 = "   ";
+    EXPECT_FALSE(SaveWithoutCalibration(*m, g, p, boxes));
+    boxes.TextBox2 = "New Farm";
+    boxes.Text3 = "0";
+    EXPECT_FALSE(SaveWithoutCalibration(*m, g, p, boxes));
+    boxes.Text3 = "2.5";
+    p.expectMessage("Set the Number of Diets");
+    EXPECT_FALSE(SaveWithoutCalibration(*m, g, p, boxes));
+    m->PhaseColumns = 3;
+    for (const char* ending : {".clb", ".stg"}) {
+        const std::string file = (folder / ("NewFarm" + std::string(ending))).string();
+        p.expectInput(langText(*m, 165) + file, file);
+    }
+    ASSERT_TRUE(SaveWithoutCalibration(*m, g, p, boxes));
+    EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
+    EXPECT_EQ(m->LocationName, "NewFarm");
+    for (const char* ending : {".clb", ".cal", ".stg"})
+        EXPECT_TRUE(fs::exists(folder / ("NewFarm" + std::string(ending))));
+    EXPECT_DOUBLE_EQ(m->CalibTempByWeek(1), 33);
+    EXPECT_DOUBLE_EQ(m->WeekTemp(2), m->WeekTempDefault(2)) << "a week left at 0 takes the standard";
+    EXPECT_EQ(g.gridCalibTemp.textMatrix(2, 1), FormatSig3(m->WeekTempDefault(2)));
+    EXPECT_DOUBLE_EQ(m->DietEnergy(kFemales, 3), 3100);
+    EXPECT_DOUBLE_EQ(m->GrowthParam(kMales, 0), m->OptPass(1)) << "the breed's standard curve";
+    EXPECT_GT(m->GrowthParam(kMales, 0), 0);
+    EXPECT_EQ(g.GridCalibFeed.fixedRows(), 0);
+
+    // The location reads back.
+    auto back = std::make_unique<DataModel>(*m);
+    const LoadResult read = LoadLocation(*back, "NewFarm");
+    EXPECT_TRUE(read.ok) << read.message;
 }
 
 }  // namespace

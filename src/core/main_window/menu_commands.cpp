@@ -13,6 +13,9 @@
 #include "core/data/save_result.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
+#include "core/data/units.h"
+#include "core/main_window/location_list.h"
+#include "core/model/calibration_support.h"
 
 namespace avistrel::core {
 
@@ -160,6 +163,63 @@ fs::path WriteXminFile(DataModel& m) {
     out.save(file);
     m.CalFileName = m.LocationFolder + "XMIN.TXT";
     return file;
+}
+
+bool SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter, const NewLocationBoxes& boxes) {
+    std::string typed = boxes.TextBox2;
+    RemoveBlanks(typed);
+    if (typed.empty()) {
+        prompter.message(langText(m, 362));
+        return false;
+    }
+    if (TextToDouble(boxes.Text3) == 0) {
+        prompter.message("Set Flock Weight");
+        return false;
+    }
+    // A calibration file without its diets could not be read back.
+    if (m.PhaseColumns < 1 || m.PhaseColumns > kMaxDiet) {
+        prompter.message("Set the Number of Diets");
+        return false;
+    }
+    complexnamer(m, boxes.TextBox2, boxes.today);
+    m.DataExt = ".clb";
+    for (int k = 1; k <= 15; ++k) {
+        double t = g.gridCalibTemp.valueMatrix(k, 1);
+        ConvertTemperature(m, 1, t);
+        m.CalibTempByWeek(k) = t == 0 ? m.WeekTempDefault(k) : t;
+        m.WeekTemp(k) = m.CalibTempByWeek(k);
+    }
+    for (int d = 1; d <= std::clamp(m.DietCount, 0, kMaxDiet); ++d)
+        for (int s = kMixed; s <= kFemales; ++s) m.DietEnergy(s, d) = 3100;
+    m.MaintAdj(1) = 0;
+    m.MaintAdj(2) = 0;
+    // The breeds' standard curves become the location's growth curves.
+    SetBreedGrowthParams(m);
+    for (int p = 0; p < 4; ++p) {
+        m.GrowthParam(kMales, p) = m.OptPass(p + 1);
+        m.GrowthParam(kFemales, p) = m.OptPass(p + 5);
+    }
+    const SaveResult calibration = SaveCalibration(m, prompter, m.LocationName);
+    if (!calibration.saved()) {
+        if (calibration.status == SaveResult::Status::Failed) prompter.message(calibration.message);
+        return false;
+    }
+
+    g.gridCalibTemp.setTextMatrix(0, 0, langText(m, 414));
+    g.gridCalibTemp.setTextMatrix(0, 1, langText(m, 385));
+    for (int k = 1; k <= 15 && k < g.gridCalibTemp.rows(); ++k) {
+        double t = m.CalibTempByWeek(k);
+        g.gridCalibTemp.setTextMatrix(k, 0, integerText(k));
+        g.gridCalibTemp.setTextMatrix(k, 1, FormatSig3(ConvertTemperature(m, 2, t)));
+    }
+    m.DataExt = ".cal";
+    const SaveResult inputs = calibstore(m, m.LocationName + ".cal", boxes.calibInputs);
+    if (!inputs.saved()) prompter.message(inputs.message);
+    m.DataExt = ".stg";
+    const SaveResult settings = SaveSettings(m, prompter, m.LocationName + ".stg", boxes.flock);
+    if (settings.status == SaveResult::Status::Failed) prompter.message(settings.message);
+    g.GridCalibFeed.setFixedRows(0);
+    return inputs.saved() && settings.saved();
 }
 
 void ShowCalibNumbers(Grid& calibNo, const DataModel& m) {

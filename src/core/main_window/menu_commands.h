@@ -8,9 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/data/calib_inputs_file.h"
 #include "core/data/data_model.h"
+#include "core/data/location_files.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
+#include "core/main_window/main_grids.h"
 
 namespace avistrel::core {
 
@@ -54,6 +57,21 @@ std::optional<std::filesystem::path> farmDistributionProgram(const DataModel& m)
 // Writes the daily amino-acid needs of males and females to "XMIN.TXT" in the location folder, a
 // line per day of the growout, and names it in CalFileName.
 std::filesystem::path WriteXminFile(DataModel& m);
+
+// What "Save without Calibration" reads of the calibration tab.
+struct NewLocationBoxes {
+    std::string TextBox2;  // the new location's name
+    std::string Text3;     // the calibration flock's weight
+    std::string today;     // "mm/dd/yy"
+    CalibInputsText calibInputs;
+    SettingsFlock flock;
+};
+
+// "Save without Calibration": a new location from the calibration tab with the breeds' standard
+// growth curves: its name from the new-name box, its weekly temperatures from the calibration tab
+// (a week left at 0 takes the standard temperature), then its calibration, calibration-inputs and
+// settings files. False when a box is missing or the user cancelled the calibration file's name.
+bool SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter, const NewLocationBoxes& boxes);
 
 // The calibration numbers shown for editing: the growth-curve parameters and the maintenance
 // adjustment of each sex, with the hints of the two rows that close and store them.
