@@ -35,6 +35,7 @@
 #include "core/main_window/grid_events.h"
 #include "core/main_window/layout.h"
 #include "core/main_window/location_list.h"
+#include "core/main_window/menu_commands.h"
 #include "core/main_window/program_folder.h"
 #include "core/main_window/restriction_listing.h"
 #include "core/main_window/run_comparison.h"
@@ -43,10 +44,11 @@
 #include "core/main_window/window_settings.h"
 #include "core/model/body_parts.h"
 #include "platform/qt/locale_info.h"
-#include "ui/shell/box_commands.h"
 #include "ui/main_window/current_flock_commands.h"
+#include "ui/shell/box_commands.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/location_commands.h"
+#include "ui/shell/menu_commands.h"
 
 namespace avistrel::ui {
 
@@ -122,6 +124,7 @@ MainWindow::MainWindow(DataModel& model, ProgramPaths paths, QWidget* parent)
     markLaterCommands();
     locationCommands = new LocationCommands(*this);
     boxCommands = new BoxCommands(*this);
+    menuCommands = new MenuCommands(*this);
     currentFlock = new CurrentFlockCommands(*this);
     statusBar();
     GridCalibFeed->installEventFilter(this);
@@ -659,7 +662,9 @@ void MainWindow::wireGrids() {
     connect(GridCalibFeed, &platform::GridView::keyDown, this, [this](int key, int shift) {
         if (key == 77 && shift == core::kCtrlKey) {  // Ctrl+M: the calibration numbers
             GridCalibFeed->consumeKey();
-            sayNotAvailable("The calibration numbers");
+            core::ShowCalibNumbers(grids.GridCalibNo, model_);
+            GridCalibNo->setMaximumWidth(platform::twipsToPixels(5300, this));
+            GridCalibNo->setVisible(true);
         }
     });
     connect(GridCalibFeed, &platform::GridView::afterEdit, this, [this](int, int col) {
@@ -772,7 +777,13 @@ void MainWindow::onCurrFeedKey(int key, int shift) {
             break;
         case core::CurrFeedKey::WriteXminWithMessage:
         case core::CurrFeedKey::WriteXmin:
-            sayNotAvailable("The amino-acid needs listing");
+            try {
+                core::WriteXminFile(model_);
+                if (core::currFeedKey(key, shift) == core::CurrFeedKey::WriteXminWithMessage)
+                    prompter_->message("Created XMIN.TXT");
+            } catch (const FileError& e) {
+                prompter_->message(e.what());
+            }
             break;
     }
     GridCurrFeed->consumeKey();
@@ -1143,6 +1154,7 @@ bool MainWindow::startUp() {
         size = size.boundedTo(screen->availableGeometry().size());
     resize(size);
     CenterForm(this);
+    menuCommands->followRoutedCommands();
     started_ = true;
     return true;
 }

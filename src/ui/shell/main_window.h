@@ -31,6 +31,7 @@ namespace avistrel::ui {
 
 class BoxCommands;
 class LocationCommands;
+class MenuCommands;
 class CurrentFlockCommands;
 
 // Where the program finds its files.
@@ -83,6 +84,7 @@ class MainWindow : public QMainWindow {
     // ---- Commands kept in their own units ----
     LocationCommands* locationCommands = nullptr;
     BoxCommands* boxCommands = nullptr;
+    MenuCommands* menuCommands = nullptr;
 
     // ---- Window state ----
     core::MainGrids grids;

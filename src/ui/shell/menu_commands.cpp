@@ -1,0 +1,189 @@
+// The main window's menu items and small command buttons that lead to a print, a file, a question or
+// another command.
+#include "ui/shell/menu_commands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QUrl>
+
+#include "core/data/number_text.h"
+#include "core/data/text_file.h"
+#include "core/main_window/current_calc.h"
+#include "core/main_window/menu_commands.h"
+#include "ui/print/print_setup.h"
+#include "ui/shell/location_commands.h"
+#include "ui/shell/main_window.h"
+
+namespace avistrel::ui {
+
+namespace {
+
+constexpr int kTestTab = 3;
+
+std::string str(const QLineEdit* e) { return e->text().toStdString(); }
+
+}  // namespace
+
+MenuCommands::MenuCommands(MainWindow& window) : QObject(&window), w_(window) {
+    setObjectName("MenuCommands");
+    auto print = [this](int kind) {
+        w_.model().PrintKind = kind;
+        showPrint();
+    };
+    connect(w_.PrintCurr, &QAction::triggered, this, [print] { print(core::kPrintCurrentFormulas); });
+    connect(w_.CurrReport, &QAction::triggered, this, [this, print] {
+        w_.model().PrintFileName = w_.model().ReportFileName;
+        print(core::kPrintReportFile);
+    });
+    connect(w_.ExistReport, &QAction::triggered, this, [this] {
+        if (core::previousReport(w_.model(), w_.prompter())) showPrint();
+    });
+    connect(w_.MatPrint, &QAction::triggered, this, [print] { print(core::kPrintMatrix); });
+    connect(w_.CMDPrintForm, &QPushButton::clicked, this, [print] { print(core::kPrintFormulas); });
+    connect(w_.DIetFile, &QAction::triggered, this, &MenuCommands::DIetFile_Click);
+    connect(w_.SetWithdrawal, &QAction::triggered, this,
+            [this] { core::SetWithdrawal(w_.model(), w_.prompter()); });
+    connect(w_.PricedeBird, &QAction::triggered, this,
+            [this] { core::PricedeBird(w_.model(), w_.prompter()); });
+    connect(w_.ResetGrid, &QAction::triggered, this,
+            [this] { core::ResetGrid(w_.model(), w_.grids.GridCurrFeed); });
+    connect(w_.SaveExcel, &QAction::triggered, this, [this] {
+        if (!w_.ActiveGrid) return;
+        if (const auto file = core::SaveExcel(w_.model(), w_.prompter(), *w_.ActiveGrid,
+                                              w_.List1->currentText().toStdString()))
+            w_.statusBar()->showMessage(QString::fromStdString("Saved " + file->string()), 5000);
+    });
+    connect(w_.farmdist, &QAction::triggered, this, &MenuCommands::farmdist_Click);
+    connect(w_.HelpClk, &QAction::triggered, this, &MenuCommands::HelpClk_Click);
+    connect(w_.EnzUse, &QAction::triggered, this, &MenuCommands::EnzUse_Click);
+    connect(w_.Save1, &QAction::triggered, this, [this] {
+        if (w_.CommandSaveCurr->isEnabled()) w_.CommandSaveCurr->click();
+    });
+    connect(w_.CommandSAveNew, &QPushButton::clicked, this, &MenuCommands::CommandSAveNew_Click);
+    connect(w_.LPCHOICE, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index == core::kGivenCosts) core::clearGivenCostMarks(w_.grids.GridCurrFeed, w_.model());
+    });
+    connect(w_.Option1, &QRadioButton::clicked, this, &MenuCommands::Option1_Click);
+    connect(w_.Option2, &QRadioButton::clicked, this, [this] {
+        w_.model().DataExt = ".dts";
+        // The diet window is built afresh the next time it opens.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "DietDisplay") top->close();
+        w_.Option2->setChecked(false);
+    });
+    w_.Label43->installEventFilter(this);
+
+    for (QObject* o : std::initializer_list<QObject*>{
+             w_.PrintCurr, w_.CurrReport, w_.ExistReport, w_.MatPrint, w_.CMDPrintForm, w_.DIetFile,
+             w_.SetWithdrawal, w_.PricedeBird, w_.ResetGrid, w_.SaveExcel, w_.farmdist, w_.HelpClk, w_.EnzUse,
+             w_.CommandSAveNew, w_.Option1, w_.Option2})
+        MainWindow::markAvailable(o);
+}
+
+void MenuCommands::followRoutedCommands() {
+    // Save runs Save All Current; Label43 runs Run Optimization.
+    if (!w_.CommandSaveCurr->property("notAvailable").toBool()) MainWindow::markAvailable(w_.Save1);
+}
+
+bool MenuCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == w_.Label43 && event->type() == QEvent::MouseButtonRelease) Label43_Click();
+    return QObject::eventFilter(watched, event);
+}
+
+PrintSetup* MenuCommands::showPrint() {
+    auto* window =
+        new PrintSetup(w_.model(), w_.grids, w_.prompter(), w_.List1->currentText().toStdString(), &w_);
+    window->show();
+    return window;
+}
+
+void MenuCommands::DIetFile_Click() {
+    if (!core::openMatrixFile(w_.model(), w_.prompter())) return;
+    w_.CmdDiet1->setVisible(true);
+    w_.CMDDiet2->setVisible(true);
+    w_.statusBar()->showMessage(QString("Matrix read: %1 ingredients").arg(w_.model().IngCount), 5000);
+}
+
+void MenuCommands::farmdist_Click() {
+    DataModel& m = w_.model();
+    const auto program = core::farmDistributionProgram(m);
+    if (!program || w_.Text6->text().isEmpty()) {
+        w_.prompter().message(
+            "This Opens the Farm Distribution Program after Running The Current Calc button");
+        return;
+    }
+    w_.clipboard().setText(m.LocationFolder + m.LocationName + "CARCDATA.TXT");
+    QProcess::startDetached(QString::fromStdU16String(program->u16string()), {});
+}
+
+void MenuCommands::HelpClk_Click() {
+    const DataModel& m = w_.model();
+    for (const char* name : {"help/index.html", "HelpAvistrel.html", "HelpAvistrel.chm"}) {
+        const std::filesystem::path file = findFileCaseInsensitive(m.ProgramFolder, name);
+        if (FileExists(file)) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdU16String(file.u16string())));
+            return;
+        }
+    }
+    w_.prompter().message("The help file HelpAvistrel is not in " + m.ProgramFolder);
+}
+
+void MenuCommands::EnzUse_Click() {
+    // The feed conversion box holds a number once a Current Calc has run.
+    if (TextToDouble(str(w_.TextCurrFG)) > 0)
+        w_.SSTab1->setCurrentIndex(kTestTab);
+    else
+        w_.prompter().message("Run Current Calc. First");
+}
+
+void MenuCommands::Label43_Click() {
+    if (!w_.CommandOpt->isEnabled()) {
+        w_.statusBar()->showMessage("Run Optimization: not available yet", 5000);
+        return;
+    }
+    if (!w_.prompter().askYesNo("Set to Feed Wts Only, Click Run Optimization when Ready")) return;
+    w_.LPCHOICE->setCurrentIndex(core::kGivenCosts);
+    w_.CommandOpt->click();
+}
+
+void MenuCommands::Option1_Click() {
+    w_.prompter().message(core::ratioSwitchText());
+    w_.Option1->setChecked(false);
+    w_.Option1->setStyleSheet("background-color: #FFFFA8");
+}
+
+void MenuCommands::CommandSAveNew_Click() {
+    DataModel& m = w_.model();
+    core::NewLocationBoxes boxes;
+    boxes.TextBox2 = str(w_.TextBox2);
+    boxes.Text3 = str(w_.Text3);
+    boxes.today = QDate::currentDate().toString("MM/dd/yy").toStdString();
+    boxes.calibInputs = {w_.comboCalibSex->currentIndex(),
+                         str(w_.Text3),
+                         str(w_.Text4),
+                         str(w_.Text5),
+                         str(w_.TextCalibDiet),
+                         str(w_.TextFinalAge)};
+    boxes.flock.currentFlock = false;
+    boxes.flock.sexText = w_.comboCalibSex->currentText().toStdString();
+    boxes.flock.liveWeightText = str(w_.Text3);
+    boxes.flock.dietCountText = str(w_.TextCalibDiet);
+    for (int k = 1; k <= kMaxDiet; ++k)
+        boxes.flock.dietAmountTexts.push_back(w_.grids.GridCalibFeed.textMatrix(3, k));
+    if (!core::SaveWithoutCalibration(m, w_.grids, w_.prompter(), boxes)) return;
+    w_.locationCommands->AddList1();
+    w_.statusBar()->showMessage(QString::fromStdString("Saved " + m.LocationFolder + m.LocationName), 5000);
+}
+
+}  // namespace avistrel::ui
