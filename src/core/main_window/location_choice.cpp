@@ -208,24 +208,15 @@ bool OpenRestrict(DataModel& m, Prompter& prompter) {
     if (!chosen) return false;
 
     // The file is read where it lies; the location keeps its own folder and restriction file.
-    const PathParts parts = SplitPathName(chosen->string());
-    const std::string ownFile = m.RestrictFileName;
-    std::error_code ec;
-    m.DietFileFolder = parts.folder;
-    m.UseDietFileFolder = fs::equivalent(fs::path(parts.folder), fs::path(m.LocationFolder), ec) ? 0 : 1;
-    m.RestrictFileName = parts.name;
     bool read = false;
     try {
-        const RestrictionLoad r = LoadRestrictions(m);
-        if (r.found)
-            read = true;
-        else
-            prompter.message(r.message);
+        const RestrictionLoad r =
+            readChosenFile(m, *chosen, m.RestrictFileName, [&] { return LoadRestrictions(m); });
+        read = r.found;
+        if (!r.found) prompter.message(r.message);
     } catch (const FileError& e) {
         prompter.message(e.what());
     }
-    m.UseDietFileFolder = 0;
-    m.RestrictFileName = m.LocationName.empty() ? ownFile : m.LocationName + "restrict.dat";
     if (!read) return false;
     for (int d = 1; d <= kMaxDiet; ++d)
         for (int k = kMin; k <= kMax; ++k)

@@ -2,6 +2,7 @@
 // fixed order; and the restriction file or calibration file the user picks from any folder.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,35 @@ bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, boo
 // A calibration file chosen in any folder: its folder and location name, or nothing when the user
 // cancels.
 std::optional<PathParts> chooseCalibrationFile(const DataModel& m, Prompter& prompter);
+
+// Reads a file chosen in any folder with a reader that looks in the outside folder (DietFileFolder)
+// for the file that fileName (the reader's own file-name variable) names. During the read fileName
+// names the chosen file; afterwards it names the location's own file again (the chosen one while no
+// location is open). The location folder stays as it is. Returns what read returns.
+template <typename Read>
+auto readChosenFile(DataModel& m, const std::filesystem::path& chosen, std::string& fileName, Read read) {
+    const PathParts parts = SplitPathName(chosen.string());
+    const std::string own = fileName;
+    std::error_code ec;
+    m.DietFileFolder = parts.folder;
+    m.UseDietFileFolder = std::filesystem::equivalent(std::filesystem::path(parts.folder),
+                                                      std::filesystem::path(m.LocationFolder), ec)
+                              ? 0
+                              : 1;
+    fileName = parts.name;
+    const auto restore = [&] {
+        m.UseDietFileFolder = 0;
+        fileName = m.LocationName.empty() ? parts.name : own;
+    };
+    try {
+        auto result = read();
+        restore();
+        return result;
+    } catch (...) {
+        restore();
+        throw;
+    }
+}
 
 // Reads a restriction file the user chooses in any folder into the nutrient limits of the five
 // diets (ingredient limits as the file gives them). The location folder and the location's own

@@ -14,6 +14,7 @@
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/units.h"
+#include "core/main_window/location_choice.h"
 #include "core/main_window/location_list.h"
 #include "core/model/calibration_support.h"
 
@@ -95,16 +96,8 @@ bool openMatrixFile(DataModel& m, Prompter& prompter) {
     choice.folder = fs::path(m.LocationFolder);
     const auto chosen = prompter.chooseOpenFile(choice);
     if (!chosen) return false;
-    const PathParts parts = SplitPathName(chosen->string());
     // The matrix is read where it lies: the location keeps its folder and its own matrix file.
-    const std::string ownFile = m.MatrixFileName;
-    std::error_code ec;
-    m.DietFileFolder = parts.folder;
-    m.UseDietFileFolder = fs::equivalent(fs::path(parts.folder), fs::path(m.LocationFolder), ec) ? 0 : 1;
-    m.MatrixFileName = parts.name;
-    const MatrixLoad load = LoadLP(m);
-    m.UseDietFileFolder = 0;
-    m.MatrixFileName = m.LocationName.empty() ? parts.name : ownFile;
+    const MatrixLoad load = readChosenFile(m, *chosen, m.MatrixFileName, [&] { return LoadLP(m); });
     if (!load.message.empty()) prompter.message(load.message);
     if (!load.loaded && load.message.empty()) prompter.message("Could not find " + chosen->string());
     return load.loaded;
