@@ -133,5 +133,42 @@ TEST(GridViewTest, WheelMovesTheTopRowByOneNotch) {
     EXPECT_EQ(s.view.verticalScrollBar()->value(), 0);
 }
 
+// Back colours fill their cells; a flood paints only its share of the cell, from the left.
+TEST(GridViewTest, BackColoursAndThePartialFloodArePainted) {
+    Shown s;
+    s.grid.setRow(6);
+    s.grid.setCol(3);
+    s.grid.setCellBackColour(2, 1, core::rgb(154, 255, 255));
+    s.grid.setCellFlood(2, 2, core::rgb(245, 152, 152), 25);
+    QApplication::processEvents();
+    const QImage image = s.view.viewport()->grab().toImage();
+    const auto colourAt = [&](int row, int col, double across) {
+        const QRect r = s.rectOf(row, col);
+        return image.pixelColor(QPoint(r.left() + static_cast<int>(r.width() * across), r.center().y()));
+    };
+    EXPECT_EQ(colourAt(2, 1, 0.2), QColor(154, 255, 255));
+    EXPECT_EQ(colourAt(2, 1, 0.8), QColor(154, 255, 255));
+    EXPECT_EQ(colourAt(2, 2, 0.1), QColor(245, 152, 152));
+    EXPECT_NE(colourAt(2, 2, 0.6), QColor(245, 152, 152)) << "the flood covers a quarter of the cell";
+    EXPECT_EQ(colourAt(2, 2, 0.6), colourAt(3, 2, 0.6)) << "the rest of the cell keeps the plain background";
+}
+
+// A double click names its cell; a column dragged wider reaches the grid in twips.
+TEST(GridViewTest, DoubleClickAndColumnWidthEvents) {
+    Shown s;
+    QSignalSpy doubles(&s.view, &GridView::cellDoubleClicked);
+    QSignalSpy widths(&s.view, &GridView::columnWidthChanged);
+    QTest::mouseDClick(s.view.viewport(), Qt::LeftButton, {}, s.rectOf(3, 2).center());
+    ASSERT_EQ(doubles.count(), 1);
+    EXPECT_EQ(doubles.at(0), (QList<QVariant>{3, 2}));
+
+    s.grid.setColWidth(2, 1000);  // a width set by code raises nothing
+    EXPECT_EQ(widths.count(), 0);
+    s.view.horizontalHeader()->resizeSection(2, twipsToPixels(1800, &s.view));
+    ASSERT_EQ(widths.count(), 1);
+    EXPECT_EQ(widths.at(0).at(0).toInt(), 2);
+    EXPECT_NEAR(s.grid.colWidth(2), 1800, 15);
+}
+
 }  // namespace
 }  // namespace avistrel::platform
