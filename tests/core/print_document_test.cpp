@@ -85,7 +85,7 @@ TEST(PrintDocument, TheMatrixPrintsInTablesOfSixAndIsLeftAsItWas) {
         m->NutMatrix(3, i) = 8.25;
     }
     const PrintDocument doc = matrixDocument(*m, "North", "06/01/25", "Avistrel");
-    EXPECT_EQ(doc.blocks[0].text, "North Matrix Report 06/01/25");
+    EXPECT_EQ(doc.blocks[0].text, "North   Matrix Report   06/01/25");
     ASSERT_EQ(doc.blocks.size(), 4u);
     EXPECT_EQ(doc.blocks[1].table.rows[0].size(), 7u);
     EXPECT_EQ(doc.blocks[2].table.rows[0][6], "Ing12");

@@ -43,7 +43,7 @@ TEST(PrintWindowTest, EachKindOfReportPrintsItsText) {
 
     const std::string matrix = printed(s, 3, "matrix.pdf");
     EXPECT_TRUE(holds(matrix, header)) << matrix;
-    EXPECT_TRUE(holds(matrix, "DemoFarm" + langText(*s.model, 251))) << matrix;
+    EXPECT_TRUE(holds(matrix, "DemoFarm  " + langText(*s.model, 251))) << matrix;
     EXPECT_TRUE(holds(matrix, "Price")) << matrix;
     EXPECT_TRUE(holds(matrix, s.model->IngName(s.model->IngCount))) << matrix;
     EXPECT_DOUBLE_EQ(s.model->NutMatrix(1, 1), 100) << "the matrix keeps its amounts";

@@ -295,7 +295,7 @@ PrintDocument matrixDocument(const DataModel& m, const std::string& locationName
                              const std::string& header) {
     PrintDocument doc;
     doc.header = header;
-    paragraph(doc, locationName + langText(m, 251) + date);
+    paragraph(doc, locationName + "  " + langText(m, 251) + "  " + date);
     const auto value = [](double x) { return formatNumber(x, x > 100 ? "####.0" : "##.##0"); };
     const int ingredients = std::min(m.IngCount, kMaxIng);
     for (int first = 1; first <= ingredients; first += 6) {

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -200,7 +202,10 @@ void PrintSetup::buildControls() {
     auto* outer = new QHBoxLayout(this);
     outer->addWidget(VSPrinter1, 1);
     outer->addLayout(side);
-    resize(1000, 680);
+    QSize size(1000, 680);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(40, 60));
+    resize(size);
 
     connect(cmbDevice, &QComboBox::activated, this, [this] {
         const QString device = cmbDevice->currentText();
@@ -403,7 +408,10 @@ void PrintSetup::paint(QPrinter* printer) {
     const double width = page.width() / scale;
     const double height = page.height() / scale;
 
-    QFont headerFont("sans-serif", 10, QFont::Bold);
+    // Sizes in pixels of the layout, which the painter's scale brings to the printer.
+    QFont headerFont("sans-serif");
+    headerFont.setPixelSize(14);
+    headerFont.setBold(true);
     const double headerHeight = QFontMetricsF(headerFont).height() * 1.8;
     const double gap = columns_ > 1 ? 24 : 0;
     const double columnWidth = (width - gap * (columns_ - 1)) / columns_;

@@ -77,7 +77,7 @@ void LocationCommands::List1_Click() {
     if (busy_) return;
     const QString text = w_.List1->currentText();
     if (text != w_.Text1->text()) {
-        w_.List1->setPalette(w_.palette());
+        w_.List1->setStyleSheet({});
         if (isOpenOtherItem(text)) {
             // Open1_Click loads the location it opens; the list shows the location held before
             // when the user cancels.
