@@ -4,6 +4,7 @@
 #include "ui/shell/location_commands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -126,6 +127,9 @@ void LocationCommands::loadListed(bool reload) {
         if (const QScreen* screen = w_.screen()) width = std::min(width, screen->availableGeometry().width());
         if (w_.width() < width) w_.resize(width, w_.height());
     }
+    // The diet window shows the location before; it opens afresh on this one's diets.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "DietDisplay" && top->isVisible()) top->close();
     w_.Command15->setStyleSheet("background-color: rgb(128, 255, 128)");
     if (shown.showTemperatures) w_.CheckTemp->setChecked(true);
     if (shown.dietsRead) MainWindow::enableIfAvailable(w_.Command1);
