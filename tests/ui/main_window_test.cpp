@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <filesystem>
 #include <memory>
@@ -68,6 +69,33 @@ TEST(MainWindowTest, StartsUpWithCaptionsFromTheLanguageFile) {
          {"GridCurrFeed", "Gridformula", "GridOpt", "Text6", "Check3", "List1", "Popup1", "BailOut"})
         EXPECT_NE(w.findChild<QObject*>(name), nullptr) << name;
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
+// With no location chosen there is no dilution, enzyme, thinning or run to report, so none of
+// their notices may show on any tab; the current-feed plot button stays hidden until Ctrl+G.
+TEST(MainWindowTest, StateNoticesAndPlotButtonStartHidden) {
+    Folder program("notices");
+    Started s(AVISTREL_DATA_DIR, program.path);
+    ASSERT_TRUE(s.ok);
+    MainWindow& w = *s.window;
+    w.show();
+    for (int tab : {2, 1, 0, 3, 0}) {
+        w.SSTab1->setCurrentIndex(tab);
+        for (const char* name : {"LabelCalibDilut", "LabelDilution", "LabelDiluteOpt", "Label32",
+                                 "LabelWorkPlot", "Labelworking", "LabelEnz1", "Label37", "LabelThin",
+                                 "LblOptThin", "LblOptThin1", "cmdPlotFeed1"}) {
+            const auto* c = w.findChild<QWidget*>(name);
+            ASSERT_NE(c, nullptr) << name;
+            EXPECT_TRUE(c->isHidden()) << name << " on tab " << tab;
+        }
+    }
+    auto* plotKey = w.findChild<QShortcut*>();
+    ASSERT_NE(plotKey, nullptr);
+    ASSERT_EQ(plotKey->key(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    emit plotKey->activated();
+    EXPECT_FALSE(w.cmdPlotFeed1->isHidden());
+    emit plotKey->activated();
+    EXPECT_TRUE(w.cmdPlotFeed1->isHidden());
 }
 
 // 768 pixels less a panel and the title bar leave about 700 for the window.

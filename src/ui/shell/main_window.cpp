@@ -883,7 +883,7 @@ void MainWindow::wireCommands() {
     auto* plotKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
     plotKey->setContext(Qt::WindowShortcut);
     connect(plotKey, &QShortcut::activated, this,
-            [this] { cmdPlotFeed1->setVisible(!cmdPlotFeed1->isVisible()); });
+            [this] { cmdPlotFeed1->setVisible(cmdPlotFeed1->isHidden()); });
 }
 
 // Every command whose window or computation is not in the program yet.
@@ -1036,7 +1036,12 @@ bool MainWindow::startUp() {
     DataModel& m = model_;
     // Controls that start hidden or moved.
     for (QWidget* w : std::initializer_list<QWidget*>{TextProfitperBird, Command16, CheckAA, TextTestKvo,
-                                                      Label27, commandShadow, cmdPlotFeed})
+                                                      Label27, commandShadow, cmdPlotFeed, cmdPlotFeed1})
+        w->setVisible(false);
+    // Notices of a state that is off until a location, a dilution, an enzyme or a run turns it on.
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelCalibDilut, LabelDilution, LabelDiluteOpt, Label32,
+                                                      LabelWorkPlot, Labelworking, LabelEnz1, Label37,
+                                                      LabelThin, LblOptThin, LblOptThin1})
         w->setVisible(false);
     Command20->setText("Save Outcome");
     Command20->setVisible(false);
