@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/model/growth_run.h"
@@ -204,30 +206,53 @@ TEST(ThinningTest, PlansAndGrowoutsItCannotUse) {
     EXPECT_EQ(CalcThinning(*m).status, ThinningStatus::NoGrowout);
 }
 
-// On a real growout of each sex: a plan that removes nobody leaves the flock's own feed-to-gain and
-// feed cost, and a real plan books the same feed day by day as the birds sold ate.
+// On a real growout of each sex, with diets changed by age and by amount: a plan that removes
+// nobody leaves the flock's own feed-to-gain, feed cost and feed of each diet, and a real plan books
+// the same feed day by day as the birds sold ate, the diets eaten before the first removal whole.
 TEST(ThinningTest, ARealGrowoutThinsConsistently) {
-    for (int sex = 0; sex <= 2; ++sex) {
-        auto m = std::make_unique<DataModel>();
-        testing::setTypicalFlock(*m, sex);
-        m->TargetKind = 1;
-        m->TargetValue = 2400;
-        ASSERT_EQ(RunGrowthModel(*m).outcome, GrowthOutcome::Reached);
-        m->ChickCost = 0.3;
-        m->ThinType = 2;
-        m->NumThin = 1;
-        plan(*m, 1, 0, 50, 1.5);
-        ASSERT_EQ(CalcThinning(*m).status, ThinningStatus::Done);
-        EXPECT_NEAR(m->ThinTotal, m->FeedGain, 1e-9) << "sex " << sex;
-        EXPECT_NEAR(m->ThinCost, m->ChickCost + m->CumFeedCost(sex, m->MarketDay), 1e-9);
+    for (int basis = 0; basis <= 1; ++basis) {
+        for (int sex = 0; sex <= 2; ++sex) {
+            SCOPED_TRACE("sex " + std::to_string(sex) + (basis ? ", diets by amount" : ", diets by age"));
+            auto m = std::make_unique<DataModel>();
+            testing::setTypicalFlock(*m, sex);
+            m->DietChangeBasis = basis;
+            m->DietAmount(1) = 0.4;
+            m->DietAmount(2) = 1.6;
+            m->TargetKind = 1;
+            m->TargetValue = 2400;
+            ASSERT_EQ(RunGrowthModel(*m).outcome, GrowthOutcome::Reached);
+            m->ChickCost = 0.3;
+            m->ThinType = 2;
+            m->NumThin = 1;
+            plan(*m, 1, 0, 50, 1.5);
+            ASSERT_EQ(CalcThinning(*m).status, ThinningStatus::Done);
+            EXPECT_NEAR(m->ThinTotal, m->FeedGain, 1e-9);
+            EXPECT_NEAR(m->ThinCost, m->ChickCost + m->CumFeedCost(sex, m->MarketDay), 1e-9);
+            for (int k = 1; k <= 3; ++k)
+                EXPECT_NEAR(m->ThinValue(k, sex), m->DietFeed(k), 1e-12) << "diet " << k;
 
-        m->NumThin = 2;
-        plan(*m, 1, 20, 50, 1.5);
-        plan(*m, 2, 30, 50, 2.0);
-        ASSERT_EQ(CalcThinning(*m).status, ThinningStatus::Done);
-        EXPECT_NEAR(sumThinValue(*m), m->TotalFeed, 1e-9);
-        EXPECT_GT(m->FlockTarget(1), 20);
-        EXPECT_LT(m->FlockTarget(2), m->FinalAge);
+            m->NumThin = 2;
+            plan(*m, 1, 20, 50, 1.5);
+            plan(*m, 2, 30, 50, 2.0);
+            ASSERT_EQ(CalcThinning(*m).status, ThinningStatus::Done);
+            EXPECT_NEAR(sumThinValue(*m), m->TotalFeed, 1e-9);
+            EXPECT_GT(m->FlockTarget(1), 20);
+            EXPECT_LT(m->FlockTarget(2), m->FinalAge);
+            // A diet eaten up before the day of the first thinning is booked whole; the finisher
+            // is eaten by fewer birds.
+            const int firstThinningDay = static_cast<int>(std::floor(m->FlockTarget(1))) + 1;
+            double eatenBefore = 0;
+            for (int d = 1; d < firstThinningDay; ++d) eatenBefore += m->FeedIntake(sex, d);
+            ASSERT_LT(m->DietFeed(1), eatenBefore);
+            double dietEnd = 0;
+            for (int k = 1; k <= 2; ++k) {
+                dietEnd += m->DietFeed(k);
+                if (dietEnd <= eatenBefore) {
+                    EXPECT_NEAR(m->ThinValue(k, sex), m->DietFeed(k), 1e-12) << "diet " << k;
+                }
+            }
+            EXPECT_LT(m->ThinValue(3, sex), m->DietFeed(3));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace avistrel {
 
@@ -136,13 +137,27 @@ ThinningOutcome CalcThinning(DataModel& m) {
         m.ThinCost += m.ThinDayA(s, d);
     }
 
-    // Feed of each diet per bird placed: the flock's feed up to the diet's end age less the diets
-    // before it; the last diet runs to the market day.
+    // Feed of each diet per bird placed. A bird ate its diets one after the other, DietFeed(k) of
+    // diet k, whether the diets changed by age or by amount; each day's feed of the birds present is
+    // shared among the diets in the proportion in which that day's feed of one bird fell into them.
+    // Without a removal every diet's feed is the growout's own.
     m.TotalFeed = 0;
+    double dietEnd = 0;  // feed of one bird at the end of diet k, kg
     for (int k = 1; k <= m.DietCount; ++k) {
-        const double end = k == m.DietCount ? md : m.DietEndAge(s, k);
-        m.ThinValue(k, s) = feedToAge(m.ThinDayB, s, end, md) - m.TotalFeed;
-        m.TotalFeed += m.ThinValue(k, s);
+        const double dietStart = dietEnd;
+        dietEnd = k == m.DietCount ? std::numeric_limits<double>::infinity()
+                                   : dietStart + std::max(0.0, m.DietFeed(k));
+        double value = 0;
+        double eaten = 0;  // feed of one bird before day d
+        for (int d = 1; d <= md && eaten < dietEnd; ++d) {
+            const double intake = m.FeedIntake(s, d);
+            if (!(intake > 0)) continue;
+            const double onDiet = std::min(eaten + intake, dietEnd) - std::max(eaten, dietStart);
+            if (onDiet > 0) value += m.ThinDayB(s, d) * onDiet / intake;
+            eaten += intake;
+        }
+        m.ThinValue(k, s) = value;
+        m.TotalFeed += value;
     }
 
     // The final sale: the birds left at the market day, at the growout's final weight, having
