@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -96,8 +98,35 @@ TEST(LanguageTest, NamesFollowTheLanguageInUse) {
     EXPECT_EQ(langText(*m, 312), "Prote\xC3\xADna");
 }
 
-// The literal text numbers of langText(<anything>, <number>) and Lingafranca(<anything>, <number>)
-// in a source text: the number after the last comma before the call's closing parenthesis.
+// The numbers a text-number argument that is not a literal stands for: a named constant
+// ("kPriceCaption", set to a number in the same source) or a table ("headings[c]", "kCaption[s]",
+// set to a braced list of numbers in the same source).
+void numbersOfNamedArgument(const std::string& source, const std::string& arg, std::vector<int>& numbers) {
+    const std::size_t first = arg.find_first_not_of(" \t\n");
+    if (first == std::string::npos) return;
+    std::size_t end = first;
+    while (end < arg.size() && (std::isalnum(static_cast<unsigned char>(arg[end])) || arg[end] == '_')) ++end;
+    const std::string name = arg.substr(first, end - first);
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) return;
+    const bool table = arg.find_first_not_of(" \t\n", end) != std::string::npos && arg[end] == '[';
+    const bool constant =
+        name.size() > 1 && name[0] == 'k' && std::isupper(static_cast<unsigned char>(name[1]));
+    if (!table && !constant) return;
+    const std::regex declaration("\\b" + name + "\\s*(\\[[^\\]]*\\])?\\s*=\\s*(\\{[^}]*\\}|\\d+)\\s*;");
+    const std::regex number("\\d+");
+    for (auto d = std::sregex_iterator(source.begin(), source.end(), declaration);
+         d != std::sregex_iterator(); ++d) {
+        const std::string values = (*d)[2].str();
+        if (table != (values.front() == '{')) continue;
+        for (auto n = std::sregex_iterator(values.begin(), values.end(), number); n != std::sregex_iterator();
+             ++n)
+            numbers.push_back(std::stoi(n->str()));
+    }
+}
+
+// The text numbers of langText(<anything>, <number>) and Lingafranca(<anything>, <number>) in a
+// source text: the number after the last comma before the call's closing parenthesis, or the
+// numbers of the constant or table named there.
 std::vector<int> textNumbersUsed(const std::string& source) {
     std::vector<int> numbers;
     for (const char* name : {"langText", "Lingafranca"}) {
@@ -121,6 +150,7 @@ std::vector<int> textNumbersUsed(const std::string& source) {
             if (comma == std::string::npos || close == std::string::npos) continue;
             // A choice between two texts ("exists ? 164 : 165") names both of them.
             std::string arg = source.substr(comma + 1, close - comma - 1);
+            numbersOfNamedArgument(source, arg, numbers);
             const std::size_t question = arg.find('?');
             if (question != std::string::npos) arg = arg.substr(question + 1);
             std::size_t start = 0;
