@@ -293,9 +293,10 @@ TEST(DietFormulationTest, IngredientMinimumWarning) {
     };
     const Case cases[] = {
         {1.99, 0, 0, false, 0},  // 1.99 x 1.01 reaches 2
+        {1.97, 0, 0, true, 0},   // 1.97 x 1.01 = 1.9897 does not
         {1.9, 0, 0, true, 0},    // a single run warns
         {1.9, 0, 1, false, 1},   // an optimisation counts it as an error, silently
-        {1.9, -1, 0, false, 0},  // an ingredient kept out is never warned about
+        {0, -1, 0, false, 0},    // an ingredient kept out is never warned about
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.inclusion << " max " << c.maximum << " mode " << c.optMode);
@@ -318,6 +319,53 @@ TEST(DietFormulationTest, IngredientMinimumWarning) {
         } else {
             EXPECT_TRUE(messages.empty());
         }
+    }
+}
+
+// Maximums that leave no room for 100 %: the solver's closest formula breaks them, and the judge
+// must not pass it as a diet that keeps its limits.
+TEST(DietFormulationTest, IngredientMaximumsThatCannotAllBeKept) {
+    for (int optMode : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "mode " << optMode);
+        auto m = threeIngredients();
+        m->IngRestrict(1, kMax, 1) = 30;
+        m->IngRestrict(1, kMax, 2) = 30;
+        m->IngRestrict(1, kMax, 3) = -1;
+        m->OptMode = optMode;
+        Formulation f(*m);
+        f.BuildLPMatrix(1);
+        const FormulationMessages messages = f.LPCOST(1);
+        EXPECT_NEAR(m->IngInclusion(1, 1) + m->IngInclusion(1, 2), 100, 1e-6);
+        EXPECT_NEAR(m->IngInclusion(1, 3), 0, 1e-9);
+        if (optMode == 0) {
+            EXPECT_EQ(m->LPErrorsByDiet(1), 0);
+            ASSERT_FALSE(messages.empty());
+            EXPECT_EQ(messages[0],
+                      "WARNING - Diet 1 has more than the maximum of Maize.  The restrictions cannot all be "
+                      "met: check the maximums.");
+        } else {
+            EXPECT_EQ(m->LPErrorsByDiet(1), 1);
+            EXPECT_TRUE(messages.empty());
+        }
+    }
+
+    // The same 1 % as for minimums; an ingredient kept out must stay at 0.
+    struct Case {
+        double inclusion;
+        double maximum;
+        bool warned;
+    };
+    const Case cases[] = {{30.3, 30, false}, {30.4, 30, true}, {1.9, -1, true}, {1e-9, -1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.inclusion << " max " << c.maximum);
+        auto m = threeIngredients();
+        m->NutRestrict(1, kMin, kProtein) = 0;
+        m->IngRestrict(1, kMax, 3) = c.maximum;
+        m->LPSolution(1, 1) = 100 - c.inclusion;
+        m->LPSolution(3, 1) = c.inclusion;
+        FormulationMessages messages;
+        JudgeLPSolution(*m, 1, messages);
+        EXPECT_EQ(messages.size(), c.warned ? 1u : 0u);
     }
 }
 

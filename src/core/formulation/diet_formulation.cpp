@@ -22,6 +22,9 @@ constexpr int kEnergyRow = 2;
 constexpr int kEnzymeSteps = 30;
 constexpr int kEnzymeSlots = 10;
 
+// An ingredient kept out may show in the solver's answer at this level (% of the diet) by rounding.
+constexpr double kOutTolerance = 1e-6;
+
 // Error codes of the inclusions' sum.
 constexpr int kSumShort = 101;
 constexpr int kSumOver = 111;
@@ -398,17 +401,28 @@ void JudgeLPSolution(DataModel& m, int diet, FormulationMessages& messages) {
     }
     if (m.LPErrorsByDiet(diet) > 0) return;
 
+    // An ingredient limit the formula does not keep: a warning in a single run, an error that
+    // ends the point in an optimisation.
+    auto ingredientOffLimit = [&](const std::string& warning) {
+        if (m.OptMode == 0)
+            messages.push_back(warning);
+        else
+            m.LPErrorsByDiet(diet) = 1;
+    };
     for (int i = 1; i <= m.IngCount; ++i) {
+        const double inclusion = m.IngInclusion(diet, i);
         const double mn = m.IngRestrict(diet, kMin, i);
-        if (mn <= 0 || m.IngRestrict(diet, kMax, i) == -1) continue;
-        if (!below(m.IngInclusion(diet, i) * 1.01, mn)) continue;
-        if (m.OptMode == 0) {
-            messages.push_back("WARNING - Diet " + std::to_string(diet) + " has less than the minimum of " +
+        const double mx = m.IngRestrict(diet, kMax, i);
+        if (mn > 0 && mx != -1 && below(inclusion * 1.01, mn))
+            ingredientOffLimit("WARNING - Diet " + std::to_string(diet) + " has less than the minimum of " +
                                m.IngName(i) +
                                ".  Check Nutrient Values and Max restrictions that it provides.");
-        } else {
-            m.LPErrorsByDiet(diet) = 1;
-        }
+        // The solver's answer to a programme that cannot be met breaks the limits that give way
+        // most cheaply; maximums that cannot all be kept would otherwise pass unnoticed. A negative
+        // maximum keeps the ingredient out.
+        if (mx != 0 && mx < 100 && inclusion > 1.01 * std::max(mx, 0.0) + kOutTolerance)
+            ingredientOffLimit("WARNING - Diet " + std::to_string(diet) + " has more than the maximum of " +
+                               m.IngName(i) + ".  The restrictions cannot all be met: check the maximums.");
     }
     if (m.LPErrorsByDiet(diet) > 0) return;
 
