@@ -123,6 +123,8 @@ TEST(MatrixFileTest, BadFileLeavesTheMatrixAsItWas) {
     fillMatrix(*m, 2, 16);
     const auto names = m->IngName;
     const auto values = m->NutMatrix;
+    std::string elevenEnzymes;
+    for (int i = 1; i <= 11; ++i) elevenEnzymes += "Rovabio " + std::to_string(i) + "\r\n";
     struct Case {
         const char* what;
         std::string text;
@@ -133,7 +135,11 @@ TEST(MatrixFileTest, BadFileLeavesTheMatrixAsItWas) {
         {"more nutrients than fit", " 2             122 \r\nA\r\n", 1},
         {"shorter than its counts",
          " 2             3 \r\nMaize\r\nWheat\r\nEnergy\r\nProtein\r\n0.2\r\n3300\r\n", 7},
+        {"more enzyme products than slots", " 11            3 \r\n" + elevenEnzymes, 12},
     };
+    m->EnzymeOn = true;
+    m->EnzymeIngIndex(1) = 2;
+    const auto enzymes = m->EnzymeIngIndex;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         folder.write("NorthMatrix.txt", c.text);
@@ -147,6 +153,7 @@ TEST(MatrixFileTest, BadFileLeavesTheMatrixAsItWas) {
         EXPECT_EQ(m->NutCount, 16);
         EXPECT_TRUE(m->IngName == names);
         EXPECT_TRUE(m->NutMatrix == values);
+        EXPECT_TRUE(m->EnzymeIngIndex == enzymes);
     }
 }
 
