@@ -261,9 +261,12 @@ TEST_F(RunOptimizationTest, SecondPassUsesFinerStepsAndAnUnselectedSexCountsAsMi
 TEST_F(RunOptimizationTest, AllFixedEvaluatesOnlyTheBaseline) {
     setLevels(1);
     for (int j = 1; j <= 3; ++j) m->OptFixed(j) = 1;
+    search.LastValue = 3.5;  // left by an earlier search
     run();
     EXPECT_EQ(search.SimplexEndState, kSearchNothingToDo);
     EXPECT_EQ(calls, 1);
+    // The baseline is the only point evaluated: its value stands, not one of an earlier search.
+    EXPECT_EQ(m->BestCost, 27);
 }
 
 TEST_F(RunOptimizationTest, ManyRunsRestartFromTheKeptBestPointInDietModesOnly) {

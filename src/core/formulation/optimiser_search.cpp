@@ -359,7 +359,10 @@ void RunOptimization(DataModel& model, OptimiserSearch& search, const Optimisati
     };
     SearchVariables vars{model.OptVar, model.OptHighLimit, model.OptLowLimit, model.OptFixed};
     OptimizeSimplex(search, vars, evaluate);
-    model.BestCost = search.LastValue;
+    // A search that ran ends on its best point, evaluated last (a point outside the bounds leaves
+    // no value of the objective's own). One that had nothing to search evaluated nothing: the
+    // value of the baseline, if any, stands.
+    if (search.SimplexEndState != kSearchNothingToDo) model.BestCost = search.LastValue;
 }
 
 }  // namespace avistrel
