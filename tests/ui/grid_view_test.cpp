@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -39,7 +40,7 @@ TEST(GridViewTest, ShowsTheGridAndFollowsChangesMadeByCode) {
     s.grid.setTextMatrix(2, 2, "3.5");
     EXPECT_EQ(m->data(s.at(2, 2)).toString(), "3.5");
     s.grid.setColWidth(2, 1500);
-    EXPECT_EQ(s.view.columnWidth(2), twipsToPixels(1500, &s.view));
+    EXPECT_EQ(s.view.columnWidth(2), gridTwipsToPixels(1500, &s.view));
     s.grid.setRows(10);
     EXPECT_EQ(m->rowCount(), 9);
     EXPECT_FALSE(m->flags(s.at(1, 0)) & Qt::ItemIsEditable) << "fixed column";
@@ -153,6 +154,32 @@ TEST(GridViewTest, BackColoursAndThePartialFloodArePainted) {
     EXPECT_EQ(colourAt(2, 2, 0.6), colourAt(3, 2, 0.6)) << "the rest of the cell keeps the plain background";
 }
 
+// Column widths in twips keep room for as many digits whatever the font, and a narrow column still
+// shows its whole title and, in the caption column, its whole captions; data cells widen nothing.
+TEST(GridViewTest, ColumnsKeepTheirTextsWhole) {
+    Shown s;
+    const QFontMetrics fm(s.view.font());
+    EXPECT_GE(gridTwipsToPixels(900, &s.view), fm.horizontalAdvance("0000000000"));
+    EXPECT_GE(gridTwipsToPixels(900, &s.view), twipsToPixels(900, &s.view));
+    EXPECT_NEAR(gridPixelsToTwips(gridTwipsToPixels(1234, &s.view), &s.view), 1234, 15);
+
+    s.grid.setColWidth(0, 300);
+    s.grid.setColWidth(1, 300);
+    s.grid.setColWidth(2, 300);
+    s.grid.setTextMatrix(5, 0, "Phenylalanine + Tyrosine %");
+    s.grid.setTextMatrix(0, 1, "Withdrawal diet");
+    s.grid.setTextMatrix(5, 2, "a long text in a data cell");
+    EXPECT_GT(s.view.columnWidth(0), fm.horizontalAdvance("Phenylalanine + Tyrosine %"));
+    EXPECT_GT(s.view.columnWidth(1),
+              s.view.horizontalHeader()->fontMetrics().horizontalAdvance("Withdrawal diet"));
+    EXPECT_EQ(s.view.columnWidth(2), gridTwipsToPixels(300, &s.view));
+    EXPECT_EQ(s.grid.colWidth(0), 300) << "the grid keeps the width it was given";
+    s.grid.setRows(4);  // the long caption's row is gone: the column narrows to what is left
+    EXPECT_LT(s.view.columnWidth(0), fm.horizontalAdvance("Phenylalanine + Tyrosine %"));
+    EXPECT_GT(s.view.columnWidth(0), fm.horizontalAdvance("Energy"));
+    EXPECT_GE(s.view.columnsWidth(), s.view.columnWidth(0) + s.view.columnWidth(1) + s.view.columnWidth(2));
+}
+
 // A double click names its cell; a column dragged wider reaches the grid in twips.
 TEST(GridViewTest, DoubleClickAndColumnWidthEvents) {
     Shown s;
@@ -164,7 +191,7 @@ TEST(GridViewTest, DoubleClickAndColumnWidthEvents) {
 
     s.grid.setColWidth(2, 1000);  // a width set by code raises nothing
     EXPECT_EQ(widths.count(), 0);
-    s.view.horizontalHeader()->resizeSection(2, twipsToPixels(1800, &s.view));
+    s.view.horizontalHeader()->resizeSection(2, gridTwipsToPixels(1800, &s.view));
     ASSERT_EQ(widths.count(), 1);
     EXPECT_EQ(widths.at(0).at(0).toInt(), 2);
     EXPECT_NEAR(s.grid.colWidth(2), 1800, 15);

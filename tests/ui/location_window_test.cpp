@@ -30,6 +30,8 @@ TEST(LocationWindowTest, ChoosingTheDemoFarmShowsItsDietsTemperaturesAndTarget) 
     MainWindow& w = *s.window;
     ASSERT_GE(w.List1->count(), 2);
     EXPECT_EQ(w.List1->itemText(w.List1->count() - 1).toStdString(), langText(*s.model, 337));
+    EXPECT_EQ(w.List1->currentText(), "") << "no location is chosen before the user picks one";
+    EXPECT_TRUE(w.Command15->isHidden()) << "the diet commands wait for a location";
 
     s.choose("DemoFarm");
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());

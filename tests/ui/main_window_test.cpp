@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -88,6 +89,9 @@ TEST(MainWindowTest, StateNoticesAndPlotButtonStartHidden) {
             ASSERT_NE(c, nullptr) << name;
             EXPECT_TRUE(c->isHidden()) << name << " on tab " << tab;
         }
+        // A box shows with its label or not at all.
+        EXPECT_EQ(w.LabelProfitperBird->isHidden(), w.TextProfitperBird->isHidden()) << "tab " << tab;
+        EXPECT_EQ(w.findChild<QWidget*>("Label27")->isHidden(), w.TextTestKvo->isHidden()) << "tab " << tab;
     }
     auto* plotKey = w.findChild<QShortcut*>();
     ASSERT_NE(plotKey, nullptr);

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <cmath>
@@ -47,6 +48,16 @@ int dpiOf(const QWidget* w) {
     return dpi > 0 ? dpi : 96;
 }
 
+// The width in twips of a digit of the 8-point font the grids' widths were chosen for.
+constexpr double kDesignDigitTwips = 90.0;
+
+double gridPixelsPerTwip(const QWidget* w) {
+    const double plain = dpiOf(w) / 1440.0;
+    if (!w) return plain;
+    const double digit = w->fontMetrics().horizontalAdvance(QStringLiteral("0123456789")) / 10.0;
+    return std::max(plain, digit / kDesignDigitTwips);
+}
+
 }  // namespace
 
 int twipsToPixels(int twips, const QWidget* widget) {
@@ -55,6 +66,14 @@ int twipsToPixels(int twips, const QWidget* widget) {
 
 int pixelsToTwips(int pixels, const QWidget* widget) {
     return static_cast<int>(std::lround(pixels * 1440.0 / dpiOf(widget)));
+}
+
+int gridTwipsToPixels(int twips, const QWidget* widget) {
+    return static_cast<int>(std::lround(twips * gridPixelsPerTwip(widget)));
+}
+
+int gridPixelsToTwips(int pixels, const QWidget* widget) {
+    return static_cast<int>(std::lround(pixels / gridPixelsPerTwip(widget)));
 }
 
 // The grid's cells below its fixed rows, as rows of a table model; the fixed rows are its header.
@@ -437,6 +456,49 @@ void GridView::takeSelection() {
 
 void GridView::cellsChanged(int row1, int col1, int row2, int col2) {
     model_->cellsChanged(row1, col1, row2, col2);
+    fitChangedText(row1, col1, row2, col2);
+}
+
+int GridView::textWidthNeeded(int c, int first, int last) const {
+    if (!grid_ || c < 0 || c >= grid_->cols()) return 0;
+    const int fixedRows = grid_->fixedRows();
+    const bool caption = c < grid_->fixedCols();
+    if (!caption) last = std::min(last, fixedRows - 1);
+    last = std::min(last, grid_->rows() - 1);
+    const QHeaderView* header = horizontalHeader();
+    const int headerPad = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 6;
+    const int cellPad = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 3;
+    int need = 0;
+    for (int r = std::max(first, 0); r <= last; ++r) {
+        const std::string& text = grid_->textMatrix(r, c);
+        if (text.empty()) continue;
+        const QString shown = QString::fromStdString(text);
+        if (r < fixedRows) {
+            need = std::max(need, header->fontMetrics().horizontalAdvance(shown) + headerPad);
+        } else if (!isRowHidden(r - fixedRows)) {
+            need = std::max(need, fontMetrics().horizontalAdvance(shown) + cellPad);
+        }
+    }
+    return need;
+}
+
+void GridView::fitChangedText(int row1, int col1, int row2, int col2) {
+    if (!grid_ || (row1 >= grid_->fixedRows() && col1 >= grid_->fixedCols())) return;
+    ++syncing_;
+    for (int c = std::max(col1, 0); c <= col2 && c < grid_->cols(); ++c) {
+        if (grid_->colWidth(c) <= 0) continue;
+        const int need = textWidthNeeded(c, row1, row2);
+        if (need > columnWidth(c)) setColumnWidth(c, need);
+    }
+    --syncing_;
+}
+
+int GridView::columnsWidth() const {
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    if (!grid_) return width;
+    for (int c = 0; c < grid_->cols(); ++c)
+        if (!isColumnHidden(c)) width += columnWidth(c);
+    return width;
 }
 
 void GridView::shapeChanged() {
@@ -461,7 +523,10 @@ void GridView::shapeChanged() {
 void GridView::applyLayout() {
     if (!grid_) return;
     horizontalHeader()->setVisible(grid_->fixedRows() > 0);
-    for (int c = 0; c < grid_->cols(); ++c) setColumnWidth(c, twipsToPixels(grid_->colWidth(c), this));
+    for (int c = 0; c < grid_->cols(); ++c) {
+        const int width = gridTwipsToPixels(grid_->colWidth(c), this);
+        setColumnWidth(c, width > 0 ? std::max(width, textWidthNeeded(c, 0, grid_->rows() - 1)) : 0);
+    }
     const int minRow = fontMetrics().height() + 2;
     for (int r = grid_->fixedRows(); r < grid_->rows(); ++r) {
         const int h = grid_->rowHeight(r);
@@ -501,7 +566,7 @@ void GridView::showCursor() {
 void GridView::onSectionResized(int logicalIndex, int, int newSize) {
     if (syncing_ || !grid_ || logicalIndex < 0 || logicalIndex >= grid_->cols()) return;
     ++syncing_;
-    grid_->setColWidth(logicalIndex, pixelsToTwips(newSize, this));
+    grid_->setColWidth(logicalIndex, gridPixelsToTwips(newSize, this));
     --syncing_;
     emit columnWidthChanged(logicalIndex);
 }

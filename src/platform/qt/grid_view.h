@@ -18,8 +18,16 @@ class GridItemModel;
 int twipsToPixels(int twips, const QWidget* widget);
 int pixelsToTwips(int pixels, const QWidget* widget);
 
+// The same for the widths and heights of grid columns and rows. Their twips were chosen for a
+// small 8-point font whose digits are 90 twips wide; with the widget's font wider than that, the
+// grid grows with it, so that a column keeps room for as many characters.
+int gridTwipsToPixels(int twips, const QWidget* widget);
+int gridPixelsToTwips(int pixels, const QWidget* widget);
+
 // Shows a core::Grid. The grid's fixed title rows become the column header (so they stay in view
 // while the rows scroll); fixed columns are shown as header-coloured cells that cannot be edited.
+// A column is shown at least as wide as its titles and, in a fixed column, its captions need, so
+// that none of them is cut; the grid's own width of the column stays as it was set.
 // Changes made to the grid by code show at once. Events come out as signals in the program's own
 // terms: rows and columns of the grid, key codes and shift states as core/grid/grid_commands.h
 // defines them (shift 1 Shift, 2 Ctrl, 4 Alt).
@@ -48,6 +56,9 @@ class GridView : public QTableView, private core::GridObserver {
 
     // The grid cell at a point of the viewport, or (-1, -1).
     std::pair<int, int> cellAt(const QPoint& viewportPos) const;
+
+    // The width the grid's columns and the frame take: what the view needs to show every column.
+    int columnsWidth() const;
 
     // Maps a program key code and shift state from a Qt key event.
     static int keyCodeOf(const QKeyEvent* event);
@@ -92,6 +103,11 @@ class GridView : public QTableView, private core::GridObserver {
     void cursorChanged() override;
 
     void applyLayout();
+    // The pixels column c needs for its titles (and captions, in a fixed column) of rows first to
+    // last, or 0 when it holds no such text there.
+    int textWidthNeeded(int c, int first, int last) const;
+    // Widens a column whose titles or captions changed and no longer fit.
+    void fitChangedText(int row1, int col1, int row2, int col2);
     void showCursor();
     void takeSelection();
     void onSectionResized(int logicalIndex, int oldSize, int newSize);

@@ -156,8 +156,9 @@ void CurrentFlockCommands::showForm(const core::CurrentFlockForm& f) {
     setText(w.TextCalibDiet, f.TextCalibDiet);
     setText(w.Text2, f.Text2);
     if (f.liveWeightGreyed) w.textCurrLivewt->setStyleSheet("background-color: rgb(240, 240, 240)");
-    for (QWidget* box : {static_cast<QWidget*>(w.TextCostperTon), static_cast<QWidget*>(w.TextProfitperBird),
-                         static_cast<QWidget*>(w.LabelCostperTon)})
+    for (QWidget* box :
+         {static_cast<QWidget*>(w.TextCostperTon), static_cast<QWidget*>(w.TextProfitperBird),
+          static_cast<QWidget*>(w.LabelCostperTon), static_cast<QWidget*>(w.LabelProfitperBird)})
         box->setVisible(f.costPerTonShown);
     if (f.poundsCostCaption) w.LabelCostperTon->setText(model().Language == 1 ? "Costa/Ton" : "Cost/Ton");
     w.commandShadow->setVisible(f.shadowPricesShown);

@@ -101,6 +101,14 @@ bool BoxCommands::eventFilter(QObject* watched, QEvent* event) {
 
 void BoxCommands::tabChanged(int tab) {
     DataModel& m = w_.model();
+    // A box the tab shows or hides takes its label with it.
+    struct Labels {
+        MainWindow& w;
+        ~Labels() {
+            w.LabelProfitperBird->setVisible(!w.TextProfitperBird->isHidden());
+            w.Label27->setVisible(!w.TextTestKvo->isHidden());
+        }
+    } labels{w_};
     w_.gridCalibTemp->setVisible(tab == 0);
     w_.Label14->setVisible(tab == 0);
     if (tab != 0) {

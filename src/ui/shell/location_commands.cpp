@@ -132,6 +132,7 @@ void LocationCommands::loadListed(bool reload) {
         if (top->objectName() == "DietDisplay" && top->isVisible()) top->close();
     w_.Command15->setStyleSheet("background-color: rgb(128, 255, 128)");
     if (shown.showTemperatures) w_.CheckTemp->setChecked(true);
+    w_.showtemp();  // the temperature grid's columns were set anew
     if (shown.dietsRead) MainWindow::enableIfAvailable(w_.Command1);
     if (!shown.notes.empty()) w_.prompter().message(joined(shown.notes));
     w_.statusBar()->showMessage(qs(m.LocationFolder + m.LocationName), 5000);

@@ -23,6 +23,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/data/breeds.h"
 #include "core/data/language.h"
@@ -127,10 +128,15 @@ MainWindow::MainWindow(DataModel& model, ProgramPaths paths, QWidget* parent)
     menuCommands = new MenuCommands(*this);
     currentFlock = new CurrentFlockCommands(*this);
     statusBar();
-    GridCalibFeed->installEventFilter(this);
+    GridCalibFeed->viewport()->installEventFilter(this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The window hides while everything its handlers reach still exists; then the grid views let go
+    // of the grids, which are gone before the views are.
+    hide();
+    for (auto* view : findChildren<platform::GridView*>()) view->setGrid(nullptr);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Controls and their places
@@ -300,13 +306,16 @@ void MainWindow::buildTab1(QWidget* tab) {
     addRow(form, r++, Label3, withSpin(textCurrDiet, spinBar(ScrollCurrDiet)));
     addRow(form, r++, Label30, combotarget);
     form->addWidget(Line1, r++, 0, 1, 3);
-    addRow(form, r++, Label4, shortBox(textCurrLivewt), Label6);
-    addRow(form, r++, Label34, shortBox(Text6), Label18);
-    addRow(form, r++, Label5, shortBox(TextCurrFG));
-    addRow(form, r++, Label20, shortBox(Text8));
-    addRow(form, r++, LabelCostperTon, shortBox(TextCostperTon));
-    addRow(form, r++, LabelProfitperBird, shortBox(TextProfitperBird));
-    addRow(form, r++, Label35, shortBox(TextFlockSize));
+    // The result boxes are as wide as the feed conversion box, which says "Run Current Calc." until
+    // a calculation has run.
+    constexpr int kResultChars = 16;
+    addRow(form, r++, Label4, shortBox(textCurrLivewt, kResultChars), Label6);
+    addRow(form, r++, Label34, shortBox(Text6, kResultChars), Label18);
+    addRow(form, r++, Label5, shortBox(TextCurrFG, kResultChars));
+    addRow(form, r++, Label20, shortBox(Text8, kResultChars));
+    addRow(form, r++, LabelCostperTon, shortBox(TextCostperTon, kResultChars));
+    addRow(form, r++, LabelProfitperBird, shortBox(TextProfitperBird, kResultChars));
+    addRow(form, r++, Label35, shortBox(TextFlockSize, kResultChars));
     form->addWidget(LPCHOICE, r++, 0, 1, 3);
     // The breed type and the thinning note share a row.
     auto* notes = new QHBoxLayout;
@@ -330,7 +339,6 @@ void MainWindow::buildTab1(QWidget* tab) {
     AV_NAMED(GridCurrFeed, platform::GridView);
     AV_NAMED(Gridformula, platform::GridView);
     AV_NAMED(GridCurrTemp, platform::GridView);
-    GridCurrTemp->setFixedWidth(platform::twipsToPixels(1400, this));
     grids->addWidget(GridCurrFeed, 5);
     grids->addWidget(Gridformula, 5);
     grids->addWidget(GridCurrTemp);
@@ -423,7 +431,6 @@ void MainWindow::buildTab2(QWidget* tab) {
     auto* left = new QVBoxLayout;
     AV_NAMED(Label31, QLabel, "Uncheck the Optimize Box to Fix at the Current Value");
     AV_NAMED(GridOpt, platform::GridView);
-    GridOpt->setMinimumWidth(platform::twipsToPixels(7100, this) + 4);
     AV_NAMED(Label33, QLabel, "Enter Diet Restrictions for Least Cost Content");
     AV_NAMED(Label43, QLabel, "To Optimize Feed Weights Only, Click Here");
     left->addWidget(Label31);
@@ -1046,6 +1053,10 @@ bool MainWindow::startUp() {
     Command20->setText("Save Outcome");
     Command20->setVisible(false);
     LabelRestrict->setVisible(false);
+    // The commands on a location's diets and matrix come with the first location chosen.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Command5, Command7, CmdDiet1, Command14, Command15, LPCHOICE})
+        w->setVisible(false);
     CommandCaP->setVisible(true);
     Gridformula->setVisible(false);
 
@@ -1125,15 +1136,16 @@ bool MainWindow::startUp() {
             break;
     }
 
-    List1->clear();
-    for (const std::string& name : core::AddList1(m)) List1->addItem(qs(name));
-    List1->addItem(qs(langText(m, 337)));
+    // The list offers the folder's locations; none is chosen until the user picks one.
+    locationCommands->AddList1();
     for (const std::string& p : core::ReadLysineRatio(m, programFile(core::kLysineRatioFileName)))
         statusBar()->showMessage(qs(p), 8000);
     LabelCalibTHIN->setVisible(false);
     core::writegriddiff(grids, m);
 
     core::setUpMainGrids(grids, m);
+    // The optimisation table is never narrower than its columns.
+    GridOpt->setMinimumWidth(GridOpt->columnsWidth());
     SSTab1->setCurrentIndex(0);
     CheckTemp->setChecked(false);
     showtemp();
@@ -1247,8 +1259,12 @@ void MainWindow::showtemp() {
     Gridformula->setVisible(!temps || Gridformula->isVisible());
     const int tab = platform::pixelsToTwips(SSTab1->width(), this);
     const core::CurrentGridWidths w = core::showtempWidths(tab, temps);
-    GridCurrFeed->setMaximumWidth(std::max(platform::twipsToPixels(w.feed, this), 200));
-    Gridformula->setMaximumWidth(std::max(platform::twipsToPixels(w.formula, this), 200));
+    // A grid may take the room its columns need where the window has it.
+    GridCurrFeed->setMaximumWidth(
+        std::max({platform::twipsToPixels(w.feed, this), 200, GridCurrFeed->columnsWidth()}));
+    Gridformula->setMaximumWidth(
+        std::max({platform::twipsToPixels(w.formula, this), 200, Gridformula->columnsWidth()}));
+    GridCurrTemp->setFixedWidth(GridCurrTemp->columnsWidth());
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -1258,9 +1274,12 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // The calibration diets share the grid's width beyond the caption column.
-    if (watched == GridCalibFeed && event->type() == QEvent::Resize) {
-        const int width = platform::pixelsToTwips(GridCalibFeed->viewport()->width(), this);
-        const int each = core::calibFeedColumnWidth(width);
+    if (watched == GridCalibFeed->viewport() && event->type() == QEvent::Resize) {
+        const int width = platform::gridPixelsToTwips(GridCalibFeed->viewport()->width(), GridCalibFeed);
+        // The rule leaves 1140 twips to the caption column; one shown wider to fit its captions
+        // takes its own width.
+        const int captions = platform::gridPixelsToTwips(GridCalibFeed->columnWidth(0), GridCalibFeed);
+        const int each = core::calibFeedColumnWidth(width - std::max(captions - 1140, 0));
         for (int c = 1; c <= 6 && c < grids.GridCalibFeed.cols(); ++c)
             grids.GridCalibFeed.setColWidth(c, std::max(each, 600));
     }
