@@ -77,6 +77,10 @@ TEST(LocationWindowTest, TheFilesAreListedAndTheDeleteDialogRemovesTheLocation) 
     ASSERT_EQ(dialog.List1->count(), w.List1->count() - 1);
     const int k = w.List1->findText("DemoFarm");
     dialog.List1->setCurrentRow(k);
+    // A location copied while the dialog is open comes first in the main list.
+    fs::copy_file(s.program / "DemoFarm.clb", s.program / "Alpha.clb");
+    w.locationCommands->AddList1();
+    ASSERT_EQ(w.List1->findText("Alpha"), 0);
     s.prompter.expectYesNo("Delete All Files of DemoFarm", false);
     dialog.Delete_Click();
     EXPECT_TRUE(fs::exists(s.program / "DemoFarm.clb"));
@@ -87,7 +91,7 @@ TEST(LocationWindowTest, TheFilesAreListedAndTheDeleteDialogRemovesTheLocation) 
     EXPECT_FALSE(fs::exists(s.program / "DemoFarm.dts"));
     EXPECT_TRUE(fs::exists(s.program / "English.txt"));
     EXPECT_EQ(w.List1->findText("DemoFarm"), -1);
-    EXPECT_EQ(dialog.List1->count(), w.List1->count() - 1);
+    EXPECT_EQ(w.List1->findText("Alpha"), 0) << "the other location stays listed";
     EXPECT_FALSE(dialog.Delete->isVisibleTo(&dialog));
 }
 

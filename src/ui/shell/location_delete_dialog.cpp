@@ -64,7 +64,10 @@ void LocationDeleteDialog::Delete_Click() {
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::path(model_.LocationFolder) / (plain + ".clb"), ec)) return;
     delete List1->takeItem(k);
-    if (k < locations_->count() - 1) locations_->removeItem(k);
+    // The main list may have been built anew since the dialog opened: its entry is found by name.
+    const int listed =
+        locations_->findText(QString::fromStdString(name), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (listed >= 0 && listed < locations_->count() - 1) locations_->removeItem(listed);
     Delete->setVisible(false);
 }
 
