@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWheelEvent>
 
 #include "fresh_install.h"
 #include "ui/shell/box_commands.h"
@@ -66,6 +67,30 @@ TEST(BoxWindowTest, TheOptimisationTabTakesTheCurrentFlocksTargetAndDiets) {
     QCoreApplication::sendEvent(w.SSTab1->tabBar(), &f);
     EXPECT_TRUE(w.SSTab1->isTabEnabled(3));
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
+// The wheel moves a grid's top row by one; over the temperature grid, and anywhere on the
+// optimisation tab, it moves nothing.
+TEST(BoxWindowTest, TheWheelScrollsTheGridsButNotTheTemperaturesNorOnTheOptimisationTab) {
+    FreshInstall s("wheel");
+    MainWindow& w = *s.window;
+    s.choose("DemoFarm");
+    auto turn = [](platform::GridView* view) {
+        QWheelEvent e(QPointF(5, 5), view->viewport()->mapToGlobal(QPointF(5, 5)), {}, {0, -120},
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view->viewport(), &e);
+    };
+    w.SSTab1->setCurrentIndex(1);
+    w.grids.GridCurrFeed.setTopRow(1);
+    turn(w.GridCurrFeed);
+    EXPECT_EQ(w.grids.GridCurrFeed.topRow(), 2);
+    w.grids.GridCurrTemp.setTopRow(1);
+    turn(w.GridCurrTemp);
+    EXPECT_EQ(w.grids.GridCurrTemp.topRow(), 1);
+    w.SSTab1->setCurrentIndex(2);
+    w.grids.GridOpt.setTopRow(1);
+    turn(w.GridOpt);
+    EXPECT_EQ(w.grids.GridOpt.topRow(), 1);
 }
 
 }  // namespace
