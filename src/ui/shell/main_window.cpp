@@ -221,7 +221,7 @@ void MainWindow::buildTab0(QWidget* tab) {
         "capture the Breed Growth Curve.  Temperatures enterd beyond 4 weeks will be extended to 15.");
     wrapped(Label14)->setMaximumWidth(200);
     AV_NAMED(GridCalibNo, platform::GridView);
-    GridCalibNo->setMaximumWidth(platform::twipsToPixels(3500, this));
+    GridCalibNo->setMaximumWidth(platform::gridTwipsToPixels(3500, GridCalibNo));
     right->addWidget(gridCalibTemp, 1);
     right->addWidget(Label14);
     top->addLayout(right);
@@ -670,7 +670,7 @@ void MainWindow::wireGrids() {
         if (key == 77 && shift == core::kCtrlKey) {  // Ctrl+M: the calibration numbers
             GridCalibFeed->consumeKey();
             core::ShowCalibNumbers(grids.GridCalibNo, model_);
-            GridCalibNo->setMaximumWidth(platform::twipsToPixels(5300, this));
+            GridCalibNo->setMaximumWidth(platform::gridTwipsToPixels(5300, GridCalibNo));
             GridCalibNo->setVisible(true);
         }
     });
