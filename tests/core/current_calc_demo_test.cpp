@@ -91,7 +91,10 @@ TEST(CurrentCalcDemoTest, RunLPFormulatesTheDemoDietsWithoutAGrowout) {
     ASSERT_EQ(demo.problem, "");
     CommandContext ctx = demo.context();
     demo.m.FinalAge = -1;
+    const auto prices = demo.m.IngPrice;
     ASSERT_TRUE(RunLP(ctx, demo.form));
+    for (int i = 0; i <= decltype(prices)::upper(); ++i)
+        EXPECT_EQ(demo.m.IngPrice(i), prices(i)) << "no price is changed: " << i;
     EXPECT_TRUE(demo.prompter.shown().empty()) << ::testing::PrintToString(demo.prompter.shown());
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(demo.m.LPErrorsByDiet(k), 0) << k;
     EXPECT_EQ(demo.m.FinalAge, -1);

@@ -123,8 +123,16 @@ TEST_F(CurrentCalcTest, InfeasibleDietIsReportedOthersAreFormulatedAndNoFlockIsG
     EXPECT_EQ(g.GridCurrFeed.textMatrix(2, 2).substr(0, 11), "Infeasible ");
     EXPECT_EQ(m.FinalAge, -1);
 
-    // Given costs do not stop on the earlier formulation's problems.
+    // Given costs do not grow the flock on a diet whose price cell still holds the note: it would
+    // be fed free.
     form.costChoice = kGivenCosts;
+    prompter = ScriptedPrompter();
+    EXPECT_EQ(run().end, CurrentCalcEnd::Refused);
+    ASSERT_EQ(prompter.shown().size(), 1u);
+    EXPECT_EQ(prompter.shown()[0].rfind("Diet 2 has no price", 0), 0u) << prompter.shown()[0];
+    EXPECT_EQ(m.FinalAge, -1);
+
+    // With a price given, the earlier formulation's problems do not stop them.
     g.GridCurrFeed.setTextMatrix(2, 2, "0.3");
     prompter = ScriptedPrompter();
     EXPECT_TRUE(run().completed()) << (prompter.shown().empty() ? "" : prompter.shown().front());
@@ -156,6 +164,10 @@ TEST(RestrictionReportTest, OneLinePerRestrictionMissedAndTheSumOnce) {
         m.LPErrorCodes(0) = 111;
         m.LPErrorCount = 0;
         EXPECT_EQ(restrictionReport(m, 2), "Diet 2 is infeasible: MAX WEIGHT OF 100");
+        m.LPErrorCodes(0) = 0;
+        m.LPErrorCount = 1;
+        m.LPErrorCodes(1) = 0;
+        EXPECT_EQ(restrictionReport(m, 2), "Diet 2 is infeasible:") << "a problem without a code";
     }
 }
 

@@ -110,6 +110,18 @@ bool moveLastDietChange(DataModel& m, double withdrawalDays, double lastLength) 
     return true;
 }
 
+// The first diet whose price cell still holds the note of a least-cost formulation that broke its
+// restrictions, 0 when every diet shows a price. Such a cell reads as no price at all, and the
+// nutrients beside it are those of an earlier formula.
+int dietWithoutPrice(const DataModel& m, const Grid& currFeed) {
+    const std::string& note = langText(m, 215);
+    if (note.empty()) return 0;
+    const int diets = std::min(m.DietCount, std::min(currFeed.cols() - 1, kMaxDiet));
+    for (int k = 1; k <= diets; ++k)
+        if (currFeed.textMatrix(kPriceRow, k).starts_with(note)) return k;
+    return 0;
+}
+
 // The diets of the current-diet grid taken as given: price, energy and nutrients as shown.
 void readGivenDiets(DataModel& m, const Grid& currFeed) {
     const int diets = std::min(m.DietCount, std::min(currFeed.cols() - 1, kMaxDiet));
@@ -323,6 +335,12 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form,
             return stopped(CurrentCalcEnd::Infeasible);
         }
     } else {
+        if (const int k = dietWithoutPrice(m, currFeed); k > 0) {
+            prompter.message("Diet " + std::to_string(k) +
+                             " has no price: its last least-cost formulation broke its restrictions.  Enter "
+                             "its price, or formulate it again at least cost.");
+            return stopped(CurrentCalcEnd::Refused);
+        }
         readGivenDiets(m, currFeed);
     }
     for (int k = 1; k <= std::min(m.DietCount, kMaxDiet); ++k)
@@ -402,6 +420,9 @@ std::string restrictionReport(const DataModel& m, int diet) {
     }
     if (m.LPErrorCodes(0) == kSumOver) line(" MAX WEIGHT OF 100");
     if (m.LPErrorCodes(0) == kSumShort) line(" MIN WEIGHT OF 100");
+    // A problem the codes do not name (an ingredient below its minimum while optimising) still names
+    // the diet: Current Calc never stops without saying why.
+    if (report.empty()) report = head;
     return report;
 }
 
@@ -416,8 +437,7 @@ int formulateDiets(DataModel& m, Formulation& lp, FormulationMessages& messages)
         if (m.LPErrorsByDiet(k) != 0) {
             ++infeasible;
             // The error record is shared by all diets: it is read before the next diet's solve.
-            std::string report = restrictionReport(m, k);
-            if (!report.empty()) messages.push_back(std::move(report));
+            messages.push_back(restrictionReport(m, k));
         }
     }
     return infeasible;
