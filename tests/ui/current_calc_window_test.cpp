@@ -4,6 +4,7 @@
 // against the same Current Calc run by the core on a copy of the window's state.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -144,6 +145,12 @@ TEST(CurrentCalcWindowTest, NewUserOpensTheDemoDietsAndRunsCurrentCalc) {
     EXPECT_EQ(text(w.Text8), FormatSig4(m.ChickCost + feedCost + mill));
     EXPECT_EQ(text(w.TextCurrFG), FormatSig4(feed / 2.8));
     EXPECT_FALSE(w.commandShadow->isHidden());
+
+    // Choosing the language again leaves the live weight the user sees (and grows to) as it is.
+    w.textCurrLivewt->setText("2.5");
+    w.EnglishChoice->trigger();
+    EXPECT_EQ(text(w.textCurrLivewt), "2.5");
+    w.textCurrLivewt->setText(QString::fromStdString(expected.form.textCurrLivewt));
 
     // Given costs: the same diets as shown grow the same flock.
     const double age = m.FinalAge;

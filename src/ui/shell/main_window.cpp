@@ -1214,7 +1214,9 @@ void MainWindow::formsetup() {
     core::setTemperatureGridHeadings(grids, m);
     grids.GridCurrTemp.setColWidth(0, 500);
     grids.GridCurrTemp.setColWidth(1, 700);
-    textCurrLivewt->setText(qs(FormatSig4(m.FinalWeight)));
+    // FinalWeight is in kilograms after a growout but in the user's unit after a location was read:
+    // once the window is up, the weight shown (and grown to) stays as it is.
+    if (!started_) textCurrLivewt->setText(qs(FormatSig4(m.FinalWeight)));
     TextCurrFG->setText(qs(langText(m, 269)));
     grids.GridCurrTemp.setRows(20);
     grids.GridCurrTemp.setCols(2);
