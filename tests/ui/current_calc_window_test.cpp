@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -19,6 +21,7 @@
 #include "core/data/units.h"
 #include "core/grid/scripted_prompter.h"
 #include "core/main_window/current_calc.h"
+#include "platform/qt/grid_view.h"
 #include "ui/diets/diet_window.h"
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/shell/main_window.h"
@@ -167,6 +170,28 @@ TEST(CurrentCalcWindowTest, NewUserOpensTheDemoDietsAndRunsCurrentCalc) {
     EXPECT_TRUE(demo.prompter.shown().empty()) << ::testing::PrintToString(demo.prompter.shown());
     EXPECT_EQ(m.FinalAge, -1);
     EXPECT_GT(w.FormulaRowCount, 5);
+}
+
+TEST(CurrentCalcWindowTest, EveryDietAndItsNutrientNamesAreReadableAtTheStartSize) {
+    DemoWindow demo;
+    ASSERT_TRUE(demo.window->startUp());
+    MainWindow& w = *demo.window;
+    ASSERT_TRUE(demo.chooseDemoLocation());
+    w.SSTab1->setCurrentIndex(1);
+    w.Command15->click();
+    demo.commands().dietWindow()->Command4->click();
+    w.Command1->click();
+    ASSERT_TRUE(demo.commands().lastCurrentCalc().completed());
+    w.show();
+    QApplication::processEvents();
+
+    const platform::GridView& feed = *w.GridCurrFeed;
+    for (int k = 0; k <= demo.model->DietCount; ++k)
+        EXPECT_LE(feed.columnViewportPosition(k) + feed.columnWidth(k), feed.viewport()->width())
+            << "column " << k << " is cut off";
+    const QFontMetrics metrics(feed.font());
+    EXPECT_LT(metrics.horizontalAdvance("Crude Protein %"), feed.columnWidth(0));
+    w.close();
 }
 
 TEST(CurrentCalcWindowTest, InfeasibleDietIsReportedAndNoFlockIsGrown) {

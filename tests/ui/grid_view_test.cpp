@@ -180,6 +180,29 @@ TEST(GridViewTest, ColumnsKeepTheirTextsWhole) {
     EXPECT_GE(s.view.columnsWidth(), s.view.columnWidth(0) + s.view.columnWidth(1) + s.view.columnWidth(2));
 }
 
+TEST(GridViewTest, TextOnADarkCellIsWrittenLight) {
+    Shown s;
+    s.grid.setCellBackColour(2, 1, core::rgb(0, 0, 255));
+    s.grid.setCellBackColour(2, 2, core::rgb(154, 255, 255));
+    s.grid.setTextMatrix(2, 1, "8888");
+    s.grid.setTextMatrix(2, 2, "8888");
+    QApplication::processEvents();
+    const QImage image = s.view.viewport()->grab().toImage();
+    // The lightest and the darkest red component in the cell: the background has none or all of it.
+    const auto redRange = [&](int col) {
+        const QRect r = s.rectOf(2, col).adjusted(2, 2, -2, -2);
+        int low = 255, high = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                low = std::min(low, image.pixelColor(x, y).red());
+                high = std::max(high, image.pixelColor(x, y).red());
+            }
+        return std::pair{low, high};
+    };
+    EXPECT_GT(redRange(1).second, 200) << "light text on blue";
+    EXPECT_LT(redRange(2).first, 100) << "dark text on light blue";
+}
+
 // A double click names its cell; a column dragged wider reaches the grid in twips.
 TEST(GridViewTest, DoubleClickAndColumnWidthEvents) {
     Shown s;

@@ -78,6 +78,9 @@ int LoadFormulas(MainGrids& g, DataModel& m, std::string_view flockSizeText) {
         if (k < currFeed.cols()) formula.setTextMatrix(0, k + 1, currFeed.textMatrix(0, k));
     formula.setTextMatrix(0, diets + 3, std::string("Total Wt. ") + unit.label);
     formula.setTextMatrix(0, diets + 4, "Cost per Bird");
+    // Wide enough for their headings.
+    formula.setColWidth(diets + 3, 1600);
+    formula.setColWidth(diets + 4, 1600);
 
     // Feed per bird on each diet (kg): the growout's, or what the grid shows when there was none.
     for (int k = 1; k <= diets; ++k)

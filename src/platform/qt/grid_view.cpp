@@ -188,6 +188,13 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     opt.backgroundBrush = Qt::NoBrush;
+    // Dark text cannot be read on a dark cell (the blue of a value at its maximum): such a cell
+    // without a text colour of its own writes in white.
+    if (back.isValid() && !index.data(Qt::ForegroundRole).isValid()) {
+        const QColor c = back.value<QColor>();
+        if (0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue() < 128)
+            opt.palette.setColor(QPalette::Text, Qt::white);
+    }
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : nullptr;
     if (style)
@@ -231,6 +238,13 @@ void GridView::setDragThreshold(std::optional<int> threshold) {
         drag_.emplace(*threshold);
     else
         drag_.reset();
+}
+
+int GridView::widthForColumns(int lastCol) const {
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c <= std::min(lastCol, model()->columnCount() - 1); ++c)
+        if (!isColumnHidden(c)) width += columnWidth(c);
+    return width;
 }
 
 std::pair<int, int> GridView::cellAt(const QPoint& viewportPos) const {
@@ -493,13 +507,7 @@ void GridView::fitChangedText(int row1, int col1, int row2, int col2) {
     --syncing_;
 }
 
-int GridView::columnsWidth() const {
-    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
-    if (!grid_) return width;
-    for (int c = 0; c < grid_->cols(); ++c)
-        if (!isColumnHidden(c)) width += columnWidth(c);
-    return width;
-}
+int GridView::columnsWidth() const { return widthForColumns(model()->columnCount() - 1); }
 
 void GridView::shapeChanged() {
     if (syncing_) return;  // the view itself changed the grid

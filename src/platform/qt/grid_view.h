@@ -54,6 +54,10 @@ class GridView : public QTableView, private core::GridObserver {
     // moves more than threshold pixels raises dragStarted instead of changing the selection.
     void setDragThreshold(std::optional<int> threshold);
 
+    // Pixels the view needs to show its shown columns 0 to lastCol side by side, with its frame and
+    // vertical scroll bar.
+    int widthForColumns(int lastCol) const;
+
     // The grid cell at a point of the viewport, or (-1, -1).
     std::pair<int, int> cellAt(const QPoint& viewportPos) const;
 

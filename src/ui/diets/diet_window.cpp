@@ -136,9 +136,11 @@ void DietWindow::Command4_Click() {
     commands_.withForm([&](core::CurrentFlockForm& form) {
         width = core::loadAllDietsInOrder(commands_.model(), display, commands_.window().grids, form);
     });
-    if (width > 0)
-        commands_.window().GridCurrFeed->setMaximumWidth(
-            width * commands_.window().GridCurrFeed->logicalDpiX() / 1440);
+    if (width > 0) {
+        platform::GridView* feed = commands_.window().GridCurrFeed;
+        feed->setMaximumWidth(std::max(platform::twipsToPixels(width, feed),
+                                       feed->widthForColumns(commands_.model().DietCount)));
+    }
     close();
 }
 

@@ -1261,11 +1261,11 @@ void MainWindow::showtemp() {
     Gridformula->setVisible(!temps || Gridformula->isVisible());
     const int tab = platform::pixelsToTwips(SSTab1->width(), this);
     const core::CurrentGridWidths w = core::showtempWidths(tab, temps);
-    // A grid may take the room its columns need where the window has it.
-    GridCurrFeed->setMaximumWidth(
-        std::max({platform::twipsToPixels(w.feed, this), 200, GridCurrFeed->columnsWidth()}));
-    Gridformula->setMaximumWidth(
-        std::max({platform::twipsToPixels(w.formula, this), 200, Gridformula->columnsWidth()}));
+    // The current diets take the width their columns need, so that none of them is cut off; the
+    // formulas take the rest where the window has it.
+    GridCurrFeed->setMaximumWidth(std::max(200, GridCurrFeed->widthForColumns(model_.DietCount)));
+    Gridformula->setMaximumWidth(std::max(
+        {platform::twipsToPixels(w.formula, this), 200, Gridformula->widthForColumns(model_.DietCount + 4)}));
     GridCurrTemp->setFixedWidth(GridCurrTemp->columnsWidth());
 }
 
