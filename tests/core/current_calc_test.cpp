@@ -317,6 +317,14 @@ TEST_F(CurrentCalcTest, CalibrationTabGrowsTheCalibrationFlockInTheUsersUnits) {
     EXPECT_EQ(m.DietCount, 3);
     EXPECT_EQ(g.Gridformula.textMatrix(1, 1), "") << "the current flock's formulas are not touched";
 
+    // A calibration grid without diets grows nothing on the diets of the last run.
+    prompter = ScriptedPrompter();
+    for (int k = 1; k <= 2; ++k) g.GridCalibFeed.setTextMatrix(4, k, "");
+    m.FinalAge = -1;
+    prompter.expectMessage("The calibration tab holds no diets to grow the flock on.");
+    EXPECT_EQ(run().end, CurrentCalcEnd::Refused);
+    EXPECT_EQ(m.FinalAge, -1);
+
     prompter = ScriptedPrompter();
     form.Text3 = "";
     prompter.expectMessage("Enter the final weight of the calibration flock before Current Calc.");

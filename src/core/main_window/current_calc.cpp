@@ -220,7 +220,9 @@ CurrentCalcResult calibrationRoad(CommandContext& ctx, CurrentFlockForm& form,
     m.FlockSex = std::clamp(form.calibSexChoice, 0, 2);
     ReadFeedProgramGrid(m, 0, ctx.grids.GridCalibFeed,
                         FeedProgramBoxes{form.textCurrLivewt, form.TextCalibDiet});
-    if (m.PhaseColumns < 1) {
+    // Without an energy for its first diet the grid gives no programme, and the diets left from
+    // the last run are not the calibration flock's.
+    if (m.PhaseColumns < 1 || !(ctx.grids.GridCalibFeed.valueMatrix(kEnergyRow, 1) > 0)) {
         prompter.message("The calibration tab holds no diets to grow the flock on.");
         return stopped(CurrentCalcEnd::Refused);
     }
