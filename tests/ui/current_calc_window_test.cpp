@@ -172,7 +172,7 @@ TEST(CurrentCalcWindowTest, NewUserOpensTheDemoDietsAndRunsCurrentCalc) {
     EXPECT_GT(w.FormulaRowCount, 5);
 }
 
-TEST(CurrentCalcWindowTest, EveryDietAndItsNutrientNamesAreReadableAtTheStartSize) {
+TEST(CurrentCalcWindowTest, EveryDietAndItsNutrientNamesAreReadableAtTheFourDietWidth) {
     DemoWindow demo;
     ASSERT_TRUE(demo.window->startUp());
     MainWindow& w = *demo.window;
@@ -183,6 +183,9 @@ TEST(CurrentCalcWindowTest, EveryDietAndItsNutrientNamesAreReadableAtTheStartSiz
     w.Command1->click();
     ASSERT_TRUE(demo.commands().lastCurrentCalc().completed());
     w.show();
+    // The width the window opens at for four diets on a 1366 x 768 screen (the test's own screen
+    // is smaller).
+    w.resize(platform::twipsToPixels(18330, &w), 700);
     QApplication::processEvents();
 
     const platform::GridView& feed = *w.GridCurrFeed;

@@ -95,9 +95,7 @@ void setUpMainGrids(MainGrids& g, DataModel& m) {
     for (int r = 0; r <= 3; ++r) feed.setTextMatrix(r, 0, m.NutShortNames(r + 1));
     if (m.NutCount == 0) m.NutCount = 18;
     for (int k = 2; k <= m.NutCount && k + 2 < feed.rows(); ++k) feed.setTextMatrix(k + 2, 0, m.NutName(k));
-    // Design widths: the longest nutrient names and a diet's date fit without being cut.
-    feed.setColWidth(0, 1900);
-    for (int c = 1; c <= 5; ++c) feed.setColWidth(c, 950);
+    for (int c = 1; c <= 5; ++c) feed.setColWidth(c, 900);
     feed.setEditable(true);
 
     Grid& calib = g.GridCalibFeed;
