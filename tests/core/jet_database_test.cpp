@@ -92,7 +92,7 @@ TEST(JetDatabaseTest, AccentedTextsArriveAsUtf8) {
 }
 
 TEST(JetDatabaseTest, MissingTableIsAnError) {
-    JetDatabase db(fixture("feeddb-nospecwithnuts.mdb"));
+    JetDatabase db(fixture("feeddb-missing-table.mdb"));
     EXPECT_FALSE(db.hasTable("SpecwithNuts"));
     EXPECT_TRUE(db.hasTable("MST_NUTRIENTS"));
     EXPECT_THROW(db.readTable("SpecwithNuts"), JetError);
