@@ -24,7 +24,8 @@ inline constexpr int kMaxDay = 100;  // days 0..100
 inline constexpr int kMaxPart = 30;  // body parts 1..28 (declared 0..30)
 inline constexpr int kMaxThin = 8;   // thinnings 1..7 and the final sale at NumThin + 1
 inline constexpr int kMaxLocations = 200;
-inline constexpr int kMaxLpRow = 323;  // last row of a diet's linear programme
+inline constexpr int kEnzymeSlots = 10;  // enzyme products 1..10 of a matrix
+inline constexpr int kMaxLpRow = 323;    // last row of a diet's linear programme
 
 // Restriction kinds of NutRestrict, IngRestrict and their copies.
 inline constexpr int kLevel = 0;
@@ -46,7 +47,7 @@ struct DataModel {
     Str<20> NutShortNames;
     int IngCount = 0;
     int NutCount = 0;
-    Int<10> EnzymeIngIndex;
+    Int<kEnzymeSlots> EnzymeIngIndex;
     Dbl<kMaxNut, kMaxIng> ImpNutMatrix;
     Str<kMaxIng> ImpIngName;
     Str<kMaxNut> ImpNutName;

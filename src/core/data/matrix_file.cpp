@@ -18,7 +18,6 @@ namespace avistrel {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr int kEnzymeSlots = 10;
 // Nutrients 1..15 (the amount, energy, protein and the twelve amino acids) are always saved.
 constexpr int kFixedNutrients = 15;
 

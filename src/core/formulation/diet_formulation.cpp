@@ -20,14 +20,9 @@ constexpr int kSumRow = 1;
 constexpr int kEnergyRow = 2;
 // Steps of the enzyme response tables.
 constexpr int kEnzymeSteps = 30;
-constexpr int kEnzymeSlots = 10;
 
 // An ingredient kept out may show in the solver's answer at this level (% of the diet) by rounding.
 constexpr double kOutTolerance = 1e-6;
-
-// Error codes of the inclusions' sum.
-constexpr int kSumShort = 101;
-constexpr int kSumOver = 111;
 
 // A content that equals a limit to the last bits must not fail on rounding.
 constexpr double kLastBits = 1e-9;

@@ -15,6 +15,9 @@ using FormulationMessages = std::vector<std::string>;
 
 // The minimum block of a programme has at most this many rows; the maximum block starts after it.
 inline constexpr int kMinBlockRows = 61;
+// Codes left in LPErrorCodes(0) when the inclusions do not add up to 100 %.
+inline constexpr int kSumShort = 101;  // below 99.9 %
+inline constexpr int kSumOver = 111;   // above 100.1 %
 // A programme of more rows than this draws a warning (it is still solved).
 inline constexpr int kManyRows = 150;
 

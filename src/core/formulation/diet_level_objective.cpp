@@ -8,23 +8,17 @@
 #include "core/data/units.h"
 #include "core/flock/carcass.h"
 #include "core/flock/thinning.h"
+#include "core/model/body_parts.h"
+#include "core/model/growth_run.h"
 
 namespace avistrel {
 
 namespace {
 
-// Body-model parts weighed by the carcass limits.
-constexpr int kPectoral = 12;
-constexpr int kDrumMeat = 14;
-constexpr int kThighMeat = 16;
-
 // Item numbers of the restriction tables.
 constexpr int kEnergy = 1;
 constexpr int kProtein = 2;
 constexpr int kLysine = 5;
-
-// The last day a growout may reach its target.
-constexpr int kLastGrowthDay = 97;
 
 int variable(int diet, int level) { return 3 * (diet - 1) + level + 1; }
 
@@ -240,7 +234,7 @@ double DietLevelObjective::penalties(double c0, double v) {
         const int lastDay = static_cast<int>(std::ceil(m.FinalAge));
         int diet = 1;
         double threshold = m.DietAmount(1), eaten = 0;
-        for (int d = 1; d <= lastDay && d <= kLastGrowthDay + 1; ++d) {
+        for (int d = 1; d <= lastDay && d <= kLastGrowDay + 1; ++d) {
             const double intake = m.FeedIntake(sex, d);
             eaten += intake;
             while (eaten > threshold && diet < m.DietCount && intake > 0) {

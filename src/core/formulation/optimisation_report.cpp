@@ -9,12 +9,11 @@
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
 #include "core/data/units.h"
+#include "core/model/body_parts.h"
 
 namespace avistrel {
 
 namespace {
-
-constexpr int kPectoral = 12;  // body-model part of the breast muscle
 
 // Appends a Tab and a cell's text to a line.
 void cell(std::string& line, const std::string& text) {

@@ -13,6 +13,7 @@
 #include "core/data/units.h"
 #include "core/flock/carcass.h"
 #include "core/flock/energy_eaten.h"
+#include "core/formulation/diet_formulation.h"
 #include "core/main_window/formula_grid.h"
 #include "core/model/body_parts.h"
 #include "core/model/flock_economics.h"
@@ -20,9 +21,6 @@
 namespace avistrel::core {
 
 namespace {
-
-constexpr int kSumShort = 101;
-constexpr int kSumOver = 111;
 
 // A number as the program prints it without a pattern: up to 15 significant digits, no trailing zeros.
 std::string generalNumber(double x) {

@@ -26,6 +26,8 @@ inline constexpr int kGivenCosts = 1;
 // The main window's tabs.
 inline constexpr int kCalibrationTab = 0;
 inline constexpr int kCurrentFlockTab = 1;
+inline constexpr int kOptimisationTab = 2;
+inline constexpr int kTestTab = 3;
 
 // A withdrawal time that cannot be met is given up after this many repeated growouts.
 inline constexpr int kMaxWithdrawalPasses = 50;

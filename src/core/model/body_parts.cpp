@@ -10,9 +10,6 @@ namespace {
 
 constexpr int kParts = 28;
 constexpr int kLastRefDay = 98;
-constexpr int kPectoral = 12;
-constexpr int kDrumMeat = 14;
-constexpr int kThighMeat = 16;
 constexpr int kWing = 18;
 constexpr int kFatPad = 27;
 constexpr int kTotalSlot = 29;

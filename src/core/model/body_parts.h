@@ -5,6 +5,11 @@
 
 namespace avistrel {
 
+// Parts of the body model that the carcass limits and reports weigh.
+inline constexpr int kPectoral = 12;   // breast muscle
+inline constexpr int kDrumMeat = 14;   // drumstick meat
+inline constexpr int kThighMeat = 16;  // thigh meat
+
 // Names the parts, sets every part's growth curve per sex (with the breast, leg, breed and carcass
 // yield scalings), gives the flock's growth curve its defaults while none is set, and rebuilds the
 // reference tables through ReferencePartPercents.

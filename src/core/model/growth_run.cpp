@@ -13,7 +13,6 @@
 namespace avistrel {
 namespace {
 
-constexpr int kLastGrowDay = 97;
 constexpr int kTotalsRow = 99;
 constexpr double kMinFirstDietEnergy = 2300;
 constexpr double kMinDietEnergy = 1.0;

@@ -5,6 +5,9 @@
 
 namespace avistrel {
 
+// The last day a growout may reach its target.
+inline constexpr int kLastGrowDay = 97;
+
 // Codes left in GrowthErrorCode when a run fails (GrowthError is then true).
 inline constexpr int kGrowthErrNoEnergy = 14;      // a diet's energy is too low to grow on
 inline constexpr int kGrowthErrMaleIntake = 15;    // males would eat more than 6 kg a day

@@ -29,9 +29,6 @@ namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 std::string str(const QLineEdit* e) { return e->text().toStdString(); }
 
-constexpr int kOptimisationTab = 2;
-constexpr int kTestTab = 3;
-
 // The key code and shift state of a key press, as the paste guard reads them.
 void pasteGuard(QKeyEvent* key, core::Clipboard& clipboard) {
     int shift = 0;
@@ -66,7 +63,7 @@ BoxCommands::BoxCommands(MainWindow& window) : QObject(&window), w_(window) {
          {w_.GridCalibFeed, w_.gridCalibTemp, w_.GridCalibNo, w_.GridCurrFeed, w_.GridCurrTemp,
           w_.Gridformula, w_.GridOpt, w_.GridEnzIngred, w_.Gridoutcome}) {
         connect(view, &platform::GridView::wheelTurned, this, [this, view] {
-            if (w_.SSTab1->currentIndex() == kOptimisationTab || view == w_.GridCurrTemp)
+            if (w_.SSTab1->currentIndex() == core::kOptimisationTab || view == w_.GridCurrTemp)
                 view->consumeWheel();
         });
     }
@@ -76,7 +73,7 @@ bool BoxCommands::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == w_.SSTab1->tabBar()) {
         if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F)
-            w_.SSTab1->setTabEnabled(kTestTab, !w_.SSTab1->isTabEnabled(kTestTab));
+            w_.SSTab1->setTabEnabled(core::kTestTab, !w_.SSTab1->isTabEnabled(core::kTestTab));
         return false;
     }
     if (type == QEvent::KeyPress && (watched == w_.Text3 || watched == w_.textCurrLivewt))
@@ -142,7 +139,7 @@ void BoxCommands::tabChanged(int tab) {
             w_.List1->setStyleSheet("background-color: rgb(128, 255, 128)");
         w_.Label38->setText(m.TraditionalBreed ? "Traditional Breeds" : "Lean Breeds");
         w_.showtemp();
-    } else if (tab == kOptimisationTab) {
+    } else if (tab == core::kOptimisationTab) {
         for (QWidget* c : std::initializer_list<QWidget*>{w_.TextTestAge, w_.TextTestKvo, w_.Gridformula,
                                                           w_.TextProfitperBird})
             c->setVisible(false);
@@ -164,7 +161,7 @@ void BoxCommands::tabChanged(int tab) {
         if (options.outcome == core::OptionsLoad::Failed) w_.prompter().message(options.message);
         if (options.outcome == core::OptionsLoad::DefaultHeaders) return;
         MainWindow::enableIfAvailable(w_.Command10);
-    } else if (tab == kTestTab) {
+    } else if (tab == core::kTestTab) {
         const int wide = platform::twipsToPixels(16410, &w_);
         if (platform::pixelsToTwips(w_.width(), &w_) < 15000) {
             const QScreen* screen = w_.screen();

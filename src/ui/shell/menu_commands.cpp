@@ -29,8 +29,6 @@ namespace avistrel::ui {
 
 namespace {
 
-constexpr int kTestTab = 3;
-
 std::string str(const QLineEdit* e) { return e->text().toStdString(); }
 
 }  // namespace
@@ -142,7 +140,7 @@ void MenuCommands::HelpClk_Click() {
 void MenuCommands::EnzUse_Click() {
     // The feed conversion box holds a number once a Current Calc has run.
     if (TextToDouble(str(w_.TextCurrFG)) > 0)
-        w_.SSTab1->setCurrentIndex(kTestTab);
+        w_.SSTab1->setCurrentIndex(core::kTestTab);
     else
         w_.prompter().message("Run Current Calc. First");
 }
