@@ -2,6 +2,7 @@
 // says it cannot, and leaves the restrictions, diets and growth inputs as it found them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -75,6 +76,47 @@ TEST_F(DemoOptimisation, LowersTheCostPerBirdBelowCurrentCalc) {
         "%ld growouts, end state %d\n",
         m->BestCost, baseline, tally.evaluations, tally.lpSolves, tally.growouts, search.SimplexEndState);
     expectRestored();
+}
+
+// The cheapest cost per bird found on the demo location with these ranges by a long search of the
+// same objective: the search below from its own start and from 99 random starts within the bounds,
+// then, from the best answer, every move of up to three steps of one level and of one step of
+// any two levels together (a step being a day, a kcal or 0.1 % protein), repeated until no move
+// lowered the cost.
+constexpr double kLongSearchBest = 1.660545;
+
+// The search ends where no single step of one level (a day of a change age, a kcal of an energy,
+// 0.1 % of a protein) lowers the cost per bird, and within 0.1 % of the long search's best.
+TEST_F(DemoOptimisation, EndsOnALocalOptimumOfTheLevelsGridNearTheBestThereIs) {
+    optimise(baseline, [&] {
+        const double answer = m->BestCost;
+        EXPECT_LE(answer, kLongSearchBest * 1.001);
+        const int n = 3 * m->DietCount;
+        Dbl<kMaxOptVars> steps, at;
+        DietLevelGridSteps(*m, steps);
+        for (int v = 1; v <= n; ++v) at(v) = m->OptVar(v);
+        const OptimisationChoices choices = testing::demoChoices(*m);
+        Formulation lp(*m);
+        auto growout = [&] { RunGrowthModel(*m); };
+        auto economics = [&] { CalcFlockEconomics(*m, choices.targetAgeText); };
+        DietLevelObjective objective(*m, search, choices, lp, growout, economics);
+        auto valueAt = [&](int v, double x) {
+            for (int i = 1; i <= n; ++i) m->OptVar(i) = at(i);
+            if (v > 0) m->OptVar(v) = x;
+            objective();
+            return m->BestCost;
+        };
+        EXPECT_NEAR(valueAt(0, 0), answer, 1e-12);
+        for (int v = 1; v <= n; ++v) {
+            ASSERT_GT(steps(v), 0) << v;
+            for (const double dir : {-1.0, 1.0}) {
+                const double x = std::clamp(at(v) + dir * steps(v), 7.0, 15.0);
+                if (x != at(v)) {
+                    EXPECT_GE(valueAt(v, x), answer - 1e-12) << "variable " << v << " by " << dir;
+                }
+            }
+        }
+    });
 }
 
 // Nothing below the baseline: the command says so and puts everything back.

@@ -133,6 +133,58 @@ TEST_F(DietLevelObjectiveTest, VariablesRunOverTheirBoundsAsLevelsRunOverTheirRa
     EXPECT_EQ(m->DietEndAge(kMales, 2), 42);
 }
 
+// The steps on which the objective changes: one day, one kcal, 0.1 % protein in the variables' units.
+TEST_F(DietLevelObjectiveTest, GridStepsMoveEachLevelByItsOwnResolution) {
+    struct Case {
+        const char* what;
+        std::function<void(DataModel&)> set;
+        int variable;
+        double step;
+    };
+    const Case cases[] = {
+        {"change age: a day of 14..28", [](DataModel&) {}, 1, 1 / 1.75},
+        {"energy: a kcal of 2900..3000", [](DataModel&) {}, 2, 1 / 12.5},
+        {"protein: 0.1 % of 20..23", [](DataModel&) {}, 3, 0.1 / 0.375},
+        {"energy of diet 2: a kcal of 3000..3200", [](DataModel&) {}, 5, 1 / 25.0},
+        {"change amount: 0.01 of the weight unit", [](DataModel& d) { d.DietChangeBasis = 1; }, 1,
+         0.01 / 1.75},
+        {"lysine: 0.01 %", [](DataModel& d) { d.LysineMode = true; }, 3, 0.01 / 0.375},
+        {"energy in MJ: 0.01",
+         [](DataModel& d) {
+             d.OptLevels(1, 1, kLevel) = d.OptLevels(1, 1, kMin) = 12.0;
+             d.OptLevels(1, 1, kMax) = 12.5;
+         },
+         2, 0.01 / 0.0625},
+        {"a level with one value: no step",
+         [](DataModel& d) { d.OptLevels(1, 2, kMin) = d.OptLevels(1, 2, kMax); }, 3, 0},
+    };
+    for (const Case& c : cases) {
+        m = std::make_unique<DataModel>();
+        SetUp();
+        c.set(*m);
+        LevelsToOptVariables(*m);
+        Dbl<kMaxOptVars> steps;
+        DietLevelGridSteps(*m, steps);
+        EXPECT_DOUBLE_EQ(steps(c.variable), c.step) << c.what;
+    }
+
+    // One step moves the restriction by one unit of its own.
+    m = std::make_unique<DataModel>();
+    SetUp();
+    Dbl<kMaxOptVars> steps;
+    DietLevelGridSteps(*m, steps);
+    m->OptVar(2) = 11;  // 2950
+    m->OptVar(3) = 12;  // 21.875: 21.9
+    evaluate();
+    m->OptVar(2) += steps(2);
+    m->OptVar(3) += steps(3);
+    m->OptVar(4) += steps(4);
+    evaluate();
+    EXPECT_EQ(m->NutRestrict(1, kMin, kEnergy), 2951);
+    EXPECT_DOUBLE_EQ(m->NutRestrict(1, kMin, kProtein), 22.0);
+    EXPECT_DOUBLE_EQ(m->DietEndAge(kMales, 2), 43);
+}
+
 TEST_F(DietLevelObjectiveTest, LevelsBecomeRestrictionsWithAminoAcidsInProportion) {
     m->EnergyRange(1) = 100;
     m->OptVar(1) = 9.3333;  // change point 21 + 7 x 2.3333 / 8 ... any free value

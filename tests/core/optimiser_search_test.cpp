@@ -144,22 +144,44 @@ TEST(OptimiserSearch, StartRepairsStepsBoundsAndStartPoint) {
     }
 }
 
-// A stepped vertex beyond a bound scores the out-of-bounds value without being evaluated, and
-// the search replaces it.
-TEST(OptimiserSearch, VertexBeyondABoundScoresAsWorstAndIsReplaced) {
-    Bench b(1, 9, 0, 10, 5, 0.1);
-    int calls = 0;
-    InitOptSearch(b.search, b.vars(), [&] {
-        ++calls;
-        return 1.0;
-    });
-    EXPECT_EQ(b.search.SimplexValue(1), 1e35);
-    EXPECT_EQ(calls, 2);  // only the start point, twice
+// A stepped vertex that would leave the bounds goes the other way when there is more room there,
+// and never past a bound: every vertex of the first simplex is a real point, evaluated.
+TEST(OptimiserSearch, FirstSimplexStaysWithinTheBounds) {
+    struct Case {
+        double start, low, high, step, vertex;
+    };
+    const Case cases[] = {
+        {2, 0, 10, 5, 7},    // room above: the usual step
+        {9, 0, 10, 5, 4},    // no room above, more below: the other way
+        {9, 0, 12, 5, 4},    // some room above, more below: the other way
+        {8, 5, 10, 5, 5},    // neither way has room: onto the roomier bound
+        {6, 5, 10, 5, 10},   // up onto the bound, which has the more room
+        {11, 7, 15, 5, 15},  // the optimiser's own bounds and step, from the middle
+        {4, 0, 10, -5, 9},   // a negative step that would pass the lower bound
+    };
+    for (const Case& c : cases) {
+        Bench b(1, c.start, c.low, c.high, c.step, 0.1);
+        int calls = 0;
+        InitOptSearch(b.search, b.vars(), [&] {
+            ++calls;
+            return 1.0;
+        });
+        EXPECT_EQ(b.search.SimplexVertex(1, 1), c.vertex) << c.start << " " << c.high;
+        EXPECT_EQ(b.search.SimplexValue(1), 1.0) << c.start;
+        EXPECT_EQ(calls, 3) << c.start;  // the stepped vertex, then the start point twice
+    }
+}
 
-    Bench c(1, 9, 0, 10, 5, 0.1);
-    c.run(bowl);
-    EXPECT_NEAR(c.var(1), 3, 0.1);
-    for (int k = 1; k <= c.search.VertexCount; ++k) EXPECT_LT(c.search.SimplexValue(k), 1e35);
+// A linear objective falls fastest towards a corner of the bounds: reflections and expansions
+// that would pass a bound are tried on it, so the search ends exactly in the corner.
+TEST(OptimiserSearch, TrialPointsBeyondABoundAreTriedOnIt) {
+    Bench b(3, 11, 7, 15, 5, 0.1);
+    b.run([](const std::vector<double>& p) { return -p[1] - 2 * p[2] + 0.5 * p[3]; });
+    EXPECT_FALSE(b.outside);
+    EXPECT_EQ(b.var(1), 15);
+    EXPECT_EQ(b.var(2), 15);
+    EXPECT_EQ(b.var(3), 7);
+    EXPECT_EQ(b.search.LastValue, -15 - 30 + 3.5);
 }
 
 // From vertices 0 (best, 0) and 5 (worst, 5) the reflection -5 scores 2.5: better than the worst
@@ -174,18 +196,95 @@ TEST(OptimiserSearch, ReflectionBetterThanTheWorstContractsOnItsOwnSide) {
     EXPECT_NEAR(b.var(1), 0, 0.1);
 }
 
-TEST(OptimiserSearch, EvaluatePointTreatsAPointOnABoundAsInside) {
-    Bench b(2, 10, 0, 10, 5, 0.1);
-    int calls = 0;
+TEST(OptimiserSearch, EvaluatePointBringsAPointOntoTheBoundItPassed) {
+    Bench b(3, 10, 0, 10, 5, 0.1);
+    std::vector<double> at;
     auto f = [&] {
-        ++calls;
+        at = {b.var(1), b.var(2), b.var(3)};
         return 2.0;
     };
     EXPECT_EQ(EvaluatePoint(b.search, b.vars(), f), 2.0);
     b.var(2) = 10.000001;
-    EXPECT_EQ(EvaluatePoint(b.search, b.vars(), f), 1e35);
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(b.search.EvalCounter, 1);
+    b.var(3) = -4;
+    b.fixed(1) = 1;
+    b.var(1) = 12;  // fixed: left where it is
+    EXPECT_EQ(EvaluatePoint(b.search, b.vars(), f), 2.0);
+    EXPECT_EQ(at, (std::vector<double>{12, 10, 0}));
+    EXPECT_EQ(b.var(2), 10);
+    EXPECT_EQ(b.var(3), 0);
+    EXPECT_EQ(b.search.EvalCounter, 2);
+}
+
+// An objective that changes only at whole units of each variable: sum over j of
+// (floor(x_j) - target_j)^2. The finish on the grid walks each variable a unit at a time to its
+// target, or to the bound when the target lies beyond it.
+double stepped(const std::vector<double>& p, const std::vector<double>& target) {
+    double s = 0;
+    for (std::size_t j = 1; j < p.size(); ++j) {
+        const double d = std::floor(p[j]) - target[j];
+        s += d * d;
+    }
+    return s;
+}
+
+TEST(OptimiserSearch, FinishOnTheGridReachesTheStepsMinimum) {
+    struct Case {
+        double start1, start2, target1, target2, grid1, grid2, end1, end2;
+    };
+    const Case cases[] = {
+        {7.5, 7.5, 3, 12, 1, 1, 3.5, 12.5},  // walks down one, up the other
+        {7.5, 7.5, 20, 12, 1, 1, 15, 12.5},  // the target beyond the bound: the last step stops on it
+        {7.5, 7.5, 3, 12, 1, 0, 3.5, 7.5},   // a grid step of 0 leaves a variable alone
+        {14.5, 2.5, 20, 2, 1, 1, 15, 2.5},   // already at the target in one variable
+        {7.5, 7.5, 3, 12, 2, 2, 3.5, 11.5},  // larger steps land where they can
+    };
+    for (const Case& c : cases) {
+        Bench b(2, 0, 0, 15, 5, 0.1);
+        b.var(1) = c.start1;
+        b.var(2) = c.start2;
+        const std::vector<double> target{0, c.target1, c.target2};
+        auto f = [&](const std::vector<double>& p) { return stepped(p, target); };
+        std::vector<double> values;
+        auto objective = [&] {
+            values.push_back(f({0, b.var(1), b.var(2)}));
+            EXPECT_GE(b.var(1), 0);
+            EXPECT_LE(b.var(1), 15);
+            return values.back();
+        };
+        b.search.LastValue = f({0, c.start1, c.start2});
+        Dbl<kMaxOptVars> grid;
+        grid(1) = c.grid1;
+        grid(2) = c.grid2;
+        PolishOnGrid(b.search, b.vars(), objective, grid);
+        EXPECT_EQ(b.var(1), c.end1) << c.target1;
+        EXPECT_EQ(b.var(2), c.end2) << c.target2;
+        // The point left was evaluated last, and its value is the lowest seen.
+        ASSERT_FALSE(values.empty());
+        EXPECT_EQ(values.back(), f({0, c.end1, c.end2}));
+        EXPECT_EQ(b.search.LastValue, values.back());
+        for (double v : values) EXPECT_GE(v, values.back());
+        EXPECT_EQ(b.search.EvalCounter, long(values.size()));
+    }
+}
+
+TEST(OptimiserSearch, FinishOnTheGridLeavesALocalMinimumAsItIs) {
+    Bench b(2, 3.5, 0, 15, 5, 0.1);
+    b.fixed(2) = 1;
+    const std::vector<double> target{0, 3, 0};
+    int calls = 0;
+    auto objective = [&] {
+        ++calls;
+        EXPECT_EQ(b.var(2), 3.5);  // fixed: never moved
+        return stepped({0, b.var(1), 0}, target);
+    };
+    b.search.LastValue = 0;
+    Dbl<kMaxOptVars> grid;
+    grid(1) = grid(2) = 1;
+    PolishOnGrid(b.search, b.vars(), objective, grid);
+    EXPECT_EQ(b.var(1), 3.5);
+    // One step either way, then the point itself again, so that its results are the last ones.
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(b.search.LastValue, 0);
 }
 
 // RunOptimization on the data model with stand-in objectives.
@@ -286,8 +385,8 @@ TEST_F(RunOptimizationTest, ManyRunsRestartFromTheKeptBestPointInDietModesOnly) 
     seen.clear();
     run();
     ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.front()[1], 10);  // the first vertex, 10 + 4, lies beyond 13.5
-    EXPECT_EQ(seen.front()[2], 10 + 5);
+    EXPECT_EQ(seen.front()[1], 13.5);  // the first vertex, 10 + 4, stops on the bound 13.5
+    EXPECT_EQ(seen.front()[2], 10);
 }
 
 TEST_F(RunOptimizationTest, FeedWeightSetUpBoundsTheEnergyScales) {

@@ -39,6 +39,26 @@ void LevelsToOptVariables(DataModel& m) {
     }
 }
 
+void DietLevelGridSteps(const DataModel& m, Dbl<kMaxOptVars>& steps) {
+    for (int i = 1; i <= kMaxOptVars; ++i) steps(i) = 0;
+    for (int d = 1; d <= m.DietCount && variable(d, 2) <= kMaxOptVars; ++d) {
+        for (int k = 0; k <= 2; ++k) {
+            const int i = variable(d, k);
+            double resolution = 0;
+            if (k == 0) {
+                resolution = m.DietChangeBasis == 0 ? 1.0 : 0.01;
+            } else if (k == 1) {
+                const double low = std::fabs(m.OptLevels(d, 1, kMin));
+                resolution = low > 900 ? 1.0 : low > 10 ? 0.01 : 0.001;
+            } else {
+                resolution = m.LysineMode ? 0.01 : 0.1;
+            }
+            const double scale = std::fabs(m.OptScale(i));
+            steps(i) = scale > 0 ? resolution / scale : 0;
+        }
+    }
+}
+
 void CopyOptVariables(DataModel& m) {
     for (int i = 1; i <= 3 * m.DietCount; ++i) m.OptVarsWork(i) = m.OptBestVar(i);
 }

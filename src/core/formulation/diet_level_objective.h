@@ -16,6 +16,14 @@ namespace avistrel {
 // variable is set to its lower bound.
 void LevelsToOptVariables(DataModel& m);
 
+// The step of each diet-level variable on which the objective changes: a level moves by its own
+// resolution, converted to the variable's units through OptScale (call after LevelsToOptVariables).
+// A change age moves by a day (the growout changes diets on whole days), a change amount by 0.01
+// of the weight unit, an energy minimum by the unit it is rounded to (1 above 900, 0.01 above 10,
+// else 0.001), a protein minimum by 0.1 % (it is rounded to one decimal) and a lysine minimum by
+// 0.01 %. A level that cannot move (scale 0) gets step 0.
+void DietLevelGridSteps(const DataModel& m, Dbl<kMaxOptVars>& steps);
+
 // OptVarsWork(i) = OptBestVar(i) for the variables of every diet.
 void CopyOptVariables(DataModel& m);
 

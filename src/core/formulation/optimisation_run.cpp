@@ -16,7 +16,12 @@ OptimisationTally RunProgramOptimization(DataModel& m, OptimiserSearch& search, 
     auto economics = [&m, &choices] { CalcFlockEconomics(m, choices.targetAgeText); };
     DietLevelObjective dietLevels(m, search, choices, lp, growout, economics);
     auto feedWeights = [&] { EvalFeedWeightObjective(m, search, surface, choices); };
-    RunOptimization(m, search, choices, {dietLevels, feedWeights, calibration});
+    // The diet-level search ends on the levels' own resolution.
+    Dbl<kMaxOptVars> gridSteps;
+    const bool onGrid = m.OptMode == kOptDietLevels;
+    if (onGrid) DietLevelGridSteps(m, gridSteps);
+    RunOptimization(m, search, choices,
+                    {dietLevels, feedWeights, calibration, onGrid ? &gridSteps : nullptr});
     return {search.EvalCounter, dietLevels.lpSolves(), dietLevels.growouts()};
 }
 

@@ -43,6 +43,12 @@ class Simplex {
     double& x(int j, int k) { return s_.SimplexVertex(j, k); }
     double& y(int k) { return s_.SimplexValue(k); }
 
+    // Keeps a trial point's free variables within their bounds: a point the search would put
+    // beyond a bound is tried on the bound, where the cheapest answer often lies.
+    void clampInto(Dbl<kMaxOptVars>& p) {
+        for (int j = 1; j <= n(); ++j)
+            if (free(j)) p(j) = std::clamp(p(j), v_.low(j), v_.high(j));
+    }
     // Evaluates point p: the objective reads it from the search variables.
     double evaluate(const Dbl<kMaxOptVars>& p) {
         for (int j = 1; j <= n(); ++j) v_.var(j) = p(j);
@@ -121,6 +127,7 @@ class Simplex {
             const double c = centroid_(j), w = x(j, worst);
             reflect_(j) = free(j) ? beyond(c + s_.SimplexReflect * (c - w), c, w) : c;
         }
+        clampInto(reflect_);
         if (equalsWorst(reflect_)) {
             shrink = true;
         } else {
@@ -130,6 +137,7 @@ class Simplex {
                     const double c = centroid_(j);
                     trial_(j) = free(j) ? c + s_.SimplexExpand * (reflect_(j) - c) : c;
                 }
+                clampInto(trial_);
                 const double fe = evaluate(trial_);
                 if (fe < fr)
                     replaceWorst(trial_, fe);
@@ -221,13 +229,8 @@ class Simplex {
 }  // namespace
 
 double EvaluatePoint(OptimiserSearch& search, SearchVariables vars, SearchObjective objective) {
-    for (int j = 1; j <= search.OptVarCount; ++j) {
-        if (vars.fixed(j) != 0) continue;
-        if (vars.var(j) > vars.high(j) || vars.var(j) < vars.low(j)) {
-            search.LastValue = search.OutOfBoundsValue;
-            return search.LastValue;
-        }
-    }
+    for (int j = 1; j <= search.OptVarCount; ++j)
+        if (vars.fixed(j) == 0) vars.var(j) = std::clamp(vars.var(j), vars.low(j), vars.high(j));
     search.LastValue = objective();
     ++search.EvalCounter;
     return search.LastValue;
@@ -263,8 +266,17 @@ void InitOptSearch(OptimiserSearch& search, SearchVariables vars, SearchObjectiv
     for (int j = 1; j <= n; ++j) {
         if (vars.fixed(j) != 0) continue;
         ++m;
-        const double keep = vars.var(j);
-        vars.var(j) = keep + search.OptStep(j);
+        // A step that would leave the bounds goes the other way when there is more room there;
+        // either way the vertex stays within the bounds, so every vertex is a real point.
+        const double keep = vars.var(j), step = search.OptStep(j);
+        double to = keep + step;
+        if (to > vars.high(j) || to < vars.low(j)) {
+            const double other = keep - step;
+            const double room = step > 0 ? vars.high(j) - keep : keep - vars.low(j);
+            const double roomOther = step > 0 ? keep - vars.low(j) : vars.high(j) - keep;
+            to = std::clamp(roomOther > room ? other : to, vars.low(j), vars.high(j));
+        }
+        vars.var(j) = to;
         for (int i = 1; i <= n; ++i) search.SimplexVertex(i, m) = vars.var(i);
         search.SimplexValue(m) = EvaluatePoint(search, vars, objective);
         vars.var(j) = keep;
@@ -283,6 +295,49 @@ void InitOptSearch(OptimiserSearch& search, SearchVariables vars, SearchObjectiv
 
 void OptimizeSimplex(OptimiserSearch& search, SearchVariables vars, SearchObjective objective) {
     Simplex(search, vars, objective).run();
+}
+
+void PolishOnGrid(OptimiserSearch& search, SearchVariables vars, SearchObjective objective,
+                  const Dbl<kMaxOptVars>& gridStep) {
+    const int n = search.OptVarCount;
+    if (n < 1 || n > kMaxOptVars) return;
+    Dbl<kMaxOptVars> at;
+    for (int j = 1; j <= n; ++j) at(j) = vars.var(j);
+    double best = search.LastValue;
+    bool lastIsBest = true;  // the point last evaluated is the one kept
+    const long limit = search.EvalCounter + search.MaxEvaluations;
+
+    bool moved = true;
+    while (moved && search.EvalCounter <= limit) {
+        moved = false;
+        for (int j = 1; j <= n && search.EvalCounter <= limit; ++j) {
+            const double g = gridStep(j);
+            if (vars.fixed(j) != 0 || !(g > 0)) continue;
+            bool movedThis = false;
+            for (const double dir : {1.0, -1.0}) {
+                if (movedThis) break;
+                // Keep stepping one way while each step lowers the value.
+                while (search.EvalCounter <= limit) {
+                    const double to = std::clamp(at(j) + dir * g, vars.low(j), vars.high(j));
+                    if (to == at(j)) break;
+                    for (int i = 1; i <= n; ++i) vars.var(i) = at(i);
+                    vars.var(j) = to;
+                    const double value = EvaluatePoint(search, vars, objective);
+                    lastIsBest = false;
+                    if (!(value < best)) break;
+                    best = value;
+                    at(j) = to;
+                    lastIsBest = movedThis = moved = true;
+                }
+            }
+        }
+    }
+    for (int j = 1; j <= n; ++j) vars.var(j) = at(j);
+    if (!lastIsBest) {
+        EvaluatePoint(search, vars, objective);
+    } else {
+        search.LastValue = best;
+    }
 }
 
 void RunOptimization(DataModel& model, OptimiserSearch& search, const OptimisationChoices& choices,
@@ -359,6 +414,8 @@ void RunOptimization(DataModel& model, OptimiserSearch& search, const Optimisati
     };
     SearchVariables vars{model.OptVar, model.OptHighLimit, model.OptLowLimit, model.OptFixed};
     OptimizeSimplex(search, vars, evaluate);
+    if (objectives.gridSteps != nullptr && search.SimplexEndState != kSearchNothingToDo)
+        PolishOnGrid(search, vars, evaluate, *objectives.gridSteps);
     // A search that ran ends on its best point, evaluated last (a point outside the bounds leaves
     // no value of the objective's own). One that had nothing to search evaluated nothing: the
     // value of the baseline, if any, stands.

@@ -26,8 +26,8 @@ inline constexpr int kOptDilution = 4;
 inline constexpr int kOptCalibration = 5;
 
 // The value an objective gives a point that cannot be evaluated: a diet that cannot be formulated,
-// a growout that failed, a target that cannot be grown to. Above any real value, below the value
-// of a point outside the bounds, so the search moves away from it.
+// a growout that failed, a target that cannot be grown to. Above any real value, so the search
+// moves away from it.
 inline constexpr double kUnusablePointValue = 1e10;
 
 // The search's own state. It lives as long as the program: the evaluation count and the best
@@ -45,12 +45,12 @@ struct OptimiserSearch {
     int SimplexEndState = kSearchRunning;
     long EvalCounter = 0;
     long MaxEvaluations = 1200;
-    double OutOfBoundsValue = 1e35;
+    double OutOfBoundsValue = 1e35;  // the open bound of an unbounded variable
     double SimplexReflect = 1.0;
     double SimplexExpand = 2.0;
     double SimplexContract = 0.5;
     double OptBestObjective = 0;
-    // Value of the last point evaluated (out-of-bounds points included).
+    // Value of the last point evaluated.
     double LastValue = 0;
 };
 
@@ -68,20 +68,33 @@ struct SearchVariables {
 // Evaluates the point in SearchVariables::var and returns its value (lower is better).
 using SearchObjective = FunctionRef<double()>;
 
-// Evaluates the current point: a free variable strictly outside its bounds scores
-// OutOfBoundsValue without calling the objective or counting; otherwise the objective runs and
-// EvalCounter grows by one. The value is returned and kept in LastValue.
+// Evaluates the current point: a free variable outside its bounds is first brought onto the bound
+// it passed (in vars.var), then the objective runs and EvalCounter grows by one. The value is
+// returned and kept in LastValue.
 double EvaluatePoint(OptimiserSearch& search, SearchVariables vars, SearchObjective objective);
 
 // Checks and repairs steps, tolerances and bounds, clamps the start point and builds and
 // evaluates the starting simplex: one vertex per free variable (the point moved by that
-// variable's step) and the point itself. Sets SimplexEndState to -1 when there is nothing to search.
+// variable's step, the other way when that leaves more room within the bounds, and never past a
+// bound) and the point itself. Sets SimplexEndState to -1 when there is nothing to search.
 void InitOptSearch(OptimiserSearch& search, SearchVariables vars, SearchObjective objective);
 
-// Runs the search from the current point with the steps and tolerances in `search`. Leaves the
+// Runs the search from the current point with the steps and tolerances in `search`. Every trial
+// point lies within the bounds (a reflection or expansion past a bound stops on it). Leaves the
 // best vertex in vars.var, evaluated last, so whatever the objective leaves behind belongs to
 // that point; SimplexEndState tells why it stopped.
 void OptimizeSimplex(OptimiserSearch& search, SearchVariables vars, SearchObjective objective);
+
+// Finishes a search on the resolution its objective really has. The simplex stops once its
+// vertices are close together, but an objective that changes only in whole steps of each variable
+// (gridStep(j) in the variable's units; 0 leaves a variable alone) can still be lowered by moving
+// one variable a step or two. From the point in vars.var, whose value is search.LastValue, each
+// free variable in turn is moved one step up, and while that lowers the value, further; else one
+// step down likewise; moves stop on the bounds. The sweeps repeat until none lowers the value (or
+// MaxEvaluations more evaluations were spent). Only a lower value is taken, so the point can only
+// get cheaper. Leaves the point found in vars.var, evaluated last, with its value in LastValue.
+void PolishOnGrid(OptimiserSearch& search, SearchVariables vars, SearchObjective objective,
+                  const Dbl<kMaxOptVars>& gridStep);
 
 // The main window's choices that an optimisation reads, captured before it starts. The callbacks
 // refer to callables that must outlive the optimisation.
@@ -102,12 +115,16 @@ struct OptimiserObjectives {
     FunctionRef<void()> dietLevels;   // modes 1, 3 and 4
     FunctionRef<void()> feedWeights;  // mode 2
     FunctionRef<void()> calibration;  // mode 5
+    // The step of each variable on which the objective changes (see PolishOnGrid); when given, a
+    // search that ran ends with PolishOnGrid on these steps.
+    const Dbl<kMaxOptVars>* gridSteps = nullptr;
 };
 
 // One optimisation in the model's OptMode: sets the variable count, steps, tolerances, start
 // values and bounds that the mode needs, makes the baseline evaluation of modes 1, 3 and 5,
-// may restart from the best point the diet-level objective kept, and runs the search. Afterwards
-// OptVar holds the best point, the model holds that point's results and BestCost its value.
+// may restart from the best point the diet-level objective kept, and runs the search (with its
+// finish on the objective's own steps when the objectives give them). Afterwards OptVar holds the
+// best point, the model holds that point's results and BestCost its value.
 void RunOptimization(DataModel& model, OptimiserSearch& search, const OptimisationChoices& choices,
                      const OptimiserObjectives& objectives);
 
