@@ -1,5 +1,7 @@
 // One diet-level optimisation of the demo location with every level of its four diets free: the
-// search, a least-cost formulation of the diets that moved and a growout at every trial point.
+// search and its finish on the levels' steps, a least-cost formulation of the diets that moved
+// (each from its last basis, or taken from an earlier trial point at the same limits) and a
+// growout at every trial point.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -36,15 +38,16 @@ void BM_Optimise(benchmark::State& state) {
         allocations = bench::allocationCount() - before;
         best = m->BestCost;
     }
+    state.counters["cost_per_bird"] = best;
     state.counters["evaluations_counted"] = static_cast<double>(tally.evaluations);
     state.counters["lp_solves"] = static_cast<double>(tally.lpSolves);
+    state.counters["formulas_reused"] = static_cast<double>(tally.formulasReused);
     state.counters["growouts"] = static_cast<double>(tally.growouts);
     // The search, the objective and the growth run allocate nothing; what is counted here comes
     // from the linear-programme solver.
     state.counters["allocs_per_lp_solve"] =
         tally.lpSolves > 0 ? static_cast<double>(allocations) / static_cast<double>(tally.lpSolves) : 0;
     state.counters["baseline_cost"] = baseline;
-    state.counters["best_cost"] = best;
 }
 BENCHMARK(BM_Optimise)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace avistrel {
 namespace {
@@ -486,6 +487,44 @@ TEST_F(DietLevelFormulationTest, OnlyDietsWhoseMinimumsMovedAreFormulatedAgain) 
     evaluate(&lp);
     EXPECT_EQ(lastLpSolves, 0);
     EXPECT_EQ(m->DietTable(1, 0), m->DietCost(1));
+}
+
+// Within a search a diet comes back to limits it had before: its formula is taken from then, exactly
+// as the formulation left it, without solving again. A new search formulates afresh.
+TEST_F(DietLevelFormulationTest, DietsMetBeforeInASearchAreNotFormulatedAgain) {
+    Formulation lp(*m);
+    auto grow = [this] { growout(); };
+    auto economics = [] {};
+    DietLevelObjective objective(*m, search, choices, lp, grow, economics);
+    // Diet 1 as the formulation leaves it: contents, cost, formula, entry prices and duals.
+    auto diet1 = [&](double proteinVariable) {
+        m->OptVar(3) = proteinVariable;
+        objective();
+        std::vector<double> v{m->BestCost, m->DietCost(1), double(m->LPErrorsByDiet(1))};
+        for (int n = 0; n <= m->NutCount; ++n)
+            v.insert(v.end(), {m->DietTable(1, n), m->DietNutValueA(1, n), m->DietNutValueB(1, n)});
+        for (int i = 1; i <= m->IngCount; ++i)
+            v.insert(v.end(), {m->IngInclusion(1, i), m->ShadowPrice(1, i), m->LPRangeA(1, i)});
+        return v;
+    };
+    const auto first = diet1(11);
+    EXPECT_EQ(objective.lpSolves(), 2);
+    const auto second = diet1(13);
+    EXPECT_EQ(objective.lpSolves(), 3);
+    EXPECT_NE(first, second);
+    // Scribbled over: what comes back must come from the kept formula.
+    m->DietTable(1, kEnergy) = m->IngInclusion(1, 1) = m->ShadowPrice(1, 2) = -1;
+    EXPECT_EQ(diet1(11), first);
+    EXPECT_EQ(diet1(13), second);
+    EXPECT_EQ(objective.lpSolves(), 3);
+    EXPECT_EQ(objective.formulasReused(), 2);
+
+    // A new search: prices may have changed since, so every diet is formulated again.
+    search.EvalCounter = 0;
+    m->IngPrice(2) = 0.5;
+    const auto dearer = diet1(11);
+    EXPECT_EQ(objective.lpSolves(), 5);
+    EXPECT_GT(dearer[1], first[1]);
 }
 
 // A diet the programme cannot make is never priced at a stale or empty cost.

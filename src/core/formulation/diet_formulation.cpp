@@ -310,7 +310,7 @@ void Formulation::buildRows(int diet, FormulationMessages& messages) {
         messages.push_back("Too many Restrictions for Diet " + std::to_string(diet));
 }
 
-void Formulation::solve() {
+void Formulation::solve(int diet) {
     DataModel& m = m_;
     platform::LpProblem p;
     p.rows = m.LPRowCount;
@@ -321,7 +321,7 @@ void Formulation::solve() {
     p.rhsStride = kLpStride;
     p.rowType = &m.LPRowType(1);
     p.cost = &m.IngPrice(1);
-    solver_.solve(p);
+    solver_.solve(p, warmStart_ ? diet : platform::kColdStart);
 
     m.LPObjective = solver_.objective();
     const auto x = solver_.solution();
@@ -345,7 +345,7 @@ FormulationMessages Formulation::LPCOST(int diet) {
         }
     } putBack{*this};
     try {
-        solve();
+        solve(diet);
         JudgeLPSolution(m_, diet, messages);
     } catch (const std::exception& e) {
         messages.push_back(procedureErrorText(e, "{LPCOST} of Calculations"));

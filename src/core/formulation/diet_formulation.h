@@ -63,17 +63,23 @@ class Formulation {
     // Rows of the minimum block of the last programme built (M).
     int minimumRows() const { return minRows_; }
 
+    // With warm starts on (the default), each diet's programme is solved from the optimal basis of
+    // that diet's last solve, which makes formulating a diet again at nearby limits several times
+    // cheaper. Off, every solve starts from the slack basis.
+    void setWarmStart(bool on) { warmStart_ = on; }
+
   private:
     class EnzymeCredit;
 
     void applyEnzymeCredits(int diet);
     void buildRows(int diet, FormulationMessages& messages);
-    void solve();
+    void solve(int diet);
 
     DataModel& m_;
     platform::LpSolver solver_;
     std::unique_ptr<EnzymeCredit> credit_;
     int minRows_ = 0;
+    bool warmStart_ = true;
 };
 
 }  // namespace avistrel

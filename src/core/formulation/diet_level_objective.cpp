@@ -2,6 +2,7 @@
 // diets, a growout and the cost per bird with the penalties of the user's limits.
 #include "core/formulation/diet_level_objective.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/data/number_text.h"
@@ -63,10 +64,111 @@ void CopyOptVariables(DataModel& m) {
     for (int i = 1; i <= 3 * m.DietCount; ++i) m.OptVarsWork(i) = m.OptBestVar(i);
 }
 
+// The diets formulated so far in a search, each with the restrictions it was formulated at and
+// everything the formulation left for that diet in the model. A search comes back to the same
+// levels of a diet again and again (its simplex narrows around a point, its last stage steps
+// back and forth by one unit), and within a search a diet's formula depends on those restrictions
+// only: the ingredient limits and prices stay as the search found them. So a diet at limits met
+// before takes its formula from here instead of being formulated again. Sized once, when the
+// search starts; a diet keeps its most recent formulas when its share is full.
+class DietLevelObjective::Formulas {
+  public:
+    explicit Formulas(const DataModel& m)
+        : nuts_(m.NutCount + 1),
+          ings_(m.IngCount),
+          stride_(static_cast<std::size_t>(kKey + 3 * nuts_ + 4 * ings_ + kScalars)),
+          // Left unfilled: an entry is written whole before it is read.
+          store_(new double[static_cast<std::size_t>(kMaxDiet) * kPerDiet * stride_]) {}
+
+    void clear() {
+        for (int d = 0; d <= kMaxDiet; ++d) count_[d] = next_[d] = 0;
+    }
+
+    // Puts back the diet's formula at its present restrictions; false when there is none.
+    bool restore(DataModel& m, int diet, bool& solved) const {
+        if (!usable(m, diet)) return false;
+        for (int e = 0; e < count_[diet]; ++e) {
+            const double* entry = at(diet, e);
+            if (!sameKey(m, diet, entry)) continue;
+            const double* p = entry + kKey;
+            for (int n = 0; n < nuts_; ++n) m.DietTable(diet, n) = *p++;
+            for (int n = 0; n < nuts_; ++n) m.DietNutValueA(diet, n) = *p++;
+            for (int n = 0; n < nuts_; ++n) m.DietNutValueB(diet, n) = *p++;
+            for (int i = 1; i <= ings_; ++i) m.IngInclusion(diet, i) = *p++;
+            for (int i = 1; i <= ings_; ++i) m.ShadowPrice(diet, i) = *p++;
+            for (int i = 1; i <= ings_; ++i) m.LPRangeA(diet, i) = *p++;
+            for (int i = 1; i <= ings_; ++i) m.LPRangeB(diet, i) = *p++;
+            m.DietCost(diet) = *p++;
+            m.LPErrorsByDiet(diet) = static_cast<int>(*p++);
+            m.NutRestrict(diet, kMin, 0) = *p++;
+            m.NutRestrict(diet, kMax, 0) = *p++;
+            solved = *p++ != 0;
+            return true;
+        }
+        return false;
+    }
+
+    // Keeps the diet's formula as the formulation (and what the objective added to it) left it.
+    void keep(const DataModel& m, int diet, bool solved) {
+        if (!usable(m, diet)) return;
+        const int e = next_[diet];
+        next_[diet] = (e + 1) % kPerDiet;
+        count_[diet] = std::max(count_[diet], e + 1);
+        double* p = at(diet, e);
+        for (int n = 1; n <= kKeyNutrients; ++n) {
+            *p++ = m.NutRestrict(diet, kMin, n);
+            *p++ = m.NutRestrict(diet, kMax, n);
+        }
+        for (int n = 0; n < nuts_; ++n) *p++ = m.DietTable(diet, n);
+        for (int n = 0; n < nuts_; ++n) *p++ = m.DietNutValueA(diet, n);
+        for (int n = 0; n < nuts_; ++n) *p++ = m.DietNutValueB(diet, n);
+        for (int i = 1; i <= ings_; ++i) *p++ = m.IngInclusion(diet, i);
+        for (int i = 1; i <= ings_; ++i) *p++ = m.ShadowPrice(diet, i);
+        for (int i = 1; i <= ings_; ++i) *p++ = m.LPRangeA(diet, i);
+        for (int i = 1; i <= ings_; ++i) *p++ = m.LPRangeB(diet, i);
+        *p++ = m.DietCost(diet);
+        *p++ = m.LPErrorsByDiet(diet);
+        *p++ = m.NutRestrict(diet, kMin, 0);
+        *p++ = m.NutRestrict(diet, kMax, 0);
+        *p++ = solved ? 1 : 0;
+    }
+
+  private:
+    // The restrictions a diet-level search moves: minimums and maximums of the energy, protein
+    // and the amino acids.
+    static constexpr int kKeyNutrients = 14;
+    static constexpr int kKey = 2 * kKeyNutrients;
+    static constexpr int kScalars = 5;
+    static constexpr int kPerDiet = 128;
+
+    // The model's tables must still have the sizes the store was made for.
+    bool usable(const DataModel& m, int diet) const {
+        return diet >= 1 && diet <= kMaxDiet && m.NutCount + 1 == nuts_ && m.IngCount == ings_;
+    }
+    static bool sameKey(const DataModel& m, int diet, const double* key) {
+        for (int n = 1; n <= kKeyNutrients; ++n) {
+            if (*key++ != m.NutRestrict(diet, kMin, n)) return false;
+            if (*key++ != m.NutRestrict(diet, kMax, n)) return false;
+        }
+        return true;
+    }
+    double* at(int diet, int e) const {
+        return store_.get() + (static_cast<std::size_t>(diet - 1) * kPerDiet + e) * stride_;
+    }
+
+    int nuts_, ings_;
+    std::size_t stride_;
+    std::unique_ptr<double[]> store_;
+    int count_[kMaxDiet + 1] = {};
+    int next_[kMaxDiet + 1] = {};
+};
+
 DietLevelObjective::DietLevelObjective(DataModel& m, OptimiserSearch& search,
                                        const OptimisationChoices& choices, Formulation& lp,
                                        FunctionRef<void()> growout, FunctionRef<void()> economics)
     : m_(m), search_(search), choices_(choices), lp_(lp), growout_(growout), economics_(economics) {}
+
+DietLevelObjective::~DietLevelObjective() = default;
 
 // Mode 1: each diet's change point, energy minimum and protein (or lysine) minimum from the
 // variables, and the restrictions that follow from them.
@@ -135,6 +237,20 @@ bool DietLevelObjective::formulate(int diet) {
     return lp_.LPCOST(diet).empty();
 }
 
+// Mode 1, after a diet is formulated: an additive topped on the diet, and its energy in the unit
+// the growth model reads.
+void DietLevelObjective::topOff(int d) {
+    DataModel& m = m_;
+    if (m.EnzymeAddOn && m.EnzymeDoseOn(d) == 1) {
+        // An additive topped on the diet brings its own nutrients and price.
+        const double dose = m.EnzymeDose(d);
+        for (int n = 1; n < m.NutCount; ++n)
+            m.DietTable(d, n) += m.NutMatrix(n + 1, m.EnzymeIng) * dose / 100;
+        m.DietCost(d) += ConvertFeedAmount(m, 1, m.IngPrice(m.EnzymeIng) * dose / 1000);
+    }
+    m.DietTable(d, kEnergy) = ConvertEnergy(m, 1, m.DietTable(d, kEnergy));
+}
+
 // Mode 1: the diets whose energy or protein minimum moved since they were last formulated.
 bool DietLevelObjective::formulateLevels() {
     DataModel& m = m_;
@@ -145,21 +261,21 @@ bool DietLevelObjective::formulateLevels() {
     for (int d = 1; d <= m.DietCount; ++d) {
         const double energy = m.NutRestrict(d, kMin, kEnergy), protein = m.NutRestrict(d, kMin, kProtein);
         if (energy == m.DietLevelWork(d, 1) && protein == m.DietLevelWork(d, 2)) continue;
-        if (!formulate(d)) {
+        bool solved = true;
+        if (formulas_->restore(m, d, solved)) {
+            ++formulasReused_;
+        } else {
+            solved = formulate(d);
+            if (solved) topOff(d);
+            formulas_->keep(m, d, solved);
+        }
+        if (!solved) {
             // Formulate again at the next point, whatever it is.
             m.DietLevelWork(d, 1) = m.DietLevelWork(d, 2) = 0;
             return false;
         }
         m.DietLevelWork(d, 1) = energy;
         m.DietLevelWork(d, 2) = protein;
-        if (m.EnzymeAddOn && m.EnzymeDoseOn(d) == 1) {
-            // An additive topped on the diet brings its own nutrients and price.
-            const double dose = m.EnzymeDose(d);
-            for (int n = 1; n < m.NutCount; ++n)
-                m.DietTable(d, n) += m.NutMatrix(n + 1, m.EnzymeIng) * dose / 100;
-            m.DietCost(d) += ConvertFeedAmount(m, 1, m.IngPrice(m.EnzymeIng) * dose / 1000);
-        }
-        m.DietTable(d, kEnergy) = ConvertEnergy(m, 1, m.DietTable(d, kEnergy));
     }
     for (int d = 1; d <= m.DietCount; ++d)
         if (m.LPErrorsByDiet(d) > 0) return false;
@@ -302,8 +418,11 @@ void DietLevelObjective::operator()() {
     if (mode == kOptDietLevels) {
         // The first evaluation of a search formulates every diet again: restrictions or prices
         // may have changed since the last one.
-        if (search_.EvalCounter == 0)
+        if (!formulas_) formulas_ = std::make_unique<Formulas>(m);
+        if (search_.EvalCounter == 0) {
             for (int d = 1; d <= m.DietCount; ++d) m.DietLevelWork(d, 1) = m.DietLevelWork(d, 2) = 0;
+            formulas_->clear();
+        }
         setLevels();
     } else {
         setDietRowLevels(rowDiet);

@@ -2,6 +2,8 @@
 // diets, a growout and the cost per bird with the penalties of the user's limits.
 #pragma once
 
+#include <memory>
+
 #include "core/data/data_model.h"
 #include "core/data/function_ref.h"
 #include "core/formulation/diet_formulation.h"
@@ -37,13 +39,20 @@ class DietLevelObjective {
     // they must outlive the objective.
     DietLevelObjective(DataModel& m, OptimiserSearch& search, const OptimisationChoices& choices,
                        Formulation& lp, FunctionRef<void()> growout, FunctionRef<void()> economics);
+    ~DietLevelObjective();
+    DietLevelObjective(const DietLevelObjective&) = delete;
+    DietLevelObjective& operator=(const DietLevelObjective&) = delete;
 
     void operator()();  // EvaluateDietLevels
 
     long lpSolves() const { return lpSolves_; }
     long growouts() const { return growouts_; }
+    // Diets whose formula came from an earlier formulation of the same search at the same limits.
+    long formulasReused() const { return formulasReused_; }
 
   private:
+    class Formulas;
+
     void setLevels();
     void setDietRowLevels(int diet);
     bool formulateLevels();
@@ -52,6 +61,7 @@ class DietLevelObjective {
     double penalties(double c0, double v);
     void keepIfBest(double c0);
     bool formulate(int diet);
+    void topOff(int diet);
 
     DataModel& m_;
     OptimiserSearch& search_;
@@ -59,8 +69,10 @@ class DietLevelObjective {
     Formulation& lp_;
     FunctionRef<void()> growout_;
     FunctionRef<void()> economics_;
+    std::unique_ptr<Formulas> formulas_;
     long lpSolves_ = 0;
     long growouts_ = 0;
+    long formulasReused_ = 0;
 };
 
 }  // namespace avistrel

@@ -22,7 +22,7 @@ OptimisationTally RunProgramOptimization(DataModel& m, OptimiserSearch& search, 
     if (onGrid) DietLevelGridSteps(m, gridSteps);
     RunOptimization(m, search, choices,
                     {dietLevels, feedWeights, calibration, onGrid ? &gridSteps : nullptr});
-    return {search.EvalCounter, dietLevels.lpSolves(), dietLevels.growouts()};
+    return {search.EvalCounter, dietLevels.lpSolves(), dietLevels.formulasReused(), dietLevels.growouts()};
 }
 
 }  // namespace avistrel

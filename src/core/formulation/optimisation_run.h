@@ -12,9 +12,10 @@ namespace avistrel {
 
 // What one optimisation cost.
 struct OptimisationTally {
-    long evaluations = 0;  // evaluations counted by the search (a diet-level evaluation counts twice)
-    long lpSolves = 0;     // diet formulations
-    long growouts = 0;     // growth runs of the diet-level objective
+    long evaluations = 0;     // evaluations counted by the search (a diet-level evaluation counts twice)
+    long lpSolves = 0;        // diet formulations solved
+    long formulasReused = 0;  // diet formulas taken from an earlier point of the search
+    long growouts = 0;        // growth runs of the diet-level objective
 };
 
 // RunOptimization in the model's OptMode. The calibration mode needs the calibration's own

@@ -16,8 +16,8 @@ namespace {
 // matrix it changes on its own could no longer be updated in place.
 constexpr double kTinyCoefficient = 1e-15;
 
-// Models of different shapes kept loaded at once: one per diet of a feeding programme, so that
-// formulating the diets in turn never reloads a model.
+// Models kept loaded at once: one per diet of a feeding programme (and per shape), so that
+// formulating the diets in turn never reloads a model and each diet keeps its own basis.
 constexpr std::size_t kModelsKept = 8;
 
 // Weights of the elastic programme. A violation is weighed relative to the row's right-hand side,
@@ -28,10 +28,18 @@ constexpr double kEqualityWeight = 1e3;
 
 // dual() flag: keep the work areas between solves of the same model.
 constexpr int kKeepWorkAreas = 1;
+// dual() flag: keep the factorisation's pivot order when the model has the same rows.
+constexpr int kKeepPivots = 2;
+// Solver options: no sanity checks of a matrix built here (128) and no row-wise copy of it (256),
+// which a programme of a hundred columns does not need and which would be rebuilt at every solve.
+constexpr unsigned kSkipMatrixChecks = 128 | 256;
 
 struct LoadedModel {
     ClpSimplex model;
     unsigned long lastUse = 0;
+    int key = kColdStart;  // the warm-start key the model serves
+    bool warm = false;     // its basis is the optimum of the last programme solved in it
+    bool solved = false;   // solved at least once: its work areas are sized
 
     LoadedModel() {
         model.setLogLevel(0);
@@ -64,6 +72,16 @@ struct LpSolver::Impl {
     std::vector<double> colUpper;
     std::vector<double> cost;
     std::vector<char> rowUsed;
+    std::vector<int> next;  // per column, where its next coefficient goes
+
+    // The same programme scaled for the solver: row r by rowScale[r], column c by colScale[c],
+    // both powers of two, so that scaling and unscaling are exact.
+    std::vector<double> rowScale;
+    std::vector<double> colScale;
+    std::vector<double> sValue;
+    std::vector<double> sRowLower;
+    std::vector<double> sRowUpper;
+    std::vector<double> sCost;
 
     std::vector<std::unique_ptr<LoadedModel>> models;
     unsigned long clock = 0;
@@ -89,28 +107,43 @@ struct LpSolver::Impl {
     }
 
     void convert(const LpProblem& p);
-    LoadedModel& modelFor(const LpProblem& p);
+    void scale(const LpProblem& p);
+    LoadedModel& modelFor(const LpProblem& p, int key);
     void solveElastic(const LpProblem& p);
     void fail(const LpProblem& p);
     void takeTrueCost(const LpProblem& p);
 };
 
 void LpSolver::Impl::convert(const LpProblem& p) {
-    start.resize(static_cast<std::size_t>(p.cols) + 1);
-    index.clear();
-    value.clear();
-    rowUsed.assign(static_cast<std::size_t>(p.rows), 0);
-    for (int c = 0; c < p.cols; ++c) {
-        start[c] = static_cast<int>(index.size());
-        for (int r = 0; r < p.rows; ++r) {
-            const double v = p.coef[r * p.coefStride + c];
-            if (std::fabs(v) < kTinyCoefficient) continue;
-            index.push_back(r);
-            value.push_back(v);
+    const auto rows = static_cast<std::size_t>(p.rows), cols = static_cast<std::size_t>(p.cols);
+    // Two passes along the caller's rows (its storage order): count each column's coefficients,
+    // then place them. Each column's coefficients come out in row order.
+    start.assign(cols + 1, 0);
+    rowUsed.assign(rows, 0);
+    for (int r = 0; r < p.rows; ++r) {
+        const double* row = p.coef + r * p.coefStride;
+        for (int c = 0; c < p.cols; ++c) {
+            if (std::fabs(row[c]) < kTinyCoefficient) continue;
+            ++start[c + 1];
             rowUsed[r] = 1;
         }
     }
-    start[p.cols] = static_cast<int>(index.size());
+    for (std::size_t c = 0; c < cols; ++c) start[c + 1] += start[c];
+    const auto nonZeros = static_cast<std::size_t>(start[cols]);
+    index.resize(nonZeros);
+    value.resize(nonZeros);
+    next.assign(start.begin(), start.end() - 1);
+    for (int r = 0; r < p.rows; ++r) {
+        if (!rowUsed[r]) continue;
+        const double* row = p.coef + r * p.coefStride;
+        for (int c = 0; c < p.cols; ++c) {
+            const double v = row[c];
+            if (std::fabs(v) < kTinyCoefficient) continue;
+            const int k = next[c]++;
+            index[k] = r;
+            value[k] = v;
+        }
+    }
 
     rowLower.resize(static_cast<std::size_t>(p.rows));
     rowUpper.resize(static_cast<std::size_t>(p.rows));
@@ -141,18 +174,58 @@ void LpSolver::Impl::convert(const LpProblem& p) {
     cost.assign(p.cost, p.cost + p.cols);
 }
 
-LoadedModel& LpSolver::Impl::modelFor(const LpProblem& p) {
+namespace {
+// The power of two that brings x (> 0) into [0.5, 1).
+double powerOfTwoScale(double x) {
+    int e = 0;
+    std::frexp(x, &e);
+    return std::ldexp(1.0, -e);
+}
+}  // namespace
+
+// A diet's programme mixes coefficients of thousands (energy) with hundredths (trace nutrients).
+// Each row is brought to a largest coefficient in [0.5, 1), then each column likewise, by powers
+// of two: the solver's tolerances then mean the same on every row, and the answer unscales exactly.
+void LpSolver::Impl::scale(const LpProblem& p) {
+    const auto rows = static_cast<std::size_t>(p.rows), cols = static_cast<std::size_t>(p.cols);
+    rowScale.assign(rows, 0.0);
+    for (std::size_t k = 0; k < value.size(); ++k)
+        rowScale[index[k]] = std::max(rowScale[index[k]], std::fabs(value[k]));
+    for (double& f : rowScale) f = f > 0 ? powerOfTwoScale(f) : 1.0;
+    colScale.resize(cols);
+    sValue.resize(value.size());
+    for (std::size_t c = 0; c < cols; ++c) {
+        double largest = 0;
+        for (int k = start[c]; k < start[c + 1]; ++k) {
+            sValue[k] = value[k] * rowScale[index[k]];
+            largest = std::max(largest, std::fabs(sValue[k]));
+        }
+        const double f = largest > 0 ? powerOfTwoScale(largest) : 1.0;
+        colScale[c] = f;
+        for (int k = start[c]; k < start[c + 1]; ++k) sValue[k] *= f;
+    }
+    sRowLower.resize(rows);
+    sRowUpper.resize(rows);
+    for (std::size_t r = 0; r < rows; ++r) {
+        sRowLower[r] = rowLower[r] == -DBL_MAX ? -DBL_MAX : rowLower[r] * rowScale[r];
+        sRowUpper[r] = rowUpper[r] == DBL_MAX ? DBL_MAX : rowUpper[r] * rowScale[r];
+    }
+    sCost.resize(cols);
+    for (std::size_t c = 0; c < cols; ++c) sCost[c] = cost[c] * colScale[c];
+}
+
+LoadedModel& LpSolver::Impl::modelFor(const LpProblem& p, int key) {
     ++clock;
     for (auto& m : models) {
-        if (!m->hasPattern(p.rows, p.cols, start, index)) continue;
+        if (m->key != key || !m->hasPattern(p.rows, p.cols, start, index)) continue;
         ClpSimplex& s = m->model;
-        std::copy(value.begin(), value.end(), s.matrix()->getMutableElements());
-        std::copy(rowLower.begin(), rowLower.end(), s.rowLower());
-        std::copy(rowUpper.begin(), rowUpper.end(), s.rowUpper());
-        std::copy(cost.begin(), cost.end(), s.objective());
-        // Values changed behind the model's back: let it rebuild its scaled copies.
+        std::copy(sValue.begin(), sValue.end(), s.matrix()->getMutableElements());
+        std::copy(sRowLower.begin(), sRowLower.end(), s.rowLower());
+        std::copy(sRowUpper.begin(), sRowUpper.end(), s.rowUpper());
+        std::copy(sCost.begin(), sCost.end(), s.objective());
+        // Values changed behind the model's back: let it take them all again.
         s.setWhatsChanged(0);
-        s.allSlackBasis(true);
+        if (key == kColdStart || !m->warm) s.allSlackBasis(true);
         m->lastUse = clock;
         return *m;
     }
@@ -165,12 +238,16 @@ LoadedModel& LpSolver::Impl::modelFor(const LpProblem& p) {
                        models.end() - 1);
     }
     models.back() = std::make_unique<LoadedModel>();
+    models.back()->key = key;
     ClpSimplex& s = models.back()->model;
-    s.loadProblem(p.cols, p.rows, start.data(), index.data(), value.data(), colLower.data(), colUpper.data(),
-                  cost.data(), rowLower.data(), rowUpper.data());
+    s.loadProblem(p.cols, p.rows, start.data(), index.data(), sValue.data(), colLower.data(), colUpper.data(),
+                  sCost.data(), sRowLower.data(), sRowUpper.data());
     // Once the model has its size, its work arrays and factorisation areas are kept from solve to
     // solve instead of being made anew each time.
     s.setPersistenceFlag(1);
+    // The programme comes scaled; the solver's own scaling would only redo that at every solve.
+    s.scaling(0);
+    s.setSpecialOptions(s.specialOptions() | kSkipMatrixChecks);
     models.back()->lastUse = clock;
     return *models.back();
 }
@@ -246,15 +323,20 @@ void LpSolver::Impl::solveElastic(const LpProblem& p) {
 LpSolver::LpSolver() : impl_(std::make_unique<Impl>()) {}
 LpSolver::~LpSolver() = default;
 
-LpStatus LpSolver::solve(const LpProblem& p) {
+LpStatus LpSolver::solve(const LpProblem& p, int warmStartKey) {
     Impl& d = *impl_;
     if (p.rows <= 0 || p.cols <= 0) {
         d.fail(p);
         return d.status;
     }
     d.convert(p);
-    ClpSimplex& s = d.modelFor(p).model;
-    s.dual(0, kKeepWorkAreas);
+    d.scale(p);
+    LoadedModel& loaded = d.modelFor(p, warmStartKey);
+    ClpSimplex& s = loaded.model;
+    s.dual(0, loaded.solved ? kKeepWorkAreas | kKeepPivots : kKeepWorkAreas);
+    loaded.solved = true;
+    // Only an optimal basis is worth starting from; after anything else the next solve starts cold.
+    loaded.warm = warmStartKey != kColdStart && s.status() == 0;
 
     if (s.status() == 1) {
         d.solveElastic(p);
@@ -268,11 +350,14 @@ LpStatus LpSolver::solve(const LpProblem& p) {
     const double* sol = s.primalColumnSolution();
     const double* dj = s.dualColumnSolution();
     const double* y = s.dualRowSolution();
-    d.x.assign(sol, sol + p.cols);
+    d.x.resize(static_cast<std::size_t>(p.cols));
     d.reducedCost.resize(static_cast<std::size_t>(p.cols));
-    for (int c = 0; c < p.cols; ++c) d.reducedCost[c] = -dj[c];
+    for (int c = 0; c < p.cols; ++c) {
+        d.x[c] = sol[c] * d.colScale[c];
+        d.reducedCost[c] = -dj[c] / d.colScale[c];
+    }
     d.rowDual.resize(static_cast<std::size_t>(p.rows));
-    for (int r = 0; r < p.rows; ++r) d.rowDual[r] = d.rowUsed[r] ? y[r] : 0.0;
+    for (int r = 0; r < p.rows; ++r) d.rowDual[r] = d.rowUsed[r] ? y[r] * d.rowScale[r] : 0.0;
     d.takeTrueCost(p);
     return d.status;
 }

@@ -28,10 +28,18 @@ enum class LpStatus {
     Failed,   // no solution (unbounded or a solver breakdown): every output is zero
 };
 
+// Solve without a warm start: from the slack basis.
+inline constexpr int kColdStart = -1;
+
 // One solver object is reused for every formulation: the buffers it keeps are sized on the first
 // solves and then reused, and a programme whose rows and non-zero pattern match one solved before
-// is changed in place instead of being loaded again. Each solve starts from the slack basis, so
-// the answer depends on the programme only, never on what was solved before.
+// is changed in place instead of being loaded again.
+//
+// A cold solve starts from the slack basis, so its answer depends on the programme only. A solve
+// under a warm-start key (one per diet, say) starts from the optimal basis of the last programme
+// solved under that key when it has the same rows and non-zero pattern: a programme whose limits
+// moved a little is then solved in a few pivots. Its optimum is the same; only where the programme
+// has several optimal answers of equal cost may it settle on another one of them.
 class LpSolver {
   public:
     LpSolver();
@@ -39,7 +47,7 @@ class LpSolver {
     LpSolver(const LpSolver&) = delete;
     LpSolver& operator=(const LpSolver&) = delete;
 
-    LpStatus solve(const LpProblem& problem);
+    LpStatus solve(const LpProblem& problem, int warmStartKey = kColdStart);
 
     // Results of the last solve; the views stay valid until the next solve.
     LpStatus status() const;
