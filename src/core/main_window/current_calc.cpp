@@ -389,6 +389,7 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form,
         form.Text8 = FormatSig5(m.ThinCost);
     }
     form.Text6 = FormatSig3(m.FinalAge);
+    ctx.values.CostPerBird = m.ThinType == 0 ? costs.costPerBird : m.ThinCost;
     if (steps.UpdateDiff) steps.UpdateDiff();
     commonEnd(ctx, form, steps, leastCost);
     return {};

@@ -73,6 +73,9 @@ struct CurrentFlockValues {
     GridBaselineTable GridBaseline;  // the current-diet grid as of the first Current Calc
     int EnzTestStep = 0;             // step of the test-ingredient analysis
     int FormulaRowCount = 0;         // ingredient rows of the formula grid
+    // The cost per bird of the last Current Calc that completed, in full (the window shows it
+    // rounded); Run Optimization compares its answer with it. 0 before the first.
+    double CostPerBird = 0;
 };
 
 // The comparison and report procedures that the window runs at fixed points of a Current Calc.
