@@ -10,6 +10,7 @@
 #include "core/data/restriction_tables.h"
 #include "core/data/text_file.h"
 #include "core/main_window/grid_events.h"
+#include "core/main_window/run_optimisation.h"
 
 namespace avistrel::core {
 
@@ -52,21 +53,12 @@ OptionsLoadResult loadOptimisationOptions(Grid& opt, const Grid& currFeed, DataM
         result.outcome = OptionsLoad::DefaultHeaders;
         return result;
     }
-    try {
-        std::string text;
-        for (const std::string& line : readTextLines(file)) text += line + "\r\n";
-        // The grid keeps its shape and fixed rows; a short or garbled file must not take them away.
-        Grid loaded(opt);
-        loaded.loadText(text);
-        if (loaded.rows() < opt.rows() || loaded.cols() < opt.cols()) {
-            result.outcome = OptionsLoad::Failed;
-            result.message = file.string() + ": the file does not hold the whole optimisation table";
-            return result;
-        }
-        opt = loaded;
-    } catch (const FileError& e) {
+    // The grid keeps its shape and fixed rows; a short, garbled or oversized file must not take
+    // them away.
+    const OptimisationInputsRead read = readOptimisationInputs(file, opt);
+    if (!read.ok) {
         result.outcome = OptionsLoad::Failed;
-        result.message = e.what();
+        result.message = read.message;
         return result;
     }
     result.outcome = OptionsLoad::Loaded;

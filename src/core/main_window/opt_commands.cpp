@@ -1,0 +1,258 @@
+// The optimisation tab's buttons around Run Optimization, its option boxes, and the limits, target
+// and mill cost dialogs that the optimisation reads.
+#include "core/main_window/opt_commands.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/data/diet_file.h"
+#include "core/data/language.h"
+#include "core/data/location_paths.h"
+#include "core/data/number_text.h"
+#include "core/data/text_file.h"
+#include "core/formulation/restriction_file.h"
+#include "core/main_window/opt_tab.h"
+#include "core/main_window/run_optimisation.h"
+#include "core/model/body_parts.h"
+
+namespace avistrel::core {
+
+namespace {
+
+constexpr int kStartColumn = 3;
+constexpr int kLysineItem = 5;
+constexpr const char* kAllDiets = "ALL Diets";
+
+}  // namespace
+
+bool TransferDietsFromCurrent(Grid& opt, const Grid& currFeed, DataModel& m, const std::string& optDietText,
+                              Prompter& prompter) {
+    if (TextToDouble(currFeed.textMatrix(3, 1)) == 0) {
+        prompter.message("The feed weights are missing, try again");
+        return false;
+    }
+    const int diets = std::min(m.DietCount, kMaxDiet);
+    if (m.NutRestrict(1, kMin, 2) + m.NutRestrict(1, kMax, 2) + m.NutRestrict(1, kMin, kLysineItem) +
+            m.NutRestrict(1, kMax, kLysineItem) ==
+        0)
+        for (int k = 1; k <= diets; ++k)
+            for (int n = 1; n <= 14 && n + 3 < currFeed.rows(); ++n)
+                m.NutRestrict(k, kMin, n) = TextToDouble(currFeed.textMatrix(n + 3, k));
+    if (const std::optional<int> n = TextToInteger(optDietText); n && *n >= 1 && *n <= kMaxDiet)
+        m.DietCount = *n;
+    if (m.NutRestrict(1, kMax, 2) + m.NutRestrict(1, kMin, 2) > 0) m.LysineMode = false;
+    if (m.LysineMode)
+        for (int k = 1; k <= kMaxDiet; ++k) m.NutRestrict(k, kMin, 2) = m.NutRestrict(k, kMax, 2) = 0;
+    for (int k = 1; k <= std::min(m.DietCount, kMaxDiet) && k < currFeed.cols(); ++k) {
+        opt.setTextMatrix(3 * k - 2, kStartColumn, currFeed.textMatrix(3, k));
+        opt.setTextMatrix(3 * k - 1, kStartColumn, currFeed.textMatrix(4, k));
+        if (m.LysineMode) {
+            opt.setTextMatrix(3 * k, 1, "Lysine, %");
+            if (m.NutRestrict(k, kMax, kLysineItem) == 0)
+                m.NutRestrict(k, kMax, kLysineItem) = m.NutRestrict(k, kMin, kLysineItem) + 0.02;
+            opt.setTextMatrix(3 * k, kStartColumn, currFeed.textMatrix(8, k));
+        } else {
+            opt.setTextMatrix(3 * k, 1, "Protein, %");
+            opt.setTextMatrix(3 * k, kStartColumn, currFeed.textMatrix(5, k));
+        }
+    }
+    for (int c = 2; c <= 4; ++c) opt.setColAlignment(c, kAlignRightCentre);
+    if (opt.textMatrix(2, 4).empty() &&
+        prompter.askYesNo(
+            "Do you want the program to create a set of min and max values? Click no if you have "
+            "saved a set.  Be sure to adjust what is created to suit your own needs!"))
+        CreateMinMax(opt, m);
+    return true;
+}
+
+SaveResult SaveOptimisationInputs(const DataModel& m, const Grid& opt) {
+    SaveResult result;
+    result.path = std::filesystem::path(m.LocationFolder) / (m.LocationName + ".opd");
+    try {
+        writeOptimisationInputs(result.path, opt);
+        result.status = SaveResult::Status::Saved;
+    } catch (const FileError& e) {
+        result.status = SaveResult::Status::Failed;
+        result.message = e.what();
+    }
+    return result;
+}
+
+bool OpenOptimisationInputs(Grid& opt, DataModel& m, Prompter& prompter) {
+    FileChoice choice;
+    choice.title = langText(m, 345);
+    choice.filter = "Optimization inputs (*.opd)|*.opd";
+    choice.folder = m.LocationFolder;
+    choice.fileName = "*.opd";
+    const std::optional<std::filesystem::path> file = prompter.chooseOpenFile(choice);
+    if (!file || file->filename() == "*.opd") return false;
+    // The start values already in the grid win over the file's when a feed amount is there.
+    std::vector<std::string> kept;
+    if (TextToDouble(opt.textMatrix(1, kStartColumn)) > 0)
+        for (int r = 1; r <= m.DietCount && r < opt.rows(); ++r)
+            kept.push_back(opt.textMatrix(r, kStartColumn));
+    const OptimisationInputsRead read = readOptimisationInputs(*file, opt);
+    if (!read.ok) {
+        prompter.message(read.message);
+        return false;
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        opt.setTextMatrix(static_cast<int>(i) + 1, kStartColumn, FormatSig4(TextToDouble(kept[i])));
+    return true;
+}
+
+int TransferOptToCurrent(DataModel& m, Grid& currFeed, bool leastCost, Prompter& prompter) {
+    const std::optional<std::string> answer =
+        prompter.inputText(langText(m, 16), langText(m, 400), kAllDiets);
+    if (!answer) return 0;
+    std::string text = *answer;
+    RemoveBlanks(text);
+    int first = 0, last = -1, fromItem = 1;
+    if (text == "ALLDiets") {
+        first = 1;
+        last = m.DietCount;
+    } else {
+        const std::optional<int> k = TextToInteger(text);
+        if (text.empty() || !k || *k < 1 || *k > std::min(m.DietCount, kMaxDiet)) return 0;
+        first = last = *k;
+        fromItem = 0;  // one diet takes its price too
+    }
+    for (int k = first; k <= last; ++k)
+        for (int n = fromItem; n <= 120; ++n) {
+            m.DietTable(k, n) = m.OptDietNutValue(k, n);
+            m.NutRestrict(k, kMin, n) = m.OptNutRestrict(k, kMin, n);
+            m.NutRestrict(k, kMax, n) = m.OptNutRestrict(k, kMax, n);
+        }
+    for (int k = 1; k <= std::min(m.DietCount, kMaxDiet) && k < currFeed.cols(); ++k) {
+        if (leastCost) currFeed.setTextMatrix(2, k, FormatSig5(m.DietTable(k, 0)));
+        currFeed.setTextMatrix(3, k, FormatSig5(m.IngInclusion(k, 0)));
+        for (int row = 4; row <= m.NutCount + 2 && row < currFeed.rows(); ++row)
+            currFeed.setTextMatrix(row, k, FormatSig5(m.DietTable(k, row - 3)));
+    }
+    m.ReportText += langText(m, 314);
+    m.ReportText += '\n';
+    if (first == last && fromItem == 0)
+        m.ReportText += langText(m, 100) + std::to_string(first);
+    else
+        m.ReportText += std::to_string(m.DietCount) + " diets.";
+    return last - first + 1;
+}
+
+SaveResult SaveOptimumDiets(DataModel& m, const Grid& currFeed, Prompter& prompter, const std::string& date) {
+    FileChoice choice;
+    choice.title = langText(m, 346);
+    choice.filter = "Diet files (*.dts)|*.dts";
+    choice.folder = m.LocationFolder;
+    choice.fileName = "*.dts";
+    const std::optional<std::filesystem::path> file = prompter.chooseSaveFile(choice);
+    if (!file || file->filename() == "*.dts") return {};
+    const PathParts parts = SplitPathName(file->string());
+    std::string name = parts.name;
+    // The dialog may hand the name back with its ending already on.
+    if (name.size() > 4) {
+        std::string ending = name.substr(name.size() - 4);
+        std::transform(ending.begin(), ending.end(), ending.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        if (ending == ".dts") name.resize(name.size() - 4);
+    }
+    if (!parts.folder.empty()) m.LocationFolder = parts.folder;
+    m.DietFileName = name + ".dts";
+    SaveResult result = WriteDietFile(m, currFeed, date);
+    m.DietFileName.clear();
+    if (!result.saved()) return result;
+    m.RestrictFileName = name + "restrict.dat";
+    try {
+        SaveRestrictions(m);
+    } catch (const FileError& e) {
+        result.status = SaveResult::Status::Failed;
+        result.message = e.what();
+    }
+    return result;
+}
+
+bool FixCarcassClick(DataModel& m, bool ticked, Prompter& prompter) {
+    m.FixCarcass = ticked;
+    if (ticked) {
+        if (m.CarcValueOn) {
+            prompter.message(
+                "This sets the Optimization to find the highest value carcass for the live weight and other "
+                "restrictions set");
+            // Asked as the program always has; the search does not use the answer.
+            prompter.askYesNo(
+                "Shall we set feed cost to be at or below current or let it float?  Yes to resrict, No to "
+                "float");
+        } else {
+            prompter.message(
+                "This sets the minimum breast meat weight and leg-thigh meat weight to at least the value "
+                "from your "
+                "current feeding program, as seen in the Keep Track window or Carcass Yield window");
+        }
+    }
+    const int sex = m.FlockSex, day = std::clamp(m.MarketDay, 0, kMaxDay);
+    m.CarcMinima(1) = m.PartWt(sex, kPectoral, day);
+    m.CarcMinima(2) = m.PartWt(sex, kThighMeat, day) + m.PartWt(sex, kDrumMeat, day);
+    return ticked;
+}
+
+void ResetCarcassValues(DataModel& m, Prompter& prompter) {
+    // False when the value was refused, which ends the questions.
+    auto ask = [&](int item, const std::string& title) {
+        const double present = m.CarcMinima(item);
+        const std::optional<std::string> answer =
+            prompter.inputText("Change the Value Here", title, FormatSig5(present));
+        std::string typed = answer.value_or("");
+        RemoveBlanks(typed);
+        if (typed.empty()) return true;  // cancelled or nothing typed: the value stays
+        const double value = TextToDouble(typed);
+        // With no present value there is nothing to compare with.
+        if (present > 0 && value / present > 1.1) {
+            prompter.message("Change more than 10%  " + FormatSig5(value) + "  ");
+            return false;
+        }
+        m.CarcMinima(item) = value;
+        return true;
+    };
+    if (ask(1, "Change Breast Muscle")) ask(2, "Change Leg Thigh Muscle");
+}
+
+std::optional<std::string> FeedGainTargetClick(DataModel& m, bool ticked) {
+    m.FeedGainMode = ticked ? 1 : 0;
+    if (ticked) return std::nullopt;
+    return langText(m, 356);
+}
+
+AgeLimitBoxes ageLimitBoxes(const DataModel& m) {
+    return {FormatSig4(m.AgeLimit(1)), FormatSig4(m.AgeLimit(2)), FormatSig4(m.WithdrawalLimit(1)),
+            FormatSig4(m.WithdrawalLimit(2))};
+}
+
+void saveAgeLimits(DataModel& m, const AgeLimitBoxes& boxes) {
+    m.AgeLimit(1) = TextToDouble(boxes.Text1);
+    m.AgeLimit(2) = TextToDouble(boxes.Text2);
+    m.WithdrawalLimit(1) = TextToDouble(boxes.Text3);
+    m.WithdrawalLimit(2) = TextToDouble(boxes.Text4);
+}
+
+std::string saveFeedGainTarget(DataModel& m, const std::string& text, bool lowerIfCheaper,
+                               Prompter& prompter) {
+    m.FeedGainTarget = TextToDouble(text);
+    m.UseFgTarget = lowerIfCheaper ? 1 : 0;
+    if (m.FeedGainTarget == 0) prompter.message("Kestovarn not set");
+    return langText(m, 356) + " to " + text;
+}
+
+std::vector<std::string> millHaulUnitItems(const DataModel& m) {
+    std::vector<std::string> items;
+    for (const char* unit : {"/ kg", "/ tonne", "/ lb", "/ sht ton", "/ 100 lb"})
+        items.push_back(langText(m, 487) + unit);
+    return items;
+}
+
+void saveMillHaul(DataModel& m, int unit, const std::string& text) {
+    m.Units(3) = std::clamp(unit, 0, 4);
+    // The number at the start of the box: "2,5" is 2.
+    const double cost = readLeadingNumber(text);
+    m.MillHaulCost = std::isfinite(cost) ? cost : 0;
+}
+
+}  // namespace avistrel::core

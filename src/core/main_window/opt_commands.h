@@ -1,0 +1,79 @@
+// The optimisation tab's buttons around Run Optimization (filling the grid from the current diets,
+// saving and opening its inputs file, transferring and saving the optimised diets), its option
+// boxes, and the limits, target and mill cost dialogs that the optimisation reads.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/data/data_model.h"
+#include "core/data/save_result.h"
+#include "core/grid/grid.h"
+#include "core/grid/prompter.h"
+
+namespace avistrel::core {
+
+// ---- Buttons ----
+
+// "Transfer Diets from Current": the start values of the optimisation grid from the current-diet
+// grid (feed amount, energy, protein, or lysine in lysine mode, which clears the protein limits
+// and gives a lysine maximum of minimum + 0.02 where there is none); offers to propose ranges
+// when diet 1's energy has none. False when the current diets have no feed amounts (the user was
+// told).
+bool TransferDietsFromCurrent(Grid& opt, const Grid& currFeed, DataModel& m, const std::string& optDietText,
+                              Prompter& prompter);
+
+// "Save Opt Input File": the grid to the location's ".opd" file.
+SaveResult SaveOptimisationInputs(const DataModel& m, const Grid& opt);
+
+// "Open Opt Files": a chosen ".opd" file into the grid. With a feed amount in the grid's first
+// start value, the start values of its first DietCount rows stay as they were. A damaged file is
+// reported and leaves the grid alone. False when nothing was read.
+bool OpenOptimisationInputs(Grid& opt, DataModel& m, Prompter& prompter);
+
+// "Transfer Opt to Current": asks which diet (a number from 1 to DietCount, or "ALL Diets") and
+// copies its optimised contents and limits into the current diets and the current-diet grid; one
+// diet takes its price too. Cancel, an empty answer or a number out of range changes nothing.
+// Returns the number of diets transferred.
+int TransferOptToCurrent(DataModel& m, Grid& currFeed, bool leastCost, Prompter& prompter);
+
+// "Save Optimum Diets": a chosen name for the diet file and its restriction file ("name.dts",
+// "namerestrict.dat", the ".dts" typed or not); the chosen folder becomes the location folder.
+SaveResult SaveOptimumDiets(DataModel& m, const Grid& currFeed, Prompter& prompter, const std::string& date);
+
+// ---- Option boxes ----
+
+// "Fix Carcass Composition" ticked or cleared: the explanation (and the question asked with a
+// carcass value set, whose answer is not kept), FixCarcass, and the carcass minimums taken from
+// the last run. Returns whether "Reset Carcass Values" stays shown.
+bool FixCarcassClick(DataModel& m, bool ticked, Prompter& prompter);
+
+// "Reset Carcass Values": asks for the breast-muscle minimum, then the leg-thigh minimum. A value
+// may be lowered freely but raised by at most 10 %; a refused breast value ends the questions.
+// Cancel or an empty answer keeps the value; with no present value any value is taken.
+void ResetCarcassValues(DataModel& m, Prompter& prompter);
+
+// "Set Kestovarn" ticked or cleared: FeedGainMode; returns the box's caption when cleared
+// (language text 356), nothing when ticked (the target dialog opens and names the target).
+std::optional<std::string> FeedGainTargetClick(DataModel& m, bool ticked);
+
+// ---- Dialogs of the limits, the target and the mill cost ----
+
+struct AgeLimitBoxes {
+    std::string Text1, Text2, Text3, Text4;  // minimum and maximum age, minimum and maximum withdrawal
+};
+AgeLimitBoxes ageLimitBoxes(const DataModel& m);
+// "Save and Close": a blank or non-numeric box is 0, no limit.
+void saveAgeLimits(DataModel& m, const AgeLimitBoxes& boxes);
+
+// The target dialog's confirm: FeedGainTarget and UseFgTarget; a zero target is stored with the
+// warning "Kestovarn not set". Returns the Set Kestovarn caption naming the target.
+std::string saveFeedGainTarget(DataModel& m, const std::string& text, bool lowerIfCheaper,
+                               Prompter& prompter);
+
+// The five cost units of the mill and haul dialog, in the order of Units(3).
+std::vector<std::string> millHaulUnitItems(const DataModel& m);
+// The dialog's confirm: Units(3) and MillHaulCost, the number at the start of the text.
+void saveMillHaul(DataModel& m, int unit, const std::string& text);
+
+}  // namespace avistrel::core

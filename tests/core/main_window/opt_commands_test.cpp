@@ -1,0 +1,293 @@
+// The optimisation tab's buttons around Run Optimization, its option boxes and the dialogs of the
+// limits, the feed-to-gain target and the mill cost.
+#include "core/main_window/opt_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "../temp_folder.h"
+#include "core/data/language.h"
+#include "core/data/number_text.h"
+#include "core/grid/scripted_prompter.h"
+#include "core/main_window/main_grids.h"
+#include "core/main_window/run_optimisation.h"
+
+namespace avistrel::core {
+namespace {
+
+struct OptTab {
+    std::unique_ptr<DataModel> model = std::make_unique<DataModel>();
+    DataModel& m = *model;
+    MainGrids g;
+    ScriptedPrompter prompter;
+
+    OptTab() {
+        m.DietCount = 3;
+        m.NutCount = 6;
+        for (int n : {16, 100, 314, 345, 346, 356, 400, 487})
+            m.Lingafranca(m.Language, n) = std::string(1, 't').append(std::to_string(n));
+        for (int k = 1; k <= 3; ++k) {
+            for (int n = 0; n <= 120; ++n) {
+                m.DietTable(k, n) = 1000 + n;
+                m.OptDietNutValue(k, n) = 10 * k + n;
+                m.OptNutRestrict(k, kMin, n) = 100 * k + n;
+                m.OptNutRestrict(k, kMax, n) = 200 * k + n;
+            }
+            m.IngInclusion(k, 0) = 1.5 * k;
+        }
+    }
+};
+
+// Only a diet in use or "ALL Diets" is transferred; anything else changes nothing, and the
+// language table keeps its own text for the question.
+TEST(TransferOptToCurrent, TakesADietInUseOrAllOfThem) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> answer;
+        int transferred;
+        int firstDiet, lastDiet, firstItem;
+    };
+    const Case cases[] = {
+        {"cancelled", std::nullopt, 0, 0, -1, 0},
+        {"empty", "", 0, 0, -1, 0},
+        {"diet 0", "0", 0, 0, -1, 0},
+        {"a diet not in use", "4", 0, 0, -1, 0},
+        {"not a number", "two", 0, 0, -1, 0},
+        {"diet 2, with its price", "2", 1, 2, 2, 0},
+        {"all, without the prices", "ALL Diets", 3, 1, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OptTab t;
+        t.prompter.expectInput("t16", c.answer);
+        EXPECT_EQ(TransferOptToCurrent(t.m, t.g.GridCurrFeed, true, t.prompter), c.transferred);
+        EXPECT_TRUE(t.prompter.done()) << ::testing::PrintToString(t.prompter.problems());
+        EXPECT_EQ(t.prompter.defaults(), std::vector<std::string>{"ALL Diets"});
+        EXPECT_EQ(t.prompter.titles(), std::vector<std::string>{"t400"});
+        EXPECT_EQ(langText(t.m, 16), "t16");
+        for (int k = 1; k <= 3; ++k) {
+            const bool moved = k >= c.firstDiet && k <= c.lastDiet;
+            for (int n : {0, 1, 120}) {
+                const bool item = moved && n >= c.firstItem;
+                EXPECT_EQ(t.m.DietTable(k, n), item ? 10 * k + n : 1000 + n) << k << " " << n;
+                EXPECT_EQ(t.m.NutRestrict(k, kMin, n), item ? 100 * k + n : 0) << k << " " << n;
+                EXPECT_EQ(t.m.NutRestrict(k, kMax, n), item ? 200 * k + n : 0) << k << " " << n;
+            }
+        }
+        if (c.transferred == 0) {
+            EXPECT_EQ(t.m.ReportText, "");
+            EXPECT_EQ(t.g.GridCurrFeed.textMatrix(3, 1), "");
+        } else {
+            EXPECT_EQ(t.m.ReportText, c.transferred == 1 ? "t314\nt1002" : "t314\n3 diets.");
+            EXPECT_EQ(t.g.GridCurrFeed.textMatrix(3, 2), FormatSig5(3));
+            EXPECT_EQ(t.g.GridCurrFeed.textMatrix(4, 2), FormatSig5(t.m.DietTable(2, 1)));
+            EXPECT_EQ(t.g.GridCurrFeed.textMatrix(2, 2), FormatSig5(t.m.DietTable(2, 0)));
+        }
+    }
+}
+
+TEST(SaveOptimumDiets, NamesTheFilesOnceWhateverTheEndingTyped) {
+    for (const char* chosen : {"Best.dts", "Best", "Best.DTS"}) {
+        SCOPED_TRACE(chosen);
+        testing::TempFolder folder;
+        OptTab t;
+        t.m.LocationFolder = "/nowhere/";
+        t.prompter.expectSaveFile("t346", folder.path() / chosen);
+        const SaveResult r = SaveOptimumDiets(t.m, t.g.GridCurrFeed, t.prompter, "01/02/26");
+        EXPECT_TRUE(r.saved()) << r.message;
+        EXPECT_TRUE(std::filesystem::exists(folder.path() / "Best.dts"));
+        EXPECT_TRUE(std::filesystem::exists(folder.path() / "Bestrestrict.dat"));
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "Best.dts.dts"));
+        EXPECT_EQ(std::filesystem::path(t.m.LocationFolder), folder.path() / "");
+        EXPECT_EQ(t.m.DietFileName, "");
+    }
+    OptTab t;
+    t.prompter.expectSaveFile("t346", std::nullopt);
+    EXPECT_EQ(SaveOptimumDiets(t.m, t.g.GridCurrFeed, t.prompter, "01/02/26").status,
+              SaveResult::Status::Cancelled);
+}
+
+// A carcass minimum may be lowered freely and raised by at most 10 %; cancelling or typing nothing
+// keeps it, and with no present value any value is taken.
+TEST(ResetCarcassValues, RaisesOfMoreThanTenPercentAreRefused) {
+    struct Case {
+        const char* what;
+        double breast, leg;
+        std::optional<std::string> breastAnswer, legAnswer;  // nullopt: cancelled
+        bool legAsked;
+        double breastAfter, legAfter;
+        const char* refused;  // the refusal message, if any
+    };
+    const Case cases[] = {
+        {"lowered", 500, 900, "400", "800", true, 400, 800, nullptr},
+        {"exactly 10 % more", 500, 900, "550", "990", true, 550, 990, nullptr},
+        {"breast raised too far", 500, 900, "560", "", false, 500, 900, "Change more than 10%  560.00  "},
+        {"leg raised too far", 500, 900, "500", "1000", true, 500, 900, "Change more than 10%  1000.0  "},
+        {"cancelled", 500, 900, std::nullopt, std::nullopt, true, 500, 900, nullptr},
+        {"nothing typed", 500, 900, " ", "", true, 500, 900, nullptr},
+        {"no present value", 0, 0, "480", "870", true, 480, 870, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OptTab t;
+        t.m.CarcMinima(1) = c.breast;
+        t.m.CarcMinima(2) = c.leg;
+        t.prompter.expectInput("Change the Value Here", c.breastAnswer);
+        if (!c.legAsked && c.refused) t.prompter.expectMessage(c.refused);
+        if (c.legAsked) t.prompter.expectInput("Change the Value Here", c.legAnswer);
+        if (c.legAsked && c.refused) t.prompter.expectMessage(c.refused);
+        ResetCarcassValues(t.m, t.prompter);
+        EXPECT_TRUE(t.prompter.done()) << ::testing::PrintToString(t.prompter.problems());
+        EXPECT_EQ(t.m.CarcMinima(1), c.breastAfter);
+        EXPECT_EQ(t.m.CarcMinima(2), c.legAfter);
+    }
+}
+
+TEST(OptimisationOptions, FixCarcassTakesTheMinimumsOfTheLastRun) {
+    OptTab t;
+    t.m.FlockSex = kMales;
+    t.m.MarketDay = 40;
+    t.m.PartWt(kMales, 12, 40) = 610;
+    t.m.PartWt(kMales, 14, 40) = 200;
+    t.m.PartWt(kMales, 16, 40) = 260;
+    t.prompter.expectMessage(
+        "This sets the minimum breast meat weight and leg-thigh meat weight to at least the value from your "
+        "current feeding program, as seen in the Keep Track window or Carcass Yield window");
+    EXPECT_TRUE(FixCarcassClick(t.m, true, t.prompter));
+    EXPECT_TRUE(t.m.FixCarcass);
+    EXPECT_EQ(t.m.CarcMinima(1), 610);
+    EXPECT_EQ(t.m.CarcMinima(2), 460);
+
+    t.m.CarcValueOn = true;
+    t.prompter.expectMessage(
+        "This sets the Optimization to find the highest value carcass for the live weight and other "
+        "restrictions "
+        "set");
+    t.prompter.expectYesNo(
+        "Shall we set feed cost to be at or below current or let it float?  Yes to resrict, No "
+        "to float",
+        true);
+    FixCarcassClick(t.m, true, t.prompter);
+    t.m.PartWt(kMales, 12, 40) = 620;
+    EXPECT_FALSE(FixCarcassClick(t.m, false, t.prompter));
+    EXPECT_FALSE(t.m.FixCarcass);
+    EXPECT_EQ(t.m.CarcMinima(1), 620) << "cleared, the minimums still follow the last run";
+    EXPECT_TRUE(t.prompter.done()) << ::testing::PrintToString(t.prompter.problems());
+
+    EXPECT_EQ(FeedGainTargetClick(t.m, true), std::nullopt);
+    EXPECT_EQ(t.m.FeedGainMode, 1);
+    EXPECT_EQ(FeedGainTargetClick(t.m, false), "t356");
+    EXPECT_EQ(t.m.FeedGainMode, 0);
+}
+
+TEST(OptimisationOptions, LimitsTargetAndMillCostDialogs) {
+    OptTab t;
+    saveAgeLimits(t.m, {"35", "", "abc", "7"});
+    EXPECT_EQ(t.m.AgeLimit(1), 35);
+    EXPECT_EQ(t.m.AgeLimit(2), 0);
+    EXPECT_EQ(t.m.WithdrawalLimit(1), 0);
+    EXPECT_EQ(t.m.WithdrawalLimit(2), 7);
+    const AgeLimitBoxes shown = ageLimitBoxes(t.m);
+    EXPECT_EQ(shown.Text1, FormatSig4(35));
+    EXPECT_EQ(shown.Text4, FormatSig4(7));
+
+    EXPECT_EQ(saveFeedGainTarget(t.m, "1,72", true, t.prompter), "t356 to 1,72");
+    EXPECT_EQ(t.m.FeedGainTarget, 1.72);
+    EXPECT_EQ(t.m.UseFgTarget, 1);
+    t.prompter.expectMessage("Kestovarn not set");
+    saveFeedGainTarget(t.m, "", false, t.prompter);
+    EXPECT_EQ(t.m.FeedGainTarget, 0);
+    EXPECT_EQ(t.m.UseFgTarget, 0);
+    EXPECT_TRUE(t.prompter.done());
+
+    EXPECT_EQ(millHaulUnitItems(t.m), (std::vector<std::string>{"t487/ kg", "t487/ tonne", "t487/ lb",
+                                                                "t487/ sht ton", "t487/ 100 lb"}));
+    saveMillHaul(t.m, 1, "2,5");
+    EXPECT_EQ(t.m.Units(3), 1);
+    EXPECT_EQ(t.m.MillHaulCost, 2);
+    saveMillHaul(t.m, 0, "4.25 per kg");
+    EXPECT_EQ(t.m.MillHaulCost, 4.25);
+}
+
+TEST(TransferDietsFromCurrent, StartValuesFromTheCurrentDiets) {
+    OptTab t;
+    t.m.NutRestrict(1, kMin, 2) = 22;
+    Grid& feed = t.g.GridCurrFeed;
+    t.prompter.expectMessage("The feed weights are missing, try again");
+    EXPECT_FALSE(TransferDietsFromCurrent(t.g.GridOpt, feed, t.m, "3", t.prompter));
+    for (int k = 1; k <= 3; ++k) {
+        feed.setTextMatrix(3, k, FormatSig4(k * 1.0));
+        feed.setTextMatrix(4, k, std::to_string(2950 + 100 * k));
+        feed.setTextMatrix(5, k, std::to_string(23 - k));
+        feed.setTextMatrix(8, k, "1.2");
+    }
+    t.prompter.expectYesNo(
+        "Do you want the program to create a set of min and max values? Click no if you have "
+        "saved a set.  Be sure to adjust what is created to suit your own needs!",
+        true);
+    EXPECT_TRUE(TransferDietsFromCurrent(t.g.GridOpt, feed, t.m, "3", t.prompter));
+    EXPECT_TRUE(t.prompter.done()) << ::testing::PrintToString(t.prompter.problems());
+    const Grid& opt = t.g.GridOpt;
+    EXPECT_EQ(opt.textMatrix(4, 3), FormatSig4(2.0));
+    EXPECT_EQ(opt.textMatrix(5, 3), "3150");
+    EXPECT_EQ(opt.textMatrix(6, 3), "21");
+    EXPECT_EQ(opt.textMatrix(6, 1), "Protein, %");
+    EXPECT_EQ(opt.textMatrix(5, 4), FormatSig4(3150 * 0.97));
+
+    // Lysine mode: the protein limits are cleared, a lysine maximum is made where there is none.
+    OptTab l;
+    l.m.LysineMode = true;
+    l.m.NutRestrict(1, kMin, 5) = 1.2;
+    l.m.NutRestrict(2, kMin, 5) = 1.1;
+    l.m.NutRestrict(2, kMax, 5) = 1.5;
+    l.m.NutRestrict(3, kMin, 2) = 18;
+    l.g.GridOpt.setTextMatrix(2, 4, "3000");  // ranges present: no question
+    EXPECT_TRUE(TransferDietsFromCurrent(l.g.GridOpt, feed, l.m, "3", l.prompter));
+    EXPECT_TRUE(l.prompter.shown().empty());
+    EXPECT_EQ(l.m.NutRestrict(3, kMin, 2), 0);
+    EXPECT_NEAR(l.m.NutRestrict(1, kMax, 5), 1.22, 1e-12);
+    EXPECT_EQ(l.m.NutRestrict(2, kMax, 5), 1.5);
+    EXPECT_EQ(l.g.GridOpt.textMatrix(3, 1), "Lysine, %");
+    EXPECT_EQ(l.g.GridOpt.textMatrix(3, 3), "1.2");
+}
+
+TEST(OpenOptimisationInputs, KeepsTheStartValuesInTheGrid) {
+    testing::TempFolder folder;
+    OptTab t;
+    Grid saved("GridOpt", 16, 6, 1, 1);
+    for (int r = 1; r <= 6; ++r) {
+        saved.setTextMatrix(r, 3, "9");
+        saved.setTextMatrix(r, 4, std::to_string(r));
+    }
+    writeOptimisationInputs(folder.path() / "Farm.opd", saved);
+    Grid& opt = t.g.GridOpt;
+    opt.setTextMatrix(1, 3, "1.25");
+    opt.setTextMatrix(2, 3, "3100");
+    opt.setTextMatrix(3, 3, "21");
+    t.prompter.expectOpenFile("t345", folder.path() / "Farm.opd");
+    EXPECT_TRUE(OpenOptimisationInputs(opt, t.m, t.prompter));
+    EXPECT_EQ(opt.textMatrix(1, 3), FormatSig4(1.25));
+    EXPECT_EQ(opt.textMatrix(2, 3), FormatSig4(3100));
+    EXPECT_EQ(opt.textMatrix(3, 3), FormatSig4(21));  // start values kept for the first DietCount rows only
+    EXPECT_EQ(opt.textMatrix(4, 3), "9");
+    EXPECT_EQ(opt.textMatrix(5, 4), "5");
+
+    // A damaged file is reported and the grid stays as it was; a cancelled dialog does nothing.
+    {
+        std::ofstream out(folder.path() / "Bad.opd", std::ios::binary);
+        out << "a\tb\tc\td\te\tf\tg\r\n";
+    }
+    t.prompter.expectOpenFile("t345", folder.path() / "Bad.opd");
+    EXPECT_FALSE(OpenOptimisationInputs(opt, t.m, t.prompter));
+    EXPECT_EQ(t.prompter.shown().size(), 3u);
+    EXPECT_NE(t.prompter.shown().back().find("Bad.opd"), std::string::npos);
+    EXPECT_EQ(opt.textMatrix(5, 4), "5");
+    t.prompter.expectOpenFile("t345", std::nullopt);
+    EXPECT_FALSE(OpenOptimisationInputs(opt, t.m, t.prompter));
+}
+
+}  // namespace
+}  // namespace avistrel::core
