@@ -9,7 +9,7 @@
 #include "core/formulation/diet_formulation.h"
 #include "core/grid/scripted_prompter.h"
 #include "core/main_window/current_calc.h"
-#include "core/main_window/main_grids.h"
+#include "core/workspace/main_grids.h"
 
 namespace avistrel::testing {
 

@@ -9,9 +9,9 @@
 #include "core/data/number_text.h"
 #include "core/data/units.h"
 #include "core/main_window/grid_events.h"
-#include "core/main_window/main_grids.h"
 #include "core/main_window/opt_tab.h"
 #include "core/main_window/window_boxes.h"
+#include "core/workspace/main_grids.h"
 #include "temp_folder.h"
 
 namespace avistrel::core {
