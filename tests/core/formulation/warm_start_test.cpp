@@ -6,7 +6,7 @@
 #include <cmath>
 #include <memory>
 
-#include "../demo_optimisation.h"
+#include "support/demo_optimisation.h"
 
 namespace avistrel {
 namespace {

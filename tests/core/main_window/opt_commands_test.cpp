@@ -8,10 +8,10 @@
 #include <fstream>
 #include <memory>
 
-#include "../temp_folder.h"
+#include "support/temp_folder.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
-#include "core/grid/scripted_prompter.h"
+#include "support/scripted_prompter.h"
 #include "core/main_window/main_grids.h"
 #include "core/main_window/run_optimisation.h"
 

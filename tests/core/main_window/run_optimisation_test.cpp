@@ -11,9 +11,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "../demo_flock.h"
-#include "../demo_optimisation.h"
-#include "../temp_folder.h"
+#include "support/demo_flock.h"
+#include "support/demo_optimisation.h"
+#include "support/temp_folder.h"
 #include "core/formulation/diet_level_objective.h"
 #include "core/formulation/optimisation_restore.h"
 #include "core/model/flock_economics.h"
