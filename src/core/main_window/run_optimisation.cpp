@@ -273,6 +273,7 @@ void OptimisationRun::keepResults() {
     } else {
         m.BestCost = m.ChickCost + feedCost;
     }
+    result_.bestCost = m.BestCost;
     const int lastDay = std::min(static_cast<int>(roundHalfEven(m.FinalAge)) + 1, kMaxDay);
     for (int d = 1; d <= lastDay; ++d)
         for (int s = 0; s <= 2; ++s) {
@@ -383,7 +384,6 @@ void OptimisationRun::run() {
     }
     for (int v = 1; v <= n; ++v) m.OptFixed(v) = ticked_(v);
     keepResults();
-    result_.bestCost = m.BestCost;
     result_.end = RunOptimisationEnd::Accepted;
 }
 
