@@ -471,8 +471,6 @@ RunOptimisationResult RunOptimisation(CommandContext& ctx, CurrentFlockForm& flo
     RunOptimisationResult result;
     IdleOnExit idle{steps};
     DataModel& m = ctx.m;
-    // The search's working values are put back on every way out; the growout target of the run
-    // included.
     const int modeBefore = m.OptMode;
     try {
         if (!checksPass(ctx, flock, form, steps, result)) return result;
@@ -480,10 +478,11 @@ RunOptimisationResult RunOptimisation(CommandContext& ctx, CurrentFlockForm& flo
         m.OptVar(17) = 0;
         if (!form.Check1) m.CarcObjective = 0;
         m.OptSubMode = form.Check4 ? 1 : 0;
-        m.TargetValue = m.FinalWeight;
         OptimisationRun run(ctx, flock, form, steps, result);
         {
             OptimisationRestore restore(m);
+            // The flock is grown to the optimisation's own target weight (g).
+            m.TargetValue = m.FinalWeight;
             run.run();
         }
         run.keepFeedEaten();

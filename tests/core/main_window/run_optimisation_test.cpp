@@ -96,6 +96,7 @@ struct DemoRun : testing::DemoFlock {
         EXPECT_EQ(m.DietAmount, before->DietAmount);
         EXPECT_EQ(m.DietCount, before->DietCount);
         EXPECT_EQ(m.TargetKind, before->TargetKind);
+        EXPECT_EQ(m.TargetValue, before->TargetValue);
         EXPECT_EQ(m.CalcRunMode, 0);
     }
 };
