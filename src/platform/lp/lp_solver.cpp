@@ -30,9 +30,11 @@ constexpr double kEqualityWeight = 1e3;
 constexpr int kKeepWorkAreas = 1;
 // dual() flag: keep the factorisation's pivot order when the model has the same rows.
 constexpr int kKeepPivots = 2;
-// Solver options: no sanity checks of a matrix built here (128) and no row-wise copy of it (256),
-// which a programme of a hundred columns does not need and which would be rebuilt at every solve.
-constexpr unsigned kSkipMatrixChecks = 128 | 256;
+// The solver's scaling modes: its automatic choice, and none.
+constexpr int kSolverScaling = 3;
+constexpr int kNoScaling = 0;
+// Solver option: no sanity checks of a matrix built here.
+constexpr unsigned kSkipMatrixChecks = 128;
 
 struct LoadedModel {
     ClpSimplex model;
@@ -108,6 +110,7 @@ struct LpSolver::Impl {
 
     void convert(const LpProblem& p);
     void scale(const LpProblem& p);
+    void unscaled(const LpProblem& p);
     LoadedModel& modelFor(const LpProblem& p, int key);
     void solveElastic(const LpProblem& p);
     void fail(const LpProblem& p);
@@ -120,13 +123,17 @@ void LpSolver::Impl::convert(const LpProblem& p) {
     // then place them. Each column's coefficients come out in row order.
     start.assign(cols + 1, 0);
     rowUsed.assign(rows, 0);
+    int* count = start.data() + 1;
     for (int r = 0; r < p.rows; ++r) {
         const double* row = p.coef + r * p.coefStride;
+        // Without branches, so that the compiler can take several columns at a time.
+        int used = 0;
         for (int c = 0; c < p.cols; ++c) {
-            if (std::fabs(row[c]) < kTinyCoefficient) continue;
-            ++start[c + 1];
-            rowUsed[r] = 1;
+            const int nonZero = std::fabs(row[c]) >= kTinyCoefficient;
+            count[c] += nonZero;
+            used |= nonZero;
         }
+        rowUsed[r] = static_cast<char>(used);
     }
     for (std::size_t c = 0; c < cols; ++c) start[c + 1] += start[c];
     const auto nonZeros = static_cast<std::size_t>(start[cols]);
@@ -183,6 +190,16 @@ double powerOfTwoScale(double x) {
 }
 }  // namespace
 
+// The programme as it is, for the solver to scale.
+void LpSolver::Impl::unscaled(const LpProblem& p) {
+    rowScale.assign(static_cast<std::size_t>(p.rows), 1.0);
+    colScale.assign(static_cast<std::size_t>(p.cols), 1.0);
+    sValue.assign(value.begin(), value.end());
+    sRowLower.assign(rowLower.begin(), rowLower.end());
+    sRowUpper.assign(rowUpper.begin(), rowUpper.end());
+    sCost.assign(cost.begin(), cost.end());
+}
+
 // A diet's programme mixes coefficients of thousands (energy) with hundredths (trace nutrients).
 // Each row is brought to a largest coefficient in [0.5, 1), then each column likewise, by powers
 // of two: the solver's tolerances then mean the same on every row, and the answer unscales exactly.
@@ -216,18 +233,30 @@ void LpSolver::Impl::scale(const LpProblem& p) {
 
 LoadedModel& LpSolver::Impl::modelFor(const LpProblem& p, int key) {
     ++clock;
-    for (auto& m : models) {
-        if (m->key != key || !m->hasPattern(p.rows, p.cols, start, index)) continue;
-        ClpSimplex& s = m->model;
+    LoadedModel* found = nullptr;
+    for (auto& m : models)
+        if (m->key == key && m->hasPattern(p.rows, p.cols, start, index)) found = m.get();
+    // A solve from the slack basis takes many pivots and goes faster on the solver's own scaling;
+    // a warm start, a few pivots from its optimum, does not repay the solver rescaling the matrix
+    // at every solve and takes the programme scaled here instead.
+    const bool cold = found == nullptr || key == kColdStart || !found->warm;
+    if (cold) {
+        unscaled(p);
+    } else {
+        scale(p);
+    }
+    if (found != nullptr) {
+        ClpSimplex& s = found->model;
         std::copy(sValue.begin(), sValue.end(), s.matrix()->getMutableElements());
         std::copy(sRowLower.begin(), sRowLower.end(), s.rowLower());
         std::copy(sRowUpper.begin(), sRowUpper.end(), s.rowUpper());
         std::copy(sCost.begin(), sCost.end(), s.objective());
         // Values changed behind the model's back: let it take them all again.
         s.setWhatsChanged(0);
-        if (key == kColdStart || !m->warm) s.allSlackBasis(true);
-        m->lastUse = clock;
-        return *m;
+        if (cold) s.allSlackBasis(true);
+        s.scaling(cold ? kSolverScaling : kNoScaling);
+        found->lastUse = clock;
+        return *found;
     }
     // A new shape gets a model of its own; the least recently used one makes way when all are taken.
     if (models.size() < kModelsKept) {
@@ -245,8 +274,7 @@ LoadedModel& LpSolver::Impl::modelFor(const LpProblem& p, int key) {
     // Once the model has its size, its work arrays and factorisation areas are kept from solve to
     // solve instead of being made anew each time.
     s.setPersistenceFlag(1);
-    // The programme comes scaled; the solver's own scaling would only redo that at every solve.
-    s.scaling(0);
+    s.scaling(kSolverScaling);
     s.setSpecialOptions(s.specialOptions() | kSkipMatrixChecks);
     models.back()->lastUse = clock;
     return *models.back();
@@ -330,7 +358,6 @@ LpStatus LpSolver::solve(const LpProblem& p, int warmStartKey) {
         return d.status;
     }
     d.convert(p);
-    d.scale(p);
     LoadedModel& loaded = d.modelFor(p, warmStartKey);
     ClpSimplex& s = loaded.model;
     s.dual(0, loaded.solved ? kKeepWorkAreas | kKeepPivots : kKeepWorkAreas);
