@@ -9,20 +9,13 @@
 
 #include "core/data/diet_file.h"
 #include "core/grid/grid_commands.h"
+#include "platform/qt/qt_helpers.h"
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/shell/main_window.h"
 
 namespace avistrel::ui {
 
-namespace {
-
-#define AV_NAMED(member, Type, ...) \
-    member = new Type(__VA_ARGS__); \
-    member->setObjectName(QStringLiteral(#member))
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
+using platform::qs;
 
 DietWindow::DietWindow(CurrentFlockCommands& commands, QWidget* parent)
     : QWidget(parent, Qt::Window), commands_(commands) {

@@ -15,14 +15,17 @@
 #include "core/data/language.h"
 #include "core/main_window/least_cost_run.h"
 #include "core/main_window/restriction_savings.h"
+#include "platform/qt/qt_helpers.h"
 #include "ui/diets/diet_window.h"
 #include "ui/shell/main_window.h"
 
 namespace avistrel::ui {
 
+using platform::BusyCursor;
+using platform::qs;
+
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 std::string text(const QLineEdit* box) { return box->text().toStdString(); }
 
 void setText(QLineEdit* box, const std::string& value) {
@@ -34,12 +37,6 @@ void setIndex(QComboBox* box, int index) {
     const QSignalBlocker quiet(box);
     box->setCurrentIndex(index);
 }
-
-// The hourglass while a command computes; the pointer comes back however the command ends.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 // Leaving the target list checks an age target.
 class TargetFocusWatch : public QObject {

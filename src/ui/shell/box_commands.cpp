@@ -20,13 +20,15 @@
 #include "core/main_window/location_list.h"
 #include "core/main_window/opt_tab.h"
 #include "core/main_window/window_boxes.h"
+#include "platform/qt/qt_helpers.h"
 #include "ui/shell/main_window.h"
 
 namespace avistrel::ui {
 
+using platform::qs;
+
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 std::string str(const QLineEdit* e) { return e->text().toStdString(); }
 
 // The key code and shift state of a key press, as the paste guard reads them.

@@ -21,14 +21,15 @@
 #include "core/main_window/location_list.h"
 #include "core/main_window/program_folder.h"
 #include "core/model/body_parts.h"
+#include "platform/qt/qt_helpers.h"
 #include "ui/shell/location_delete_dialog.h"
 #include "ui/shell/main_window.h"
 
 namespace avistrel::ui {
 
-namespace {
+using platform::qs;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+namespace {
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;

@@ -45,6 +45,7 @@
 #include "core/main_window/window_settings.h"
 #include "core/model/body_parts.h"
 #include "platform/qt/locale_info.h"
+#include "platform/qt/qt_helpers.h"
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/shell/box_commands.h"
 #include "ui/shell/help_window.h"
@@ -53,16 +54,11 @@
 
 namespace avistrel::ui {
 
+using platform::qs;
+
 namespace {
 
 constexpr const char* kNotAvailable = "Not available yet";
-
-// Creates a control whose objectName is its member name.
-#define AV_NAMED(member, Type, ...) \
-    member = new Type(__VA_ARGS__); \
-    member->setObjectName(QStringLiteral(#member))
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // A label and its field (and an optional unit after it) on one row of a form grid.
 void addRow(QGridLayout* g, int row, QWidget* label, QWidget* field, QWidget* unit = nullptr) {

@@ -1,0 +1,32 @@
+// Small helpers every window uses: text from the core's strings, controls named after their
+// members, and the busy cursor while a command computes.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <string>
+
+namespace avistrel::platform {
+
+// The core's UTF-8 text as the toolkit's string.
+inline QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// The hourglass while a command computes; the pointer comes back however the command ends (return,
+// early exit or exception). Guards nest: the pointer comes back when the outermost one ends.
+class BusyCursor {
+  public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+}  // namespace avistrel::platform
+
+// Creates a control and gives it its member's name as objectName, so that captions, tests and
+// other code find it by the name it has in the code:
+//     AV_NAMED(Command1, QPushButton, "Current Calc.");
+// is Command1 = new QPushButton("Current Calc."); Command1->setObjectName("Command1").
+#define AV_NAMED(member, Type, ...) \
+    member = new Type(__VA_ARGS__); \
+    member->setObjectName(QStringLiteral(#member))
