@@ -1,10 +1,14 @@
 // Small helpers every window uses: text from the core's strings, controls named after their
-// members, and the busy cursor while a command computes.
+// members, the busy cursor while a command computes, and the controls of commands not in the
+// program yet.
 #pragma once
 
 #include <QApplication>
 #include <QString>
 #include <string>
+
+class QObject;
+class QWidget;
 
 namespace avistrel::platform {
 
@@ -20,6 +24,20 @@ class BusyCursor {
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
+
+// A control (button, check box, menu entry) whose window or computation is not in the program yet:
+// disabled, with "Not available yet" as its tool tip (and status tip for a menu entry), and marked
+// so that enableIfAvailable leaves it disabled. Whoever adds that window calls markAvailable on the
+// control where the window's command is connected to it.
+void markNotAvailable(QObject* control);
+void markAvailable(QObject* control);
+// Enables a command unless it waits for a window that is not in the program yet.
+void enableIfAvailable(QWidget* control);
+// True when the control was marked not available.
+bool isNotAvailable(const QObject* control);
+
+// The tool tip of a control marked not available.
+inline constexpr const char* kNotAvailable = "Not available yet";
 
 }  // namespace avistrel::platform
 

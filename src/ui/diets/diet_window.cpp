@@ -10,17 +10,15 @@
 #include "core/data/diet_file.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/qt_helpers.h"
-#include "ui/main_window/current_flock_commands.h"
-#include "ui/shell/main_window.h"
 
 namespace avistrel::ui {
 
 using platform::qs;
 
-DietWindow::DietWindow(CurrentFlockCommands& commands, QWidget* parent)
-    : QWidget(parent, Qt::Window), commands_(commands) {
+DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow, QWidget* parent)
+    : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
     setObjectName("DietDisplay");
-    setWindowTitle(qs("Kestovarn Feeds - Diet Display       " + commands.model().LocationName));
+    setWindowTitle(qs("Kestovarn Feeds - Diet Display       " + workspace.model().LocationName));
     auto* layout = new QVBoxLayout(this);
     AV_NAMED(SSTab1, QTabWidget);
     layout->addWidget(SSTab1);
@@ -58,10 +56,10 @@ DietWindow::DietWindow(CurrentFlockCommands& commands, QWidget* parent)
     SSTab1->addTab(ingredientTab, "Ingredient Based Diets");
 
     // Windows this one opens that the program does not hold yet.
-    MainWindow::markNotAvailable(Command6);
-    MainWindow::markNotAvailable(Command5);
+    platform::markNotAvailable(Command6);
+    platform::markNotAvailable(Command5);
 
-    const bool otherTab = commands.window().SSTab1->currentIndex() != 0;
+    const bool otherTab = mainWindow.currentTab() != core::kCalibrationTab;
     Command2->setStyleSheet(otherTab ? "background-color: rgb(128, 255, 128)" : "");
 
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -79,7 +77,7 @@ DietWindow::DietWindow(CurrentFlockCommands& commands, QWidget* parent)
     connect(Grid2, &platform::GridView::cellClicked, this, [this](int r, int c) {
         if (r == core::kShowLimitsRow && c == 0) core::showDietLimits(display, !display.limitsShown);
     });
-    Grid2->useSharedKeys(&commands.window().clipboard());
+    Grid2->useSharedKeys(&workspace.clipboard());
     resize(900, 500);
 }
 
@@ -95,55 +93,51 @@ void DietWindow::onTabChanged(int tab) {
 }
 
 void DietWindow::Gridload() {
-    commands_.withForm([&](core::CurrentFlockForm& form) {
-        core::Gridload(commands_.model(), display, commands_.window().grids, form);
+    core::withForm(mainWindow_, [&](core::CurrentFlockForm& form) {
+        core::Gridload(workspace_.model(), display, workspace_.grids(), form);
     });
 }
 
 void DietWindow::Command2_Click() {
     Command2->setStyleSheet({});
     if (SSTab1->currentIndex() != 0) return;
-    commands_.withForm([&](core::CurrentFlockForm& form) {
-        core::openOtherFeedFiles(commands_.model(), display, commands_.window().grids, form,
-                                 commands_.window().prompter());
+    core::withForm(mainWindow_, [&](core::CurrentFlockForm& form) {
+        core::openOtherFeedFiles(workspace_.model(), display, workspace_.grids(), form,
+                                 workspace_.prompter());
     });
 }
 
 void DietWindow::CmdSave_Click() {
     if (SSTab1->currentIndex() != 0) return;
-    core::saveDietsAs(commands_.model(), display, commands_.window().prompter());
+    core::saveDietsAs(workspace_.model(), display, workspace_.prompter());
 }
 
 void DietWindow::Command3_Click() {
     if (SSTab1->currentIndex() != 0) return;
-    const std::optional<std::string> text = commands_.window().clipboard().text();
+    const std::optional<std::string> text = workspace_.clipboard().text();
     if (!text) return;
     const int dropped = core::importDietsFromClipboard(display, *text, dietFileDate());
     if (dropped > 0)
-        commands_.window().prompter().message(std::to_string(dropped) +
-                                              " lines were not imported: the window holds 5 diets.");
+        workspace_.prompter().message(std::to_string(dropped) +
+                                      " lines were not imported: the window holds 5 diets.");
 }
 
 void DietWindow::Command4_Click() {
     int width = 0;
-    commands_.withForm([&](core::CurrentFlockForm& form) {
-        width = core::loadAllDietsInOrder(commands_.model(), display, commands_.window().grids, form);
+    core::withForm(mainWindow_, [&](core::CurrentFlockForm& form) {
+        width = core::loadAllDietsInOrder(workspace_.model(), display, workspace_.grids(), form);
     });
-    if (width > 0) {
-        platform::GridView* feed = commands_.window().GridCurrFeed;
-        feed->setMaximumWidth(std::max(platform::twipsToPixels(width, feed),
-                                       feed->widthForColumns(commands_.model().DietCount)));
-    }
+    if (width > 0) mainWindow_.widenCurrentDiets(width);
     close();
 }
 
-void DietWindow::CmdClear_Click() { core::clearDietsOnMainForm(commands_.window().grids.GridCurrFeed); }
+void DietWindow::CmdClear_Click() { core::clearDietsOnMainForm(workspace_.grids().GridCurrFeed); }
 
 void DietWindow::Grid2_KeyDown(int key, int shift) {
     (void)shift;
-    commands_.withForm([&](core::CurrentFlockForm& form) {
-        core::dietNumberKey(commands_.model(), display, commands_.window().grids, form, key,
-                            commands_.window().prompter(), dietFileDate());
+    core::withForm(mainWindow_, [&](core::CurrentFlockForm& form) {
+        core::dietNumberKey(workspace_.model(), display, workspace_.grids(), form, key, workspace_.prompter(),
+                            dietFileDate());
     });
 }
 

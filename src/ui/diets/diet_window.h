@@ -5,6 +5,8 @@
 #include <QWidget>
 
 #include "core/diets/diet_display.h"
+#include "core/main_window/main_window_access.h"
+#include "core/main_window/workspace.h"
 #include "platform/qt/grid_view.h"
 
 class QPushButton;
@@ -12,13 +14,13 @@ class QTabWidget;
 
 namespace avistrel::ui {
 
-class CurrentFlockCommands;
-
+// Takes the model, the main grids, the prompter and the clipboard from the workspace, and reads and
+// sets the main window's boxes through core::MainWindowAccess; it knows no other window.
 class DietWindow : public QWidget {
     Q_OBJECT
 
   public:
-    explicit DietWindow(CurrentFlockCommands& commands, QWidget* parent = nullptr);
+    DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow, QWidget* parent = nullptr);
     ~DietWindow() override;
 
     core::DietDisplay display;
@@ -44,7 +46,8 @@ class DietWindow : public QWidget {
 
   private:
     void onTabChanged(int tab);
-    CurrentFlockCommands& commands_;
+    core::Workspace& workspace_;
+    core::MainWindowAccess& mainWindow_;
 };
 
 }  // namespace avistrel::ui

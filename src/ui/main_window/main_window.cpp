@@ -1,6 +1,6 @@
 // The program's main window: its four tabs, grids, boxes, buttons and menus, its start-up and its
 // one way out.
-#include "ui/shell/main_window.h"
+#include "ui/main_window/main_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,19 +46,17 @@
 #include "core/model/body_parts.h"
 #include "platform/qt/locale_info.h"
 #include "platform/qt/qt_helpers.h"
+#include "ui/main_window/box_commands.h"
 #include "ui/main_window/current_flock_commands.h"
-#include "ui/shell/box_commands.h"
-#include "ui/shell/help_window.h"
-#include "ui/shell/location_commands.h"
-#include "ui/shell/menu_commands.h"
+#include "ui/main_window/help_window.h"
+#include "ui/main_window/location_commands.h"
+#include "ui/main_window/menu_commands.h"
 
 namespace avistrel::ui {
 
 using platform::qs;
 
 namespace {
-
-constexpr const char* kNotAvailable = "Not available yet";
 
 // A label and its field (and an optional unit after it) on one row of a form grid.
 void addRow(QGridLayout* g, int row, QWidget* label, QWidget* field, QWidget* unit = nullptr) {
@@ -98,8 +96,12 @@ QLabel* wrapped(QLabel* l) {
 
 }  // namespace
 
-MainWindow::MainWindow(DataModel& model, ProgramPaths paths, QWidget* parent)
-    : QMainWindow(parent), model_(model), paths_(std::move(paths)), qtPrompter_(this) {
+MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* parent)
+    : QMainWindow(parent),
+      grids(workspace.grids()),
+      workspace_(workspace),
+      model_(workspace.model()),
+      paths_(std::move(paths)) {
     setObjectName("Vavuriz");
     setWindowTitle("Avistrel");
     AV_NAMED(SSTab1, QTabWidget, this);
@@ -122,7 +124,7 @@ MainWindow::MainWindow(DataModel& model, ProgramPaths paths, QWidget* parent)
     locationCommands = new LocationCommands(*this);
     boxCommands = new BoxCommands(*this);
     menuCommands = new MenuCommands(*this);
-    currentFlock = new CurrentFlockCommands(*this);
+    currentFlock = new CurrentFlockCommands(workspace_, *this);
     statusBar();
     GridCalibFeed->viewport()->installEventFilter(this);
 }
@@ -646,7 +648,7 @@ void MainWindow::wireGrids() {
     };
     for (const Shown& s : shown) {
         s.view->setGrid(s.grid);
-        if (s.sharedKeys) s.view->useSharedKeys(&clipboard_);
+        if (s.sharedKeys) s.view->useSharedKeys(&clipboard());
         core::Grid* grid = s.grid;
         connect(s.view, &platform::GridView::focused, this, [this, grid] { ActiveGrid = grid; });
         if (s.popup) {
@@ -706,7 +708,7 @@ void MainWindow::wireGrids() {
     // Formulas
     connect(Gridformula, &platform::GridView::cellDoubleClicked, this, [this](int row, int col) {
         if (auto text = core::formulaLimitsText(grids.Gridformula, model_, row, col))
-            prompter_->message(*text);
+            prompter().message(*text);
     });
     connect(Gridformula, &platform::GridView::afterEdit, this, [this](int row, int col) {
         if (row <= FormulaRowCount) {
@@ -729,14 +731,14 @@ void MainWindow::wireGrids() {
     auto optFocus = [this] {
         bool ok = false;
         const int shown = TextOptDiet->text().trimmed().toInt(&ok);
-        core::optFocus(grids.GridOpt, model_, ok ? shown : 0, *prompter_);
+        core::optFocus(grids.GridOpt, model_, ok ? shown : 0, prompter());
     };
     connect(GridOpt, &platform::GridView::focused, this, optFocus);
     connect(GridOpt, &platform::GridView::afterEdit, this, [this, optFocus](int row, int col) {
         if (col == 2)
             optFocus();
         else
-            core::optAfterEdit(grids.GridOpt, model_, row, col, *prompter_);
+            core::optAfterEdit(grids.GridOpt, model_, row, col, prompter());
     });
 
     // Analysis results: only Ctrl+T, which switches editing on and off.
@@ -748,7 +750,7 @@ void MainWindow::wireGrids() {
         if (shift & (core::kCtrlKey | core::kShiftKey)) Gridoutcome->consumeKey();
     });
     connect(Gridoutcome, &platform::GridView::cellDoubleClicked, this, [this](int row, int col) {
-        if (auto hint = core::outcomeHint(row, col)) prompter_->message(*hint);
+        if (auto hint = core::outcomeHint(row, col)) prompter().message(*hint);
     });
 }
 
@@ -768,11 +770,11 @@ void MainWindow::onCurrFeedKey(int key, int shift) {
                 core::PrintRestrictVals(model_);
                 statusBar()->showMessage(qs("Listings written: " + model_.LocationName + ".rst, .shd"), 5000);
             } catch (const FileError& e) {
-                prompter_->message(e.what());
+                prompter().message(e.what());
             }
             break;
         case core::CurrFeedKey::ShowPath:
-            prompter_->message("Current Path - " + model_.LocationFolder);
+            prompter().message("Current Path - " + model_.LocationFolder);
             break;
         case core::CurrFeedKey::FixHeader:
             currFeedHeaderFixed = true;
@@ -783,9 +785,9 @@ void MainWindow::onCurrFeedKey(int key, int shift) {
             try {
                 core::WriteXminFile(model_);
                 if (core::currFeedKey(key, shift) == core::CurrFeedKey::WriteXminWithMessage)
-                    prompter_->message("Created XMIN.TXT");
+                    prompter().message("Created XMIN.TXT");
             } catch (const FileError& e) {
-                prompter_->message(e.what());
+                prompter().message(e.what());
             }
             break;
     }
@@ -815,10 +817,10 @@ void MainWindow::onCurrFeedDoubleClick(int row, int col) {
         case Kind::Nothing:
             break;
         case Kind::Message:
-            prompter_->message(d.text);
+            prompter().message(d.text);
             break;
         case Kind::OptimiseAminoAcids:
-            if (prompter_->askYesNo(d.text)) currentFlock->reportRestrictionSavings(d.diet);
+            if (prompter().askYesNo(d.text)) currentFlock->reportRestrictionSavings(d.diet);
             break;
         case Kind::CostBreakdown:
         case Kind::NutrientBreakdown:
@@ -833,16 +835,16 @@ void MainWindow::onCurrFeedDoubleClick(int row, int col) {
 void MainWindow::wireCommands() {
     connect(BailOut, &QAction::triggered, this, [this] { close(); });
     connect(CopyAll, &QAction::triggered, this, [this] {
-        if (ActiveGrid) core::copyAllToClipboard(*ActiveGrid, clipboard_);
+        if (ActiveGrid) core::copyAllToClipboard(*ActiveGrid, clipboard());
     });
     connect(CopyHot, &QAction::triggered, this, [this] {
-        if (ActiveGrid) core::GridKeyDown(*ActiveGrid, core::kKeyC, core::kCtrlKey, clipboard_);
+        if (ActiveGrid) core::GridKeyDown(*ActiveGrid, core::kKeyC, core::kCtrlKey, clipboard());
     });
     connect(Clear, &QAction::triggered, this, [this] {
         if (ActiveGrid) core::ClearGridSelection(*ActiveGrid);
     });
     connect(aPaste, &QAction::triggered, this, [this] {
-        if (ActiveGrid) core::PasteClipboardToGrid(*ActiveGrid, core::kKeyV, core::kCtrlKey, clipboard_);
+        if (ActiveGrid) core::PasteClipboardToGrid(*ActiveGrid, core::kKeyV, core::kCtrlKey, clipboard());
     });
     connect(EnglishChoice, &QAction::triggered, this, [this] {
         if (std::filesystem::exists(programFile("English.txt"))) {
@@ -987,39 +989,11 @@ void MainWindow::markLaterCommands() {
                         About,
                         ResetGrid,
                         SaveExcel};
-    for (QObject* o : later) markNotAvailable(o);
-}
-
-void MainWindow::markNotAvailable(QObject* control) {
-    control->setProperty("notAvailable", true);
-    if (auto* w = qobject_cast<QWidget*>(control)) {
-        w->setEnabled(false);
-        w->setToolTip(kNotAvailable);
-    } else if (auto* a = qobject_cast<QAction*>(control)) {
-        a->setEnabled(false);
-        a->setToolTip(kNotAvailable);
-        a->setStatusTip(kNotAvailable);
-    }
-}
-
-void MainWindow::markAvailable(QObject* control) {
-    control->setProperty("notAvailable", false);
-    if (auto* w = qobject_cast<QWidget*>(control)) {
-        w->setEnabled(true);
-        w->setToolTip({});
-    } else if (auto* a = qobject_cast<QAction*>(control)) {
-        a->setEnabled(true);
-        a->setToolTip({});
-        a->setStatusTip({});
-    }
-}
-
-void MainWindow::enableIfAvailable(QWidget* control) {
-    if (!control->property("notAvailable").toBool()) control->setEnabled(true);
+    for (QObject* o : later) platform::markNotAvailable(o);
 }
 
 void MainWindow::sayNotAvailable(const QString& what) {
-    statusBar()->showMessage(what + ": " + kNotAvailable, 5000);
+    statusBar()->showMessage(what + ": " + platform::kNotAvailable, 5000);
 }
 
 void MainWindow::showHelp(int topic) {
@@ -1073,7 +1047,7 @@ bool MainWindow::startUp() {
     const BreedLoad breeds = LoadBreeds(m);
     for (const std::string& p : breeds.problems) statusBar()->showMessage(qs(p), 8000);
     if (breeds.language && !breeds.language->loaded) {
-        prompter_->message(breeds.language->message);
+        prompter().message(breeds.language->message);
         EndProgram(-1);
         return false;
     }
@@ -1090,7 +1064,7 @@ bool MainWindow::startUp() {
 
     const LanguageLoad language = LoadLanguage(m);
     if (!language.loaded) {
-        prompter_->message(language.message);
+        prompter().message(language.message);
         EndProgram(-1);
         return false;
     }
@@ -1332,7 +1306,7 @@ void MainWindow::EndProgram(int) {
             core::writeWindowSettings(std::filesystem::path(paths_.program) / core::kWindowSettingsFileName,
                                       s);
         } catch (const FileError& e) {
-            prompter_->message(e.what());
+            prompter().message(e.what());
         }
     }
     // Every other window goes first, then this one.
