@@ -63,8 +63,9 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     void runCurrentCalc() override;
     void showStatus(const std::string& text) override;
 
-    // The load step. False when the program cannot go on (the user has been told why); the caller
-    // then ends the program without showing the window.
+    // The load step: core::startProgram, with this window's steps at their places. False when the
+    // program cannot go on (the user has been told why); the caller then ends the program without
+    // showing the window.
     bool startUp();
 
     // The program's one way out: saves the window settings and closes every window. Runs once;
@@ -207,10 +208,14 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void buildTab0(QWidget* tab);
-    void buildTab1(QWidget* tab);
-    void buildTab2(QWidget* tab);
-    void buildTab3(QWidget* tab);
+    class StartUp;
+
+    // One builder per tab, each in its own file (calibration_tab.cpp, current_flock_tab.cpp,
+    // optimisation_tab.cpp, test_ingredient_tab.cpp), and the menus (menus.cpp).
+    void buildCalibrationTab(QWidget* tab);
+    void buildCurrentFlockTab(QWidget* tab);
+    void buildOptimisationTab(QWidget* tab);
+    void buildTestIngredientTab(QWidget* tab);
     void buildMenus();
     void wireGrids();
     void wireCommands();
