@@ -8,6 +8,7 @@
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
 #include "core/data/restriction_tables.h"
+#include "core/data/text_ids.h"
 #include "core/main_window/diet_grid.h"
 
 namespace avistrel::core {
@@ -55,7 +56,7 @@ void Gridload(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlockForm& form
     Grid& grid = d.Grid2;
     ensureShape(grid, m);
     grid.clearTexts();
-    grid.setTextMatrix(0, 0, langText(m, 100));
+    grid.setTextMatrix(0, 0, langText(m, kTextDiet));
     for (int c = 1; c <= 4; ++c) grid.setTextMatrix(0, c, m.NutShortNames(c));
     Grid& currFeed = g.GridCurrFeed;
     for (int c = kEnergyColumn; c <= std::min(m.ImpNutCount, kMaxNut) + 3; ++c) {
@@ -111,7 +112,7 @@ void dietNumberKey(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlockForm&
     grid.setTextMatrix(9, 2, std::to_string(n));
 
     if (n > mainCount) {
-        if (!prompter.askYesNo(langText(m, 430))) return;
+        if (!prompter.askYesNo(langText(m, kTextRaiseDietCount))) return;
         mainCount = n;
         m.DietCountCopy = n;
         m.DietCount = n;
@@ -183,7 +184,7 @@ bool openOtherFeedFiles(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlock
 
 void saveDietsAs(DataModel& m, const DietDisplay& d, Prompter& prompter) {
     FileChoice choice;
-    choice.title = langText(m, 345);
+    choice.title = langText(m, kTextChooseDietFile);
     choice.filter = "Diets|*.dts|Calibration Diets|*.dts";
     choice.folder = m.LocationFolder;
     const std::optional<std::filesystem::path> file = prompter.chooseSaveFile(choice);

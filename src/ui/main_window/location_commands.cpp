@@ -17,6 +17,7 @@
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/main_window/location_choice.h"
 #include "core/main_window/location_list.h"
 #include "core/main_window/program_folder.h"
@@ -62,7 +63,7 @@ bool LocationCommands::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool LocationCommands::isOpenOtherItem(const QString& text) const {
-    return text.toStdString() == langText(w_.model(), 337);
+    return text.toStdString() == langText(w_.model(), kTextOpenLocationElsewhere);
 }
 
 void LocationCommands::AddList1() {
@@ -70,7 +71,7 @@ void LocationCommands::AddList1() {
     const QSignalBlocker quiet(w_.List1);
     w_.List1->clear();
     for (const std::string& name : core::AddList1(w_.model())) w_.List1->addItem(qs(name));
-    w_.List1->addItem(qs(langText(w_.model(), 337)));
+    w_.List1->addItem(qs(langText(w_.model(), kTextOpenLocationElsewhere)));
     w_.List1->setCurrentIndex(-1);
     w_.List1->setEditText(shown);
 }

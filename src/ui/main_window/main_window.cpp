@@ -246,7 +246,7 @@ void MainWindow::formsetup() {
     // FinalWeight is in kilograms after a growout but in the user's unit after a location was read:
     // once the window is up, the weight shown (and grown to) stays as it is.
     if (!started_) textCurrLivewt->setText(qs(FormatSig4(m.FinalWeight)));
-    TextCurrFG->setText(qs(langText(m, 269)));
+    TextCurrFG->setText(qs(langText(m, kTextRunCurrentCalc)));
     grids.GridCurrTemp.setRows(20);
     grids.GridCurrTemp.setCols(2);
     grids.GridCurrTemp.setColWidth(0, 500);

@@ -28,6 +28,7 @@
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "platform/qt/qt_helpers.h"
 
 namespace avistrel::ui {
@@ -298,7 +299,7 @@ bool PrintSetup::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PrintSetup::buildDocument() {
-    const std::string header = langText(model_, 486);
+    const std::string header = langText(model_, kTextProgramTitle);
     switch (model_.PrintKind) {
         case core::kPrintReportFile: {
             const auto file = core::reportFileToPrint(model_, prompter_);
