@@ -13,6 +13,24 @@
 
 namespace avistrel::core {
 
+const std::vector<FixedCaption>& dietDisplayCaptions() {
+    static const std::vector<FixedCaption> captions = {
+        {"Command2", "Open Other Feed Files"},
+        {"CmdSave", "Save As"},
+        {"Command3", "Import from clipboard and Add to Existing"},
+        {"Command4", "Load All Diets in Order"},
+        {"Command6", "Import Specs from Clipboard"},
+        {"CmdClear", "Clear Diets on Main Form"},
+        {"Command5", "Show The Ingredients with Numbers"},
+        {"Command1", "Hide"},
+        {"LabelNumbers",
+         "Enter Diet Number ( 1 up to 5) in left column to identify the diet contents to be transfered to "
+         "the "
+         "current diet grid on the main program. "},
+    };
+    return captions;
+}
+
 namespace {
 
 // Column of the first nutrient value (energy); nutrient item n of the restriction blocks sits in

@@ -9,6 +9,7 @@
 
 #include "core/data/diet_file.h"
 #include "core/grid/grid_commands.h"
+#include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
 
 namespace avistrel::ui {
@@ -29,23 +30,22 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
     Grid2->setGrid(&display.Grid2);
     display.Grid2.setEditable(true);
     grid->addWidget(Grid2, 0, 0, 8, 1);
-    AV_NAMED(Command2, QPushButton, "Open Other Feed Files");
-    AV_NAMED(CmdSave, QPushButton, "Save As");
-    AV_NAMED(Command3, QPushButton, "Import from clipboard and Add to Existing");
+    AV_NAMED(Command2, QPushButton);
+    AV_NAMED(CmdSave, QPushButton);
+    AV_NAMED(Command3, QPushButton);
     Command3->setToolTip("Use to import sets of diets from Excel");
-    AV_NAMED(Command4, QPushButton, "Load All Diets in Order");
-    AV_NAMED(Command6, QPushButton, "Import Specs from Clipboard");
-    AV_NAMED(CmdClear, QPushButton, "Clear Diets on Main Form");
+    AV_NAMED(Command4, QPushButton);
+    AV_NAMED(Command6, QPushButton);
+    AV_NAMED(CmdClear, QPushButton);
     CmdClear->setToolTip("Clears Diets from Main Form before transfering Diets from this form.");
-    AV_NAMED(Command5, QPushButton, "Show The Ingredients with Numbers");
-    AV_NAMED(Command1, QPushButton, "Hide");
+    AV_NAMED(Command5, QPushButton);
+    AV_NAMED(Command1, QPushButton);
     int row = 0;
     for (QPushButton* b : {Command2, CmdSave, Command3, Command4, Command6, CmdClear, Command5, Command1})
         grid->addWidget(b, row++, 1);
-    grid->addWidget(
-        new QLabel("Enter Diet Number ( 1 up to 5) in left column to identify the diet contents to "
-                   "be transfered to the current diet grid on the main program. "),
-        8, 0, 1, 2);
+    auto* note = new QLabel;
+    note->setObjectName("LabelNumbers");
+    grid->addWidget(note, 8, 0, 1, 2);
     SSTab1->addTab(nutrientTab, "Nutrient Based Diets & LP Restrictions");
 
     auto* ingredientTab = new QWidget;
@@ -54,6 +54,8 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
     GridIngView->setGrid(&GridIng);
     ingLayout->addWidget(GridIngView);
     SSTab1->addTab(ingredientTab, "Ingredient Based Diets");
+
+    captionMisses_ = platform::applyCaptions(*this, core::dietDisplayCaptions());
 
     // Windows this one opens that the program does not hold yet.
     platform::markNotAvailable(Command6);

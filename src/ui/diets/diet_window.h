@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "core/diets/diet_display.h"
 #include "core/main_window/main_window_access.h"
@@ -26,6 +28,9 @@ class DietWindow : public QWidget {
     core::DietDisplay display;
     core::Grid GridIng{"GridIng", 110, 8, 1, 1};
 
+    // The entries of the window's caption table that found no control (a test requires none).
+    const std::vector<std::string>& captionMisses() const { return captionMisses_; }
+
     // Fills the diet grid from the diet file read last (the window's load).
     void Gridload();
 
@@ -48,6 +53,7 @@ class DietWindow : public QWidget {
     void onTabChanged(int tab);
     core::Workspace& workspace_;
     core::MainWindowAccess& mainWindow_;
+    std::vector<std::string> captionMisses_;
 };
 
 }  // namespace avistrel::ui

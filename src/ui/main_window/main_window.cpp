@@ -27,6 +27,7 @@
 #include "core/main_window/program_start.h"
 #include "core/main_window/start_up.h"
 #include "core/main_window/window_settings.h"
+#include "platform/qt/captions.h"
 #include "platform/qt/locale_info.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/box_commands.h"
@@ -210,24 +211,10 @@ void MainWindow::formsetup() {
     grids.GridCalibFeed.setColWidth(0, 1200);
     if (core::languageHasCaptions(m.Language)) {
         LanguageChange->setTitle(qs(core::languageMenuCaption(m.Language)));
-        for (const core::Caption& c : core::languageCaptions()) {
-            const QString text = qs(langText(m, c.text));
-            switch (c.target) {
-                case core::CaptionTarget::Caption:
-                    setCaption(c.control, text);
-                    break;
-                case core::CaptionTarget::ToolTip:
-                    if (auto* w = findChild<QWidget*>(c.control)) w->setToolTip(text);
-                    break;
-                case core::CaptionTarget::Text:
-                    if (auto* e = findChild<QLineEdit*>(c.control)) e->setText(text);
-                    break;
-                case core::CaptionTarget::Tab:
-                    SSTab1->setTabText(std::atoi(c.control), text);
-                    break;
-            }
-        }
-        for (const core::FixedCaption& c : core::fixedCaptions()) setCaption(c.control, qs(c.text));
+        captionMisses_ = platform::applyCaptions(*this, SSTab1, core::languageCaptions(),
+                                                 [&](int text) { return qs(langText(m, text)); });
+        for (const std::string& miss : platform::applyCaptions(*this, core::fixedCaptions()))
+            captionMisses_.push_back(miss);
         LabelDietChange->setVisible(false);
         fillLists();
         if (m.FlockSize == 0) m.FlockSize = 1000;
@@ -265,23 +252,6 @@ void MainWindow::fillLists() {
     List2->setVisible(false);
     ComboCurrSex->setCurrentIndex(std::clamp(m.FlockSex, 0, 2));
     combotarget->setCurrentIndex(0);
-}
-
-void MainWindow::setCaption(const char* control, const QString& text) {
-    QObject* o = findChild<QObject*>(control);
-    if (!o) return;
-    if (auto* menu = qobject_cast<QMenu*>(o)) {
-        menu->setTitle(text);
-    } else if (auto* action = qobject_cast<QAction*>(o)) {
-        action->setText(text);
-    } else if (auto* label = qobject_cast<QLabel*>(o)) {
-        label->setText(text);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(o)) {
-        if (auto* inner = qobject_cast<QLabel*>(button->property("captionLabel").value<QObject*>()))
-            inner->setText(text);
-        else
-            button->setText(text);
-    }
 }
 
 void MainWindow::showtemp() {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/data/data_model.h"
 #include "core/main_window/diet_grid.h"
@@ -75,6 +76,9 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
 
     // Captions, tool tips and lists from the language table, and the window state that goes with them.
     void formsetup();
+    // The entries of the caption tables that the last formsetup found no control for (a test
+    // requires none).
+    const std::vector<std::string>& captionMisses() const { return captionMisses_; }
     // Shows the temperature grid or the formula grid beside the current diets, as CheckTemp says.
     void showtemp();
     // Public helpers other windows use.
@@ -220,7 +224,6 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     void wireGrids();
     void wireCommands();
     void markLaterCommands();
-    void setCaption(const char* control, const QString& text);
     void fillLists();
     void applyLayoutRules();
     void showHelp(int topic);
@@ -235,6 +238,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     DataModel& model_;
     ProgramPaths paths_;
     QWidget* currentGridsArea_ = nullptr;
+    std::vector<std::string> captionMisses_;
     bool ended_ = false;
     bool started_ = false;
 };
