@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QString>
 #include <string>
 
@@ -23,6 +24,23 @@ class BusyCursor {
     ~BusyCursor() { QApplication::restoreOverrideCursor(); }
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// Keeps a window alive during long work done in one call to the core: give it to the work's
+// progress callback; it lets the window repaint (and nothing else: clicks and keys wait) at most
+// once every 100 ms, however often the work reports.
+class RepaintThrottle {
+  public:
+    RepaintThrottle() { timer_.start(); }
+    void operator()() {
+        if (!timer_.hasExpired(kIntervalMs)) return;
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        timer_.restart();
+    }
+
+  private:
+    static constexpr int kIntervalMs = 100;
+    QElapsedTimer timer_;
 };
 
 // A control (button, check box, menu entry) whose window or computation is not in the program yet:
