@@ -39,13 +39,21 @@ struct DietWindowRoad : ::testing::Test {
 
     void SetUp() override {
         DataModel& m = workspace.model();
-        const char* names[] = {"Starter", "Grower", "Finisher"};
-        for (int k = 1; k <= 3; ++k) {
-            m.DietFileLabels(k, 1) = names[k - 1];
+        // Three diets of a diet file: name, feed cost, amount and energy.
+        struct FileDiet {
+            const char* name;
+            double cost, amount, energy;
+        };
+        const FileDiet diets[] = {
+            {"Starter", 0.31, 1, 3000}, {"Grower", 0.32, 2, 3100}, {"Finisher", 0.33, 3, 3200}};
+        int k = 0;
+        for (const FileDiet& d : diets) {
+            ++k;
+            m.DietFileLabels(k, 1) = d.name;
             m.DietFileLabels(k, 2) = "06/01/25";
-            m.DietFileValues(k, 0) = 0.3 + 0.01 * k;  // feed cost
-            m.DietFileValues(k, 1) = k;               // feed amount
-            m.DietFileValues(k, 2) = 2900 + 100 * k;  // energy
+            m.DietFileValues(k, 0) = d.cost;
+            m.DietFileValues(k, 1) = d.amount;
+            m.DietFileValues(k, 2) = d.energy;
         }
         m.DietCountCopy = 3;
         main.form.textCurrDiet = "3";
