@@ -1,14 +1,9 @@
 // The current-flock tab's commands in the main window.
 #include "ui/main_window/current_flock_commands.h"
 
-#include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include "core/data/diet_file.h"
@@ -22,7 +17,6 @@
 namespace avistrel::ui {
 
 using platform::BusyCursor;
-using platform::qs;
 
 namespace {
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QObject>
-#include <memory>
 
 #include "core/data/function_ref.h"
 #include "core/main_window/current_calc.h"

@@ -81,11 +81,12 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     const std::vector<std::string>& captionMisses() const { return captionMisses_; }
     // Shows the temperature grid or the formula grid beside the current diets, as CheckTemp says.
     void showtemp();
-    // Public helpers other windows use.
+    // Helpers of this window's own command objects.
     void MarkCellChangeable(core::Grid& grid, int row, int col);
     void FillList(const QString& item, QComboBox* list);
     void CenterForm(QWidget* form);
 
+    // The workspace and its parts, for this window's own command objects.
     core::Workspace& workspace() { return workspace_; }
     DataModel& model() { return workspace_.model(); }
     core::Prompter& prompter() { return workspace_.prompter(); }
