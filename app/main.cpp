@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "core/main_window/workspace.h"
+#include "core/workspace/workspace.h"
 #include "platform/qt/program_paths.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_prompter.h"

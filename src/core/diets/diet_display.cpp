@@ -9,7 +9,6 @@
 #include "core/data/number_text.h"
 #include "core/data/restriction_tables.h"
 #include "core/data/text_ids.h"
-#include "core/main_window/diet_grid.h"
 
 namespace avistrel::core {
 

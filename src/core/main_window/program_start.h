@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/main_window/window_settings.h"
-#include "core/main_window/workspace.h"
+#include "core/workspace/workspace.h"
 
 namespace avistrel::core {
 

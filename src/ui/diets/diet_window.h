@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/diets/diet_display.h"
-#include "core/main_window/main_window_access.h"
-#include "core/main_window/workspace.h"
+#include "core/workspace/main_window_access.h"
+#include "core/workspace/workspace.h"
 #include "platform/qt/grid_view.h"
 
 class QPushButton;

@@ -7,7 +7,7 @@
 
 #include "core/data/function_ref.h"
 #include "core/main_window/current_calc.h"
-#include "core/main_window/workspace.h"
+#include "core/workspace/workspace.h"
 
 namespace avistrel::ui {
 

@@ -11,8 +11,8 @@
 #include "core/data/data_model.h"
 #include "core/main_window/diet_grid.h"
 #include "core/main_window/main_grids.h"
-#include "core/main_window/main_window_access.h"
-#include "core/main_window/workspace.h"
+#include "core/workspace/main_window_access.h"
+#include "core/workspace/workspace.h"
 #include "platform/qt/grid_view.h"
 
 class QAction;

@@ -10,8 +10,9 @@
 
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
-#include "core/grid/scripted_prompter.h"
 #include "core/main_window/program_folder.h"
+#include "support/memory_clipboard.h"
+#include "support/scripted_prompter.h"
 
 namespace avistrel::core {
 namespace {

@@ -8,8 +8,8 @@
 
 #include <QPushButton>
 
-#include "core/grid/clipboard.h"
-#include "core/grid/scripted_prompter.h"
+#include "support/memory_clipboard.h"
+#include "support/scripted_prompter.h"
 
 namespace avistrel::ui {
 namespace {

@@ -5,9 +5,9 @@
 #include <QAction>
 #include <filesystem>
 
-#include "core/grid/scripted_prompter.h"
-#include "core/main_window/workspace.h"
+#include "core/workspace/workspace.h"
 #include "platform/qt/qt_clipboard.h"
+#include "support/scripted_prompter.h"
 #include "ui/main_window/main_window.h"
 
 namespace avistrel::ui {
