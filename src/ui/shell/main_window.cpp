@@ -852,6 +852,7 @@ void MainWindow::wireCommands() {
         if (std::filesystem::exists(programFile("English.txt"))) {
             model_.Language = 0;
             setWindowTitle("AvistrelTest in English");
+            core::languageChanged(grids, model_);
             formsetup();
         }
     });
@@ -859,6 +860,7 @@ void MainWindow::wireCommands() {
         if (std::filesystem::exists(programFile("Portug.txt"))) {
             model_.Language = 1;
             setWindowTitle("Avistrel em Português");
+            core::languageChanged(grids, model_);
             formsetup();
         }
     });
