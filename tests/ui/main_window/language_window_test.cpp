@@ -1,5 +1,6 @@
 // The language menu on a fresh installation: Português puts the window's captions, menus, lists,
-// grid headings and help pages in Portuguese, English puts them back.
+// grid headings, help pages and the labels of the files it saves in Portuguese, English puts them
+// back.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -62,6 +63,9 @@ const Shown kShown[] = {
      "Protein", "Proteína"},
     {"optimisation heading", [](MainWindow& w) { return w.grids.GridOpt.textMatrix(0, 2); }, "Optimize",
      "Otimizar"},
+    // Files saved from now on carry their labels in the language chosen.
+    {"settings-file label", [](MainWindow& w) { return w.model().SettingsLabels2(1); }, "Flock Sex",
+     "Sexo do Lote"},
     {"help page", helpPage, "This is the first step in accu", " Este é o primeiro passo para "},
 };
 
