@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "../temp_folder.h"
-#include "../text_numbers_used.h"
 #include "core/data/breeds.h"
 #include "core/data/language.h"
 #include "core/data/text_file.h"
 #include "platform/jet/jet_database.h"
+#include "support/temp_folder.h"
+#include "support/text_numbers_used.h"
 
 namespace avistrel {
 namespace {

@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "../fresh_install.h"
+#include "support/fresh_install.h"
 #include "ui/shell/help_window.h"
 
 namespace avistrel::ui {
