@@ -46,6 +46,7 @@
 #include "core/model/body_parts.h"
 #include "platform/qt/locale_info.h"
 #include "ui/main_window/current_flock_commands.h"
+#include "ui/reports/report_commands.h"
 #include "ui/shell/box_commands.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/location_commands.h"
@@ -127,6 +128,7 @@ MainWindow::MainWindow(DataModel& model, ProgramPaths paths, QWidget* parent)
     boxCommands = new BoxCommands(*this);
     menuCommands = new MenuCommands(*this);
     currentFlock = new CurrentFlockCommands(*this);
+    reportCommands = new ReportCommands(*this);
     statusBar();
     GridCalibFeed->viewport()->installEventFilter(this);
 }

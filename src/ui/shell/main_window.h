@@ -33,6 +33,7 @@ class BoxCommands;
 class LocationCommands;
 class MenuCommands;
 class CurrentFlockCommands;
+class ReportCommands;
 
 // Where the program finds its files.
 struct ProgramPaths {
@@ -85,6 +86,8 @@ class MainWindow : public QMainWindow {
     LocationCommands* locationCommands = nullptr;
     BoxCommands* boxCommands = nullptr;
     MenuCommands* menuCommands = nullptr;
+    // The report, run comparison and About windows.
+    ReportCommands* reportCommands = nullptr;
 
     // ---- Window state ----
     core::MainGrids grids;

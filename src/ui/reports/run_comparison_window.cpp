@@ -1,0 +1,146 @@
+// The run comparison window.
+#include "ui/reports/run_comparison_window.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/data/language.h"
+#include "core/grid/grid_commands.h"
+#include "core/print/print_document.h"
+#include "core/reports/run_comparison_window.h"
+#include "platform/qt/grid_view.h"
+#include "ui/print/print_setup.h"
+
+namespace avistrel::ui {
+
+namespace {
+
+#define AV_NAMED(member, Type, ...) \
+    member = new Type(__VA_ARGS__); \
+    member->setObjectName(QStringLiteral(#member))
+
+}  // namespace
+
+RunComparisonWindow::RunComparisonWindow(DataModel& model, core::MainGrids& grids, core::Prompter& prompter,
+                                         core::Clipboard& clipboard, QWidget* parent)
+    : QWidget(parent, Qt::Window), model_(model), grids_(grids), prompter_(prompter), clipboard_(clipboard) {
+    setObjectName("FrmTrack");
+    setWindowTitle("Kestovarn Change Tracking");
+    core::TrackingGrids& shown = grids.FrmTrack;
+
+    AV_NAMED(griddiff, platform::GridView);
+    AV_NAMED(GridInitDiet, platform::GridView);
+    AV_NAMED(Gridinitform, platform::GridView);
+    AV_NAMED(gridprevdiet, platform::GridView);
+    AV_NAMED(gridprevform, platform::GridView);
+    const std::pair<platform::GridView*, core::Grid*> views[] = {
+        {griddiff, &shown.griddiff},         {GridInitDiet, &shown.GridInitDiet},
+        {Gridinitform, &shown.Gridinitform}, {gridprevdiet, &shown.gridprevdiet},
+        {gridprevform, &shown.gridprevform},
+    };
+    AV_NAMED(Popup1, QMenu, this);
+    QAction* copyHot = Popup1->addAction("Copy Highlighted Cells");
+    QAction* copyAll = Popup1->addAction("Copy All");
+    QAction* clear = Popup1->addAction("Clear Highlighted Cells");
+    QAction* paste = Popup1->addAction("Paste");
+    connect(copyHot, &QAction::triggered, this, [this] {
+        if (activeGrid_) core::GridKeyDown(*activeGrid_, core::kKeyC, core::kCtrlKey, clipboard_);
+    });
+    connect(copyAll, &QAction::triggered, this, [this] {
+        if (activeGrid_) core::copyAllToClipboard(*activeGrid_, clipboard_);
+    });
+    connect(clear, &QAction::triggered, this, [this] {
+        if (activeGrid_) core::ClearGridSelection(*activeGrid_);
+    });
+    connect(paste, &QAction::triggered, this, [this] {
+        if (activeGrid_) core::PasteClipboardToGrid(*activeGrid_, core::kKeyV, core::kCtrlKey, clipboard_);
+    });
+    for (const auto& [view, grid] : views) {
+        view->setGrid(grid);
+        // Every grid takes the clipboard keys, the previous formulas as well.
+        view->useSharedKeys(&clipboard_);
+        core::Grid* g = grid;
+        connect(view, &platform::GridView::focused, this, [this, g] { activeGrid_ = g; });
+        connect(view, &platform::GridView::mouseDown, this, [this, g](int button, int, int, int) {
+            activeGrid_ = g;
+            if (button == 2) showPopup(g);
+        });
+    }
+
+    AV_NAMED(Label1, QLabel, "Initial Nutrients and Formulas");
+    AV_NAMED(Label2, QLabel, "Previous Nutrients and Formulas");
+    AV_NAMED(Label3, QLabel, "With Enzyme on top is Current - Without is Previous");
+    AV_NAMED(Command1, QPushButton, "Reset Intial ");
+    AV_NAMED(Command2, QPushButton, "Copy to Clipboard");
+    AV_NAMED(CmdPrint, QPushButton, "Print");
+
+    // The comparison on the left at full height; to its right the initial diets and formulas above
+    // the previous ones.
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(griddiff, 0, 0, 4, 1);
+    layout->addWidget(Label1, 0, 1, 1, 2);
+    layout->addWidget(GridInitDiet, 1, 1);
+    layout->addWidget(Gridinitform, 1, 2);
+    layout->addWidget(Label2, 2, 1, 1, 2);
+    layout->addWidget(gridprevdiet, 3, 1);
+    layout->addWidget(gridprevform, 3, 2);
+    auto* buttons = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
+                       static_cast<QWidget*>(CmdPrint), static_cast<QWidget*>(Label3)})
+        buttons->addWidget(w);
+    buttons->addStretch(1);
+    layout->addLayout(buttons, 4, 0, 1, 3);
+    layout->setColumnStretch(0, 3);
+    layout->setColumnStretch(1, 2);
+    layout->setColumnStretch(2, 2);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
+    resize(platform::twipsToPixels(13000, this), platform::twipsToPixels(8200, this));
+}
+
+// The views let go of the grids, which belong to the main window's copies.
+RunComparisonWindow::~RunComparisonWindow() {
+    for (platform::GridView* view : {griddiff, GridInitDiet, Gridinitform, gridprevdiet, gridprevform})
+        view->setGrid(nullptr);
+}
+
+void RunComparisonWindow::Form_Load() {
+    core::openRunComparison(grids_, model_);
+    Label3->setVisible(core::enzymeNoteShown(model_));
+}
+
+void RunComparisonWindow::Command1_Click() {
+    core::resetInitialRun(grids_, model_);
+    Label3->setVisible(core::enzymeNoteShown(model_));
+}
+
+void RunComparisonWindow::Command2_Click() { core::copyComparison(grids_, clipboard_); }
+
+PrintSetup* RunComparisonWindow::CmdPrint_Click() {
+    const core::TrackingGrids& shown = grids_.FrmTrack;
+    core::PrintDocument document;
+    document.header = langText(model_, 486);
+    core::addGrid(document, windowTitle().toStdString(), shown.griddiff);
+    core::addGrid(document, Label1->text().toStdString(), shown.GridInitDiet);
+    core::addGrid(document, "", shown.Gridinitform);
+    core::addGrid(document, Label2->text().toStdString(), shown.gridprevdiet);
+    core::addGrid(document, "", shown.gridprevform);
+    auto* print = new PrintSetup(model_, prompter_, std::move(document), this);
+    print->show();
+    return print;
+}
+
+void RunComparisonWindow::showPopup(core::Grid* grid) {
+    activeGrid_ = grid;
+    Popup1->exec(QCursor::pos());
+}
+
+}  // namespace avistrel::ui
