@@ -21,7 +21,8 @@ void captionCatch(Grid& g, const DataModel& m, int catchNo, const std::string& c
     const int r = catchRow(catchNo);
     g.setTextMatrix(r, 0, caption);
     g.setTextMatrix(r + 1, 0, langText(m, 12));
-    g.setTextMatrix(r + 2, 0, langText(m, 142));
+    // The catch's feed to gain, captioned as the flock's is.
+    g.setTextMatrix(r + 2, 0, langText(m, 158));
     g.setTextMatrix(r + 3, 0, langText(m, 74));
 }
 

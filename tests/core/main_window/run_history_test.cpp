@@ -241,6 +241,7 @@ TEST_F(RunHistoryFixtureTest, CurrentColumnFollowsTheModel) {
     UpdateDiff(g, m, {"Mixed", ""});
     EXPECT_EQ(at(21), "T379");
     EXPECT_EQ(diff.textMatrix(22, 0), "Catch  1 Wt");
+    EXPECT_EQ(diff.textMatrix(24, 0), "T158") << "the catch's feed to gain";
     EXPECT_EQ(at(25), "1.510");
     EXPECT_EQ(at(7), FormatSig5(1.9 - 4 * ConvertFeedAmountVar(m, 1, m.MillHaulCost) - 0.35))
         << "the feed cost is the flock's cost less mill and chick";
