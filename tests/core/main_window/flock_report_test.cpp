@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "../temp_folder.h"
 #include "core/data/number_text.h"
+#include "support/temp_folder.h"
 
 namespace avistrel::core {
 namespace {

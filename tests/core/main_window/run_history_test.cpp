@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "../demo_flock.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
 #include "core/data/units.h"
 #include "core/main_window/diet_grid.h"
 #include "core/main_window/flock_report.h"
+#include "support/demo_flock.h"
 
 namespace avistrel::core {
 namespace {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/main_window/current_calc.h"
+#include "support/memory_clipboard.h"
 
 namespace avistrel::core {
 namespace {

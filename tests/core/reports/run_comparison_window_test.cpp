@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/main_window/run_comparison.h"
+#include "support/memory_clipboard.h"
 
 namespace avistrel::core {
 namespace {

@@ -13,13 +13,13 @@
 #include <memory>
 #include <string>
 
-#include "../fresh_install.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/main_window/current_calc.h"
 #include "core/main_window/run_comparison.h"
 #include "core/reports/report_window.h"
 #include "platform/qt/grid_view.h"
+#include "support/fresh_install.h"
 #include "ui/diets/diet_window.h"
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/print/print_setup.h"
