@@ -34,6 +34,7 @@ class BoxCommands;
 class LocationCommands;
 class MenuCommands;
 class CurrentFlockCommands;
+class ReportCommands;
 
 // Where the program finds its files.
 struct ProgramPaths {
@@ -97,6 +98,8 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     LocationCommands* locationCommands = nullptr;
     BoxCommands* boxCommands = nullptr;
     MenuCommands* menuCommands = nullptr;
+    // The report, run comparison and About windows.
+    ReportCommands* reportCommands = nullptr;
 
     // ---- Window state ----
     // The workspace's grids, which this window's views show.
