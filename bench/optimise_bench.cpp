@@ -10,8 +10,6 @@
 #include "alloc_counter.h"
 #include "core/formulation/optimisation_restore.h"
 #include "core/formulation/optimisation_run.h"
-#include "core/main_window/run_optimisation.h"
-#include "support/demo_flock.h"
 #include "support/demo_optimisation.h"
 
 namespace avistrel {
@@ -52,45 +50,6 @@ void BM_Optimise(benchmark::State& state) {
     state.counters["baseline_cost"] = baseline;
 }
 BENCHMARK(BM_Optimise)->Unit(benchmark::kMillisecond);
-
-// The whole Run Optimization command on the demo flock after Current Calc, without the window and
-// without the report file: every level of the four diets ticked with ranges around the current
-// diets, the free search, one search per level and the two passes.
-void BM_RunOptimisation(benchmark::State& state) {
-    testing::DemoFlock demo;
-    if (!demo.problem.empty() || !demo.run().completed()) {
-        state.SkipWithError("the demo flock did not load or grow");
-        return;
-    }
-    DataModel& m = demo.m;
-    core::Grid& grid = demo.g.GridOpt;
-    for (int k = 1; k <= m.DietCount; ++k) {
-        const double age = m.DietEndAge(m.FlockSex, k), energy = m.NutRestrict(k, kMin, 1),
-                     protein = m.NutRestrict(k, kMin, 2);
-        const double rows[3][3] = {{age, age - 6, age + 6},
-                                   {energy, energy - 150, energy + 100},
-                                   {protein, protein - 2, protein + 1}};
-        for (int j = 0; j <= 2; ++j)
-            for (int c = 0; c <= 2; ++c)
-                grid.setTextMatrix(3 * (k - 1) + j + 1, 3 + c, std::to_string(rows[j][c]));
-    }
-    core::OptimisationForm form;
-    form.Text9 = demo.form.textCurrLivewt;
-    form.TextOptDiet = std::to_string(m.DietCount);
-    form.PlotSelector = 1;
-    core::RunOptimisationResult result;
-    for (auto _ : state) {
-        core::CommandContext ctx = demo.context();
-        result = core::RunOptimisation(ctx, demo.form, form);
-    }
-    state.counters["cost_per_bird"] = result.bestCost;
-    state.counters["baseline_cost"] = result.baselineCost;
-    state.counters["accepted"] = result.accepted() ? 1 : 0;
-    state.counters["evaluations_counted"] = static_cast<double>(result.evaluations);
-    state.counters["lp_solves"] = static_cast<double>(result.lpSolves);
-    state.counters["growouts"] = static_cast<double>(result.growouts);
-}
-BENCHMARK(BM_RunOptimisation)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace avistrel

@@ -412,7 +412,7 @@ bool checksPass(CommandContext& ctx, CurrentFlockForm& flock, OptimisationForm& 
         prompter.message("Your Cost is not calculated for the Target Weight, We will run Current Calc Now");
         flock.tab = kCurrentFlockTab;
         flock.textCurrLivewt = form.Text9;
-        const CurrentCalcResult calc = CurrentCalc(ctx, flock, steps.currentCalc);
+        const CurrentCalcResult calc = CurrentCalc(ctx, flock);
         flock.tab = kOptimisationTab;
         // Without a cost per bird at this weight there is nothing to compare with.
         if (!calc.completed()) return false;

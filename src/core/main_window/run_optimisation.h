@@ -60,8 +60,6 @@ struct RunOptimisationSteps {
     FunctionRef<void(OptimisationStage)> stage;
     // Called at every evaluation of a trial point (the window repaints at most every 100 ms).
     FunctionRef<void()> working;
-    // The window's steps for the Current Calc the command runs when the target weight changed.
-    CurrentCalcSteps currentCalc;
     // The date written in the report file.
     int year = 2000, month = 1, day = 1;
 };

@@ -7,6 +7,7 @@
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel::core {
 
@@ -255,7 +256,7 @@ std::optional<std::string> reportFileToPrint(DataModel& m, Prompter& prompter) {
         if (!chosen) return std::nullopt;
         m.PrintFileName = chosen->string();
         if (m.PrintFileName == "*.txt") {
-            prompter.message(langText(m, 266));
+            prompter.message(langText(m, kTextNoFileChosen));
             return std::nullopt;
         }
     }
@@ -295,7 +296,7 @@ PrintDocument matrixDocument(const DataModel& m, const std::string& locationName
                              const std::string& header) {
     PrintDocument doc;
     doc.header = header;
-    paragraph(doc, locationName + "  " + langText(m, 251) + "  " + date);
+    paragraph(doc, locationName + "  " + langText(m, kTextMatrixReport) + "  " + date);
     const auto value = [](double x) { return formatNumber(x, x > 100 ? "####.0" : "##.##0"); };
     const int ingredients = std::min(m.IngCount, kMaxIng);
     for (int first = 1; first <= ingredients; first += 6) {
@@ -313,6 +314,45 @@ PrintDocument matrixDocument(const DataModel& m, const std::string& locationName
         }
     }
     return doc;
+}
+
+PrintDocument textDocument(std::string_view text, const std::string& header) {
+    PrintDocument doc;
+    doc.header = header;
+    for (const std::string& line : split(text, '\n')) {
+        PrintBlock b;
+        b.text = line;
+        doc.blocks.push_back(std::move(b));
+    }
+    // A final line feed starts no line of its own.
+    if (!text.empty() && text.back() == '\n') doc.blocks.pop_back();
+    return doc;
+}
+
+void addGrid(PrintDocument& doc, const std::string& title, const Grid& grid) {
+    PrintBlock heading;
+    heading.text = title;
+    doc.blocks.push_back(std::move(heading));
+    int lastCol = -1, lastRow = -1;
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 0; c < grid.cols(); ++c)
+            if (!grid.textMatrix(r, c).empty()) {
+                lastRow = r;
+                lastCol = std::max(lastCol, c);
+            }
+    if (lastCol < 0) return;
+    PrintBlock b;
+    b.isTable = true;
+    for (int c = 0; c <= lastCol; ++c) {
+        b.table.widths.push_back(grid.colWidth(c));
+        b.table.centred.push_back(false);
+    }
+    for (int r = 0; r <= lastRow; ++r) {
+        std::vector<std::string> row;
+        for (int c = 0; c <= lastCol; ++c) row.push_back(grid.textMatrix(r, c));
+        b.table.rows.push_back(std::move(row));
+    }
+    doc.blocks.push_back(std::move(b));
 }
 
 }  // namespace avistrel::core

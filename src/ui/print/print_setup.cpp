@@ -28,12 +28,15 @@
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
+#include "platform/qt/qt_helpers.h"
 
 namespace avistrel::ui {
 
-namespace {
+using platform::BusyCursor;
+using platform::qs;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+namespace {
 
 constexpr double kTwipsPerInch = 1440;
 constexpr int kSmallestZoom = 10;
@@ -100,9 +103,19 @@ PrintSetup::PrintSetup(DataModel& model, const core::MainGrids& grids, core::Pro
                        std::string locationName, QWidget* parent)
     : QDialog(parent),
       model_(model),
-      grids_(grids),
+      grids_(&grids),
       prompter_(prompter),
       locationName_(std::move(locationName)) {
+    setUp();
+}
+
+PrintSetup::PrintSetup(DataModel& model, core::Prompter& prompter, core::PrintDocument document,
+                       QWidget* parent)
+    : QDialog(parent), model_(model), prompter_(prompter), given_(std::move(document)) {
+    setUp();
+}
+
+void PrintSetup::setUp() {
     setObjectName("frmSetup");
     setWindowTitle("Print");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -296,7 +309,11 @@ bool PrintSetup::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PrintSetup::buildDocument() {
-    const std::string header = langText(model_, 486);
+    if (given_) {
+        document_ = *given_;
+        return;
+    }
+    const std::string header = langText(model_, kTextProgramTitle);
     switch (model_.PrintKind) {
         case core::kPrintReportFile: {
             const auto file = core::reportFileToPrint(model_, prompter_);
@@ -311,11 +328,11 @@ void PrintSetup::buildDocument() {
             return;
         }
         case core::kPrintCurrentFormulas:
-            document_ = core::formulasDocument(model_, grids_, &model_.ReportText, true, header);
+            document_ = core::formulasDocument(model_, *grids_, &model_.ReportText, true, header);
             return;
         case core::kPrintFormulas: {
             const bool nutrients = prompter_.askYesNo("Do you want Nutrients in the Diets as Well?");
-            document_ = core::formulasDocument(model_, grids_, nullptr, nutrients, header);
+            document_ = core::formulasDocument(model_, *grids_, nullptr, nutrients, header);
             return;
         }
         case core::kPrintMatrix:
@@ -353,7 +370,7 @@ void PrintSetup::fillPaperSizes() {
 void PrintSetup::UpdatePreview() {
     if (updating_) return;
     updating_ = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyCursor busy;
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (cmbDevice->count() == 0) {
         for (const QString& name : QPrinterInfo::availablePrinterNames()) cmbDevice->addItem(name);
@@ -389,7 +406,6 @@ void PrintSetup::UpdatePreview() {
     txtPaperSize[1]->setText(qs(core::ToInches(paper.width() * kTwipsPerInch)));
 
     VSPrinter1->updatePreview();
-    QApplication::restoreOverrideCursor();
     updating_ = false;
 }
 

@@ -12,7 +12,7 @@
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "support/scripted_prompter.h"
-#include "core/main_window/main_grids.h"
+#include "core/workspace/main_grids.h"
 #include "core/main_window/run_optimisation.h"
 
 namespace avistrel::core {
