@@ -33,8 +33,9 @@ constexpr int kKeepPivots = 2;
 // The solver's scaling modes: its automatic choice, and none.
 constexpr int kSolverScaling = 3;
 constexpr int kNoScaling = 0;
-// Solver option: no sanity checks of a matrix built here.
+// Solver options: no sanity checks of a matrix built here; no row-wise copy of it.
 constexpr unsigned kSkipMatrixChecks = 128;
+constexpr unsigned kNoRowCopy = 256;
 
 struct LoadedModel {
     ClpSimplex model;
@@ -254,7 +255,18 @@ LoadedModel& LpSolver::Impl::modelFor(const LpProblem& p, int key) {
         // Values changed behind the model's back: let it take them all again.
         s.setWhatsChanged(0);
         if (cold) s.allSlackBasis(true);
-        s.scaling(cold ? kSolverScaling : kNoScaling);
+        // Set only when it changes: setting it drops the solver's scale arrays.
+        const int scaling = cold ? kSolverScaling : kNoScaling;
+        if (s.scalingFlag() != scaling) s.scaling(scaling);
+        // The row-wise copy of the matrix speeds up the many pivots of a cold solve; a warm start
+        // does without it rather than have it rebuilt (and allocated) at every solve. A copy left
+        // from a cold solve holds that solve's values and must go.
+        if (cold) {
+            s.setSpecialOptions(s.specialOptions() & ~kNoRowCopy);
+        } else if ((s.specialOptions() & kNoRowCopy) == 0) {
+            s.setSpecialOptions(s.specialOptions() | kNoRowCopy);
+            s.setNewRowCopy(nullptr);
+        }
         found->lastUse = clock;
         return *found;
     }
