@@ -9,8 +9,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Avistrel");
-    QApplication::setOrganizationName("Avistrel");
+    avistrel::platform::nameProgram();
     QApplication::setStyle(QStyleFactory::create("Fusion"));
 
     auto model = std::make_unique<avistrel::DataModel>();
