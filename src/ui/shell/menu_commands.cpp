@@ -21,6 +21,7 @@
 #include "core/data/text_file.h"
 #include "core/main_window/current_calc.h"
 #include "core/main_window/menu_commands.h"
+#include "ui/main_window/guide_window.h"
 #include "ui/print/print_setup.h"
 #include "ui/shell/location_commands.h"
 #include "ui/shell/main_window.h"
@@ -127,14 +128,19 @@ void MenuCommands::farmdist_Click() {
 
 void MenuCommands::HelpClk_Click() {
     const DataModel& m = w_.model();
-    for (const char* name : {"help/index.html", "HelpAvistrel.html", "HelpAvistrel.chm"}) {
-        const std::filesystem::path file = findFileCaseInsensitive(m.ProgramFolder, name);
-        if (FileExists(file)) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdU16String(file.u16string())));
-            return;
-        }
+    const auto guide = core::userGuideFile(m);
+    if (!guide) {
+        w_.prompter().message("The help file HelpAvistrel is not in " + m.ProgramFolder);
+        return;
     }
-    w_.prompter().message("The help file HelpAvistrel is not in " + m.ProgramFolder);
+    if (guide->extension() == ".chm") {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdU16String(guide->u16string())));
+        return;
+    }
+    // One guide window at a time, on the page of the language in use.
+    for (GuideWindow* open : w_.findChildren<GuideWindow*>()) open->close();
+    auto* window = new GuideWindow(*guide, &w_);
+    window->show();
 }
 
 void MenuCommands::EnzUse_Click() {
