@@ -21,6 +21,7 @@
 #include "core/data/text_file.h"
 #include "core/main_window/current_calc.h"
 #include "core/main_window/menu_commands.h"
+#include "core/print/print_document.h"
 #include "ui/main_window/guide_window.h"
 #include "ui/print/print_setup.h"
 #include "ui/shell/location_commands.h"
@@ -42,7 +43,14 @@ MenuCommands::MenuCommands(MainWindow& window) : QObject(&window), w_(window) {
     };
     connect(w_.PrintCurr, &QAction::triggered, this, [print] { print(core::kPrintCurrentFormulas); });
     connect(w_.CurrReport, &QAction::triggered, this, [this, print] {
-        w_.model().PrintFileName = w_.model().ReportFileName;
+        // The file is settled before the print window opens: a cancelled choice opens nothing.
+        DataModel& m = w_.model();
+        const std::string printFile = m.PrintFileName;
+        m.PrintFileName = m.ReportFileName;
+        if (!core::reportFileToPrint(m, w_.prompter())) {
+            m.PrintFileName = printFile;
+            return;
+        }
         print(core::kPrintReportFile);
     });
     connect(w_.ExistReport, &QAction::triggered, this, [this] {
