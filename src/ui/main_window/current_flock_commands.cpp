@@ -46,11 +46,16 @@ class TargetFocusWatch : public QObject {
   public:
     TargetFocusWatch(CurrentFlockCommands& commands, QComboBox* list) : QObject(list), commands_(commands) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut) {
-            const std::string shown = static_cast<QComboBox*>(watched)->currentText().toStdString();
-            commands_.withForm([&](core::CurrentFlockForm& form) {
-                core::combotargetLostFocus(form, shown, commands_.window().prompter());
-            });
+        if (event->type() == QEvent::FocusOut &&
+            static_cast<QComboBox*>(watched)->currentIndex() == core::kTargetAge) {
+            // The age box takes the whole days before the user is told: the message may wait while
+            // a click that moved the focus runs Current Calc, which must read the whole days, and
+            // nothing read before it may be written back over its results afterwards.
+            MainWindow& w = commands_.window();
+            if (const auto whole = core::wholeDaysAge(w.Text6->text().toStdString())) {
+                w.Text6->setText(QString::fromStdString(*whole));
+                w.prompter().message(core::wholeDaysText(*whole));
+            }
         }
         return false;
     }
