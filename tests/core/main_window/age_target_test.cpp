@@ -2,9 +2,9 @@
 // is told of, and the boxes and the grid show that one growout.
 #include <gtest/gtest.h>
 
-#include "../demo_flock.h"
 #include "core/data/units.h"
 #include "core/main_window/diet_grid.h"
+#include "support/demo_flock.h"
 
 namespace avistrel::core {
 namespace {

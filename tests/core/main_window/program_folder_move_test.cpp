@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "../temp_folder.h"
 #include "core/main_window/program_folder.h"
+#include "support/temp_folder.h"
 
 namespace avistrel::core {
 namespace {

@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "../fresh_install.h"
 #include "core/data/number_text.h"
 #include "core/data/units.h"
 #include "core/main_window/current_calc.h"
+#include "support/fresh_install.h"
 #include "ui/diets/diet_window.h"
 #include "ui/main_window/current_flock_commands.h"
 

@@ -9,8 +9,8 @@
 #include <QTabWidget>
 #include <regex>
 
-#include "../fresh_install.h"
 #include "core/data/number_text.h"
+#include "support/fresh_install.h"
 #include "ui/diets/diet_window.h"
 #include "ui/main_window/current_flock_commands.h"
 

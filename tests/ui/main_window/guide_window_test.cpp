@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTextBrowser>
 
-#include "../fresh_install.h"
+#include "support/fresh_install.h"
 #include "ui/main_window/guide_window.h"
 
 namespace avistrel::ui {

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <functional>
 
-#include "../fresh_install.h"
+#include "support/fresh_install.h"
 #include "ui/shell/help_window.h"
 
 namespace avistrel::ui {

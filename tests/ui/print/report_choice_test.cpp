@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../fresh_install.h"
+#include "support/fresh_install.h"
 #include "ui/print/print_setup.h"
 
 namespace avistrel::ui {

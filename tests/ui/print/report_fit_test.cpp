@@ -9,8 +9,8 @@
 #include <QTabWidget>
 #include <filesystem>
 
-#include "../fresh_install.h"
-#include "../pdf_text.h"
+#include "support/fresh_install.h"
+#include "support/pdf_text.h"
 #include "ui/diets/diet_window.h"
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/print/print_setup.h"
