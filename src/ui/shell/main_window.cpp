@@ -31,6 +31,7 @@
 #include "core/data/restriction_tables.h"
 #include "core/data/text_file.h"
 #include "core/grid/grid_commands.h"
+#include "core/main_window/amino_ratios.h"
 #include "core/main_window/captions.h"
 #include "core/main_window/formula_grid.h"
 #include "core/main_window/grid_events.h"
@@ -808,7 +809,10 @@ void MainWindow::onCurrFeedAfterEdit(int row, int col) {
     if (f.dietDelta) ApplyDietDelta(model_, *f.dietDelta);
     if (f.checkGrid) core::checkgrid(grids.GridCurrFeed, model_, GridBaseline);
     if (f.enableSaveDiets) Command7->setEnabled(true);
-    if (f.adjustAminoAcids || f.ratioDiet) sayNotAvailable("Adjusting the amino acids of the diet");
+    const core::RatioReference reference =
+        core::ratioReference(Check2->isChecked(), Check3->isChecked(), Check5->isChecked());
+    if (f.ratioDiet) core::ProteinAdj(model_, grids.GridCurrFeed, *f.ratioDiet, reference, *prompter_);
+    if (f.adjustAminoAcids) core::AAadjNo(model_, grids.GridCurrFeed, row, col, reference);
 }
 
 void MainWindow::onCurrFeedDoubleClick(int row, int col) {
@@ -875,12 +879,24 @@ void MainWindow::wireCommands() {
     connect(CheckTemp, &QCheckBox::toggled, this, [this] { showtemp(); });
     connect(CheckColor, &QCheckBox::toggled, this,
             [this](bool on) { ChangeMarkColour = on ? core::rgb(255, 128, 128) : core::rgb(255, 255, 255); });
-    // The three ratio boxes exclude each other.
+    // The three ratio boxes exclude each other; lysine and methionine park the diets' protein limits,
+    // protein gives them back.
     for (QCheckBox* box : {Check2, Check3, Check5}) {
         connect(box, &QCheckBox::toggled, this, [this, box](bool on) {
-            if (!on) return;
-            for (QCheckBox* other : {Check2, Check3, Check5})
-                if (other != box) other->setChecked(false);
+            if (on)
+                for (QCheckBox* other : {Check2, Check3, Check5})
+                    if (other != box) other->setChecked(false);
+            if (box == Check2) core::Check2_Click(model_, grids.GridCurrFeed);
+            if (box == Check3) core::Check3_Click(model_, on);
+            if (box == Check5) core::Check5_Click(model_, on);
+            const bool highlighted = Check3->isChecked() || Check5->isChecked();
+            Option1->setStyleSheet(highlighted
+                                       ? QString("background-color: #%1%2%3")
+                                             .arg(core::redOf(core::kRatioOptionColour), 2, 16, QChar('0'))
+                                             .arg(core::greenOf(core::kRatioOptionColour), 2, 16, QChar('0'))
+                                             .arg(core::blueOf(core::kRatioOptionColour), 2, 16, QChar('0'))
+                                       : QString());
+            core::colorGrid(grids.GridCurrFeed, model_);
         });
     }
     connect(CheckFormula, &QCheckBox::toggled, this, [this](bool on) {

@@ -151,6 +151,36 @@ TEST(MainWindowTest, GridEditsReachTheirRules) {
     EXPECT_TRUE(s.prompter.done());
 }
 
+TEST(MainWindowTest, RatioBoxesParkProteinOnceAndGivenDietsFollowTheirProtein) {
+    Folder program("ratios");
+    Started s(AVISTREL_DATA_DIR, program.path);
+    ASSERT_TRUE(s.ok);
+    MainWindow& w = *s.window;
+    DataModel& m = *s.model;
+    m.DietCount = 2;
+    for (int d = 1; d <= 2; ++d) {
+        m.NutRestrict(d, kMin, 2) = 20 + d;
+        m.NutRestrict(d, kMax, 2) = 25;
+    }
+    w.Check3->setChecked(true);
+    w.Check5->setChecked(true);
+    EXPECT_FALSE(w.Check3->isChecked());
+    EXPECT_EQ(m.NutRestrict(1, kMin, 2), 0);
+    w.Check2->setChecked(true);
+    EXPECT_FALSE(w.Check5->isChecked());
+    EXPECT_EQ(m.NutRestrict(1, kMin, 2), 21);
+    EXPECT_EQ(m.NutRestrict(2, kMax, 2), 25);
+
+    // Given costs: a protein edit takes the diet's amino acids along.
+    w.LPCHOICE->setCurrentIndex(1);
+    m.DietTable(2, 2) = 20;
+    m.DietTable(2, 5) = 1.0;
+    w.grids.GridCurrFeed.setTextMatrix(5, 2, "22");
+    emit w.GridCurrFeed->afterEdit(5, 2);
+    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(8, 2), "1.1000");
+    EXPECT_TRUE(s.prompter.done() && s.prompter.problems().empty());
+}
+
 TEST(MainWindowTest, SettingsWrittenAtTheEndComeBackAtTheNextStart) {
     Folder program("settings");
     {
