@@ -7,17 +7,18 @@
 #include "core/data/number_text.h"
 #include "core/data/restriction_tables.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/formulation/restriction_file.h"
 #include "core/grid/grid_commands.h"
 
 namespace avistrel::core {
 namespace {
 
-constexpr int kNameHeaderText = 676;
-constexpr int kDietText = 99;
-constexpr int kMinimumText = 260;
-constexpr int kMaximumText = 253;
-constexpr int kSumNameText = 433;
+constexpr int kNameHeaderText = kTextNutrient;
+constexpr int kDietText = kTextDietLead;
+constexpr int kMinimumText = kTextMinimum;
+constexpr int kMaximumText = kTextMaximum;
+constexpr int kSumNameText = kTextAmount;
 constexpr int kFirstDeletable = 16;
 
 bool blank(std::string_view s) { return s.find_first_not_of(" \t\r\n") == std::string_view::npos; }

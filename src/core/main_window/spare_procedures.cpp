@@ -10,15 +10,16 @@
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/formulation/restriction_file.h"
 #include "core/main_window/captions.h"
 
 namespace avistrel::core {
 namespace {
 
-constexpr int kDialogTitleText = 6;
-constexpr int kByAgeText = 14;
-constexpr int kDietNameTexts[] = {381, 204, 172};  // diets 1, 2, 3
+constexpr int kDialogTitleText = kTextOpenDataFile;
+constexpr int kByAgeText = kTextDietEndAgeDays;
+constexpr int kDietNameTexts[] = {kTextStarter, kTextGrower, kTextFinisher};  // diets 1, 2, 3
 constexpr int kChangeRow = 3;
 constexpr int kLastDietFileRow = 17;
 constexpr int kLastWrittenRow = 16;
@@ -63,9 +64,11 @@ void DIETCHANGE(const DataModel& m, Grid& currFeed) {
     if (m.DietChangeBasis == 0) {
         currFeed.setTextMatrix(kChangeRow, 0, langText(m, kByAgeText));
         const int sex = std::clamp(m.FlockSex, 0, 2);
-        for (int k = 1; k <= diets; ++k)
-            currFeed.setTextMatrix(kChangeRow, k,
-                                   " " + std::to_string(static_cast<long>(std::trunc(m.DietEndAge(sex, k)))));
+        for (int k = 1; k <= diets; ++k) {
+            std::string age(1, ' ');
+            age += std::to_string(static_cast<long>(std::trunc(m.DietEndAge(sex, k))));
+            currFeed.setTextMatrix(kChangeRow, k, age);
+        }
     } else {
         currFeed.setTextMatrix(kChangeRow, 0, "Feed Wt");
         for (int k = 1; k <= diets; ++k) currFeed.setTextMatrix(kChangeRow, k, FormatSig4(m.DietFeed(k)));

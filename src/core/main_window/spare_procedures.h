@@ -17,7 +17,7 @@ namespace avistrel::core {
 // Exchanges the two values.
 void swap(double& a, double& b);
 
-// Clears the data-fill flags and gives the file dialog's title (language text 6).
+// Clears the data-fill flags and gives the file dialog's title (the language's "Open Data File").
 std::string datafill(DataModel& m);
 
 // Rewrites the current-diet grid's diet-change row: the end age of each diet (whole days) when the
@@ -43,7 +43,8 @@ void readinflock(const std::filesystem::path& path, Grid& grid);
 void TextData(const std::filesystem::path& path, Grid& grid);
 
 // Copies cells 0..16 of a source grid's row into the diet column its name (cell (row, 0)) picks:
-// language text 381 diet 1, 204 diet 2, 172 diet 3. A name that picks no diet copies nothing.
+// the language's "Starter" diet 1, "Grower" diet 2, "Finisher" diet 3. A name that picks no diet copies
+// nothing.
 void writediet(const DataModel& m, const Grid& source, int row, Grid& currFeed);
 
 // Writes the translation list: for every captioned control of the main window, the caption it shows
