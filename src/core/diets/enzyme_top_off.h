@@ -5,7 +5,9 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/data/caption_table.h"
 #include "core/data/data_model.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
@@ -63,5 +65,8 @@ void toggleEnzymeList(const DataModel& m, EnzymeSetUp& s);
 // The main window's look of the top-off: its button's caption, and the notice shown while it is on.
 std::string enzymeButtonCaption(const DataModel& m);
 std::optional<std::string> enzymeNotice(const DataModel& m);
+
+// The window's captions: what it is for, its boxes' labels, how to turn the enzyme off, its commands.
+const std::vector<FixedCaption>& enzymeSetUpCaptions();
 
 }  // namespace avistrel::core

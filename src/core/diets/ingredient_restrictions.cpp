@@ -6,6 +6,7 @@
 
 #include "core/data/number_text.h"
 #include "core/data/restriction_tables.h"
+#include "core/data/text_ids.h"
 #include "core/formulation/restriction_file.h"
 #include "core/grid/grid_commands.h"
 
@@ -82,6 +83,19 @@ bool saveIngredientChangesToFile(DataModel& m, IngredientEditor& e, Prompter& pr
 void closeIngredientEditor(DataModel& m, IngredientEditor& e, Prompter& prompter) {
     if (e.changed && prompter.askYesNo("Do you want to save your changes?")) saveIngredientChanges(m, e);
     e.changed = false;
+}
+
+const std::vector<FixedCaption>& ingredientEditorCaptions() {
+    static const std::vector<FixedCaption> captions = {
+        {"CommandSave", "Save Changes"},
+        {"CommandSaveFile", "Save Ing. and Nutrient Changes to File"},
+    };
+    return captions;
+}
+
+const std::vector<Caption>& ingredientEditorTexts() {
+    static const std::vector<Caption> texts = {{"labeling", kTextMaximumMinusOneKeepsOut}};
+    return texts;
 }
 
 }  // namespace avistrel::core

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
+#include "core/data/caption_table.h"
 #include "core/data/data_model.h"
 #include "core/grid/clipboard.h"
 #include "core/grid/grid.h"
@@ -44,5 +46,10 @@ bool saveIngredientChangesToFile(DataModel& m, IngredientEditor& e, Prompter& pr
 
 // Closing the window: with edits not saved, asks "Do you want to save your changes?" and saves on Yes.
 void closeIngredientEditor(DataModel& m, IngredientEditor& e, Prompter& prompter);
+
+// The window's captions: its two save commands, and the note on the keep-out switch in the user's
+// language.
+const std::vector<FixedCaption>& ingredientEditorCaptions();
+const std::vector<Caption>& ingredientEditorTexts();
 
 }  // namespace avistrel::core

@@ -126,9 +126,13 @@ void nutsAfterEdit(DataModel& m, NutrientEditor& e, int row, int col) {
     e.changed = 1;
 }
 
-void nutsKeyDown(NutrientEditor& e, int key, int shift, Clipboard& clipboard) {
+void nutsKeyDown(DataModel& m, NutrientEditor& e, int key, int shift, Clipboard& clipboard) {
     GridKeyDown(e.NUTS, key, shift, clipboard);
-    if (isPasteKey(key, shift) || (key == kKeyX && shift == kCtrlKey)) e.changed = 1;
+    if (!isPasteKey(key, shift) && !(key == kKeyX && shift == kCtrlKey)) return;
+    const int lastCol = std::min(2 * dietsInUse(m) + 1, e.NUTS.cols() - 1);
+    for (int r = kFirstNutrientRow; r <= kLastNutrientRow && r < e.NUTS.rows(); ++r)
+        for (int c = 1; c <= lastCol; ++c) nutsAfterEdit(m, e, r, c);
+    e.changed = 1;
 }
 
 int importNutrientRestrictions(DataModel& m, NutrientEditor& e, std::string_view text) {
@@ -255,6 +259,25 @@ void deletenut(DataModel& m, NutrientEditor& e, int n) {
             e.NUTS.setCellBackColour(r, col, kDefaultColour);
         }
     DIETIN(m, e);
+}
+
+const std::vector<FixedCaption>& nutrientEditorCaptions() {
+    static const std::vector<FixedCaption> captions = {
+        {"Option2", "Show All Nutrients"},
+        {"Option1", "Limit Nutrients"},
+        {"CMDIngrid", "Save Changes to File"},
+        {"CmdDeleteNut", "Delete Nutrient"},
+        {"Command2", "Import Restictions from Clipboard"},
+        {"Command4", "Save Changes for Session"},
+        {"Command5", "Exit "},
+        {"Label5", "Change Nutrient Requirements and Names Here"},
+        {"Label6", "Changes to Restrictions will be placed as values on the diets on the Current Diet Grid."},
+        {"Label1", "Add or Delete Nutrients on the Show Ingredient Info Button from Current Calc."},
+        {"Label7",
+         "Changes saved here last until the program ends. Click Save All Current on the main window to keep "
+         "them."},
+    };
+    return captions;
 }
 
 void NameEdit(DataModel& m, int n, const std::string& name) {

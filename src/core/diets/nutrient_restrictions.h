@@ -5,7 +5,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/data/caption_table.h"
 #include "core/data/data_model.h"
 #include "core/grid/clipboard.h"
 #include "core/grid/grid.h"
@@ -44,9 +46,9 @@ void DIETIN(const DataModel& m, NutrientEditor& e);
 // keeps the nutrient's name.
 void nutsAfterEdit(DataModel& m, NutrientEditor& e, int row, int col);
 
-// The grid's keys: copy, cut and paste through the shared grid keys; a cut or paste marks the editor
-// changed (the saves read the grid back).
-void nutsKeyDown(NutrientEditor& e, int key, int shift, Clipboard& clipboard);
+// The grid's keys: copy, cut and paste through the shared grid keys. The cells a cut or paste changes
+// are taken as typed, so that a listing shown again keeps them.
+void nutsKeyDown(DataModel& m, NutrientEditor& e, int key, int shift, Clipboard& clipboard);
 
 // "Import Restictions from Clipboard": spreadsheet text (Tab between cells, CR LF or LF between lines,
 // quoted cells) where each line is one grid column filled downwards from the first nutrient, starting
@@ -81,6 +83,9 @@ void exitNutrientEditor(DataModel& m, NutrientEditor& e, Grid& currFeed, Prompte
 // Removes nutrient n (16 and above; the first fifteen stay) from the editing side: the later
 // nutrients' names, order, matrix rows and restrictions move up one.
 void deletenut(DataModel& m, NutrientEditor& e, int n);
+
+// The window's captions: its two listings, its commands and its notes.
+const std::vector<FixedCaption>& nutrientEditorCaptions();
 
 // Renames nutrient n on the editing side (a number past the nutrients renames the last one).
 void NameEdit(DataModel& m, int n, const std::string& name);

@@ -88,7 +88,10 @@ TEST_F(NutrientEditorTest, TypedPastedAndImportedEditsAreSavedOrDiscardedAsTheUs
             case Way::Pasted:
                 clipboard.setText("1.3\r\n");
                 e.NUTS.select(kLysineRow, 4, kLysineRow, 4);
-                nutsKeyDown(e, kKeyV, kCtrlKey, clipboard);
+                nutsKeyDown(m, e, kKeyV, kCtrlKey, clipboard);
+                // Listing the nutrients again keeps what was pasted.
+                DIETIN(m, e);
+                EXPECT_EQ(e.NUTS.textMatrix(kLysineRow, 4), FormatSig5(1.3));
                 break;
             case Way::Imported: {
                 // Diet 2's minimum column, from energy down to lysine.
