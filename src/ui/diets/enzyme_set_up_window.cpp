@@ -4,10 +4,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
@@ -27,51 +29,69 @@ EnzymeSetUpWindow::EnzymeSetUpWindow(core::Workspace& workspace, core::MainWindo
     : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
     setObjectName("FrmEnzyme1");
     setWindowTitle("Enzyme Set Up");
-    auto* layout = new QGridLayout(this);
+    auto* outer = new QHBoxLayout(this);
+    // The boxes keep their width when the list opens beside them: the window grows instead.
+    auto* formBox = new QWidget;
+    formBox->setMinimumWidth(platform::twipsToPixels(8000, this));
+    auto* form = new QVBoxLayout(formBox);
+    form->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(formBox, 1);
     AV_NAMED(Label1, QLabel);
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
-    layout->addWidget(Label1, 0, 0, 1, 5);
+    form->addWidget(Label1);
+    auto* number = new QHBoxLayout;
     AV_NAMED(Label2, QLabel);
-    layout->addWidget(Label2, 1, 0);
+    number->addWidget(Label2);
     AV_NAMED(TextNumber, QLineEdit);
-    layout->addWidget(TextNumber, 1, 1);
+    TextNumber->setMaximumWidth(platform::twipsToPixels(900, this));
+    number->addWidget(TextNumber);
     AV_NAMED(TextName, QLineEdit);
     TextName->setReadOnly(true);
-    layout->addWidget(TextName, 1, 2, 1, 3);
+    number->addWidget(TextName, 1);
+    form->addLayout(number);
     AV_NAMED(Label3, QPushButton);
     Label3->setFlat(true);
     Label3->setCursor(Qt::PointingHandCursor);
-    layout->addWidget(Label3, 2, 0, 1, 2);
+    Label3->setStyleSheet("color: palette(link); text-decoration: underline; text-align: left");
+    form->addWidget(Label3, 0, Qt::AlignLeft);
     AV_NAMED(Label4, QLabel);
-    layout->addWidget(Label4, 3, 0, 1, 5);
-    // Each dose box sits under its diet's name.
+    form->addWidget(Label4);
+    // Each dose box sits under its diet's name, the five of them alike.
+    auto* doses = new QGridLayout;
     for (int k = 1; k <= kMaxDiet; ++k) {
         auto* diet = new QLabel(QString("Diet %1").arg(k));
         diet->setAlignment(Qt::AlignCenter);
-        layout->addWidget(diet, 4, k - 1);
+        doses->addWidget(diet, 0, k - 1);
         TextDose[k] = new QLineEdit;
         TextDose[k]->setObjectName(QString("TextDose%1").arg(k));
-        layout->addWidget(TextDose[k], 5, k - 1);
+        doses->addWidget(TextDose[k], 1, k - 1);
+        doses->setColumnStretch(k - 1, 1);
     }
+    form->addLayout(doses);
     AV_NAMED(Check1, QCheckBox);
     Check1->setToolTip("Enter The Dose in one Box then click this Space");
-    layout->addWidget(Check1, 6, 0, 1, 5);
+    form->addWidget(Check1);
     AV_NAMED(Label6, QLabel);
     Label6->setWordWrap(true);
-    layout->addWidget(Label6, 7, 0, 1, 5);
+    form->addWidget(Label6);
     AV_NAMED(Label7, QLabel);
     Label7->setWordWrap(true);
-    layout->addWidget(Label7, 8, 0, 1, 5);
+    form->addWidget(Label7);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
     AV_NAMED(OKButton, QPushButton);
     AV_NAMED(CancelButton, QPushButton);
-    layout->addWidget(OKButton, 9, 3);
-    layout->addWidget(CancelButton, 9, 4);
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
+    form->addLayout(buttons);
     AV_NAMED(GridNames, platform::GridView);
+    setUp.GridNames.setColWidth(1, 2400);
     GridNames->setGrid(&setUp.GridNames);
+    GridNames->setFixedWidth(GridNames->columnsWidth());
     GridNames->hide();
-    layout->addWidget(GridNames, 0, 5, 10, 1);
+    outer->addWidget(GridNames);
 
     captionMisses_ = platform::applyCaptions(*this, core::enzymeSetUpCaptions());
 
@@ -86,7 +106,9 @@ EnzymeSetUpWindow::EnzymeSetUpWindow(core::Workspace& workspace, core::MainWindo
     connect(TextNumber, &QLineEdit::textEdited, this, [this] { TextNumber_KeyUp(); });
     connect(GridNames, &platform::GridView::cellDoubleClicked, this,
             [this](int r, int) { GridNames_DblClick(r); });
-    resize(platform::twipsToPixels(7000, this), sizeHint().height());
+    // The notes wrap: the boxes take the height their wrapped lines need at the narrowest.
+    formBox->setMinimumHeight(form->heightForWidth(formBox->minimumWidth()));
+    adjustSize();
 }
 
 EnzymeSetUpWindow::~EnzymeSetUpWindow() { GridNames->setGrid(nullptr); }
@@ -152,6 +174,7 @@ void EnzymeSetUpWindow::Check1_Click() {
 void EnzymeSetUpWindow::Label3_Click() {
     core::toggleEnzymeList(workspace_.model(), setUp);
     GridNames->setVisible(setUp.listShown);
+    adjustSize();
 }
 
 void EnzymeSetUpWindow::TextNumber_KeyUp() {

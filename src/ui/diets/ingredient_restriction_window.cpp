@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/data/language.h"
 #include "core/grid/grid_commands.h"
@@ -38,11 +39,6 @@ IngredientRestrictionWindow::IngredientRestrictionWindow(core::Workspace& worksp
     layout->addWidget(GridRestrict, 0, 0, 3, 1);
     AV_NAMED(CommandSave, QPushButton);
     AV_NAMED(CommandSaveFile, QPushButton);
-    for (QPushButton* b : {CommandSave, CommandSaveFile}) {
-        // The file command's caption is long: it wraps rather than widen the column of buttons.
-        b->setMinimumHeight(2 * b->sizeHint().height());
-        b->setMaximumWidth(platform::twipsToPixels(1100, this));
-    }
     layout->addWidget(CommandSave, 0, 1);
     layout->addWidget(CommandSaveFile, 1, 1);
     layout->setRowStretch(2, 1);
@@ -73,7 +69,9 @@ IngredientRestrictionWindow::IngredientRestrictionWindow(core::Workspace& worksp
         GridRestrict_KeyDown(key, shift);
         GridRestrict->consumeKey();
     });
-    resize(platform::twipsToPixels(12000, this), 520);
+    // Wide enough for every diet's limits beside the buttons, where the screen allows.
+    const int wanted = GridRestrict->columnsWidth() + CommandSaveFile->sizeHint().width() + 40;
+    resize(std::min(wanted, platform::twipsToPixels(18000, this)), 520);
 }
 
 IngredientRestrictionWindow::~IngredientRestrictionWindow() { GridRestrict->setGrid(nullptr); }

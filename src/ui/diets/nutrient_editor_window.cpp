@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
@@ -89,7 +90,10 @@ NutrientEditorWindow::NutrientEditorWindow(core::Workspace& workspace, core::Mai
         NUTS_KeyDown(key, shift);
         NUTS->consumeKey();
     });
-    resize(platform::twipsToPixels(11150, this), 600);
+    // Wide enough for every diet's minimum and maximum beside the commands, where the screen allows.
+    const int wanted = NUTS->columnsWidth() + Command2->sizeHint().width() + 40;
+    resize(std::clamp(wanted, platform::twipsToPixels(11150, this), platform::twipsToPixels(19000, this)),
+           620);
 }
 
 NutrientEditorWindow::~NutrientEditorWindow() { NUTS->setGrid(nullptr); }
