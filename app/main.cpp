@@ -7,14 +7,16 @@
 #include "platform/qt/program_paths.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_prompter.h"
+#include "platform/qt/qt_translations.h"
 #include "ui/main_window/main_window.h"
 
 int main(int argc, char** argv) {
     using namespace avistrel;
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Avistrel");
-    QApplication::setOrganizationName("Avistrel");
+    platform::nameProgram();
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    // The buttons of message boxes and the file dialogs speak the system's language.
+    const auto qtTexts = platform::installQtTranslation(QLocale::system());
 
     platform::QtPrompter prompter;
     platform::QtClipboard clipboard;
