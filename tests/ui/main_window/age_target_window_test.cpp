@@ -40,13 +40,7 @@ class ClickDuringMessage : public core::ScriptedPrompter {
 TEST(AgeTargetWindowTest, CurrentCalcDuringTheWholeDaysMessageGrowsToThoseDaysAndIsShown) {
     FreshInstall s("age_target");
     MainWindow& w = *s.window;
-    s.choose("DemoFarm");
-    w.SSTab1->setCurrentIndex(1);
-    w.Command15->click();
-    w.currentFlock->dietWindow()->Command4->click();
-    w.Command1->click();
-    ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed())
-        << ::testing::PrintToString(s.prompter.shown());
+    ASSERT_NO_FATAL_FAILURE(s.runDemoCurrentCalc());
 
     ClickDuringMessage prompter(w.Command1);
     s.workspace.usePrompter(prompter);

@@ -34,13 +34,7 @@ double after(const std::string& text, const std::string& label) {
 TEST(CostPerBirdTest, TheBoxSaysItHoldsFeedMillingAndChickAndItsPartsAddUp) {
     FreshInstall s("cost_per_bird");
     MainWindow& w = *s.window;
-    s.choose("DemoFarm");
-    w.SSTab1->setCurrentIndex(1);
-    w.Command15->click();
-    w.currentFlock->dietWindow()->Command4->click();
-    w.Command1->click();
-    ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed())
-        << ::testing::PrintToString(s.prompter.shown());
+    ASSERT_NO_FATAL_FAILURE(s.runDemoCurrentCalc());
 
     const QString tip = w.Text8->toolTip().toLower();
     for (const char* part : {"feed", "milling", "chick"}) EXPECT_TRUE(tip.contains(part)) << part;

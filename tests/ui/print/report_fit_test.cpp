@@ -21,21 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::FreshInstall;
 
-void runCurrentCalc(FreshInstall& s) {
-    MainWindow& w = *s.window;
-    s.choose("DemoFarm");
-    w.SSTab1->setCurrentIndex(1);
-    w.Command15->click();
-    ASSERT_NE(w.currentFlock->dietWindow(), nullptr);
-    w.currentFlock->dietWindow()->Command4->click();
-    w.Command1->click();
-    ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed())
-        << ::testing::PrintToString(s.prompter.shown());
-}
-
 TEST(ReportFitTest, CurrentCalcPrintsIngredientNamesWhole) {
     FreshInstall s("fit_names");
-    runCurrentCalc(s);
+    ASSERT_NO_FATAL_FAILURE(s.runDemoCurrentCalc());
     s.model->PrintKind = 2;
     PrintSetup window(*s.model, s.window->grids, s.prompter, "DemoFarm", s.window.get());
     const fs::path file = s.program / "current.pdf";
@@ -47,7 +35,7 @@ TEST(ReportFitTest, CurrentCalcPrintsIngredientNamesWhole) {
 
 TEST(ReportFitTest, EveryTableFitsTheWidthOfThePage) {
     FreshInstall s("fit_width");
-    runCurrentCalc(s);
+    ASSERT_NO_FATAL_FAILURE(s.runDemoCurrentCalc());
     for (int kind : {2, 3}) {
         s.model->PrintKind = kind;
         PrintSetup window(*s.model, s.window->grids, s.prompter, "DemoFarm", s.window.get());
