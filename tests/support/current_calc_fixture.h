@@ -88,52 +88,58 @@ struct CommandState {
     }
 };
 
+// The location on a model, the diets' names and amounts on the current-diet grid and the boxes on
+// the form: for a test's own model or a workspace's.
+inline void fillCurrentCalcLocation(DataModel& m, core::Grid& currFeed, core::CurrentFlockForm& form) {
+    m.setStartupDefaults();
+    fillFixtureMatrix(m);
+    const double male[4] = {42.85, 0.9057, 5.139, 0.0588};
+    const double female[4] = {38.6, 0.8061, 4.6172, 0.0635};
+    for (int c = 0; c <= 3; ++c) {
+        m.GrowthParam(1, c) = male[c];
+        m.GrowthParam(2, c) = female[c];
+    }
+    m.DietCount = 3;
+    m.DietChangeBasis = 1;
+    m.FlockSex = 0;
+    m.ChickCost = 0.35;
+    m.MillHaulCost = 0.01;
+    for (int k = 1; k <= 3; ++k) {
+        const FixtureDiet& d = kFixtureDiets[k - 1];
+        m.NutRestrict(k, kMin, 1) = d.energy;
+        m.NutRestrict(k, kMin, 2) = d.protein;
+        m.NutRestrict(k, kMin, kLysineItem) = d.lysine;
+        m.NutRestrict(k, kMin, kMetCysItem) = d.metCys;
+        m.NutRestrict(k, kMin, kMethionineItem) = d.methionine;
+        m.NutRestrict(k, kMin, kCalciumItem) = 0.9;
+        m.NutRestrict(k, kMax, kCalciumItem) = 1.0;
+        m.IngRestrict(k, kMax, 3) = 5;  // fish meal
+        for (int s = 0; s <= 2; ++s) m.DietEnergy(s, k) = d.energy;
+        currFeed.setTextMatrix(0, k, d.name);
+        currFeed.setTextMatrix(3, k, std::to_string(d.amount));
+        currFeed.setTextMatrix(4, k, std::to_string(static_cast<int>(d.energy)));
+    }
+    for (int n = 1; n < kFixtureNutrients; ++n) currFeed.setTextMatrix(n + 3, 0, m.NutName(n + 1));
+    m.Lingafranca(0, 100) = "Diet ";
+    m.Lingafranca(0, 101) = "could not meet its restrictions:";
+    m.Lingafranca(0, 114) = "Dilution";
+    m.Lingafranca(0, 135) = "Error ";
+    m.Lingafranca(0, 215) = "Infeasible ";
+    m.Lingafranca(0, 216) = "Ingredient";
+    m.Lingafranca(0, 268) = "No.";
+    m.Lingafranca(0, 349) = "Enter the target of the flock";
+
+    form.tab = core::kCurrentFlockTab;
+    form.textCurrLivewt = "2.4";
+    form.TextFlockSize = "20000";
+    form.textCurrDiet = "3";
+    form.List1 = "Test Farm";
+}
+
 struct CurrentCalcFixture : CommandState {
     CurrentCalcFixture() {
-        m.setStartupDefaults();
-        fillFixtureMatrix(m);
-        const double male[4] = {42.85, 0.9057, 5.139, 0.0588};
-        const double female[4] = {38.6, 0.8061, 4.6172, 0.0635};
-        for (int c = 0; c <= 3; ++c) {
-            m.GrowthParam(1, c) = male[c];
-            m.GrowthParam(2, c) = female[c];
-        }
-        m.DietCount = 3;
-        m.DietChangeBasis = 1;
-        m.FlockSex = 0;
-        m.ChickCost = 0.35;
-        m.MillHaulCost = 0.01;
-        for (int k = 1; k <= 3; ++k) {
-            const FixtureDiet& d = kFixtureDiets[k - 1];
-            m.NutRestrict(k, kMin, 1) = d.energy;
-            m.NutRestrict(k, kMin, 2) = d.protein;
-            m.NutRestrict(k, kMin, kLysineItem) = d.lysine;
-            m.NutRestrict(k, kMin, kMetCysItem) = d.metCys;
-            m.NutRestrict(k, kMin, kMethionineItem) = d.methionine;
-            m.NutRestrict(k, kMin, kCalciumItem) = 0.9;
-            m.NutRestrict(k, kMax, kCalciumItem) = 1.0;
-            m.IngRestrict(k, kMax, 3) = 5;  // fish meal
-            for (int s = 0; s <= 2; ++s) m.DietEnergy(s, k) = d.energy;
-            g.GridCurrFeed.setTextMatrix(0, k, d.name);
-            g.GridCurrFeed.setTextMatrix(3, k, std::to_string(d.amount));
-            g.GridCurrFeed.setTextMatrix(4, k, std::to_string(static_cast<int>(d.energy)));
-        }
-        for (int n = 1; n < kFixtureNutrients; ++n) g.GridCurrFeed.setTextMatrix(n + 3, 0, m.NutName(n + 1));
-        m.Lingafranca(0, 100) = "Diet ";
-        m.Lingafranca(0, 101) = "could not meet its restrictions:";
-        m.Lingafranca(0, 114) = "Dilution";
-        m.Lingafranca(0, 135) = "Error ";
-        m.Lingafranca(0, 215) = "Infeasible ";
-        m.Lingafranca(0, 216) = "Ingredient";
-        m.Lingafranca(0, 268) = "No.";
-        m.Lingafranca(0, 349) = "Enter the target of the flock";
+        fillCurrentCalcLocation(m, g.GridCurrFeed, form);
         lp = std::make_unique<Formulation>(m);
-
-        form.tab = core::kCurrentFlockTab;
-        form.textCurrLivewt = "2.4";
-        form.TextFlockSize = "20000";
-        form.textCurrDiet = "3";
-        form.List1 = "Test Farm";
     }
 
     // Two calibration diets on the calibration tab (2 and 10 kg, 3100 kcal, 21 % protein, amino

@@ -237,6 +237,10 @@ struct DataModel {
     Dbl<kMaxDiet, 2, 2> OptLevels;
     Dbl<kMaxDiet> EnergyRange;
     bool LysineMode = false;
+    // While the amino acids follow lysine or methionine, the diets' protein limits wait here (diet,
+    // minimum 1 or maximum 2) and ProteinMode is set.
+    bool ProteinMode = false;
+    Dbl<kMaxDiet, 2> OptCheckLevels;
     bool FixCarcass = false;
     int FeedGainMode = 0;
     Dbl<kMaxDiet, kMaxNut> OptDietNutValue;
@@ -340,6 +344,7 @@ struct DataModel {
     int DietCountCopy = 0;
     int DietBlockFlag = 0;
     int DietFileFlag = 0;
+    Int<30> DataFillFlags;
 
     // Sets the values the program holds right after start-up, before any file is read.
     void setStartupDefaults();

@@ -78,6 +78,13 @@ void writeSection(SeqWriter& out, int count, bool shortValues, auto&& value) {
     out.text(kRestrictionSectionEnd).endLine();
 }
 
+// An ingredient's limit as the file keeps it: while an enzyme is topped off, its own limits wait in
+// ingredient row 0 and its -1 maximum only keeps it out of the linear programme for the time being.
+double savedIngredientBound(const DataModel& m, int diet, int kind, int i) {
+    const bool parked = m.EnzymeAddOn && m.EnzymeIng >= 1 && m.EnzymeIng <= kMaxIng && i == m.EnzymeIng;
+    return m.IngRestrict(diet, kind, parked ? 0 : i);
+}
+
 }  // namespace
 
 void writeRestrictionFile(const fs::path& path, const DataModel& m,
@@ -85,8 +92,10 @@ void writeRestrictionFile(const fs::path& path, const DataModel& m,
     SeqWriter out;
     writeSection(out, m.NutCount, shortValues, [&](int d, int n) { return nutrients(d, kMin, n); });
     writeSection(out, m.NutCount, shortValues, [&](int d, int n) { return nutrients(d, kMax, n); });
-    writeSection(out, m.IngCount, shortValues, [&](int d, int i) { return m.IngRestrict(d, kMin, i); });
-    writeSection(out, m.IngCount, shortValues, [&](int d, int i) { return m.IngRestrict(d, kMax, i); });
+    writeSection(out, m.IngCount, shortValues,
+                 [&](int d, int i) { return savedIngredientBound(m, d, kMin, i); });
+    writeSection(out, m.IngCount, shortValues,
+                 [&](int d, int i) { return savedIngredientBound(m, d, kMax, i); });
     out.save(path);
 }
 

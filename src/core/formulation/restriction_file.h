@@ -17,7 +17,9 @@ namespace avistrel {
 inline constexpr std::string_view kRestrictionSectionEnd = "0  0  0";
 
 // Writes a restriction file: nutrient limits from nutrients (NutRestrict or OptNutRestrict), ingredient
-// limits from IngRestrict; values by FormatSig5, or FormatSig4 when shortValues. Throws FileError.
+// limits from IngRestrict (a topped-off enzyme's own limits, parked in ingredient row 0, in place of
+// the -1 that keeps it out meanwhile); values by FormatSig5, or FormatSig4 when shortValues. Throws
+// FileError.
 void writeRestrictionFile(const std::filesystem::path& path, const DataModel& m,
                           const decltype(DataModel::NutRestrict)& nutrients, bool shortValues);
 

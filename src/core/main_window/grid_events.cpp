@@ -9,6 +9,7 @@
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "core/grid/grid_commands.h"
+#include "core/main_window/amino_ratios.h"
 
 namespace avistrel::core {
 
@@ -46,11 +47,13 @@ CurrFeedEditFollowUp currFeedAfterEdit(MainGrids& g, DataModel& m, int row, int 
         const int n = row - 3;
         const std::string& text = grid.textMatrix(row, col);
         if (n <= m.NutRestrict.upper(2)) {
-            if (row == 5 || row == 8 || row == 12) {
+            // Protein, lysine and methionine: the rows the ratio boxes follow.
+            if (row == kProteinRow || row == kLysineRow || row == kMethionineRow) {
                 if (row == 5 && TextToDouble(text) == 0) f.untickProteinRatio = true;
                 m.NutRestrict(col, kLevel, n) = m.NutRestrict(col, kMin, n);
-                if ((row == 12 && ctx.methionineRatio) ||
-                    (row == 5 && ctx.proteinRatio && !f.untickProteinRatio) || (row == 8 && ctx.lysineRatio))
+                if ((row == kMethionineRow && ctx.methionineRatio) ||
+                    (row == kProteinRow && ctx.proteinRatio && !f.untickProteinRatio) ||
+                    (row == kLysineRow && ctx.lysineRatio))
                     f.ratioDiet = col;
             }
             m.NutRestrict(col, kMin, n) = TextToDouble(text);

@@ -2,6 +2,7 @@
 // main window implements it, a test fakes it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/data/function_ref.h"
@@ -31,6 +32,11 @@ class MainWindowAccess {
 
     // Runs Current Calc as its button does, so that the results shown follow what a window changed.
     virtual void runCurrentCalc() = 0;
+
+    // The enzyme top-off as the main window shows it: the notice on the current-flock and
+    // optimisation tabs while an enzyme is added on top (none: both hidden), and its button's caption.
+    virtual void showEnzymeTopOff(const std::optional<std::string>& notice,
+                                  const std::string& buttonCaption) = 0;
 
     // A short note in the main window's status line (a file written, a command not available yet).
     virtual void showStatus(const std::string& text) = 0;

@@ -11,6 +11,7 @@
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
+#include "ui/diets/nutrient_editor_window.h"
 
 namespace avistrel::ui {
 
@@ -58,7 +59,6 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
     captionMisses_ = platform::applyCaptions(*this, core::dietDisplayCaptions());
 
     // Windows this one opens that the program does not hold yet.
-    platform::markNotAvailable(Command6);
     platform::markNotAvailable(Command5);
 
     const bool otherTab = mainWindow.currentTab() != core::kCalibrationTab;
@@ -69,6 +69,7 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(CmdClear, &QPushButton::clicked, this, [this] { CmdClear_Click(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { hide(); });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { onTabChanged(tab); });
     connect(Grid2, &platform::GridView::keyDown, this, [this](int key, int shift) {
@@ -134,6 +135,12 @@ void DietWindow::Command4_Click() {
 }
 
 void DietWindow::CmdClear_Click() { core::clearDietsOnMainForm(workspace_.grids().GridCurrFeed); }
+
+// The limits are edited in the nutrient restriction editor, which takes this window's place.
+void DietWindow::Command6_Click() {
+    NutrientEditorWindow::open(workspace_, mainWindow_, parentWidget());
+    close();
+}
 
 void DietWindow::Grid2_KeyDown(int key, int shift) {
     (void)shift;

@@ -40,6 +40,7 @@ class DietWindow : public QWidget {
     void Command3_Click();  // Import from clipboard and Add to Existing
     void Command4_Click();  // Load All Diets in Order
     void CmdClear_Click();  // Clear Diets on Main Form
+    void Command6_Click();  // Import Specs from Clipboard: the nutrient restriction editor
     // A key typed into the diet grid, with its program key code.
     void Grid2_KeyDown(int key, int shift);
 

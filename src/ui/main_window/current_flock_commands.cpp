@@ -1,14 +1,18 @@
 // The current-flock tab's commands in the main window.
 #include "ui/main_window/current_flock_commands.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include "core/data/diet_file.h"
 #include "core/data/language.h"
+#include "core/main_window/amino_ratios.h"
+#include "core/main_window/diet_grid.h"
 #include "core/main_window/least_cost_run.h"
 #include "core/main_window/restriction_savings.h"
 #include "platform/qt/qt_helpers.h"
@@ -80,6 +84,38 @@ void CurrentFlockCommands::wire() {
     connect(w.comboCalibSex, &QComboBox::activated, this,
             [this](int) { model().FlockSex = std::clamp(window_.ComboCurrSex->currentIndex(), 0, 2); });
     w.combotarget->installEventFilter(new TargetFocusWatch(w, workspace_, w.combotarget));
+    // Toggled, not clicked: the boxes set by code at start-up and by one another run the same rules.
+    for (QCheckBox* box : {w.Check2, w.Check3, w.Check5})
+        connect(box, &QCheckBox::toggled, this, [this, box](bool on) { ratioBoxToggled(box, on); });
+}
+
+void CurrentFlockCommands::ratioBoxToggled(QCheckBox* box, bool on) {
+    MainWindow& w = window_;
+    if (on)
+        for (QCheckBox* other : {w.Check2, w.Check3, w.Check5})
+            if (other != box) other->setChecked(false);
+    core::Grid& currFeed = workspace_.grids().GridCurrFeed;
+    if (box == w.Check2) core::Check2_Click(model(), currFeed);
+    if (box == w.Check3) core::Check3_Click(model(), on);
+    if (box == w.Check5) core::Check5_Click(model(), on);
+    // The optimisation's protein option is coloured while the amino acids follow lysine or methionine.
+    const bool marked = w.Check3->isChecked() || w.Check5->isChecked();
+    w.Option1->setStyleSheet(marked ? QString("background-color: #%1%2%3")
+                                          .arg(core::redOf(core::kRatioOptionColour), 2, 16, QChar('0'))
+                                          .arg(core::greenOf(core::kRatioOptionColour), 2, 16, QChar('0'))
+                                          .arg(core::blueOf(core::kRatioOptionColour), 2, 16, QChar('0'))
+                                    : QString());
+    core::colorGrid(currFeed, model());
+}
+
+void CurrentFlockCommands::followReference(const core::CurrFeedEditFollowUp& followUp, int row, int col) {
+    MainWindow& w = window_;
+    const core::RatioReference reference =
+        core::ratioReference(w.Check2->isChecked(), w.Check3->isChecked(), w.Check5->isChecked());
+    core::Grid& currFeed = workspace_.grids().GridCurrFeed;
+    if (followUp.ratioDiet)
+        core::ProteinAdj(model(), currFeed, *followUp.ratioDiet, reference, workspace_.prompter());
+    if (followUp.adjustAminoAcids) core::AAadjNo(model(), currFeed, row, col, reference);
 }
 
 core::CurrentFlockForm CurrentFlockCommands::form() const { return window_.readForm(); }

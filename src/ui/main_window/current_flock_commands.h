@@ -7,7 +7,10 @@
 
 #include "core/data/function_ref.h"
 #include "core/main_window/current_calc.h"
+#include "core/main_window/grid_events.h"
 #include "core/workspace/workspace.h"
+
+class QCheckBox;
 
 namespace avistrel::ui {
 
@@ -35,6 +38,12 @@ class CurrentFlockCommands : public QObject {
     void Commandrequirements_Click();  // Change Requirements
     // The restriction savings report of a diet (from a double-click on the diet's date cell).
     void reportRestrictionSavings(int diet);
+    // A ratio box ticked or cleared: the boxes exclude each other, lysine and methionine park the
+    // diets' protein limits and protein gives them back.
+    void ratioBoxToggled(QCheckBox* box, bool on);
+    // After an edit of the current-diet grid: the diet's amino acids follow the ticked box's
+    // nutrient, as the edit's follow-up asks.
+    void followReference(const core::CurrFeedEditFollowUp& followUp, int row, int col);
 
     // The outcome of the last Current Calc.
     const core::CurrentCalcResult& lastCurrentCalc() const { return last_; }

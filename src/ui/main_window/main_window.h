@@ -32,6 +32,7 @@ class QWidget;
 namespace avistrel::ui {
 
 class BoxCommands;
+class DietsCommands;
 class LocationCommands;
 class MenuCommands;
 class CurrentFlockCommands;
@@ -66,6 +67,8 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     void widenCurrentDiets(int twips) override;
     void runCurrentCalc() override;
     void showStatus(const std::string& text) override;
+    void showEnzymeTopOff(const std::optional<std::string>& notice,
+                          const std::string& buttonCaption) override;
 
     // The load step: core::startProgram, with this window's steps at their places. False when the
     // program cannot go on (the user has been told why); the caller then ends the program without
@@ -100,6 +103,8 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     LocationCommands* locationCommands = nullptr;
     BoxCommands* boxCommands = nullptr;
     MenuCommands* menuCommands = nullptr;
+    // The nutrient and ingredient restriction editors and the enzyme top-off.
+    DietsCommands* dietsCommands = nullptr;
     // The report, run comparison and About windows.
     ReportCommands* reportCommands = nullptr;
 

@@ -106,6 +106,15 @@ void MainWindow::widenCurrentDiets(int twips) {
 
 void MainWindow::runCurrentCalc() { currentFlock->Command1_Click(); }
 
+void MainWindow::showEnzymeTopOff(const std::optional<std::string>& notice,
+                                  const std::string& buttonCaption) {
+    for (QLabel* label : {LabelEnz1, Label37}) {
+        if (notice) label->setText(qs(*notice));
+        label->setVisible(notice.has_value());
+    }
+    CommandEnzyme2->setText(qs(buttonCaption));
+}
+
 void MainWindow::showStatus(const std::string& text) { statusBar()->showMessage(qs(text), 5000); }
 
 }  // namespace avistrel::ui

@@ -66,14 +66,6 @@ void MainWindow::wireCommands() {
     connect(CheckTemp, &QCheckBox::toggled, this, [this] { showtemp(); });
     connect(CheckColor, &QCheckBox::toggled, this,
             [this](bool on) { ChangeMarkColour = on ? core::rgb(255, 128, 128) : core::rgb(255, 255, 255); });
-    // The three ratio boxes exclude each other.
-    for (QCheckBox* box : {Check2, Check3, Check5}) {
-        connect(box, &QCheckBox::toggled, this, [this, box](bool on) {
-            if (!on) return;
-            for (QCheckBox* other : {Check2, Check3, Check5})
-                if (other != box) other->setChecked(false);
-        });
-    }
     connect(CheckFormula, &QCheckBox::toggled, this, [this](bool on) {
         grids.Gridformula.setEditable(on);
         Gridformula->setGrid(&grids.Gridformula);

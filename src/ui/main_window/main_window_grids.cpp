@@ -205,7 +205,7 @@ void MainWindow::onCurrFeedAfterEdit(int row, int col) {
     if (f.dietDelta) ApplyDietDelta(model_, *f.dietDelta);
     if (f.checkGrid) core::checkgrid(grids.GridCurrFeed, model_, GridBaseline);
     if (f.enableSaveDiets) Command7->setEnabled(true);
-    if (f.adjustAminoAcids || f.ratioDiet) sayNotAvailable("Adjusting the amino acids of the diet");
+    currentFlock->followReference(f, row, col);
 }
 
 void MainWindow::onCurrFeedDoubleClick(int row, int col) {

@@ -29,6 +29,7 @@ struct FakeMainWindow : core::MainWindowAccess {
     void widenCurrentDiets(int twips) override { widenedTo = twips; }
     void runCurrentCalc() override {}
     void showStatus(const std::string&) override {}
+    void showEnzymeTopOff(const std::optional<std::string>&, const std::string&) override {}
 };
 
 struct DietWindowRoad : ::testing::Test {

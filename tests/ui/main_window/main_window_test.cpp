@@ -19,6 +19,9 @@
 #include "core/workspace/workspace.h"
 #include "platform/qt/qt_clipboard.h"
 #include "support/scripted_prompter.h"
+#include "ui/diets/enzyme_set_up_window.h"
+#include "ui/diets/ingredient_restriction_window.h"
+#include "ui/diets/nutrient_editor_window.h"
 #include "ui/main_window/main_window.h"
 
 namespace avistrel::ui {
@@ -152,6 +155,78 @@ TEST(MainWindowTest, GridEditsReachTheirRules) {
     EXPECT_DOUBLE_EQ(s.model->NutRestrict(2, kMin, 5), 1.2);
     EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(1, 2), QDate::currentDate().toString("MM/dd/yy").toStdString());
     EXPECT_TRUE(s.prompter.done());
+}
+
+TEST(MainWindowTest, RatioBoxesParkProteinOnceAndGivenDietsFollowTheirProtein) {
+    Folder program("ratios");
+    Started s(AVISTREL_DATA_DIR, program.path);
+    ASSERT_TRUE(s.ok);
+    MainWindow& w = *s.window;
+    DataModel& m = *s.model;
+    m.DietCount = 2;
+    for (int d = 1; d <= 2; ++d) {
+        m.NutRestrict(d, kMin, 2) = 20 + d;
+        m.NutRestrict(d, kMax, 2) = 25;
+    }
+    w.Check3->setChecked(true);
+    w.Check5->setChecked(true);
+    EXPECT_FALSE(w.Check3->isChecked());
+    EXPECT_EQ(m.NutRestrict(1, kMin, 2), 0);
+    w.Check2->setChecked(true);
+    EXPECT_FALSE(w.Check5->isChecked());
+    EXPECT_EQ(m.NutRestrict(1, kMin, 2), 21);
+    EXPECT_EQ(m.NutRestrict(2, kMax, 2), 25);
+
+    // Given costs: a protein edit takes the diet's amino acids along.
+    w.LPCHOICE->setCurrentIndex(1);
+    m.DietTable(2, 2) = 20;
+    m.DietTable(2, 5) = 1.0;
+    w.grids.GridCurrFeed.setTextMatrix(5, 2, "22");
+    emit w.GridCurrFeed->afterEdit(5, 2);
+    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(8, 2), "1.1000");
+    EXPECT_TRUE(s.prompter.done() && s.prompter.problems().empty());
+}
+
+// Each restriction button opens its window; the enzyme top-off, once on, shows on both tabs and in
+// its button's caption.
+TEST(MainWindowTest, RestrictionButtonsOpenTheirEditorsAndTheTopOffShows) {
+    Folder program("editors");
+    Started s(AVISTREL_DATA_DIR, program.path);
+    ASSERT_TRUE(s.ok);
+    MainWindow& w = *s.window;
+    const std::pair<QPushButton*, QWidget* (*)()> buttons[] = {
+        {w.CmdDiet1, [] { return static_cast<QWidget*>(NutrientEditorWindow::instance()); }},
+        {w.CMDDiet2, [] { return static_cast<QWidget*>(NutrientEditorWindow::instance()); }},
+        {w.CommandRest1, [] { return static_cast<QWidget*>(IngredientRestrictionWindow::instance()); }},
+        {w.CommandEnzyme2, [] { return static_cast<QWidget*>(EnzymeSetUpWindow::instance()); }},
+    };
+    for (const auto& [button, opened] : buttons) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_TRUE(button->isEnabled());
+        button->click();
+        ASSERT_NE(opened(), nullptr);
+        EXPECT_TRUE(opened()->isVisible());
+        EXPECT_EQ(opened()->parentWidget(), &w);
+        opened()->close();
+        EXPECT_EQ(opened(), nullptr);
+    }
+
+    s.model->IngCount = 1;
+    s.model->IngName(1) = "Phytase";
+    w.CommandEnzyme2->click();
+    EnzymeSetUpWindow& enzyme = *EnzymeSetUpWindow::instance();
+    enzyme.TextNumber->setText("1");
+    enzyme.OKButton->click();
+    for (QLabel* notice : {w.LabelEnz1, w.Label37}) {
+        EXPECT_FALSE(notice->isHidden());
+        EXPECT_EQ(notice->text(), "Top Addition of Phytase is ON");
+    }
+    EXPECT_EQ(w.CommandEnzyme2->text(), "Enzyme Turn OFF");
+    w.CommandEnzyme2->click();
+    EnzymeSetUpWindow::instance()->CancelButton->click();
+    EXPECT_TRUE(w.LabelEnz1->isHidden() && w.Label37->isHidden());
+    EXPECT_EQ(w.CommandEnzyme2->text(), "Enzyme Top Off");
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }
 
 TEST(MainWindowTest, SettingsWrittenAtTheEndComeBackAtTheNextStart) {

@@ -1,0 +1,182 @@
+// The enzyme top-off set-up: choosing the enzyme and its doses and moving its limits.
+#include "core/diets/enzyme_top_off.h"
+
+#include <algorithm>
+
+#include "core/data/number_text.h"
+
+namespace avistrel::core {
+namespace {
+
+constexpr int kParkRow = 0;
+
+bool isIngredient(const DataModel& m, int i) { return i >= 1 && i <= std::min(m.IngCount, kMaxIng); }
+
+// Reads the dose boxes: a box holding a number above 0 doses its diet.
+void readDoses(DataModel& m, const EnzymeSetUp& s) {
+    for (int k = 1; k <= kMaxDiet; ++k) {
+        const double dose = TextToDouble(s.TextDose[k]);
+        if (dose > 0) {
+            m.EnzymeDoseOn(k) = 1;
+            m.EnzymeDose(k) = dose;
+        }
+    }
+}
+
+// True when the box starts with a number (an empty box or a word holds none).
+bool holdsNumber(const std::string& text) {
+    std::size_t used = 0;
+    readLeadingNumber(CommaToPoint(text), &used);
+    return used > 0;
+}
+
+}  // namespace
+
+void loadEnzymeSetUp(const DataModel& m, EnzymeSetUp& s) {
+    s.previous = 0;
+    if (!m.EnzymeAddOn) return;
+    s.previous = m.EnzymeIng;
+    s.TextNumber = std::to_string(m.EnzymeIng);
+    s.TextName = m.EnzymeIng >= 0 && m.EnzymeIng <= kMaxIng ? m.IngName(m.EnzymeIng) : std::string();
+    for (int k = 1; k <= kMaxDiet; ++k) s.TextDose[k] = FormatSig5(m.EnzymeDose(k));
+}
+
+void SetRestrictions(DataModel& m, int previous) {
+    const int e = m.EnzymeIng;
+    if (previous == e) return;
+    if (previous >= 1 && previous <= kMaxIng) {
+        for (int d = 1; d <= kMaxDiet; ++d)
+            for (int kind = kMin; kind <= kMax; ++kind)
+                m.IngRestrict(d, kind, previous) = m.IngRestrict(d, kind, kParkRow);
+    }
+    if (e < 1 || e > kMaxIng) return;
+    for (int d = 1; d <= kMaxDiet; ++d) {
+        for (int kind = kMin; kind <= kMax; ++kind)
+            m.IngRestrict(d, kind, kParkRow) = m.IngRestrict(d, kind, e);
+        // Kept out entirely: a minimum left in place would contradict the -1 and make the diet
+        // impossible to formulate.
+        m.IngRestrict(d, kMin, e) = 0;
+        m.IngRestrict(d, kMax, e) = -1;
+    }
+}
+
+void enzymeNumberTyped(const DataModel& m, EnzymeSetUp& s) {
+    if (!holdsNumber(s.TextNumber)) return;
+    const std::optional<int> n = TextToInteger(s.TextNumber);
+    if (n && *n >= 0 && *n <= kMaxIng) s.TextName = m.IngName(*n);
+}
+
+void enzymeListDoubleClick(const DataModel& m, EnzymeSetUp& s, int row) {
+    if (!s.GridNames.inside(row, 0) || s.GridNames.textMatrix(row, 0).empty()) return;
+    s.TextNumber = s.GridNames.textMatrix(row, 0);
+    enzymeNumberTyped(m, s);
+}
+
+bool enzymeOkAndClose(DataModel& m, EnzymeSetUp& s, int costChoice, Prompter& prompter) {
+    const std::optional<int> number =
+        holdsNumber(s.TextNumber) ? TextToInteger(s.TextNumber) : std::optional<int>();
+    if (holdsNumber(s.TextNumber) && !number) {
+        prompter.message("Ingredient number " + s.TextNumber + " is not in the matrix: enter 1 to " +
+                         std::to_string(m.IngCount) + ", or 0 to turn the enzyme off.");
+        return false;
+    }
+    if (number && *number > 0 && !isIngredient(m, *number)) {
+        prompter.message("Ingredient number " + std::to_string(*number) +
+                         " is not in the matrix: enter 1 to " + std::to_string(m.IngCount) +
+                         ", or 0 to turn the enzyme off.");
+        return false;
+    }
+    m.OptFixed(kEnzymeOptSlot) = kEnzymeOptOn;
+    if (number) m.EnzymeIng = *number;
+    if (m.EnzymeIng < 1) {
+        m.EnzymeIng = 0;
+        m.EnzymeAddOn = false;
+        if (costChoice == 1)
+            prompter.message(
+                "The Program leaves the Enzyme Enhanced Nutrient Values on the Window.  Click on 'Open "
+                "Diets' "
+                "button to return to the original values");
+    } else {
+        m.EnzymeAddOn = true;
+    }
+    for (int k = 0; k <= kMaxDiet; ++k) {
+        m.EnzymeDoseOn(k) = 0;
+        m.EnzymeDose(k) = 0;
+    }
+    readDoses(m, s);
+    if (!m.EnzymeAddOn) {
+        m.OptFixed(kEnzymeOptSlot) = 0;
+        m.EnzymeDose(1) = 0;
+        m.EnzymeIng = 0;
+        for (int k = 1; k <= kMaxDiet; ++k) m.EnzymeDoseOn(k) = 0;
+    }
+    SetRestrictions(m, s.previous);
+    return true;
+}
+
+void enzymeCancel(DataModel& m, EnzymeSetUp& s) {
+    m.OptFixed(kEnzymeOptSlot) = 0;
+    m.EnzymeIng = 0;
+    m.EnzymeAddOn = false;
+    SetRestrictions(m, s.previous);
+}
+
+void enzymeDosedTheSame(DataModel& m, EnzymeSetUp& s, Prompter& prompter) {
+    readDoses(m, s);
+    double chosen = 0;
+    for (int d = 1; d <= std::clamp(m.DietCount, 0, kMaxDiet); ++d) {
+        const double dose = m.EnzymeDose(d);
+        if (dose > chosen && prompter.askYesNo("Is this the right dose  " + FormatSig4(dose))) chosen = dose;
+    }
+    if (chosen > 0)
+        for (int d = 1; d <= std::clamp(m.DietCount, 0, kMaxDiet); ++d) m.EnzymeDose(d) = chosen;
+    for (int k = 1; k <= kMaxDiet; ++k) {
+        s.TextDose[k] = FormatSig5(m.EnzymeDose(k));
+        m.EnzymeDoseOn(k) = 1;
+    }
+}
+
+void toggleEnzymeList(const DataModel& m, EnzymeSetUp& s) {
+    Grid& g = s.GridNames;
+    g.setColWidth(0, 600);
+    if (!s.listShown) {
+        g.clearTexts();
+        int k = 0;
+        for (int i = 1; i <= std::min(m.IngCount, kMaxIng) && k < kEnzymeListRows; ++i) {
+            if (m.NutMatrix(2, i) <= kEnzymeListEnergy) continue;
+            g.setTextMatrix(k, 0, std::to_string(i));
+            g.setTextMatrix(k, 1, m.IngName(i));
+            ++k;
+        }
+    }
+    s.listShown = !s.listShown;
+}
+
+std::string enzymeButtonCaption(const DataModel& m) {
+    return m.EnzymeAddOn ? "Enzyme Turn OFF" : "Enzyme Top Off";
+}
+
+std::optional<std::string> enzymeNotice(const DataModel& m) {
+    if (!m.EnzymeAddOn || m.EnzymeIng < 0 || m.EnzymeIng > kMaxIng) return std::nullopt;
+    return "Top Addition of " + m.IngName(m.EnzymeIng) + " is ON";
+}
+
+const std::vector<FixedCaption>& enzymeSetUpCaptions() {
+    static const std::vector<FixedCaption> captions = {
+        {"Label1", "ADD an Enzyme onto the Existing Formulation"},
+        {"Label2", "Ingredient No."},
+        {"Label4", "Dose for each Diet as % of Diet"},
+        {"Label6", "To TURN OFF - Enter Ingredient Number Zero or Clear or else Click Cancel - Below"},
+        {"Label7",
+         "Click Current Calc for Impact of Enzyme on Current Diets.  Will continue to be used for "
+         "optimization "
+         "until turned off. Return and enter ZERO to turn off Enzyme Addition"},
+        {"Check1", "All Enzymes Dosed the Same"},
+        {"Label3", "Click Here for List of Enzymes"},
+        {"OKButton", "OK and Close"},
+        {"CancelButton", "Cancel"},
+    };
+    return captions;
+}
+
+}  // namespace avistrel::core

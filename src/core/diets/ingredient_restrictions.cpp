@@ -1,0 +1,101 @@
+// The ingredient restriction editor: listing, the keep-out switch and the saves.
+#include "core/diets/ingredient_restrictions.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/data/number_text.h"
+#include "core/data/restriction_tables.h"
+#include "core/data/text_ids.h"
+#include "core/formulation/restriction_file.h"
+#include "core/grid/grid_commands.h"
+
+namespace avistrel::core {
+namespace {
+
+constexpr double kKeepOut = -1;
+
+int dietsInUse(const DataModel& m) { return std::clamp(m.DietCount, 0, kMaxDiet); }
+
+}  // namespace
+
+void loadIngredientEditor(DataModel& m, IngredientEditor& e, std::string_view textCurrDiet) {
+    if (m.ImpNutCount == 0) m.ImpNutCount = m.NutCount;
+    // The count comes first: the limits copied and listed are those of the diets the window shows.
+    const std::optional<int> count = TextToInteger(textCurrDiet);
+    if (count && *count >= 1) m.DietCount = std::min(*count, kMaxDiet);
+    Grid& g = e.GridRestrict;
+    g.setCols(kRestrictCols);
+    g.setColWidth(kRestrictCols - 1, 40);
+    for (int c = 1; c < kRestrictCols; ++c) g.setColAlignment(c, kAlignCentreCentre);
+    ShowRestrictionBounds(m, m.DietCount, g);
+    e.changed = false;
+}
+
+void restrictAfterEdit(IngredientEditor& e, int row, int col) {
+    if (row >= 1 && col >= 1) e.changed = true;
+}
+
+void restrictKeyDown(IngredientEditor& e, int key, int shift, Clipboard& clipboard) {
+    GridKeyDown(e.GridRestrict, key, shift, clipboard);
+    if (isPasteKey(key, shift) || (key == kKeyX && shift == kCtrlKey)) e.changed = true;
+}
+
+void restrictDoubleClick(IngredientEditor& e, int row, int col, Prompter& prompter) {
+    Grid& g = e.GridRestrict;
+    if (!g.inside(row, col)) return;
+    if (col < 2 && row > 0) prompter.message("Ingredient number is " + std::to_string(row));
+    // The header row is no ingredient: its maximum caption is never switched.
+    if (row < 1 || col < 1) return;
+    if (g.textMatrix(0, col).find("MAX") == std::string::npos) return;
+    if (TextToDouble(g.textMatrix(row, col)) == kKeepOut) {
+        g.setTextMatrix(row, col, "0");
+    } else if (prompter.askYesNo("Do you want to prevent use of this ingredient in this diet?")) {
+        g.setTextMatrix(row, col, "-1");
+    } else {
+        return;
+    }
+    e.changed = true;
+}
+
+void saveIngredientChanges(DataModel& m, IngredientEditor& e) {
+    const Grid& g = e.GridRestrict;
+    for (int i = 1; i <= std::min(m.IngCount, kMaxIng) && i < g.rows(); ++i) {
+        for (int d = 1; d <= dietsInUse(m); ++d) {
+            for (int kind = kMin; kind <= kMax; ++kind) {
+                const int c = 2 * d - 2 + kind;
+                if (c >= g.cols()) continue;
+                const double v = TextToDouble(g.textMatrix(i, c));
+                m.IngRestrictCopy(d, kind, i) = v;
+                m.IngRestrict(d, kind, i) = v;
+            }
+        }
+    }
+    e.changed = false;
+}
+
+bool saveIngredientChangesToFile(DataModel& m, IngredientEditor& e, Prompter& prompter,
+                                 std::string_view locationBox) {
+    saveIngredientChanges(m, e);
+    return SaveRestrictionsForLocation(m, prompter, locationBox);
+}
+
+void closeIngredientEditor(DataModel& m, IngredientEditor& e, Prompter& prompter) {
+    if (e.changed && prompter.askYesNo("Do you want to save your changes?")) saveIngredientChanges(m, e);
+    e.changed = false;
+}
+
+const std::vector<FixedCaption>& ingredientEditorCaptions() {
+    static const std::vector<FixedCaption> captions = {
+        {"CommandSave", "Save Changes"},
+        {"CommandSaveFile", "Save Ing. and Nutrient Changes to File"},
+    };
+    return captions;
+}
+
+const std::vector<Caption>& ingredientEditorTexts() {
+    static const std::vector<Caption> texts = {{"labeling", kTextMaximumMinusOneKeepsOut}};
+    return texts;
+}
+
+}  // namespace avistrel::core

@@ -1,0 +1,192 @@
+// The enzyme top-off set-up's widgets: the enzyme's number and doses, its list and the two ways out.
+#include "ui/diets/enzyme_set_up_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/captions.h"
+#include "platform/qt/qt_helpers.h"
+
+namespace avistrel::ui {
+
+using platform::qs;
+
+namespace {
+
+QPointer<EnzymeSetUpWindow> theSetUp;
+
+}  // namespace
+
+EnzymeSetUpWindow::EnzymeSetUpWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow,
+                                     QWidget* parent)
+    : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
+    setObjectName("FrmEnzyme1");
+    setWindowTitle("Enzyme Set Up");
+    auto* outer = new QHBoxLayout(this);
+    // The boxes keep their width when the list opens beside them: the window grows instead.
+    auto* formBox = new QWidget;
+    formBox->setMinimumWidth(platform::twipsToPixels(8000, this));
+    auto* form = new QVBoxLayout(formBox);
+    form->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(formBox, 1);
+    AV_NAMED(Label1, QLabel);
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    form->addWidget(Label1);
+    auto* number = new QHBoxLayout;
+    AV_NAMED(Label2, QLabel);
+    number->addWidget(Label2);
+    AV_NAMED(TextNumber, QLineEdit);
+    TextNumber->setMaximumWidth(platform::twipsToPixels(900, this));
+    number->addWidget(TextNumber);
+    AV_NAMED(TextName, QLineEdit);
+    TextName->setReadOnly(true);
+    number->addWidget(TextName, 1);
+    form->addLayout(number);
+    AV_NAMED(Label3, QPushButton);
+    Label3->setFlat(true);
+    Label3->setCursor(Qt::PointingHandCursor);
+    Label3->setStyleSheet("color: palette(link); text-decoration: underline; text-align: left");
+    form->addWidget(Label3, 0, Qt::AlignLeft);
+    AV_NAMED(Label4, QLabel);
+    form->addWidget(Label4);
+    // Each dose box sits under its diet's name, the five of them alike.
+    auto* doses = new QGridLayout;
+    for (int k = 1; k <= kMaxDiet; ++k) {
+        auto* diet = new QLabel(QString("Diet %1").arg(k));
+        diet->setAlignment(Qt::AlignCenter);
+        doses->addWidget(diet, 0, k - 1);
+        TextDose[k] = new QLineEdit;
+        TextDose[k]->setObjectName(QString("TextDose%1").arg(k));
+        doses->addWidget(TextDose[k], 1, k - 1);
+        doses->setColumnStretch(k - 1, 1);
+    }
+    form->addLayout(doses);
+    AV_NAMED(Check1, QCheckBox);
+    Check1->setToolTip("Enter The Dose in one Box then click this Space");
+    form->addWidget(Check1);
+    AV_NAMED(Label6, QLabel);
+    Label6->setWordWrap(true);
+    form->addWidget(Label6);
+    AV_NAMED(Label7, QLabel);
+    Label7->setWordWrap(true);
+    form->addWidget(Label7);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    AV_NAMED(OKButton, QPushButton);
+    AV_NAMED(CancelButton, QPushButton);
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
+    form->addLayout(buttons);
+    AV_NAMED(GridNames, platform::GridView);
+    setUp.GridNames.setColWidth(1, 2400);
+    GridNames->setGrid(&setUp.GridNames);
+    GridNames->setFixedWidth(GridNames->columnsWidth());
+    GridNames->hide();
+    outer->addWidget(GridNames);
+
+    captionMisses_ = platform::applyCaptions(*this, core::enzymeSetUpCaptions());
+
+    // The load: the enzyme that is on, with its doses.
+    core::loadEnzymeSetUp(workspace.model(), setUp);
+    showBoxes();
+
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    connect(Label3, &QPushButton::clicked, this, [this] { Label3_Click(); });
+    connect(TextNumber, &QLineEdit::textEdited, this, [this] { TextNumber_KeyUp(); });
+    connect(GridNames, &platform::GridView::cellDoubleClicked, this,
+            [this](int r, int) { GridNames_DblClick(r); });
+    // The notes wrap: the boxes take the height their wrapped lines need at the narrowest.
+    formBox->setMinimumHeight(form->heightForWidth(formBox->minimumWidth()));
+    adjustSize();
+}
+
+EnzymeSetUpWindow::~EnzymeSetUpWindow() { GridNames->setGrid(nullptr); }
+
+EnzymeSetUpWindow& EnzymeSetUpWindow::open(core::Workspace& workspace, core::MainWindowAccess& mainWindow,
+                                           QWidget* parent) {
+    if (!theSetUp) {
+        theSetUp = new EnzymeSetUpWindow(workspace, mainWindow, parent);
+        theSetUp->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    theSetUp->show();
+    theSetUp->raise();
+    theSetUp->activateWindow();
+    return *theSetUp;
+}
+
+EnzymeSetUpWindow* EnzymeSetUpWindow::instance() { return theSetUp.data(); }
+
+// Closing by the frame leaves the top-off as it was.
+void EnzymeSetUpWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (theSetUp == this) theSetUp = nullptr;
+}
+
+void EnzymeSetUpWindow::readBoxes() {
+    setUp.TextNumber = TextNumber->text().toStdString();
+    for (int k = 1; k <= kMaxDiet; ++k) setUp.TextDose[k] = TextDose[k]->text().toStdString();
+}
+
+void EnzymeSetUpWindow::showBoxes() {
+    TextNumber->setText(qs(setUp.TextNumber));
+    TextName->setText(qs(setUp.TextName));
+    for (int k = 1; k <= kMaxDiet; ++k) TextDose[k]->setText(qs(setUp.TextDose[k]));
+    GridNames->setVisible(setUp.listShown);
+}
+
+void EnzymeSetUpWindow::showOnMainWindow() {
+    const DataModel& m = workspace_.model();
+    mainWindow_.showEnzymeTopOff(core::enzymeNotice(m), core::enzymeButtonCaption(m));
+}
+
+void EnzymeSetUpWindow::OKButton_Click() {
+    readBoxes();
+    const int costChoice = mainWindow_.readForm().costChoice;
+    if (!core::enzymeOkAndClose(workspace_.model(), setUp, costChoice, workspace_.prompter())) return;
+    showOnMainWindow();
+    close();
+}
+
+void EnzymeSetUpWindow::CancelButton_Click() {
+    core::enzymeCancel(workspace_.model(), setUp);
+    showOnMainWindow();
+    close();
+}
+
+void EnzymeSetUpWindow::Check1_Click() {
+    if (!Check1->isChecked()) return;
+    readBoxes();
+    core::enzymeDosedTheSame(workspace_.model(), setUp, workspace_.prompter());
+    showBoxes();
+}
+
+void EnzymeSetUpWindow::Label3_Click() {
+    core::toggleEnzymeList(workspace_.model(), setUp);
+    GridNames->setVisible(setUp.listShown);
+    adjustSize();
+}
+
+void EnzymeSetUpWindow::TextNumber_KeyUp() {
+    setUp.TextNumber = TextNumber->text().toStdString();
+    core::enzymeNumberTyped(workspace_.model(), setUp);
+    TextName->setText(qs(setUp.TextName));
+}
+
+void EnzymeSetUpWindow::GridNames_DblClick(int row) {
+    core::enzymeListDoubleClick(workspace_.model(), setUp, row);
+    TextNumber->setText(qs(setUp.TextNumber));
+    TextName->setText(qs(setUp.TextName));
+}
+
+}  // namespace avistrel::ui

@@ -1,0 +1,123 @@
+// The ingredient restriction editor's widgets: the grid of limits, the keep-out switch and the saves.
+#include "ui/diets/ingredient_restriction_window.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <algorithm>
+
+#include "core/data/language.h"
+#include "core/grid/grid_commands.h"
+#include "platform/qt/captions.h"
+#include "platform/qt/qt_helpers.h"
+
+namespace avistrel::ui {
+
+using platform::qs;
+
+namespace {
+
+QPointer<IngredientRestrictionWindow> theEditor;
+
+bool isSharedKey(int key, int shift) {
+    if (core::isPasteKey(key, shift)) return true;
+    return shift == core::kCtrlKey &&
+           (key == core::kKeyC || key == core::kKeyInsert || key == core::kKeyA || key == core::kKeyX);
+}
+
+}  // namespace
+
+IngredientRestrictionWindow::IngredientRestrictionWindow(core::Workspace& workspace,
+                                                         core::MainWindowAccess& mainWindow, QWidget* parent)
+    : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
+    setObjectName("frmINGMINMAX");
+    setWindowTitle("Ingredient Restrictions ");
+    auto* layout = new QGridLayout(this);
+    AV_NAMED(GridRestrict, platform::GridView);
+    layout->addWidget(GridRestrict, 0, 0, 3, 1);
+    AV_NAMED(CommandSave, QPushButton);
+    AV_NAMED(CommandSaveFile, QPushButton);
+    layout->addWidget(CommandSave, 0, 1);
+    layout->addWidget(CommandSaveFile, 1, 1);
+    layout->setRowStretch(2, 1);
+    AV_NAMED(labeling, QLabel);
+    labeling->setWordWrap(true);
+    layout->addWidget(labeling, 3, 0, 1, 2);
+    layout->setColumnStretch(0, 1);
+
+    DataModel& m = workspace.model();
+    captionMisses_ = platform::applyCaptions(*this, core::ingredientEditorCaptions());
+    for (std::string& miss : platform::applyCaptions(*this, nullptr, core::ingredientEditorTexts(),
+                                                     [&m](int n) { return qs(langText(m, n)); }))
+        captionMisses_.push_back(std::move(miss));
+
+    // The load: the limits in force, for the diet count on the main window.
+    core::loadIngredientEditor(m, editor, mainWindow.readForm().textCurrDiet);
+    editor.GridRestrict.setEditable(true);
+    GridRestrict->setGrid(&editor.GridRestrict);
+
+    connect(CommandSave, &QPushButton::clicked, this, [this] { CommandSave_Click(); });
+    connect(CommandSaveFile, &QPushButton::clicked, this, [this] { CommandSaveFile_Click(); });
+    connect(GridRestrict, &platform::GridView::cellDoubleClicked, this,
+            [this](int r, int c) { GridRestrict_DblClick(r, c); });
+    connect(GridRestrict, &platform::GridView::afterEdit, this,
+            [this](int r, int c) { GridRestrict_AfterEdit(r, c); });
+    connect(GridRestrict, &platform::GridView::keyDown, this, [this](int key, int shift) {
+        if (!isSharedKey(key, shift)) return;
+        GridRestrict_KeyDown(key, shift);
+        GridRestrict->consumeKey();
+    });
+    // Wide enough for every diet's limits beside the buttons, where the screen allows.
+    const int wanted = GridRestrict->columnsWidth() + CommandSaveFile->sizeHint().width() + 40;
+    resize(std::min(wanted, platform::twipsToPixels(18000, this)), 520);
+}
+
+IngredientRestrictionWindow::~IngredientRestrictionWindow() { GridRestrict->setGrid(nullptr); }
+
+IngredientRestrictionWindow& IngredientRestrictionWindow::reopen(core::Workspace& workspace,
+                                                                 core::MainWindowAccess& mainWindow,
+                                                                 QWidget* parent) {
+    if (theEditor) theEditor->close();
+    theEditor = new IngredientRestrictionWindow(workspace, mainWindow, parent);
+    theEditor->setAttribute(Qt::WA_DeleteOnClose);
+    theEditor->show();
+    theEditor->raise();
+    theEditor->activateWindow();
+    return *theEditor;
+}
+
+IngredientRestrictionWindow* IngredientRestrictionWindow::instance() { return theEditor.data(); }
+
+void IngredientRestrictionWindow::CommandSave_Click() {
+    core::saveIngredientChanges(workspace_.model(), editor);
+    close();
+}
+
+void IngredientRestrictionWindow::CommandSaveFile_Click() {
+    const std::string location = mainWindow_.readForm().TextBox2;
+    core::saveIngredientChangesToFile(workspace_.model(), editor, workspace_.prompter(), location);
+    close();
+}
+
+void IngredientRestrictionWindow::GridRestrict_DblClick(int row, int col) {
+    core::restrictDoubleClick(editor, row, col, workspace_.prompter());
+}
+
+void IngredientRestrictionWindow::GridRestrict_AfterEdit(int row, int col) {
+    core::restrictAfterEdit(editor, row, col);
+}
+
+void IngredientRestrictionWindow::GridRestrict_KeyDown(int key, int shift) {
+    core::restrictKeyDown(editor, key, shift, workspace_.clipboard());
+}
+
+// Closing by the frame asks before edits not saved are thrown away.
+void IngredientRestrictionWindow::closeEvent(QCloseEvent* event) {
+    core::closeIngredientEditor(workspace_.model(), editor, workspace_.prompter());
+    event->accept();
+    if (theEditor == this) theEditor = nullptr;
+}
+
+}  // namespace avistrel::ui

@@ -1,0 +1,155 @@
+// The nutrient restriction editor's widgets: the grid of limits, its listings, imports and saves.
+#include "ui/diets/nutrient_editor_window.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "core/grid/grid_commands.h"
+#include "platform/qt/captions.h"
+#include "platform/qt/qt_helpers.h"
+
+namespace avistrel::ui {
+
+namespace {
+
+QPointer<NutrientEditorWindow> theEditor;
+
+// The keys the grid's copy, cut and paste take.
+bool isSharedKey(int key, int shift) {
+    if (core::isPasteKey(key, shift)) return true;
+    return shift == core::kCtrlKey &&
+           (key == core::kKeyC || key == core::kKeyInsert || key == core::kKeyA || key == core::kKeyX);
+}
+
+}  // namespace
+
+NutrientEditorWindow::NutrientEditorWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow,
+                                           QWidget* parent)
+    : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
+    setObjectName("Diets");
+    setWindowTitle("Diet Nutrient Restrictions");
+    auto* layout = new QGridLayout(this);
+    AV_NAMED(Label5, QLabel);
+    layout->addWidget(Label5, 0, 0);
+    AV_NAMED(NUTS, platform::GridView);
+    layout->addWidget(NUTS, 1, 0, 9, 1);
+    AV_NAMED(Option2, QRadioButton);
+    AV_NAMED(Option1, QRadioButton);
+    AV_NAMED(Command2, QPushButton);
+    Command2->setToolTip("Highlight Starting Diet Min and then Copy Mins and Maxs from Clipboard");
+    AV_NAMED(Command4, QPushButton);
+    Command4->setToolTip("Save Current to Permanently Save Changes");
+    AV_NAMED(CMDIngrid, QPushButton);
+    AV_NAMED(CmdDeleteNut, QPushButton);
+    CmdDeleteNut->setToolTip("Highlight Nutrient and Click Here");
+    AV_NAMED(Command5, QPushButton);
+    AV_NAMED(Label1, QLabel);
+    Label1->setWordWrap(true);
+    int row = 1;
+    for (QWidget* w : std::initializer_list<QWidget*>{Option2, Option1, Label1, Command2, Command4, CMDIngrid,
+                                                      CmdDeleteNut, Command5})
+        layout->addWidget(w, row++, 1);
+    layout->setRowStretch(row, 1);
+    AV_NAMED(Label6, QLabel);
+    Label6->setWordWrap(true);
+    layout->addWidget(Label6, 10, 0, 1, 2);
+    AV_NAMED(Label7, QLabel);
+    Label7->setWordWrap(true);
+    layout->addWidget(Label7, 11, 0, 1, 2);
+    layout->setColumnStretch(0, 1);
+
+    captionMisses_ = platform::applyCaptions(*this, core::nutrientEditorCaptions());
+    // Deleting a nutrient belongs to the matrix editor; the button stays out of sight here.
+    CmdDeleteNut->hide();
+
+    // The load: the restrictions in force, for the diet count on the main window.
+    core::loadNutrientEditor(workspace.model(), editor, mainWindow.readForm().textCurrDiet);
+    editor.NUTS.setEditable(true);
+    NUTS->setGrid(&editor.NUTS);
+    Option2->setChecked(true);
+
+    // Both listings show every nutrient.
+    for (QRadioButton* option : {Option1, Option2})
+        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) core::DIETIN(workspace_.model(), editor);
+        });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(CMDIngrid, &QPushButton::clicked, this, [this] { CMDIngrid_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(CmdDeleteNut, &QPushButton::clicked, this,
+            [this] { core::deletenut(workspace_.model(), editor, editor.NUTS.rowSel()); });
+    connect(NUTS, &platform::GridView::afterEdit, this, [this](int r, int c) { NUTS_AfterEdit(r, c); });
+    connect(NUTS, &platform::GridView::keyDown, this, [this](int key, int shift) {
+        if (!isSharedKey(key, shift)) return;
+        NUTS_KeyDown(key, shift);
+        NUTS->consumeKey();
+    });
+    // Wide enough for every diet's minimum and maximum beside the commands, where the screen allows.
+    const int wanted = NUTS->columnsWidth() + Command2->sizeHint().width() + 40;
+    resize(std::clamp(wanted, platform::twipsToPixels(11150, this), platform::twipsToPixels(19000, this)),
+           620);
+}
+
+NutrientEditorWindow::~NutrientEditorWindow() { NUTS->setGrid(nullptr); }
+
+NutrientEditorWindow& NutrientEditorWindow::open(core::Workspace& workspace,
+                                                 core::MainWindowAccess& mainWindow, QWidget* parent) {
+    if (!theEditor) {
+        theEditor = new NutrientEditorWindow(workspace, mainWindow, parent);
+        theEditor->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    theEditor->show();
+    theEditor->raise();
+    theEditor->activateWindow();
+    return *theEditor;
+}
+
+NutrientEditorWindow* NutrientEditorWindow::instance() { return theEditor.data(); }
+
+void NutrientEditorWindow::Command4_Click() {
+    core::saveNutrientsForSession(workspace_.model(), editor, workspace_.grids().GridCurrFeed);
+    close();
+}
+
+void NutrientEditorWindow::CMDIngrid_Click() {
+    const std::string location = mainWindow_.readForm().TextBox2;
+    core::saveNutrientsToFile(workspace_.model(), editor, workspace_.grids().GridCurrFeed,
+                              workspace_.prompter(), location);
+    Command5_Click();
+}
+
+void NutrientEditorWindow::Command5_Click() {
+    core::exitNutrientEditor(workspace_.model(), editor, workspace_.grids().GridCurrFeed,
+                             workspace_.prompter());
+    close();
+}
+
+void NutrientEditorWindow::Command2_Click() {
+    const std::optional<std::string> text = workspace_.clipboard().text();
+    if (text) core::importNutrientRestrictions(workspace_.model(), editor, *text);
+}
+
+void NutrientEditorWindow::NUTS_AfterEdit(int row, int col) {
+    core::nutsAfterEdit(workspace_.model(), editor, row, col);
+}
+
+void NutrientEditorWindow::NUTS_KeyDown(int key, int shift) {
+    core::nutsKeyDown(workspace_.model(), editor, key, shift, workspace_.clipboard());
+}
+
+// Closing by the frame is Exit: edits not saved are asked about first.
+void NutrientEditorWindow::closeEvent(QCloseEvent* event) {
+    core::exitNutrientEditor(workspace_.model(), editor, workspace_.grids().GridCurrFeed,
+                             workspace_.prompter());
+    event->accept();
+    // Closed is unloaded: the next opening loads the restrictions afresh.
+    if (theEditor == this) theEditor = nullptr;
+}
+
+}  // namespace avistrel::ui
