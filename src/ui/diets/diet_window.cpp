@@ -6,11 +6,15 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/data/diet_file.h"
+#include "core/diets/ingredient_list.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
+#include "ui/diets/grid_popup.h"
+#include "ui/diets/ingredient_list_window.h"
 #include "ui/diets/nutrient_editor_window.h"
 
 namespace avistrel::ui {
@@ -47,19 +51,34 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
     auto* note = new QLabel;
     note->setObjectName("LabelNumbers");
     grid->addWidget(note, 8, 0, 1, 2);
-    SSTab1->addTab(nutrientTab, "Nutrient Based Diets & LP Restrictions");
+    SSTab1->addTab(nutrientTab, "Nutrient Based Diets && LP Restrictions");
 
     auto* ingredientTab = new QWidget;
-    auto* ingLayout = new QVBoxLayout(ingredientTab);
+    auto* ingLayout = new QGridLayout(ingredientTab);
     AV_NAMED(GridIngView, platform::GridView);
-    GridIngView->setGrid(&GridIng);
-    ingLayout->addWidget(GridIngView);
+    feeds.GridIng.setEditable(true);
+    core::gridprep(workspace.model(), feeds);
+    GridIngView->setGrid(&feeds.GridIng);
+    ingLayout->addWidget(GridIngView, 0, 0, 6, 1);
+    AV_NAMED(Command8, QPushButton);
+    AV_NAMED(Command9, QPushButton);
+    Command9->setToolTip("Moves the nutrients in these diets to the Current Flock Diet Grid");
+    AV_NAMED(CmdCalib, QPushButton);
+    AV_NAMED(Command7, QPushButton);
+    Command7->setToolTip("Moves the nutrients in these diets to the Current Flock Diet Grid");
+    AV_NAMED(CommandIngOpen, QPushButton);
+    row = 0;
+    for (QPushButton* b : {Command8, Command9, CmdCalib, Command7, CommandIngOpen})
+        ingLayout->addWidget(b, row++, 1);
+    auto* feedsNote = new QLabel;
+    feedsNote->setObjectName("LabelFeeds");
+    feedsNote->setWordWrap(true);
+    ingLayout->addWidget(feedsNote, 6, 0, 1, 2);
     SSTab1->addTab(ingredientTab, "Ingredient Based Diets");
 
     captionMisses_ = platform::applyCaptions(*this, core::dietDisplayCaptions());
-
-    // Windows this one opens that the program does not hold yet.
-    platform::markNotAvailable(Command5);
+    for (const std::string& miss : platform::applyCaptions(*this, core::ingredientFeedCaptions()))
+        captionMisses_.push_back(miss);
 
     const bool otherTab = mainWindow.currentTab() != core::kCalibrationTab;
     Command2->setStyleSheet(otherTab ? "background-color: rgb(128, 255, 128)" : "");
@@ -70,6 +89,14 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(CmdClear, &QPushButton::clicked, this, [this] { CmdClear_Click(); });
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+    connect(CmdCalib, &QPushButton::clicked, this, [this] { CmdCalib_Click(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    connect(CommandIngOpen, &QPushButton::clicked, this, [this] { CommandIngOpen_Click(); });
+    connect(GridIngView, &platform::GridView::afterEdit, this,
+            [this](int r, int c) { GridIng_AfterEdit(r, c); });
     connect(Command1, &QPushButton::clicked, this, [this] { hide(); });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { onTabChanged(tab); });
     connect(Grid2, &platform::GridView::keyDown, this, [this](int key, int shift) {
@@ -81,11 +108,18 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
         if (r == core::kShowLimitsRow && c == 0) core::showDietLimits(display, !display.limitsShown);
     });
     Grid2->useSharedKeys(&workspace.clipboard());
+    GridIngView->useSharedKeys(&workspace.clipboard());
+    Popup = new GridPopup(workspace.clipboard(), this);
+    Popup->attach(Grid2, &display.Grid2);
+    Popup->attach(GridIngView, &feeds.GridIng,
+                  [this] { core::fillIngredientNames(workspace_.model(), feeds.GridIng); });
+    onTabChanged(0);
     resize(900, 500);
 }
 
 // The views outlive the grids they show (they go with the widget base), so they let go first.
 DietWindow::~DietWindow() {
+    if (ingredientList_) ingredientList_->disconnect(this);
     Grid2->setGrid(nullptr);
     GridIngView->setGrid(nullptr);
 }
@@ -93,7 +127,10 @@ DietWindow::~DietWindow() {
 void DietWindow::onTabChanged(int tab) {
     const bool ingredients = tab == 1;
     CmdClear->setVisible(!ingredients);
+    for (QPushButton* b : {Command8, Command9, CmdCalib}) b->setVisible(ingredients);
 }
+
+bool DietWindow::onIngredientTab() const { return SSTab1->currentIndex() == 1; }
 
 void DietWindow::Gridload() {
     core::withForm(mainWindow_, [&](core::CurrentFlockForm& form) {
@@ -103,7 +140,14 @@ void DietWindow::Gridload() {
 
 void DietWindow::Command2_Click() {
     Command2->setStyleSheet({});
-    if (SSTab1->currentIndex() != 0) return;
+    if (onIngredientTab()) {
+        if (!core::openFeedsFile(workspace_.model(), feeds, workspace_.prompter(), true)) return;
+        for (int k = 1; k <= std::min(workspace_.model().DietCount, core::kDietRows); ++k)
+            display.Grid2.setTextMatrix(k, 0, "");
+        core::withForm(mainWindow_,
+                       [](core::CurrentFlockForm& form) { form.costChoice = core::kGivenCosts; });
+        return;
+    }
     core::withForm(mainWindow_, [&](core::CurrentFlockForm& form) {
         core::openOtherFeedFiles(workspace_.model(), display, workspace_.grids(), form,
                                  workspace_.prompter());
@@ -111,14 +155,20 @@ void DietWindow::Command2_Click() {
 }
 
 void DietWindow::CmdSave_Click() {
-    if (SSTab1->currentIndex() != 0) return;
+    if (onIngredientTab()) {
+        core::saveFeedsAs(workspace_.model(), feeds, workspace_.prompter());
+        return;
+    }
     core::saveDietsAs(workspace_.model(), display, workspace_.prompter());
 }
 
 void DietWindow::Command3_Click() {
-    if (SSTab1->currentIndex() != 0) return;
     const std::optional<std::string> text = workspace_.clipboard().text();
     if (!text) return;
+    if (onIngredientTab()) {
+        core::importFeedsFromClipboard(workspace_.model(), feeds, *text);
+        return;
+    }
     const int dropped = core::importDietsFromClipboard(display, *text, dietFileDate());
     if (dropped > 0)
         workspace_.prompter().message(std::to_string(dropped) +
@@ -140,6 +190,49 @@ void DietWindow::CmdClear_Click() { core::clearDietsOnMainForm(workspace_.grids(
 void DietWindow::Command6_Click() {
     NutrientEditorWindow::open(workspace_, mainWindow_, parentWidget());
     close();
+}
+
+void DietWindow::Command5_Click() {
+    if (!ingredientList_) {
+        ingredientList_ = new IngredientListWindow(workspace_, mainWindow_, this);
+        ingredientList_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(ingredientList_, &QObject::destroyed, this, [this] { ingredientList_ = nullptr; });
+        connect(ingredientList_, &IngredientListWindow::ingredientChosen, this,
+                [this](int ingredient) { takeIngredient(ingredient); });
+    }
+    ingredientList_->show();
+    ingredientList_->raise();
+}
+
+void DietWindow::takeIngredient(int ingredient) {
+    SSTab1->setCurrentIndex(1);
+    core::handIngredientToFeeds(workspace_.model(), ingredient, feeds.GridIng);
+}
+
+void DietWindow::Command8_Click() { core::calculateNutrients(workspace_.model(), feeds); }
+
+void DietWindow::Command9_Click() {
+    core::withForm(mainWindow_, [&](core::CurrentFlockForm& form) {
+        core::exportFeedsToCurrent(workspace_.model(), feeds, workspace_.grids(), form);
+    });
+}
+
+void DietWindow::CmdCalib_Click() {
+    core::exportFeedsToCalibration(workspace_.model(), feeds, workspace_.grids());
+}
+
+void DietWindow::Command7_Click() {
+    core::transferFeedsFromCurrent(workspace_.model(), feeds, workspace_.grids());
+}
+
+void DietWindow::CommandIngOpen_Click() {
+    core::openFeedsFile(workspace_.model(), feeds, workspace_.prompter(), false);
+}
+
+void DietWindow::GridIng_AfterEdit(int row, int col) {
+    if (!core::ingredientNumberEdit(workspace_.model(), feeds.GridIng, row, col))
+        workspace_.prompter().message("Ingredient numbers run from 1 to " +
+                                      std::to_string(workspace_.model().IngCount) + ".");
 }
 
 void DietWindow::Grid2_KeyDown(int key, int shift) {

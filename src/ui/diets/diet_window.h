@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/diets/diet_display.h"
+#include "core/diets/ingredient_feeds.h"
 #include "core/workspace/main_window_access.h"
 #include "core/workspace/workspace.h"
 #include "platform/qt/grid_view.h"
@@ -15,6 +16,9 @@ class QPushButton;
 class QTabWidget;
 
 namespace avistrel::ui {
+
+class GridPopup;
+class IngredientListWindow;
 
 // Takes the model, the main grids, the prompter and the clipboard from the workspace, and reads and
 // sets the main window's boxes through core::MainWindowAccess; it knows no other window.
@@ -26,7 +30,8 @@ class DietWindow : public QWidget {
     ~DietWindow() override;
 
     core::DietDisplay display;
-    core::Grid GridIng{"GridIng", 110, 8, 1, 1};
+    // The ingredient tab's feeds.
+    core::IngredientFeeds feeds;
 
     // The entries of the window's caption table that found no control (a test requires none).
     const std::vector<std::string>& captionMisses() const { return captionMisses_; }
@@ -41,6 +46,19 @@ class DietWindow : public QWidget {
     void Command4_Click();  // Load All Diets in Order
     void CmdClear_Click();  // Clear Diets on Main Form
     void Command6_Click();  // Import Specs from Clipboard: the nutrient restriction editor
+    void Command5_Click();  // Show The Ingredients with Numbers
+    // The ingredient tab's commands.
+    void Command8_Click();        // Calculate Nutrients
+    void Command9_Click();        // Exportr TO Current
+    void CmdCalib_Click();        // Export to Calibration
+    void Command7_Click();        // Transfer FROM Current
+    void CommandIngOpen_Click();  // Open Ing. File
+    // After an edit of the feeds grid.
+    void GridIng_AfterEdit(int row, int col);
+    // An ingredient chosen in the ingredient list, for the feeds grid's current row.
+    void takeIngredient(int ingredient);
+    // The ingredient list this window opened, while it is open.
+    IngredientListWindow* ingredientList() const { return ingredientList_; }
     // A key typed into the diet grid, with its program key code.
     void Grid2_KeyDown(int key, int shift);
 
@@ -49,9 +67,14 @@ class DietWindow : public QWidget {
     platform::GridView* GridIngView = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *CmdSave = nullptr, *Command3 = nullptr,
                 *Command4 = nullptr, *Command5 = nullptr, *Command6 = nullptr, *CmdClear = nullptr;
+    QPushButton *Command8 = nullptr, *Command9 = nullptr, *CmdCalib = nullptr, *Command7 = nullptr,
+                *CommandIngOpen = nullptr;
+    GridPopup* Popup = nullptr;
 
   private:
     void onTabChanged(int tab);
+    bool onIngredientTab() const;
+    IngredientListWindow* ingredientList_ = nullptr;
     core::Workspace& workspace_;
     core::MainWindowAccess& mainWindow_;
     std::vector<std::string> captionMisses_;

@@ -1,15 +1,34 @@
-// The main window's commands that open the diet and restriction editors.
+// The main window's commands that open the diet and restriction windows: the nutrient and
+// ingredient limits, the enzyme top-off, the shadow prices, the ingredient list and the breakdowns.
 #include "ui/diets/diets_commands.h"
 
 #include <QPushButton>
 
+#include "core/diets/ingredient_list.h"
 #include "platform/qt/qt_helpers.h"
+#include "ui/diets/breakdown_window.h"
+#include "ui/diets/diet_window.h"
 #include "ui/diets/enzyme_set_up_window.h"
+#include "ui/diets/ingredient_list_window.h"
 #include "ui/diets/ingredient_restriction_window.h"
 #include "ui/diets/nutrient_editor_window.h"
+#include "ui/diets/shadow_window.h"
+#include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/main_window.h"
 
 namespace avistrel::ui {
+
+namespace {
+
+// A window shown without waiting, made on first use and forgotten when it closes.
+template <typename W>
+void keepWhileOpen(QObject* owner, W*& slot, W* window) {
+    slot = window;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(window, &QObject::destroyed, owner, [&slot] { slot = nullptr; });
+}
+
+}  // namespace
 
 DietsCommands::DietsCommands(core::Workspace& workspace, MainWindow& window)
     : QObject(&window), workspace_(workspace), window_(window) {
@@ -23,6 +42,10 @@ DietsCommands::DietsCommands(core::Workspace& workspace, MainWindow& window)
         platform::markAvailable(button);
         connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     }
+    platform::markAvailable(window.commandShadow);
+    platform::markAvailable(window.Command18);
+    connect(window.commandShadow, &QPushButton::clicked, this, [this] { commandShadow_Click(); });
+    connect(window.Command18, &QPushButton::clicked, this, [this] { Command18_Click(); });
 }
 
 void DietsCommands::CmdDiet1_Click() { NutrientEditorWindow::open(workspace_, window_, &window_); }
@@ -34,5 +57,35 @@ void DietsCommands::CommandRest1_Click() {
 }
 
 void DietsCommands::CommandEnzyme2_Click() { EnzymeSetUpWindow::open(workspace_, window_, &window_); }
+
+void DietsCommands::commandShadow_Click() {
+    if (auto refusal = core::shadowPricesRefusal(workspace_.model())) {
+        workspace_.prompter().message(*refusal);
+        return;
+    }
+    // The table is filled when the window opens; a window still open from an earlier run is renewed.
+    if (shadow_) shadow_->close();
+    keepWhileOpen(this, shadow_, new ShadowWindow(workspace_, &window_));
+    shadow_->show();
+}
+
+void DietsCommands::Command18_Click() {
+    if (!list_) {
+        keepWhileOpen(this, list_, new IngredientListWindow(workspace_, window_, &window_));
+        // Chosen while another tab than the test-ingredient tab shows: for the diet window's feeds.
+        connect(list_, &IngredientListWindow::ingredientChosen, this, [this](int ingredient) {
+            if (DietWindow* diets = window_.currentFlock->dietWindow()) diets->takeIngredient(ingredient);
+        });
+    }
+    list_->show();
+    list_->raise();
+}
+
+void DietsCommands::showBreakdown(int diet, int item, const std::string& text) {
+    if (!breakdown_) keepWhileOpen(this, breakdown_, new BreakdownWindow(workspace_, &window_));
+    breakdown_->showRequest(diet, item, text);
+    breakdown_->show();
+    breakdown_->raise();
+}
 
 }  // namespace avistrel::ui

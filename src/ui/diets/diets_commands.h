@@ -1,14 +1,19 @@
-// The main window's commands that open the diet and restriction editors: the nutrient limits, the
-// ingredient limits and the enzyme top-off.
+// The main window's commands that open the diet and restriction windows: the nutrient and
+// ingredient limits, the enzyme top-off, "Shadow Prices", the test-ingredient tab's ingredient list
+// and the "More Information" window of a double-click on the current-diet grid.
 #pragma once
 
 #include <QObject>
+#include <string>
 
 #include "core/workspace/workspace.h"
 
 namespace avistrel::ui {
 
+class BreakdownWindow;
+class IngredientListWindow;
 class MainWindow;
+class ShadowWindow;
 
 class DietsCommands : public QObject {
     Q_OBJECT
@@ -21,10 +26,22 @@ class DietsCommands : public QObject {
     void CMDDiet2_Click();        // Show Least Cost Info
     void CommandRest1_Click();    // Ingredient Restrictions
     void CommandEnzyme2_Click();  // Enzyme Top Off
+    void commandShadow_Click();   // Shadow Prices
+    void Command18_Click();       // Click Here for List of Ingredients...
+    // The current-diet grid's double-click on diet d's item (-1: its cost), with its explanation.
+    void showBreakdown(int diet, int item, const std::string& text);
+
+    // The windows, while they are open.
+    ShadowWindow* shadowWindow() const { return shadow_; }
+    IngredientListWindow* ingredientList() const { return list_; }
+    BreakdownWindow* breakdownWindow() const { return breakdown_; }
 
   private:
     core::Workspace& workspace_;
     MainWindow& window_;
+    ShadowWindow* shadow_ = nullptr;
+    IngredientListWindow* list_ = nullptr;
+    BreakdownWindow* breakdown_ = nullptr;
 };
 
 }  // namespace avistrel::ui

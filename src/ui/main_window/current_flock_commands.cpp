@@ -203,7 +203,7 @@ void CurrentFlockCommands::commandReCalc_Click() {
     DietWindow& diets = openDietWindow(false);
     diets.show();
     diets.SSTab1->setCurrentIndex(1);
-    core::TransferIngredients(workspace_.grids().Gridformula, diets.GridIng, model().DietCount);
+    core::TransferIngredients(workspace_.grids().Gridformula, diets.feeds.GridIng, model().DietCount);
 }
 
 void CurrentFlockCommands::Commandrequirements_Click() {

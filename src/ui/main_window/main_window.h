@@ -103,7 +103,8 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     LocationCommands* locationCommands = nullptr;
     BoxCommands* boxCommands = nullptr;
     MenuCommands* menuCommands = nullptr;
-    // The nutrient and ingredient restriction editors and the enzyme top-off.
+    // The diet and restriction windows: the nutrient and ingredient limits, the enzyme top-off, the
+    // shadow prices, the ingredient list and the breakdowns.
     DietsCommands* dietsCommands = nullptr;
     // The report, run comparison and About windows.
     ReportCommands* reportCommands = nullptr;

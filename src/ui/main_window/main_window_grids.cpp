@@ -20,6 +20,7 @@
 #include "core/main_window/opt_tab.h"
 #include "core/main_window/restriction_listing.h"
 #include "platform/qt/qt_helpers.h"
+#include "ui/diets/diets_commands.h"
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/main_window.h"
 
@@ -120,7 +121,7 @@ void MainWindow::wireGrids() {
             core::formula_recalc(grids, model_);
             formulaRecalculated = true;
         } else if (row == FormulaRowCount + 3) {
-            sayNotAvailable("The diet display window");
+            currentFlock->commandReCalc_Click();
         }
     });
     connect(Gridformula, &platform::GridView::columnWidthChanged, this,
@@ -222,8 +223,10 @@ void MainWindow::onCurrFeedDoubleClick(int row, int col) {
             if (prompter().askYesNo(d.text)) currentFlock->reportRestrictionSavings(d.diet);
             break;
         case Kind::CostBreakdown:
+            dietsCommands->showBreakdown(d.diet, -1, d.text);
+            break;
         case Kind::NutrientBreakdown:
-            sayNotAvailable("The restriction window");
+            dietsCommands->showBreakdown(d.diet, d.nutrient, d.text);
             break;
     }
 }

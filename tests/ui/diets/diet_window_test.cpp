@@ -8,8 +8,13 @@
 
 #include <QPushButton>
 
+#include <cstdlib>
+
+#include "core/data/number_text.h"
 #include "support/memory_clipboard.h"
 #include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
+#include "ui/diets/ingredient_list_window.h"
 
 namespace avistrel::ui {
 namespace {
@@ -85,6 +90,62 @@ TEST_F(DietWindowRoad, OnTheCalibrationTabTheDietsGoToTheCalibrationGrid) {
     window.Command4->click();
     EXPECT_EQ(workspace.grids().GridCalibFeed.textMatrix(4, 2), "3100.0");
     EXPECT_EQ(main.widenedTo, 0) << "the current diets are left as they are";
+}
+
+TEST_F(DietWindowRoad, FeedsOfIngredientsGoToTheMainGridsAndTheirFile) {
+    DataModel& m = workspace.model();
+    m.IngCount = 3;
+    m.NutCount = 3;
+    m.DietCount = 2;
+    const char* names[] = {"Maize", "Soybean meal", "Limestone"};
+    const double protein[] = {8, 46, 0}, price[] = {0.2, 0.4, 0.05};
+    for (int i = 1; i <= 3; ++i) {
+        m.IngName(i) = names[i - 1];
+        m.NutMatrix(2, i) = 3000;
+        m.NutMatrix(3, i) = protein[i - 1];
+        m.IngPrice(i) = price[i - 1];
+    }
+    DietWindow window(workspace, main);
+    EXPECT_TRUE(window.captionMisses().empty()) << ::testing::PrintToString(window.captionMisses());
+    window.SSTab1->setCurrentIndex(1);
+    EXPECT_FALSE(window.Command8->isHidden());
+    EXPECT_TRUE(window.CmdClear->isHidden());
+
+    // Two ingredients typed, a third chosen from the ingredient list.
+    core::Grid& feeds = window.feeds.GridIng;
+    const char* typed[][3] = {{"1", "60", "70"}, {"2", "40", "30"}};
+    for (int r = 1; r <= 2; ++r) {
+        for (int c = 0; c < 3; ++c) feeds.setTextMatrix(r, c == 0 ? 0 : c + 1, typed[r - 1][c]);
+        emit window.GridIngView->afterEdit(r, 0);
+    }
+    EXPECT_EQ(feeds.textMatrix(2, 1), "Soybean meal");
+    window.Command5->click();
+    ASSERT_NE(window.ingredientList(), nullptr);
+    feeds.setRow(3);
+    window.ingredientList()->list.setRow(3);
+    window.ingredientList()->gridIngList_DblClick();
+    EXPECT_EQ(feeds.textMatrix(3, 1), "Limestone");
+    feeds.setTextMatrix(3, 2, "0");
+
+    window.Command9->click();
+    EXPECT_EQ(main.form.textCurrDiet, "2");
+    EXPECT_EQ(main.form.costChoice, core::kGivenCosts);
+    EXPECT_EQ(workspace.grids().GridCurrFeed.textMatrix(5, 1), FormatSig4(23.2));
+    EXPECT_EQ(workspace.grids().Gridformula.textMatrix(2, 1), "Soybean meal");
+    if (const char* folder = std::getenv("AVISTREL_SHOTS"))
+        window.grab().save(QString::fromStdString(std::string(folder) + "/feeds.png"));
+
+    // Saved and opened again as the diets' formulas.
+    testing::TempFolder folder;
+    const auto file = folder.path() / "Farm.ing";
+    prompter.expectSaveFile("Choose a Diet File", file);
+    m.Lingafranca(0, 345) = "Choose a Diet File";
+    window.CmdSave->click();
+    prompter.expectOpenFile("Select Ingredient defined Feeds Input File", file);
+    window.Command2->click();
+    EXPECT_EQ(m.IngInclusion(2, 1), 70);
+    EXPECT_EQ(window.feeds.GridIng.textMatrix(3, 0), " 3");
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
 }
 
 }  // namespace

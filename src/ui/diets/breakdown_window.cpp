@@ -1,0 +1,85 @@
+// The "More Information" window.
+#include "ui/diets/breakdown_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/grid/grid_commands.h"
+#include "platform/qt/captions.h"
+#include "platform/qt/qt_helpers.h"
+
+namespace avistrel::ui {
+
+using platform::qs;
+
+namespace {
+constexpr int kTwipsPerPixel = 15;
+constexpr int kCtrlKeyItself = 17;
+}  // namespace
+
+BreakdownWindow::BreakdownWindow(core::Workspace& workspace, QWidget* parent)
+    : QWidget(parent, Qt::Window), workspace_(workspace) {
+    setObjectName("frmMsgBoxA");
+    setWindowTitle("Avistrel");
+    auto* layout = new QVBoxLayout(this);
+    AV_NAMED(Label1, QLabel);
+    Label1->setWordWrap(true);
+    layout->addWidget(Label1);
+    auto* buttons = new QHBoxLayout;
+    AV_NAMED(Command1, QPushButton);
+    AV_NAMED(Command2, QPushButton);
+    AV_NAMED(Command3, QPushButton);
+    for (QPushButton* b : {Command1, Command3, Command2}) buttons->addWidget(b);
+    layout->addLayout(buttons);
+    AV_NAMED(Grid1, platform::GridView);
+    layout->addWidget(Grid1, 1);
+    Grid1->setGrid(&breakdown.Grid1);
+    captionMisses_ = platform::applyCaptions(*this, core::breakdownCaptions());
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { close(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Grid1, &platform::GridView::keyDown, this,
+            [this](int key, int shift) { Grid1_KeyDown(key, shift); });
+    showLook();
+    resize(420, 240);
+}
+
+BreakdownWindow::~BreakdownWindow() { Grid1->setGrid(nullptr); }
+
+void BreakdownWindow::showLook() {
+    Label1->setText(qs(breakdown.label));
+    Grid1->setVisible(breakdown.gridShown);
+    Command3->setVisible(breakdown.gridShown);
+    if (breakdown.gridShown && breakdown.windowHeight > 0)
+        resize(width(), std::max(height(), breakdown.windowHeight / kTwipsPerPixel));
+}
+
+void BreakdownWindow::showRequest(int diet, int item, const std::string& text) {
+    core::requestBreakdown(breakdown, diet, item, text);
+    showLook();
+}
+
+void BreakdownWindow::Command1_Click() {
+    core::moreInfo(workspace_.model(), breakdown);
+    showLook();
+}
+
+void BreakdownWindow::Command3_Click() {
+    const int last = core::breakdownLastRow(breakdown.Grid1);
+    core::CopyGridToClipboard(breakdown.Grid1, {breakdown.Grid1.cols() - 1, 0, last, 0},
+                              workspace_.clipboard());
+}
+
+void BreakdownWindow::Grid1_KeyDown(int key, int shift) {
+    core::GridKeyDown(breakdown.Grid1, key, shift, workspace_.clipboard());
+    if (key == kCtrlKeyItself && shift == core::kCtrlKey) {
+        core::shownutcost(workspace_.model(), breakdown, workspace_.grids().GridCurrFeed.col());
+        breakdown.gridShown = true;
+        showLook();
+    }
+}
+
+}  // namespace avistrel::ui

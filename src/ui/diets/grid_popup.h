@@ -1,0 +1,32 @@
+// The pop-up menu every editable grid of the diet windows shares: copy the highlighted cells, copy
+// all, clear the highlighted cells and paste, on the grid it was opened over.
+#pragma once
+
+#include <QMenu>
+#include <functional>
+
+#include "core/grid/clipboard.h"
+#include "core/grid/grid.h"
+#include "platform/qt/grid_view.h"
+
+namespace avistrel::ui {
+
+class GridPopup : public QMenu {
+    Q_OBJECT
+
+  public:
+    GridPopup(core::Clipboard& clipboard, QWidget* parent);
+
+    // A right click on the view opens the menu over its grid; afterPaste runs after a paste there.
+    void attach(platform::GridView* view, core::Grid* grid, std::function<void()> afterPaste = {});
+
+    // The grid the menu acts on (the last one it was opened over), and its four commands.
+    core::Grid* activeGrid = nullptr;
+    QAction *CopyHot = nullptr, *CopyAll = nullptr, *Clear = nullptr, *aPaste = nullptr;
+
+  private:
+    core::Clipboard& clipboard_;
+    std::function<void()> afterPaste_;
+};
+
+}  // namespace avistrel::ui

@@ -1,0 +1,157 @@
+// The windows that explain a formula, on the demo location through the main window's own handlers:
+// the "More Information" breakdown of a double-click on the current-diet grid, the shadow prices, and
+// the ingredient list handing an ingredient to the test-ingredient grids.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "core/data/location_load.h"
+#include "core/data/number_text.h"
+#include "core/grid/grid_commands.h"
+#include "platform/qt/grid_view.h"
+#include "support/memory_clipboard.h"
+#include "support/scripted_prompter.h"
+#include "ui/diets/breakdown_window.h"
+#include "ui/diets/diet_window.h"
+#include "ui/diets/diets_commands.h"
+#include "ui/diets/ingredient_list_window.h"
+#include "ui/diets/shadow_window.h"
+#include "ui/main_window/current_flock_commands.h"
+#include "ui/main_window/main_window.h"
+
+namespace avistrel::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The main window on the demo location after one Current Calc at least cost.
+struct DemoRun : ::testing::Test {
+    fs::path program;
+    core::ScriptedPrompter prompter;
+    core::MemoryClipboard clipboard;
+    core::Workspace workspace{prompter, clipboard};
+    DataModel& m = workspace.model();
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        program =
+            fs::temp_directory_path() /
+            ("avistrel_ui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(program);
+        window = std::make_unique<MainWindow>(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
+        ASSERT_TRUE(window->startUp()) << ::testing::PrintToString(prompter.shown());
+    }
+    void TearDown() override {
+        window.reset();
+        fs::remove_all(program);
+    }
+    void runCurrentCalc() {
+        MainWindow& w = *window;
+        const int at = w.List1->findText("DemoFarm");
+        ASSERT_GE(at, 0);
+        w.List1->setCurrentIndex(at);
+        emit w.List1->activated(at);
+        if (m.IngCount == 0) {
+            ASSERT_TRUE(LoadLocation(m, "DemoFarm").ok);
+            w.textCurrLivewt->setText(QString::fromStdString(FormatSig4(m.FinalWeight)));
+            w.TextFlockSize->setText(QString::number(m.FlockSize));
+            w.textCurrDiet->setText(QString::number(m.DietCount));
+        }
+        w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+        w.Command15->click();
+        w.currentFlock->dietWindow()->Command4->click();
+        w.Command1->click();
+        ASSERT_EQ(m.LPErrorsByDiet(1), 0);
+    }
+    // Saves what the window shows when AVISTREL_SHOTS names a folder, to look at.
+    static void shot(QWidget& widget, const char* name) {
+        if (const char* folder = std::getenv("AVISTREL_SHOTS"))
+            widget.grab().save(QString::fromStdString((fs::path(folder) / name).string()));
+    }
+};
+
+TEST_F(DemoRun, DoubleClickOnADietsProteinBreaksItDownByIngredient) {
+    runCurrentCalc();
+    MainWindow& w = *window;
+    const int proteinRow = 5;  // restriction item 2
+    emit w.GridCurrFeed->cellDoubleClicked(proteinRow, 2);
+    BreakdownWindow* b = w.dietsCommands->breakdownWindow();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->captionMisses().empty()) << ::testing::PrintToString(b->captionMisses());
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_TRUE(b->Grid1->isHidden()) << "the breakdown waits for More Info";
+    const double inclusionBefore = m.IngInclusion(2, 1);
+
+    b->Command1->click();
+    EXPECT_FALSE(b->Grid1->isHidden());
+    const core::Grid& grid = b->breakdown.Grid1;
+    EXPECT_EQ(grid.textMatrix(0, 1), m.NutName(3));
+    double sum = 0;
+    const int last = core::breakdownLastRow(grid);
+    ASSERT_GE(last, 2);
+    for (int r = 1; r <= last; ++r) sum += TextToDouble(grid.textMatrix(r, 1));
+    EXPECT_NEAR(sum, 100, 0.05 * last) << "the shares make the diet's protein";
+    EXPECT_EQ(m.IngInclusion(2, 1), inclusionBefore);
+    shot(*b, "breakdown.png");
+
+    b->Command3->click();
+    const std::string copied = clipboard.text().value_or("");
+    EXPECT_EQ(core::splitClipboardText(copied).size(), static_cast<std::size_t>(last + 1));
+
+    // The cost of the same diet, in the same window.
+    emit w.GridCurrFeed->cellDoubleClicked(2, 2);
+    EXPECT_TRUE(b->Grid1->isHidden());
+    b->Command1->click();
+    EXPECT_EQ(b->breakdown.Grid1.textMatrix(0, 0), m.Lingafranca(0, 100) + " 2");
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+}
+
+TEST_F(DemoRun, ShadowPricesOpenOnceTheDietsAreFormulated) {
+    MainWindow& w = *window;
+    EXPECT_TRUE(w.commandShadow->isEnabled());
+    prompter.expectMessage("Run LP or Current Calculation first to get the Diet Formulas");
+    w.dietsCommands->commandShadow_Click();
+    EXPECT_EQ(w.dietsCommands->shadowWindow(), nullptr);
+
+    runCurrentCalc();
+    w.commandShadow->click();
+    ShadowWindow* shadow = w.dietsCommands->shadowWindow();
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->shadow.rows(), m.IngCount + 2);
+    EXPECT_EQ(shadow->shadow.cols(), m.DietCount + 2);
+    EXPECT_EQ(shadow->shadow.textMatrix(3, 2), FormatSig4(m.ShadowPrice(1, 3)));
+    shot(*shadow, "shadow.png");
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+}
+
+TEST_F(DemoRun, IngredientListHandsTheChosenIngredientToTheTestGrids) {
+    ASSERT_TRUE(LoadLocation(m, "DemoFarm").ok);
+    MainWindow& w = *window;
+    w.SSTab1->setCurrentIndex(core::kTestTab);
+    EXPECT_TRUE(w.Command18->isEnabled());
+    w.Command18->click();
+    IngredientListWindow* list = w.dietsCommands->ingredientList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->list.textMatrix(2, 1), m.IngName(2));
+    // Picked as a user does: the first row, then the search for the third ingredient's name.
+    list->list.setRow(1);
+    list->Text1->setText(QString::fromStdString(m.IngName(3)).toUpper());
+    list->Text1_DblClick();
+    const int found = list->list.row();
+    EXPECT_EQ(found, 3);
+    list->gridIngList_DblClick();
+    EXPECT_EQ(TextToDouble(w.grids.GridEnzIngred.textMatrix(1, 0)), found);
+    EXPECT_EQ(w.grids.Gridoutcome.textMatrix(1, 1), m.IngName(found));
+    shot(*list, "ingredient_list.png");
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+}
+
+}  // namespace
+}  // namespace avistrel::ui
