@@ -34,6 +34,7 @@
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/location_commands.h"
 #include "ui/main_window/menu_commands.h"
+#include "ui/matrix/matrix_commands.h"
 
 namespace avistrel::ui {
 
@@ -68,6 +69,7 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     boxCommands = new BoxCommands(*this);
     menuCommands = new MenuCommands(*this);
     currentFlock = new CurrentFlockCommands(workspace_, *this);
+    matrixCommands = new MatrixCommands(workspace_, *this);
     statusBar();
     GridCalibFeed->viewport()->installEventFilter(this);
 }

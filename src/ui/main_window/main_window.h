@@ -34,6 +34,7 @@ class BoxCommands;
 class LocationCommands;
 class MenuCommands;
 class CurrentFlockCommands;
+class MatrixCommands;
 
 // Where the program finds its files.
 struct ProgramPaths {
@@ -108,6 +109,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     int FormulaRowCount = 0;
     // Current Calc, Run LP, the diet files and the diet window.
     CurrentFlockCommands* currentFlock = nullptr;
+    MatrixCommands* matrixCommands = nullptr;
     bool currFeedHeaderFixed = false;
     // The formula grid's shares were typed in and the diets recomputed from them.
     bool formulaRecalculated = false;
