@@ -36,6 +36,7 @@ class DietsCommands;
 class LocationCommands;
 class MenuCommands;
 class CurrentFlockCommands;
+class MatrixCommands;
 class ReportCommands;
 class HelpWindow;
 
@@ -119,6 +120,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     int FormulaRowCount = 0;
     // Current Calc, Run LP, the diet files and the diet window.
     CurrentFlockCommands* currentFlock = nullptr;
+    MatrixCommands* matrixCommands = nullptr;
     bool currFeedHeaderFixed = false;
     // The formula grid's shares were typed in and the diets recomputed from them.
     bool formulaRecalculated = false;

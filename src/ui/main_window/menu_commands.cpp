@@ -22,10 +22,12 @@
 #include "core/main_window/current_calc.h"
 #include "core/main_window/menu_commands.h"
 #include "core/print/print_document.h"
+#include "core/matrix/matrix_editor.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/guide_window.h"
 #include "ui/main_window/location_commands.h"
 #include "ui/main_window/main_window.h"
+#include "ui/matrix/matrix_commands.h"
 #include "ui/print/print_setup.h"
 
 namespace avistrel::ui {
@@ -121,6 +123,8 @@ void MenuCommands::DIetFile_Click() {
     w_.CmdDiet1->setVisible(true);
     w_.CMDDiet2->setVisible(true);
     w_.statusBar()->showMessage(QString("Matrix read: %1 ingredients").arg(w_.model().IngCount), 5000);
+    // The editor opens afresh on the matrix just read.
+    w_.matrixCommands->openEditor(core::kMatrixFileMode);
 }
 
 void MenuCommands::farmdist_Click() {

@@ -1,0 +1,421 @@
+// The matrix editor's rules: the grid as the edit buffer, its commands and its save.
+#include "core/matrix/matrix_editor.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/data/language.h"
+#include "core/data/location_paths.h"
+#include "core/data/matrix_file.h"
+#include "core/data/number_text.h"
+#include "core/data/restriction_tables.h"
+#include "core/data/text_file.h"
+#include "core/data/text_ids.h"
+
+namespace avistrel::core {
+namespace {
+
+// Spare rows and columns the grid keeps beyond the matrix, for what the user adds or pastes.
+constexpr int kSpare = 5;
+
+bool blank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
+
+std::string trimmed(const std::string& s) {
+    const std::size_t a = s.find_first_not_of(" \t");
+    if (a == std::string::npos) return {};
+    const std::size_t b = s.find_last_not_of(" \t");
+    return s.substr(a, b - a + 1);
+}
+
+const std::string& cellText(const Grid& g, int r, int c) {
+    static const std::string empty;
+    return g.inside(r, c) ? g.textMatrix(r, c) : empty;
+}
+
+void ensureSize(Grid& g, int rows, int cols) {
+    if (g.rows() < rows) g.setRows(rows);
+    if (g.cols() < cols) g.setCols(cols);
+}
+
+void shadeOddColumns(Grid& g) {
+    for (int c = 1; c < g.cols(); c += 2)
+        for (int r = 0; r < g.rows(); ++r) g.setCellBackColour(r, c, kShadedColumn);
+}
+
+// Restriction item n of a nutrient table stands for matrix nutrient n + 1.
+template <typename Table>
+void insertItem(Table& t, int item, int lastItem) {
+    for (int d = 1; d <= kMaxDiet; ++d) {
+        for (int kind = kMin; kind <= kMax; ++kind) {
+            for (int n = std::min(lastItem, kMaxNut - 1); n >= item; --n) t(d, kind, n + 1) = t(d, kind, n);
+            t(d, kind, item) = 0;
+        }
+    }
+}
+
+template <typename Table>
+void deleteItem(Table& t, int item, int lastItem) {
+    for (int d = 1; d <= kMaxDiet; ++d) {
+        for (int kind = kMin; kind <= kMax; ++kind) {
+            for (int n = item; n < lastItem; ++n) t(d, kind, n) = t(d, kind, n + 1);
+            t(d, kind, lastItem) = 0;
+        }
+    }
+}
+
+template <typename Table>
+void deleteIngredientBounds(Table& t, int ing, int last) {
+    for (int d = 1; d <= kMaxDiet; ++d) {
+        for (int kind = kMin; kind <= kMax; ++kind) {
+            for (int i = ing; i < last; ++i) t(d, kind, i) = t(d, kind, i + 1);
+            t(d, kind, last) = 0;
+        }
+    }
+}
+
+template <typename Table>
+void clearIngredientBounds(Table& t, int ing) {
+    for (int d = 1; d <= kMaxDiet; ++d)
+        for (int kind = kMin; kind <= kMax; ++kind) t(d, kind, ing) = 0;
+}
+
+}  // namespace
+
+int MatrixEditor::ingredientCount() const {
+    const int o = offset();
+    int i = 0;
+    while (i < kMaxIng && !blank(cellText(GridImport, o + i + 1, o))) ++i;
+    return i;
+}
+
+int MatrixEditor::nutrientCount() const {
+    const int o = offset();
+    int j = 1;
+    while (j < kMaxNut && utf8Length(trimmed(cellText(GridImport, o, o + j + 1))) >= 2) ++j;
+    return j;
+}
+
+const std::vector<FixedCaption>& matrixEditorCaptions() {
+    static const std::vector<FixedCaption> captions = {
+        {"Command3", "Save Changes"},
+        {"Command1", "Save Changes to File"},
+        {"Command4", "Add an Ing."},
+        {"Command5", "Add a Nutrient"},
+        {"DeleteIng", "Delete Ing."},
+        {"CmdDeleteNut", "Delete Nutrient"},
+        {"CmdEnzyme", "Enzyme Matrix Value"},
+        {"Command2", "View ING Restrict."},
+        {"labeling",
+         "A Maximum Restriction of -1 prevents the use of an ingredient, zero is no restriction!"},
+        {"LabelWiden",
+         "To widen a row, click on Edit Names to get the names \"Fixed\" with gray color.  Then click on "
+         "the edge of the column and slide to the Right"},
+        {"Label4",
+         "To add an ingredient, highlight the row and click \"Add an Ing.\"  To Add a nutrient, click on a "
+         "column and then click \"Add a Nutrient\".  To copy in an ingredient value set, highlight the row "
+         "and click \"Import New Ingredient\".  Mouse click on a row to see ingredient No."},
+        {"Label1", "Excel File"},
+        {"Label2", "Sheet"},
+        {"CMDnewIng", "Import Ingredient Values"},
+    };
+    return captions;
+}
+
+std::string matrixEditorTitle(const DataModel& m, int formMode) {
+    return langText(m, formMode == kSheetMode ? kTextMatrixFromSheet : kTextIngredientMatrix);
+}
+
+std::string matrixEditorNote(const DataModel& m, int formMode) {
+    return langText(m, formMode == kSheetMode ? kTextPasteSheetNote : kTextMatrixEditNote);
+}
+
+void prepareMatrixEditor(DataModel& m, const CurrentFlockForm& form) {
+    ClearRestrictionArrays(m);
+    const std::optional<int> diets = TextToInteger(form.textCurrDiet);
+    PrepareRestrictionDiets(m, diets && *diets >= 1 && *diets <= kMaxDiet ? *diets : m.DietCount);
+}
+
+void loadMatrixEditor(DataModel& m, MatrixEditor& e, MainGrids& g) {
+    e.moves.clear();
+    e.namesFixed = true;
+    Grid& grid = e.GridImport;
+    grid.setEditable(true);
+    grid.setToolTipText(langText(m, kTextGridCopyTip));
+    if (e.formMode == kSheetMode) {
+        grid.clearTexts();
+        grid.setRows(kMaxIng + 2 + kSpare);
+        grid.setCols(kMaxNut + 2 + kSpare);
+        return;
+    }
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    ShowRestrictionTables(m, e.formMode, grid, e.GridRestrict, g.GridCurrFeed);
+    const bool editingSide = e.formMode < kMatrixFileMode;
+    const int ings = editingSide ? m.ImpIngCount : m.IngCount;
+    const int nuts = editingSide ? m.ImpNutCount : m.NutCount;
+    grid.setRows(ings + 1 + kSpare);
+    grid.setCols(std::max(nuts, 1) + 1 + kSpare);
+    shadeOddColumns(grid);
+}
+
+void saveMatrixChanges(DataModel& m, MatrixEditor& e, MainGrids& g, const CurrentFlockForm& form) {
+    const Grid& grid = e.GridImport;
+    const int o = e.offset();
+    const int ings = e.ingredientCount();
+    const int nuts = e.nutrientCount();
+
+    m.ImpIngCount = ings;
+    m.ImpNutCount = nuts;
+    for (int i = 1; i <= kMaxIng; ++i) {
+        const bool read = i <= ings;
+        m.ImpIngName(i) = read ? trimmed(grid.textMatrix(o + i, o)) : std::string();
+        m.ImpIngPrice(i) = read ? TextToDouble(cellText(grid, o + i, o + 1)) : 0.0;
+        m.ImpNutMatrix(1, i) = read ? 100 : 0;
+        for (int j = 2; j <= kMaxNut; ++j)
+            m.ImpNutMatrix(j, i) = read && j <= nuts ? TextToDouble(cellText(grid, o + i, o + j)) : 0.0;
+    }
+    for (int j = 2; j <= kMaxNut; ++j) m.ImpNutName(j) = j <= nuts ? trimmed(grid.textMatrix(o, o + j)) : "";
+    if (m.DietCount == 0) m.DietCount = 3;
+
+    // A price left empty keeps the price the same ingredient had; an ingredient new at this place
+    // (added, or moved up by a delete) takes no other ingredient's price.
+    for (int i = 1; i <= kMaxIng; ++i) {
+        const bool same = m.IngName(i) == m.ImpIngName(i) && i <= m.IngCount;
+        double price = m.ImpIngPrice(i);
+        if (price <= 0) price = same ? m.IngPrice(i) : 0.0;
+        m.IngPrice(i) = i <= ings ? price : 0.0;
+        m.IngName(i) = m.ImpIngName(i);
+    }
+    m.IngCount = ings;
+    m.NutCount = nuts;
+    for (int j = 2; j <= kMaxNut; ++j) m.NutName(j) = m.ImpNutName(j);
+    for (int i = 1; i <= kMaxIng; ++i)
+        for (int j = 1; j <= kMaxNut; ++j) m.NutMatrix(j, i) = i <= ings ? m.ImpNutMatrix(j, i) : 0.0;
+
+    // The working restrictions follow the nutrients and ingredients the commands moved, so that each
+    // bound stays with its own nutrient or ingredient.
+    for (const TableMove& move : e.moves) {
+        switch (move.kind) {
+            case TableMove::InsertNutrientItem:
+                insertItem(m.NutRestrict, move.index, kMaxNut - 1);
+                break;
+            case TableMove::DeleteNutrientItem:
+                deleteItem(m.NutRestrict, move.index, kMaxNut);
+                break;
+            case TableMove::DeleteIngredient:
+                deleteIngredientBounds(m.IngRestrict, move.index, kMaxIng);
+                break;
+            case TableMove::AddIngredient:
+                clearIngredientBounds(m.IngRestrict, move.index);
+                break;
+        }
+    }
+    e.moves.clear();
+
+    SetMainGridNutrientNames(m, g.GridCurrFeed);
+    SetMainGridNutrientNames(m, g.GridCalibFeed);
+    SetOptGridHeaders(m, g.GridOpt);
+
+    if (m.LocationName.empty()) m.LocationName = form.Text2;
+
+    // A location without a matrix file of its own gets the temporary matrix, read back as a file is.
+    if (!m.LocationFolder.empty() && !FileExists(locationFile(m, m.MatrixFileName))) {
+        m.KeepTempMat = true;
+        try {
+            writeMatrixFile(locationFile(m, "Temp.mat"), m);
+            LoadLP(m);
+        } catch (const std::exception&) {
+            // The working matrix already holds the changes; the temporary copy is only a convenience.
+        }
+        m.KeepTempMat = false;
+    }
+}
+
+bool saveMatrixChangesToFile(DataModel& m, MatrixEditor& e, MainGrids& g, const CurrentFlockForm& form,
+                             Prompter& prompter) {
+    saveMatrixChanges(m, e, g, form);
+    MatrixSaveContext context;
+    context.tab = form.tab;
+    context.locationBox = form.TextBox2;
+    context.nameBox = form.Text2;
+    try {
+        if (!SaveMatrix(m, prompter, context)) return false;
+    } catch (const std::exception& error) {
+        prompter.message(error.what());
+        return false;
+    }
+    const MatrixLoad load = LoadLP(m);
+    if (!load.message.empty()) prompter.message(load.message);
+    return true;
+}
+
+bool addIngredient(DataModel& m, MatrixEditor& e, Prompter& prompter) {
+    prompter.askOkCancel(
+        "The Ingredient Name will be put at the bottom and copy in the matrix values, then save for "
+        "session or to file");
+    const std::optional<std::string> answer =
+        prompter.inputText("What is the name of the new Ingredient?", "New Ingredient Name");
+    if (!answer || blank(*answer)) return false;
+    const int count = e.ingredientCount();
+    if (count >= kMaxIng) {
+        prompter.message("The matrix holds 100 ingredients: delete one before adding another.");
+        return false;
+    }
+    const int i = count + 1;
+    const int o = e.offset();
+    m.ImpIngCount = i;
+    m.ImpIngName(i) = trimmed(*answer);
+    for (int d = 1; d <= kMaxDiet; ++d) {
+        m.IngRestrictCopy(d, kMin, i) = 0;
+        m.IngRestrictCopy(d, kMax, i) = 0;
+    }
+    ensureSize(e.GridImport, o + i + 1, o + 2);
+    e.GridImport.setTextMatrix(o + i, o, m.ImpIngName(i));
+    e.moves.push_back({TableMove::AddIngredient, i});
+    return true;
+}
+
+bool addNutrient(DataModel& m, MatrixEditor& e, Prompter& prompter) {
+    Grid& grid = e.GridImport;
+    const int o = e.offset();
+    const int nuts = e.nutrientCount();
+    int k = grid.col() - o;
+    // The first columns keep their places; saying so spares the user a name typed for nothing.
+    if (k < kFirstMovableNutrient) {
+        prompter.message("New nutrients go from column " + std::to_string(kFirstMovableNutrient) +
+                         " on: click on the top of the column where the new nutrient goes, then click "
+                         "\"Add a Nutrient\".");
+        return false;
+    }
+    if (nuts >= kMaxNut) {
+        prompter.message("The matrix holds 121 nutrients: delete one before adding another.");
+        return false;
+    }
+    const std::optional<std::string> answer = prompter.inputText("What is the name of the new Nutrient?");
+    if (!answer || blank(*answer)) return false;
+    if (k > nuts) k = nuts + 1;
+
+    ensureSize(grid, o + 2, o + nuts + 2 + 1);
+    for (int c = o + nuts; c >= o + k; --c)
+        for (int r = 0; r < grid.rows(); ++r) grid.setTextMatrix(r, c + 1, grid.textMatrix(r, c));
+    for (int r = 0; r < grid.rows(); ++r) grid.setTextMatrix(r, o + k, "");
+    const std::string name = trimmed(*answer);
+    grid.setTextMatrix(o, o + k, name);
+
+    for (int j = nuts; j >= k; --j) {
+        m.ImpNutName(j + 1) = m.ImpNutName(j);
+        for (int i = 1; i <= kMaxIng; ++i) m.ImpNutMatrix(j + 1, i) = m.ImpNutMatrix(j, i);
+    }
+    m.ImpNutName(k) = name;
+    for (int i = 1; i <= kMaxIng; ++i) m.ImpNutMatrix(k, i) = 0;
+    m.ImpNutCount = nuts + 1;
+    // Matrix nutrient k is restriction item k - 1: the new nutrient starts without bounds and every
+    // nutrient after it keeps its own.
+    insertItem(m.NutRestrictEdit, k - 1, nuts - 1);
+    e.moves.push_back({TableMove::InsertNutrientItem, k - 1});
+    return true;
+}
+
+bool deleteIngredient(DataModel& m, MatrixEditor& e, Prompter& prompter) {
+    Grid& grid = e.GridImport;
+    const int o = e.offset();
+    const int count = e.ingredientCount();
+    const int r = grid.row();
+    const int i = r - o;
+    // Only a row that holds an ingredient: the header row and the empty rows below stay.
+    if (i < 1 || i > count) return false;
+    if (!prompter.askOkCancel(langText(m, kTextDeleteLead) + grid.textMatrix(r, o) + "?")) return false;
+    const int cols = grid.cols();
+    for (int row = r; row + 1 < grid.rows(); ++row)
+        for (int c = 0; c < cols; ++c) grid.setTextMatrix(row, c, grid.textMatrix(row + 1, c));
+    for (int c = 0; c < cols; ++c) grid.setTextMatrix(grid.rows() - 1, c, "");
+
+    for (int k = i; k < count; ++k) {
+        m.ImpIngName(k) = m.ImpIngName(k + 1);
+        m.ImpIngPrice(k) = m.ImpIngPrice(k + 1);
+        for (int j = 1; j <= kMaxNut; ++j) m.ImpNutMatrix(j, k) = m.ImpNutMatrix(j, k + 1);
+    }
+    m.ImpIngName(count).clear();
+    m.ImpIngPrice(count) = 0;
+    m.ImpIngCount = count - 1;
+    deleteIngredientBounds(m.IngRestrictCopy, i, count);
+    e.moves.push_back({TableMove::DeleteIngredient, i});
+    return true;
+}
+
+bool deleteNutrient(DataModel& m, MatrixEditor& e, Prompter& prompter) {
+    Grid& grid = e.GridImport;
+    const int o = e.offset();
+    const int nuts = e.nutrientCount();
+    const int k = grid.col() - o;
+    if (k < kFirstMovableNutrient || k > nuts) return false;
+    if (!prompter.askOkCancel(langText(m, kTextDeleteLead) + grid.textMatrix(o, o + k) + "?")) return false;
+    for (int c = o + k; c < o + nuts; ++c)
+        for (int r = 0; r < grid.rows(); ++r) grid.setTextMatrix(r, c, grid.textMatrix(r, c + 1));
+    for (int r = 0; r < grid.rows(); ++r) grid.setTextMatrix(r, o + nuts, "");
+
+    for (int j = k; j < nuts; ++j) {
+        m.ImpNutName(j) = m.ImpNutName(j + 1);
+        m.NutOrder(j) = m.NutOrder(j + 1);
+        for (int i = 1; i <= kMaxIng; ++i) m.ImpNutMatrix(j, i) = m.ImpNutMatrix(j + 1, i);
+    }
+    m.ImpNutName(nuts).clear();
+    for (int i = 1; i <= kMaxIng; ++i) m.ImpNutMatrix(nuts, i) = 0;
+    m.ImpNutCount = nuts - 1;
+    // Matrix nutrient k is restriction item k - 1: its bounds go with it.
+    deleteItem(m.NutRestrictEdit, k - 1, nuts - 1);
+    e.moves.push_back({TableMove::DeleteNutrientItem, k - 1});
+    return true;
+}
+
+std::string toggleEditNames(const DataModel& m, MatrixEditor& e) {
+    e.namesFixed = !e.namesFixed;
+    e.GridImport.setFixedRows(e.namesFixed ? 1 : 0);
+    e.GridImport.setFixedCols(e.namesFixed ? 1 : 0);
+    return langText(m, e.namesFixed ? kTextEditNames : kTextFixNames);
+}
+
+void setEnzymeNutrient(DataModel& m, Prompter& prompter) {
+    const std::optional<std::string> answer =
+        prompter.inputText("Do you want to change the Nutrient Column for your enzyme?",
+                           "Enzyme Nutrient Value", std::to_string(m.EnzymeNutrient));
+    if (!answer) return;
+    const std::optional<int> n = TextToInteger(*answer);
+    if (n && *n > 0 && *n <= kMaxNut) m.EnzymeNutrient = *n;
+}
+
+std::optional<std::string> matrixCellInfo(const DataModel& m, const MatrixEditor& e, int row, int col) {
+    const int o = e.offset();
+    const int i = row - o;
+    const int j = col - o;
+    if (i < 0 || j < 0 || i > kMaxIng) return std::nullopt;
+    const std::string lead = "Current Value of Nutrient ";
+    if (j == 0) {
+        if (i < 1) return std::nullopt;
+        return lead + "0 is Ingredient Number " + std::to_string(i) + " " + m.IngName(i);
+    }
+    if (i < 1) return std::nullopt;
+    if (j == 1) {
+        if (i <= 1) return std::nullopt;
+        std::string text = lead + "1 is " + FormatSig5(m.IngPrice(i));
+        for (int d = 1; d <= std::min(m.DietCount, kMaxDiet); ++d) {
+            const std::string diet = std::to_string(d);
+            if (m.ShadowPrice(d, i) != m.IngPrice(i))
+                text += "\nShadow Price Diet " + diet + " is " + FormatSig5(m.ShadowPrice(d, i));
+            if (m.LPRangeB(d, i) != 0)
+                text += "\nMin Restiction Cost " + diet + " is " + FormatSig5(m.LPRangeB(d, i));
+            if (m.LPRangeA(d, i) != 0)
+                text += "\nMax Restiction Cost " + diet + " is " + FormatSig5(m.LPRangeA(d, i));
+        }
+        return text;
+    }
+    const int nuts = m.ImpNutCount;
+    if (j <= nuts) return lead + std::to_string(j) + " is " + FormatSig5(m.NutMatrix(j, i));
+    // Columns after the last nutrient stand for the ingredient bounds: diet d's minimum, then maximum.
+    const int d = (j - nuts) / 2;
+    if (d < 1 || d > kMaxDiet) return std::nullopt;
+    const int kind = (j - nuts) % 2 == 0 ? kMin : kMax;
+    return lead + std::to_string(j) + " is " + FormatSig5(m.IngRestrictCopy(d, kind, i));
+}
+
+}  // namespace avistrel::core

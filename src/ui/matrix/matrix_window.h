@@ -1,0 +1,63 @@
+// The matrix editor window: the ingredient by nutrient matrix as one editable grid, with the buttons
+// that add and delete ingredients and nutrients and save the matrix for the session or to its file.
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "core/matrix/matrix_editor.h"
+#include "core/workspace/main_window_access.h"
+#include "core/workspace/workspace.h"
+#include "platform/qt/grid_view.h"
+
+class QLabel;
+class QLineEdit;
+class QComboBox;
+class QPushButton;
+
+namespace avistrel::ui {
+
+// Takes the model, the main grids, the prompter and the clipboard from the workspace, and reads the
+// main window's boxes through core::MainWindowAccess; it knows no other window.
+class MatrixWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Opens on the matrix in the form mode given (core::kSheetMode, kMatrixMode, kMatrixFileMode).
+    MatrixWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow, int formMode,
+                 QWidget* parent = nullptr);
+    ~MatrixWindow() override;
+
+    core::MatrixEditor editor;
+
+    // The entries of the window's caption table that found no control (a test requires none).
+    const std::vector<std::string>& captionMisses() const { return captionMisses_; }
+
+    // The window's commands, as its buttons run them.
+    void Command3_Click();      // Save Changes
+    void Command1_Click();      // Save Changes to File
+    void Command4_Click();      // Add an Ing.
+    void Command5_Click();      // Add a Nutrient
+    void DeleteIng_Click();     // Delete Ing.
+    void CmdDeleteNut_Click();  // Delete Nutrient
+    void Cmdedit_Click();       // Edit Names
+    void CmdEnzyme_Click();     // Enzyme Matrix Value
+    void GridImport_DblClick(int row, int col);
+
+    platform::GridView* GridImport = nullptr;
+    QPushButton *Command3 = nullptr, *Command1 = nullptr, *Command4 = nullptr, *Command5 = nullptr,
+                *DeleteIng = nullptr, *CmdDeleteNut = nullptr, *Cmdedit = nullptr, *CmdEnzyme = nullptr,
+                *Command2 = nullptr, *CMDnewIng = nullptr;
+    QLabel *labeling = nullptr, *LabelWiden = nullptr, *Label4 = nullptr, *Label1 = nullptr,
+           *Label2 = nullptr, *Label3 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QComboBox* ComboSheet = nullptr;
+
+  private:
+    core::Workspace& workspace_;
+    core::MainWindowAccess& mainWindow_;
+    std::vector<std::string> captionMisses_;
+};
+
+}  // namespace avistrel::ui

@@ -1,0 +1,72 @@
+// The matrix editor window on its own: a workspace of its own, a stand-in for the main window, and
+// one road through its real handlers without a display: a nutrient added at a column, a price typed,
+// Save Changes into the working matrix, and a double click.
+#include "ui/matrix/matrix_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "support/current_calc_fixture.h"
+#include "support/memory_clipboard.h"
+#include "support/scripted_prompter.h"
+
+namespace avistrel::ui {
+namespace {
+
+struct FakeMainWindow : core::MainWindowAccess {
+    core::CurrentFlockForm form;
+    std::string status;
+    core::CurrentFlockForm readForm() const override { return form; }
+    void showForm(const core::CurrentFlockForm& f) override { form = f; }
+    int currentTab() const override { return form.tab; }
+    void showTab(int tab) override { form.tab = tab; }
+    void widenCurrentDiets(int) override {}
+    void runCurrentCalc() override {}
+    void showStatus(const std::string& text) override { status = text; }
+};
+
+TEST(MatrixWindowRoad, CaptionsAddANutrientTypeAPriceAndSaveForTheSession) {
+    core::ScriptedPrompter prompter;
+    core::MemoryClipboard clipboard;
+    core::Workspace workspace{prompter, clipboard};
+    FakeMainWindow main;
+    main.form.textCurrDiet = "3";
+    DataModel& m = workspace.model();
+    m.setStartupDefaults();
+    avistrel::testing::fillFixtureMatrix(m);
+    m.DietCount = 3;
+    m.NutRestrict(2, kMin, 15) = 0.9;  // calcium, matrix nutrient 16
+    core::prepareMatrixEditor(m, main.form);
+    m.Lingafranca(0, 518) = "Edit Names";
+    m.Lingafranca(0, 519) =
+        "Edit prices, values and names here, then save them for the session or to the file";
+    m.Lingafranca(0, 575) = "Price";
+
+    MatrixWindow window(workspace, main, core::kMatrixMode);
+    EXPECT_TRUE(window.captionMisses().empty()) << ::testing::PrintToString(window.captionMisses());
+    EXPECT_EQ(window.Command1->text(), "Save Changes to File");
+    EXPECT_FALSE(window.Command2->isEnabled()) << "the ingredient restriction window is not in yet";
+    core::Grid& grid = window.editor.GridImport;
+    EXPECT_EQ(grid.textMatrix(2, 0), "Soybean meal");
+    EXPECT_EQ(grid.cellBackColour(3, 1), core::kShadedColumn);
+
+    window.show();
+    grid.select(0, 16, 0, 16);
+    prompter.expectInput("What is the name of the new Nutrient?", "Phosphorus");
+    window.Command5->click();
+    grid.setTextMatrix(2, 1, "0,5");
+    prompter.expectMessage("Current Value of Nutrient 0 is Ingredient Number 2 Soybean meal");
+    emit window.GridImport->cellDoubleClicked(2, 0);
+    window.Command3->click();
+
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+    EXPECT_EQ(m.IngPrice(2), 0.5);
+    EXPECT_EQ(m.NutName(16), "Phosphorus");
+    EXPECT_EQ(m.NutRestrict(2, kMin, 16), 0.9) << "calcium's minimum moved with it";
+    EXPECT_EQ(workspace.grids().GridCurrFeed.textMatrix(18, 0), "Phosphorus");
+    EXPECT_FALSE(window.isVisible()) << "Save Changes closes the editor";
+}
+
+}  // namespace
+}  // namespace avistrel::ui
