@@ -35,6 +35,7 @@ class BoxCommands;
 class LocationCommands;
 class MenuCommands;
 class CurrentFlockCommands;
+class OptimisationCommands;
 class ReportCommands;
 class HelpWindow;
 
@@ -113,6 +114,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     int FormulaRowCount = 0;
     // Current Calc, Run LP, the diet files and the diet window.
     CurrentFlockCommands* currentFlock = nullptr;
+    OptimisationCommands* optimisation = nullptr;
     bool currFeedHeaderFixed = false;
     // The formula grid's shares were typed in and the diets recomputed from them.
     bool formulaRecalculated = false;
