@@ -37,6 +37,7 @@
 #include "ui/main_window/location_commands.h"
 #include "ui/main_window/menu_commands.h"
 #include "ui/matrix/matrix_commands.h"
+#include "ui/main_window/optimisation_commands.h"
 #include "ui/reports/report_commands.h"
 
 namespace avistrel::ui {
@@ -75,6 +76,7 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     dietsCommands = new DietsCommands(workspace_, *this);
     matrixCommands = new MatrixCommands(workspace_, *this);
     reportCommands = new ReportCommands(workspace_, *this);
+    optimisation = new OptimisationCommands(workspace_, *this);
     statusBar();
     GridCalibFeed->viewport()->installEventFilter(this);
 }

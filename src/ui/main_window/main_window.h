@@ -37,6 +37,7 @@ class LocationCommands;
 class MenuCommands;
 class CurrentFlockCommands;
 class MatrixCommands;
+class OptimisationCommands;
 class ReportCommands;
 class HelpWindow;
 
@@ -121,6 +122,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     // Current Calc, Run LP, the diet files and the diet window.
     CurrentFlockCommands* currentFlock = nullptr;
     MatrixCommands* matrixCommands = nullptr;
+    OptimisationCommands* optimisation = nullptr;
     bool currFeedHeaderFixed = false;
     // The formula grid's shares were typed in and the diets recomputed from them.
     bool formulaRecalculated = false;

@@ -70,8 +70,8 @@ TEST(MainWindowTest, StartsUpWithCaptionsFromTheLanguageFile) {
     EXPECT_EQ(w.List1->itemText(w.List1->count() - 1).toStdString(), english[337]);
     EXPECT_DOUBLE_EQ(s.model->WeekTempDefault(1), 35);
     // Commands of windows not in the program yet say so.
-    EXPECT_FALSE(w.CommandOpt->isEnabled());
-    EXPECT_EQ(w.CommandOpt->toolTip(), "Not available yet");
+    EXPECT_FALSE(w.Command3->isEnabled());
+    EXPECT_EQ(w.Command3->toolTip(), "Not available yet");
     for (const char* name :
          {"GridCurrFeed", "Gridformula", "GridOpt", "Text6", "Check3", "List1", "Popup1", "BailOut"})
         EXPECT_NE(w.findChild<QObject*>(name), nullptr) << name;

@@ -1,0 +1,49 @@
+// The optimisation tab's commands in the main window: Run Optimization, the grid's start values and
+// ranges, its inputs file, and the transfer and saving of the optimised diets.
+#pragma once
+
+#include <QObject>
+#include <optional>
+
+#include "core/data/save_result.h"
+#include "core/main_window/run_optimisation.h"
+#include "core/workspace/workspace.h"
+#include "platform/qt/qt_helpers.h"
+
+namespace avistrel::ui {
+
+class MainWindow;
+
+// The search runs on the workspace's engines and grids; the option boxes, the button's colours and
+// the working notice are the main window's. The optimisation report opens in the report window.
+class OptimisationCommands : public QObject {
+    Q_OBJECT
+
+  public:
+    OptimisationCommands(core::Workspace& workspace, MainWindow& window);
+
+    void CommandOpt_Click();  // Run Optimization
+    void Command12_Click();   // Transfer Diets from Current
+    void Command13_Click();   // Recalculate Min and Max
+    void Command10_Click();   // Save Opt Input File
+    void Command11_Click();   // Open Opt Files
+    void CmdTrans_Click();    // Transfer Opt to Current
+    void Command17_Click();   // Save Optimum Diets
+
+    // The outcome of the last Run Optimization.
+    const core::RunOptimisationResult& lastRun() const { return last_; }
+
+    // The option boxes and choices of the tab as the search reads them.
+    core::OptimisationForm form() const;
+
+  private:
+    void showStage(core::OptimisationStage stage);
+    void showSaved(const SaveResult& saved);
+
+    core::Workspace& workspace_;
+    MainWindow& window_;
+    core::RunOptimisationResult last_;
+    std::optional<platform::BusyCursor> busy_;
+};
+
+}  // namespace avistrel::ui
