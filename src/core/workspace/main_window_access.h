@@ -36,7 +36,10 @@ class MainWindowAccess {
     // The enzyme top-off as the main window shows it: the notice on the current-flock and
     // optimisation tabs while an enzyme is added on top (none: both hidden), and its button's caption.
     virtual void showEnzymeTopOff(const std::optional<std::string>& notice,
-                                  const std::string& buttonCaption) = 0;
+                                  const std::string& buttonCaption) {
+        (void)notice;
+        (void)buttonCaption;
+    }
 
     // A short note in the main window's status line (a file written, a command not available yet).
     virtual void showStatus(const std::string& text) = 0;
