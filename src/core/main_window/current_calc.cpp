@@ -12,11 +12,11 @@
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
-#include "core/flock/carcass.h"
-#include "core/flock/energy_eaten.h"
 #include "core/formulation/diet_formulation.h"
 #include "core/main_window/formula_grid.h"
 #include "core/model/body_parts.h"
+#include "core/model/carcass.h"
+#include "core/model/energy_eaten.h"
 #include "core/model/flock_economics.h"
 
 namespace avistrel::core {

@@ -7,7 +7,7 @@
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/units.h"
-#include "core/flock/thinning.h"
+#include "core/model/thinning.h"
 
 namespace avistrel::core {
 
