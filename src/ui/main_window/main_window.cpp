@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "core/data/language.h"
+#include "core/data/location_files.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
@@ -234,6 +235,8 @@ void MainWindow::formsetup() {
     // once the window is up, the weight shown (and grown to) stays as it is.
     if (!started_) textCurrLivewt->setText(qs(FormatSig4(m.FinalWeight)));
     TextCurrFG->setText(qs(langText(m, kTextRunCurrentCalc)));
+    // Files saved from now on are labelled in the language chosen.
+    SetSettingsLabels(m);
     grids.GridCurrTemp.setRows(20);
     grids.GridCurrTemp.setCols(2);
     grids.GridCurrTemp.setColWidth(0, 500);
