@@ -530,7 +530,7 @@ FlockCosts currentFlockCosts(DataModel& m, const FlockGrowth& grown, std::string
     costs.feedGain = grams > 0 ? m.TotalFeed * 1000 / grams : 0.0;
     if (m.ThinType == 0) {
         m.FeedGain = costs.feedGain;
-        if (m.Density(1) > 0) CalcFlockEconomics(m, targetAgeText);
+        if (m.Density(1) > 0) CalcGrownFlockEconomics(m, targetAgeText);
     } else {
         const int last = std::clamp(m.NumThin + 1, 1, kMaxThin);
         m.ThinResult(last, s) = costs.costPerBird;
