@@ -47,6 +47,7 @@ void loadThinningTab(DataModel& m, ThinningTab& tab) {
     g.setCols(3);
     g.setFixedRows(1);
     g.setFixedCols(0);
+    for (int c = 0; c < 3; ++c) g.setColWidth(c, 1900);
     g.setTextMatrix(0, kWeightColumn, langText(m, kTextFinalLiveWeight));
     g.setTextMatrix(0, kRemovedColumn, langText(m, kTextPercentOfBirdsRemoved));
     g.setTextMatrix(0, kMalesColumn, langText(m, kTextPercentMalesRemoved));

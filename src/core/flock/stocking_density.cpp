@@ -67,7 +67,7 @@ void loadDensityTab(const DataModel& m, DensityTab& tab) {
     g.setTextMatrix(0, 4, "Kestovarn");
     g.setTextMatrix(1, 0, langText(m, kTextCalibrationDensity));
     g.setColWidth(0, 2200);
-    for (int c = 1; c < 5; ++c) g.setColWidth(c, 1500);
+    for (int c = 1; c < 5; ++c) g.setColWidth(c, 1800);
     if (m.Density(1) > 0) {
         tab.txtBirdNo = FormatSig4(m.Density(1));
         tab.txtDaysOpen = FormatSig4(m.Density(2));

@@ -34,6 +34,7 @@ class BoxCommands;
 class LocationCommands;
 class MenuCommands;
 class CurrentFlockCommands;
+class FlockCommands;
 
 // Where the program finds its files.
 struct ProgramPaths {
@@ -63,6 +64,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     void widenCurrentDiets(int twips) override;
     void runCurrentCalc() override;
     void showStatus(const std::string& text) override;
+    void showThinningNotices(bool shown) override;
 
     // The load step: core::startProgram, with this window's steps at their places. False when the
     // program cannot go on (the user has been told why); the caller then ends the program without
@@ -108,6 +110,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     int FormulaRowCount = 0;
     // Current Calc, Run LP, the diet files and the diet window.
     CurrentFlockCommands* currentFlock = nullptr;
+    FlockCommands* flockCommands = nullptr;
     bool currFeedHeaderFixed = false;
     // The formula grid's shares were typed in and the diets recomputed from them.
     bool formulaRecalculated = false;
