@@ -246,7 +246,7 @@ std::vector<std::string> densityFileLines(const DataModel& m, const DensityTab& 
 
 void appendDensityReport(const DataModel& m, std::vector<std::string>& lines) {
     const std::string T247 = langText(m, kTextMales), T161 = langText(m, kTextFemales),
-                      T261 = langText(m, kTextMixed), T185 = langText(m, kTextFeedIn);
+                      T261 = langText(m, kTextMixed), T185 = langText(m, kTextFeedColumn);
     lines.push_back(plainNumber(m.Density(0)) + " Birds / Sq; Meter; ");
     lines.push_back("Age  Live Wt " + T247 + "   Live Wt " + T161 + " Live Wt " + T261 + T185 + " In " +
                     T247 + "   Feed In " + T161 + " Feed In " + T261 + " Total Feed In " + T247 +

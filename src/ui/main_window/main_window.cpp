@@ -36,6 +36,7 @@
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/location_commands.h"
 #include "ui/main_window/menu_commands.h"
+#include "ui/reports/report_commands.h"
 
 namespace avistrel::ui {
 
@@ -71,6 +72,7 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     menuCommands = new MenuCommands(*this);
     currentFlock = new CurrentFlockCommands(workspace_, *this);
     flockCommands = new FlockCommands(workspace_, *this);
+    reportCommands = new ReportCommands(workspace_, *this);
     statusBar();
     GridCalibFeed->viewport()->installEventFilter(this);
 }
