@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "core/flock/thinning.h"
+#include "core/model/thinning.h"
 
 namespace {
 

@@ -180,6 +180,10 @@ struct DataModel {
 
     // ---- Flock, carcass and economics ----
     Dbl<6> Density;
+    // The added cost per bird as the user typed it, without the chick cost that Density(5) adds.
+    double DensityAddedCost = 0;
+    // A density in use fixed by the user: it stays in Density(0) when the density window closes.
+    bool DensityOverride = false;
     double ChickCost = 0;
     double MillHaulCost = 0;
     long FlockSize = 0;

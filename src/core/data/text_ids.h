@@ -133,4 +133,14 @@ inline constexpr int kTextCurrentCostPerBird = 726;         // "Current Cost per
 inline constexpr int kTextCarcassValuePerBird = 728;        // "Carcass Value per Bird"
 inline constexpr int kTextCarcassValueLessCost = 729;       // "Carcass Value less Cost"
 
+// The flock-definition window.
+inline constexpr int kTextFlockDensity = 183;           // "Flock Density"
+inline constexpr int kTextCalibrationDensity = 494;     // "Calibration Density"
+inline constexpr int kTextFlocksPerYear = 550;          // "Flocks per Year"
+inline constexpr int kTextAddedCostLabel = 639;         // " Added cost per bird"
+inline constexpr int kTextPercentMalesRemoved = 648;    // "% Males"
+inline constexpr int kTextBirdsPlacedPerSqMetre = 649;  // " Birds per sq. meter placed"
+inline constexpr int kTextPercentOfBirdsRemoved = 651;  // "% of Birds Removed"
+inline constexpr int kTextProfitPerSqMetreYear = 664;   // "Profit / sq m / yr"
+
 }  // namespace avistrel

@@ -7,10 +7,10 @@
 
 #include "core/data/number_text.h"
 #include "core/data/units.h"
-#include "core/flock/carcass.h"
-#include "core/flock/thinning.h"
 #include "core/model/body_parts.h"
+#include "core/model/carcass.h"
 #include "core/model/growth_run.h"
+#include "core/model/thinning.h"
 
 namespace avistrel {
 

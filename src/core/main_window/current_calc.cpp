@@ -12,13 +12,13 @@
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
-#include "core/flock/carcass.h"
-#include "core/flock/energy_eaten.h"
 #include "core/formulation/diet_formulation.h"
 #include "core/main_window/flock_report.h"
 #include "core/main_window/formula_grid.h"
 #include "core/main_window/run_comparison.h"
 #include "core/model/body_parts.h"
+#include "core/model/carcass.h"
+#include "core/model/energy_eaten.h"
 #include "core/model/flock_economics.h"
 
 namespace avistrel::core {
@@ -570,7 +570,7 @@ FlockCosts currentFlockCosts(DataModel& m, const FlockGrowth& grown, std::string
     costs.feedGain = grams > 0 ? m.TotalFeed * 1000 / grams : 0.0;
     if (m.ThinType == 0) {
         m.FeedGain = costs.feedGain;
-        if (m.Density(1) > 0) CalcFlockEconomics(m, targetAgeText);
+        if (m.Density(1) > 0) CalcGrownFlockEconomics(m, targetAgeText);
     } else {
         const int last = std::clamp(m.NumThin + 1, 1, kMaxThin);
         m.ThinResult(last, s) = costs.costPerBird;

@@ -8,11 +8,12 @@
 #include <string_view>
 
 #include "core/data/data_model.h"
-#include "core/flock/thinning.h"
+#include "core/data/function_ref.h"
 #include "core/formulation/diet_formulation.h"
 #include "core/grid/prompter.h"
 #include "core/main_window/diet_grid.h"
 #include "core/model/growth_run.h"
+#include "core/model/thinning.h"
 #include "core/workspace/command_context.h"
 #include "core/workspace/main_form.h"
 #include "core/workspace/main_grids.h"

@@ -7,7 +7,7 @@
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/units.h"
-#include "core/flock/thinning.h"
+#include "core/model/thinning.h"
 
 namespace avistrel::core {
 
@@ -69,6 +69,7 @@ SideFileProblems DensityIn(DataModel& m) {
     // Each line is a number followed by its label; the fifth line came later and may be missing.
     const long into[5] = {1, 2, 3, 5, 6};
     for (std::size_t k = 0; k < 5 && k < lines.size(); ++k) m.Density(into[k]) = GetLeadingNumber(lines[k]);
+    if (lines.size() >= 4) m.DensityAddedCost = m.Density(5);
     if (lines.size() < 4) return {file.string() + ": the file ends before all its values were read"};
     return {};
 }

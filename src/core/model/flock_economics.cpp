@@ -38,4 +38,11 @@ void CalcFlockEconomics(DataModel& m, std::string_view targetAgeText) {
     m.Density(4) = (m.Density(3) - costPerBird) * flocksPerYear * m.Density(0);
 }
 
+void CalcGrownFlockEconomics(DataModel& m, std::string_view targetAgeText) {
+    const double optimised = m.BestCost;
+    m.BestCost = 0;
+    CalcFlockEconomics(m, targetAgeText);
+    m.BestCost = optimised;
+}
+
 }  // namespace avistrel

@@ -15,4 +15,8 @@ namespace avistrel {
 // 0 and Density(4) (profit per square metre a year).
 void CalcFlockEconomics(DataModel& m, std::string_view targetAgeText);
 
+// The economics of the flock just grown, whatever cost an earlier optimisation left in BestCost:
+// Current Calc and the density sweeps price their own growout (BestCost is kept as it was).
+void CalcGrownFlockEconomics(DataModel& m, std::string_view targetAgeText);
+
 }  // namespace avistrel

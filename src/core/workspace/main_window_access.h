@@ -43,6 +43,9 @@ class MainWindowAccess {
 
     // A short note in the main window's status line (a file written, a command not available yet).
     virtual void showStatus(const std::string& text) = 0;
+
+    // The notices on the main window's tabs that say a split or thinning is defined.
+    virtual void showThinningNotices(bool shown) { (void)shown; }
 };
 
 // Runs work on the main window's form: the boxes are read before and shown after, as every command

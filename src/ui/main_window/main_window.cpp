@@ -32,6 +32,7 @@
 #include "platform/qt/locale_info.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/diets/diets_commands.h"
+#include "ui/flock/flock_commands.h"
 #include "ui/main_window/box_commands.h"
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/location_commands.h"
@@ -75,6 +76,7 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     currentFlock = new CurrentFlockCommands(workspace_, *this);
     dietsCommands = new DietsCommands(workspace_, *this);
     matrixCommands = new MatrixCommands(workspace_, *this);
+    flockCommands = new FlockCommands(workspace_, *this);
     reportCommands = new ReportCommands(workspace_, *this);
     optimisation = new OptimisationCommands(workspace_, *this);
     statusBar();

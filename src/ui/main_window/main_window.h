@@ -38,6 +38,7 @@ class MenuCommands;
 class CurrentFlockCommands;
 class MatrixCommands;
 class OptimisationCommands;
+class FlockCommands;
 class ReportCommands;
 class HelpWindow;
 
@@ -71,6 +72,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     void showStatus(const std::string& text) override;
     void showEnzymeTopOff(const std::optional<std::string>& notice,
                           const std::string& buttonCaption) override;
+    void showThinningNotices(bool shown) override;
 
     // The load step: core::startProgram, with this window's steps at their places. False when the
     // program cannot go on (the user has been told why); the caller then ends the program without
@@ -123,6 +125,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     CurrentFlockCommands* currentFlock = nullptr;
     MatrixCommands* matrixCommands = nullptr;
     OptimisationCommands* optimisation = nullptr;
+    FlockCommands* flockCommands = nullptr;
     bool currFeedHeaderFixed = false;
     // The formula grid's shares were typed in and the diets recomputed from them.
     bool formulaRecalculated = false;

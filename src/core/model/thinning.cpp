@@ -1,5 +1,5 @@
 // Thinning and splitting of a grown flock.
-#include "core/flock/thinning.h"
+#include "core/model/thinning.h"
 
 #include <algorithm>
 #include <cmath>

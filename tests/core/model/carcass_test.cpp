@@ -1,5 +1,5 @@
 // Customer part yields and the carcass value per bird.
-#include "core/flock/carcass.h"
+#include "core/model/carcass.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The location's carcass set: part yields and carcass value.
-#include "core/flock/carcass.h"
+#include "core/model/carcass.h"
 
 namespace avistrel {
 

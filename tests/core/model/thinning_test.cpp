@@ -1,5 +1,5 @@
 // Sale ages, daily shares and whole-flock figures of thinned and split flocks.
-#include "core/flock/thinning.h"
+#include "core/model/thinning.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Energy eaten per bird, and the calcium and available phosphorus advised per diet.
-#include "core/flock/energy_eaten.h"
+#include "core/model/energy_eaten.h"
 
 #include <cmath>
 

@@ -1,0 +1,173 @@
+// The flock-definition window's thinning tab and the location's thinning file.
+#include "core/flock/flock_definition.h"
+
+#include <algorithm>
+
+#include "core/data/language.h"
+#include "core/data/location_paths.h"
+#include "core/data/number_text.h"
+#include "core/data/seq_file.h"
+#include "core/data/text_file.h"
+#include "core/data/text_ids.h"
+#include "core/data/units.h"
+#include "core/model/thinning.h"
+
+namespace avistrel::core {
+
+namespace {
+
+constexpr int kWeightColumn = 0;
+constexpr int kRemovedColumn = 1;
+constexpr int kMalesColumn = 2;
+
+void fillPlanRows(const DataModel& m, ThinningTab& tab) {
+    Grid& g = tab.vsFlexgrid1;
+    g.setRows(tab.count() + 1);
+    for (int k = 1; k <= tab.count(); ++k) {
+        g.setTextMatrix(k, kWeightColumn, FormatSig4(ConvertWeight(m, 2, m.ThinLiveWt(k, 0))));
+        g.setTextMatrix(k, kRemovedColumn, FormatSig4(m.ThinPlan(k, 0)));
+        g.setTextMatrix(k, kMalesColumn, FormatSig4(m.ThinPlan(k, 1)));
+    }
+}
+
+}  // namespace
+
+void loadThinningTab(DataModel& m, ThinningTab& tab) {
+    tab.typeChoice = std::clamp(m.ThinType, kNoThinning, kThinFlock);
+    int count = m.NumThin;
+    if (count <= 0 || count > kMaxCatches) count = kMaxCatches;
+    tab.splitAllowed = m.FlockSex == kMixed;
+    // A split is for mixed flocks only: a single-sex flock never keeps one.
+    if (!tab.splitAllowed && m.ThinType == kSplitFlock) {
+        m.ThinType = kNoThinning;
+        tab.typeChoice = kNoThinning;
+    }
+    tab.PercentFlock = 100;
+    Grid& g = tab.vsFlexgrid1;
+    g.setCols(3);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    for (int c = 0; c < 3; ++c) g.setColWidth(c, 1900);
+    g.setTextMatrix(0, kWeightColumn, langText(m, kTextFinalLiveWeight));
+    g.setTextMatrix(0, kRemovedColumn, langText(m, kTextPercentOfBirdsRemoved));
+    g.setTextMatrix(0, kMalesColumn, langText(m, kTextPercentMalesRemoved));
+    // The split weight is typed each time a split is chosen.
+    tab.txtSplitAge.clear();
+    chooseCatchCount(m, tab, count - 1);
+}
+
+void chooseCatchCount(const DataModel& m, ThinningTab& tab, int countIndex) {
+    tab.countIndex = std::clamp(countIndex, 0, kMaxCatches - 1);
+    fillPlanRows(m, tab);
+}
+
+bool checkBirdsLeft(ThinningTab& tab, Prompter& prompter) {
+    tab.PercentFlock = 100;
+    for (int k = 1; k <= tab.count() && k < tab.vsFlexgrid1.rows(); ++k)
+        tab.PercentFlock -= TextToDouble(tab.vsFlexgrid1.textMatrix(k, kRemovedColumn));
+    if (tab.PercentFlock > 0) return true;
+    prompter.message("The Flock Numbers leave no Birds");
+    return false;
+}
+
+ThinningSave saveThinningTab(DataModel& m, const ThinningTab& tab, Prompter& prompter) {
+    int type = tab.typeChoice;
+    double splitKg = 0;
+    // The rows of the plan as typed: percent removed, percent males, live weight in kg.
+    double rows[kMaxThin][3] = {};
+    const int count = tab.count();
+    if (type == kSplitFlock && !tab.splitAllowed) type = kNoThinning;
+    if (type == kSplitFlock) {
+        splitKg = ConvertWeight(m, 1, TextToDouble(tab.txtSplitAge));
+        if (!(splitKg > 0)) {
+            prompter.message("Thinning Weight must have a value");
+            return ThinningSave::Refused;
+        }
+    } else if (type == kThinFlock) {
+        // A plan that takes every bird leaves none to share the flock's costs, and a catch with no
+        // weight or a share of males outside 0..100 cannot be placed in the growout: none is kept.
+        ThinningTab checked = tab;
+        const Grid& g = tab.vsFlexgrid1;
+        for (int k = 1; k <= count; ++k) {
+            rows[k][0] = TextToDouble(g.textMatrix(k, kRemovedColumn));
+            rows[k][1] = TextToDouble(g.textMatrix(k, kMalesColumn));
+            rows[k][2] = ConvertWeight(m, 1, TextToDouble(g.textMatrix(k, kWeightColumn)));
+            if (rows[k][0] < 0 || rows[k][1] < 0 || rows[k][1] > 100) {
+                prompter.message("Thinning " + std::to_string(k) +
+                                 ": the percentages must lie between 0 and 100");
+                return ThinningSave::Refused;
+            }
+            if (rows[k][0] > 0 && !(rows[k][2] > 0)) {
+                prompter.message("Thinning Weight must have a value");
+                return ThinningSave::Refused;
+            }
+        }
+        if (!checkBirdsLeft(checked, prompter)) return ThinningSave::Refused;
+    }
+
+    m.ThinType = type;
+    if (type == kSplitFlock) {
+        m.ThinPlan(1, 0) = 50;
+        m.ThinPlan(1, 1) = 0;
+        // All of the birds caught are females, whatever count the plan holds for a later thinning.
+        m.ThinPlan(1, 2) = 100;
+        for (int s = kMixed; s <= kFemales; ++s) m.ThinLiveWt(1, s) = splitKg;
+    } else if (type == kThinFlock) {
+        m.NumThin = count;
+        for (int k = 1; k <= kMaxCatches; ++k)
+            for (int c = 0; c < 3; ++c) m.ThinPlan(k, c) = 0;
+        // The weight goes to every sex's column, so that the plan holds whatever the flock's sex.
+        for (int k = 1; k <= count; ++k) {
+            m.ThinPlan(k, 0) = rows[k][0];
+            m.ThinPlan(k, 1) = rows[k][1];
+            for (int s = kMixed; s <= kFemales; ++s) m.ThinLiveWt(k, s) = rows[k][2];
+        }
+    }
+    THINSPLIT(m);
+
+    const std::filesystem::path file = thinningFilePath(m);
+    if (file.empty()) return ThinningSave::NotWritten;
+    try {
+        writeThinningFile(m, file);
+    } catch (const FileError& e) {
+        prompter.message(e.what());
+        return ThinningSave::NotWritten;
+    }
+    return ThinningSave::Saved;
+}
+
+std::filesystem::path thinningFilePath(const DataModel& m) {
+    std::string name = m.LocationName;
+    RemoveBlanks(name);
+    if (name.empty()) return {};
+    return locationFile(m, name + ".thn");
+}
+
+void writeThinningFile(const DataModel& m, const std::filesystem::path& file) {
+    SeqWriter out;
+    out.text("Thinning Control ,").integer(m.ThinType).zone().integer(m.NumThin).endLine();
+    for (int k = 1; k <= kMaxCatches; ++k) {
+        out.text(FormatSig4(m.ThinPlan(k, 0)))
+            .zone()
+            .text(FormatSig4(m.ThinPlan(k, 1)))
+            .zone()
+            .text(FormatSig4(ConvertWeight(m, 2, m.ThinLiveWt(k, 0))))
+            .endLine();
+    }
+    out.save(file);
+}
+
+const std::vector<FixedCaption>& flockDefinitionFixedCaptions() {
+    static const std::vector<FixedCaption> captions = {
+        {"optThinType0", "No splitting or thinning"},
+        {"optThinType1", "Split the flock by removing all females at one time"},
+        {"optThinType2", "Thin the flock by removing part of the flock"},
+        {"lblSplit", "Wt. of birds on day of split"},
+        {"lblThin", "Percent of the birds placed caught at each thinning, and the share of males"},
+        {"cmdOK", "OK"},
+        {"CmdCancel", "Cancel"},
+    };
+    return captions;
+}
+
+}  // namespace avistrel::core

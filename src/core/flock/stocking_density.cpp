@@ -1,0 +1,292 @@
+// The flock-definition window's economics tab: density and days-between-flocks sweeps.
+#include "core/flock/stocking_density.h"
+
+#include <cmath>
+
+#include "core/data/language.h"
+#include "core/data/location_paths.h"
+#include "core/data/number_text.h"
+#include "core/data/seq_file.h"
+#include "core/data/text_file.h"
+#include "core/data/text_ids.h"
+#include "core/data/units.h"
+#include "core/model/flock_economics.h"
+#include "core/model/growth_run.h"
+
+namespace avistrel::core {
+
+namespace {
+
+bool marketAgeKnown(std::string_view marketAgeText) {
+    return !marketAgeText.empty() && TextToDouble(marketAgeText) != 0;
+}
+
+// Puts back what a sweep changes that the rest of the program reads: the density in use and the
+// final age of the Current Calc shown.
+struct SweepGuard {
+    DataModel& m;
+    double densityInUse;
+    double finalAge;
+    SweepGuard(DataModel& model, std::string_view marketAgeText)
+        : m(model), densityInUse(model.Density(0)), finalAge(TextToDouble(marketAgeText)) {}
+    ~SweepGuard() {
+        m.Density(0) = densityInUse;
+        m.FinalAge = finalAge;
+    }
+};
+
+// Grows and prices the flock at the density in use.
+bool growAndPrice(DataModel& m, std::string_view marketAgeText, DensityPoint& point) {
+    if (RunGrowthModel(m).outcome != GrowthOutcome::Reached) return false;
+    CalcGrownFlockEconomics(m, marketAgeText);
+    point.density = m.Density(0);
+    point.profit = m.Density(4);
+    point.marketAge = m.FinalAge;
+    point.flocksPerYear = m.WorkValues(20);
+    point.feedGain = m.FeedGainCalc;
+    return true;
+}
+
+std::string plainNumber(double x) {
+    std::string text = numberText(x);
+    if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+    return text;
+}
+
+}  // namespace
+
+void loadDensityTab(const DataModel& m, DensityTab& tab) {
+    tab.Label5 = "Additional Costs per bird In One Cost,  chick delivery, vaccination, etc. ";
+    tab.Label5 +=
+        m.ChickCost > 0 ? " Chick Cost Exists and will be added" : " Add In Chick Cost if important";
+    Grid& g = tab.GridDensity;
+    g.setTextMatrix(0, 0, langText(m, kTextFlockDensity));
+    g.setTextMatrix(0, 1, langText(m, kTextProfitPerSqMetreYear));
+    g.setTextMatrix(0, 2, langText(m, kTextFlocksPerYear));
+    g.setTextMatrix(0, 3, langText(m, kTextAgeDays));
+    g.setTextMatrix(0, 4, "Kestovarn");
+    g.setTextMatrix(1, 0, langText(m, kTextCalibrationDensity));
+    g.setColWidth(0, 2200);
+    for (int c = 1; c < 5; ++c) g.setColWidth(c, 1800);
+    if (m.Density(1) > 0) {
+        tab.txtBirdNo = FormatSig4(m.Density(1));
+        tab.txtDaysOpen = FormatSig4(m.Density(2));
+        tab.txtBVal = FormatSig5(m.Density(3));
+        tab.TextAddcost = FormatSig5(m.DensityAddedCost);
+        tab.TextNoBirds = FormatSig4(m.Density(6));
+    }
+}
+
+void readDensityBoxes(DataModel& m, const DensityTab& tab, bool withStep) {
+    m.Density(1) = TextToDouble(tab.txtBirdNo);
+    m.Density(2) = TextToDouble(tab.txtDaysOpen);
+    m.Density(3) = TextToDouble(tab.txtBVal);
+    m.DensityAddedCost = TextToDouble(tab.TextAddcost);
+    m.Density(5) = m.DensityAddedCost + m.ChickCost;
+    if (withStep) m.Density(6) = TextToDouble(tab.TextNoBirds);
+}
+
+DensitySweep recalculateDensity(DataModel& m, DensityTab& tab, std::string_view marketAgeText,
+                                Prompter& prompter) {
+    if (!marketAgeKnown(marketAgeText)) {
+        prompter.message("Run Current Calc First");
+        return {};
+    }
+    readDensityBoxes(m, tab, false);
+    DensityPoint point;
+    {
+        SweepGuard guard(m, marketAgeText);
+        m.Density(0) = m.Density(1);
+        if (!growAndPrice(m, marketAgeText, point)) {
+            prompter.message("The flock could not be grown at " + FormatSig4(m.Density(0)) +
+                             " per sq. meter");
+            return {};
+        }
+    }
+    Grid& g = tab.GridDensity;
+    g.setTextMatrix(kDensityRecalcRow, 1, formatNumber(point.profit, "###.#0"));
+    g.setTextMatrix(kDensityRecalcRow, 3, FormatSig3(point.marketAge));
+    g.setTextMatrix(kDensityRecalcRow, 4, FormatSig3(m.FeedGain));
+    if (point.marketAge > 0) g.setTextMatrix(kDensityRecalcRow, 2, FormatSig3(point.flocksPerYear));
+    g.setTextMatrix(2, 0, FormatSig3(point.flocksPerYear * m.Density(1)) + " birds / sq m / yr");
+    return evaluateDensity(m, tab, marketAgeText, prompter);
+}
+
+DensitySweep evaluateDensity(DataModel& m, DensityTab& tab, std::string_view marketAgeText,
+                             Prompter& prompter) {
+    DensitySweep sweep;
+    if (!marketAgeKnown(marketAgeText)) {
+        prompter.message("Run Current Calc First");
+        return sweep;
+    }
+    readDensityBoxes(m, tab, true);
+    Grid& g = tab.GridDensity;
+    for (int r = kDensityFirstSweepRow; r < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c) {
+            g.setTextMatrix(r, c, "");
+            g.setCellBackColour(r, c, kDefaultColour);
+        }
+    tab.bestRow = 0;
+
+    std::vector<std::string> report;
+    {
+        SweepGuard guard(m, marketAgeText);
+        for (int i = -2; i <= 2; ++i) {
+            const double density = m.Density(1) + i * m.Density(6);
+            m.Density(0) = density;
+            DensityPoint& point = sweep.points[sweep.grown];
+            if (!growAndPrice(m, marketAgeText, point)) {
+                prompter.message("The flock could not be grown at " + FormatSig4(density) + " per sq. meter");
+                break;
+            }
+            appendDensityReport(m, report);
+            const int row = kDensityFirstSweepRow + sweep.grown;
+            g.setTextMatrix(row, 0, FormatSig4(density) + " per sq. meter");
+            g.setTextMatrix(row, 1, FormatSig4(point.profit));
+            g.setTextMatrix(
+                row, 2,
+                FormatSig4(m.Density(2) + point.marketAge > 0 ? 365 / (point.marketAge + m.Density(2))
+                                                              : 0.0));
+            g.setTextMatrix(row, 3, FormatSig4(point.marketAge));
+            g.setTextMatrix(row, 4, FormatSig5(point.feedGain));
+            ++sweep.grown;
+        }
+    }
+    if (!report.empty()) {
+        try {
+            writeTextLines(densityReportPath(m), report);
+        } catch (const FileError& e) {
+            prompter.message(e.what());
+        }
+    }
+    if (sweep.grown == 0) return sweep;
+
+    // The most profitable density grown.
+    int best = 0;
+    for (int k = 1; k < sweep.grown; ++k)
+        if (sweep.points[k].profit > sweep.points[best].profit) best = k;
+    tab.bestRow = kDensityFirstSweepRow + best;
+    for (int c = 0; c < g.cols(); ++c) g.setCellBackColour(tab.bestRow, c, kBestDensityColour);
+
+    g.setTextMatrix(8, 1, "--- No Density Change ---");
+    g.setTextMatrix(9, 0, "Birds / sq m/ yr");
+    g.setTextMatrix(9, 1, "Profit/ sq m");
+    g.setTextMatrix(9, 2, "Time between Flocks");
+    if (sweep.grown > 2) fillDaysSweep(m, tab, TextToDouble(marketAgeText), sweep.points[2].profit);
+    return sweep;
+}
+
+void fillDaysSweep(const DataModel& m, DensityTab& tab, double marketAge, double middleProfit) {
+    const double A = std::ceil(marketAge);
+    const double y0 = A + m.Density(2) > 0 ? 365 / (A + m.Density(2)) : 0;
+    const double perFlock = y0 > 0 ? middleProfit / y0 : 0;
+    Grid& g = tab.GridDensity;
+    for (int j = 1; j <= kDensitySweepSize; ++j) {
+        const double days = m.Density(2) + j - 3;
+        const double y = A + days > 0 ? 365 / (A + days) : 0;
+        const int row = kDensityDaysRow + j - 1;
+        g.setTextMatrix(row, 2, plainNumber(days) + " days");
+        g.setTextMatrix(row, 1, FormatSig4(perFlock * y));
+        g.setTextMatrix(row, 0, FormatSig4(y * m.Density(1)));
+    }
+}
+
+void useDifferentDensity(DataModel& m, const DensityTab& tab, Prompter& prompter) {
+    m.Density(1) = TextToDouble(tab.txtBirdNo);
+    if (m.Density(1) == 0) {
+        m.Density(0) = 0;
+        m.DensityOverride = false;
+        return;
+    }
+    const std::optional<std::string> answer = prompter.inputText(
+        "Enter the Birds per Square Meter to be run, Enter Zero Now or Later to Remove the Value");
+    if (!answer) return;
+    m.Density(0) = TextToDouble(*answer);
+    m.DensityOverride = m.Density(0) != 0;
+    if (m.DensityOverride)
+        prompter.message("Using Curren Density Equal " + FormatSig4(m.Density(0)) + " Calibration value is " +
+                         FormatSig4(m.Density(1)));
+}
+
+bool saveDensityTab(DataModel& m, const DensityTab& tab, Prompter& prompter) {
+    readDensityBoxes(m, tab, true);
+    const std::filesystem::path file = densityFilePath(m);
+    if (file.empty()) return false;
+    try {
+        writeTextLines(file, densityFileLines(m, tab));
+    } catch (const FileError& e) {
+        prompter.message(e.what());
+        return false;
+    }
+    return true;
+}
+
+void closeDensityTab(DataModel& m) {
+    if (!m.DensityOverride) m.Density(0) = 0;
+}
+
+std::filesystem::path densityFilePath(const DataModel& m) {
+    std::string name = m.LocationName;
+    RemoveBlanks(name);
+    if (name.empty()) return {};
+    return locationFile(m, name + ".den");
+}
+
+std::filesystem::path densityReportPath(const DataModel& m) {
+    return locationFile(m, m.LocationName + "Density.txt");
+}
+
+std::vector<std::string> densityFileLines(const DataModel& m, const DensityTab& tab) {
+    auto box = [](const std::string& text) { return TrimTrailingBlanks(CommaToPoint(text)); };
+    return {box(tab.txtBirdNo) + "  No of birds per sq meter", box(tab.txtDaysOpen) + " Days between flocks",
+            box(tab.txtBVal) + " Value of average bird",
+            box(tab.TextAddcost) + langText(m, kTextAddedCostLabel),
+            box(tab.TextNoBirds) + "Incremental change"};
+}
+
+void appendDensityReport(const DataModel& m, std::vector<std::string>& lines) {
+    const std::string T247 = langText(m, kTextMales), T161 = langText(m, kTextFemales),
+                      T261 = langText(m, kTextMixed), T185 = langText(m, kTextFeedColumn);
+    lines.push_back(plainNumber(m.Density(0)) + " Birds / Sq; Meter; ");
+    lines.push_back("Age  Live Wt " + T247 + "   Live Wt " + T161 + " Live Wt " + T261 + T185 + " In " +
+                    T247 + "   Feed In " + T161 + " Feed In " + T261 + " Total Feed In " + T247 +
+                    " Total Feed In " + T161 + " Total Feed In " + T261 + " Cost per WT " + T247 +
+                    " Cost per Wt " + T161 + " Cost per Wt " + T261);
+    // Males, females, then the mixed flock, as the titles.
+    const int order[3] = {kMales, kFemales, kMixed};
+    double total[3] = {};
+    const int fs = m.FlockSex;
+    for (int d = 1; d <= kMaxDay && m.BodyWeight(fs, d) > 0; ++d) {
+        std::string weights, intakes, totals, costs;
+        for (int k = 0; k < 3; ++k) {
+            const int s = order[k];
+            const double weight = ConvertWeight(m, 2, m.BodyWeight(s, d) / 1000);
+            const double intake = ConvertWeight(m, 2, m.FeedIntake(s, d));
+            total[k] += intake;
+            weights.append("\t").append(FormatSig4(weight));
+            intakes.append("\t").append(FormatSig4(intake));
+            totals.append("\t").append(FormatSig4(total[k]));
+            // A sex not grown has no cost per weight.
+            costs.append("\t").append(FormatSig5(weight > 0 ? m.CumFeedCost(s, d) / weight : 0.0));
+        }
+        lines.push_back(integerText(d) + " " + weights + intakes + totals + costs);
+    }
+}
+
+const std::vector<FixedCaption>& densityTabCaptions() {
+    static const std::vector<FixedCaption> captions = {
+        {"Label1", " Birds per sq. meter."},
+        {"Label4", "Average Days between flocks."},
+        {"Label2", " Value per Bird to allow an estimate of profit."},
+        {"LabelBrids", "Incremental No. of Brids to Increase / Decrease"},
+        {"Label3",
+         "ReCalculate grows the flock at the calibration density; Evaluate Density grows it at "
+         "two steps below and above, and works out the days between flocks."},
+        {"Command1", "ReCalculate"},
+        {"Evaluate", "Evaluate Density"},
+        {"Command2", "Use a Different Density"},
+    };
+    return captions;
+}
+
+}  // namespace avistrel::core

@@ -1,0 +1,26 @@
+// The main window's commands that open the flock windows: splitting and thinning, flock density.
+#pragma once
+
+#include <QObject>
+
+#include "core/workspace/workspace.h"
+
+namespace avistrel::ui {
+
+class MainWindow;
+
+class FlockCommands : public QObject {
+    Q_OBJECT
+
+  public:
+    FlockCommands(core::Workspace& workspace, MainWindow& window);
+
+    // Opens the flock-definition window on its thinning (0) or density (1) tab.
+    void openFlockDefinition(int tab);
+
+  private:
+    core::Workspace& workspace_;
+    MainWindow& window_;
+};
+
+}  // namespace avistrel::ui

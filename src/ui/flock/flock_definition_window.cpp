@@ -1,0 +1,234 @@
+// The flock-definition window: thinning plan and stocking-density economics.
+#include "ui/flock/flock_definition_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "core/data/language.h"
+#include "core/data/text_ids.h"
+#include "platform/qt/captions.h"
+#include "platform/qt/qt_helpers.h"
+
+namespace avistrel::ui {
+
+using platform::qs;
+
+namespace {
+
+std::string text(const QLineEdit* box) { return box->text().toStdString(); }
+
+}  // namespace
+
+FlockDefinitionWindow::FlockDefinitionWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow,
+                                             int tab, QWidget* parent)
+    : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
+    setObjectName("FlockDef");
+    setWindowTitle("Flock Splitting and Thinning");
+    auto* layout = new QVBoxLayout(this);
+    AV_NAMED(SSTab1, QTabWidget);
+    layout->addWidget(SSTab1);
+
+    // Thinning tab.
+    auto* thinTab = new QWidget;
+    auto* thin = new QGridLayout(thinTab);
+    for (int i = 0; i < 3; ++i) {
+        optThinType[i] = new QRadioButton;
+        optThinType[i]->setObjectName(QString("optThinType%1").arg(i));
+        thin->addWidget(optThinType[i], i, 0, 1, 3);
+    }
+    AV_NAMED(lblSplit, QLabel);
+    AV_NAMED(txtSplitAge, QLineEdit);
+    thin->addWidget(lblSplit, 3, 0);
+    thin->addWidget(txtSplitAge, 3, 1);
+    AV_NAMED(cmbNumThinnings, QComboBox);
+    for (int k = 1; k <= core::kMaxCatches; ++k) cmbNumThinnings->addItem(QString::number(k));
+    thin->addWidget(new QLabel("Number of thinnings"), 4, 0);
+    thin->addWidget(cmbNumThinnings, 4, 1);
+    AV_NAMED(lblThin, QLabel);
+    lblThin->setWordWrap(true);
+    thin->addWidget(lblThin, 5, 0, 1, 3);
+    AV_NAMED(vsFlexgrid1, platform::GridView);
+    vsFlexgrid1->setGrid(&thinning.vsFlexgrid1);
+    thin->addWidget(vsFlexgrid1, 6, 0, 1, 3);
+    SSTab1->addTab(thinTab, "Splitting and Thinning");
+
+    // Economics tab.
+    auto* econTab = new QWidget;
+    auto* econ = new QGridLayout(econTab);
+    AV_NAMED(Label1, QLabel);
+    AV_NAMED(txtBirdNo, QLineEdit);
+    auto* Label4 = new QLabel;
+    Label4->setObjectName("Label4");
+    AV_NAMED(txtDaysOpen, QLineEdit);
+    auto* Label2 = new QLabel;
+    Label2->setObjectName("Label2");
+    AV_NAMED(txtBVal, QLineEdit);
+    AV_NAMED(Label5, QLabel);
+    Label5->setWordWrap(true);
+    AV_NAMED(TextAddcost, QLineEdit);
+    auto* LabelBrids = new QLabel;
+    LabelBrids->setObjectName("LabelBrids");
+    AV_NAMED(TextNoBirds, QLineEdit);
+    const std::pair<QLabel*, QLineEdit*> boxes[] = {{Label1, txtBirdNo},
+                                                    {Label4, txtDaysOpen},
+                                                    {Label2, txtBVal},
+                                                    {Label5, TextAddcost},
+                                                    {LabelBrids, TextNoBirds}};
+    int row = 0;
+    for (const auto& [label, box] : boxes) {
+        box->setMaximumWidth(100);
+        econ->addWidget(box, row, 0);
+        econ->addWidget(label, row++, 1);
+    }
+    auto* Label3 = new QLabel;
+    Label3->setObjectName("Label3");
+    Label3->setWordWrap(true);
+    econ->addWidget(Label3, row++, 0, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    AV_NAMED(Command1, QPushButton);
+    AV_NAMED(Evaluate, QPushButton);
+    AV_NAMED(Command2, QPushButton);
+    for (QPushButton* b : {Command1, Evaluate, Command2}) buttons->addWidget(b);
+    econ->addLayout(buttons, row++, 0, 1, 2);
+    AV_NAMED(GridDensity, platform::GridView);
+    GridDensity->setGrid(&density.GridDensity);
+    GridDensity->useSharedKeys(&workspace.clipboard());
+    econ->addWidget(GridDensity, row, 0, 1, 2);
+    SSTab1->addTab(econTab, "Flock Density");
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    AV_NAMED(cmdOK, QPushButton);
+    AV_NAMED(CmdCancel, QPushButton);
+    bottom->addWidget(cmdOK);
+    bottom->addWidget(CmdCancel);
+    layout->addLayout(bottom);
+
+    captionMisses_ = platform::applyCaptions(*this, core::flockDefinitionFixedCaptions());
+    for (const std::string& miss : platform::applyCaptions(*this, core::densityTabCaptions()))
+        captionMisses_.push_back(miss);
+
+    DataModel& m = workspace.model();
+    core::loadThinningTab(m, thinning);
+    optThinType[core::kSplitFlock]->setEnabled(thinning.splitAllowed);
+    optThinType[thinning.typeChoice]->setChecked(true);
+    cmbNumThinnings->setCurrentIndex(thinning.countIndex);
+    thinning.vsFlexgrid1.setEditable(true);
+    showThinningChoice();
+    core::loadDensityTab(m, density);
+    showDensityBoxes();
+    SSTab1->setCurrentIndex(tab == 1 ? 1 : 0);
+
+    for (int i = 0; i < 3; ++i)
+        connect(optThinType[i], &QRadioButton::clicked, this, [this, i] { optThinType_Click(i); });
+    connect(cmbNumThinnings, &QComboBox::activated, this, [this](int i) { cmbNumThinnings_Click(i); });
+    connect(vsFlexgrid1, &platform::GridView::afterEdit, this,
+            [this](int r, int c) { vsFlexgrid1_AfterEdit(r, c); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(CmdCancel, &QPushButton::clicked, this, [this] { close(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Evaluate, &QPushButton::clicked, this, [this] { Evaluate_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    vsFlexgrid1->useSharedKeys(&workspace.clipboard());
+    resize(760, 560);
+}
+
+FlockDefinitionWindow::~FlockDefinitionWindow() {
+    vsFlexgrid1->setGrid(nullptr);
+    GridDensity->setGrid(nullptr);
+}
+
+void FlockDefinitionWindow::showThinningChoice() {
+    txtSplitAge->setEnabled(thinning.splitWeightOn());
+    lblSplit->setEnabled(thinning.splitWeightOn());
+    lblThin->setEnabled(thinning.gridOn());
+    cmbNumThinnings->setEnabled(thinning.gridOn());
+    vsFlexgrid1->setEnabled(thinning.gridOn());
+}
+
+void FlockDefinitionWindow::optThinType_Click(int index) {
+    thinning.typeChoice = index;
+    showThinningChoice();
+    // The notices follow the choice while the window is open; the flock's plan changes on OK.
+    mainWindow_.showThinningNotices(index > core::kNoThinning);
+    if (index == core::kSplitFlock) txtSplitAge->setFocus();
+}
+
+void FlockDefinitionWindow::cmbNumThinnings_Click(int index) {
+    core::chooseCatchCount(workspace_.model(), thinning, index);
+}
+
+void FlockDefinitionWindow::vsFlexgrid1_AfterEdit(int row, int col) {
+    (void)row;
+    if (col == 0) return;
+    if (core::checkBirdsLeft(thinning, workspace_.prompter()))
+        Label1->setText(qs(langText(workspace_.model(), kTextBirdsPlacedPerSqMetre)));
+}
+
+void FlockDefinitionWindow::cmdOK_Click() {
+    DataModel& m = workspace_.model();
+    if (SSTab1->currentIndex() == 0) {
+        thinning.txtSplitAge = text(txtSplitAge);
+        const core::ThinningSave saved = core::saveThinningTab(m, thinning, workspace_.prompter());
+        if (saved == core::ThinningSave::Refused) return;
+        mainWindow_.showThinningNotices(m.ThinType > core::kNoThinning);
+        if (saved == core::ThinningSave::Saved)
+            mainWindow_.showStatus(core::thinningFilePath(m).string() + " written");
+    } else {
+        readDensityBoxes();
+        if (!core::saveDensityTab(m, density, workspace_.prompter())) return;
+    }
+    close();
+}
+
+void FlockDefinitionWindow::readDensityBoxes() {
+    density.txtBirdNo = text(txtBirdNo);
+    density.txtDaysOpen = text(txtDaysOpen);
+    density.txtBVal = text(txtBVal);
+    density.TextAddcost = text(TextAddcost);
+    density.TextNoBirds = text(TextNoBirds);
+}
+
+void FlockDefinitionWindow::showDensityBoxes() {
+    txtBirdNo->setText(qs(density.txtBirdNo));
+    txtDaysOpen->setText(qs(density.txtDaysOpen));
+    txtBVal->setText(qs(density.txtBVal));
+    TextAddcost->setText(qs(density.TextAddcost));
+    TextNoBirds->setText(qs(density.TextNoBirds));
+    Label5->setText(qs(density.Label5));
+}
+
+void FlockDefinitionWindow::Command1_Click() {
+    readDensityBoxes();
+    platform::BusyCursor busy;
+    core::recalculateDensity(workspace_.model(), density, mainWindow_.readForm().Text6,
+                             workspace_.prompter());
+}
+
+void FlockDefinitionWindow::Evaluate_Click() {
+    readDensityBoxes();
+    platform::BusyCursor busy;
+    core::evaluateDensity(workspace_.model(), density, mainWindow_.readForm().Text6, workspace_.prompter());
+}
+
+void FlockDefinitionWindow::Command2_Click() {
+    readDensityBoxes();
+    core::useDifferentDensity(workspace_.model(), density, workspace_.prompter());
+}
+
+void FlockDefinitionWindow::closeEvent(QCloseEvent* event) {
+    core::closeDensityTab(workspace_.model());
+    // Closed without OK: the notices show the flock's plan again.
+    mainWindow_.showThinningNotices(workspace_.model().ThinType > core::kNoThinning);
+    QWidget::closeEvent(event);
+}
+
+}  // namespace avistrel::ui

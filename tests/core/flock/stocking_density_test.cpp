@@ -1,0 +1,157 @@
+// The economics tab of the flock-definition window: the density sweep priced growout by growout,
+// the days-between-flocks table, the density file and the daily report in the location's folder.
+#include "core/flock/stocking_density.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/data/number_text.h"
+#include "core/data/text_file.h"
+#include "core/main_window/side_files.h"
+#include "core/model/flock_economics.h"
+#include "core/model/growth_run.h"
+#include "support/growth_fixture.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
+
+namespace avistrel::core {
+namespace {
+
+struct DensityTabTest : ::testing::Test {
+    testing::TempFolder folder;
+    std::unique_ptr<DataModel> m = std::make_unique<DataModel>();
+    ScriptedPrompter prompter;
+    DensityTab tab;
+
+    void SetUp() override {
+        testing::setTypicalFlock(*m, kMixed);
+        m->LocationFolder = folder.path().string() + "/";
+        m->LocationName = "Farm1";
+        m->ChickCost = 0.35;
+        tab.txtBirdNo = "12";
+        tab.txtDaysOpen = "10";
+        tab.txtBVal = "3,2";
+        tab.TextAddcost = "0,5";
+        tab.TextNoBirds = "1";
+        loadDensityTab(*m, tab);
+    }
+};
+
+// Each sweep row is the growout and economics of its density, priced on its own feed even when an
+// optimisation left its cost behind; the density in use is put back and the best row is marked.
+TEST_F(DensityTabTest, SweepRowsAreTheEconomicsOfEachDensity) {
+    m->BestCost = 9.99;  // an earlier optimisation's cost per bird
+    m->Density(0) = 0;
+    const DensitySweep sweep = evaluateDensity(*m, tab, "42", prompter);
+    ASSERT_TRUE(sweep.completed());
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+    EXPECT_DOUBLE_EQ(m->Density(5), 0.5 + 0.35) << "a decimal comma in the added cost is read";
+    EXPECT_DOUBLE_EQ(m->Density(0), 0) << "the density in use is what it was";
+    EXPECT_DOUBLE_EQ(m->BestCost, 9.99);
+
+    // One cell checked against a growout and economics of its own at 13 birds per square metre.
+    auto alone = std::make_unique<DataModel>(*m);
+    alone->BestCost = 0;
+    alone->Density(0) = 13;
+    ASSERT_EQ(RunGrowthModel(*alone).outcome, GrowthOutcome::Reached);
+    CalcFlockEconomics(*alone, "42");
+    EXPECT_DOUBLE_EQ(sweep.points[3].profit, alone->Density(4));
+    EXPECT_EQ(tab.GridDensity.textMatrix(6, 0), "13.00 per sq. meter");
+    EXPECT_EQ(tab.GridDensity.textMatrix(6, 1), FormatSig4(alone->Density(4)));
+    EXPECT_EQ(tab.GridDensity.textMatrix(6, 4), FormatSig5(alone->FeedGainCalc));
+
+    for (int k = 0; k < kDensitySweepSize; ++k) EXPECT_DOUBLE_EQ(sweep.points[k].density, 10 + k);
+    int best = 0;
+    for (int k = 1; k < kDensitySweepSize; ++k)
+        if (sweep.points[k].profit > sweep.points[best].profit) best = k;
+    EXPECT_EQ(tab.bestRow, kDensityFirstSweepRow + best);
+    EXPECT_EQ(tab.GridDensity.cellBackColour(tab.bestRow, 1), kBestDensityColour);
+
+    // The daily report: five blocks in the location's folder, one line per day grown.
+    const auto report = readTextLines(folder / "Farm1Density.txt");
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report[0], "10 Birds / Sq; Meter; ");
+    EXPECT_EQ(report[2].substr(0, 5), " 1 \t0");
+    int blocks = 0;
+    for (const std::string& line : report) blocks += line.find("Birds / Sq; Meter;") != std::string::npos;
+    EXPECT_EQ(blocks, 5);
+}
+
+TEST_F(DensityTabTest, DaysTableFollowsTheMarketAgeRoundedUp) {
+    readDensityBoxes(*m, tab, true);
+    const double middle = 20;  // profit per square metre and year at the calibration density
+    for (const char* age : {"41.3", "42"}) {
+        SCOPED_TRACE(age);
+        fillDaysSweep(*m, tab, TextToDouble(age), middle);
+        const double days[5] = {8, 9, 10, 11, 12};
+        for (int j = 0; j < 5; ++j) {
+            const double y = 365 / (42 + days[j]);
+            EXPECT_EQ(tab.GridDensity.textMatrix(kDensityDaysRow + j, 2),
+                      std::to_string(static_cast<int>(days[j])) + " days");
+            EXPECT_EQ(tab.GridDensity.textMatrix(kDensityDaysRow + j, 1),
+                      FormatSig4(middle / (365.0 / 52) * y));
+            EXPECT_EQ(tab.GridDensity.textMatrix(kDensityDaysRow + j, 0), FormatSig4(y * 12));
+        }
+        EXPECT_EQ(tab.GridDensity.textMatrix(12, 1), FormatSig4(middle));
+    }
+}
+
+TEST_F(DensityTabTest, NoSweepBeforeACurrentCalcAndAFailedGrowoutIsToldAndUndone) {
+    prompter.expectMessage("Run Current Calc First");
+    EXPECT_EQ(evaluateDensity(*m, tab, "", prompter).grown, 0);
+
+    // A growth failure left by an earlier run does not stop the sweep; a real one is told.
+    m->GrowthError = true;
+    m->Density(0) = 7;
+    m->DietTable(1, 1) = 1000;  // too little energy to grow on
+    prompter.expectMessage("The flock could not be grown at 10.00 per sq. meter");
+    EXPECT_EQ(evaluateDensity(*m, tab, "42", prompter).grown, 0);
+    EXPECT_DOUBLE_EQ(m->Density(0), 7);
+    EXPECT_DOUBLE_EQ(m->FinalAge, 42);
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+}
+
+TEST_F(DensityTabTest, DensityFileIsReadBackWithTheAddedCostWithoutTheChickCost) {
+    tab.txtBVal = "3,2  ";
+    ASSERT_TRUE(saveDensityTab(*m, tab, prompter));
+    const auto lines = readTextLines(folder / "Farm1.den");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "12  No of birds per sq meter");
+    EXPECT_EQ(lines[2], "3.2 Value of average bird");
+    EXPECT_EQ(lines[4], "1Incremental change");
+
+    auto back = std::make_unique<DataModel>();
+    back->LocationFolder = m->LocationFolder;
+    back->LocationName = "Farm1";
+    EXPECT_TRUE(DensityIn(*back).empty());
+    EXPECT_DOUBLE_EQ(back->Density(1), 12);
+    EXPECT_DOUBLE_EQ(back->Density(2), 10);
+    EXPECT_DOUBLE_EQ(back->Density(3), 3.2);
+    EXPECT_DOUBLE_EQ(back->DensityAddedCost, 0.5);
+    EXPECT_DOUBLE_EQ(back->Density(6), 1);
+
+    // Opening the window again shows the added cost as typed, not with the chick cost in it.
+    back->ChickCost = 0.35;
+    DensityTab again;
+    loadDensityTab(*back, again);
+    EXPECT_EQ(again.TextAddcost, FormatSig5(0.5));
+}
+
+TEST_F(DensityTabTest, DifferentDensityStaysOnlyWhenFixed) {
+    prompter.expectInput(
+        "Enter the Birds per Square Meter to be run, Enter Zero Now or Later to Remove the Value", "14");
+    prompter.expectMessage("Using Curren Density Equal 14.00 Calibration value is 12.00");
+    useDifferentDensity(*m, tab, prompter);
+    closeDensityTab(*m);
+    EXPECT_DOUBLE_EQ(m->Density(0), 14);
+
+    tab.txtBirdNo = "0";
+    useDifferentDensity(*m, tab, prompter);  // asks nothing
+    closeDensityTab(*m);
+    EXPECT_DOUBLE_EQ(m->Density(0), 0);
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+}
+
+}  // namespace
+}  // namespace avistrel::core

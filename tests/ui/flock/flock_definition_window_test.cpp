@@ -1,0 +1,115 @@
+// The flock-definition window on its own: captions, a thinning plan typed through the grid and saved
+// with OK, Cancel leaving the flock as it was, and the density sweep filling its grid.
+#include "ui/flock/flock_definition_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "core/data/text_file.h"
+#include "support/growth_fixture.h"
+#include "support/memory_clipboard.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
+
+namespace avistrel::ui {
+namespace {
+
+struct FakeMainWindow : core::MainWindowAccess {
+    core::CurrentFlockForm form;
+    bool notices = false;
+    core::CurrentFlockForm readForm() const override { return form; }
+    void showForm(const core::CurrentFlockForm& f) override { form = f; }
+    int currentTab() const override { return form.tab; }
+    void showTab(int tab) override { form.tab = tab; }
+    void widenCurrentDiets(int) override {}
+    void runCurrentCalc() override {}
+    void showStatus(const std::string&) override {}
+    void showThinningNotices(bool shown) override { notices = shown; }
+};
+
+struct FlockDefinitionRoad : ::testing::Test {
+    testing::TempFolder folder;
+    core::ScriptedPrompter prompter;
+    core::MemoryClipboard clipboard;
+    core::Workspace workspace{prompter, clipboard};
+    FakeMainWindow main;
+
+    void SetUp() override {
+        DataModel& m = workspace.model();
+        testing::setTypicalFlock(m, kMixed);
+        m.LocationFolder = folder.path().string() + "/";
+        m.LocationName = "Farm1";
+        main.form.Text6 = "42";
+    }
+};
+
+TEST_F(FlockDefinitionRoad, ThinningTypedAndSavedWithOkAndCancelChangesNothing) {
+    DataModel& m = workspace.model();
+    {
+        FlockDefinitionWindow window(workspace, main, 0);
+        EXPECT_TRUE(window.captionMisses().empty()) << ::testing::PrintToString(window.captionMisses());
+        window.show();
+        window.optThinType[core::kThinFlock]->click();
+        EXPECT_TRUE(main.notices);
+        window.cmbNumThinnings->setCurrentIndex(1);
+        window.cmbNumThinnings_Click(1);
+        window.thinning.vsFlexgrid1.setTextMatrix(1, 0, "1.8");
+        window.thinning.vsFlexgrid1.setTextMatrix(1, 1, "20");
+        window.thinning.vsFlexgrid1.setTextMatrix(1, 2, "50");
+        window.thinning.vsFlexgrid1.setTextMatrix(2, 0, "2.4");
+        window.thinning.vsFlexgrid1.setTextMatrix(2, 1, "30");
+        window.thinning.vsFlexgrid1.setTextMatrix(2, 2, "0");
+        emit window.vsFlexgrid1->afterEdit(2, 1);
+        EXPECT_DOUBLE_EQ(window.thinning.PercentFlock, 50);
+        window.grab().save("/tmp/flock_definition_thinning.png");
+        window.cmdOK->click();
+        EXPECT_FALSE(window.isVisible());
+    }
+    EXPECT_EQ(m.ThinType, core::kThinFlock);
+    EXPECT_EQ(m.NumThin, 2);
+    EXPECT_DOUBLE_EQ(m.ThinPlan(2, 2), 100);
+    EXPECT_TRUE(FileExists(folder / "Farm1.thn"));
+
+    // A split chosen and then cancelled leaves the plan as it was saved.
+    {
+        FlockDefinitionWindow window(workspace, main, 0);
+        window.show();
+        window.optThinType[core::kSplitFlock]->click();
+        window.txtSplitAge->setText("2.0");
+        window.CmdCancel->click();
+    }
+    EXPECT_EQ(m.ThinType, core::kThinFlock);
+    EXPECT_DOUBLE_EQ(m.ThinPlan(1, 0), 20);
+    EXPECT_TRUE(main.notices);
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+}
+
+TEST_F(FlockDefinitionRoad, DensitySweepFillsTheGridAndOkWritesTheDensityFile) {
+    FlockDefinitionWindow window(workspace, main, 1);
+    EXPECT_EQ(window.SSTab1->currentIndex(), 1);
+    window.show();
+    window.txtBirdNo->setText("12");
+    window.txtDaysOpen->setText("10");
+    window.txtBVal->setText("3.2");
+    window.TextAddcost->setText("0,5");
+    window.TextNoBirds->setText("1");
+    window.Evaluate->click();
+    EXPECT_EQ(window.density.GridDensity.textMatrix(5, 0), "12.00 per sq. meter");
+    EXPECT_GE(window.density.bestRow, core::kDensityFirstSweepRow);
+    EXPECT_FALSE(window.density.GridDensity.textMatrix(12, 1).empty());
+    window.resize(900, 620);
+    window.grab().save("/tmp/flock_definition_density.png");
+    window.cmdOK->click();
+    EXPECT_TRUE(FileExists(folder / "Farm1.den"));
+    EXPECT_TRUE(FileExists(folder / "Farm1Density.txt"));
+    EXPECT_DOUBLE_EQ(workspace.model().Density(0), 0) << "no density was fixed";
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+}
+
+}  // namespace
+}  // namespace avistrel::ui
