@@ -2,6 +2,7 @@
 // demo location is chosen and read; a later start keeps the size of the last run and chooses nothing.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -62,6 +63,17 @@ TEST(FirstStartTest, ALaterStartTakesTheKeptSizeAndChoosesNoLocation) {
         EXPECT_EQ(w.List1->currentText(), "") << "a user who has started before chooses the location";
     }
     std::filesystem::remove_all(program);
+}
+
+TEST(FirstStartTest, AtALaptopsSizeEveryDietColumnOfTheDemoLocationIsInView) {
+    FreshInstall s("laptop_size", true);
+    MainWindow& w = *s.window;
+    w.resize(1366, 768);
+    w.SSTab1->setCurrentIndex(1);
+    w.show();
+    QApplication::processEvents();
+    const int needed = w.GridCurrFeed->widthForColumns(s.model->DietCount);
+    EXPECT_GE(w.GridCurrFeed->width(), needed) << "diets: " << s.model->DietCount;
 }
 
 }  // namespace
