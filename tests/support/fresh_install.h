@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "core/main_window/program_folder.h"
 #include "core/workspace/workspace.h"
 #include "platform/qt/qt_clipboard.h"
 #include "support/scripted_prompter.h"
@@ -28,9 +29,13 @@ struct FreshInstall {
     DataModel* model = &workspace.model();
     std::unique_ptr<MainWindow> window;
 
-    explicit FreshInstall(const std::string& name) {
+    // By default the folder was seeded by an earlier start, so the window opens at its kept size
+    // with no location chosen and the test walks the user's road from there; firstStart leaves the
+    // folder to this start, which opens the demo location itself.
+    explicit FreshInstall(const std::string& name, bool firstStart = false) {
         program = std::filesystem::temp_directory_path() / ("avistrel_ui_" + name);
         std::filesystem::remove_all(program);
+        if (!firstStart) core::seedProgramFolder(AVISTREL_DATA_DIR, program);
         window = std::make_unique<MainWindow>(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
         EXPECT_TRUE(window->startUp());
     }

@@ -34,6 +34,9 @@ bool startProgram(Workspace& ws, const StartUpPlace& place, StartUpWindow& windo
     if (!place.shortDateFormat.empty()) m.ShortDateFormat = place.shortDateFormat;
 
     // The program folder: the user's own, seeded from the installation on first start.
+    std::error_code ec;
+    const bool firstStart = !place.defaults.empty() && (!std::filesystem::exists(place.program, ec) ||
+                                                        std::filesystem::is_empty(place.program, ec));
     if (!place.defaults.empty())
         for (const std::string& f : seedProgramFolder(place.defaults, place.program))
             window.note("Could not copy " + f, kCopyNoteSeconds);
@@ -78,7 +81,9 @@ bool startProgram(Workspace& ws, const StartUpPlace& place, StartUpWindow& windo
 
     InitPartModel(m);
     m.DataExt = ".dts";
-    window.finish();
+    window.finish(firstStart);
+    if (firstStart && std::filesystem::exists(place.program / (std::string(kDemoLocationName) + ".dts"), ec))
+        window.openLocation(kDemoLocationName);
     return true;
 }
 

@@ -29,9 +29,17 @@ class StartUpWindow {
     virtual void listLocations() = 0;
     // The main grids are set up: the window shows them as it opens.
     virtual void showGrids() = 0;
-    // Last: the diet-change list, the column widths kept, the window's size and place.
-    virtual void finish() = 0;
+    // Last: the diet-change list, the column widths kept, the window's size and place. On the first
+    // start (the program folder was just seeded) the window fills the screen's free area; later it
+    // takes the size kept in the settings, as far as the screen has room for it.
+    virtual void finish(bool firstStart) = 0;
+    // The first start only, after finish: the demo location is chosen and read, so that a new user
+    // meets a location with data in every tab.
+    virtual void openLocation(const std::string& name) = 0;
 };
+
+// The location the installation ships for a new user to try the program on.
+inline constexpr const char* kDemoLocationName = "DemoFarm";
 
 // Where the program finds its files and how the desktop writes dates and numbers.
 struct StartUpPlace {

@@ -136,6 +136,7 @@ class MainWindow::StartUp : public core::StartUpWindow {
     void applyLanguage() override { w_.formsetup(); }
 
     void applySettings(const core::WindowSettings& settings) override {
+        kept_ = settings;
         w_.ChangeMarkColour = core::rgb(255, 128, 128);
         w_.ColWidthCurrFeed = settings.colWidthCurrFeed;
         w_.ColWidthFormula = settings.colWidthFormula;
@@ -171,7 +172,7 @@ class MainWindow::StartUp : public core::StartUpWindow {
         w_.showtemp();
     }
 
-    void finish() override {
+    void finish(bool firstStart) override {
         const DataModel& m = w_.model_;
         w_.List2->clear();
         w_.List2->addItem(qs(langText(m, kTextFlockAge)));
@@ -187,18 +188,38 @@ class MainWindow::StartUp : public core::StartUpWindow {
         w_.CommandCarcYield->setVisible(false);
         w_.SSTab1->setCurrentIndex(core::kCalibrationTab);
         w_.TextProfitperBird->setVisible(false);
-        // The design size; a screen too small for it, or a layout that needs more, wins.
-        QSize size(platform::twipsToPixels(16000, &w_), platform::twipsToPixels(10000, &w_));
-        size = size.expandedTo(w_.minimumSizeHint());
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            size = size.boundedTo(screen->availableGeometry().size());
-        w_.resize(size);
-        w_.CenterForm(&w_);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (firstStart && screen) {
+            // A new user meets the program on the whole of the screen's free area.
+            const QRect area = screen->availableGeometry();
+            w_.resize(area.size());
+            w_.move(area.topLeft());
+        } else {
+            // The size kept from the last run (the design size before any was kept); a layout that
+            // needs more wins, and the screen's free area bounds both.
+            QSize size(platform::twipsToPixels(static_cast<int>(kept_.width), &w_),
+                       platform::twipsToPixels(static_cast<int>(kept_.height), &w_));
+            size = size.expandedTo(w_.minimumSizeHint());
+            if (screen) size = size.boundedTo(screen->availableGeometry().size());
+            w_.resize(size);
+            w_.CenterForm(&w_);
+        }
         w_.menuCommands->followRoutedCommands();
+    }
+
+    void openLocation(const std::string& name) override {
+        const int i = w_.List1->findText(qs(name), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (i < 0) return;
+        {
+            const QSignalBlocker quiet(w_.List1);
+            w_.List1->setCurrentIndex(i);
+        }
+        w_.locationCommands->List1_Click();
     }
 
   private:
     MainWindow& w_;
+    core::WindowSettings kept_;
 };
 
 bool MainWindow::startUp() {

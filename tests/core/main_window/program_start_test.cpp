@@ -43,7 +43,8 @@ struct RecordingWindow : StartUpWindow {
     void showGrids() override {
         steps.push_back(ws.grids().GridOpt.textMatrix(0, 2).empty() ? "grids not set up" : "grids");
     }
-    void finish() override { steps.push_back("finish"); }
+    void finish(bool firstStart) override { steps.push_back(firstStart ? "finish first" : "finish"); }
+    void openLocation(const std::string& name) override { steps.push_back("open " + name); }
 };
 
 struct Folder {
@@ -63,8 +64,8 @@ TEST(ProgramStartTest, FirstStartSeedsTheFolderAndRunsTheWindowStepsInOrder) {
     const StartUpPlace place{AVISTREL_DATA_DIR, program.path, "English", "dd/MM/yyyy", ','};
 
     ASSERT_TRUE(startProgram(ws, place, window)) << ::testing::PrintToString(prompter.shown());
-    EXPECT_EQ(window.steps,
-              (std::vector<std::string>{"look", "language", "settings", "locations", "grids", "finish"}));
+    EXPECT_EQ(window.steps, (std::vector<std::string>{"look", "language", "settings", "locations", "grids",
+                                                      "finish first", "open DemoFarm"}));
     EXPECT_TRUE(fs::exists(program.path / "English.txt"));
     const DataModel& m = ws.model();
     EXPECT_EQ(m.ProgramFolder, folderText(program.path));
@@ -96,6 +97,9 @@ TEST(ProgramStartTest, SettingsOfTheLastRunReachTheModelAndTheWindow) {
     EXPECT_EQ(ws.model().NutNameFile, "/data/names.nut");
     EXPECT_EQ(ws.model().DecimalComma, 0);
     EXPECT_EQ(window.settings.colWidthCurrFeed, 2200);
+    // A folder the user already has is a later start: the window keeps its size and no location is
+    // chosen for the user.
+    EXPECT_EQ(window.steps.back(), "finish");
 }
 
 TEST(ProgramStartTest, NoLanguageFileStopsWithItsMessageBeforeAnyOtherWindowStep) {

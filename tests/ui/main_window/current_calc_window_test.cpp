@@ -4,6 +4,8 @@
 // against the same Current Calc run by the core on a copy of the window's state.
 #include <gtest/gtest.h>
 
+#include "core/main_window/program_folder.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -50,6 +52,8 @@ struct DemoWindow {
             fs::temp_directory_path() /
             ("avistrel_ui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(program);
+        // Seeded by an earlier start: the user chooses the demo location on the road below.
+        core::seedProgramFolder(AVISTREL_DATA_DIR, program);
         window = std::make_unique<MainWindow>(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
     }
     ~DemoWindow() {

@@ -2,6 +2,8 @@
 // from one run to the next, and ends cleanly.
 #include <gtest/gtest.h>
 
+#include "core/main_window/program_folder.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -123,6 +125,8 @@ TEST(MainWindowTest, FitsAScreenOf1366By768) {
 
 TEST(MainWindowTest, PopupPasteFillsTheActiveGridFromSpreadsheetText) {
     Folder program("paste");
+    // A later start: the current diet grid is empty until a location is chosen.
+    core::seedProgramFolder(AVISTREL_DATA_DIR, program.path);
     Started s(AVISTREL_DATA_DIR, program.path);
     ASSERT_TRUE(s.ok);
     MainWindow& w = *s.window;

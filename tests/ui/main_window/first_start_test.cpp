@@ -1,0 +1,80 @@
+// The program's first start on a fresh installation: the window fills the screen's free area and the
+// demo location is chosen and read; a later start keeps the size of the last run and chooses nothing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <filesystem>
+
+#include "core/main_window/window_settings.h"
+#include "platform/qt/grid_view.h"
+#include "support/fresh_install.h"
+#include "ui/main_window/main_window.h"
+
+namespace avistrel::ui {
+namespace {
+
+using testing::FreshInstall;
+
+TEST(FirstStartTest, TheWindowFillsTheFreeAreaWithTheDemoLocationLoaded) {
+    FreshInstall s("first_start", true);
+    MainWindow& w = *s.window;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(w.size(), screen->availableGeometry().size());
+    EXPECT_EQ(w.pos(), screen->availableGeometry().topLeft());
+
+    EXPECT_TRUE(s.prompter.shown().empty()) << ::testing::PrintToString(s.prompter.shown());
+    EXPECT_EQ(w.List1->currentText(), "DemoFarm");
+    EXPECT_EQ(w.Text1->text(), "DemoFarm");
+    EXPECT_EQ(s.model->LocationName, "DemoFarm");
+    EXPECT_GT(s.model->DietCount, 0);
+    EXPECT_FALSE(w.textCurrDiet->text().isEmpty()) << "the current flock tab shows the location's diets";
+    EXPECT_FALSE(w.TextCalibDiet->text().isEmpty()) << "the calibration tab shows the location's diets";
+    EXPECT_FALSE(w.Command15->isHidden()) << "the diet commands come with the location";
+    EXPECT_TRUE(w.Command1->isEnabled()) << "Current Calc can run on the demo diets at once";
+}
+
+TEST(FirstStartTest, ALaterStartTakesTheKeptSizeAndChoosesNoLocation) {
+    const std::filesystem::path program = std::filesystem::temp_directory_path() / "avistrel_ui_later_start";
+    std::filesystem::remove_all(program);
+    std::filesystem::create_directories(program);
+    core::WindowSettings kept;
+    kept.width = 9000;
+    kept.height = 6000;
+    core::writeWindowSettings(program / core::kWindowSettingsFileName, kept);
+
+    core::ScriptedPrompter prompter;
+    platform::QtClipboard clipboard;
+    core::Workspace workspace{prompter, clipboard};
+    {
+        MainWindow w(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
+        ASSERT_TRUE(w.startUp());
+        const QSize wanted = QSize(platform::twipsToPixels(9000, &w), platform::twipsToPixels(6000, &w))
+                                 .expandedTo(w.minimumSizeHint());
+        const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+        EXPECT_EQ(w.size(), wanted.boundedTo(area)) << "the kept size, as far as the screen has room";
+        EXPECT_TRUE(area.expandedTo(w.size()) == area) << "the window stays on the screen";
+        EXPECT_EQ(w.List1->currentText(), "") << "a user who has started before chooses the location";
+    }
+    std::filesystem::remove_all(program);
+}
+
+TEST(FirstStartTest, AtALaptopsSizeEveryDietColumnOfTheDemoLocationIsInView) {
+    FreshInstall s("laptop_size", true);
+    MainWindow& w = *s.window;
+    w.resize(1366, 768);
+    w.SSTab1->setCurrentIndex(1);
+    w.show();
+    QApplication::processEvents();
+    const int needed = w.GridCurrFeed->widthForColumns(s.model->DietCount);
+    EXPECT_GE(w.GridCurrFeed->width(), needed) << "diets: " << s.model->DietCount;
+}
+
+}  // namespace
+}  // namespace avistrel::ui
