@@ -238,8 +238,7 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
         if (m.DietChangeBasis != 0) {
             m.DietAmount(d) = ConvertWeight(m, 1, c);
         } else {
-            // Every sex's programme: the fit grows each of them.
-            for (int s = kMixed; s <= kFemales; ++s) m.DietEndAge(s, d) = c;
+            m.DietEndAge(m.FlockSex, d) = c;
         }
         m.DietTable(d, 0) = ConvertWeight(m, 1, c);
         m.DietTable(d, 1) = ConvertEnergy(m, 1, TextToDouble(energyText));
