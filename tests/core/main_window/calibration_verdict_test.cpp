@@ -6,7 +6,7 @@
 
 #include "core/data/language.h"
 #include "core/main_window/run_calibration.h"
-#include "demo_calibration.h"
+#include "support/demo_calibration.h"
 
 namespace avistrel {
 namespace {

@@ -11,15 +11,15 @@
 #include <memory>
 #include <string>
 
-#include "../temp_folder.h"
 #include "core/data/breeds.h"
 #include "core/data/diet_file.h"
 #include "core/data/language.h"
 #include "core/data/location_load.h"
 #include "core/data/number_text.h"
-#include "core/grid/scripted_prompter.h"
 #include "core/main_window/location_choice.h"
 #include "core/main_window/location_list.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
 
 namespace avistrel {
 namespace {

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "../temp_folder.h"
 #include "core/data/breeds.h"
 #include "core/data/language.h"
 #include "core/data/location_files.h"
 #include "core/data/number_text.h"
 #include "core/data/units.h"
-#include "core/grid/scripted_prompter.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
 
 namespace avistrel {
 namespace {

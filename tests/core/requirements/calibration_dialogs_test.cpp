@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "../main_window/demo_calibration.h"
 #include "core/data/breeds.h"
 #include "core/data/language.h"
 #include "core/data/units.h"
-#include "core/grid/scripted_prompter.h"
 #include "core/requirements/calib_numbers.h"
 #include "core/requirements/observed_weights.h"
+#include "support/demo_calibration.h"
+#include "support/scripted_prompter.h"
 
 namespace avistrel {
 namespace {
