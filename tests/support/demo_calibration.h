@@ -12,7 +12,7 @@
 #include "core/data/location_load.h"
 #include "core/data/number_text.h"
 #include "core/data/units.h"
-#include "core/main_window/main_grids.h"
+#include "core/workspace/main_grids.h"
 #include "core/model/calibration.h"
 
 namespace avistrel::testing {
