@@ -12,8 +12,8 @@
 #include "core/data/location_load.h"
 #include "core/data/number_text.h"
 #include "core/data/units.h"
-#include "core/workspace/main_grids.h"
 #include "core/model/calibration.h"
+#include "core/workspace/main_grids.h"
 
 namespace avistrel::testing {
 

@@ -8,8 +8,8 @@
 #include "core/data/data_model.h"
 #include "core/data/location_files.h"
 #include "core/grid/prompter.h"
-#include "core/workspace/main_grids.h"
 #include "core/main_window/run_calibration.h"
+#include "core/workspace/main_grids.h"
 
 namespace avistrel::core {
 

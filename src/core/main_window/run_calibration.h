@@ -12,8 +12,8 @@
 #include "core/data/data_model.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
-#include "core/workspace/main_grids.h"
 #include "core/model/calibration.h"
+#include "core/workspace/main_grids.h"
 
 namespace avistrel::core {
 
