@@ -9,22 +9,25 @@
 #include <memory>
 #include <string>
 
+#include "core/workspace/workspace.h"
+#include "platform/qt/qt_clipboard.h"
 #include "support/scripted_prompter.h"
-#include "ui/shell/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace avistrel::ui::testing {
 
 struct FreshInstall {
     std::filesystem::path program;
-    std::unique_ptr<DataModel> model = std::make_unique<DataModel>();
     core::ScriptedPrompter prompter;
+    platform::QtClipboard clipboard;
+    core::Workspace workspace{prompter, clipboard};
+    DataModel* model = &workspace.model();
     std::unique_ptr<MainWindow> window;
 
     explicit FreshInstall(const std::string& name) {
         program = std::filesystem::temp_directory_path() / ("avistrel_ui_" + name);
         std::filesystem::remove_all(program);
-        window = std::make_unique<MainWindow>(*model, ProgramPaths{AVISTREL_DATA_DIR, program});
-        window->usePrompter(prompter);
+        window = std::make_unique<MainWindow>(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
         EXPECT_TRUE(window->startUp());
     }
     ~FreshInstall() {

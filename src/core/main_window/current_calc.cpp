@@ -10,6 +10,7 @@
 #include "core/data/error_text.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "core/flock/carcass.h"
 #include "core/flock/energy_eaten.h"
@@ -112,7 +113,7 @@ bool moveLastDietChange(DataModel& m, double withdrawalDays, double lastLength) 
 // restrictions, 0 when every diet shows a price. Such a cell reads as no price at all, and the
 // nutrients beside it are those of an earlier formula.
 int dietWithoutPrice(const DataModel& m, const Grid& currFeed) {
-    const std::string& note = langText(m, 215);
+    const std::string& note = langText(m, kTextInfeasible);
     if (note.empty()) return 0;
     const int diets = std::min(m.DietCount, std::min(currFeed.cols() - 1, kMaxDiet));
     for (int k = 1; k <= diets; ++k)
@@ -351,7 +352,7 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form,
         m.TargetKind = 2;
     }
     if (m.TargetValue == 0) {
-        prompter.message(langText(m, 349));
+        prompter.message(langText(m, kTextEnterFlockTarget));
         return stopped(CurrentCalcEnd::Refused);
     }
     if (enzymeOnTop) {
@@ -397,7 +398,8 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form,
 }  // namespace
 
 std::string restrictionReport(const DataModel& m, int diet) {
-    const std::string head = langText(m, 100) + std::to_string(diet) + " " + langText(m, 101);
+    const std::string head =
+        langText(m, kTextDiet) + std::to_string(diet) + " " + langText(m, kTextCouldNotMeetRestrictions);
     const int nuts = m.NutCount;
     std::string report;
     auto line = [&](const std::string& text) {
@@ -572,8 +574,8 @@ CurrentCalcResult CurrentCalc(CommandContext& ctx, CurrentFlockForm& form, const
         if (form.tab != kCurrentFlockTab) return calibrationRoad(ctx, form, steps);
         return currentFlockRoad(ctx, form, steps);
     } catch (const std::exception& e) {
-        ctx.prompter.message(langText(m, 135) + std::to_string(errorNumber(e)) + " (" + errorDescription(e) +
-                             ")In procedure command1_click of Form Vavuriz");
+        ctx.prompter.message(langText(m, kTextError) + std::to_string(errorNumber(e)) + " (" +
+                             errorDescription(e) + ")In procedure command1_click of Form Vavuriz");
         result.end = CurrentCalcEnd::Failed;
         return result;
     }

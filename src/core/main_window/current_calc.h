@@ -13,6 +13,7 @@
 #include "core/grid/prompter.h"
 #include "core/main_window/diet_grid.h"
 #include "core/model/growth_run.h"
+#include "core/workspace/command_context.h"
 #include "core/workspace/main_form.h"
 #include "core/workspace/main_grids.h"
 
@@ -20,14 +21,6 @@ namespace avistrel::core {
 
 // A withdrawal time that cannot be met is given up after this many repeated growouts.
 inline constexpr int kMaxWithdrawalPasses = 50;
-
-// Values the main window keeps for its commands between clicks.
-struct CurrentFlockValues {
-    double WithdrawalDays = 0;       // how long the last feed is fed before sale; 0 none
-    GridBaselineTable GridBaseline;  // the current-diet grid as of the first Current Calc
-    int EnzTestStep = 0;             // step of the test-ingredient analysis
-    int FormulaRowCount = 0;         // ingredient rows of the formula grid
-};
 
 // The comparison and report procedures that the window runs at fixed points of a Current Calc.
 // An empty one is skipped.
@@ -37,15 +30,6 @@ struct CurrentCalcSteps {
     FunctionRef<void()> report;       // start or extend the report text and the daily file
     FunctionRef<void()> SetInitial;   // first run of a comparison series: keep it as the initial run
     FunctionRef<void()> trackwrite;   // hand the comparison to the tracking window
-};
-
-// Everything a main-window command works on.
-struct CommandContext {
-    DataModel& m;
-    Formulation& lp;
-    MainGrids& grids;
-    CurrentFlockValues& values;
-    Prompter& prompter;
 };
 
 enum class CurrentCalcEnd {

@@ -4,6 +4,7 @@
 
 #include "core/data/data_model.h"
 #include "core/grid/grid.h"
+#include "core/workspace/command_context.h"
 #include "core/workspace/main_grids.h"
 
 namespace avistrel::core {
@@ -18,10 +19,6 @@ inline constexpr Colour kWhite = rgb(255, 255, 255);
 inline constexpr int kPriceRow = 2;
 inline constexpr int kFeedRow = 3;
 inline constexpr int kEnergyRow = 4;
-
-// The current-diet grid's values as of the first Current Calc (diet 1..5 by item 0..NutCount):
-// the base against which changed cells are recoloured. Empty until that first run.
-using GridBaselineTable = Dbl<kMaxDiet, kMaxNut>;
 
 // Writes the formulated diets into the grid: a diet formulated without problems shows its price
 // in the user's cost unit and its nutrients; any other diet shows the infeasibility note and its

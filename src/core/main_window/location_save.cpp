@@ -11,6 +11,7 @@
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/formulation/restriction_file.h"
 #include "core/main_window/location_list.h"
 
@@ -78,7 +79,7 @@ CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& promp
     RemoveBlanks(typed);
     // A location without a name would be files called ".clb", ".cal" and so on.
     if (!isLocationName(typed)) {
-        prompter.message(langText(m, 362));
+        prompter.message(langText(m, kTextTypeNewLocationName));
         return saved;
     }
     const std::string name = complexnamer(m, tab.TextBox2, today);
@@ -96,8 +97,8 @@ CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& promp
     if (!saved.calibration.saved()) return saved;
 
     Grid& temps = grids.gridCalibTemp;
-    temps.setTextMatrix(0, 0, langText(m, 414));
-    temps.setTextMatrix(0, 1, langText(m, 385));
+    temps.setTextMatrix(0, 0, langText(m, kTextWeek));
+    temps.setTextMatrix(0, 1, langText(m, kTextTemperature));
     // The calibration flock's own temperatures: a Current Calc since may have changed WeekTemp.
     for (int w = 1; w <= 15 && w < temps.rows(); ++w) {
         temps.setTextMatrix(w, 0, std::to_string(w));
@@ -157,7 +158,7 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     RemoveBlanks(name);
     StripExtension(name);
     if (!isLocationName(name)) {
-        prompter.message(langText(m, 362));
+        prompter.message(langText(m, kTextTypeNewLocationName));
         return result;
     }
     fs::path folder = fs::path(m.LocationFolder);

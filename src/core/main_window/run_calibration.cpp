@@ -14,6 +14,7 @@
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/data/units.h"
 
 namespace avistrel::core {
@@ -79,19 +80,19 @@ std::string ratio(double x) { return formatNumber(x, "0.000"); }
 // The line for the limit a sex's fit ended on: its maintenance first, since that is what sets how
 // well the flock converts feed, then its growth curve; empty when it ended on none.
 std::string limitLine(const DataModel& m, const CalibrationResult& r, int sex) {
-    const std::string& name = langText(m, sex == kMales ? 247 : 161);
+    const std::string& name = langText(m, sex == kMales ? kTextMales : kTextFemales);
     switch (r.limitOf(sex, CalibParam::Maintenance)) {
         case CalibLimit::Upper:
-            return fill(m, 776, {name});
+            return fill(m, kTextCalibMaintUpper, {name});
         case CalibLimit::Lower:
-            return fill(m, 777, {name});
+            return fill(m, kTextCalibMaintLower, {name});
         case CalibLimit::Inside:
             break;
     }
     for (const CalibParam p :
          {CalibParam::StartWeight, CalibParam::Exponent, CalibParam::MatureWeight, CalibParam::Rate}) {
-        if (r.limitOf(sex, p) == CalibLimit::Upper) return fill(m, 778, {name});
-        if (r.limitOf(sex, p) == CalibLimit::Lower) return fill(m, 779, {name});
+        if (r.limitOf(sex, p) == CalibLimit::Upper) return fill(m, kTextCalibCurveUpper, {name});
+        if (r.limitOf(sex, p) == CalibLimit::Lower) return fill(m, kTextCalibCurveLower, {name});
     }
     return {};
 }
@@ -154,7 +155,7 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
         while (count < kMaxDiet && count + 1 < feed.cols() && TextToDouble(feed.textMatrix(4, count + 1)) > 0)
             ++count;
         m.CalcRunMode = 3;
-        if (count == 0) return refuse(langText(m, 353));
+        if (count == 0) return refuse(langText(m, kTextNoCalibDietsFound));
         if (!prompter.askYesNo("Found " + std::to_string(count) + " Diets, is this right?")) return result;
         m.DietCount = count;
     }
@@ -163,14 +164,15 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
     const double weight = TextToDouble(tab.Text3);
     const double feedGain = TextToDouble(tab.Text4);
     if (tab.comboCalibSex < kMixed || tab.comboCalibSex > kFemales) return refuse("Set Flock Sex");
-    if (tab.TextBox2.find_first_not_of(' ') == std::string::npos) return refuse(langText(m, 362));
-    if (weight == 0) return refuse(langText(m, 359));
+    if (tab.TextBox2.find_first_not_of(' ') == std::string::npos)
+        return refuse(langText(m, kTextTypeNewLocationName));
+    if (weight == 0) return refuse(langText(m, kTextSetFlockWeight));
     if (readLeadingNumber(tab.Text4) > 4) return refuse("Look at Kvo and start over");
     if (!plausibleWeight(m, weight)) return refuse("Check the Vavuriz Weight");
-    if (feedGain == 0) return refuse(langText(m, 356));
+    if (feedGain == 0) return refuse(langText(m, kTextSetFeedGain));
     if (typedAge == 0) return refuse("Set Flock Age");
     if (typedAge > 89) return refuse("Set Flock Age Lower");
-    if (TextToDouble(feed.textMatrix(4, 1)) == 0) return refuse(langText(m, 355));
+    if (TextToDouble(feed.textMatrix(4, 1)) == 0) return refuse(langText(m, kTextSetDiet1Energy));
 
     // From here the button and the "Working" label show the run; they are put back on every way out.
     struct Restore {
@@ -233,7 +235,7 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
     for (int d = 1; d <= m.DietCount; ++d) {
         const std::string energyText = feed.textMatrix(4, d);
         // A diet of the count without an energy would be grown on another diet's values.
-        if (!(TextToDouble(energyText) > 0)) return stop(langText(m, 124));
+        if (!(TextToDouble(energyText) > 0)) return stop(langText(m, kTextCheckCalibDietEnergyProtein));
         const double c = TextToDouble(feed.textMatrix(3, d));
         if (m.DietChangeBasis != 0) {
             m.DietAmount(d) = ConvertWeight(m, 1, c);
@@ -248,12 +250,14 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
             m.DietTable(d, 1) = answer ? TextToDouble(*answer) : 0;
         }
         for (int k = 2; k <= 13; ++k) m.DietTable(d, k) = TextToDouble(feed.textMatrix(k + 3, d));
-        if (m.DietTable(d, 0) == 0) return stop(langText(m, 157));
-        if (m.DietTable(d, 1) == 0 || m.DietTable(d, 2) == 0) return stop(langText(m, 124));
+        if (m.DietTable(d, 0) == 0) return stop(langText(m, kTextSetCalibDietFeedAmount));
+        if (m.DietTable(d, 1) == 0 || m.DietTable(d, 2) == 0)
+            return stop(langText(m, kTextCheckCalibDietEnergyProtein));
     }
     for (int d = 1; d <= m.DietCount; ++d) {
         const double e = m.DietTable(d, 1), p = m.DietTable(d, 2);
-        if (e < 1900 || e > 4600 || p < 13 || p > 30) return stop(langText(m, 124));
+        if (e < 1900 || e > 4600 || p < 13 || p > 30)
+            return stop(langText(m, kTextCheckCalibDietEnergyProtein));
     }
     for (int d = 1; d <= m.DietCount; ++d)
         for (int k = 1; k <= 15; ++k) m.EnzTestBase(d, k) = m.DietTable(d, k);
@@ -394,7 +398,7 @@ void showCalibInputs(const CalibInputsText& inputs, CalibrationTab& tab, MainGri
 std::optional<std::string> CmdCalibReload(DataModel& m, MainGrids& grids, Prompter& prompter,
                                           CalibrationTab& tab) {
     FileChoice choice;
-    choice.title = langText(m, 342);
+    choice.title = langText(m, kTextLoadCalibValues);
     choice.filter = "Calibration Files | *.cal";
     choice.folder = std::filesystem::path(m.LocationFolder);
     choice.fileName = "*.cal";
@@ -433,20 +437,20 @@ std::optional<std::string> CmdCalibReload(DataModel& m, MainGrids& grids, Prompt
 }
 
 std::string calibrationVerdict(const DataModel& m, const CalibrationResult& r) {
-    if (r.accepted()) return langText(m, 782);
-    std::string t = langText(m, 771);
+    if (r.accepted()) return langText(m, kTextCalibAccepted);
+    std::string t = langText(m, kTextCalibNotAccepted);
     const auto line = [&](const std::string& s) {
         if (!s.empty()) t += "\n" + s;
     };
     if (r.lastRun.outcome != GrowthOutcome::Reached) {
-        line(langText(m, 780));
+        line(langText(m, kTextCalibWeightNotReached));
     } else {
         if (r.ageMissed())
-            line(fill(m, r.ageDifference > 0 ? 772 : 773,
+            line(fill(m, r.ageDifference > 0 ? kTextCalibAgeLate : kTextCalibAgeEarly,
                       {days(r.finalAge), days(r.targetAge), days(std::abs(r.ageDifference)),
                        days(kCalibAgeLimit)}));
         if (r.feedGainMissed())
-            line(fill(m, r.feedGainDifference > 0 ? 774 : 775,
+            line(fill(m, r.feedGainDifference > 0 ? kTextCalibFeedGainHigh : kTextCalibFeedGainLow,
                       {ratio(r.feedGain), ratio(r.targetFeedGain), ratio(std::abs(r.feedGainDifference)),
                        ratio(kCalibFeedGainLimit)}));
     }
@@ -457,7 +461,7 @@ std::string calibrationVerdict(const DataModel& m, const CalibrationResult& r) {
         onLimit = onLimit || !s.empty();
         line(s);
     }
-    if (!onLimit) line(langText(m, 781));
+    if (!onLimit) line(langText(m, kTextCalibNoLimit));
     return t;
 }
 

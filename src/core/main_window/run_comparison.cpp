@@ -2,6 +2,7 @@
 #include "core/main_window/run_comparison.h"
 
 #include "core/data/language.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel::core {
 
@@ -27,9 +28,9 @@ void writegriddiff(MainGrids& grids, const DataModel& m) {
     for (int i = 0; i < 7; ++i) {
         const int r = 22 + 4 * i;
         g.setTextMatrix(r, 0, langText(m, catches[i]));
-        g.setTextMatrix(r + 1, 0, langText(m, 12));
-        g.setTextMatrix(r + 2, 0, langText(m, 142));
-        g.setTextMatrix(r + 3, 0, langText(m, 74));
+        g.setTextMatrix(r + 1, 0, langText(m, kTextAgeDays));
+        g.setTextMatrix(r + 2, 0, langText(m, kTextDays));
+        g.setTextMatrix(r + 3, 0, langText(m, kTextCostPerBird));
     }
     grids.gridprevform.setRows(131);
 }

@@ -7,6 +7,7 @@
 #include "core/data/language.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel::core {
 
@@ -105,12 +106,13 @@ void setUpMainGrids(MainGrids& g, DataModel& m) {
     calib.setEditable(true);
 
     Grid& opt = g.GridOpt;
-    opt.setTextMatrix(0, 2, langText(m, 284));
-    opt.setTextMatrix(0, 3, langText(m, 80));
-    opt.setTextMatrix(0, 4, langText(m, 260));
-    opt.setTextMatrix(0, 5, std::string(1, ' ').append(langText(m, 253)));
-    const std::string dietLabels[5] = {langText(m, 102), langText(m, 103), langText(m, 104), langText(m, 105),
-                                       langText(m, 106)};
+    opt.setTextMatrix(0, 2, langText(m, kTextOptimise));
+    opt.setTextMatrix(0, 3, langText(m, kTextValue));
+    opt.setTextMatrix(0, 4, langText(m, kTextMinimum));
+    opt.setTextMatrix(0, 5, std::string(1, ' ').append(langText(m, kTextMaximum)));
+    const std::string dietLabels[5] = {langText(m, kTextDiet1), langText(m, kTextDiet2),
+                                       langText(m, kTextDiet3), langText(m, kTextDiet4),
+                                       langText(m, kTextDiet5)};
     for (int k = 0; k < 5; ++k) {
         for (int j = 1; j <= 3; ++j) {
             opt.setTextMatrix(3 * k + j, 0, dietLabels[k]);
@@ -135,8 +137,8 @@ void setUpMainGrids(MainGrids& g, DataModel& m) {
 void setTemperatureGridHeadings(MainGrids& g, const DataModel& m) {
     for (Grid* t : {&g.gridCalibTemp, &g.GridCurrTemp}) {
         if (t->rows() < 16) t->setRows(16);
-        t->setTextMatrix(0, 0, langText(m, 413));
-        t->setTextMatrix(0, 1, langText(m, 385));
+        t->setTextMatrix(0, 0, langText(m, kTextWeekAtStart));
+        t->setTextMatrix(0, 1, langText(m, kTextTemperature));
     }
     for (int k = 1; k <= 15; ++k) {
         const std::string week = std::string(1, ' ').append(std::to_string(k));

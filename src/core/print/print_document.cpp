@@ -7,6 +7,7 @@
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel::core {
 
@@ -255,7 +256,7 @@ std::optional<std::string> reportFileToPrint(DataModel& m, Prompter& prompter) {
         if (!chosen) return std::nullopt;
         m.PrintFileName = chosen->string();
         if (m.PrintFileName == "*.txt") {
-            prompter.message(langText(m, 266));
+            prompter.message(langText(m, kTextNoFileChosen));
             return std::nullopt;
         }
     }
@@ -295,7 +296,7 @@ PrintDocument matrixDocument(const DataModel& m, const std::string& locationName
                              const std::string& header) {
     PrintDocument doc;
     doc.header = header;
-    paragraph(doc, locationName + "  " + langText(m, 251) + "  " + date);
+    paragraph(doc, locationName + "  " + langText(m, kTextMatrixReport) + "  " + date);
     const auto value = [](double x) { return formatNumber(x, x > 100 ? "####.0" : "##.##0"); };
     const int ingredients = std::min(m.IngCount, kMaxIng);
     for (int first = 1; first <= ingredients; first += 6) {

@@ -5,6 +5,7 @@
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel::core {
 
@@ -26,7 +27,7 @@ void CalibWtsFormLoad(Grid& grid1, const DataModel& m) {
     const int widths[4] = {800, 1200, 1200, 1200};
     for (int c = 0; c < 4; ++c) grid1.setColWidth(c, widths[c]);
     for (int c = 0; c < 5; ++c) grid1.setColAlignment(c, kAlignCentreCentre);
-    const int headings[4] = {14, 261, 247, 161};
+    const int headings[4] = {kTextDietEndAgeDays, kTextMixed, kTextMales, kTextFemales};
     for (int c = 0; c < 4; ++c) grid1.setTextMatrix(0, c, langText(m, headings[c]));
     for (int r = 1; r <= m.ObservedCount && r <= kMaxObservations; ++r) {
         grid1.setTextMatrix(r, 0, std::to_string(m.ObservedAge(r)));

@@ -28,12 +28,15 @@
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
+#include "platform/qt/qt_helpers.h"
 
 namespace avistrel::ui {
 
-namespace {
+using platform::BusyCursor;
+using platform::qs;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+namespace {
 
 constexpr double kTwipsPerInch = 1440;
 constexpr int kSmallestZoom = 10;
@@ -296,7 +299,7 @@ bool PrintSetup::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PrintSetup::buildDocument() {
-    const std::string header = langText(model_, 486);
+    const std::string header = langText(model_, kTextProgramTitle);
     switch (model_.PrintKind) {
         case core::kPrintReportFile: {
             const auto file = core::reportFileToPrint(model_, prompter_);
@@ -353,7 +356,7 @@ void PrintSetup::fillPaperSizes() {
 void PrintSetup::UpdatePreview() {
     if (updating_) return;
     updating_ = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyCursor busy;
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (cmbDevice->count() == 0) {
         for (const QString& name : QPrinterInfo::availablePrinterNames()) cmbDevice->addItem(name);
@@ -389,7 +392,6 @@ void PrintSetup::UpdatePreview() {
     txtPaperSize[1]->setText(qs(core::ToInches(paper.width() * kTwipsPerInch)));
 
     VSPrinter1->updatePreview();
-    QApplication::restoreOverrideCursor();
     updating_ = false;
 }
 

@@ -187,13 +187,22 @@ TEST(LanguageTest, ShippedFileHoldsEveryTextTheSourcesUse) {
 
     std::set<std::string> missing;
     int uses = 0;
+    // Texts are asked for by the names of one header; every name there must have its wording too.
+    const fs::path namesFile = data.parent_path() / "src" / "core" / "data" / "text_ids.h";
+    const std::string names = TempFolder::read(namesFile);
+    const std::regex named("\\b(kText\\w+)\\s*=\\s*(\\d+)\\s*;");
+    for (auto d = std::sregex_iterator(names.begin(), names.end(), named); d != std::sregex_iterator(); ++d) {
+        const int n = std::stoi((*d)[2].str());
+        if (n >= kLanguageTexts || lines[static_cast<std::size_t>(n)].empty())
+            missing.insert((*d)[1].str() + ": text " + std::to_string(n));
+    }
     for (const auto& entry : fs::recursive_directory_iterator(data.parent_path() / "src")) {
         const auto ext = entry.path().extension();
         if (ext != ".cpp" && ext != ".h") continue;
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();
-        for (int n : textNumbersUsed(text.str())) {
+        for (int n : textNumbersUsed(text.str() + names)) {
             ++uses;
             if (n >= kLanguageTexts || lines[static_cast<std::size_t>(n)].empty())
                 missing.insert(entry.path().filename().string() + ": text " + std::to_string(n));

@@ -20,11 +20,13 @@
 #include "core/data/number_text.h"
 #include "core/data/units.h"
 #include "core/main_window/current_calc.h"
+#include "core/workspace/workspace.h"
 #include "platform/qt/grid_view.h"
+#include "platform/qt/qt_clipboard.h"
 #include "support/scripted_prompter.h"
 #include "ui/diets/diet_window.h"
 #include "ui/main_window/current_flock_commands.h"
-#include "ui/shell/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace avistrel::ui {
 namespace {
@@ -33,8 +35,10 @@ namespace fs = std::filesystem;
 
 struct DemoWindow {
     fs::path program;
-    std::unique_ptr<DataModel> model = std::make_unique<DataModel>();
     core::ScriptedPrompter prompter;
+    platform::QtClipboard clipboard;
+    core::Workspace workspace{prompter, clipboard};
+    DataModel* model = &workspace.model();
     std::unique_ptr<MainWindow> window;
 
     DemoWindow() {
@@ -43,8 +47,7 @@ struct DemoWindow {
             fs::temp_directory_path() /
             ("avistrel_ui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(program);
-        window = std::make_unique<MainWindow>(*model, ProgramPaths{AVISTREL_DATA_DIR, program});
-        window->usePrompter(prompter);
+        window = std::make_unique<MainWindow>(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
     }
     ~DemoWindow() {
         window.reset();

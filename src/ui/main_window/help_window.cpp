@@ -1,5 +1,5 @@
 // The small window that shows the guidance page of one of the main window's tabs.
-#include "ui/shell/help_window.h"
+#include "ui/main_window/help_window.h"
 
 #include <QApplication>
 #include <QLabel>

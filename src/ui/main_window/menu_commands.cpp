@@ -1,6 +1,6 @@
 // The main window's menu items and small command buttons that lead to a print, a file, a question or
 // another command.
-#include "ui/shell/menu_commands.h"
+#include "ui/main_window/menu_commands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,9 +21,10 @@
 #include "core/data/text_file.h"
 #include "core/main_window/current_calc.h"
 #include "core/main_window/menu_commands.h"
+#include "platform/qt/qt_helpers.h"
+#include "ui/main_window/location_commands.h"
+#include "ui/main_window/main_window.h"
 #include "ui/print/print_setup.h"
-#include "ui/shell/location_commands.h"
-#include "ui/shell/main_window.h"
 
 namespace avistrel::ui {
 
@@ -86,12 +87,12 @@ MenuCommands::MenuCommands(MainWindow& window) : QObject(&window), w_(window) {
              w_.PrintCurr, w_.CurrReport, w_.ExistReport, w_.MatPrint, w_.CMDPrintForm, w_.DIetFile,
              w_.SetWithdrawal, w_.PricedeBird, w_.ResetGrid, w_.SaveExcel, w_.farmdist, w_.HelpClk, w_.EnzUse,
              w_.CommandSAveNew, w_.Option1, w_.Option2})
-        MainWindow::markAvailable(o);
+        platform::markAvailable(o);
 }
 
 void MenuCommands::followRoutedCommands() {
     // Save runs Save All Current; Label43 runs Run Optimization.
-    if (!w_.CommandSaveCurr->property("notAvailable").toBool()) MainWindow::markAvailable(w_.Save1);
+    if (!platform::isNotAvailable(w_.CommandSaveCurr)) platform::markAvailable(w_.Save1);
 }
 
 bool MenuCommands::eventFilter(QObject* watched, QEvent* event) {
