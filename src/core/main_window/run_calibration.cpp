@@ -395,6 +395,21 @@ void showCalibInputs(const CalibInputsText& inputs, CalibrationTab& tab, MainGri
     }
 }
 
+std::optional<std::string> showLocationCalibInputs(const DataModel& m, MainGrids& grids,
+                                                   CalibrationTab& tab) {
+    const std::filesystem::path file = findFileCaseInsensitive(m.LocationFolder, m.LocationName + ".cal");
+    CalibInputsText inputs;
+    try {
+        inputs = readCalibInputs(file);
+    } catch (const FileError& e) {
+        return std::string(e.what());
+    }
+    showCalibInputs(inputs, tab, grids);
+    tab.TextBox2 = m.LocationName;
+    calibgo(tab);
+    return std::nullopt;
+}
+
 std::optional<std::string> CmdCalibReload(DataModel& m, MainGrids& grids, Prompter& prompter,
                                           CalibrationTab& tab) {
     FileChoice choice;

@@ -104,6 +104,11 @@ CalibInputsText calibInputsOf(const CalibrationTab& tab, const MainGrids& grids)
 // temperatures in gridCalibTemp (those it holds; the others stay as they were).
 void showCalibInputs(const CalibInputsText& inputs, CalibrationTab& tab, MainGrids& grids);
 
+// The calibration tab of the location just chosen: the inputs of its calibration-inputs file in the
+// boxes and grids, its name in the location box, and Run Calibration made ready as the boxes allow.
+// A file that cannot be read whole leaves the tab as it was; its message is returned.
+std::optional<std::string> showLocationCalibInputs(const DataModel& m, MainGrids& grids, CalibrationTab& tab);
+
 // "Load Existing Calib. Values": a calibration-inputs file chosen in the file dialog is read whole
 // (a missing, short or garbled file changes nothing and the user is told which file and line), its
 // location (the chosen folder, the name before the ".cal" ending) is loaded, and the tab shows the

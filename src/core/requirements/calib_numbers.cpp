@@ -75,4 +75,21 @@ bool CalibnoLoadBreed(CalibNumbersDialog& d, const DataModel& m, Prompter& promp
     return true;
 }
 
+const std::vector<FixedCaption>& calibNumbersCaptions() {
+    static const std::vector<FixedCaption> captions = {
+        {"Label1", "Current Calibration Values"},
+        {"LabelMales", "Males"},
+        {"LabelFemales", "Females"},
+        {"LabelB0", "B0"},
+        {"LabelB1", "B1"},
+        {"LabelB2", "B2"},
+        {"LabelB3", "B3"},
+        {"Command1", "Save"},
+        {"Command2", "Close"},
+        {"Command3", "Copy All"},
+        {"CommandBreed", "Load Breed"},
+    };
+    return captions;
+}
+
 }  // namespace avistrel::core

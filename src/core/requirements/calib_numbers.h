@@ -3,7 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "core/data/caption_table.h"
 #include "core/data/data_model.h"
 #include "core/grid/prompter.h"
 
@@ -35,5 +37,8 @@ std::string CalibnoCopyAll(const CalibNumbersDialog& d);
 // "Load Breed": asks "Your Breeds were: ..." and, unless the answer is No, puts the breeds' book
 // curves into the boxes and 0 into the two maintenance boxes. Returns true when the boxes changed.
 bool CalibnoLoadBreed(CalibNumbersDialog& d, const DataModel& m, Prompter& prompter);
+
+// The dialog's fixed captions: its title line, the row and column labels and the buttons.
+const std::vector<FixedCaption>& calibNumbersCaptions();
 
 }  // namespace avistrel::core

@@ -51,4 +51,12 @@ void CalibWtsSave(Grid& grid1, DataModel& m) {
     m.ObservedCount = count;
 }
 
+const std::vector<FixedCaption>& observedWeightsCaptions() {
+    static const std::vector<FixedCaption> captions = {
+        {"Label1", "Put Age and Live Weight in each row for each sex that you have."},
+        {"Command1", "Save and Return"},
+    };
+    return captions;
+}
+
 }  // namespace avistrel::core

@@ -2,6 +2,9 @@
 // kept for the calibration fit to follow.
 #pragma once
 
+#include <vector>
+
+#include "core/data/caption_table.h"
 #include "core/data/data_model.h"
 #include "core/grid/grid.h"
 
@@ -20,5 +23,8 @@ void CalibWtsFormLoad(Grid& grid1, const DataModel& m);
 // the even day), at most 100, into ObservedAge, ObservedWeights (in the weight unit as typed) and
 // ObservedCount.
 void CalibWtsSave(Grid& grid1, DataModel& m);
+
+// The dialog's fixed captions: its instruction and its button.
+const std::vector<FixedCaption>& observedWeightsCaptions();
 
 }  // namespace avistrel::core

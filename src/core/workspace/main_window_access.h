@@ -34,6 +34,10 @@ class MainWindowAccess {
 
     // A short note in the main window's status line (a file written, a command not available yet).
     virtual void showStatus(const std::string& text) = 0;
+
+    // Shows the main window and brings it in front of the other windows (a dialog done with its
+    // work hands the user back to it).
+    virtual void bringForward() = 0;
 };
 
 // Runs work on the main window's form: the boxes are read before and shown after, as every command

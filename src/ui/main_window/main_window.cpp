@@ -31,6 +31,7 @@
 #include "platform/qt/locale_info.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/box_commands.h"
+#include "ui/main_window/calibration_commands.h"
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/location_commands.h"
 #include "ui/main_window/menu_commands.h"
@@ -68,6 +69,7 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     boxCommands = new BoxCommands(*this);
     menuCommands = new MenuCommands(*this);
     currentFlock = new CurrentFlockCommands(workspace_, *this);
+    calibration = new CalibrationCommands(workspace_, *this);
     statusBar();
     GridCalibFeed->viewport()->installEventFilter(this);
 }

@@ -108,4 +108,10 @@ void MainWindow::runCurrentCalc() { currentFlock->Command1_Click(); }
 
 void MainWindow::showStatus(const std::string& text) { statusBar()->showMessage(qs(text), 5000); }
 
+void MainWindow::bringForward() {
+    show();
+    raise();
+    activateWindow();
+}
+
 }  // namespace avistrel::ui

@@ -29,6 +29,7 @@ struct FakeMainWindow : core::MainWindowAccess {
     void widenCurrentDiets(int twips) override { widenedTo = twips; }
     void runCurrentCalc() override {}
     void showStatus(const std::string&) override {}
+    void bringForward() override {}
 };
 
 struct DietWindowRoad : ::testing::Test {
