@@ -5,10 +5,12 @@
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/location_commands.h"
@@ -131,7 +133,17 @@ void CalibrationCommands::Command4_Click() {
         core::RunCalibration(workspace_.model(), workspace_.grids(), workspace_.prompter(), tab_, colour);
     showTab();
     if (lastRun_.end == core::RunCalibrationEnd::Accepted) {
-        w_.GridCalibNo->setMaximumWidth(platform::gridTwipsToPixels(3500, w_.GridCalibNo));
+        // The fitted numbers are shown at full precision: each column as wide as its longest number.
+        core::Grid& calibNo = workspace_.grids().GridCalibNo;
+        const QFontMetrics metrics = w_.GridCalibNo->fontMetrics();
+        for (int c = 0; c < calibNo.cols(); ++c) {
+            int widest = 0;
+            for (int r = 0; r < calibNo.rows(); ++r)
+                widest = std::max(widest, metrics.horizontalAdvance(qs(calibNo.textMatrix(r, c))));
+            if (widest > 0) calibNo.setColWidth(c, platform::gridPixelsToTwips(widest + 16, w_.GridCalibNo));
+        }
+        // Beside the diets as far as the window allows; a narrow window scrolls it rather than cut a number.
+        w_.GridCalibNo->setMaximumWidth(w_.GridCalibNo->columnsWidth());
         w_.GridCalibNo->setVisible(true);
         w_.showStatus("Calibration accepted: save it with Save Calibration");
     } else if (lastRun_.end == core::RunCalibrationEnd::NotAccepted) {
