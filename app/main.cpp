@@ -7,6 +7,7 @@
 #include "platform/qt/program_paths.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_prompter.h"
+#include "platform/qt/qt_translations.h"
 #include "ui/main_window/main_window.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Avistrel");
     QApplication::setOrganizationName("Avistrel");
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    // The buttons of message boxes and the file dialogs speak the system's language.
+    const auto qtTexts = platform::installQtTranslation(QLocale::system());
 
     platform::QtPrompter prompter;
     platform::QtClipboard clipboard;

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "core/data/data_model.h"
-#include "core/data/function_ref.h"
 #include "core/flock/thinning.h"
 #include "core/formulation/diet_formulation.h"
 #include "core/grid/prompter.h"
@@ -21,16 +20,6 @@ namespace avistrel::core {
 
 // A withdrawal time that cannot be met is given up after this many repeated growouts.
 inline constexpr int kMaxWithdrawalPasses = 50;
-
-// The comparison and report procedures that the window runs at fixed points of a Current Calc.
-// An empty one is skipped.
-struct CurrentCalcSteps {
-    FunctionRef<void()> trackupdate;  // before anything is recomputed: keep the previous run
-    FunctionRef<void()> UpdateDiff;   // after the economics: the comparison with earlier runs
-    FunctionRef<void()> report;       // start or extend the report text and the daily file
-    FunctionRef<void()> SetInitial;   // first run of a comparison series: keep it as the initial run
-    FunctionRef<void()> trackwrite;   // hand the comparison to the tracking window
-};
 
 enum class CurrentCalcEnd {
     Completed,     // the results are shown
@@ -46,8 +35,11 @@ struct CurrentCalcResult {
 };
 
 // The command. Every stop tells the user why through the prompter; results already shown stay.
-CurrentCalcResult CurrentCalc(CommandContext& ctx, CurrentFlockForm& form,
-                              const CurrentCalcSteps& steps = {});
+// A run that shows its results also extends the flock report, rewrites the location's daily growth
+// file (a file that cannot be written is reported and the rest of the run goes on) and updates the
+// comparison with the earlier runs; a run that stops before its results leaves the comparison as it
+// was.
+CurrentCalcResult CurrentCalc(CommandContext& ctx, CurrentFlockForm& form);
 
 // ---- The computing road without the window: what one Current Calc costs ----
 

@@ -59,7 +59,8 @@ void GridSave(MainGrids& g, const DataModel& m) {
     fillformgrid(g);
     Grid& from = g.GridCurrFeed;
     Grid& to = g.gridsaver;
-    const int rows = std::min(m.NutCount, from.rows() - 1);
+    // Every row of the diets, down to the last nutrient: the next run compares all of them.
+    const int rows = std::min(m.NutCount + 2, from.rows() - 1);
     const int cols = std::min(m.DietCount, from.cols() - 1);
     if (to.rows() <= rows) to.setRows(rows + 1);
     if (to.cols() <= cols) to.setCols(cols + 1);

@@ -28,8 +28,8 @@ void nutvals(Grid& currFeed, const DataModel& m);
 // Colours the restricted nutrients of every diet, and the values at a minimum or maximum.
 void MarkNutrientLimits(Grid& currFeed, const DataModel& m);
 
-// Saves the formula grid (fillformgrid), then copies the current-diet grid's rows 0..NutCount and
-// columns 0..DietCount into the hidden gridsaver.
+// Saves the formula grid (fillformgrid), then copies the current-diet grid's rows 0..NutCount + 2
+// (every row of the diets) and columns 0..DietCount into the hidden gridsaver.
 void GridSave(MainGrids& g, const DataModel& m);
 
 // Once a first Current Calc has filled the baseline, gives the nutrient cells of every diet a white

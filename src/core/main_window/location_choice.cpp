@@ -11,6 +11,7 @@
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/units.h"
 #include "core/diets/diet_display.h"
 #include "core/formulation/restriction_file.h"
 #include "core/main_window/current_calc.h"
@@ -116,7 +117,7 @@ LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter,
     shown.TextCalibDiet = std::to_string(m.PhaseColumns);
     shown.textCurrLivewt = FormatSig5(m.FinalWeight);
     shown.LabelCostperTon = m.Units(1) == 1 ? "Cost/Ton" : "Cost/Tonne";
-    shown.Label6 = m.Units(1) == 1 ? " lbs." : m.Units(1) == 2 ? " g." : " kg";
+    shown.Label6 = weightUnitLabel(m);
     shown.TextFlockSize = std::string(flockSizeText);
 
     grids.Gridformula.setTextMatrix(0, 1, langText(m, kTextIngredientColumn));

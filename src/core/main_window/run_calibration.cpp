@@ -83,16 +83,16 @@ std::string limitLine(const DataModel& m, const CalibrationResult& r, int sex) {
     const std::string& name = langText(m, sex == kMales ? kTextMales : kTextFemales);
     switch (r.limitOf(sex, CalibParam::Maintenance)) {
         case CalibLimit::Upper:
-            return fill(m, kTextCalibMaintUpper, {name});
+            return name + ": " + langText(m, kTextCalibMaintUpper);
         case CalibLimit::Lower:
-            return fill(m, kTextCalibMaintLower, {name});
+            return name + ": " + langText(m, kTextCalibMaintLower);
         case CalibLimit::Inside:
             break;
     }
     for (const CalibParam p :
          {CalibParam::StartWeight, CalibParam::Exponent, CalibParam::MatureWeight, CalibParam::Rate}) {
-        if (r.limitOf(sex, p) == CalibLimit::Upper) return fill(m, kTextCalibCurveUpper, {name});
-        if (r.limitOf(sex, p) == CalibLimit::Lower) return fill(m, kTextCalibCurveLower, {name});
+        if (r.limitOf(sex, p) == CalibLimit::Upper) return name + ": " + langText(m, kTextCalibCurveUpper);
+        if (r.limitOf(sex, p) == CalibLimit::Lower) return name + ": " + langText(m, kTextCalibCurveLower);
     }
     return {};
 }

@@ -93,7 +93,6 @@ void setUpMainGrids(MainGrids& g, DataModel& m) {
     feed.setRows(124);
     feed.setCols(7);
     feed.setToolTipText("Cells with a Red Mark are at the Minimum Restriction");
-    for (int r = 0; r <= 3; ++r) feed.setTextMatrix(r, 0, m.NutShortNames(r + 1));
     if (m.NutCount == 0) m.NutCount = 18;
     for (int k = 2; k <= m.NutCount && k + 2 < feed.rows(); ++k) feed.setTextMatrix(k + 2, 0, m.NutName(k));
     for (int c = 1; c <= 5; ++c) feed.setColWidth(c, 900);
@@ -102,8 +101,28 @@ void setUpMainGrids(MainGrids& g, DataModel& m) {
     Grid& calib = g.GridCalibFeed;
     calib.setRows(124);
     calib.setCols(7);
-    for (int r = 0; r <= 17; ++r) calib.setTextMatrix(r, 0, m.NutShortNames(r + 1));
     calib.setEditable(true);
+
+    Grid& opt = g.GridOpt;
+    setLanguageGridHeadings(g, m);
+    const int optWidths[6] = {900, 1600, 900, 1200, 1200, 1200};
+    for (int c = 0; c < 6; ++c) opt.setColWidth(c, optWidths[c]);
+    opt.setEditable(true);
+
+    Grid& formula = g.Gridformula;
+    formula.setColWidth(0, 410);
+    formula.setColWidth(1, 2000);  // the ingredient names
+    for (int c = 2; c < formula.cols(); ++c) formula.setColWidth(c, 950);
+
+    g.gridCalibTemp.setEditable(true);
+    g.GridCurrTemp.setEditable(true);
+    g.GridEnzIngred.setEditable(true);
+    setTemperatureGridHeadings(g, m);
+}
+
+void setLanguageGridHeadings(MainGrids& g, const DataModel& m) {
+    for (int r = 0; r <= 3; ++r) g.GridCurrFeed.setTextMatrix(r, 0, m.NutShortNames(r + 1));
+    for (int r = 0; r <= 17; ++r) g.GridCalibFeed.setTextMatrix(r, 0, m.NutShortNames(r + 1));
 
     Grid& opt = g.GridOpt;
     opt.setTextMatrix(0, 2, langText(m, kTextOptimise));
@@ -119,18 +138,11 @@ void setUpMainGrids(MainGrids& g, DataModel& m) {
             opt.setTextMatrix(3 * k + j, 1, m.NutShortNames(3 + j));
         }
     }
-    const int optWidths[6] = {900, 1600, 900, 1200, 1200, 1200};
-    for (int c = 0; c < 6; ++c) opt.setColWidth(c, optWidths[c]);
-    opt.setEditable(true);
+}
 
-    Grid& formula = g.Gridformula;
-    formula.setColWidth(0, 410);
-    formula.setColWidth(1, 2000);  // the ingredient names
-    for (int c = 2; c < formula.cols(); ++c) formula.setColWidth(c, 950);
-
-    g.gridCalibTemp.setEditable(true);
-    g.GridCurrTemp.setEditable(true);
-    g.GridEnzIngred.setEditable(true);
+void languageChanged(MainGrids& g, DataModel& m) {
+    ApplyLanguageTexts(m);
+    setLanguageGridHeadings(g, m);
     setTemperatureGridHeadings(g, m);
 }
 

@@ -316,4 +316,43 @@ PrintDocument matrixDocument(const DataModel& m, const std::string& locationName
     return doc;
 }
 
+PrintDocument textDocument(std::string_view text, const std::string& header) {
+    PrintDocument doc;
+    doc.header = header;
+    for (const std::string& line : split(text, '\n')) {
+        PrintBlock b;
+        b.text = line;
+        doc.blocks.push_back(std::move(b));
+    }
+    // A final line feed starts no line of its own.
+    if (!text.empty() && text.back() == '\n') doc.blocks.pop_back();
+    return doc;
+}
+
+void addGrid(PrintDocument& doc, const std::string& title, const Grid& grid) {
+    PrintBlock heading;
+    heading.text = title;
+    doc.blocks.push_back(std::move(heading));
+    int lastCol = -1, lastRow = -1;
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 0; c < grid.cols(); ++c)
+            if (!grid.textMatrix(r, c).empty()) {
+                lastRow = r;
+                lastCol = std::max(lastCol, c);
+            }
+    if (lastCol < 0) return;
+    PrintBlock b;
+    b.isTable = true;
+    for (int c = 0; c <= lastCol; ++c) {
+        b.table.widths.push_back(grid.colWidth(c));
+        b.table.centred.push_back(false);
+    }
+    for (int r = 0; r <= lastRow; ++r) {
+        std::vector<std::string> row;
+        for (int c = 0; c <= lastCol; ++c) row.push_back(grid.textMatrix(r, c));
+        b.table.rows.push_back(std::move(row));
+    }
+    doc.blocks.push_back(std::move(b));
+}
+
 }  // namespace avistrel::core

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/data/data_model.h"
+#include "core/grid/grid.h"
 #include "core/grid/prompter.h"
 #include "core/workspace/main_grids.h"
 
@@ -78,5 +79,12 @@ PrintDocument formulasDocument(const DataModel& m, const MainGrids& grids, const
 // price. The matrix itself is not touched.
 PrintDocument matrixDocument(const DataModel& m, const std::string& locationName, const std::string& date,
                              const std::string& header);
+
+// A text as the report window shows it: a paragraph per line, Tabs kept.
+PrintDocument textDocument(std::string_view text, const std::string& header);
+
+// Adds a grid to a document under a title: a table of its cells from the top-left cell to the last
+// row and column that hold text, each column as wide as the grid's.
+void addGrid(PrintDocument& doc, const std::string& title, const Grid& grid);
 
 }  // namespace avistrel::core

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "core/data/language.h"
+#include "core/data/location_files.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
@@ -35,6 +36,7 @@
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/location_commands.h"
 #include "ui/main_window/menu_commands.h"
+#include "ui/reports/report_commands.h"
 
 namespace avistrel::ui {
 
@@ -70,6 +72,7 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     menuCommands = new MenuCommands(*this);
     currentFlock = new CurrentFlockCommands(workspace_, *this);
     calibration = new CalibrationCommands(workspace_, *this);
+    reportCommands = new ReportCommands(workspace_, *this);
     statusBar();
     GridCalibFeed->viewport()->installEventFilter(this);
 }
@@ -236,6 +239,8 @@ void MainWindow::formsetup() {
     // once the window is up, the weight shown (and grown to) stays as it is.
     if (!started_) textCurrLivewt->setText(qs(FormatSig4(m.FinalWeight)));
     TextCurrFG->setText(qs(langText(m, kTextRunCurrentCalc)));
+    // Files saved from now on are labelled in the language chosen.
+    SetSettingsLabels(m);
     grids.GridCurrTemp.setRows(20);
     grids.GridCurrTemp.setCols(2);
     grids.GridCurrTemp.setColWidth(0, 500);

@@ -35,6 +35,7 @@ class CalibrationCommands;
 class LocationCommands;
 class MenuCommands;
 class CurrentFlockCommands;
+class ReportCommands;
 
 // Where the program finds its files.
 struct ProgramPaths {
@@ -99,6 +100,8 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     LocationCommands* locationCommands = nullptr;
     BoxCommands* boxCommands = nullptr;
     MenuCommands* menuCommands = nullptr;
+    // The report, run comparison and About windows.
+    ReportCommands* reportCommands = nullptr;
 
     // ---- Window state ----
     // The workspace's grids, which this window's views show.

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "core/grid/grid_commands.h"
+#include "core/main_window/start_up.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/help_window.h"
 #include "ui/main_window/main_window.h"
@@ -35,6 +36,7 @@ void MainWindow::wireCommands() {
         if (std::filesystem::exists(programFile("English.txt"))) {
             model_.Language = 0;
             setWindowTitle("AvistrelTest in English");
+            core::languageChanged(grids, model_);
             formsetup();
         }
     });
@@ -42,6 +44,7 @@ void MainWindow::wireCommands() {
         if (std::filesystem::exists(programFile("Portug.txt"))) {
             model_.Language = 1;
             setWindowTitle("Avistrel em Português");
+            core::languageChanged(grids, model_);
             formsetup();
         }
     });

@@ -103,9 +103,19 @@ PrintSetup::PrintSetup(DataModel& model, const core::MainGrids& grids, core::Pro
                        std::string locationName, QWidget* parent)
     : QDialog(parent),
       model_(model),
-      grids_(grids),
+      grids_(&grids),
       prompter_(prompter),
       locationName_(std::move(locationName)) {
+    setUp();
+}
+
+PrintSetup::PrintSetup(DataModel& model, core::Prompter& prompter, core::PrintDocument document,
+                       QWidget* parent)
+    : QDialog(parent), model_(model), prompter_(prompter), given_(std::move(document)) {
+    setUp();
+}
+
+void PrintSetup::setUp() {
     setObjectName("frmSetup");
     setWindowTitle("Print");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -299,6 +309,10 @@ bool PrintSetup::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PrintSetup::buildDocument() {
+    if (given_) {
+        document_ = *given_;
+        return;
+    }
     const std::string header = langText(model_, kTextProgramTitle);
     switch (model_.PrintKind) {
         case core::kPrintReportFile: {
@@ -314,11 +328,11 @@ void PrintSetup::buildDocument() {
             return;
         }
         case core::kPrintCurrentFormulas:
-            document_ = core::formulasDocument(model_, grids_, &model_.ReportText, true, header);
+            document_ = core::formulasDocument(model_, *grids_, &model_.ReportText, true, header);
             return;
         case core::kPrintFormulas: {
             const bool nutrients = prompter_.askYesNo("Do you want Nutrients in the Diets as Well?");
-            document_ = core::formulasDocument(model_, grids_, nullptr, nutrients, header);
+            document_ = core::formulasDocument(model_, *grids_, nullptr, nutrients, header);
             return;
         }
         case core::kPrintMatrix:
