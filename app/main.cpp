@@ -13,8 +13,7 @@
 int main(int argc, char** argv) {
     using namespace avistrel;
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Avistrel");
-    QApplication::setOrganizationName("Avistrel");
+    platform::nameProgram();
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     // The buttons of message boxes and the file dialogs speak the system's language.
     const auto qtTexts = platform::installQtTranslation(QLocale::system());

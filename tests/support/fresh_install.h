@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +14,8 @@
 #include "core/workspace/workspace.h"
 #include "platform/qt/qt_clipboard.h"
 #include "support/scripted_prompter.h"
+#include "ui/diets/diet_window.h"
+#include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/main_window.h"
 
 namespace avistrel::ui::testing {
@@ -39,6 +43,19 @@ struct FreshInstall {
         ASSERT_GE(i, 0) << item.toStdString();
         window->List1->setCurrentIndex(i);
         emit window->List1->activated(i);
+    }
+    // The demo location chosen, its diets taken in order from the diet window and Current Calc run
+    // on them; fails the test when the run does not complete.
+    void runDemoCurrentCalc() {
+        MainWindow& w = *window;
+        choose("DemoFarm");
+        w.SSTab1->setCurrentIndex(1);
+        w.Command15->click();
+        ASSERT_NE(w.currentFlock->dietWindow(), nullptr);
+        w.currentFlock->dietWindow()->Command4->click();
+        w.Command1->click();
+        ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed())
+            << ::testing::PrintToString(prompter.shown());
     }
 };
 

@@ -314,6 +314,11 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
     }
     if (g.griddiff.textMatrix(1, 4).empty()) m.RunCounter = 0;
     if (form.targetChoice == kTargetAge) {
+        // The flock is grown to the whole days the user is told of, and the age box says so.
+        if (const auto whole = wholeDaysAge(form.Text6)) {
+            prompter.message(wholeDaysText(*whole));
+            form.Text6 = *whole;
+        }
         m.TargetValue = std::floor(TextToDouble(CommaToPoint(form.Text6)));
         m.TargetKind = 3;
     } else if (form.targetChoice == kTargetLiveWeight) {
@@ -615,13 +620,22 @@ CurrentCalcResult CurrentCalc(CommandContext& ctx, CurrentFlockForm& form) {
     }
 }
 
+std::optional<std::string> wholeDaysAge(std::string_view ageText) {
+    const double age = TextToDouble(CommaToPoint(std::string(ageText)));
+    if (age == std::floor(age)) return std::nullopt;
+    return generalNumber(roundHalfEven(age));
+}
+
+std::string wholeDaysText(const std::string& whole) {
+    return "Flock Age has to be in Whole Days.  This will be " + whole + " unless you change it";
+}
+
 void combotargetLostFocus(CurrentFlockForm& form, std::string_view targetText, Prompter& prompter) {
     if (targetText != "Flock Age") return;
-    const double age = TextToDouble(form.Text6);
-    if (age == std::floor(age)) return;
-    const std::string whole = generalNumber(roundHalfEven(age));
-    prompter.message("Flock Age has to be in Whole Days.  This will be " + whole + " unless you change it");
-    form.Text6 = whole;
+    const auto whole = wholeDaysAge(form.Text6);
+    if (!whole) return;
+    form.Text6 = *whole;
+    prompter.message(wholeDaysText(*whole));
 }
 
 void ComboCurrSexClick(DataModel& m, int index, std::string_view text) {

@@ -3,6 +3,7 @@
 // the calibration flock instead. With the selectors that feed it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -89,8 +90,14 @@ std::string growthFailureText(const DataModel& m, const GrowthRunStatus& status)
 
 // ---- The selectors that feed Current Calc ----
 
+// The whole number of days an age target given as ageText is grown to (a fraction rounded, halves to
+// even); nothing when ageText holds whole days already.
+std::optional<std::string> wholeDaysAge(std::string_view ageText);
+// What the user is told when the age target is made whole days.
+std::string wholeDaysText(const std::string& whole);
+
 // Leaving the target list: an age target must be a whole number of days; a fraction is rounded
-// (halves to even) and the user told.
+// (halves to even) and the user told. Current Calc grows an age target to the same whole days.
 void combotargetLostFocus(CurrentFlockForm& form, std::string_view targetText, Prompter& prompter);
 
 // Choosing the current flock's sex (list position and its text).

@@ -142,6 +142,18 @@ std::optional<fs::path> farmDistributionProgram(const DataModel& m) {
     return std::nullopt;
 }
 
+std::optional<fs::path> userGuideFile(const DataModel& m) {
+    std::vector<const char*> names;
+    if (m.Language == 1) names.push_back("help/index-pt.html");
+    for (const char* name : {"help/index.html", "HelpAvistrel.html", "HelpAvistrel.chm"})
+        names.push_back(name);
+    for (const char* name : names) {
+        const fs::path file = findFileCaseInsensitive(fs::path(m.ProgramFolder), name);
+        if (FileExists(file)) return file;
+    }
+    return std::nullopt;
+}
+
 fs::path WriteXminFile(DataModel& m) {
     SeqWriter out;
     const int days = std::clamp(static_cast<int>(std::floor(m.FinalAge)), 0, kMaxDay);

@@ -27,19 +27,6 @@ void captionCatch(Grid& g, const DataModel& m, int catchNo, const std::string& c
     g.setTextMatrix(r + 3, 0, langText(m, kTextCostPerBird));
 }
 
-// Copies the texts of rows 0..lastRow and columns 0..lastCol that both grids have, after emptying
-// the target's texts, so that nothing of a larger earlier copy is left.
-void copyTexts(const Grid& from, Grid& to, int lastRow, int lastCol) {
-    to.clearTexts();
-    const int rows = std::min({lastRow, from.rows() - 1, to.rows() - 1});
-    const int cols = std::min({lastCol, from.cols() - 1, to.cols() - 1});
-    for (int r = 0; r <= rows; ++r)
-        for (int c = 0; c <= cols; ++c) to.setTextMatrix(r, c, from.textMatrix(r, c));
-}
-
-// The last row of the current-diet grid that holds a nutrient of the diets.
-int lastDietRow(const DataModel& m) { return std::clamp(m.NutCount, 0, kMaxNut) + 2; }
-
 }  // namespace
 
 void writegriddiff(MainGrids& grids, const DataModel& m) {
@@ -214,5 +201,15 @@ void SetInitial(MainGrids& grids, DataModel& m) {
 }
 
 void trackwrite(MainGrids& grids) { grids.FrmTrack.griddiff = grids.griddiff; }
+
+void copyTexts(const Grid& from, Grid& to, int lastRow, int lastCol) {
+    to.clearTexts();
+    const int rows = std::min({lastRow, from.rows() - 1, to.rows() - 1});
+    const int cols = std::min({lastCol, from.cols() - 1, to.cols() - 1});
+    for (int r = 0; r <= rows; ++r)
+        for (int c = 0; c <= cols; ++c) to.setTextMatrix(r, c, from.textMatrix(r, c));
+}
+
+int lastDietRow(const DataModel& m) { return std::clamp(m.NutCount, 0, kMaxNut) + 2; }
 
 }  // namespace avistrel::core

@@ -56,4 +56,11 @@ void SetInitial(MainGrids& grids, DataModel& m);
 // Hands the comparison grid to the run comparison window.
 void trackwrite(MainGrids& grids);
 
+// Copies the texts of rows 0..lastRow and columns 0..lastCol that both grids have, after emptying
+// the target's texts, so that nothing of a larger earlier copy is left.
+void copyTexts(const Grid& from, Grid& to, int lastRow, int lastCol);
+
+// The last row of the current-diet grid that holds a nutrient of the diets.
+int lastDietRow(const DataModel& m);
+
 }  // namespace avistrel::core

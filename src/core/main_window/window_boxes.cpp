@@ -88,7 +88,7 @@ std::string feedToGainText(const DataModel& m, std::string_view liveWeightText,
     const double e = m.EnergyEaten;
     const double w = TextToDouble(liveWeightText);
     std::string text = langText(m, kTextEnergyPerLiveWeight) + FormatSig4(w != 0 ? e / w : 0.0);
-    text += "  Cost per Kcal is " + FormatSig5(e != 0 ? TextToDouble(costPerBirdText) * 1000 / e : e);
+    text += "  Cost per 1000 Kcal is " + FormatSig5(e != 0 ? TextToDouble(costPerBirdText) * 1000 / e : e);
     if (m.ThinType > 0)
         for (int k = 1; k <= std::clamp(m.NumThin, 0, kMaxThin - 1); ++k)
             text += " Flock " + std::to_string(k) + " Kvo is " + FormatSig4(m.ThinWeight(k, s));

@@ -19,9 +19,16 @@ namespace avistrel::core {
 enum PrintKindCode { kPrintReportFile = 1, kPrintCurrentFormulas = 2, kPrintMatrix = 3, kPrintFormulas = 8 };
 
 struct PrintTable {
-    std::vector<int> widths;    // column widths, twips
+    std::vector<int> widths;    // column widths, twips; a row longer than this repeats the last width
     std::vector<bool> centred;  // per column
     std::vector<std::vector<std::string>> rows;
+    // Cells that hold names wrap at their blanks and hyphens within their column; otherwise a cell
+    // keeps its text on one line, blanks and all, as the report files align their columns.
+    bool wrap = false;
+    // The width of column c, twips.
+    int widthOf(std::size_t c) const;
+    // The width of the table's widest row, twips.
+    int width() const;
 };
 
 struct PrintBlock {
@@ -41,6 +48,12 @@ struct PrintDocument {
 PrintTable tableOfFormat(std::string_view format);
 // Appends a row given as cells separated by "|".
 void addTableRow(PrintTable& table, std::string_view cells);
+
+// The document as it fits a page (or page column) width twips wide: a table wider than that is
+// split, by its columns, into tables that each repeat the first (label) column and share the other
+// columns evenly; a row goes into each part it has cells for. A table whose label column and one more
+// do not fit is narrowed in proportion instead.
+PrintDocument fittedToWidth(const PrintDocument& doc, int width);
 
 // Every Tab of text becomes "|", in place.
 void fnchange(std::string& text);

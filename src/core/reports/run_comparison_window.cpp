@@ -1,8 +1,6 @@
 // The run comparison window's rules.
 #include "core/reports/run_comparison_window.h"
 
-#include <algorithm>
-
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
@@ -10,24 +8,12 @@
 
 namespace avistrel::core {
 
-namespace {
-
-void copyTexts(const Grid& from, Grid& to, int lastRow, int lastCol) {
-    to.clearTexts();
-    const int rows = std::min({lastRow, from.rows() - 1, to.rows() - 1});
-    const int cols = std::min({lastCol, from.cols() - 1, to.cols() - 1});
-    for (int r = 0; r <= rows; ++r)
-        for (int c = 0; c <= cols; ++c) to.setTextMatrix(r, c, from.textMatrix(r, c));
-}
-
-}  // namespace
-
 void openRunComparison(MainGrids& grids, const DataModel& m) {
     TrackingGrids& shown = grids.FrmTrack;
     trackwrite(grids);
     for (int c = kCurrentRun; c <= kInitialRun; ++c) shown.griddiff.setColWidth(c, kRunColumnWidth);
     // Every row of the diets, as the initial run keeps them.
-    copyTexts(grids.GridInitDiet, shown.GridInitDiet, std::clamp(m.NutCount, 0, kMaxNut) + 2, 6);
+    copyTexts(grids.GridInitDiet, shown.GridInitDiet, lastDietRow(m), 6);
     shown.GridInitDiet.setTextMatrix(0, 0, langText(m, kTextTrackedInitialDiets));
     // The initial formulas: the rows the formula grid's copy holds.
     shown.Gridinitform.setRows(131);

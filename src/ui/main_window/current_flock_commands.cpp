@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -23,20 +24,25 @@ namespace {
 // Leaving the target list checks an age target.
 class TargetFocusWatch : public QObject {
   public:
-    TargetFocusWatch(CurrentFlockCommands& commands, core::Prompter& prompter, QComboBox* list)
-        : QObject(list), commands_(commands), prompter_(prompter) {}
+    TargetFocusWatch(MainWindow& window, core::Workspace& workspace, QComboBox* list)
+        : QObject(list), window_(window), workspace_(workspace) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut) {
-            const std::string shown = static_cast<QComboBox*>(watched)->currentText().toStdString();
-            commands_.withForm(
-                [&](core::CurrentFlockForm& form) { core::combotargetLostFocus(form, shown, prompter_); });
+        if (event->type() == QEvent::FocusOut &&
+            static_cast<QComboBox*>(watched)->currentIndex() == core::kTargetAge) {
+            // The age box takes the whole days before the user is told: the message may wait while
+            // a click that moved the focus runs Current Calc, which must read the whole days, and
+            // nothing read before it may be written back over its results afterwards.
+            if (const auto whole = core::wholeDaysAge(window_.Text6->text().toStdString())) {
+                window_.Text6->setText(platform::qs(*whole));
+                workspace_.prompter().message(core::wholeDaysText(*whole));
+            }
         }
         return false;
     }
 
   private:
-    CurrentFlockCommands& commands_;
-    core::Prompter& prompter_;
+    MainWindow& window_;
+    core::Workspace& workspace_;
 };
 
 }  // namespace
@@ -73,7 +79,7 @@ void CurrentFlockCommands::wire() {
     // The calibration flock's sex list follows the current flock's choice.
     connect(w.comboCalibSex, &QComboBox::activated, this,
             [this](int) { model().FlockSex = std::clamp(window_.ComboCurrSex->currentIndex(), 0, 2); });
-    w.combotarget->installEventFilter(new TargetFocusWatch(*this, workspace_.prompter(), w.combotarget));
+    w.combotarget->installEventFilter(new TargetFocusWatch(w, workspace_, w.combotarget));
 }
 
 core::CurrentFlockForm CurrentFlockCommands::form() const { return window_.readForm(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@ class LocationCommands;
 class MenuCommands;
 class CurrentFlockCommands;
 class ReportCommands;
+class HelpWindow;
 
 // Where the program finds its files.
 struct ProgramPaths {
@@ -210,6 +212,9 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
             *SplitThin = nullptr, *FlockDensity = nullptr, *DietDilution = nullptr, *LeastCost = nullptr,
             *PDFREAD = nullptr, *EnglishChoice = nullptr, *PortChoice = nullptr, *ImportOFM = nullptr,
             *EnzUse = nullptr, *HelpClk = nullptr, *About = nullptr;
+    // The guidance page open, if any.
+    HelpWindow* helpWindow() const;
+
     // Pop-up menu of the grids
     QAction *CopyAll = nullptr, *CopyHot = nullptr, *Clear = nullptr, *aPaste = nullptr, *ResetGrid = nullptr,
             *SaveExcel = nullptr;
@@ -234,7 +239,10 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     void markLaterCommands();
     void fillLists();
     void applyLayoutRules();
-    void showHelp(int topic);
+    // Shows the guidance page of topic, ticking its option while the page is open; any page open
+    // before is closed.
+    void showHelp(int topic, QRadioButton* option);
+    void closeHelp();
     void showPopup(core::Grid* grid, QAction* extra);
     void onCurrFeedAfterEdit(int row, int col);
     void onCurrFeedDoubleClick(int row, int col);
@@ -249,6 +257,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     std::vector<std::string> captionMisses_;
     bool ended_ = false;
     bool started_ = false;
+    QPointer<HelpWindow> help_;
 };
 
 }  // namespace avistrel::ui

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <filesystem>
 
 #include "core/grid/grid_commands.h"
@@ -48,15 +49,19 @@ void MainWindow::wireCommands() {
             formsetup();
         }
     });
-    // The help options show the page of their tab; they never stay selected.
+    // The help options show the page of their tab while they are ticked; unticking one, clicking
+    // the page or going to another tab closes it.
     const std::pair<QRadioButton*, int> helps[] = {
         {OptionHelp, 0}, {OptionHelp1, 1}, {OptionHelp2, 3}, {OptionHelp3, 2}};
     for (auto [option, topic] : helps) {
-        connect(option, &QRadioButton::clicked, this, [this, option, topic] {
-            option->setChecked(false);
-            showHelp(topic);
+        connect(option, &QRadioButton::clicked, this, [this, option, topic](bool ticked) {
+            if (ticked)
+                showHelp(topic, option);
+            else
+                closeHelp();
         });
     }
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { closeHelp(); });
     // Toggled, not clicked: setting the boxes by code at start-up must run the same handling.
     connect(CheckTemp, &QCheckBox::toggled, this, [this] { showtemp(); });
     connect(CheckColor, &QCheckBox::toggled, this,
@@ -184,10 +189,20 @@ void MainWindow::sayNotAvailable(const QString& what) {
     statusBar()->showMessage(what + ": " + platform::kNotAvailable, 5000);
 }
 
-void MainWindow::showHelp(int topic) {
+void MainWindow::showHelp(int topic, QRadioButton* option) {
+    closeHelp();
     model_.HelpTopic = topic;
-    auto* help = new HelpWindow(topic, model_.Language, this);
-    help->show();
+    help_ = new HelpWindow(topic, model_.Language, this);
+    option->setChecked(true);
+    // However the page goes, its option is no longer ticked.
+    connect(help_, &QDialog::finished, option, [option] { option->setChecked(false); });
+    help_->show();
 }
+
+void MainWindow::closeHelp() {
+    if (help_) help_->close();
+}
+
+HelpWindow* MainWindow::helpWindow() const { return help_; }
 
 }  // namespace avistrel::ui

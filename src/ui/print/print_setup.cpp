@@ -2,6 +2,7 @@
 // margins, page columns and table borders, page moves and zoom, and the print itself.
 #include "ui/print/print_setup.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -57,8 +59,11 @@ QString cellBorder(int border) {
     }
 }
 
+// Table cells' padding, pixels of the layout on each side.
+constexpr int kCellPadding = 2;
+
 // The document as the text layout takes it: paragraphs keep their blanks, table columns their widths
-// (twips, 15 to a pixel of the layout).
+// (twips, 15 to a pixel of the layout, the cell's padding and border within them).
 QString htmlOf(const core::PrintDocument& doc, int border) {
     QString html = "<html><body style=\"font-family: sans-serif; font-size: 9pt;\">";
     const QString cellStyle = cellBorder(border);
@@ -68,16 +73,19 @@ QString htmlOf(const core::PrintDocument& doc, int border) {
                 "<p style=\"white-space: pre-wrap; margin: 0;\">" + qs(b.text).toHtmlEscaped() + "&nbsp;</p>";
             continue;
         }
-        html += "<table cellspacing=\"0\" cellpadding=\"2\" style=\"border-collapse: collapse;\">";
+        html += QString("<table cellspacing=\"0\" cellpadding=\"%1\" style=\"border-collapse: collapse;\">")
+                    .arg(kCellPadding);
+        const QString space = b.table.wrap ? "pre-wrap" : "pre";
         for (const auto& row : b.table.rows) {
             html += "<tr>";
             for (std::size_t c = 0; c < row.size(); ++c) {
-                const std::size_t f = std::min(c, b.table.widths.empty() ? 0 : b.table.widths.size() - 1);
-                const int width = b.table.widths.empty() ? 1200 : b.table.widths[f];
-                const bool centred = !b.table.centred.empty() && b.table.centred[f];
-                html += QString("<td width=\"%1\" align=\"%2\" style=\"white-space: pre; %3\">")
-                            .arg(width / 15)
+                const int width = b.table.widths.empty() ? 1200 : b.table.widthOf(c);
+                const bool centred =
+                    !b.table.centred.empty() && b.table.centred[std::min(c, b.table.centred.size() - 1)];
+                html += QString("<td width=\"%1\" align=\"%2\" style=\"white-space: %3; %4\">")
+                            .arg(std::max(1, width / 15 - 2 * kCellPadding - 1))
                             .arg(centred ? "center" : "left")
+                            .arg(space)
                             .arg(cellStyle) +
                         qs(row[c]).toHtmlEscaped() + "</td>";
             }
@@ -86,6 +94,15 @@ QString htmlOf(const core::PrintDocument& doc, int border) {
         html += "</table>";
     }
     return html + "</body></html>";
+}
+
+// The report laid out in a page column columnWidth pixels wide: tables wider than the column are
+// split by their columns first.
+void layOut(QTextDocument& doc, const core::PrintDocument& document, int border, double columnWidth,
+            double height) {
+    doc.setDocumentMargin(0);
+    doc.setHtml(htmlOf(core::fittedToWidth(document, static_cast<int>(columnWidth * 15)), border));
+    doc.setPageSize(QSizeF(columnWidth, height));
 }
 
 QScrollBar* spinBar(QWidget* parent) {
@@ -434,9 +451,7 @@ void PrintSetup::paint(QPrinter* printer) {
     const double bodyHeight = height - headerHeight;
 
     QTextDocument doc;
-    doc.setDocumentMargin(0);
-    doc.setHtml(htmlOf(document_, border_));
-    doc.setPageSize(QSizeF(columnWidth, bodyHeight));
+    layOut(doc, document_, border_, columnWidth, bodyHeight);
     const int pages = doc.pageCount();
     const QString header = qs(document_.header);
     for (int sheet = 0; sheet * columns_ < pages; ++sheet) {
@@ -455,6 +470,16 @@ void PrintSetup::paint(QPrinter* printer) {
         }
         painter.restore();
     }
+}
+
+double PrintSetup::laidOutWidth(double columnWidth) const {
+    QTextDocument doc;
+    layOut(doc, document_, border_, columnWidth, 1e6);
+    // The widest frame of the layout: a table wider than the column runs past the page's edge.
+    double widest = 0;
+    for (QTextFrame* frame : doc.rootFrame()->childFrames())
+        widest = std::max(widest, doc.documentLayout()->frameBoundingRect(frame).right());
+    return std::max(widest, doc.idealWidth());
 }
 
 void PrintSetup::scrollStep(QScrollBar* bar, QLineEdit* box, int value) {

@@ -47,6 +47,9 @@ class PrintSetup : public QDialog {
     bool printToPdf(const std::filesystem::path& file);
 
     const core::PrintDocument& document() const { return document_; }
+    // The width (pixels of 96 to the inch) the report takes when laid out in a page column of the
+    // width given, with the window's borders.
+    double laidOutWidth(double columnWidth) const;
     int zoom() const { return zoom_; }
     int pageColumns() const { return columns_; }
     int tableBorder() const { return border_; }

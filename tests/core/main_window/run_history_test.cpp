@@ -316,16 +316,7 @@ TEST_F(RunHistoryFixtureTest, CalibrationFlockIsReportedAndLeavesTheComparisonCo
     testing::TempFolder folder;
     m.LocationName = "Farm";
     m.LocationFolder = folder.path().string();
-    for (int k = 1; k <= 2; ++k) {
-        g.GridCalibFeed.setTextMatrix(3, k, k == 1 ? "2.0" : "10");
-        g.GridCalibFeed.setTextMatrix(4, k, "3100");
-        g.GridCalibFeed.setTextMatrix(5, k, "21");
-        for (int r = 6; r <= 17; ++r)
-            g.GridCalibFeed.setTextMatrix(r, k, FormatSig4(1.2 * testing::kAaPerLysine[r - 6]));
-    }
-    form.tab = kCalibrationTab;
-    form.TextCalibDiet = "2";
-    form.calibSexChoice = kFemales;
+    useCalibrationDiets(kFemales);
     form.Text3 = "2.2";
     ASSERT_TRUE(run().completed()) << ::testing::PrintToString(prompter.shown());
     for (int c = 1; c <= 4; ++c) EXPECT_EQ(column(g.griddiff, c), column(before, c)) << c;

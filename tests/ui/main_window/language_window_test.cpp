@@ -30,14 +30,14 @@ struct Shown {
     std::string portuguese;
 };
 
-// The page the first help option opens; the window is closed again.
+// The page the first help option opens; the page is closed again as the user closes it, which
+// unticks the option for the next look.
 std::string helpPage(MainWindow& w) {
     w.OptionHelp->click();
-    const auto pages = w.findChildren<HelpWindow*>();
-    if (pages.isEmpty()) return "(no help window)";
-    HelpWindow* page = pages.back();
+    HelpWindow* page = w.helpWindow();
+    if (!page) return "(no help window)";
     const QString text = page->Label1->text();
-    delete page;
+    page->close();
     return text.left(30).toStdString();
 }
 

@@ -19,6 +19,7 @@
 #include "core/main_window/run_comparison.h"
 #include "core/reports/report_window.h"
 #include "platform/qt/grid_view.h"
+#include "support/core_run.h"
 #include "support/fresh_install.h"
 #include "ui/diets/diet_window.h"
 #include "ui/main_window/current_flock_commands.h"
@@ -31,28 +32,8 @@
 namespace avistrel::ui {
 namespace {
 
+using testing::CoreRun;
 using testing::FreshInstall;
-
-// The same Current Calc made by the core on a copy of the window's model, grids and boxes.
-struct CoreRun {
-    std::unique_ptr<DataModel> model;
-    std::unique_ptr<core::MainGrids> grids;
-    core::CurrentFlockValues values;
-    core::ScriptedPrompter prompter;
-    std::unique_ptr<Formulation> lp;
-    core::CurrentFlockForm form;
-    core::CurrentCalcResult result;
-
-    explicit CoreRun(MainWindow& w)
-        : model(std::make_unique<DataModel>(w.model())),
-          grids(std::make_unique<core::MainGrids>(w.grids)),
-          values(w.currentFlock->values),
-          lp(std::make_unique<Formulation>(*model)),
-          form(w.currentFlock->form()) {
-        core::CommandContext ctx{*model, *lp, *grids, values, prompter};
-        result = core::CurrentCalc(ctx, form);
-    }
-};
 
 void expectSameTexts(const core::Grid& shown, const core::Grid& expected, const char* what) {
     ASSERT_EQ(shown.rows(), expected.rows()) << what;
