@@ -1,12 +1,33 @@
 // The calibration-inputs file (".cal"): the calibration flock's boxes, one value a line.
 #include "core/data/calib_inputs_file.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 
 namespace avistrel {
+
+namespace {
+constexpr const char* kDietsLabel = "Calibration Diets";
+constexpr const char* kTemperatureLabel = "Temperature by week";
+
+std::string quotedLabel(const char* label) { return std::string("\"") + label + "\""; }
+
+std::vector<std::string> splitAtTabs(const std::string& line) {
+    std::vector<std::string> cells;
+    std::size_t from = 0;
+    for (;;) {
+        const auto tab = line.find('\t', from);
+        cells.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+        if (tab == std::string::npos) return cells;
+        from = tab + 1;
+    }
+}
+}  // namespace
 
 SaveResult calibstore(const DataModel& m, const std::string& name, const CalibInputsText& inputs) {
     SeqWriter out;
@@ -16,6 +37,19 @@ SaveResult calibstore(const DataModel& m, const std::string& name, const CalibIn
     out.text(CommaToPoint(inputs.age)).endLine();
     out.text(inputs.dietCount).endLine();
     out.text(CommaToPoint(inputs.fittedAge)).endLine();
+    if (!inputs.diets.empty() || !inputs.temperatures.empty()) {
+        out.quoted(kDietsLabel).endLine();
+        for (const auto& diet : inputs.diets) {
+            for (std::size_t r = 0; r < diet.size() && r < kCalibDietRows; ++r) {
+                if (r) out.tab();
+                // Names and dates as typed; numbers with "." whatever the locale.
+                out.text(r < 2 ? diet[r] : CommaToPoint(diet[r]));
+            }
+            out.endLine();
+        }
+        out.quoted(kTemperatureLabel).endLine();
+        for (const std::string& t : inputs.temperatures) out.text(CommaToPoint(t)).endLine();
+    }
 
     return saveTextLines(locationFile(m, name), out.lines());
 }
@@ -39,6 +73,32 @@ CalibInputsText readCalibInputs(const std::filesystem::path& path) {
     t.age = field(4);
     t.dietCount = field(5);
     t.fittedAge = field(6);
+    // The diets and temperatures that follow the six values, when the file holds them.
+    std::string label;
+    while (!in.eof() && label.empty()) label = TrimTrailingBlanks(in.readLine());
+    if (label.empty()) return t;
+    if (label != quotedLabel(kDietsLabel)) in.fail("the calibration diets should follow the six values");
+    for (;;) {
+        if (in.eof()) in.fail("the temperatures by week are missing");
+        const std::string line = TrimTrailingBlanks(in.readLine());
+        if (line == quotedLabel(kTemperatureLabel)) break;
+        if (t.diets.size() == static_cast<std::size_t>(kMaxDiet)) in.fail("more than 5 calibration diets");
+        std::vector<std::string> cells = splitAtTabs(line);
+        if (cells.size() > static_cast<std::size_t>(kCalibDietRows))
+            in.fail("a diet has more than 18 values");
+        t.diets.push_back(std::move(cells));
+    }
+    while (!in.eof()) {
+        if (t.temperatures.size() == static_cast<std::size_t>(kCalibTempWeeks))
+            in.fail("more than 15 weeks of temperature");
+        const std::string line = TrimTrailingBlanks(in.readLine());
+        const std::string trimmed = line.substr(std::min(line.size(), line.find_first_not_of(' ')));
+        std::size_t used = 0;
+        if (!trimmed.empty() && (!std::isfinite(readLeadingNumber(trimmed, &used)) || used == 0))
+            in.fail("a temperature should be a number");
+        t.temperatures.push_back(trimmed);
+    }
+    while (!t.temperatures.empty() && t.temperatures.back().empty()) t.temperatures.pop_back();
     return t;
 }
 

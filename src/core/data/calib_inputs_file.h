@@ -1,8 +1,10 @@
-// The calibration-inputs file (".cal"): the calibration flock's boxes, one value a line.
+// The calibration-inputs file (".cal"): the calibration flock's boxes, one value a line, then the
+// flock's diets and weekly house temperatures.
 #pragma once
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/data/data_model.h"
 #include "core/data/save_result.h"
@@ -17,13 +19,25 @@ struct CalibInputsText {
     std::string age;         // final age, days
     std::string dietCount;   // number of calibration diets
     std::string fittedAge;   // final age of the fitted growth curve, days
+    // The flock's diets and house temperatures, when known: per diet the texts of rows 0..17 of its
+    // column of the calibration feed grid (name, date, price, feed amount, energy, nutrients 2..14),
+    // and the temperatures of weeks 1..15 as shown.
+    std::vector<std::vector<std::string>> diets = {};
+    std::vector<std::string> temperatures = {};
     bool operator==(const CalibInputsText&) const = default;
 };
 
-// Writes the file LocationFolder + name.
+// Rows of a calibration diet kept in the file, and weeks of temperature.
+inline constexpr int kCalibDietRows = 18;
+inline constexpr int kCalibTempWeeks = 15;
+
+// Writes the file LocationFolder + name: the six values, then, when there are any, the diets (a
+// labelled block, one line a diet, its cells Tab-separated) and the temperatures (a labelled block,
+// one a line). A program that reads the six values alone reads the file as before.
 SaveResult calibstore(const DataModel& m, const std::string& name, const CalibInputsText& inputs);
 
-// Reads a calibration-inputs file. Throws FileError when the file is missing, short or garbled.
+// Reads a calibration-inputs file, with its diets and temperatures when it holds them. Throws
+// FileError when the file is missing, short or garbled.
 CalibInputsText readCalibInputs(const std::filesystem::path& path);
 
 // The location a calibration-inputs file belongs to: its path without the ".cal" ending, which

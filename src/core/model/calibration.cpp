@@ -130,6 +130,18 @@ struct TabTargets {
     int sex = 0;
 };
 
+// The base curve's value of trial parameter k (1..4) of sex s, of which the trial point is a percentage.
+double baseOf(const DataModel& m, int s, int k) { return m.OptPass((s == kMales ? 0 : 4) + k); }
+
+// Where a trial parameter k (1..5) at p lies against the bounds of the search; within a small part of
+// its range counts as on the bound, where the search or the direct adjustment stopped it.
+CalibLimit limitOf(int k, double p) {
+    const double near = 0.002 * (kHighBound[k] - kLowBound[k]);
+    if (p <= kLowBound[k] + near) return CalibLimit::Lower;
+    if (p >= kHighBound[k] - near) return CalibLimit::Upper;
+    return CalibLimit::Inside;
+}
+
 bool usable(double weight, double feedGain, double age, int diets, int sex) {
     return weight > 0 && feedGain > 0 && age > 0 && age <= kMaxTargetAge && diets >= 1 && diets <= kMaxDiet &&
            sex >= kMixed && sex <= kFemales;
@@ -309,6 +321,9 @@ CalibrationResult CalibrateFlock(DataModel& m, int mode, const CalibrationBoxes&
         t.age = TextToDouble(boxes.Text5);
         t.feedGain = TextToDouble(boxes.Text4);
         if (!usable(t.weight, t.feedGain, t.age, t.diets, t.sex)) return end(CalibrationEnd::TargetsInvalid);
+        result.sex = t.sex;
+        result.targetAge = t.age;
+        result.targetFeedGain = t.feedGain;
         fit.CalibTargetWeight = t.weight;
         fit.enteredFeedGain = t.feedGain;
         m.DietCount = t.diets;
@@ -322,6 +337,9 @@ CalibrationResult CalibrateFlock(DataModel& m, int mode, const CalibrationBoxes&
         if (!(sex >= kMixed && sex <= kFemales) || !baseCurves ||
             !usable(m.BodyWeight(sex, 100), m.CalibFeedGain(sex), m.CalibTargetAge, m.DietCount, sex))
             return end(CalibrationEnd::TargetsInvalid);
+        result.sex = sex;
+        result.targetAge = m.CalibTargetAge;
+        result.targetFeedGain = m.CalibFeedGain(sex);
     }
     CopyPhaseTable(m);
     m.FlockSex = kMixed;
@@ -353,7 +371,8 @@ CalibrationResult CalibrateFlock(DataModel& m, int mode, const CalibrationBoxes&
     m.FlockSex = kMales;
     recolour(kCalibColourPrepared);
 
-    for (int s = kMales;; s = kFemales) {
+    // B to E for one sex.
+    const auto fitSex = [&](int s) {
         // B. Start of the sex.
         fit.CalibPair(1) = kExponentGain;
         fit.CalibPair(2) = kMaintenanceGain;
@@ -382,31 +401,71 @@ CalibrationResult CalibrateFlock(DataModel& m, int mode, const CalibrationBoxes&
         calibrationGrowout(m, fit);
         recolour(kCalibColourAdjusting);
         CalibFitReport(m, fit, s);
+    };
+    for (int s = kMales;; s = kFemales) {
+        fitSex(s);
         if (s == kFemales) break;
         ++m.CalibMode;
         m.FlockSex = kFemales;
         if (m.CalibMode == 3) break;
     }
 
-    // F. The calibration flock on the fitted curves.
+    // F. The calibration flock on the fitted curves, and whether it is accepted.
     const int sex = m.SavedFlockSex;
-    m.FlockSex = sex;
-    m.TargetKind = 1;
-    m.TargetValue = m.BodyWeight(sex, 100);
-    result.lastRun = calibrationGrowout(m, fit);
     SexCurves fitted;
-    fitted.take(m);
-    for (int s = 1; s <= 2; ++s) {
-        for (int i = 0; i <= 3; ++i) result.growthParam[s][i] = fitted.param[s][i];
-        result.maintAdj[s] = fitted.maint[s];
+    const auto finish = [&] {
+        m.FlockSex = sex;
+        m.TargetKind = 1;
+        m.TargetValue = m.BodyWeight(sex, 100);
+        result.lastRun = calibrationGrowout(m, fit);
+        fitted.take(m);
+        for (int s = 1; s <= 2; ++s) {
+            for (int i = 0; i <= 3; ++i) result.growthParam[s][i] = fitted.param[s][i];
+            result.maintAdj[s] = fitted.maint[s];
+        }
+        for (int s = 1; s <= 2; ++s)
+            for (int k = 1; k <= kCalibParamCount; ++k)
+                result.limit[s][k - 1] = limitOf(
+                    k, k == 5 ? fitted.maint[s] * 1000 : fitted.param[s][k - 1] / baseOf(m, s, k) * 100);
+        result.targetAge = m.CalibTargetAge;
+        result.targetFeedGain = m.CalibFeedGain(sex);
+        result.finalAge = m.FinalAge;
+        result.feedGain = m.FeedGain;
+        result.ageDifference = m.FinalAge - m.CalibTargetAge;
+        result.feedGainDifference = m.FeedGain - m.CalibFeedGain(sex);
+        return result.lastRun.outcome == GrowthOutcome::Reached && !m.GrowthError && fitted.finite() &&
+               !result.ageMissed() && !result.feedGainMissed();
+    };
+    bool accepted = finish();
+
+    // A mixed flock eats what its two halves eat. When one half ended against a bound of its
+    // maintenance, it cannot convert the share of the flock's feed the split gave it; when the other
+    // half did not, that half takes the rest of the flock's feed and is fitted again.
+    if (!accepted && sex == kMixed) {
+        const auto maintenanceBound = [&](int s) { return result.limit[s][4] != CalibLimit::Inside; };
+        if (maintenanceBound(kMales) != maintenanceBound(kFemales)) {
+            const int held = maintenanceBound(kMales) ? kMales : kFemales;
+            const int other = kMales + kFemales - held;
+            m.FlockSex = held;
+            SetCalibWeightTarget(m);
+            calibrationGrowout(m, fit);
+            Dbl<2>& F = m.CalibFeedGain;
+            const double reached = m.FeedIntake(held, 99) * 1000 / m.BodyWeight(held, 100);
+            const double rest = (2 * F(0) * m.BodyWeight(0, 100) - reached * m.BodyWeight(held, 100)) /
+                                m.BodyWeight(other, 100);
+            if (!m.GrowthError && reached > 0 && rest > 0 && std::isfinite(rest)) {
+                F(held) = reached;
+                F(other) = rest;
+                for (const int s : {held, other}) {
+                    m.FeedIntake(s, 100) = m.BodyWeight(s, 100) * F(s);
+                    fit.CalibTolerance(s, 2) = m.FeedIntake(s, 100) * 0.003;
+                }
+                m.FlockSex = other;
+                fitSex(other);
+                accepted = finish();
+            }
+        }
     }
-    result.finalAge = m.FinalAge;
-    result.feedGain = m.FeedGain;
-    result.ageDifference = m.FinalAge - m.CalibTargetAge;
-    result.feedGainDifference = m.FeedGain - m.CalibFeedGain(sex);
-    const bool accepted = result.lastRun.outcome == GrowthOutcome::Reached && !m.GrowthError &&
-                          fitted.finite() && std::abs(result.ageDifference) < kCalibAgeLimit &&
-                          std::abs(result.feedGainDifference) < kCalibFeedGainLimit;
     return end(accepted ? CalibrationEnd::Accepted : CalibrationEnd::NotAccepted);
 }
 

@@ -2,6 +2,7 @@
 // which a growout of the farm's own calibration flock ends at its final weight, age and feed-to-gain.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "core/data/data_model.h"
@@ -45,9 +46,21 @@ enum class CalibrationEnd {
     NoFeedIntake,   // that growout ate nothing up to the target weight; nothing was fitted
 };
 
+// The five growth parameters the fit moves for each sex, in the order of its search: the growth
+// curve's start weight, exponent, log of mature over start weight and rate, then the maintenance
+// adjustment.
+enum class CalibParam { StartWeight, Exponent, MatureWeight, Rate, Maintenance };
+inline constexpr int kCalibParamCount = 5;
+// Where the fit left a parameter against the bounds of its search.
+enum class CalibLimit { Inside, Lower, Upper };
+
 struct CalibrationResult {
     CalibrationEnd end = CalibrationEnd::TargetsInvalid;
     bool accepted() const { return end == CalibrationEnd::Accepted; }
+    // The targets: the calibration flock's sex, final age (days) and feed-to-gain.
+    int sex = 0;
+    double targetAge = 0;
+    double targetFeedGain = 0;
     // What the fit came to, accepted or not (the curves in place when it did not get to fit):
     // growth curves (start weight g, exponent, log of mature over start weight, rate) and
     // maintenance adjustments of males (1) and females (2).
@@ -58,8 +71,13 @@ struct CalibrationResult {
     double feedGain = 0;
     double ageDifference = 0;       // final age - target age, days
     double feedGainDifference = 0;  // feed-to-gain - target feed-to-gain
-    GrowthRunStatus lastRun;        // that growout
-    long growouts = 0;              // growouts the calibration made
+    bool ageMissed() const { return !(std::abs(ageDifference) < kCalibAgeLimit); }
+    bool feedGainMissed() const { return !(std::abs(feedGainDifference) < kCalibFeedGainLimit); }
+    // Which parameters of males (1) and females (2) the fit left on a bound of its search.
+    CalibLimit limit[3][kCalibParamCount] = {};
+    CalibLimit limitOf(int sex, CalibParam p) const { return limit[sex][static_cast<int>(p)]; }
+    GrowthRunStatus lastRun;  // that growout
+    long growouts = 0;        // growouts the calibration made
 };
 
 // Fits males and then females. Mode 1 reads the targets from the calibration tab and prepares the

@@ -110,12 +110,7 @@ void FitIntakeCurve(DataModel& m) {
     }
 }
 
-SexFeedGainFactors IntakeQuadratic(DataModel& m, double enteredFeedGain) {
-    const double W = m.BodyWeight(0, 100) / 1000;
-    const double q = -0.003526308 * W * W + 0.028721086 * W + 1.000245;
-    SexFeedGainFactors a;
-    a.females = (q + 1) / 2;
-    a.males = 2 - a.females;
+void SplitFeedGain(DataModel& m, double enteredFeedGain, const SexFeedGainFactors& a) {
     const double FG = enteredFeedGain;
     const double W0 = m.BodyWeight(0, 100), W1 = m.BodyWeight(1, 100), W2 = m.BodyWeight(2, 100);
     Dbl<2>& F = m.CalibFeedGain;
@@ -136,6 +131,35 @@ SexFeedGainFactors IntakeQuadratic(DataModel& m, double enteredFeedGain) {
             F(2) = (2 * F(0) * W0 - W1 * F(1)) / W2;
             break;
     }
+}
+
+SexFeedGainFactors IntakeQuadratic(DataModel& m, double enteredFeedGain) {
+    const double W = m.BodyWeight(0, 100) / 1000;
+    const double q = -0.003526308 * W * W + 0.028721086 * W + 1.000245;
+    SexFeedGainFactors a;
+    a.females = (q + 1) / 2;
+    a.males = 2 - a.females;
+    SplitFeedGain(m, enteredFeedGain, a);
+    return a;
+}
+
+std::optional<SexFeedGainFactors> StandardFeedGainFactors(const DataModel& m, const Dbl<2, kMaxDay>& standard,
+                                                          double age) {
+    const int A = std::clamp(static_cast<int>(std::floor(age)), 0, kLastCurveDay - 1);
+    const double part = age - A;
+    double feed[3], weight[3];
+    for (int s = 1; s <= 2; ++s) {
+        feed[s] = part * m.FeedIntake(s, A + 1);
+        for (int d = 1; d <= A; ++d) feed[s] += m.FeedIntake(s, d);
+        weight[s] = weightAtAge(standard, s, A, age);
+        if (!(feed[s] > 0) || !(weight[s] > 0) || !std::isfinite(feed[s]) || !std::isfinite(weight[s]))
+            return std::nullopt;
+    }
+    // The mixed flock is the two halves together.
+    const double mixed = (feed[1] + feed[2]) / (weight[1] + weight[2]);
+    SexFeedGainFactors a;
+    a.males = feed[1] / weight[1] / mixed;
+    a.females = feed[2] / weight[2] / mixed;
     return a;
 }
 
@@ -193,7 +217,13 @@ FeedIntakeFit CheckFeedIntakeFit(DataModel& m, CalibrationFit& fit) {
     const double k = m.BodyWeight(cs, 100) / ref[cs];
     for (int s = 0; s <= 2; ++s) m.BodyWeight(s, 100) = k * ref[s];
 
-    IntakeQuadratic(m, fit.enteredFeedGain);
+    // The sexes convert feed differently, by how much depends on the birds and their diets: the
+    // standard growout on these diets has them at this age. The fixed split stands in only when
+    // that growout gives no ratio.
+    if (const auto factors = StandardFeedGainFactors(m, standard, age))
+        SplitFeedGain(m, fit.enteredFeedGain, *factors);
+    else
+        IntakeQuadratic(m, fit.enteredFeedGain);
     for (int s = 0; s <= 2; ++s) m.FeedIntake(s, 100) = m.BodyWeight(s, 100) * m.CalibFeedGain(s);
     return FeedIntakeFit::Prepared;
 }

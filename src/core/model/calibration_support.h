@@ -2,6 +2,8 @@
 // reference curves of every sex, the fit's working set, and the direct adjustment after each sex.
 #pragma once
 
+#include <optional>
+
 #include "core/data/data_model.h"
 #include "core/model/growth_run.h"
 
@@ -60,9 +62,18 @@ void FitIntakeCurve(DataModel& m);
 struct SexFeedGainFactors {
     double mixed = 1, males = 1, females = 1;
 };
-// Target feed-to-gain of every sex (CalibFeedGain) from the entered ratio of the calibration sex and
-// the target weights in BodyWeight(s, 100): the mixed flock eats what its two halves eat.
+// Target feed-to-gain of every sex (CalibFeedGain) from the entered ratio of the calibration sex,
+// the sexes' factors and the target weights in BodyWeight(s, 100): the calibration sex keeps the
+// entered ratio, the others follow by the factors, and the mixed flock eats what its two halves eat.
+void SplitFeedGain(DataModel& m, double enteredFeedGain, const SexFeedGainFactors& a);
+// The fixed split: factors that depend on the mixed flock's target weight alone, applied by
+// SplitFeedGain. It stands in when the standard growout gives no ratio of its own.
 SexFeedGainFactors IntakeQuadratic(DataModel& m, double enteredFeedGain);
+// The sexes' factors as the standard growout of a mixed flock (weights `standard`, the growout's
+// feed intake in FeedIntake) has them at `age`: each sex's feed-to-gain over the mixed flock's.
+// Nothing when a sex has not eaten or grown by then.
+std::optional<SexFeedGainFactors> StandardFeedGainFactors(const DataModel& m, const Dbl<2, kMaxDay>& standard,
+                                                          double age);
 
 enum class FeedIntakeFit {
     Prepared,       // targets and reference curves are set

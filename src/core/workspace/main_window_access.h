@@ -46,6 +46,9 @@ class MainWindowAccess {
 
     // The notices on the main window's tabs that say a split or thinning is defined.
     virtual void showThinningNotices(bool shown) { (void)shown; }
+    // Shows the main window and brings it in front of the other windows (a dialog done with its
+    // work hands the user back to it).
+    virtual void bringForward() {}
 };
 
 // Runs work on the main window's form: the boxes are read before and shown after, as every command

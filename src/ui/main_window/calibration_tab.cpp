@@ -76,6 +76,11 @@ void MainWindow::buildCalibrationTab(QWidget* tab) {
     form->addWidget(LabelCalibTHIN, r++, 0, 1, 3);
     form->addWidget(Label32, r++, 0, 1, 3);
     form->addWidget(Label39, r++, 0, 1, 3);
+    // What the last Run Calibration came to: accepted, or why not.
+    AV_NAMED(LabelCalibVerdict, QLabel);
+    wrapped(LabelCalibVerdict);
+    LabelCalibVerdict->setVisible(false);
+    form->addWidget(LabelCalibVerdict, r++, 0, 1, 3);
     form->setRowStretch(r, 1);
     auto* formBox = new QWidget;
     formBox->setLayout(form);
@@ -117,10 +122,12 @@ void MainWindow::buildCalibrationTab(QWidget* tab) {
     AV_NAMED(CommandCalibWts, QPushButton, "Callibrate with Weights");
     AV_NAMED(CommandMaleFem, QPushButton, "We Have Male and Female Final Wts.");
     AV_NAMED(CommandCarcYield, QPushButton, "Calibrate Carcass Yield");
+    AV_NAMED(CommandCalibNo, QPushButton, "Edit Calibration Nos.");
+    CommandCalibNo->setToolTip("Shows and edits the growth curves and maintenance of males and females");
     QPushButton* row0[] = {Command4, CommandSave, CommandSAveNew, Command6, CommandCarcYield};
-    QPushButton* row1[] = {Command8, CmdCalibReload, CommandCalibWts, CommandMaleFem};
+    QPushButton* row1[] = {Command8, CmdCalibReload, CommandCalibWts, CommandMaleFem, CommandCalibNo};
     for (int i = 0; i < 5; ++i) buttons->addWidget(row0[i], 0, i);
-    for (int i = 0; i < 4; ++i) buttons->addWidget(row1[i], 1, i);
+    for (int i = 0; i < 5; ++i) buttons->addWidget(row1[i], 1, i);
     outer->addLayout(buttons);
 }
 

@@ -23,6 +23,7 @@
 #include "core/main_window/program_folder.h"
 #include "core/model/body_parts.h"
 #include "platform/qt/qt_helpers.h"
+#include "ui/main_window/calibration_commands.h"
 #include "ui/main_window/location_delete_dialog.h"
 #include "ui/main_window/main_window.h"
 
@@ -136,6 +137,7 @@ void LocationCommands::loadListed(bool reload) {
     if (shown.showTemperatures) w_.CheckTemp->setChecked(true);
     w_.showtemp();  // the temperature grid's columns were set anew
     if (shown.dietsRead) platform::enableIfAvailable(w_.Command1);
+    if (w_.calibration) w_.calibration->locationChosen();
     if (!shown.notes.empty()) w_.prompter().message(joined(shown.notes));
     w_.statusBar()->showMessage(qs(m.LocationFolder + m.LocationName), 5000);
 }

@@ -34,6 +34,7 @@
 #include "ui/diets/diets_commands.h"
 #include "ui/flock/flock_commands.h"
 #include "ui/main_window/box_commands.h"
+#include "ui/main_window/calibration_commands.h"
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/location_commands.h"
 #include "ui/main_window/menu_commands.h"
@@ -77,6 +78,7 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     dietsCommands = new DietsCommands(workspace_, *this);
     matrixCommands = new MatrixCommands(workspace_, *this);
     flockCommands = new FlockCommands(workspace_, *this);
+    calibration = new CalibrationCommands(workspace_, *this);
     reportCommands = new ReportCommands(workspace_, *this);
     optimisation = new OptimisationCommands(workspace_, *this);
     statusBar();

@@ -33,6 +33,7 @@ namespace avistrel::ui {
 
 class BoxCommands;
 class DietsCommands;
+class CalibrationCommands;
 class LocationCommands;
 class MenuCommands;
 class CurrentFlockCommands;
@@ -73,6 +74,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     void showEnzymeTopOff(const std::optional<std::string>& notice,
                           const std::string& buttonCaption) override;
     void showThinningNotices(bool shown) override;
+    void bringForward() override;
 
     // The load step: core::startProgram, with this window's steps at their places. False when the
     // program cannot go on (the user has been told why); the caller then ends the program without
@@ -126,6 +128,8 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     MatrixCommands* matrixCommands = nullptr;
     OptimisationCommands* optimisation = nullptr;
     FlockCommands* flockCommands = nullptr;
+    // Run Calibration, the calibration inputs, the saving of a location and the calibration dialogs.
+    CalibrationCommands* calibration = nullptr;
     bool currFeedHeaderFixed = false;
     // The formula grid's shares were typed in and the diets recomputed from them.
     bool formulaRecalculated = false;
@@ -152,11 +156,11 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     QRadioButton *Option2 = nullptr, *OptionHelp = nullptr;
     QPushButton *Command4 = nullptr, *CommandSave = nullptr, *CommandSAveNew = nullptr, *Command6 = nullptr,
                 *Command8 = nullptr, *CmdCalibReload = nullptr, *CommandCalibWts = nullptr,
-                *CommandMaleFem = nullptr, *CommandCarcYield = nullptr;
+                *CommandMaleFem = nullptr, *CommandCarcYield = nullptr, *CommandCalibNo = nullptr;
     QLabel *Label8 = nullptr, *Label9 = nullptr, *Label1 = nullptr, *Label10 = nullptr, *Label12 = nullptr,
            *Label11 = nullptr, *Label15 = nullptr, *Label16 = nullptr, *Label17 = nullptr, *Label13 = nullptr,
            *Label14 = nullptr, *Label32 = nullptr, *Label39 = nullptr, *LabelCalibDilut = nullptr,
-           *LabelCalibTHIN = nullptr;
+           *LabelCalibTHIN = nullptr, *LabelCalibVerdict = nullptr;
 
     // ---- Tab 1: current flock ----
     QComboBox *List1 = nullptr, *combotarget = nullptr, *ComboCurrSex = nullptr, *LPCHOICE = nullptr,

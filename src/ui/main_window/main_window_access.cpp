@@ -121,4 +121,10 @@ void MainWindow::showThinningNotices(bool shown) {
     for (QLabel* notice : {LblOptThin, LblOptThin1, LabelThin, LabelCalibTHIN}) notice->setVisible(shown);
 }
 
+void MainWindow::bringForward() {
+    show();
+    raise();
+    activateWindow();
+}
+
 }  // namespace avistrel::ui

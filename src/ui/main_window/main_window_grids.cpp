@@ -76,14 +76,8 @@ void MainWindow::wireGrids() {
         core::calibFeedAfterEdit(model_, col);
         Command7->setEnabled(true);
     });
-    connect(GridCalibNo, &platform::GridView::cellDoubleClicked, this, [this](int row, int) {
-        if (row == 7) {
-            sayNotAvailable("Storing the calibration numbers");
-        } else {
-            grids.GridCalibNo.setEditable(true);
-            GridCalibNo->setVisible(!GridCalibNo->isVisible());
-        }
-    });
+    // The calibration numbers can be edited before a double click takes them (CalibrationCommands).
+    grids.GridCalibNo.setEditable(true);
 
     // Current diets
     connect(GridCurrFeed, &platform::GridView::focused, this, [this] {

@@ -21,6 +21,7 @@
 #include "core/data/text_file.h"
 #include "core/main_window/current_calc.h"
 #include "core/main_window/menu_commands.h"
+#include "core/main_window/run_calibration.h"
 #include "core/print/print_document.h"
 #include "core/matrix/matrix_editor.h"
 #include "platform/qt/qt_helpers.h"
@@ -186,12 +187,15 @@ void MenuCommands::CommandSAveNew_Click() {
     boxes.TextBox2 = str(w_.TextBox2);
     boxes.Text3 = str(w_.Text3);
     boxes.today = QDate::currentDate().toString("MM/dd/yy").toStdString();
-    boxes.calibInputs = {w_.comboCalibSex->currentIndex(),
-                         str(w_.Text3),
-                         str(w_.Text4),
-                         str(w_.Text5),
-                         str(w_.TextCalibDiet),
-                         str(w_.TextFinalAge)};
+    // The calibration inputs keep the flock's diets and temperatures beside its boxes.
+    core::CalibrationTab tab;
+    tab.comboCalibSex = w_.comboCalibSex->currentIndex();
+    tab.Text3 = str(w_.Text3);
+    tab.Text4 = str(w_.Text4);
+    tab.Text5 = str(w_.Text5);
+    tab.TextCalibDiet = str(w_.TextCalibDiet);
+    tab.TextFinalAge = str(w_.TextFinalAge);
+    boxes.calibInputs = core::calibInputsOf(tab, w_.grids);
     boxes.flock.currentFlock = false;
     boxes.flock.sexText = w_.comboCalibSex->currentText().toStdString();
     boxes.flock.liveWeightText = str(w_.Text3);

@@ -50,5 +50,44 @@ TEST(CalibInputsFile, AMissingShortOrGarbledFileIsAFault) {
     }
 }
 
+// The flock's diets and temperatures after the six values: written with "." decimals, read back as
+// they were; a program that reads six values reads the same six.
+TEST(CalibInputsFile, KeepsTheFlocksDietsAndTemperaturesAfterTheSixValues) {
+    TempFolder dir;
+    auto m = std::make_unique<DataModel>();
+    m->LocationFolder = dir.path().string() + "/";
+    CalibInputsText in{kMixed, "2.5", "1.6", "40", "2", "39.9"};
+    in.diets = {{"Starter", "06/01/25", ".32", "0,8", "2975", "22.6"},
+                {"Grower", "", "", "1.9", "3075", "20.7"}};
+    in.temperatures = {"32", "29,5", "", "23"};
+    ASSERT_TRUE(calibstore(*m, "North.cal", in).saved());
+    EXPECT_EQ(TempFolder::read(dir / "North.cal"),
+              " 0 \r\n2.5\r\n1.6\r\n40\r\n2\r\n39.9\r\n\"Calibration Diets\"\r\n"
+              "Starter\t06/01/25\t.32\t0.8\t2975\t22.6\r\nGrower\t\t\t1.9\t3075\t20.7\r\n"
+              "\"Temperature by week\"\r\n32\r\n29.5\r\n\r\n23\r\n");
+    CalibInputsText expected = in;
+    expected.diets[0][3] = "0.8";
+    expected.temperatures[1] = "29.5";
+    EXPECT_EQ(readCalibInputs(dir / "North.cal"), expected);
+
+    const struct {
+        const char* tail;
+        int line;
+    } faults[] = {
+        {"Diets\r\n", 7},
+        {"\"Calibration Diets\"\r\nStarter\t1\r\n", 8},
+        {"\"Calibration Diets\"\r\n\"Temperature by week\"\r\n32\r\nwarm\r\n", 10},
+    };
+    for (const auto& f : faults) {
+        dir.write("Bad.cal", std::string(" 0 \r\n2.5\r\n1.6\r\n40\r\n2\r\n39.9\r\n") + f.tail);
+        try {
+            readCalibInputs(dir / "Bad.cal");
+            ADD_FAILURE() << f.tail;
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.line, f.line) << f.tail << e.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace avistrel

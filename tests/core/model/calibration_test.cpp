@@ -183,6 +183,49 @@ TEST(CalibrationFit, FindsAgainAFarmFlockGrownOnShiftedBreedCurves) {
     }
 }
 
+// Mixed flocks whose males and females convert feed almost alike, as this growth model grows them:
+// the fit splits the flock's feed-to-gain between the sexes as they really differ, so that both
+// halves can reach their targets. A fixed split that made the males 3 % better than the females
+// left the first three unfitted, with the males' maintenance pinned on its lower bound.
+TEST(CalibrationFit, FindsAgainMixedFlocksOnShiftedCurves) {
+    const FarmBirds farms[] = {
+        {0.98, 0.95, 0.02, 35}, {1.02, 0.95, 0.02, 42}, {1.05, 1.05, 0.02, 35}, {0.95, 1.05, 0.08, 49}};
+    for (const FarmBirds& birds : farms) {
+        SCOPED_TRACE("exponent x " + text(birds.exponent) + ", rate x " + text(birds.rate) + ", " +
+                     std::to_string(birds.age) + " days");
+        // The preparation gives each sex the feed-to-gain it has in the farm's flock.
+        Calibration prepared(kMixed, birds);
+        auto truth = std::make_unique<DataModel>(prepared.m());
+        truth->DietChangeBasis = 1;
+        prepared.grow(*truth, birds);
+        CalibrationFit fit;
+        prepared.prepare(fit);
+        for (const int s : {kMales, kFemales}) {
+            const double fg = truth->FeedIntake(s, 99) * 1000 / truth->BodyWeight(s, truth->MarketDay);
+            EXPECT_NEAR(prepared.m().CalibFeedGain(s), fg, 0.002 * fg) << "sex " << s;
+        }
+
+        Calibration c(kMixed, birds);
+        const CalibrationResult r = c.calibrate();
+        ASSERT_EQ(r.end, CalibrationEnd::Accepted)
+            << "age " << r.ageDifference << ", feed-to-gain " << r.feedGainDifference;
+
+        Calibration fresh(kMixed, birds);
+        DataModel& f = fresh.m();
+        for (int s = 1; s <= 2; ++s) {
+            for (int i = 0; i <= 3; ++i) f.GrowthParam(s, i) = r.growthParam[s][i];
+            f.MaintAdj(s) = r.maintAdj[s];
+        }
+        f.FlockSex = kMixed;
+        f.DietChangeBasis = 1;
+        f.TargetKind = 1;
+        f.TargetValue = fresh.weight;
+        ASSERT_EQ(RunGrowthModel(f).outcome, GrowthOutcome::Reached);
+        EXPECT_LT(std::abs(f.FinalAge - birds.age), kCalibAgeLimit);
+        EXPECT_LT(std::abs(f.FeedGain - fresh.feedGain), kCalibFeedGainLimit);
+    }
+}
+
 // A feed-to-gain far from anything the breed can reach within the fit's bounds is not accepted; the
 // location keeps its curves and the result still holds curves that grow.
 TEST(CalibrationFit, UnreachableFeedGainIsNotAccepted) {
@@ -468,6 +511,37 @@ TEST(CalibrationSupport, FeedGainOfEachSexFromTheEnteredOne) {
                     1e-9)
             << sex;
     }
+}
+
+// The sexes' feed-to-gain in the standard growout at the flock's age, each over the mixed flock's
+// (both halves together); a sex that ate or grew nothing by then gives no split.
+TEST(CalibrationSupport, SexSplitFromTheStandardGrowoutAtTheFlocksAge) {
+    auto m = std::make_unique<DataModel>();
+    Dbl<2, kMaxDay> standard;
+    for (int d = 0; d <= 70; ++d) {
+        standard(1, d) = 40 + 60 * d;
+        standard(2, d) = 40 + 50 * d;
+        m->FeedIntake(1, d) = 0.1;
+        m->FeedIntake(2, d) = 0.08;
+    }
+    const auto a = StandardFeedGainFactors(*m, standard, 40.5);
+    ASSERT_TRUE(a.has_value());
+    const double males = 4.05 / 2470, females = 3.24 / 2065, mixed = (4.05 + 3.24) / (2470 + 2065);
+    EXPECT_NEAR(a->males, males / mixed, 1e-12);
+    EXPECT_NEAR(a->females, females / mixed, 1e-12);
+
+    // Applied to a mixed flock of 1.6: the males' target follows the factor and the flock's feed is
+    // its two halves' feed.
+    m->SavedFlockSex = kMixed;
+    m->BodyWeight(0, 100) = 2500;
+    m->BodyWeight(1, 100) = 2700;
+    m->BodyWeight(2, 100) = 2300;
+    SplitFeedGain(*m, 1.6, *a);
+    EXPECT_NEAR(m->CalibFeedGain(1), 1.6 * males / mixed, 1e-12);
+    EXPECT_NEAR(2 * 1.6 * 2500, m->CalibFeedGain(1) * 2700 + m->CalibFeedGain(2) * 2300, 1e-9);
+
+    for (int d = 0; d <= 70; ++d) m->FeedIntake(2, d) = 0;
+    EXPECT_FALSE(StandardFeedGainFactors(*m, standard, 40.5).has_value());
 }
 
 // Observed weights scale the base curve between observations, whatever weight unit they were

@@ -35,6 +35,7 @@ struct FakeMainWindow : core::MainWindowAccess {
     void runCurrentCalc() override {}
     void showStatus(const std::string&) override {}
     void showEnzymeTopOff(const std::optional<std::string>&, const std::string&) override {}
+    void bringForward() override {}
 };
 
 struct DietWindowRoad : ::testing::Test {

@@ -1,0 +1,226 @@
+// Saving a location: Save Calibration, Save All Current and the chick cost.
+#include "core/main_window/location_save.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "core/data/diet_file.h"
+#include "core/data/language.h"
+#include "core/data/location_paths.h"
+#include "core/data/matrix_file.h"
+#include "core/data/number_text.h"
+#include "core/data/seq_file.h"
+#include "core/data/text_file.h"
+#include "core/data/text_ids.h"
+#include "core/formulation/restriction_file.h"
+#include "core/main_window/location_list.h"
+
+namespace avistrel::core {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string plainNumber(double x) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.15g", x);
+    return buffer;
+}
+
+void tellFailure(Prompter& prompter, const SaveResult& r) {
+    if (r.status == SaveResult::Status::Failed) prompter.message(r.message);
+}
+
+// The matrix and the restrictions of the location in force; false when either was not written.
+bool saveMatrixAndRestrictions(DataModel& m, Prompter& prompter, int tab, const std::string& locationBox) {
+    bool ok = false;
+    try {
+        ok = SaveMatrix(m, prompter, MatrixSaveContext{tab, locationBox, {}});
+    } catch (const FileError& e) {
+        prompter.message(e.what());
+    }
+    return SaveRestrictionsForLocation(m, prompter, locationBox) && ok;
+}
+
+// The names a location's writers take their files from.
+struct LocationNames {
+    std::string LocationName, LocationFolder, CalibFileName, SettingsFileName, MatrixFileName, MatFileName,
+        DietFileName, RestrictFileName, CalFileName;
+    explicit LocationNames(const DataModel& m)
+        : LocationName(m.LocationName),
+          LocationFolder(m.LocationFolder),
+          CalibFileName(m.CalibFileName),
+          SettingsFileName(m.SettingsFileName),
+          MatrixFileName(m.MatrixFileName),
+          MatFileName(m.MatFileName),
+          DietFileName(m.DietFileName),
+          RestrictFileName(m.RestrictFileName),
+          CalFileName(m.CalFileName) {}
+    void put(DataModel& m) const {
+        m.LocationName = LocationName;
+        m.LocationFolder = LocationFolder;
+        m.CalibFileName = CalibFileName;
+        m.SettingsFileName = SettingsFileName;
+        m.MatrixFileName = MatrixFileName;
+        m.MatFileName = MatFileName;
+        m.DietFileName = DietFileName;
+        m.RestrictFileName = RestrictFileName;
+        m.CalFileName = CalFileName;
+    }
+};
+
+}  // namespace
+
+CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& prompter, CalibrationTab& tab,
+                                 const std::string& sexText, const std::string& today) {
+    CalibrationSave saved;
+    tab.CommandSaveColour = kCalibColourButtonFace;
+    std::string typed = tab.TextBox2;
+    RemoveBlanks(typed);
+    // A location without a name would be files called ".clb", ".cal" and so on.
+    if (!isLocationName(typed)) {
+        prompter.message(langText(m, kTextTypeNewLocationName));
+        return saved;
+    }
+    const std::string name = complexnamer(m, tab.TextBox2, today);
+    const auto chosen = SaveNewLocationDialog(m, prompter, name);
+    if (!chosen || chosen->empty()) return saved;
+    std::string stem = *chosen;
+    if (const auto dot = stem.find('.'); dot != std::string::npos) stem.resize(dot);
+    if (chosen->find(tab.TextBox2) == std::string::npos) tab.TextBox2 = stem;
+    // The files go under the name chosen in the dialog, all of them.
+    if (isLocationName(stem)) m.LocationName = stem;
+
+    m.DataExt = ".clb";
+    saved.calibration = SaveCalibration(m, prompter, m.LocationName);
+    tellFailure(prompter, saved.calibration);
+    if (!saved.calibration.saved()) return saved;
+
+    Grid& temps = grids.gridCalibTemp;
+    temps.setTextMatrix(0, 0, langText(m, kTextWeek));
+    temps.setTextMatrix(0, 1, langText(m, kTextTemperature));
+    // The calibration flock's own temperatures: a Current Calc since may have changed WeekTemp.
+    for (int w = 1; w <= 15 && w < temps.rows(); ++w) {
+        temps.setTextMatrix(w, 0, std::to_string(w));
+        temps.setTextMatrix(w, 1, plainNumber(m.CalibTempByWeek(w)));
+    }
+
+    m.DataExt = ".cal";
+    saved.inputs = calibstore(m, m.LocationName + ".cal", calibInputsOf(tab, grids));
+    tellFailure(prompter, saved.inputs);
+
+    m.DataExt = ".stg";
+    SettingsFlock flock;
+    flock.currentFlock = false;
+    flock.sexText = sexText;
+    flock.liveWeightText = tab.Text3;
+    flock.dietCountText = tab.TextCalibDiet;
+    for (int k = 1; k <= kMaxDiet && k < grids.GridCalibFeed.cols(); ++k)
+        flock.dietAmountTexts.push_back(grids.GridCalibFeed.textMatrix(3, k));
+    saved.settings = SaveSettings(m, prompter, m.LocationName + ".stg", flock);
+    tellFailure(prompter, saved.settings);
+
+    m.DataExt = ".dts";
+    m.DietFileName = m.LocationName + ".dts";
+    saved.diets = SaveGridAsText(m, prompter, grids.GridCalibFeed);
+    tellFailure(prompter, saved.diets);
+    AddList1(m);
+
+    if (m.NutMatrix(1, 1) > 0) saved.matrix = saveMatrixAndRestrictions(m, prompter, 0, tab.TextBox2);
+    return saved;
+}
+
+SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompter& prompter,
+                                          const SaveAllCurrentBoxes& boxes) {
+    SaveAllCurrentResult result;
+    result.List1 = boxes.List1;
+    m.StopFileFolder = m.LocationFolder;
+    const auto writeAll = [&](const std::string& name) {
+        m.DataExt = ".stg";
+        const SaveResult settings = SaveSettings(m, prompter, name, boxes.flock);
+        tellFailure(prompter, settings);
+        m.DataExt = ".dts";
+        const SaveResult diets = SaveGridAsText(m, prompter, grids.GridCurrFeed);
+        tellFailure(prompter, diets);
+        const bool matrix = saveMatrixAndRestrictions(m, prompter, 1, boxes.TextBox2);
+        m.DataExt = ".clb";
+        return settings.saved() && diets.saved() && matrix;
+    };
+
+    if (prompter.askYesNo("Save to " + boxes.List1 + "?")) {
+        result.saved = writeAll(m.LocationName);
+        return result;
+    }
+
+    const auto answer = prompter.inputText("Enter the New Name");
+    if (!answer) return result;
+    std::string name = *answer;
+    RemoveBlanks(name);
+    StripExtension(name);
+    if (!isLocationName(name)) {
+        prompter.message(langText(m, kTextTypeNewLocationName));
+        return result;
+    }
+    fs::path folder = fs::path(m.LocationFolder);
+    if (!prompter.askYesNo("Store in Same Directory?")) {
+        FileChoice choice;
+        choice.title = "Save New Location";
+        choice.filter = "Calibration File|*.clb";
+        choice.folder = folder;
+        choice.fileName = name + ".clb";
+        const auto chosen = prompter.chooseSaveFile(choice);
+        if (!chosen) return result;
+        folder = chosen->parent_path();
+    }
+    std::error_code ec;
+    const bool self = name == m.LocationName && fs::equivalent(folder, fs::path(m.StopFileFolder), ec);
+    if (self) {
+        prompter.message("A location cannot be copied onto itself.");
+        return result;
+    }
+    if (!locationFilesPresent(folder, name).empty() &&
+        !prompter.askYesNo("A location named " + name + " is already in that folder.  Replace its files?"))
+        return result;
+    const LocationCopy copy = copyLocationFiles(fs::path(m.StopFileFolder), m.LocationName, folder, name);
+    if (!copy.ok()) {
+        std::string text =
+            copy.refused.empty() ? "These files of " + name + " could not be written:" : copy.refused;
+        for (const std::string& f : copy.failed) text += "\n" + f;
+        prompter.message(text);
+        return result;
+    }
+    result.newLocation = name;
+    result.continueWithNew =
+        prompter.askYesNo("Continue to work with Location " + name + " not " + boxes.List1);
+    if (result.continueWithNew) result.List1 = name;
+
+    // Everything is written under the new name: the old location keeps the files it had.
+    const LocationNames old(m);
+    m.LocationName = name;
+    std::string folderText = folder.string();
+    if (!folderText.empty() && folderText.back() != '/') folderText += '/';
+    m.LocationFolder = folderText;
+    SetLocationFileNames(m);
+    result.saved = writeAll(name);
+    if (!result.continueWithNew) old.put(m);
+    return result;
+}
+
+bool ChickCostClick(DataModel& m, Prompter& prompter, const SettingsFlock& flock) {
+    const std::string current = FormatSig4(m.ChickCost);
+    const auto answer = prompter.inputText("Enter the Price of a Chick - " + current, {}, current);
+    // Cancel, or no answer, keeps the price: a chick is never free by accident.
+    if (!answer || answer->find_first_not_of(' ') == std::string::npos || *answer == current) return false;
+    const double price = readLeadingNumber(*answer);
+    if (price == m.ChickCost) return false;
+    m.ChickCost = price;
+    if (prompter.askYesNo("The Chick Cost is " + plainNumber(price) +
+                          ".  Do you want to save this to this location ?") &&
+        !m.LocationName.empty()) {
+        m.DataExt = ".stg";
+        tellFailure(prompter, SaveSettings(m, prompter, m.LocationName, flock));
+    }
+    return true;
+}
+
+}  // namespace avistrel::core

@@ -1,0 +1,62 @@
+// Saving a location from the main window: its calibration after Run Calibration, everything of the
+// current flock to the same location or to a new one, and the price of a chick.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/data/data_model.h"
+#include "core/data/location_files.h"
+#include "core/grid/prompter.h"
+#include "core/main_window/run_calibration.h"
+#include "core/workspace/main_grids.h"
+
+namespace avistrel::core {
+
+// What "Save Calibration" did, file by file (a file not reached stays Cancelled).
+struct CalibrationSave {
+    SaveResult calibration;  // ".clb"
+    SaveResult inputs;       // ".cal"
+    SaveResult settings;     // ".stg"
+    SaveResult diets;        // ".dts"
+    bool matrix = false;     // the matrix and restrictions, when a matrix is loaded
+    bool saved() const { return calibration.saved() && inputs.saved() && settings.saved() && diets.saved(); }
+};
+
+// "Save Calibration": the location named in the tab (blanks removed; none refuses with its message)
+// is saved where the "Save New Location" dialog says (a cancelled dialog saves nothing): its
+// calibration (the growth curves in force), the calibration inputs with the flock's diets and
+// temperatures, the settings from the calibration flock, the calibration diets as the diet file,
+// and, when a matrix is loaded, the matrix and restrictions. sexText is the calibration sex list's
+// text, today "mm/dd/yy". The temperature grid is rewritten in degrees C.
+CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& prompter, CalibrationTab& tab,
+                                 const std::string& sexText, const std::string& today);
+
+// The main window's state "Save All Current" reads and sets.
+struct SaveAllCurrentBoxes {
+    std::string List1;     // the location list's text
+    std::string TextBox2;  // the location name typed on the location tab
+    SettingsFlock flock;   // the current flock's settings block
+};
+
+struct SaveAllCurrentResult {
+    bool saved = false;                      // everything was written
+    std::optional<std::string> newLocation;  // the location written to, when a new one
+    bool continueWithNew = false;            // the user works on with the new location
+    std::string List1;                       // what the location list shows afterwards
+};
+
+// "Save All Current": the settings, current diets, matrix and restrictions, to the location shown
+// (Yes to "Save to ...?") or to a new location (No): its name asked, its folder the same or chosen,
+// the current location's files copied to it, then everything written under the new name. The old
+// location's files are left exactly as they were. When the user works on with the new location it
+// becomes the location in force; otherwise the location in force stays the old one.
+SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompter& prompter,
+                                          const SaveAllCurrentBoxes& boxes);
+
+// "Individual Chick Cost": asks the price of a chick with the present one offered. Cancel or an
+// empty answer keeps it. A new price may be saved at once with the location's settings (flock is the
+// settings block of the tab shown). Returns true when the price changed.
+bool ChickCostClick(DataModel& m, Prompter& prompter, const SettingsFlock& flock);
+
+}  // namespace avistrel::core

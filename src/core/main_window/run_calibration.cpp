@@ -1,0 +1,483 @@
+// Run Calibration: checks, preparation, the fit and the results of the calibration tab, and the
+// tab's small procedures.
+#include "core/main_window/run_calibration.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "core/data/language.h"
+#include "core/data/location_load.h"
+#include "core/data/location_paths.h"
+#include "core/data/number_text.h"
+#include "core/data/text_file.h"
+#include "core/data/text_ids.h"
+#include "core/data/units.h"
+
+namespace avistrel::core {
+
+namespace {
+
+// Text n with #1, #2, ... replaced by the values in turn.
+std::string fill(const DataModel& m, int n, std::initializer_list<std::string> values) {
+    std::string t = langText(m, n);
+    int k = 1;
+    for (const std::string& v : values) {
+        std::string mark(1, '#');
+        mark += std::to_string(k++);
+        if (const auto at = t.find(mark); at != std::string::npos) t.replace(at, mark.size(), v);
+    }
+    return t;
+}
+
+// A number as the program shows it at full precision: up to 15 significant digits.
+std::string fullNumber(double x) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.15g", x);
+    return buffer;
+}
+
+// The growth curves and maintenance adjustments of both sexes, kept to be put back.
+struct Curves {
+    double param[3][4] = {};
+    double maint[3] = {};
+    explicit Curves(const DataModel& m) {
+        for (int s = kMales; s <= kFemales; ++s) {
+            for (int i = 0; i <= 3; ++i) param[s][i] = m.GrowthParam(s, i);
+            maint[s] = m.MaintAdj(s);
+        }
+    }
+    void put(DataModel& m) const {
+        for (int s = kMales; s <= kFemales; ++s) {
+            for (int i = 0; i <= 3; ++i) m.GrowthParam(s, i) = param[s][i];
+            m.MaintAdj(s) = maint[s];
+        }
+    }
+};
+
+// The weight the tab holds is one a flock can have, for its unit.
+bool plausibleWeight(const DataModel& m, double w) {
+    switch (m.Units(1)) {
+        case 1:
+            return w <= 15;
+        case 2:
+            return w >= 800 && w <= 10000;
+        default:
+            return w <= 10;
+    }
+}
+
+const std::string kNotOlderThan70 = "This Program will not Calibrate Flocks older than 70 days";
+const std::string kFitFailed =
+    "An Error Ocurred, try a slightly different Age as it is most difficult to fit";
+
+std::string days(double d) { return formatNumber(d, "0.0#"); }
+std::string ratio(double x) { return formatNumber(x, "0.000"); }
+
+// The line for the limit a sex's fit ended on: its maintenance first, since that is what sets how
+// well the flock converts feed, then its growth curve; empty when it ended on none.
+std::string limitLine(const DataModel& m, const CalibrationResult& r, int sex) {
+    const std::string& name = langText(m, sex == kMales ? kTextMales : kTextFemales);
+    switch (r.limitOf(sex, CalibParam::Maintenance)) {
+        case CalibLimit::Upper:
+            return name + ": " + langText(m, kTextCalibMaintUpper);
+        case CalibLimit::Lower:
+            return name + ": " + langText(m, kTextCalibMaintLower);
+        case CalibLimit::Inside:
+            break;
+    }
+    for (const CalibParam p :
+         {CalibParam::StartWeight, CalibParam::Exponent, CalibParam::MatureWeight, CalibParam::Rate}) {
+        if (r.limitOf(sex, p) == CalibLimit::Upper) return name + ": " + langText(m, kTextCalibCurveUpper);
+        if (r.limitOf(sex, p) == CalibLimit::Lower) return name + ": " + langText(m, kTextCalibCurveLower);
+    }
+    return {};
+}
+
+}  // namespace
+
+void calibgo(CalibrationTab& tab) {
+    const auto positive = [](const std::string& t) { return readLeadingNumber(t) > 0; };
+    if (positive(tab.Text3) && positive(tab.Text4) && positive(tab.Text5)) {
+        tab.Command4Enabled = true;
+        if (positive(tab.TextCalibDiet)) tab.Command4Colour = kCalibColourReady;
+    }
+}
+
+void calibrationFeedTargets(DataModel& m, int sex, double x) {
+    m.FeedIntake(sex, 100) = x;
+    switch (sex) {
+        case kMales:
+            m.FeedIntake(kFemales, 100) = 0.839616786 * x + 0.176727089;
+            m.FeedIntake(kMixed, 100) = (x + m.FeedIntake(kFemales, 100)) / 2;
+            break;
+        case kFemales:
+            m.FeedIntake(kMales, 100) = 1.190908069 * x - 0.209886308;
+            m.FeedIntake(kMixed, 100) = (x + m.FeedIntake(kMales, 100)) / 2;
+            break;
+        default:
+            m.FeedIntake(kMales, 100) = 1.0844 * x - 0.0893;
+            m.FeedIntake(kFemales, 100) = 2 * x - m.FeedIntake(kMales, 100);
+            break;
+    }
+}
+
+RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& prompter, CalibrationTab& tab,
+                                    CalibrationColour colour) {
+    RunCalibrationResult result;
+    Grid& feed = grids.GridCalibFeed;
+    const auto recolour = [&](int rgb) {
+        tab.Command4Colour = rgb;
+        if (colour) colour(rgb);
+    };
+    const auto refuse = [&](const std::string& text) {
+        prompter.message(text);
+        return result;
+    };
+
+    // Checks.
+    const double typedAge = TextToDouble(tab.Text5);
+    if (typedAge > 70) prompter.message(kNotOlderThan70);
+    m.GrowthErrorCode = 0;
+    m.GrowthError = false;
+    m.TraditionalBreed = false;
+    tab.Label38 = "Lean Breeds";
+    tab.CommandSaveColour = kCalibColourButtonFace;
+    tab.accepted = false;
+    tab.verdict.clear();
+
+    m.DietCount = std::clamp(TextToInteger(tab.TextCalibDiet).value_or(0), 0, kMaxDiet);
+    if (m.DietCount == 0) {
+        int count = 0;
+        while (count < kMaxDiet && count + 1 < feed.cols() && TextToDouble(feed.textMatrix(4, count + 1)) > 0)
+            ++count;
+        m.CalcRunMode = 3;
+        if (count == 0) return refuse(langText(m, kTextNoCalibDietsFound));
+        if (!prompter.askYesNo("Found " + std::to_string(count) + " Diets, is this right?")) return result;
+        m.DietCount = count;
+    }
+    tab.TextCalibDiet = std::to_string(m.DietCount);
+
+    const double weight = TextToDouble(tab.Text3);
+    const double feedGain = TextToDouble(tab.Text4);
+    if (tab.comboCalibSex < kMixed || tab.comboCalibSex > kFemales) return refuse("Set Flock Sex");
+    if (tab.TextBox2.find_first_not_of(' ') == std::string::npos)
+        return refuse(langText(m, kTextTypeNewLocationName));
+    if (weight == 0) return refuse(langText(m, kTextSetFlockWeight));
+    if (readLeadingNumber(tab.Text4) > 4) return refuse("Look at Kvo and start over");
+    if (!plausibleWeight(m, weight)) return refuse("Check the Vavuriz Weight");
+    if (feedGain == 0) return refuse(langText(m, kTextSetFeedGain));
+    if (typedAge == 0) return refuse("Set Flock Age");
+    if (typedAge > 89) return refuse("Set Flock Age Lower");
+    if (TextToDouble(feed.textMatrix(4, 1)) == 0) return refuse(langText(m, kTextSetDiet1Energy));
+
+    // From here the button and the "Working" label show the run; they are put back on every way out.
+    struct Restore {
+        CalibrationTab& tab;
+        DataModel& m;
+        const std::function<void(int)>& recolour;
+        ~Restore() {
+            tab.Label32 = false;
+            m.CalcRunMode = 0;
+            recolour(kCalibColourButtonFace);
+        }
+    };
+    const std::function<void(int)> recolourFn = recolour;
+    const Restore restore{tab, m, recolourFn};
+
+    // Preparation.
+    recolour(kCalibColourPreparing);
+    const bool comma = m.DecimalComma != 0;
+    tab.Text3 = SwapDecimalSeparator(tab.Text3, comma);
+    tab.Text4 = SwapDecimalSeparator(tab.Text4, comma);
+    tab.Text5 = SwapDecimalSeparator(tab.Text5, comma);
+    m.CalibInputs(0, 0) = typedAge;
+    for (int r = 2; r <= 16 && r < feed.rows(); ++r)
+        for (int c = 1; c <= m.DietCount && c < feed.cols(); ++c)
+            feed.setTextMatrix(r, c, SwapDecimalSeparator(feed.textMatrix(r, c), comma));
+    tab.Label32 = true;
+    tab.Text7.clear();
+    tab.TextFinalAge.clear();
+
+    const int sex = tab.comboCalibSex;
+    m.SavedFlockSex = sex;
+    const double target = ConvertWeight(m, 1, weight) * 1000;
+    m.FinalWeight = target / 1000;
+    m.BodyWeight(sex, 100) = target;
+
+    Grid& temps = grids.gridCalibTemp;
+    for (int w = 1; w <= 15; ++w) {
+        double t = w < temps.rows() ? TextToDouble(temps.textMatrix(w, 1)) : 0;
+        ConvertTemperature(m, 1, t);
+        if (t == 0) t = m.WeekTempDefault(w);
+        m.CalibTempByWeek(w) = t;
+        m.WeekTemp(w) = t;
+        double shown = t;
+        if (w < temps.rows()) temps.setTextMatrix(w, 1, FormatSig3(ConvertTemperature(m, 2, shown)));
+    }
+
+    // The location's curves stay as they are unless the fit is accepted.
+    const Curves before(m);
+    m.MaintAdj(1) = 0;
+    m.MaintAdj(2) = 0;
+    for (int d = 1; d <= m.DietCount; ++d)
+        for (int s = kMixed; s <= kFemales; ++s)
+            m.DietEnergy(s, d) = ConvertEnergy(m, 1, TextToDouble(feed.textMatrix(4, d)));
+    m.CalibMode = 1;
+
+    const auto stop = [&](const std::string& text) {
+        before.put(m);
+        return refuse(text);
+    };
+    for (int d = 1; d <= m.DietCount; ++d) {
+        const std::string energyText = feed.textMatrix(4, d);
+        // A diet of the count without an energy would be grown on another diet's values.
+        if (!(TextToDouble(energyText) > 0)) return stop(langText(m, kTextCheckCalibDietEnergyProtein));
+        const double c = TextToDouble(feed.textMatrix(3, d));
+        if (m.DietChangeBasis != 0) {
+            m.DietAmount(d) = ConvertWeight(m, 1, c);
+        } else {
+            m.DietEndAge(m.FlockSex, d) = c;
+        }
+        m.DietTable(d, 0) = ConvertWeight(m, 1, c);
+        m.DietTable(d, 1) = ConvertEnergy(m, 1, TextToDouble(energyText));
+        if (m.DietTable(d, 1) < 2000) {
+            const auto answer =
+                prompter.inputText("Energy is " + energyText, {}, fullNumber(m.DietTable(d, 1)));
+            m.DietTable(d, 1) = answer ? TextToDouble(*answer) : 0;
+        }
+        for (int k = 2; k <= 13; ++k) m.DietTable(d, k) = TextToDouble(feed.textMatrix(k + 3, d));
+        if (m.DietTable(d, 0) == 0) return stop(langText(m, kTextSetCalibDietFeedAmount));
+        if (m.DietTable(d, 1) == 0 || m.DietTable(d, 2) == 0)
+            return stop(langText(m, kTextCheckCalibDietEnergyProtein));
+    }
+    for (int d = 1; d <= m.DietCount; ++d) {
+        const double e = m.DietTable(d, 1), p = m.DietTable(d, 2);
+        if (e < 1900 || e > 4600 || p < 13 || p > 30)
+            return stop(langText(m, kTextCheckCalibDietEnergyProtein));
+    }
+    for (int d = 1; d <= m.DietCount; ++d)
+        for (int k = 1; k <= 15; ++k) m.EnzTestBase(d, k) = m.DietTable(d, k);
+
+    // Targets.
+    m.FeedGainCalc = feedGain;
+    calibrationFeedTargets(m, sex, target * feedGain / 1000);
+
+    // The fit.
+    m.CalibMode = 1;
+    recolour(kCalibColourFitting);
+    m.FlockSex = kMixed;
+    const CalibrationBoxes boxes{tab.Text3, tab.Text4, tab.Text5, tab.TextCalibDiet, sex};
+    result.fit = CalibrateFlock(m, 1, boxes, feed, [&](int rgb) { recolour(rgb); });
+    tab.verdict = calibrationVerdict(m, result.fit);
+
+    switch (result.fit.end) {
+        case CalibrationEnd::Accepted:
+            break;
+        case CalibrationEnd::NotAccepted:
+            before.put(m);
+            prompter.message(tab.verdict);
+            result.end = RunCalibrationEnd::NotAccepted;
+            return result;
+        case CalibrationEnd::TargetsInvalid:
+            before.put(m);
+            // An age above 70 days was named before the fit; anything else the checks let through.
+            if (!(typedAge > 70)) prompter.message(kFitFailed);
+            return result;
+        case CalibrationEnd::NoFeedIntake:
+            before.put(m);
+            prompter.message("Error in Feed Intake");
+            result.end = RunCalibrationEnd::Failed;
+            return result;
+        case CalibrationEnd::GrowoutFailed:
+            before.put(m);
+            prompter.message(kFitFailed);
+            result.end = RunCalibrationEnd::Failed;
+            return result;
+    }
+
+    // Results.
+    m.FlockSex = sex;
+    m.TargetValue = target;
+    m.FinalWeight = target / 1000;
+    tab.Text7 = formatNumber(m.FeedIntake(sex, 99) * 1000 / target, "#.##0");
+    tab.TextFinalAge = FormatSig4(m.FinalAge);
+    tab.CommandSaveColour = kCalibColourReady;
+    tab.CommandSaveVisible = true;
+    showFittedNumbers(grids.GridCalibNo, m);
+    tab.GridCalibNoToolTip = "Double Click to Close";
+    tab.accepted = true;
+    result.end = RunCalibrationEnd::Accepted;
+    return result;
+}
+
+void showFittedNumbers(Grid& calibNo, const DataModel& m) {
+    if (calibNo.rows() < 6) calibNo.setRows(6);
+    if (calibNo.cols() < 3) calibNo.setCols(3);
+    for (int r = 1; r <= 5; ++r) calibNo.setTextMatrix(r, 0, "Calib " + std::to_string(r));
+    for (int s = kMales; s <= kFemales; ++s) {
+        for (int r = 1; r <= 4; ++r) calibNo.setTextMatrix(r, s, fullNumber(m.GrowthParam(s, r - 1)));
+        calibNo.setTextMatrix(5, s, FormatSig4(m.MaintAdj(s)));
+    }
+}
+
+int savegomp(DataModel& m, const Grid& calibNo) {
+    int taken = 0;
+    for (int r = 1; r <= 5; ++r) {
+        for (int s = kMales; s <= kFemales; ++s) {
+            if (!calibNo.inside(r, s)) continue;
+            std::string text = calibNo.textMatrix(r, s);
+            text.erase(0, std::min(text.size(), text.find_first_not_of(' ')));
+            std::size_t used = 0;
+            const double v = readLeadingNumber(text, &used);
+            // Only a cell that is a number is taken: a blank cell must not wipe a calibration.
+            if (text.empty() || used == 0 || !std::isfinite(v)) continue;
+            if (r <= 4)
+                m.GrowthParam(s, r - 1) = v;
+            else
+                m.MaintAdj(s) = v;
+            ++taken;
+        }
+    }
+    return taken;
+}
+
+std::string finalAgeSummary(const DataModel& m) {
+    const double males = ConvertWeight(m, 2, m.BodyWeight(kMales, 100) / 1000);
+    const double females = ConvertWeight(m, 2, m.BodyWeight(kFemales, 100) / 1000);
+    return "Calibration Weights: Males " + FormatSig4(males) + "\t  Females " + FormatSig4(females) +
+           "\nResulting Kestovarn:  Males " + FormatSig4(m.CalibFeedGain(kMales)) + " Females " +
+           FormatSig4(m.CalibFeedGain(kFemales));
+}
+
+CalibInputsText calibInputsOf(const CalibrationTab& tab, const MainGrids& grids) {
+    CalibInputsText t{tab.comboCalibSex, tab.Text3,        tab.Text4, tab.Text5,
+                      tab.TextCalibDiet, tab.TextFinalAge, {},        {}};
+    const Grid& feed = grids.GridCalibFeed;
+    for (int k = 1; k <= kMaxDiet && k < feed.cols() && TextToDouble(feed.textMatrix(4, k)) > 0; ++k) {
+        std::vector<std::string> diet;
+        for (int r = 0; r < kCalibDietRows && r < feed.rows(); ++r) diet.push_back(feed.textMatrix(r, k));
+        t.diets.push_back(std::move(diet));
+    }
+    const Grid& temps = grids.gridCalibTemp;
+    for (int w = 1; w <= kCalibTempWeeks && w < temps.rows(); ++w)
+        t.temperatures.push_back(temps.textMatrix(w, 1));
+    return t;
+}
+
+void showCalibInputs(const CalibInputsText& inputs, CalibrationTab& tab, MainGrids& grids) {
+    tab.comboCalibSex = inputs.sexIndex;
+    tab.Text3 = inputs.liveWeight;
+    tab.Text4 = inputs.feedGain;
+    tab.Text5 = inputs.age;
+    tab.TextCalibDiet = inputs.dietCount;
+    tab.TextFinalAge = inputs.fittedAge;
+    Grid& feed = grids.GridCalibFeed;
+    if (!inputs.diets.empty()) {
+        // The file's diets replace the grid's, and no diet of before stays beside them.
+        for (int k = 1; k <= kMaxDiet && k < feed.cols(); ++k) {
+            const auto i = static_cast<std::size_t>(k - 1);
+            for (int r = 0; r < kCalibDietRows && r < feed.rows(); ++r) {
+                const auto j = static_cast<std::size_t>(r);
+                feed.setTextMatrix(r, k,
+                                   i < inputs.diets.size() && j < inputs.diets[i].size() ? inputs.diets[i][j]
+                                                                                         : std::string());
+            }
+        }
+    }
+    Grid& temps = grids.gridCalibTemp;
+    for (std::size_t w = 0; w < inputs.temperatures.size(); ++w) {
+        const int row = static_cast<int>(w) + 1;
+        if (row < temps.rows()) temps.setTextMatrix(row, 1, inputs.temperatures[w]);
+    }
+}
+
+std::optional<std::string> showLocationCalibInputs(const DataModel& m, MainGrids& grids,
+                                                   CalibrationTab& tab) {
+    const std::filesystem::path file = findFileCaseInsensitive(m.LocationFolder, m.LocationName + ".cal");
+    CalibInputsText inputs;
+    try {
+        inputs = readCalibInputs(file);
+    } catch (const FileError& e) {
+        return std::string(e.what());
+    }
+    showCalibInputs(inputs, tab, grids);
+    tab.TextBox2 = m.LocationName;
+    calibgo(tab);
+    return std::nullopt;
+}
+
+std::optional<std::string> CmdCalibReload(DataModel& m, MainGrids& grids, Prompter& prompter,
+                                          CalibrationTab& tab) {
+    FileChoice choice;
+    choice.title = langText(m, kTextLoadCalibValues);
+    choice.filter = "Calibration Files | *.cal";
+    choice.folder = std::filesystem::path(m.LocationFolder);
+    choice.fileName = "*.cal";
+    const auto chosen = prompter.chooseOpenFile(choice);
+    if (!chosen || chosen->filename() == "*.cal") return std::nullopt;
+    const std::string path = chosen->string();
+    if (!FileExists(*chosen)) {
+        prompter.message("Could not find " + path);
+        return std::nullopt;
+    }
+    // Read whole before anything changes: a short or garbled file leaves the tab as it was.
+    CalibInputsText inputs;
+    try {
+        inputs = readCalibInputs(*chosen);
+    } catch (const FileError& e) {
+        prompter.message(e.what());
+        return std::nullopt;
+    }
+    const std::string location = locationOfCalibInputs(*chosen);
+    const PathParts parts = SplitPathName(location);
+    auto loaded = std::make_unique<DataModel>(m);
+    if (!parts.folder.empty()) loaded->LocationFolder = parts.folder;
+    const LoadResult load = LoadLocation(*loaded, parts.name);
+    if (!load.ok) {
+        prompter.message(load.message);
+        return std::nullopt;
+    }
+    m = *loaded;
+    if (!load.message.empty()) prompter.message(load.message);
+    showCalibInputs(inputs, tab, grids);
+    m.PhaseColumns = std::clamp(TextToInteger(inputs.dietCount).value_or(0), 0, kMaxDiet);
+    tab.Label38 = load.breedLabel;
+    tab.Command4Enabled = true;
+    calibgo(tab);
+    return parts.name;
+}
+
+std::string calibrationVerdict(const DataModel& m, const CalibrationResult& r) {
+    if (r.accepted()) return langText(m, kTextCalibAccepted);
+    std::string t = langText(m, kTextCalibNotAccepted);
+    const auto line = [&](const std::string& s) {
+        if (!s.empty()) t += "\n" + s;
+    };
+    if (r.lastRun.outcome != GrowthOutcome::Reached) {
+        line(langText(m, kTextCalibWeightNotReached));
+    } else {
+        if (r.ageMissed())
+            line(fill(m, r.ageDifference > 0 ? kTextCalibAgeLate : kTextCalibAgeEarly,
+                      {days(r.finalAge), days(r.targetAge), days(std::abs(r.ageDifference)),
+                       days(kCalibAgeLimit)}));
+        if (r.feedGainMissed())
+            line(fill(m, r.feedGainDifference > 0 ? kTextCalibFeedGainHigh : kTextCalibFeedGainLow,
+                      {ratio(r.feedGain), ratio(r.targetFeedGain), ratio(std::abs(r.feedGainDifference)),
+                       ratio(kCalibFeedGainLimit)}));
+    }
+    bool onLimit = false;
+    for (const int sex : {kMales, kFemales}) {
+        if (r.sex != kMixed && r.sex != sex) continue;
+        const std::string s = limitLine(m, r, sex);
+        onLimit = onLimit || !s.empty();
+        line(s);
+    }
+    if (!onLimit) line(langText(m, kTextCalibNoLimit));
+    return t;
+}
+
+}  // namespace avistrel::core

@@ -1,0 +1,95 @@
+// The growth-calibration numbers dialog's rules.
+#include "core/requirements/calib_numbers.h"
+
+#include "core/data/number_text.h"
+
+namespace avistrel::core {
+
+namespace {
+
+constexpr const char* kParamPattern = "#.####0";
+
+// The four curve boxes and the maintenance box of a sex.
+struct SexBoxes {
+    std::string* curve[4];
+    std::string* maint;
+};
+SexBoxes boxesOf(CalibNumbersDialog& d, int sex) {
+    if (sex == kMales) return {{&d.TextWtMales, &d.Text1, &d.Text2, &d.Text3}, &d.TextDigestM};
+    return {{&d.TextWtFem, &d.Text4, &d.Text5, &d.Text6}, &d.TextDigestF};
+}
+
+}  // namespace
+
+void CalibnoFormLoad(CalibNumbersDialog& d, const DataModel& m) {
+    d.LabelHelp =
+        "Warning: These Numbers control the growth rate and requirements of your flocks.  Change only if you "
+        "want to explore the effects and expect to not save these values permanently.";
+    LoadCurrent(d, m);
+}
+
+void LoadCurrent(CalibNumbersDialog& d, const DataModel& m) {
+    for (int s = kMales; s <= kFemales; ++s) {
+        const SexBoxes b = boxesOf(d, s);
+        for (int p = 0; p <= 3; ++p) *b.curve[p] = formatNumber(m.GrowthParam(s, p), kParamPattern);
+        *b.maint = FormatSig5(m.MaintAdj(s));
+    }
+}
+
+void CalibnoSave(const CalibNumbersDialog& d, DataModel& m) {
+    CalibNumbersDialog boxes = d;
+    for (int s = kMales; s <= kFemales; ++s) {
+        const SexBoxes b = boxesOf(boxes, s);
+        for (int p = 0; p <= 3; ++p) m.GrowthParam(s, p) = TextToDouble(*b.curve[p]);
+        m.MaintAdj(s) = TextToDouble(*b.maint);
+    }
+    m.BodyWeight(kMales, 0) = m.GrowthParam(kMales, 0);
+    m.BodyWeight(kFemales, 0) = m.GrowthParam(kFemales, 0);
+    m.BodyWeight(kMixed, 0) = (m.BodyWeight(kMales, 0) + m.BodyWeight(kFemales, 0)) * 0.5;
+}
+
+std::string CalibnoCopyAll(const CalibNumbersDialog& d) {
+    std::string t = "Sex\tInital Wt, g\tTime Effect\tMax Wt, kg\tLinear Growth\tExponential Growth\n";
+    t += "Males\t" + d.TextWtMales + '\t' + d.Text1 + '\t' + d.Text2 + '\t' + d.Text3 + '\t' + d.TextDigestM +
+         '\n';
+    t += "Females\t" + d.TextWtFem + '\t' + d.Text4 + '\t' + d.Text5 + '\t' + d.Text6 + '\t' + d.TextDigestF;
+    return t;
+}
+
+bool CalibnoLoadBreed(CalibNumbersDialog& d, const DataModel& m, Prompter& prompter) {
+    const auto name = [&](int b) { return Str<35>::inBounds(b) ? m.BreedNames(b) : std::string(); };
+    std::string question = "Your Breeds were: ";
+    question += name(m.BreedMale);
+    question += " and ";
+    question += name(m.BreedFemale);
+    if (!prompter.askYesNo(question)) return false;
+    for (int s = kMales; s <= kFemales; ++s) {
+        const int breed = s == kMales ? m.BreedMale : m.BreedFemale;
+        const SexBoxes b = boxesOf(d, s);
+        for (int p = 0; p <= 3; ++p) {
+            const double v = Dbl<3, 2, 35>::inBounds(p, s, breed) ? m.BreedParams(p, s, breed) : 0.0;
+            *b.curve[p] = formatNumber(v, kParamPattern);
+        }
+        b.maint->assign(1, '0');
+    }
+    return true;
+}
+
+const std::vector<FixedCaption>& calibNumbersCaptions() {
+    static const std::vector<FixedCaption> captions = {
+        {"Label1", "Current Calibration Values"},
+        {"LabelMales", "Males"},
+        {"LabelFemales", "Females"},
+        {"LabelB0", "B0"},
+        {"LabelB1", "B1"},
+        {"LabelB2", "B2"},
+        {"LabelB3", "B3"},
+        {"Command1", "Save"},
+        {"Command2", "Close"},
+        {"Command3", "Copy All"},
+        {"CommandBreed", "Load Breed"},
+    };
+    return captions;
+}
+
+}  // namespace avistrel::core

@@ -1,0 +1,44 @@
+// The growth-calibration numbers dialog: the growth curves and maintenance adjustments of males and
+// females shown and edited in ten boxes, replaced by the breeds' book values, and copied as a table.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/data/caption_table.h"
+#include "core/data/data_model.h"
+#include "core/grid/prompter.h"
+
+namespace avistrel::core {
+
+// The dialog's boxes: per sex the start weight (g), exponent, mature-weight term, rate and
+// maintenance adjustment.
+struct CalibNumbersDialog {
+    std::string LabelHelp;
+    std::string TextWtMales, Text1, Text2, Text3, TextDigestM;
+    std::string TextWtFem, Text4, Text5, Text6, TextDigestF;
+};
+
+// Opening: the help text, then the numbers in force (LoadCurrent).
+void CalibnoFormLoad(CalibNumbersDialog& d, const DataModel& m);
+
+// The boxes from GrowthParam ("#.####0") and MaintAdj (FormatSig5).
+void LoadCurrent(CalibNumbersDialog& d, const DataModel& m);
+
+// "Save": every box as a number (a box without one gives 0) into GrowthParam and MaintAdj, and the
+// day-0 weights of males, females and the mixed flock from the start weights. Nothing is written to
+// a file.
+void CalibnoSave(const CalibNumbersDialog& d, DataModel& m);
+
+// "Copy All": a heading line and a line per sex, cells Tab-separated, lines ended by a line feed
+// (none after the last), with the boxes' texts as they stand.
+std::string CalibnoCopyAll(const CalibNumbersDialog& d);
+
+// "Load Breed": asks "Your Breeds were: ..." and, unless the answer is No, puts the breeds' book
+// curves into the boxes and 0 into the two maintenance boxes. Returns true when the boxes changed.
+bool CalibnoLoadBreed(CalibNumbersDialog& d, const DataModel& m, Prompter& prompter);
+
+// The dialog's fixed captions: its title line, the row and column labels and the buttons.
+const std::vector<FixedCaption>& calibNumbersCaptions();
+
+}  // namespace avistrel::core

@@ -1,0 +1,264 @@
+// The calibration tab's commands in the main window.
+#include "ui/main_window/calibration_commands.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <algorithm>
+
+#include "platform/qt/qt_helpers.h"
+#include "ui/main_window/location_commands.h"
+#include "ui/main_window/main_window.h"
+#include "ui/requirements/calib_numbers_window.h"
+#include "ui/requirements/observed_weights_window.h"
+
+namespace avistrel::ui {
+
+using platform::qs;
+
+namespace {
+
+std::string str(const QLineEdit* e) { return e->text().toStdString(); }
+
+std::string today() { return QDate::currentDate().toString("MM/dd/yy").toStdString(); }
+
+QString colourSheet(int rgb) {
+    if (rgb == core::kCalibColourButtonFace) return {};
+    return QString("background-color: #%1").arg(rgb, 6, 16, QChar('0'));
+}
+
+}  // namespace
+
+CalibrationCommands::CalibrationCommands(core::Workspace& workspace, MainWindow& window)
+    : QObject(&window), workspace_(workspace), w_(window) {
+    setObjectName("CalibrationCommands");
+    const std::pair<QPushButton*, void (CalibrationCommands::*)()> buttons[] = {
+        {w_.Command4, &CalibrationCommands::Command4_Click},
+        {w_.CmdCalibReload, &CalibrationCommands::CmdCalibReload_Click},
+        {w_.CommandSave, &CalibrationCommands::CommandSave_Click},
+        {w_.CommandSaveCurr, &CalibrationCommands::CommandSaveCurr_Click},
+        {w_.CommandCalibWts, &CalibrationCommands::CommandCalibWts_Click},
+        {w_.CommandCalibNo, &CalibrationCommands::CommandCalibNo_Click},
+    };
+    for (const auto& [button, handler] : buttons) {
+        platform::markAvailable(button);
+        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+    }
+    platform::markAvailable(w_.ChickCost);
+    connect(w_.ChickCost, &QAction::triggered, this, [this] { ChickCost_Click(); });
+    // Run Calibration waits for a weight, a feed-to-gain and an age.
+    w_.Command4->setEnabled(false);
+    for (QLineEdit* box : {w_.Text3, w_.Text4, w_.Text5})
+        connect(box, &QLineEdit::textEdited, this, [this] { calibgo(); });
+    connect(w_.TextCalibDiet, &QLineEdit::editingFinished, this, [this] { calibgo(); });
+    connect(w_.GridCalibNo, &platform::GridView::cellDoubleClicked, this,
+            [this](int, int) { GridCalibNo_DblClick(); });
+    w_.TextFinalAge->installEventFilter(this);
+}
+
+CalibNumbersWindow* CalibrationCommands::calibNumbersWindow() const { return calibNumbers_; }
+ObservedWeightsWindow* CalibrationCommands::observedWeightsWindow() const { return observedWeights_; }
+
+bool CalibrationCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == w_.TextFinalAge && event->type() == QEvent::MouseButtonDblClick) {
+        TextFinalAge_DblClick();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CalibrationCommands::readTab() {
+    tab_.Text3 = str(w_.Text3);
+    tab_.Text4 = str(w_.Text4);
+    tab_.Text5 = str(w_.Text5);
+    tab_.TextCalibDiet = str(w_.TextCalibDiet);
+    tab_.comboCalibSex = w_.comboCalibSex->currentIndex();
+    tab_.TextBox2 = str(w_.TextBox2);
+    tab_.Text7 = str(w_.Text7);
+    tab_.TextFinalAge = str(w_.TextFinalAge);
+    tab_.Label38 = w_.Label38->text().toStdString();
+    tab_.Command4Enabled = w_.Command4->isEnabled();
+}
+
+void CalibrationCommands::paintCommand4(int rgb) { w_.Command4->setStyleSheet(colourSheet(rgb)); }
+
+void CalibrationCommands::showTab() {
+    w_.Text3->setText(qs(tab_.Text3));
+    w_.Text4->setText(qs(tab_.Text4));
+    w_.Text5->setText(qs(tab_.Text5));
+    w_.TextCalibDiet->setText(qs(tab_.TextCalibDiet));
+    w_.comboCalibSex->setCurrentIndex(tab_.comboCalibSex);
+    w_.TextBox2->setText(qs(tab_.TextBox2));
+    w_.Text7->setText(qs(tab_.Text7));
+    w_.TextFinalAge->setText(qs(tab_.TextFinalAge));
+    w_.Label38->setText(qs(tab_.Label38));
+    w_.Label32->setVisible(tab_.Label32);
+    w_.Command4->setEnabled(tab_.Command4Enabled);
+    paintCommand4(tab_.Command4Colour);
+    if (tab_.CommandSaveVisible) w_.CommandSave->setVisible(true);
+    w_.CommandSave->setStyleSheet(colourSheet(tab_.CommandSaveColour));
+    w_.GridCalibNo->setToolTip(qs(tab_.GridCalibNoToolTip));
+    // The verdict of the last fit, in plain words: green when accepted, red with the reasons when not.
+    w_.LabelCalibVerdict->setVisible(!tab_.verdict.empty());
+    w_.LabelCalibVerdict->setText(qs(tab_.verdict));
+    w_.LabelCalibVerdict->setStyleSheet(tab_.accepted ? "color: #006400; font-weight: bold"
+                                                      : "color: #B00000; font-weight: bold");
+}
+
+void CalibrationCommands::calibgo() {
+    readTab();
+    core::calibgo(tab_);
+    w_.Command4->setEnabled(tab_.Command4Enabled);
+    paintCommand4(tab_.Command4Colour);
+}
+
+void CalibrationCommands::Command4_Click() {
+    readTab();
+    const platform::BusyCursor busy;
+    platform::RepaintThrottle throttle;
+    // Each stage shows at once: the button's colour, and "Working" once the inputs are prepared.
+    const auto colour = [&](int rgb) {
+        paintCommand4(rgb);
+        w_.Label32->setVisible(tab_.Label32);
+        w_.Command4->repaint();
+        throttle();
+    };
+    lastRun_ =
+        core::RunCalibration(workspace_.model(), workspace_.grids(), workspace_.prompter(), tab_, colour);
+    showTab();
+    if (lastRun_.end == core::RunCalibrationEnd::Accepted) {
+        // The fitted numbers are shown at full precision: each column as wide as its longest number.
+        core::Grid& calibNo = workspace_.grids().GridCalibNo;
+        const QFontMetrics metrics = w_.GridCalibNo->fontMetrics();
+        for (int c = 0; c < calibNo.cols(); ++c) {
+            int widest = 0;
+            for (int r = 0; r < calibNo.rows(); ++r)
+                widest = std::max(widest, metrics.horizontalAdvance(qs(calibNo.textMatrix(r, c))));
+            if (widest > 0) calibNo.setColWidth(c, platform::gridPixelsToTwips(widest + 16, w_.GridCalibNo));
+        }
+        // Beside the diets as far as the window allows; a narrow window scrolls it rather than cut a number.
+        w_.GridCalibNo->setMaximumWidth(w_.GridCalibNo->columnsWidth());
+        w_.GridCalibNo->setVisible(true);
+        w_.showStatus("Calibration accepted: save it with Save Calibration");
+    } else if (lastRun_.end == core::RunCalibrationEnd::NotAccepted) {
+        w_.showStatus("Calibration not accepted: the location's growth curves are as they were");
+    }
+}
+
+void CalibrationCommands::CmdCalibReload_Click() {
+    readTab();
+    const auto name =
+        core::CmdCalibReload(workspace_.model(), workspace_.grids(), workspace_.prompter(), tab_);
+    if (!name) return;
+    tab_.verdict.clear();
+    showTab();
+    w_.locationCommands->AddList1();
+    w_.List1->setEditText(qs(*name));
+    w_.Text1->setText(qs(*name));
+    w_.showStatus("Calibration inputs of " + *name + " loaded");
+}
+
+void CalibrationCommands::locationChosen() {
+    readTab();
+    if (const auto problem = core::showLocationCalibInputs(workspace_.model(), workspace_.grids(), tab_)) {
+        w_.showStatus(*problem);
+        return;
+    }
+    tab_.verdict.clear();
+    tab_.accepted = false;
+    showTab();
+}
+
+void CalibrationCommands::CommandSave_Click() {
+    readTab();
+    const core::CalibrationSave saved =
+        core::CommandSaveClick(workspace_.model(), workspace_.grids(), workspace_.prompter(), tab_,
+                               w_.comboCalibSex->currentText().toStdString(), today());
+    showTab();
+    w_.locationCommands->AddList1();
+    const DataModel& m = workspace_.model();
+    if (saved.saved()) w_.showStatus("Calibration saved: " + m.LocationFolder + m.LocationName);
+}
+
+SettingsFlock CalibrationCommands::currentFlockSettings() const {
+    SettingsFlock flock;
+    flock.currentFlock = true;
+    flock.sexIndex = std::max(w_.ComboCurrSex->currentIndex(), 0);
+    flock.liveWeightText = str(w_.textCurrLivewt);
+    return flock;
+}
+
+SettingsFlock CalibrationCommands::calibrationFlockSettings() const {
+    SettingsFlock flock;
+    flock.currentFlock = false;
+    flock.sexText = w_.comboCalibSex->currentText().toStdString();
+    flock.liveWeightText = str(w_.Text3);
+    flock.dietCountText = str(w_.TextCalibDiet);
+    const core::Grid& feed = w_.grids.GridCalibFeed;
+    for (int k = 1; k <= kMaxDiet && k < feed.cols(); ++k)
+        flock.dietAmountTexts.push_back(feed.textMatrix(3, k));
+    return flock;
+}
+
+void CalibrationCommands::CommandSaveCurr_Click() {
+    core::SaveAllCurrentBoxes boxes;
+    boxes.List1 = w_.List1->currentText().toStdString();
+    boxes.TextBox2 = str(w_.TextBox2);
+    boxes.flock = currentFlockSettings();
+    const core::SaveAllCurrentResult result =
+        core::CommandSaveCurrClick(workspace_.model(), workspace_.grids(), workspace_.prompter(), boxes);
+    if (result.newLocation) {
+        w_.locationCommands->AddList1();
+        if (result.continueWithNew) {
+            w_.List1->setEditText(qs(result.List1));
+            w_.Text1->setText(qs(result.List1));
+        }
+    }
+    if (result.saved) {
+        const DataModel& m = workspace_.model();
+        w_.showStatus("Saved: " + m.LocationFolder +
+                      (result.newLocation ? *result.newLocation : m.LocationName));
+    }
+}
+
+void CalibrationCommands::ChickCost_Click() {
+    const bool calibrationTab = w_.currentTab() == core::kCalibrationTab;
+    core::ChickCostClick(workspace_.model(), workspace_.prompter(),
+                         calibrationTab ? calibrationFlockSettings() : currentFlockSettings());
+}
+
+void CalibrationCommands::TextFinalAge_DblClick() {
+    workspace_.prompter().message(core::finalAgeSummary(workspace_.model()));
+}
+
+void CalibrationCommands::GridCalibNo_DblClick() {
+    const int taken = core::savegomp(workspace_.model(), workspace_.grids().GridCalibNo);
+    w_.GridCalibNo->setVisible(false);
+    if (taken > 0) w_.showStatus("Calibration numbers taken: " + std::to_string(taken));
+}
+
+void CalibrationCommands::CommandCalibWts_Click() {
+    if (!observedWeights_) {
+        observedWeights_ = new ObservedWeightsWindow(workspace_, w_, &w_);
+        observedWeights_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    observedWeights_->show();
+    observedWeights_->raise();
+}
+
+void CalibrationCommands::CommandCalibNo_Click() {
+    if (!calibNumbers_) {
+        calibNumbers_ = new CalibNumbersWindow(workspace_, &w_);
+        calibNumbers_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    calibNumbers_->show();
+    calibNumbers_->raise();
+}
+
+}  // namespace avistrel::ui

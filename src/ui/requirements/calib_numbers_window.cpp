@@ -1,0 +1,129 @@
+// The growth-calibration numbers dialog.
+#include "ui/requirements/calib_numbers_window.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/captions.h"
+#include "platform/qt/qt_helpers.h"
+
+namespace avistrel::ui {
+
+using platform::qs;
+
+namespace {
+
+// Each box with the member of the dialog's state it shows.
+struct BoxField {
+    QLineEdit* CalibNumbersWindow::*box;
+    std::string core::CalibNumbersDialog::*text;
+};
+
+constexpr BoxField kBoxes[] = {
+    {&CalibNumbersWindow::TextWtMales, &core::CalibNumbersDialog::TextWtMales},
+    {&CalibNumbersWindow::Text1, &core::CalibNumbersDialog::Text1},
+    {&CalibNumbersWindow::Text2, &core::CalibNumbersDialog::Text2},
+    {&CalibNumbersWindow::Text3, &core::CalibNumbersDialog::Text3},
+    {&CalibNumbersWindow::TextDigestM, &core::CalibNumbersDialog::TextDigestM},
+    {&CalibNumbersWindow::TextWtFem, &core::CalibNumbersDialog::TextWtFem},
+    {&CalibNumbersWindow::Text4, &core::CalibNumbersDialog::Text4},
+    {&CalibNumbersWindow::Text5, &core::CalibNumbersDialog::Text5},
+    {&CalibNumbersWindow::Text6, &core::CalibNumbersDialog::Text6},
+    {&CalibNumbersWindow::TextDigestF, &core::CalibNumbersDialog::TextDigestF},
+};
+
+}  // namespace
+
+CalibNumbersWindow::CalibNumbersWindow(core::Workspace& workspace, QWidget* parent)
+    : QWidget(parent, Qt::Window), workspace_(workspace) {
+    setObjectName("Calibno");
+    setWindowTitle("Kestovarn Calibration Nos.");
+    auto* layout = new QVBoxLayout(this);
+    AV_NAMED(LabelHelp, QLabel);
+    LabelHelp->setWordWrap(true);
+    AV_NAMED(Label1, QLabel);
+    layout->addWidget(LabelHelp);
+    layout->addWidget(Label1);
+
+    auto* grid = new QGridLayout;
+    const char* headings[] = {"LabelB0", "LabelB1", "LabelB2", "LabelB3"};
+    for (int c = 0; c < 4; ++c) {
+        auto* heading = new QLabel;
+        heading->setObjectName(headings[c]);
+        heading->setAlignment(Qt::AlignCenter);
+        grid->addWidget(heading, 0, c + 1);
+    }
+    auto* males = new QLabel;
+    males->setObjectName("LabelMales");
+    auto* females = new QLabel;
+    females->setObjectName("LabelFemales");
+    grid->addWidget(males, 1, 0);
+    grid->addWidget(females, 2, 0);
+    AV_NAMED(TextWtMales, QLineEdit);
+    AV_NAMED(Text1, QLineEdit);
+    AV_NAMED(Text2, QLineEdit);
+    AV_NAMED(Text3, QLineEdit);
+    AV_NAMED(TextDigestM, QLineEdit);
+    AV_NAMED(TextWtFem, QLineEdit);
+    AV_NAMED(Text4, QLineEdit);
+    AV_NAMED(Text5, QLineEdit);
+    AV_NAMED(Text6, QLineEdit);
+    AV_NAMED(TextDigestF, QLineEdit);
+    int i = 0;
+    for (const BoxField& f : kBoxes) {
+        QLineEdit* box = this->*f.box;
+        // Wide enough for a full-precision curve number.
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance("0.0000000000") + 12);
+        grid->addWidget(box, 1 + i / 5, 1 + i % 5);
+        ++i;
+    }
+    layout->addLayout(grid);
+
+    auto* buttons = new QHBoxLayout;
+    AV_NAMED(Command1, QPushButton);
+    AV_NAMED(Command2, QPushButton);
+    AV_NAMED(Command3, QPushButton);
+    AV_NAMED(CommandBreed, QPushButton);
+    CommandBreed->setToolTip("Loads the Original Breed Values");
+    for (QPushButton* b : {Command1, Command3, CommandBreed, Command2}) buttons->addWidget(b);
+    layout->addLayout(buttons);
+
+    captionMisses_ = platform::applyCaptions(*this, core::calibNumbersCaptions());
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { close(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(CommandBreed, &QPushButton::clicked, this, [this] { CommandBreed_Click(); });
+
+    core::CalibnoFormLoad(dialog, workspace_.model());
+    LabelHelp->setText(qs(dialog.LabelHelp));
+    showBoxes();
+}
+
+void CalibNumbersWindow::readBoxes() {
+    for (const BoxField& f : kBoxes) dialog.*f.text = (this->*f.box)->text().toStdString();
+}
+
+void CalibNumbersWindow::showBoxes() {
+    for (const BoxField& f : kBoxes) (this->*f.box)->setText(qs(dialog.*f.text));
+}
+
+void CalibNumbersWindow::Command1_Click() {
+    readBoxes();
+    core::CalibnoSave(dialog, workspace_.model());
+}
+
+void CalibNumbersWindow::Command3_Click() {
+    readBoxes();
+    workspace_.clipboard().setText(core::CalibnoCopyAll(dialog));
+}
+
+void CalibNumbersWindow::CommandBreed_Click() {
+    readBoxes();
+    if (core::CalibnoLoadBreed(dialog, workspace_.model(), workspace_.prompter())) showBoxes();
+}
+
+}  // namespace avistrel::ui

@@ -1,0 +1,81 @@
+// The observed-weights dialog.
+#include "ui/requirements/observed_weights_window.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/grid/grid_commands.h"
+#include "platform/qt/captions.h"
+#include "platform/qt/qt_helpers.h"
+
+namespace avistrel::ui {
+
+ObservedWeightsWindow::ObservedWeightsWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow,
+                                             QWidget* parent)
+    : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
+    setObjectName("frmCalibWts");
+    setWindowTitle("Calibration Weights");
+    auto* layout = new QVBoxLayout(this);
+    AV_NAMED(Label1, QLabel);
+    Label1->setWordWrap(true);
+    layout->addWidget(Label1);
+    AV_NAMED(Grid1View, platform::GridView);
+    Grid1.setEditable(true);
+    core::CalibWtsFormLoad(Grid1, workspace_.model());
+    Grid1View->setGrid(&Grid1);
+    Grid1View->useSharedKeys(&workspace_.clipboard());
+    layout->addWidget(Grid1View, 1);
+    AV_NAMED(Command1, QPushButton);
+    layout->addWidget(Command1, 0, Qt::AlignRight);
+    // Every heading and the widest grid show whole.
+    resize(std::max(Grid1View->columnsWidth() + 40, 480), 420);
+
+    Popup1 = new QMenu(this);
+    Popup1->setObjectName("Popup1");
+    CopyHot = Popup1->addAction("Copy Highlighted Cells");
+    CopyAll = Popup1->addAction("Copy All");
+    Clear = Popup1->addAction("Clear Highlighted Cells");
+    aPaste = Popup1->addAction("Paste");
+
+    captionMisses_ = platform::applyCaptions(*this, core::observedWeightsCaptions());
+
+    core::Clipboard& clipboard = workspace_.clipboard();
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Grid1View, &platform::GridView::keyDown, this,
+            [this](int key, int shift) { Grid1_KeyDown(key, shift); });
+    connect(Grid1View, &platform::GridView::mouseDown, this, [this](int button, int, int, int) {
+        if (button == 2) Popup1->popup(QCursor::pos());
+    });
+    connect(CopyHot, &QAction::triggered, this,
+            [this, &clipboard] { core::CopyGridToClipboard(Grid1, core::selectedBlock(Grid1), clipboard); });
+    connect(CopyAll, &QAction::triggered, this,
+            [this, &clipboard] { core::copyAllToClipboard(Grid1, clipboard); });
+    connect(Clear, &QAction::triggered, this, [this] { core::ClearGridSelection(Grid1); });
+    connect(aPaste, &QAction::triggered, this,
+            [this, &clipboard] { core::PasteClipboardToGrid(Grid1, 86, core::kCtrlKey, clipboard); });
+}
+
+ObservedWeightsWindow::~ObservedWeightsWindow() { Grid1View->setGrid(nullptr); }
+
+void ObservedWeightsWindow::Grid1_KeyDown(int key, int shift) {
+    constexpr int kKeyC = 67, kKeyV = 86;
+    if (key != kKeyC && key != kKeyV) return;
+    // The letters act alone as well as with Ctrl; the shared keys must not act a second time.
+    Grid1View->consumeKey();
+    if (key == kKeyV)
+        core::PasteClipboardToGrid(Grid1, kKeyV, core::kCtrlKey, workspace_.clipboard());
+    else
+        core::GridKeyDown(Grid1, kKeyC, core::kCtrlKey, workspace_.clipboard());
+    (void)shift;
+}
+
+void ObservedWeightsWindow::Command1_Click() {
+    core::CalibWtsSave(Grid1, workspace_.model());
+    mainWindow_.bringForward();
+}
+
+}  // namespace avistrel::ui

@@ -1,0 +1,53 @@
+// The observed-weights dialog: a flock's live weights by age, for the mixed flock, males and
+// females, kept in the model for the calibration fit to follow.
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "core/grid/grid.h"
+#include "core/requirements/observed_weights.h"
+#include "core/workspace/main_window_access.h"
+#include "core/workspace/workspace.h"
+#include "platform/qt/grid_view.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace avistrel::ui {
+
+// Takes the model and the clipboard from the workspace; hands the user back to the main window
+// through core::MainWindowAccess when the weights are saved.
+class ObservedWeightsWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    ObservedWeightsWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow,
+                          QWidget* parent = nullptr);
+    ~ObservedWeightsWindow() override;
+
+    // Row 0 the headings, rows 1.. the observations: age, mixed flock, males, females.
+    core::Grid Grid1{"Grid1", core::kMaxObservations + 1, 5, 1, 0};
+
+    const std::vector<std::string>& captionMisses() const { return captionMisses_; }
+
+    void Command1_Click();  // Save and Return
+    // A key typed into the grid: V pastes, C copies the selection, with or without Ctrl.
+    void Grid1_KeyDown(int key, int shift);
+
+    QLabel* Label1 = nullptr;
+    platform::GridView* Grid1View = nullptr;
+    QPushButton* Command1 = nullptr;
+    QMenu* Popup1 = nullptr;
+    QAction *CopyHot = nullptr, *CopyAll = nullptr, *Clear = nullptr, *aPaste = nullptr;
+
+  private:
+    core::Workspace& workspace_;
+    core::MainWindowAccess& mainWindow_;
+    std::vector<std::string> captionMisses_;
+};
+
+}  // namespace avistrel::ui

@@ -1,0 +1,134 @@
+// What the calibration tab says of a fit: accepted, or which target was missed, by how much, and
+// which growth parameter ended on a limit, on farm results of the kind the field brings.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/data/language.h"
+#include "core/main_window/run_calibration.h"
+#include "support/demo_calibration.h"
+
+namespace avistrel {
+namespace {
+
+using core::calibrationVerdict;
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// A verdict built by hand: each missed target and each limit gives its line, with its numbers.
+TEST(CalibrationVerdict, NamesTheTargetMissedByHowMuchAndTheLimitReached) {
+    testing::DemoCalibration demo;
+    ASSERT_EQ(demo.problem, "");
+    const DataModel& m = demo.m();
+
+    CalibrationResult r;
+    r.end = CalibrationEnd::NotAccepted;
+    r.sex = kMixed;
+    r.targetAge = 42;
+    r.finalAge = 42.35;
+    r.ageDifference = 0.35;
+    r.targetFeedGain = 1.62;
+    r.feedGain = 1.655;
+    r.feedGainDifference = 0.035;
+    r.limit[kMales][4] = CalibLimit::Lower;
+    r.limit[kFemales][3] = CalibLimit::Upper;
+    EXPECT_EQ(calibrationVerdict(m, r),
+              "The calibration was not accepted.\n"
+              "Final age at the final weight: 42.35 days, given 42.0; 0.35 days late (accepted within 0.2).\n"
+              "Feed-to-gain: 1.655, given 1.620; 0.035 too high (accepted within 0.010).\n"
+              "Males: maintenance at its lower limit. The flock converted feed better than the model can "
+              "reach at this weight and age: check the feed amounts, the final weight and the diets.\n"
+              "Females: growth curve at its upper limit. The flock grew faster than the model can reach: "
+              "check the final weight and the age.");
+
+    // A flock of one sex is told of its own sex only; early and low have their own words.
+    r.sex = kFemales;
+    r.ageDifference = -0.5;
+    r.finalAge = 41.5;
+    r.feedGainDifference = -0.002;
+    r.limit[kFemales][3] = CalibLimit::Inside;
+    r.limit[kFemales][4] = CalibLimit::Upper;
+    EXPECT_EQ(calibrationVerdict(m, r),
+              "The calibration was not accepted.\n"
+              "Final age at the final weight: 41.5 days, given 42.0; 0.5 days early (accepted within 0.2).\n"
+              "Females: maintenance at its upper limit. The flock converted feed worse than the model can "
+              "reach at this weight and age: check the feed amounts and the diets.");
+
+    r.limit[kFemales][4] = CalibLimit::Inside;
+    r.lastRun.outcome = GrowthOutcome::TargetMissed;
+    EXPECT_EQ(calibrationVerdict(m, r),
+              "The calibration was not accepted.\nThe fitted flock did not reach the final weight.\n"
+              "No growth parameter ended at its limit: try a slightly different age.");
+
+    r.end = CalibrationEnd::Accepted;
+    EXPECT_EQ(calibrationVerdict(m, r), "The calibration was accepted.");
+}
+
+// Farm results across the field's range on the demo location's diets. Results a farm commonly
+// reports are accepted; the others are each told why, and a mixed flock is never refused with one
+// half against its maintenance limit while the other half could still take more of the flock's
+// feed, which is how a split of the feed-to-gain that the two halves cannot share shows itself.
+TEST(CalibrationVerdict, FarmResultsOfTheFieldAreAcceptedOrToldWhy) {
+    struct Case {
+        int sex;
+        double weight, feedGain;
+        int age;
+        bool common;  // a result farms commonly report: it must be accepted
+    };
+    const Case cases[] = {
+        {kMixed, 2.0, 1.50, 35, true},  {kMixed, 2.5, 1.62, 40, true},  {kMixed, 3.0, 1.72, 45, true},
+        {kMixed, 3.5, 1.85, 49, true},  {kMales, 2.8, 1.53, 39, true},  {kFemales, 2.3, 1.62, 40, true},
+        {kMixed, 2.0, 1.90, 35, false}, {kMixed, 3.5, 1.45, 49, false}, {kMixed, 2.0, 1.45, 49, false},
+        {kMixed, 3.5, 1.90, 35, false}, {kMales, 3.5, 1.45, 42, false}, {kFemales, 2.0, 1.90, 49, false},
+    };
+    int refused = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("sex " + std::to_string(c.sex) + ", " + FormatSig4(c.weight) + " kg at " +
+                     std::to_string(c.age) + " days, feed-to-gain " + FormatSig4(c.feedGain));
+        testing::DemoCalibration demo;
+        ASSERT_EQ(demo.problem, "");
+        const CalibrationResult r = demo.calibrate(c.sex, c.weight, c.feedGain, c.age);
+        const std::string verdict = calibrationVerdict(demo.m(), r);
+        if (c.common) {
+            EXPECT_TRUE(r.accepted()) << verdict;
+            continue;
+        }
+        ASSERT_EQ(r.end == CalibrationEnd::Accepted || r.end == CalibrationEnd::NotAccepted, true);
+        if (r.accepted()) continue;
+        ++refused;
+        EXPECT_TRUE(contains(verdict, "The calibration was not accepted.")) << verdict;
+        if (r.lastRun.outcome != GrowthOutcome::Reached) {
+            EXPECT_TRUE(contains(verdict, "The fitted flock did not reach the final weight.")) << verdict;
+        } else {
+            if (r.ageMissed()) {
+                EXPECT_TRUE(contains(verdict, "Final age at the final weight: ")) << verdict;
+            }
+            if (r.feedGainMissed()) {
+                EXPECT_TRUE(contains(verdict, "Feed-to-gain: ")) << verdict;
+            }
+        }
+        for (const int s : {kMales, kFemales}) {
+            if (c.sex != kMixed && c.sex != s) continue;
+            const CalibLimit l = r.limitOf(s, CalibParam::Maintenance);
+            if (l != CalibLimit::Inside) {
+                EXPECT_TRUE(contains(
+                    verdict, (s == kMales ? "Males: maintenance at its " : "Females: maintenance at its ") +
+                                 std::string(l == CalibLimit::Upper ? "upper" : "lower")))
+                    << verdict;
+            }
+        }
+        if (c.sex == kMixed) {
+            const CalibLimit males = r.limitOf(kMales, CalibParam::Maintenance);
+            const CalibLimit females = r.limitOf(kFemales, CalibParam::Maintenance);
+            EXPECT_TRUE(males == females || (males != CalibLimit::Inside && females != CalibLimit::Inside))
+                << verdict;
+        }
+    }
+    // The table reaches beyond what the model can grow on these diets.
+    EXPECT_GT(refused, 2);
+}
+
+}  // namespace
+}  // namespace avistrel

@@ -1,0 +1,282 @@
+// Saving a location: a calibration saved after Run Calibration reloads to the same numbers, Save All
+// Current to a new location leaves the old location's files exactly as they were, and the chick
+// cost is kept on Cancel.
+#include "core/main_window/location_save.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/data/breeds.h"
+#include "core/data/diet_file.h"
+#include "core/data/language.h"
+#include "core/data/location_load.h"
+#include "core/data/number_text.h"
+#include "core/main_window/location_choice.h"
+#include "core/main_window/location_list.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
+
+namespace avistrel {
+namespace {
+
+namespace fs = std::filesystem;
+using core::Prompter;
+
+const fs::path kData = AVISTREL_DATA_DIR;
+
+// Takes every proposed file name, answers the questions in turn (Yes when none is left) and chooses
+// the given file in the file dialogs.
+class AnsweringPrompter : public Prompter {
+  public:
+    std::deque<bool> answers;
+    std::deque<std::optional<std::string>> texts;  // answers to prompts that propose nothing
+    std::optional<fs::path> file;
+    std::vector<std::string> shown;
+    void message(const std::string& text, const std::string& = {}) override { shown.push_back(text); }
+    bool askYesNo(const std::string& text, const std::string& = {}) override {
+        shown.push_back(text);
+        if (answers.empty()) return true;
+        const bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    bool askOkCancel(const std::string& text, const std::string& t = {}) override {
+        return askYesNo(text, t);
+    }
+    std::optional<std::string> inputText(const std::string& prompt, const std::string& = {},
+                                         const std::string& defaultText = {}) override {
+        shown.push_back(prompt);
+        if (!defaultText.empty() || texts.empty()) return defaultText;
+        auto a = texts.front();
+        texts.pop_front();
+        return a;
+    }
+    std::optional<fs::path> chooseOpenFile(const core::FileChoice& c) override {
+        shown.push_back(c.title);
+        return file;
+    }
+    std::optional<fs::path> chooseSaveFile(const core::FileChoice& c) override {
+        shown.push_back(c.title);
+        return file;
+    }
+};
+
+// The program started, no location open.
+struct Program {
+    std::unique_ptr<DataModel> model = std::make_unique<DataModel>();
+    core::MainGrids grids;
+    DataModel& m() { return *model; }
+    Program() {
+        model->setStartupDefaults();
+        model->ProgramFolder = kData.string() + "/";
+        EXPECT_TRUE(LoadLanguage(*model).loaded);
+        SetSettingsLabels(*model);
+        LoadBreeds(*model);
+    }
+};
+
+// The demo location copied into a folder of its own, open, with its diets on the current-flock tab
+// and its calibration flock on the calibration tab.
+struct OpenDemo {
+    testing::TempFolder dir;
+    std::unique_ptr<DataModel> model = std::make_unique<DataModel>();
+    core::MainGrids grids;
+    core::CalibrationTab tab;
+    DataModel& m() { return *model; }
+
+    OpenDemo() {
+        for (const auto& e : fs::directory_iterator(kData))
+            if (e.path().filename().string().starts_with("DemoFarm"))
+                fs::copy_file(e.path(), dir.path() / e.path().filename());
+        DataModel& m = *model;
+        m.setStartupDefaults();
+        m.ProgramFolder = kData.string() + "/";
+        EXPECT_TRUE(LoadLanguage(m).loaded);
+        SetSettingsLabels(m);
+        LoadBreeds(m);
+        m.LocationFolder = dir.path().string() + "/";
+        AnsweringPrompter p;
+        const core::LocationShown shown = core::chooseLocation(m, grids, p, "DemoFarm", false, "25000");
+        EXPECT_TRUE(shown.loaded);
+        p.file = dir / "DemoFarm.cal";
+        EXPECT_TRUE(core::CmdCalibReload(m, grids, p, tab));
+        tab.TextBox2 = "DemoFarm";
+    }
+
+    std::map<std::string, std::string> filesOf(const std::string& name) const {
+        std::map<std::string, std::string> files;
+        for (const fs::path& f : core::locationFilesPresent(dir.path(), name, true))
+            files[f.filename().string()] = testing::TempFolder::read(f);
+        return files;
+    }
+};
+
+TEST(SaveCalibration, ASavedLocationReloadsToTheSameNumbers) {
+    OpenDemo d;
+    core::ScriptedPrompter quiet;
+    ASSERT_EQ(core::RunCalibration(d.m(), d.grids, quiet, d.tab).end, core::RunCalibrationEnd::Accepted);
+
+    // Saved as a new location, South, beside the demo.
+    d.tab.TextBox2 = "South";
+    AnsweringPrompter p;
+    p.file = d.dir / "South.clb";
+    const core::CalibrationSave saved = core::CommandSaveClick(d.m(), d.grids, p, d.tab, "Males", "06/01/25");
+    ASSERT_TRUE(saved.saved()) << ::testing::PrintToString(p.shown);
+    EXPECT_TRUE(saved.matrix);
+    EXPECT_EQ(p.shown.front(), "Save New Location");
+    EXPECT_EQ(d.tab.CommandSaveColour, core::kCalibColourButtonFace);
+    EXPECT_EQ(d.grids.gridCalibTemp.textMatrix(0, 0), "Week");
+    EXPECT_EQ(d.grids.gridCalibTemp.textMatrix(2, 1), "29");
+
+    // A fresh program opens South: the fitted curves, the flock and its diets come back.
+    Program fresh;
+    DataModel& f = fresh.m();
+    f.LocationFolder = d.dir.path().string() + "/";
+    ASSERT_TRUE(LoadLocation(f, "South").ok);
+    const DataModel& m = d.m();
+    for (int s = 1; s <= 2; ++s) {
+        for (int i = 0; i <= 3; ++i)
+            EXPECT_NEAR(f.GrowthParam(s, i), m.GrowthParam(s, i), 1e-12 * std::abs(m.GrowthParam(s, i)))
+                << s << i;
+        EXPECT_NEAR(f.MaintAdj(s), m.MaintAdj(s), 1e-5) << s;
+    }
+    EXPECT_EQ(f.FinalWeight, 2.8);
+    EXPECT_EQ(f.FlockSex, kMales);
+    EXPECT_EQ(f.PhaseColumns, 4);
+    for (int w = 1; w <= 15; ++w) EXPECT_EQ(f.CalibTempByWeek(w), m.CalibTempByWeek(w)) << w;
+
+    core::CalibrationTab reloaded;
+    AnsweringPrompter r;
+    r.file = d.dir / "South.cal";
+    ASSERT_TRUE(core::CmdCalibReload(f, fresh.grids, r, reloaded));
+    EXPECT_EQ(core::calibInputsOf(reloaded, fresh.grids), core::calibInputsOf(d.tab, d.grids));
+    EXPECT_EQ(reloaded.TextFinalAge, d.tab.TextFinalAge);
+
+    f.DietFileName = "South.dts";
+    ASSERT_TRUE(LoadDietFile(f).read());
+    for (int k = 1; k <= 4; ++k)
+        for (int n = 1; n <= 15; ++n)
+            EXPECT_EQ(f.DietFileValues(k, n), TextToDouble(d.grids.GridCalibFeed.textMatrix(n + 2, k)))
+                << k << n;
+}
+
+TEST(SaveCalibration, NoNameOrACancelledDialogSavesNothing) {
+    OpenDemo d;
+    const auto before = d.filesOf("DemoFarm");
+    for (const char* name : {"  ", "North"}) {
+        d.tab.TextBox2 = name;
+        AnsweringPrompter p;  // the dialog is cancelled
+        const core::CalibrationSave saved =
+            core::CommandSaveClick(d.m(), d.grids, p, d.tab, "Males", "06/01/25");
+        EXPECT_FALSE(saved.saved());
+        EXPECT_EQ(saved.calibration.status, SaveResult::Status::Cancelled);
+        EXPECT_EQ(p.shown.front(), std::string(name) == "  " ? langText(d.m(), 362) : "Save New Location");
+    }
+    EXPECT_EQ(d.filesOf("DemoFarm"), before);
+    EXPECT_TRUE(d.filesOf("North").empty());
+}
+
+// The user's changes go to the new location; the old one keeps every byte it had.
+TEST(SaveAllCurrent, ANewLocationLeavesTheOldFilesByteForByte) {
+    for (const bool carryOn : {false, true}) {
+        OpenDemo d;
+        const auto before = d.filesOf("DemoFarm");
+        ASSERT_GE(before.size(), 7u);
+        DataModel& m = d.m();
+        m.IngPrice(1) *= 2;
+        m.NutRestrict(1, kMin, 2) = 23.5;
+        m.ChickCost = 0.55;
+
+        AnsweringPrompter p;
+        p.answers = {false, true, carryOn};  // not the same location; same folder; carry on?
+        p.texts = {std::string("West")};
+        core::SaveAllCurrentBoxes boxes;
+        boxes.List1 = "DemoFarm";
+        boxes.TextBox2 = "DemoFarm";
+        boxes.flock.sexIndex = kMales;
+        boxes.flock.liveWeightText = "2.8";
+        const core::SaveAllCurrentResult r = core::CommandSaveCurrClick(m, d.grids, p, boxes);
+        EXPECT_TRUE(r.saved) << ::testing::PrintToString(p.shown);
+        EXPECT_EQ(r.newLocation, std::optional<std::string>("West"));
+        EXPECT_EQ(p.shown.at(0), "Save to DemoFarm?");
+        EXPECT_EQ(p.shown.at(1), "Enter the New Name");
+        EXPECT_EQ(p.shown.at(2), "Store in Same Directory?");
+        EXPECT_EQ(p.shown.at(3), "Continue to work with Location West not DemoFarm");
+
+        EXPECT_EQ(d.filesOf("DemoFarm"), before) << "carry on " << carryOn;
+        const auto west = d.filesOf("West");
+        EXPECT_TRUE(west.contains("West.stg") && west.contains("WestMatrix.txt") &&
+                    west.contains("Westrestrict.dat"));
+        EXPECT_NE(west.at("WestMatrix.txt"), before.at("DemoFarmMatrix.txt"));
+        EXPECT_NE(west.at("West.stg").find(".55"), std::string::npos);
+        EXPECT_EQ(m.LocationName, carryOn ? "West" : "DemoFarm");
+        EXPECT_EQ(r.List1, carryOn ? "West" : "DemoFarm");
+        EXPECT_EQ(m.DataExt, ".clb");
+    }
+}
+
+TEST(SaveAllCurrent, TheSameLocationOrNoNewName) {
+    OpenDemo d;
+    DataModel& m = d.m();
+    m.ChickCost = 0.61;
+    core::SaveAllCurrentBoxes boxes;
+    boxes.List1 = "DemoFarm";
+    boxes.flock.sexIndex = kMales;
+    boxes.flock.liveWeightText = "2.8";
+    AnsweringPrompter same;
+    EXPECT_TRUE(core::CommandSaveCurrClick(m, d.grids, same, boxes).saved);
+    EXPECT_NE(testing::TempFolder::read(d.dir / "DemoFarm.stg").find(".61"), std::string::npos);
+
+    const auto before = d.filesOf("DemoFarm");
+    for (const std::optional<std::string>& name :
+         {std::optional<std::string>(), std::optional<std::string>("  ")}) {
+        AnsweringPrompter p;
+        p.answers = {false};
+        p.texts = {name};
+        const core::SaveAllCurrentResult r = core::CommandSaveCurrClick(m, d.grids, p, boxes);
+        EXPECT_FALSE(r.saved);
+        EXPECT_FALSE(r.newLocation);
+    }
+    EXPECT_EQ(d.filesOf("DemoFarm"), before);
+}
+
+TEST(ChickCost, CancelOrTheSameValueKeepsItANewOneMayBeSaved) {
+    OpenDemo d;
+    DataModel& m = d.m();
+    m.ChickCost = 0.4;
+    SettingsFlock flock;
+    flock.sexIndex = kMales;
+    flock.liveWeightText = "2.8";
+    struct Case {
+        std::optional<std::string> answer;
+        bool saveIt;
+        double cost;
+        bool asked;
+    };
+    const Case cases[] = {{std::nullopt, false, 0.4, false},
+                          {std::string(""), false, 0.4, false},
+                          {std::string("0.400"), false, 0.4, false},
+                          {std::string("0.45"), false, 0.45, true},
+                          {std::string("0.5"), true, 0.5, true}};
+    for (const Case& c : cases) {
+        core::ScriptedPrompter p;
+        p.expectInput("Enter the Price of a Chick - " + FormatSig4(m.ChickCost), c.answer);
+        if (c.asked) {
+            p.expectYesNo("The Chick Cost is " + *c.answer + ".  Do you want to save this to this location ?",
+                          c.saveIt);
+            if (c.saveIt) p.expectInput(langText(m, 164) + (d.dir / "DemoFarm.stg").string(), "DemoFarm.stg");
+        }
+        EXPECT_EQ(core::ChickCostClick(m, p, flock), c.asked);
+        EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
+        EXPECT_EQ(m.ChickCost, c.cost);
+    }
+    EXPECT_NE(testing::TempFolder::read(d.dir / "DemoFarm.stg").find(".5\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace avistrel

@@ -1,0 +1,371 @@
+// Run Calibration through its command: the checks in their order, the demo location's calibration
+// flock accepted and shown, a fit that is not accepted, and the calibration tab's small procedures
+// (readiness, the inputs file reloaded, edited numbers taken back, the per-sex summary).
+#include "core/main_window/run_calibration.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/data/breeds.h"
+#include "core/data/language.h"
+#include "core/data/location_files.h"
+#include "core/data/number_text.h"
+#include "core/data/units.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
+
+namespace avistrel {
+namespace {
+
+namespace fs = std::filesystem;
+using core::CalibrationTab;
+using core::ScriptedPrompter;
+
+const fs::path kData = AVISTREL_DATA_DIR;
+
+std::string full(double x) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.15g", x);
+    return b;
+}
+
+// The program started, with no location open yet.
+struct Started {
+    std::unique_ptr<DataModel> model = std::make_unique<DataModel>();
+    core::MainGrids grids;
+    CalibrationTab tab;
+    DataModel& m() { return *model; }
+    Started() {
+        model->setStartupDefaults();
+        model->ProgramFolder = kData.string() + "/";
+        EXPECT_TRUE(LoadLanguage(*model).loaded);
+        SetSettingsLabels(*model);
+        LoadBreeds(*model);
+        model->LocationFolder = kData.string() + "/";
+    }
+};
+
+// The demo location's calibration flock on the tab, as "Load Existing Calib. Values" brings it.
+struct DemoTab : Started {
+    DemoTab() {
+        ScriptedPrompter p;
+        p.expectOpenFile("Load Existing Calibration Values", kData / "DemoFarm.cal");
+        const auto loaded = core::CmdCalibReload(m(), grids, p, tab);
+        EXPECT_EQ(loaded, std::optional<std::string>("DemoFarm"));
+        EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
+        tab.TextBox2 = "DemoFarm";
+    }
+};
+
+struct Curves {
+    double v[3][5];
+    explicit Curves(const DataModel& m) {
+        for (int s = 1; s <= 2; ++s) {
+            for (int i = 0; i <= 3; ++i) v[s][i] = m.GrowthParam(s, i);
+            v[s][4] = m.MaintAdj(s);
+        }
+    }
+    bool operator==(const Curves& o) const {
+        for (int s = 1; s <= 2; ++s)
+            for (int i = 0; i <= 4; ++i)
+                if (v[s][i] != o.v[s][i]) return false;
+        return true;
+    }
+};
+
+TEST(RunCalibration, TheDemoFlockIsAcceptedAndItsFittedNumbersShown) {
+    DemoTab d;
+    EXPECT_EQ(d.tab.Text3, "2.8");
+    EXPECT_EQ(d.tab.comboCalibSex, kMales);
+    EXPECT_EQ(d.grids.GridCalibFeed.textMatrix(4, 4), "3175.0");
+    EXPECT_EQ(d.grids.gridCalibTemp.textMatrix(1, 1), "32");
+    EXPECT_TRUE(d.tab.Command4Enabled);
+    EXPECT_EQ(d.tab.Command4Colour, core::kCalibColourReady);
+
+    ScriptedPrompter p;
+    std::vector<int> colours;
+    const core::RunCalibrationResult r =
+        core::RunCalibration(d.m(), d.grids, p, d.tab, [&](int rgb) { colours.push_back(rgb); });
+    EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
+    ASSERT_EQ(r.end, core::RunCalibrationEnd::Accepted) << d.tab.verdict;
+    EXPECT_TRUE(d.tab.accepted);
+    EXPECT_EQ(d.tab.verdict, "The calibration was accepted.");
+
+    // The stages: prepared, fitting, then the fit's own, and the button face at the end.
+    const std::vector<int> stages = {core::kCalibColourPreparing, core::kCalibColourFitting,
+                                     kCalibColourPrepared,        kCalibColourSearching,
+                                     kCalibColourAdjusting,       kCalibColourSearching,
+                                     kCalibColourAdjusting,       core::kCalibColourButtonFace};
+    EXPECT_EQ(colours, stages);
+    EXPECT_FALSE(d.tab.Label32);
+
+    // What the tab shows is what the fit found.
+    const DataModel& m = d.m();
+    EXPECT_EQ(d.tab.TextFinalAge, FormatSig4(r.fit.finalAge));
+    EXPECT_NEAR(TextToDouble(d.tab.TextFinalAge), 39, kCalibAgeLimit);
+    EXPECT_EQ(d.tab.Text7, formatNumber(m.FeedIntake(kMales, 99) * 1000 / 2800, "#.##0"));
+    EXPECT_NEAR(TextToDouble(d.tab.Text7), 1.53, kCalibFeedGainLimit);
+    for (int s = 1; s <= 2; ++s) {
+        for (int row = 1; row <= 4; ++row) {
+            EXPECT_EQ(d.grids.GridCalibNo.textMatrix(row, s), full(r.fit.growthParam[s][row - 1]));
+            EXPECT_EQ(m.GrowthParam(s, row - 1), r.fit.growthParam[s][row - 1]);
+        }
+        EXPECT_EQ(d.grids.GridCalibNo.textMatrix(5, s), FormatSig4(r.fit.maintAdj[s]));
+    }
+    EXPECT_EQ(d.grids.GridCalibNo.textMatrix(5, 0), "Calib 5");
+    EXPECT_TRUE(d.tab.CommandSaveVisible);
+    EXPECT_EQ(d.tab.CommandSaveColour, core::kCalibColourReady);
+    EXPECT_EQ(d.tab.GridCalibNoToolTip, "Double Click to Close");
+    // The final weight stays in kilograms, as Current Calc and the captions read it.
+    EXPECT_EQ(m.FinalWeight, 2.8);
+    EXPECT_EQ(m.FlockSex, kMales);
+    EXPECT_EQ(m.CalcRunMode, 0);
+}
+
+TEST(RunCalibration, AFitNotAcceptedTellsWhyAndKeepsTheLocationsCurves) {
+    DemoTab d;
+    d.tab.Text4 = "1.30";  // better than the model can reach on these diets
+    d.m().MaintAdj(1) = 0.07;
+    const Curves before(d.m());
+    ScriptedPrompter p;
+    const core::RunCalibrationResult r = core::RunCalibration(d.m(), d.grids, p, d.tab);
+    ASSERT_EQ(r.end, core::RunCalibrationEnd::NotAccepted);
+    ASSERT_EQ(p.shown().size(), 1u);
+    EXPECT_EQ(p.shown()[0], d.tab.verdict);
+    EXPECT_NE(d.tab.verdict.find("Males: maintenance at its lower limit."), std::string::npos)
+        << d.tab.verdict;
+    EXPECT_TRUE(Curves(d.m()) == before);
+    EXPECT_FALSE(d.tab.CommandSaveVisible);
+    EXPECT_EQ(d.tab.Text7, "");
+    EXPECT_EQ(d.grids.GridCalibNo.textMatrix(1, 1), "");
+    EXPECT_FALSE(d.tab.Label32);
+    EXPECT_EQ(d.tab.Command4Colour, core::kCalibColourButtonFace);
+}
+
+// Each check with what stops it, in the order the command makes them; the location's curves and the
+// button are left as they were whatever stops it.
+TEST(RunCalibration, ChecksStopWithTheirMessageInOrder) {
+    struct Case {
+        const char* what;
+        void (*change)(DataModel&, core::MainGrids&, CalibrationTab&);
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"no sex",
+         [](DataModel&, core::MainGrids&, CalibrationTab& t) { t.comboCalibSex = -1; },
+         {"Set Flock Sex"}},
+        {"older than 70 and no sex, the warning first",
+         [](DataModel&, core::MainGrids&, CalibrationTab& t) {
+             t.Text5 = "70.5";
+             t.comboCalibSex = -1;
+         },
+         {"This Program will not Calibrate Flocks older than 70 days", "Set Flock Sex"}},
+        {"no location name",
+         [](DataModel&, core::MainGrids&, CalibrationTab& t) { t.TextBox2 = "  "; },
+         {"Type the name of the new location in the Location Name box first."}},
+        {"no weight",
+         [](DataModel&, core::MainGrids&, CalibrationTab& t) { t.Text3 = "0"; },
+         {"Set Flock Weight"}},
+        {"feed-to-gain above 4",
+         [](DataModel&, core::MainGrids&, CalibrationTab& t) { t.Text4 = "4.1"; },
+         {"Look at Kvo and start over"}},
+        {"kilograms above 10",
+         [](DataModel&, core::MainGrids&, CalibrationTab& t) { t.Text3 = "10.5"; },
+         {"Check the Vavuriz Weight"}},
+        {"grams below 800",
+         [](DataModel& m, core::MainGrids&, CalibrationTab& t) {
+             m.Units(1) = 2;
+             t.Text3 = "799";
+         },
+         {"Check the Vavuriz Weight"}},
+        {"pounds above 15",
+         [](DataModel& m, core::MainGrids&, CalibrationTab& t) {
+             m.Units(1) = 1;
+             t.Text3 = "15.5";
+         },
+         {"Check the Vavuriz Weight"}},
+        {"800 g passes the weight check",
+         [](DataModel& m, core::MainGrids&, CalibrationTab& t) {
+             m.Units(1) = 2;
+             t.Text3 = "800";
+             t.Text5 = "0";
+         },
+         {"Set Flock Age"}},
+        {"no feed-to-gain",
+         [](DataModel&, core::MainGrids&, CalibrationTab& t) { t.Text4 = ""; },
+         {"Set Kestovarn"}},
+        {"age above 89",
+         [](DataModel&, core::MainGrids&, CalibrationTab& t) { t.Text5 = "89.1"; },
+         {"This Program will not Calibrate Flocks older than 70 days", "Set Flock Age Lower"}},
+        {"diet 1 without energy",
+         [](DataModel&, core::MainGrids& g, CalibrationTab&) { g.GridCalibFeed.setTextMatrix(4, 1, ""); },
+         {"Set the Energy of Diet 1"}},
+        {"a diet of the count without energy",
+         [](DataModel&, core::MainGrids& g, CalibrationTab&) { g.GridCalibFeed.setTextMatrix(4, 3, "0"); },
+         {"Check the Energy (1900 to 4600 kcal/kg) and Protein (13 to 30 %) of each Calibration Diet"}},
+        {"protein above 30",
+         [](DataModel&, core::MainGrids& g, CalibrationTab&) { g.GridCalibFeed.setTextMatrix(5, 2, "30.5"); },
+         {"Check the Energy (1900 to 4600 kcal/kg) and Protein (13 to 30 %) of each Calibration Diet"}},
+        {"no feed amount",
+         [](DataModel&, core::MainGrids& g, CalibrationTab&) { g.GridCalibFeed.setTextMatrix(3, 2, ""); },
+         {"Set the Feed Amount of each Calibration Diet"}},
+    };
+    for (const Case& c : cases) {
+        DemoTab d;
+        c.change(d.m(), d.grids, d.tab);
+        const Curves before(d.m());
+        ScriptedPrompter p;
+        for (const std::string& text : c.messages) p.expectMessage(text);
+        const core::RunCalibrationResult r = core::RunCalibration(d.m(), d.grids, p, d.tab);
+        EXPECT_EQ(r.end, core::RunCalibrationEnd::Refused) << c.what;
+        EXPECT_TRUE(p.done()) << c.what << ": " << ::testing::PrintToString(p.problems());
+        EXPECT_TRUE(Curves(d.m()) == before) << c.what;
+        EXPECT_FALSE(d.tab.Label32) << c.what;
+        // Ready as before when no run started; the button face once one had.
+        EXPECT_TRUE(d.tab.Command4Colour == core::kCalibColourReady ||
+                    d.tab.Command4Colour == core::kCalibColourButtonFace)
+            << c.what;
+        EXPECT_EQ(r.fit.growouts, 0) << c.what;
+    }
+}
+
+TEST(RunCalibration, CountsTheDietsWhenNoCountIsTypedAndAsksForTheEnergyBelow2000) {
+    DemoTab d;
+    d.tab.TextCalibDiet = "0";
+    for (int r = 0; r < 18; ++r) d.grids.GridCalibFeed.setTextMatrix(r, 4, "");
+    d.tab.Text4 = "4.5";  // stops just after the count: nothing is grown
+    ScriptedPrompter p;
+    p.expectYesNo("Found 3 Diets, is this right?", true).expectMessage("Look at Kvo and start over");
+    core::RunCalibration(d.m(), d.grids, p, d.tab);
+    EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
+    EXPECT_EQ(d.tab.TextCalibDiet, "3");
+
+    ScriptedPrompter no;
+    d.tab.TextCalibDiet = "";
+    no.expectYesNo("Found 3 Diets, is this right?", false);
+    EXPECT_EQ(core::RunCalibration(d.m(), d.grids, no, d.tab).end, core::RunCalibrationEnd::Refused);
+    EXPECT_TRUE(no.done());
+
+    // An energy that converts below 2000 kcal/kg is asked for again; 1950 then passes the range.
+    DemoTab e;
+    e.grids.GridCalibFeed.setTextMatrix(4, 2, "1950");
+    e.grids.GridCalibFeed.setTextMatrix(5, 2, "12");  // and the protein stops it before the fit
+    ScriptedPrompter q;
+    q.expectInput("Energy is 1950", "1950")
+        .expectMessage(
+            "Check the Energy (1900 to 4600 kcal/kg) and Protein (13 to 30 %) of each Calibration Diet");
+    core::RunCalibration(e.m(), e.grids, q, e.tab);
+    EXPECT_TRUE(q.done()) << ::testing::PrintToString(q.problems());
+    EXPECT_EQ(q.defaults().at(0), "1950");
+    EXPECT_EQ(e.m().DietTable(2, 1), 1950);
+}
+
+TEST(RunCalibration, FeedTargetsOfTheSexesFromTheFlocks) {
+    auto m = std::make_unique<DataModel>();
+    const struct {
+        int sex;
+        double x, males, females, mixed;
+    } cases[] = {{kMixed, 4.5, 4.7905, 4.2095, 4.5},
+                 {kMales, 4.5, 4.5, 3.955002626, 4.227501313},
+                 {kFemales, 4.0, 4.553745968, 4.0, 4.276872984}};
+    for (const auto& c : cases) {
+        core::calibrationFeedTargets(*m, c.sex, c.x);
+        EXPECT_NEAR(m->FeedIntake(kMales, 100), c.males, 1e-9) << c.sex;
+        EXPECT_NEAR(m->FeedIntake(kFemales, 100), c.females, 1e-9) << c.sex;
+        EXPECT_NEAR(m->FeedIntake(kMixed, 100), c.mixed, 1e-9) << c.sex;
+    }
+}
+
+TEST(CalibrationTab, ReadinessEditedNumbersAndSummary) {
+    CalibrationTab t;
+    t.Text3 = "2.5";
+    t.Text4 = "1.6";
+    t.Text5 = "40";
+    core::calibgo(t);
+    EXPECT_TRUE(t.Command4Enabled);
+    EXPECT_EQ(t.Command4Colour, core::kCalibColourButtonFace);
+    t.TextCalibDiet = "3";
+    core::calibgo(t);
+    EXPECT_EQ(t.Command4Colour, core::kCalibColourReady);
+
+    // Numbers typed into the grid are taken back; an empty grid takes nothing.
+    Started s;
+    DataModel& m = s.m();
+    for (int i = 0; i <= 3; ++i) m.GrowthParam(1, i) = m.GrowthParam(2, i) = 1 + i;
+    m.MaintAdj(1) = 0.05;
+    const Curves before(m);
+    core::Grid calibNo("GridCalibNo", 8, 3, 1, 1);
+    EXPECT_EQ(core::savegomp(m, calibNo), 0);
+    EXPECT_TRUE(Curves(m) == before);
+    calibNo.setTextMatrix(2, 1, "0.91");
+    calibNo.setTextMatrix(5, 2, "0.12");
+    calibNo.setTextMatrix(3, 2, "abc");
+    EXPECT_EQ(core::savegomp(m, calibNo), 2);
+    EXPECT_EQ(m.GrowthParam(1, 1), 0.91);
+    EXPECT_EQ(m.MaintAdj(2), 0.12);
+    EXPECT_EQ(m.GrowthParam(2, 2), 3);
+
+    m.BodyWeight(1, 100) = 2800;
+    m.BodyWeight(2, 100) = 2400;
+    m.CalibFeedGain(1) = 1.52;
+    m.CalibFeedGain(2) = 1.58;
+    m.Units(1) = 1;
+    EXPECT_EQ(core::finalAgeSummary(m), "Calibration Weights: Males " + FormatSig4(ConvertWeight(m, 2, 2.8)) +
+                                            "\t  Females " + FormatSig4(ConvertWeight(m, 2, 2.4)) +
+                                            "\nResulting Kestovarn:  Males 1.520 Females 1.580");
+}
+
+// The reload reads a file whole or not at all, and takes the location from the file name's end.
+TEST(CalibrationTab, ReloadChecksItsFileAndCutsTheEndingOnly) {
+    testing::TempFolder dir;
+    const fs::path folder = dir / "farms.cal";  // a folder whose name holds the ending
+    fs::create_directories(folder);
+    for (const char* ending : {".clb", ".stg", ".crc"})
+        fs::copy_file(kData / (std::string("DemoFarm") + ending), folder / (std::string("North") + ending));
+    fs::copy_file(kData / "DemoFarmMatrix.txt", folder / "NorthMatrix.txt");
+    fs::copy_file(kData / "DemoFarm.cal", folder / "North.cal");
+    dir.write("farms.cal/Short.cal", " 1 \r\n2.8\r\n1.6\r\n");
+
+    Started s;
+    s.tab.Text3 = "3.1";
+    const CalibrationTab before = s.tab;
+    const auto unchanged = [&] {
+        return s.tab.Text3 == before.Text3 && s.grids.GridCalibFeed.textMatrix(4, 1).empty();
+    };
+    {
+        ScriptedPrompter p;
+        p.expectOpenFile("Load Existing Calibration Values", std::nullopt);
+        EXPECT_FALSE(core::CmdCalibReload(s.m(), s.grids, p, s.tab));
+        EXPECT_TRUE(p.done() && unchanged());
+    }
+    {
+        ScriptedPrompter p;
+        p.expectOpenFile("Load Existing Calibration Values", folder / "Gone.cal")
+            .expectMessage("Could not find " + (folder / "Gone.cal").string());
+        EXPECT_FALSE(core::CmdCalibReload(s.m(), s.grids, p, s.tab));
+        EXPECT_TRUE(p.done() && unchanged()) << ::testing::PrintToString(p.problems());
+    }
+    {
+        ScriptedPrompter p;
+        p.expectOpenFile("Load Existing Calibration Values", folder / "Short.cal");
+        EXPECT_FALSE(core::CmdCalibReload(s.m(), s.grids, p, s.tab));
+        ASSERT_EQ(p.shown().size(), 2u);
+        EXPECT_NE(p.shown()[1].find("Short.cal"), std::string::npos) << p.shown()[1];
+        EXPECT_TRUE(unchanged());
+    }
+    ScriptedPrompter p;
+    p.expectOpenFile("Load Existing Calibration Values", folder / "North.cal");
+    EXPECT_EQ(core::CmdCalibReload(s.m(), s.grids, p, s.tab), std::optional<std::string>("North"));
+    EXPECT_EQ(fs::path(s.m().LocationFolder), fs::path(folder.string() + "/"));
+    EXPECT_EQ(s.m().LocationName, "North");
+    EXPECT_EQ(s.tab.Text3, "2.8");
+    EXPECT_EQ(s.grids.GridCalibFeed.textMatrix(0, 1), "Starter");
+}
+
+}  // namespace
+}  // namespace avistrel

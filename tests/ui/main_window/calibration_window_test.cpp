@@ -1,0 +1,167 @@
+// The calibration tab on a fresh installation, driven through the window's own handlers: the demo
+// location fills the tab from its calibration inputs, Run Calibration shows what the core's fit
+// comes to with its verdict, and a calibration saved to a new location reloads to the same numbers.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "core/data/language.h"
+#include "core/data/text_ids.h"
+#include "core/main_window/location_list.h"
+#include "core/main_window/run_calibration.h"
+#include "support/fresh_install.h"
+#include "ui/main_window/calibration_commands.h"
+
+namespace avistrel::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FreshInstall;
+
+std::string fileText(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::map<std::string, std::string> filesOf(const fs::path& folder, const std::string& name) {
+    std::map<std::string, std::string> files;
+    for (const fs::path& f : core::locationFilesPresent(folder, name, true))
+        files[f.filename().string()] = fileText(f);
+    return files;
+}
+
+// The fitted numbers the tab shows: the two result boxes and the calibration-number grid.
+struct Shown {
+    std::string Text7, TextFinalAge;
+    std::vector<std::string> calibNo;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown shownOf(const MainWindow& w) {
+    Shown s{w.Text7->text().toStdString(), w.TextFinalAge->text().toStdString(), {}};
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 0; c <= 2; ++c) s.calibNo.push_back(w.grids.GridCalibNo.textMatrix(r, c));
+    return s;
+}
+
+TEST(CalibrationWindowTest, DemoFarmFillsTheTabAndRunCalibrationShowsTheCoresFit) {
+    FreshInstall s("calibration_run");
+    MainWindow& w = *s.window;
+    EXPECT_FALSE(w.Command4->isEnabled()) << "Run Calibration waits for a flock";
+
+    s.choose("DemoFarm");
+    ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    // The demo's calibration flock is on the tab, ready to run.
+    EXPECT_EQ(w.TextBox2->text(), "DemoFarm");
+    EXPECT_EQ(w.Text3->text(), "2.8");
+    EXPECT_EQ(w.Text4->text(), "1.53");
+    EXPECT_EQ(w.Text5->text(), "39");
+    EXPECT_EQ(w.TextCalibDiet->text(), "4");
+    EXPECT_EQ(w.comboCalibSex->currentIndex(), kMales);
+    EXPECT_EQ(w.grids.GridCalibFeed.textMatrix(0, 1), "Starter");
+    EXPECT_EQ(w.grids.GridCalibFeed.textMatrix(4, 4), "3175.0");
+    EXPECT_EQ(w.grids.gridCalibTemp.textMatrix(1, 1), "32");
+    EXPECT_TRUE(w.Command4->isEnabled());
+    EXPECT_TRUE(w.Command4->styleSheet().contains("80ff80", Qt::CaseInsensitive)) << "ready to run";
+
+    // The core's own fit of the same flock, on a copy of everything the window holds.
+    auto model = std::make_unique<DataModel>(*s.model);
+    core::MainGrids grids = w.grids;
+    core::CalibrationTab tab = w.calibration->tab();
+    tab.Text3 = "2.8", tab.Text4 = "1.53", tab.Text5 = "39", tab.TextCalibDiet = "4";
+    tab.comboCalibSex = kMales, tab.TextBox2 = "DemoFarm";
+    core::ScriptedPrompter quiet;
+    const core::RunCalibrationResult expected = core::RunCalibration(*model, grids, quiet, tab);
+    ASSERT_EQ(expected.end, core::RunCalibrationEnd::Accepted) << tab.verdict;
+
+    w.Command4->click();
+    ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    const core::RunCalibrationResult& run = w.calibration->lastRun();
+    EXPECT_EQ(run.end, core::RunCalibrationEnd::Accepted);
+    EXPECT_EQ(w.Text7->text().toStdString(), tab.Text7);
+    EXPECT_EQ(w.TextFinalAge->text().toStdString(), tab.TextFinalAge);
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 0; c <= 2; ++c)
+            EXPECT_EQ(w.grids.GridCalibNo.textMatrix(r, c), grids.GridCalibNo.textMatrix(r, c))
+                << r << "," << c;
+    for (int sex : {kMales, kFemales})
+        for (int p = 0; p <= 3; ++p) EXPECT_EQ(s.model->GrowthParam(sex, p), model->GrowthParam(sex, p));
+    // Accepted, shown plainly; the stages are over.
+    EXPECT_FALSE(w.LabelCalibVerdict->isHidden());
+    EXPECT_EQ(w.LabelCalibVerdict->text().toStdString(), langText(*s.model, kTextCalibAccepted));
+    EXPECT_FALSE(w.GridCalibNo->isHidden());
+    EXPECT_TRUE(w.Label32->isHidden()) << "Working is hidden at the end";
+    EXPECT_TRUE(w.Command4->styleSheet().isEmpty()) << "Run Calibration back to the button face";
+    EXPECT_TRUE(w.CommandSave->styleSheet().contains("80ff80", Qt::CaseInsensitive))
+        << "Save Calibration lit";
+
+    // The double click on the final age names the fit's weights and feed-to-gain of each sex.
+    s.prompter.expectMessage(core::finalAgeSummary(*s.model));
+    w.calibration->TextFinalAge_DblClick();
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
+TEST(CalibrationWindowTest, ACalibrationSavedToANewLocationReloadsToTheSameNumbers) {
+    FreshInstall s("calibration_save");
+    MainWindow& w = *s.window;
+    s.choose("DemoFarm");
+    w.Command4->click();
+    ASSERT_EQ(w.calibration->lastRun().end, core::RunCalibrationEnd::Accepted);
+    ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    const Shown fitted = shownOf(w);
+    double params[3][4];
+    for (int sex : {kMales, kFemales})
+        for (int p = 0; p <= 3; ++p) params[sex][p] = s.model->GrowthParam(sex, p);
+    const auto demoBefore = filesOf(s.program, "DemoFarm");
+
+    w.TextBox2->setText("Hill Farm");
+    s.prompter.expectSaveFile("Save New Location", s.program / "HillFarm.clb");
+    const std::string created = langText(*s.model, kTextFileWillBeCreated);
+    for (const char* file : {"HillFarm.clb", "HillFarm.stg", "HillFarm.dts"})
+        s.prompter.expectInput(created + (s.program / file).string(), (s.program / file).string());
+    s.prompter.expectInput("Matrix " + created + (s.program / "HillFarmMatrix.txt").string(),
+                           (s.program / "HillFarmMatrix.txt").string());
+    s.prompter.expectInput(created + (s.program / "HillFarmrestrict.dat").string(),
+                           (s.program / "HillFarmrestrict.dat").string());
+    w.CommandSave->click();
+    ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    EXPECT_EQ(w.TextBox2->text(), "HillFarm") << "the name the dialog chose";
+    EXPECT_TRUE(w.CommandSave->styleSheet().isEmpty()) << "Save Calibration back to the button face";
+    ASSERT_GE(w.List1->findText("HillFarm"), 0) << "the new location is listed";
+    EXPECT_EQ(filesOf(s.program, "DemoFarm"), demoBefore) << "the demo location is left as it was";
+
+    // Another location in between, so that nothing of the fit is left in memory.
+    for (int sex : {kMales, kFemales})
+        for (int p = 0; p <= 3; ++p) s.model->GrowthParam(sex, p) = 0;
+    w.Text3->clear();
+    w.Text7->clear();
+    w.TextFinalAge->clear();
+    w.grids.GridCalibFeed.setTextMatrix(4, 2, "");
+
+    s.prompter.expectYesNo(langText(*s.model, kTextLoadSavedRestrictions), true);
+    s.choose("HillFarm");
+    ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    EXPECT_EQ(s.model->LocationName, "HillFarm");
+    EXPECT_EQ(w.TextBox2->text(), "HillFarm");
+    EXPECT_EQ(w.Text3->text(), "2.8");
+    EXPECT_EQ(w.TextFinalAge->text().toStdString(), fitted.TextFinalAge);
+    EXPECT_EQ(w.grids.GridCalibFeed.textMatrix(4, 2), "3075.0");
+    for (int sex : {kMales, kFemales})
+        for (int p = 0; p <= 3; ++p)
+            EXPECT_NEAR(s.model->GrowthParam(sex, p), params[sex][p], 1e-9 * std::abs(params[sex][p]))
+                << "sex " << sex << ", parameter " << p;
+    EXPECT_TRUE(w.Command4->isEnabled());
+}
+
+}  // namespace
+}  // namespace avistrel::ui
