@@ -20,10 +20,11 @@ struct CalibInputsText {
     bool operator==(const CalibInputsText&) const = default;
 };
 
-// Writes the file LocationFolder + name.
+// Writes the file LocationFolder + name, each box's text so that readCalibInputs gives it back.
 SaveResult calibstore(const DataModel& m, const std::string& name, const CalibInputsText& inputs);
 
-// Reads a calibration-inputs file. Throws FileError when the file is missing, short or garbled.
+// Reads a calibration-inputs file. Throws FileError when the file is missing, short or garbled, or
+// holds a number beyond the range of numbers.
 CalibInputsText readCalibInputs(const std::filesystem::path& path);
 
 // The location a calibration-inputs file belongs to: its path without the ".cal" ending, which

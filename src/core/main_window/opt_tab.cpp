@@ -19,7 +19,9 @@ bool movecurrdiet(Grid& opt, const Grid& currFeed, DataModel& m, std::string& op
     SetOptGridHeaders(m, opt);
     if (TextToDouble(currFeed.textMatrix(1, 1)) == 0) return false;
     if (m.DietCount == 0) {
-        m.DietCount = std::clamp(static_cast<int>(std::nearbyint(TextToDouble(optDietText))), 0, kMaxDiet);
+        const double typed = TextToDouble(optDietText);
+        m.DietCount = static_cast<int>(
+            wholeNumberIn(std::clamp(typed, 0.0, double(kMaxDiet)), 0, kMaxDiet).value_or(0));
         optDietText = std::to_string(m.DietCount);
     }
     for (int k = 1; k <= std::min(m.DietCount, kMaxDiet); ++k) {
@@ -57,8 +59,7 @@ OptionsLoadResult loadOptimisationOptions(Grid& opt, const Grid& currFeed, DataM
         for (const std::string& line : readTextLines(file)) text += line + "\r\n";
         // The grid keeps its shape and fixed rows; a short or garbled file must not take them away.
         Grid loaded(opt);
-        loaded.loadText(text);
-        if (loaded.rows() < opt.rows() || loaded.cols() < opt.cols()) {
+        if (!loaded.loadText(text) || loaded.rows() < opt.rows() || loaded.cols() < opt.cols()) {
             result.outcome = OptionsLoad::Failed;
             result.message = file.string() + ": the file does not hold the whole optimisation table";
             return result;
