@@ -32,9 +32,10 @@ SideFileProblems readSideFile(const fs::path& file, Read read) {
         SeqReader in(file);
         read(in, problems);
     } catch (const FileError& e) {
-        problems.push_back(e.what());
+        problems.push_back(e.what() + std::string(kSideFileNotTaken));
     } catch (const IndexError& e) {
-        problems.push_back(file.string() + ": a value lies outside the tables (" + e.what() + ")");
+        problems.push_back(file.string() + ": a value lies outside the tables (" + e.what() + ")" +
+                           std::string(kSideFileNotTaken));
     }
     return problems;
 }
@@ -72,7 +73,7 @@ SideFileProblems DensityIn(DataModel& m) {
             throw FileError(file, static_cast<int>(lines.size()),
                             "the file ends before all its values were read");
     } catch (const FileError& e) {
-        return {e.what()};
+        return {e.what() + std::string(kSideFileNotTaken)};
     }
     m.Density = density;
     return {};

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/data/data_model.h"
@@ -17,6 +18,9 @@ inline constexpr const char* kLysineRatioFileName = "LysineRatio.txt";
 // value that is not a number (or one beyond the range of numbers) is taken as a whole or not at
 // all: the tables are left as a missing file leaves them, and the result names the file and line.
 using SideFileProblems = std::vector<std::string>;
+
+// The end of the problem told for a side file that was not taken.
+inline constexpr std::string_view kSideFileNotTaken = "; nothing of the file is used";
 
 // ".den": Density(1), (2), (3) are cleared; lines 1 to 3 give the leading numbers of Density(1) to
 // (3), line 4 of Density(5) and a line 5, when there is one, of Density(6).
