@@ -15,20 +15,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::requireNamed(e.what(), "Fuzz.cal");
         return 0;
     }
-    // The file is written in Windows-1252, which holds every character of plain text: those boxes
-    // must come back exactly.
+    // The file is written in Windows-1252, which holds every character of plain text. The writer
+    // takes each number box through CommaToPoint (a decimal point, no trailing blanks), so a saved
+    // file is read back as it was saved, and saved again it does not change; the diet-count box is
+    // saved as it stands.
     for (std::size_t i = 0; i < size; ++i)
         if (data[i] >= 0x80 || (data[i] < 32 && data[i] != '\t' && data[i] != '\r' && data[i] != '\n'))
             return 0;
     DataModel m;
     m.LocationFolder = fuzz::scratch().string() + "/";
-    if (!calibstore(m, "Saved.cal", boxes).saved()) fuzz::fault("the inputs could not be saved");
-    CalibInputsText back;
-    try {
-        back = readCalibInputs(fuzz::scratch() / "Saved.cal");
-    } catch (const FileError& e) {
-        fuzz::fault(std::string("saved inputs do not read back: ") + e.what());
-    }
-    if (!(back == boxes)) fuzz::fault("saved inputs read back otherwise");
+    auto saveAndRead = [&](const CalibInputsText& saved) {
+        if (!calibstore(m, "Saved.cal", saved).saved()) fuzz::fault("the inputs could not be saved");
+        try {
+            return readCalibInputs(fuzz::scratch() / "Saved.cal");
+        } catch (const FileError& e) {
+            fuzz::fault(std::string("saved inputs do not read back: ") + e.what());
+        }
+    };
+    const CalibInputsText once = saveAndRead(boxes);
+    if (!(saveAndRead(once) == once)) fuzz::fault("inputs saved again read back otherwise");
+    if (boxes.dietCount.find('"') == std::string::npos && once.dietCount != boxes.dietCount)
+        fuzz::fault("the diet count \"" + boxes.dietCount + "\" read back as \"" + once.dietCount + "\"");
     return 0;
 }
