@@ -11,9 +11,9 @@
 #include "core/data/location_load.h"
 #include "core/diets/diet_display.h"
 #include "core/formulation/diet_formulation.h"
-#include "core/grid/scripted_prompter.h"
 #include "core/main_window/current_calc.h"
 #include "core/main_window/least_cost_run.h"
+#include "support/scripted_prompter.h"
 
 namespace avistrel {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "../tests/core/growth_fixture.h"
 #include "alloc_counter.h"
 #include "core/model/growth_run.h"
+#include "support/growth_fixture.h"
 
 namespace avistrel {
 namespace {

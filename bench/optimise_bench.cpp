@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "../tests/core/demo_optimisation.h"
 #include "alloc_counter.h"
 #include "core/formulation/optimisation_restore.h"
 #include "core/formulation/optimisation_run.h"
+#include "support/demo_optimisation.h"
 
 namespace avistrel {
 namespace {

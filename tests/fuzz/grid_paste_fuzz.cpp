@@ -2,6 +2,7 @@
 // the paste starts from; the rest is the clipboard's text.
 #include "core/grid/grid_commands.h"
 #include "fuzz_support.h"
+#include "support/memory_clipboard.h"
 
 using namespace avistrel;
 

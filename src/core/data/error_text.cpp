@@ -3,7 +3,7 @@
 
 #include <new>
 
-#include "core/data/fixed_array.h"
+#include "core/base/fixed_array.h"
 
 namespace avistrel {
 

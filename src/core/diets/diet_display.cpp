@@ -8,7 +8,6 @@
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
 #include "core/data/restriction_tables.h"
-#include "core/main_window/diet_grid.h"
 
 namespace avistrel::core {
 

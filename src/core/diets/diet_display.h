@@ -9,8 +9,8 @@
 #include "core/data/data_model.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
-#include "core/main_window/current_calc.h"
-#include "core/main_window/main_grids.h"
+#include "core/workspace/main_form.h"
+#include "core/workspace/main_grids.h"
 
 namespace avistrel::core {
 

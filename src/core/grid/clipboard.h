@@ -16,15 +16,4 @@ class Clipboard {
     virtual void clear() = 0;
 };
 
-// A clipboard kept in memory: for tests and for running without a display.
-class MemoryClipboard : public Clipboard {
-  public:
-    std::optional<std::string> text() const override { return text_; }
-    void setText(const std::string& text) override { text_ = text; }
-    void clear() override { text_.reset(); }
-
-  private:
-    std::optional<std::string> text_;
-};
-
 }  // namespace avistrel::core

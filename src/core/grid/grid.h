@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/data/fixed_array.h"
+#include "core/base/fixed_array.h"
 
 namespace avistrel::core {
 

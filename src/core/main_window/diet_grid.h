@@ -4,7 +4,7 @@
 
 #include "core/data/data_model.h"
 #include "core/grid/grid.h"
-#include "core/main_window/main_grids.h"
+#include "core/workspace/main_grids.h"
 
 namespace avistrel::core {
 

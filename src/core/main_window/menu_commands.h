@@ -13,7 +13,7 @@
 #include "core/data/location_files.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
-#include "core/main_window/main_grids.h"
+#include "core/workspace/main_grids.h"
 
 namespace avistrel::core {
 

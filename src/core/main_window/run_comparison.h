@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/data/data_model.h"
-#include "core/main_window/main_grids.h"
+#include "core/workspace/main_grids.h"
 
 namespace avistrel::core {
 

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "../temp_folder.h"
 #include "core/data/calib_inputs_file.h"
 #include "core/data/diet_file.h"
 #include "core/data/language.h"
@@ -18,6 +17,7 @@
 #include "core/formulation/restriction_file.h"
 #include "core/grid/grid.h"
 #include "core/main_window/opt_tab.h"
+#include "support/temp_folder.h"
 
 namespace avistrel {
 namespace {

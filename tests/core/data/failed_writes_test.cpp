@@ -15,13 +15,13 @@
 #include <set>
 #include <string>
 
-#include "../temp_folder.h"
 #include "core/data/calib_inputs_file.h"
 #include "core/data/carcass_file.h"
 #include "core/data/matrix_file.h"
 #include "core/data/save_result.h"
 #include "core/data/text_file.h"
 #include "core/formulation/restriction_file.h"
+#include "support/temp_folder.h"
 
 namespace avistrel {
 namespace {

@@ -1,0 +1,145 @@
+// Tests of the optimisation report file.
+#include "core/formulation/optimisation_report.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/data/language.h"
+#include "core/data/text_file.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
+
+namespace avistrel {
+namespace {
+
+using testing::TempFolder;
+
+// A small optimised programme: two diets of three ingredients, three days grown.
+std::unique_ptr<DataModel> optimisedNorth(const std::filesystem::path& folder) {
+    auto m = std::make_unique<DataModel>();
+    m->ProgramFolder = AVISTREL_DATA_DIR;
+    EXPECT_TRUE(LoadLanguage(*m).loaded);
+    m->LocationName = "North";
+    m->LocationFolder = folder.string();
+    m->FlockSex = kMales;
+    m->DietCount = 2;
+    m->NutCount = 4;
+    m->IngCount = 3;
+    const char* nutrients[] = {"", "Amount", "Energy", "Protein", "Lysine"};
+    for (int n = 1; n <= 4; ++n) m->NutName(n) = nutrients[n];
+    const char* ingredients[] = {"", "Maize", "Soybean meal", "Fish meal"};
+    for (int i = 1; i <= 3; ++i) m->IngName(i) = ingredients[i];
+    m->FinalWeight = 2.4513;
+    m->FinalAge = 3.62;
+    m->BaselineCost = 1.61234;
+    m->BestCost = 1.5327;
+    m->CarcValueOn = true;
+    m->OptCarcTable(1, 0) = 1.61234;
+    m->OptCarcTable(0, 100) = 3.1;
+    m->OptCarcTable(1, 100) = 3.25;
+    m->DietAmount(1) = 0.8;
+    m->DietAmount(2) = 3.25;
+    const double content[3][4] = {{}, {0.2871, 3025.4, 22.04, 1.253}, {0.2615, 3175, 19.5, 1.04}};
+    for (int d = 1; d <= 2; ++d) {
+        for (int n = 0; n <= 3; ++n) m->OptDietNutValue(d, n) = content[d][n];
+        m->IngInclusion(d, 1) = 60.5 + 5 * d;
+        m->IngInclusion(d, 2) = 34.5 - 5 * d;
+        m->IngInclusion(d, 3) = 5;
+        m->OptNutRestrict(d, kMin, 0) = m->OptNutRestrict(d, kMax, 0) = 100;
+        m->OptNutRestrict(d, kMin, 1) = 2950 + 150 * (d - 1);
+        m->OptNutRestrict(d, kMax, 1) = 3100 + 150 * (d - 1);
+        m->OptNutRestrict(d, kMin, 2) = 22 - 2.5 * (d - 1);
+        m->OptNutRestrict(d, kMin, 3) = 1.25 - 0.21 * (d - 1);
+        m->OptIngRestrict(d, kMax, 3) = 5;
+        m->OptIngRestrict(d, kMin, 1) = 10;
+    }
+    const double weight[] = {42, 55.25, 71.5, 90.125}, feed[] = {0, 0.0121, 0.0153, 0.01875};
+    for (int day = 0; day <= 3; ++day) {
+        m->BodyWeight(kMales, day) = weight[day];
+        m->OptDayTable(kMales, day) = feed[day];
+        if (day > 0) m->OptCarcTable(kMales, day) = weight[day] / 1000;  // day 0 holds the baseline
+        m->PartWt(kMales, 12, day) = weight[day] * 0.06;
+    }
+    return m;
+}
+
+OptimisationReportChoices march2025() {
+    OptimisationReportChoices c;
+    c.year = 2025;
+    c.month = 3;
+    c.day = 14;
+    return c;
+}
+
+TEST(OptimisationReport, MatchesTheReferenceReport) {
+    TempFolder folder;
+    auto m = optimisedNorth(folder.path());
+    core::ScriptedPrompter prompter;
+    const auto out = WriteOptimizationReport(*m, march2025(), prompter);
+    EXPECT_TRUE(prompter.problems().empty());
+    ASSERT_EQ(out.status, ReportStatus::Written);
+    EXPECT_EQ(out.path, folder / "OPTNorthMAR 25.TXT");
+    EXPECT_EQ(m->PrintFileName, out.path.string());
+    EXPECT_EQ(m->ReportFileName, out.path.string());
+    const auto golden =
+        std::filesystem::path(AVISTREL_FIXTURE_DIR) / "optimisation_report" / "OPTNorthMAR 25.TXT";
+    EXPECT_EQ(TempFolder::read(out.path), TempFolder::read(golden));
+}
+
+TEST(OptimisationReport, SettingsSummaryNamesTheOptionsTicked) {
+    TempFolder folder;
+    auto m = optimisedNorth(folder.path());
+    m->FlockSex = kMixed;
+    auto c = march2025();
+    c.feedGainLimited = c.carcassSet = c.totalEnergy = true;
+    core::ScriptedPrompter prompter;
+    const auto out = WriteOptimizationReport(*m, c, prompter);
+    const auto lines = readTextLines(out.path);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1],
+              langText(*m, 189) + "\t" + langText(*m, 261) +
+                  "  Restrictions to Opt.: Kestovarn Limited  Carcass Comp. Set  Total Energy Opt. ");
+}
+
+// An existing report is replaced only when the user says so; otherwise the user may pick another
+// file or write nothing.
+TEST(OptimisationReport, ExistingFileIsReplacedOnlyWithConsent) {
+    TempFolder folder;
+    auto m = optimisedNorth(folder.path());
+    const auto name = folder / "OPTNorthMAR 25.TXT";
+    folder.write("OPTNorthMAR 25.TXT", "old report\r\n");
+    const std::string question = langText(*m, 724);
+
+    {
+        core::ScriptedPrompter prompter;
+        prompter.expectYesNo(question, false).expectSaveFile("", std::nullopt);
+        EXPECT_EQ(WriteOptimizationReport(*m, march2025(), prompter).status, ReportStatus::Declined);
+        EXPECT_TRUE(prompter.problems().empty());
+        EXPECT_EQ(TempFolder::read(name), "old report\r\n");
+    }
+    {
+        core::ScriptedPrompter prompter;
+        prompter.expectYesNo(question, false).expectSaveFile("", folder / "NorthSpring.txt");
+        const auto out = WriteOptimizationReport(*m, march2025(), prompter);
+        EXPECT_EQ(out.status, ReportStatus::Written);
+        EXPECT_EQ(out.path, folder / "NorthSpring.txt");
+        EXPECT_TRUE(std::filesystem::exists(out.path));
+        EXPECT_EQ(TempFolder::read(name), "old report\r\n");
+    }
+    {
+        core::ScriptedPrompter prompter;
+        prompter.expectYesNo(question, false).expectSaveFile("", folder / "a.tx");
+        EXPECT_EQ(WriteOptimizationReport(*m, march2025(), prompter).status, ReportStatus::NameTooShort);
+        EXPECT_FALSE(std::filesystem::exists(folder / "a.tx"));
+    }
+    {
+        core::ScriptedPrompter prompter;
+        prompter.expectYesNo(question, true);
+        EXPECT_EQ(WriteOptimizationReport(*m, march2025(), prompter).status, ReportStatus::Written);
+        EXPECT_NE(TempFolder::read(name), "old report\r\n");
+    }
+}
+
+}  // namespace
+}  // namespace avistrel

@@ -1,0 +1,190 @@
+// The restriction file: its line layout, the round trip through both writers, and bad or missing files.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/data/text_file.h"
+#include "core/formulation/restriction_file.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
+
+namespace avistrel {
+namespace {
+
+using testing::TempFolder;
+
+std::unique_ptr<DataModel> locationIn(const TempFolder& folder) {
+    auto m = std::make_unique<DataModel>();
+    m->LocationFolder = folder.path().string() + "/";
+    m->LocationName = "North";
+    m->RestrictFileName = "Northrestrict.dat";
+    m->NutCount = 22;
+    m->IngCount = 25;
+    return m;
+}
+
+// Limits of every kind, among them values of five digits before the point and values without one.
+void fillLimits(DataModel& m, decltype(DataModel::NutRestrict)& nut) {
+    nut(1, kMin, 1) = 12500;  // energy in kJ/kg
+    nut(1, kMax, 1) = 13400;
+    nut(1, kMin, 2) = 22;
+    nut(1, kMax, 2) = 24;
+    nut(2, kMin, 5) = 0.25;
+    nut(3, kMin, 15) = 0.95;
+    nut(3, kMax, 15) = 1.0;
+    nut(5, kMin, 21) = 0.015;
+    nut(4, kMin, 1) = 3100;
+    m.IngRestrict(1, kMin, 25) = 0.5;
+    m.IngRestrict(1, kMax, 25) = 0.5;
+    m.IngRestrict(2, kMax, 11) = 4;
+    m.IngRestrict(5, kMax, 3) = -1;  // kept out
+}
+
+void expectLimitsRead(const DataModel& m, const decltype(DataModel::NutRestrict)& nut) {
+    for (int d = 1; d <= kMaxDiet; ++d) {
+        for (int kind = kMin; kind <= kMax; ++kind) {
+            for (int n = 1; n <= m.NutCount; ++n)
+                EXPECT_EQ(m.NutRestrictEdit(d, kind, n), nut(d, kind, n)) << d << "," << kind << "," << n;
+            for (int i = 1; i <= m.IngCount; ++i) {
+                EXPECT_EQ(m.IngRestrict(d, kind, i), m.IngRestrictCopy(d, kind, i));
+            }
+        }
+    }
+    EXPECT_EQ(m.IngRestrict(1, kMin, 25), 0.5);
+    EXPECT_EQ(m.IngRestrict(2, kMax, 11), 4);
+    EXPECT_EQ(m.IngRestrict(5, kMax, 3), -1);
+}
+
+TEST(RestrictionFileTest, BothWritersReadBackEveryLimit) {
+    TempFolder folder;
+    {
+        auto m = locationIn(folder);
+        fillLimits(*m, m->NutRestrict);
+        const auto written = m->NutRestrict;
+        writeRestrictionFile(folder / "Northrestrict.dat", *m, m->NutRestrict, false);
+        m->NutRestrictEdit(1, kMin, 7) = 9;  // a limit held before: the file replaces every limit
+        m->IngRestrict(3, kMax, 2) = 50;
+        const RestrictionLoad load = LoadRestrictions(*m);
+        EXPECT_TRUE(load.found);
+        EXPECT_FALSE(m->RestrictLoaded);
+        expectLimitsRead(*m, written);
+        EXPECT_EQ(m->IngRestrict(3, kMax, 2), 0);
+        EXPECT_DOUBLE_EQ(m->DietDelta(1), 2);
+    }
+    {
+        // The optimised diets' limits, written without asking and with four digits.
+        auto m = locationIn(folder);
+        fillLimits(*m, m->OptNutRestrict);
+        const auto written = m->OptNutRestrict;
+        SaveRestrictions(*m);
+        LoadRestrictions(*m);
+        expectLimitsRead(*m, written);
+    }
+}
+
+TEST(RestrictionFileTest, LineLayout) {
+    TempFolder folder;
+    auto m = locationIn(folder);
+    const auto path = folder / "Northrestrict.dat";
+    writeRestrictionFile(path, *m, m->NutRestrict, false);
+    EXPECT_EQ(TempFolder::read(path), "0  0  0\r\n0  0  0\r\n0  0  0\r\n0  0  0\r\n");
+
+    m->NutRestrict(2, kMin, 5) = 0.25;
+    m->NutRestrict(1, kMin, 1) = 12500;
+    writeRestrictionFile(path, *m, m->NutRestrict, false);
+    const auto lines = readTextLines(path);
+    ASSERT_EQ(lines.size(), 6u);
+    // Diet from column 1, item from column 15, value from column 29, each number with its sign blank.
+    const std::string blanks(12, ' ');
+    EXPECT_EQ(lines[0], " 1" + blanks + " 1" + blanks + "12500.0");
+    EXPECT_EQ(lines[1], " 2" + blanks + " 5" + blanks + "0.2500");
+    EXPECT_EQ(lines[2], "0  0  0");
+}
+
+TEST(RestrictionFileTest, FilesOfOtherHandsAndTheirFaults) {
+    TempFolder folder;
+    auto m = locationIn(folder);
+    // Written elsewhere: a value without a point, a comma for a point, a blank line in a section.
+    folder.write("Northrestrict.dat",
+                 " 1            1             3100 \r\n"
+                 "\r\n"
+                 " 1            2            22,5\r\n"
+                 "0  0  0\r\n"
+                 " 1            2            24\r\n"
+                 "0  0  0\r\n"
+                 "0  0  0\r\n"
+                 " 3            7            -1\r\n"
+                 "0  0  0\r\n");
+    ASSERT_TRUE(LoadRestrictions(*m).found);
+    EXPECT_EQ(m->NutRestrictEdit(1, kMin, 1), 3100);
+    EXPECT_EQ(m->NutRestrictEdit(1, kMin, 2), 22.5);
+    EXPECT_EQ(m->NutRestrictEdit(1, kMax, 2), 24);
+    EXPECT_EQ(m->IngRestrict(3, kMax, 7), -1);
+    EXPECT_EQ(m->IngRestrictCopy(3, kMax, 7), -1);
+
+    // A diet the tables have no room for: an error naming the file and line, nothing changed.
+    const auto before = m->NutRestrictEdit;
+    folder.write("Northrestrict.dat",
+                 " 1            1            3000.0\r\n 7            2            20.000\r\n");
+    try {
+        LoadRestrictions(*m);
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.line, 2);
+        EXPECT_NE(std::string(e.what()).find("Northrestrict.dat"), std::string::npos);
+    }
+    EXPECT_TRUE(m->NutRestrictEdit == before);
+    folder.write("Northrestrict.dat", "0  0  0\r\n0  0  0\r\n 1            101          5.0000\r\n");
+    EXPECT_THROW(LoadRestrictions(*m), FileError);
+    EXPECT_EQ(m->IngRestrict(3, kMax, 7), -1);
+}
+
+TEST(RestrictionFileTest, MissingFileSwitchesToGivenCosts) {
+    TempFolder folder;
+    auto m = locationIn(folder);
+    m->RestrictFileName.clear();
+    m->LocationName = "South.mat";
+    m->NutRestrictEdit(1, kMin, 2) = 20;
+    const RestrictionLoad load = LoadRestrictions(*m);
+    EXPECT_FALSE(load.found);
+    EXPECT_TRUE(m->RestrictLoaded);
+    EXPECT_EQ(m->LocationName, "South");
+    EXPECT_EQ(m->RestrictFileName, "Southrestrict.dat");
+    EXPECT_EQ(load.message, "No Restriction File found named " + (folder / "Southrestrict.dat").string());
+    EXPECT_EQ(m->NutRestrictEdit(1, kMin, 2), 20);
+}
+
+TEST(RestrictionFileTest, SaveForTheLocationAsksForTheName) {
+    TempFolder folder;
+    auto m = locationIn(folder);
+    m->Lingafranca(0, 50) = "Save File";
+    m->Lingafranca(0, 164) = "Replace ";
+    m->Lingafranca(0, 165) = "Create ";
+    m->NutRestrict(1, kMin, 2) = 21;
+    // A diet file chosen in another folder names the location without its folder.
+    m->DietFileName = "/elsewhere/West.dts";
+    const std::string path = (folder / "Westrestrict.dat").string();
+    core::ScriptedPrompter prompter;
+    prompter.expectInput("Create " + path, "a.da").expectInput("Create " + path, path);
+    EXPECT_FALSE(SaveRestrictionsForLocation(*m, prompter, "Ignored"));
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_TRUE(SaveRestrictionsForLocation(*m, prompter, "Ignored"));
+    EXPECT_TRUE(prompter.problems().empty());
+    EXPECT_EQ(prompter.titles()[0], "Save File");
+    EXPECT_EQ(prompter.defaults()[1], path);
+    EXPECT_EQ(m->LocationName, "West");
+    EXPECT_EQ(m->RestrictFileName, "Westrestrict.dat");
+    ASSERT_TRUE(LoadRestrictions(*m).found);
+    EXPECT_EQ(m->NutRestrictEdit(1, kMin, 2), 21);
+
+    // A folder that cannot take the file: the user is told, nothing else happens.
+    m->DietFileName.clear();
+    const std::string blocked = (folder / "missing" / "Northrestrict.dat").string();
+    prompter.expectInput("Replace " + (folder / "Westrestrict.dat").string(), blocked)
+        .expectMessage("error saving restrictions");
+    EXPECT_FALSE(SaveRestrictionsForLocation(*m, prompter, ""));
+    EXPECT_TRUE(prompter.problems().empty()) << ::testing::PrintToString(prompter.problems());
+}
+
+}  // namespace
+}  // namespace avistrel

@@ -1,0 +1,206 @@
+// Choosing a location: the demo farm's files reach the model and the grids in order, an incomplete
+// location changes nothing, side files follow the location's own units, and files chosen in another
+// folder leave the location folder where it is.
+#include "core/main_window/location_choice.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "core/data/language.h"
+#include "core/data/location_files.h"
+#include "core/data/number_text.h"
+#include "core/data/units.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
+
+namespace avistrel::core {
+namespace {
+
+namespace fs = std::filesystem;
+using avistrel::testing::TempFolder;
+
+const fs::path kData = AVISTREL_DATA_DIR;
+
+// The demo location copied into folder, and a model started with the program's texts.
+std::unique_ptr<DataModel> demoIn(const TempFolder& folder) {
+    for (const auto& e : fs::directory_iterator(kData))
+        if (e.path().filename().string().rfind("DemoFarm", 0) == 0)
+            fs::copy_file(e.path(), folder.path() / e.path().filename());
+    auto m = std::make_unique<DataModel>();
+    m->setStartupDefaults();
+    m->ProgramFolder = kData.string() + "/";
+    EXPECT_TRUE(LoadLanguage(*m).loaded);
+    SetSettingsLabels(*m);
+    m->LocationFolder = folder.path().string() + "/";
+    return m;
+}
+
+void replaceInFile(const fs::path& file, const std::string& from, const std::string& to) {
+    std::string text = TempFolder::read(file);
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+TEST(LocationChoice, TheDemoLocationFillsTheModelAndTheGrids) {
+    TempFolder folder;
+    auto m = demoIn(folder);
+    MainGrids grids;
+    ScriptedPrompter p;
+    const LocationShown shown = chooseLocation(*m, grids, p, "DemoFarm", false, " 1000");
+    ASSERT_TRUE(shown.loaded);
+    EXPECT_TRUE(p.done()) << "no restrictions in force: no question"
+                          << ::testing::PrintToString(p.problems());
+    EXPECT_TRUE(shown.notes.empty()) << ::testing::PrintToString(shown.notes);
+
+    // Calibration, matrix, carcass set and settings.
+    EXPECT_EQ(m->LocationName, "DemoFarm");
+    EXPECT_GT(m->IngCount, 10);
+    EXPECT_EQ(m->CustPartDef(0, 0), 5);
+    EXPECT_GT(m->GrowthParam(kMales, 1), 0);
+    EXPECT_EQ(shown.textCurrDiet, "4");
+    EXPECT_EQ(shown.sexIndex, kMales);
+    EXPECT_EQ(shown.textCurrLivewt, "2.8000");
+    EXPECT_EQ(shown.Label6, " kg");
+    EXPECT_EQ(shown.LabelCostperTon, "Cost/Tonne");
+    EXPECT_TRUE(shown.fourDiets);
+    // Temperatures and the formula grid's heading.
+    EXPECT_EQ(grids.GridCurrTemp.textMatrix(1, 1), " 32");
+    EXPECT_EQ(grids.GridCurrTemp.textMatrix(15, 0), " 15");
+    EXPECT_EQ(grids.GridCurrTemp.textMatrix(0, 0), langText(*m, 414));
+    EXPECT_EQ(grids.Gridformula.textMatrix(0, 1), langText(*m, 197));
+    // The diets with the location's limits.
+    EXPECT_TRUE(shown.dietsRead);
+    EXPECT_EQ(m->DietCount, 4);
+    EXPECT_EQ(grids.GridCurrFeed.textMatrix(0, 1), "Starter");
+    EXPECT_EQ(grids.GridCurrFeed.textMatrix(0, 4), "Withdrawal");
+    EXPECT_EQ(grids.GridCurrFeed.textMatrix(4, 1), "2975.0");
+    EXPECT_EQ(grids.GridCurrFeed.textMatrix(8, 1), FormatSig5(m->DietFileValues(1, 6))) << "lysine";
+    EXPECT_EQ(grids.GridCurrFeed.textMatrix(4, 0), m->ImpNutName(2));
+    EXPECT_EQ(grids.GridCurrFeed.textMatrix(0, 5), "");
+    EXPECT_GT(m->NutRestrict(1, kMin, 1), 2900);
+    EXPECT_DOUBLE_EQ(m->NutRestrict(4, kMin, 1), m->NutRestrictEdit(4, kMin, 1));
+}
+
+TEST(LocationChoice, ChoosingAgainAsksWhetherToTakeTheLocationsRestrictions) {
+    TempFolder folder;
+    auto m = demoIn(folder);
+    MainGrids grids;
+    ScriptedPrompter first;
+    ASSERT_TRUE(chooseLocation(*m, grids, first, "DemoFarm", false, "1000").loaded);
+    const double protein = m->NutRestrict(1, kMin, 2);
+    ASSERT_GT(protein, 0);
+    m->ReportText = "Run 1\t";
+
+    ScriptedPrompter no;
+    no.expectYesNo(langText(*m, 237), false);
+    ASSERT_TRUE(chooseLocation(*m, grids, no, "DemoFarm", true, "1000").loaded);
+    EXPECT_TRUE(no.done()) << ::testing::PrintToString(no.problems());
+    EXPECT_EQ(m->NutRestrict(1, kMin, 2), 0) << "declined: the limits stay cleared";
+    EXPECT_EQ(m->NutRestrict(2, kMax, 5), 0);
+    EXPECT_EQ(grids.GridCurrFeed.textMatrix(0, 1), "Starter") << "the diets still come";
+    EXPECT_EQ(m->ReportText.rfind("Run 1\t" + langText(*m, 55) + "DemoFarm", 0), 0u) << m->ReportText;
+    EXPECT_GT(m->GrowthParam(kMales, 1), 0) << "the growth curve is read again";
+
+    m->NutRestrict(1, kMin, 2) = 1;
+    ScriptedPrompter yes;
+    yes.expectYesNo(langText(*m, 237), true);
+    ASSERT_TRUE(chooseLocation(*m, grids, yes, "DemoFarm", true, "1000").loaded);
+    EXPECT_DOUBLE_EQ(m->NutRestrict(1, kMin, 2), protein);
+}
+
+TEST(LocationChoice, ALocationWithoutSettingsOrCalibrationInputsLoadsNothing) {
+    for (const char* missing : {"DemoFarm.stg", "DemoFarm.cal"}) {
+        TempFolder folder;
+        auto m = demoIn(folder);
+        fs::remove(folder / missing);
+        m->LocationName = "Before";
+        m->DietCount = 2;
+        m->GrowthParam(1, 1) = 0.95;
+        m->DietFileName = "Before.dts";
+        MainGrids grids;
+        ScriptedPrompter p;
+        p.expectMessage(incompleteLocationText(missing));
+        const LocationShown shown = chooseLocation(*m, grids, p, "Demo Farm", true, "1000");
+        EXPECT_FALSE(shown.loaded) << missing;
+        EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
+        EXPECT_EQ(m->LocationName, "Before") << missing;
+        EXPECT_EQ(m->DietFileName, "Before.dts") << missing;
+        EXPECT_EQ(m->DietCount, 2) << missing;
+        EXPECT_EQ(m->IngCount, 0) << missing;
+        EXPECT_DOUBLE_EQ(m->GrowthParam(1, 1), 0.95) << missing;
+        EXPECT_EQ(grids.GridCurrFeed.textMatrix(0, 1), "") << missing;
+    }
+}
+
+TEST(LocationChoice, SideFilesAreReadInTheLocationsOwnUnits) {
+    TempFolder folder;
+    auto m = demoIn(folder);
+    replaceInFile(folder / "DemoFarm.stg", "\"Weight Choice\"\r\n 0 ", "\"Weight Choice\"\r\n 1 ");
+    folder.write("DemoFarm.thn",
+                 "Thinning Control , 2            1 \r\n 25            50            4.41 \r\n");
+    folder.write("DemoFarm.den", "12 birds\r\n14 days\r\n2.5 value\r\n.05 cost\r\n");
+    folder.write("DemoFarm.dil", "Dilution Info, 3 \r\n 10\t0\t.5\r\n");
+    MainGrids grids;
+    ScriptedPrompter p;
+    const LocationShown shown = chooseLocation(*m, grids, p, "DemoFarm", false, "1000");
+    ASSERT_TRUE(shown.loaded);
+    EXPECT_EQ(m->Units(1), 1);
+    EXPECT_EQ(shown.Label6, " lbs.");
+    EXPECT_EQ(shown.LabelCostperTon, "Cost/Ton");
+    EXPECT_TRUE(shown.thinning);
+    EXPECT_NEAR(m->ThinLiveWt(1, kMales), ConvertWeight(*m, 1, 4.41), 1e-12);
+    EXPECT_LT(m->ThinLiveWt(1, kMales), 2.01);
+    EXPECT_DOUBLE_EQ(m->Density(1), 12);
+    EXPECT_EQ(m->DilutionIng, 0) << "a dilution file that does not read whole is not taken in part";
+    ASSERT_EQ(shown.notes.size(), 1u) << "the short dilution file";
+    EXPECT_NE(shown.notes[0].find("DemoFarm.dil, line 2"), std::string::npos) << shown.notes[0];
+}
+
+TEST(LocationChoice, ARestrictionFileFromAnotherFolderLeavesTheLocationFolder) {
+    TempFolder folder;
+    auto m = demoIn(folder);
+    MainGrids grids;
+    ScriptedPrompter load;
+    ASSERT_TRUE(chooseLocation(*m, grids, load, "DemoFarm", false, "1000").loaded);
+    const std::string locationFolder = m->LocationFolder;
+    fs::create_directory(folder / "elsewhere");
+    folder.write(
+        "elsewhere/Otherrestrict.dat",
+        " 1            1            3000 \r\n 1            2            25 \r\n 0  0  0\r\n 0  0  0\r\n"
+        " 0  0  0\r\n 0  0  0\r\n");
+
+    ScriptedPrompter cancel;
+    cancel.expectOpenFile("Open Restriction File", std::nullopt);
+    EXPECT_FALSE(OpenRestrict(*m, cancel));
+    EXPECT_GT(m->NutRestrict(2, kMin, 1), 0) << "a cancelled dialog changes nothing";
+
+    ScriptedPrompter p;
+    p.expectOpenFile("Open Restriction File", folder / "elsewhere" / "Otherrestrict.dat");
+    ASSERT_TRUE(OpenRestrict(*m, p)) << ::testing::PrintToString(p.shown());
+    EXPECT_DOUBLE_EQ(m->NutRestrict(1, kMin, 1), 3000);
+    EXPECT_DOUBLE_EQ(m->NutRestrict(1, kMin, 2), 25);
+    EXPECT_EQ(m->NutRestrict(2, kMin, 1), 0) << "the file's limits replace the others";
+    EXPECT_EQ(m->LocationFolder, locationFolder);
+    EXPECT_EQ(m->RestrictFileName, "DemoFarmrestrict.dat");
+    EXPECT_EQ(m->UseDietFileFolder, 0);
+}
+
+TEST(LocationChoice, ACalibrationFileChosenAnywhereGivesItsFolderAndName) {
+    TempFolder folder;
+    auto m = demoIn(folder);
+    ScriptedPrompter p;
+    p.expectOpenFile("Calibration File", std::nullopt)
+        .expectOpenFile("Calibration File", folder / "x" / "Farm.clb");
+    EXPECT_FALSE(chooseCalibrationFile(*m, p));
+    const auto chosen = chooseCalibrationFile(*m, p);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->name, "Farm");
+    EXPECT_EQ(chosen->folder, (folder / "x").string() + "/");
+}
+
+}  // namespace
+}  // namespace avistrel::core

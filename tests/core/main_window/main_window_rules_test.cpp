@@ -1,0 +1,224 @@
+// Start-up state of the program and the rules behind the main window's grid events.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "core/data/language.h"
+#include "core/main_window/grid_events.h"
+#include "core/main_window/start_up.h"
+#include "support/scripted_prompter.h"
+
+namespace avistrel::core {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<DataModel> modelWithTexts() {
+    auto m = std::make_unique<DataModel>();
+    for (int n = 0; n <= 800; ++n) m->Lingafranca(0, n) = std::string("t").append(std::to_string(n));
+    return m;
+}
+
+TEST(StartUpTest, EnzymeTableReadsRecordsAndRejectsThoseOutsideTheTable) {
+    const fs::path file = fs::temp_directory_path() / "avistrel_enzyme_test.txt";
+    struct Case {
+        const char* text;
+        bool inDiet, on;
+        int records;
+        std::size_t problems;
+    };
+    const Case cases[] = {
+        {"0\r\n1,2,0,3,0.5\r\n", false, false, 0, 0},
+        {"40\r\n1,2,0,3,0.5\r\n2,5,1,20,1.25\r\n", true, true, 2, 0},
+        {"40\r\n11,2,0,3,0.5\r\n1,2,0,3,0.5\r\n", true, true, 1, 1},
+        {"40\r\n1,2,0\r\n", false, false, 0, 1},          // a record cut short: the file is not used
+        {"40\r\n1,2,0,3,1e999\r\n", false, false, 0, 1},  // a credit beyond the range of numbers
+    };
+    for (const Case& c : cases) {
+        std::ofstream(file, std::ios::binary) << c.text;
+        auto m = std::make_unique<DataModel>();
+        const EnzymeTableResult r = readEnzymeTable(file, *m);
+        EXPECT_EQ(m->EnzymeInDiet, c.inDiet) << c.text;
+        EXPECT_EQ(m->EnzymeOn, c.on) << c.text;
+        EXPECT_EQ(r.records, c.records) << c.text;
+        EXPECT_EQ(r.problems.size(), c.problems) << c.text;
+        if (c.records == 2) {
+            EXPECT_DOUBLE_EQ(m->EnzymeTable(1, 0, 3, 2), 0.5);
+            EXPECT_DOUBLE_EQ(m->EnzymeTable(2, 1, 20, 5), 1.25);
+        }
+    }
+    fs::remove(file);
+    auto m = std::make_unique<DataModel>();
+    EXPECT_FALSE(readEnzymeTable(file, *m).found);
+    EXPECT_FALSE(m->EnzymeOn);
+}
+
+TEST(StartUpTest, DefaultsAndStartUpGrids) {
+    auto m = modelWithTexts();
+    setStartValues(*m);
+    EXPECT_EQ(m->CarcAdjPart(3), 21);
+    EXPECT_EQ(m->CarcAdjPart(16), 27);
+    EXPECT_DOUBLE_EQ(m->WeekTempDefault(4), 20);
+    EXPECT_DOUBLE_EQ(m->WeekTempDefault(1), 35);
+    EXPECT_DOUBLE_EQ(m->WeekTempDefault(15), 20);
+    EXPECT_DOUBLE_EQ(m->WeekTempDefault(0), 0);
+    EXPECT_DOUBLE_EQ(m->TissueParam(2, 2), 1.436713);
+    EXPECT_TRUE(m->EmpiricalTermOn);
+
+    for (int k = 0; k <= 20; ++k) m->NutShortNames(k) = std::string("s").append(std::to_string(k));
+    for (int k = 0; k <= 30; ++k) m->NutName(k) = std::string("n").append(std::to_string(k));
+    auto g = std::make_unique<MainGrids>();
+    setUpMainGrids(*g, *m);
+    EXPECT_EQ(m->NutCount, 18);
+    EXPECT_EQ(g->GridCurrFeed.textMatrix(0, 0), "s1");
+    EXPECT_EQ(g->GridCurrFeed.textMatrix(3, 0), "s4");
+    EXPECT_EQ(g->GridCurrFeed.textMatrix(4, 0), "n2");
+    EXPECT_EQ(g->GridCurrFeed.textMatrix(20, 0), "n18");
+    EXPECT_EQ(g->GridCurrFeed.textMatrix(21, 0), "");
+    EXPECT_EQ(g->GridCalibFeed.textMatrix(17, 0), "s18");
+    EXPECT_EQ(g->GridOpt.textMatrix(0, 5), " t253");
+    EXPECT_EQ(g->GridOpt.textMatrix(13, 0), "t106");
+    EXPECT_EQ(g->GridOpt.textMatrix(14, 1), "s5");
+    EXPECT_EQ(g->GridOpt.colWidth(1), 1600);
+    EXPECT_EQ(g->GridCurrTemp.textMatrix(15, 0), " 15");
+    EXPECT_EQ(g->gridCalibTemp.textMatrix(0, 1), "t385");
+}
+
+TEST(StartUpTest, DecimalCommaFromTheLocalesNumberText) {
+    EXPECT_EQ(decimalCommaOf("0,2", 0), 1);
+    EXPECT_EQ(decimalCommaOf("0.2", 1), 0);
+    EXPECT_EQ(decimalCommaOf("0٫2", 1), 1) << "neither sign keeps the value";
+}
+
+struct EditFixture {
+    std::unique_ptr<DataModel> m = modelWithTexts();
+    std::unique_ptr<MainGrids> g = std::make_unique<MainGrids>();
+    CurrFeedEditContext ctx;
+    EditFixture() {
+        m->DietCount = 3;
+        ctx.today = "05/17/24";
+        g->GridCurrFeed.setTextMatrix(8, 0, "Lysine");
+    }
+    CurrFeedEditFollowUp edit(int row, int col, const std::string& text) {
+        g->GridCurrFeed.setTextMatrix(row, col, text);
+        return currFeedAfterEdit(*g, *m, row, col, ctx);
+    }
+};
+
+TEST(CurrFeedEditTest, NutrientEditSetsTheMinimumStampsTheDateAndReports) {
+    EditFixture f;
+    f.ctx.lysineRatio = true;
+    f.m->NutRestrict(2, kMin, 5) = 1.1;
+    f.m->ReportText = "run\n";
+    const CurrFeedEditFollowUp up = f.edit(8, 2, "1,25");
+    EXPECT_DOUBLE_EQ(f.m->NutRestrict(2, kLevel, 5), 1.1) << "the old minimum moves to the level";
+    EXPECT_DOUBLE_EQ(f.m->NutRestrict(2, kMin, 5), 1.25);
+    EXPECT_EQ(up.ratioDiet, 2);
+    EXPECT_FALSE(up.dietDelta);
+    EXPECT_EQ(f.g->GridCurrFeed.textMatrix(1, 2), "05/17/24");
+    EXPECT_EQ(f.m->CarcMode(2), 1);
+    EXPECT_EQ(f.m->ReportText, "run\nt51t5042\tLysine  to  1,25\t\n");
+    EXPECT_TRUE(up.checkGrid);
+
+    const CurrFeedEditFollowUp protein = f.edit(5, 1, "0");
+    EXPECT_TRUE(protein.untickProteinRatio);
+    EXPECT_EQ(protein.dietDelta, 1);
+    EXPECT_FALSE(protein.ratioDiet) << "no ratio without its box";
+}
+
+TEST(CurrFeedEditTest, GivenCostsOnlyTakeTheAdjustmentsBack) {
+    EditFixture f;
+    f.ctx.givenCosts = true;
+    const CurrFeedEditFollowUp up = f.edit(8, 2, "1.3");
+    EXPECT_TRUE(up.adjustAminoAcids);
+    EXPECT_DOUBLE_EQ(f.m->NutRestrict(2, kMin, 5), 0);
+    EXPECT_EQ(f.g->GridCurrFeed.textMatrix(1, 2), "");
+    EXPECT_EQ(f.m->CarcMode(2), 0);
+}
+
+TEST(CurrFeedEditTest, TemperaturesAboveFiftyAreFahrenheit) {
+    auto m = std::make_unique<DataModel>();
+    Grid t("GridCurrTemp", 20, 2, 1, 1);
+    t.setTextMatrix(2, 1, "30");
+    currTempAfterEdit(t, *m, 2, 1);
+    EXPECT_DOUBLE_EQ(m->WeekTemp(2), 30);
+    EXPECT_EQ(m->TempFahrenheit, 0);
+    t.setTextMatrix(3, 1, "95");
+    currTempAfterEdit(t, *m, 3, 1);
+    EXPECT_DOUBLE_EQ(m->WeekTemp(3), 35);
+    EXPECT_EQ(m->TempFahrenheit, 1);
+    t.setTextMatrix(16, 1, "30");
+    currTempAfterEdit(t, *m, 16, 1);  // past week 15: not stored
+    currTempAfterEdit(t, *m, 2, 0);   // the week column changes nothing
+    EXPECT_DOUBLE_EQ(m->WeekTemp(2), 30);
+}
+
+TEST(CurrFeedDoubleClickTest, ExplainsTheCellOrNothing) {
+    EditFixture f;
+    f.m->NutName(5) = "Lysine";
+    f.g->GridCurrFeed.setTextMatrix(0, 2, "Grower");
+    using Kind = CurrFeedDoubleClick::Kind;
+    EXPECT_EQ(currFeedDoubleClick(*f.g, *f.m, 8, 2, "kg").kind, Kind::Nothing) << "no restriction";
+    EXPECT_EQ(currFeedDoubleClick(*f.g, *f.m, 8, 4, "kg").kind, Kind::Nothing) << "right of the diets";
+    f.m->NutRestrict(2, kMin, 5) = 1.1;
+    f.m->DietNutValueB(2, 5) = 1.15;
+    f.g->GridCurrFeed.setTextMatrix(8, 2, "1.1");
+    const CurrFeedDoubleClick d = currFeedDoubleClick(*f.g, *f.m, 8, 2, "kg");
+    EXPECT_EQ(d.kind, Kind::NutrientBreakdown);
+    EXPECT_EQ(d.nutrient, 5);
+    EXPECT_EQ(d.text, "Lysine  1.1\ncurrent Restrictions are   MIN 1.100    Max  0\n1.1500t259");
+    const CurrFeedDoubleClick q = currFeedDoubleClick(*f.g, *f.m, 1, 0, "kg");
+    EXPECT_EQ(q.kind, Kind::OptimiseAminoAcids);
+    EXPECT_EQ(q.diet, 1);
+    f.m->DietEndAge(0, 2) = 21.5;
+    EXPECT_EQ(currFeedDoubleClick(*f.g, *f.m, 3, 2, "kg").text, "21.5");
+}
+
+TEST(OptGridTest, NegativeAndOversizedValuesAreReplaced) {
+    auto m = modelWithTexts();
+    m->DietCount = 2;
+    Grid opt("GridOpt", 16, 6, 1, 1);
+    ScriptedPrompter p;
+    p.expectMessage("t407")
+        .expectMessage("The value is not correct")
+        .expectMessage("The value is not correct");
+    opt.setTextMatrix(2, 4, "-5");
+    optAfterEdit(opt, *m, 2, 4, p);
+    EXPECT_EQ(opt.textMatrix(2, 4), "0");
+    opt.setTextMatrix(2, 3, "4000");
+    opt.setTextMatrix(2, 5, "3200");
+    optAfterEdit(opt, *m, 2, 3, p);  // above the energy row's limit of 3500
+    EXPECT_EQ(opt.textMatrix(2, 3), "3500");
+    opt.setTextMatrix(2, 5, "3000");
+    optAfterEdit(opt, *m, 2, 5, p);  // the value above its upper bound
+    EXPECT_EQ(opt.textMatrix(2, 3), "3000");
+    EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
+}
+
+TEST(GridEventsTest, FormulaLimitsAndColumnWidthStore) {
+    auto m = modelWithTexts();
+    m->DietCount = 2;
+    m->IngName(7) = "Corn";
+    m->IngRestrict(1, kMin, 7) = 20;
+    m->IngRestrict(1, kMax, 7) = 60;
+    Grid formula("Gridformula", 10, 8, 1, 1);
+    formula.setTextMatrix(1, 0, "7");
+    EXPECT_EQ(formulaLimitsText(formula, *m, 1, 2), "Limits on Corn  MIN 20.00    Max 60.00");
+    EXPECT_FALSE(formulaLimitsText(formula, *m, 1, 4)) << "right of the diets";
+    EXPECT_FALSE(formulaLimitsText(formula, *m, 2, 2)) << "no ingredient";
+    formulaIngredientEdit(formula, *m, 1, 0);
+    EXPECT_EQ(formula.textMatrix(1, 1), "Corn");
+
+    Grid feed("GridCurrFeed", 10, 7, 1, 1);
+    feed.setColWidth(0, 1800);
+    feed.setColWidth(1, 900);
+    int saved = 1500;
+    EXPECT_TRUE(storeColumnWidth(feed, 0, saved));
+    EXPECT_EQ(saved, 1800) << "the column compared is the column stored";
+    EXPECT_FALSE(storeColumnWidth(feed, 0, saved));
+}
+
+}  // namespace
+}  // namespace avistrel::core

@@ -1,0 +1,163 @@
+// A location's side files (density, thinning, dilution, amino acids not tracked) and the lysine-ratio
+// sets: what each reader takes, what a missing file leaves, and how a damaged file is reported.
+#include "core/main_window/side_files.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/data/units.h"
+#include "support/temp_folder.h"
+
+namespace avistrel::core {
+namespace {
+
+using avistrel::testing::TempFolder;
+
+std::unique_ptr<DataModel> modelIn(const TempFolder& folder) {
+    auto m = std::make_unique<DataModel>();
+    m->LocationFolder = folder.path().string() + "/";
+    m->LocationName = "North";
+    m->IngCount = 20;
+    return m;
+}
+
+TEST(SideFiles, DensityTakesTheLeadingNumberOfEachLine) {
+    TempFolder folder;
+    auto m = modelIn(folder);
+    m->Density(6) = 7;
+    folder.write("North.den",
+                 "12.5  No of birds per sq meter\r\n14 Days between flocks\r\n"
+                 "2.1 Value of average bird\r\n.05 Added cost\r\n");
+    EXPECT_TRUE(DensityIn(*m).empty());
+    EXPECT_DOUBLE_EQ(m->Density(1), 12.5);
+    EXPECT_DOUBLE_EQ(m->Density(2), 14);
+    EXPECT_DOUBLE_EQ(m->Density(3), 2.1);
+    EXPECT_DOUBLE_EQ(m->Density(5), 0.05);
+    EXPECT_DOUBLE_EQ(m->Density(6), 7) << "a four-line file leaves the density step";
+
+    folder.write("North.den", "20 birds\r\n16 days\r\n3 value\r\n0 cost\r\n5 step\r\n");
+    DensityIn(*m);
+    EXPECT_DOUBLE_EQ(m->Density(6), 5);
+
+    m->LocationName = "South";
+    EXPECT_TRUE(DensityIn(*m).empty());
+    EXPECT_DOUBLE_EQ(m->Density(1), 0) << "another location's density does not stay";
+}
+
+TEST(SideFiles, ThinningPlanIsReadInKilogramsForEverySex) {
+    TempFolder folder;
+    auto m = modelIn(folder);
+    m->Units(1) = 1;  // pounds
+    m->FlockSex = kMixed;
+    folder.write("North.thn",
+                 "Thinning Control , 2            2 \r\n 20            60            4.41 \r\n"
+                 " 30            40            6.615 \r\n 99            99            99 \r\n");
+    EXPECT_TRUE(thinin(*m).empty());
+    EXPECT_EQ(m->ThinType, 2);
+    EXPECT_EQ(m->NumThin, 2);
+    EXPECT_DOUBLE_EQ(m->ThinPlan(2, 0), 30);
+    EXPECT_DOUBLE_EQ(m->ThinPlan(2, 2), 60) << "the females' share";
+    EXPECT_DOUBLE_EQ(m->ThinPlan(3, 0), 0) << "records after the count are not read";
+    for (int s = kMixed; s <= kFemales; ++s)
+        EXPECT_NEAR(m->ThinLiveWt(1, s), ConvertWeight(*m, 1, 4.41), 1e-12);
+    EXPECT_DOUBLE_EQ(m->FlockShare(0, 50), 100);
+    EXPECT_DOUBLE_EQ(m->FlockShare(1, 1), 50);
+
+    // A count beyond the table's seven thinnings is cut and reported; a missing file means no plan.
+    std::string nine = "Thinning Control , 2            9 \r\n";
+    for (int k = 0; k < 9; ++k) nine += " 5             50            2 \r\n";
+    folder.write("North.thn", nine);
+    const SideFileProblems cut = thinin(*m);
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_NE(cut[0].find("North.thn, line 1"), std::string::npos) << cut[0];
+    EXPECT_EQ(m->NumThin, 7);
+
+    m->LocationName = "South";
+    EXPECT_TRUE(thinin(*m).empty());
+    EXPECT_EQ(m->ThinType, 0);
+}
+
+TEST(SideFiles, DilutionIsReadButLeftOff) {
+    TempFolder folder;
+    auto m = modelIn(folder);
+    m->DilutionOn = true;
+    std::string text = "Dilution Info,  7 \r\n";
+    for (int d = 1; d <= 5; ++d) text += std::to_string(10 + d) + "\t" + std::to_string(d) + "\t.5\r\n";
+    folder.write("North.dil", text);
+    EXPECT_TRUE(dilutin(*m).empty());
+    EXPECT_FALSE(m->DilutionOn);
+    EXPECT_EQ(m->DilutionIng, 7);
+    EXPECT_DOUBLE_EQ(m->Dilution(5, 0), 15);
+    EXPECT_DOUBLE_EQ(m->Dilution(5, 1), 5);
+    EXPECT_DOUBLE_EQ(m->Dilution(5, 2), 0.5);
+
+    // An ingredient outside the matrix is no dilution and is reported.
+    text.replace(text.find(" 7 "), 3, " 70 ");
+    folder.write("North.dil", text);
+    EXPECT_EQ(dilutin(*m).size(), 1u);
+    EXPECT_EQ(m->DilutionIng, 0);
+    EXPECT_DOUBLE_EQ(m->Dilution(5, 0), 15);
+
+    // A short file is reported with its line and taken not at all, not in part.
+    m->DilutionIng = 7;
+    folder.write("North.dil", "Dilution Info,  4 \r\n21\t1\t.5\r\n");
+    const SideFileProblems p = dilutin(*m);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_NE(p[0].find("ends before"), std::string::npos) << p[0];
+    EXPECT_EQ(m->DilutionIng, 7);
+    EXPECT_DOUBLE_EQ(m->Dilution(1, 0), 11);
+}
+
+TEST(SideFiles, AminoAcidsNotTrackedComeFromTwelveRecords) {
+    TempFolder folder;
+    auto m = modelIn(folder);
+    for (int a = 1; a <= 12; ++a) m->AAIgnore(a) = 1;
+    EXPECT_TRUE(readvalues(*m).empty());
+    EXPECT_EQ(m->DataExt, ".val");
+    for (int a = 1; a <= 12; ++a)
+        EXPECT_EQ(m->AAIgnore(a), 0) << "without a file every amino acid is tracked";
+
+    std::string text;
+    for (int a = 1; a <= 12; ++a)
+        text += "\"Amino, " + std::to_string(a) + "\"     " + (a == 3 ? " 1 " : " 0 ") + "\r\n";
+    folder.write("North.val", text);
+    EXPECT_TRUE(readvalues(*m).empty());
+    EXPECT_EQ(m->AAIgnore(3), 1);
+    EXPECT_EQ(m->AAIgnore(4), 0);
+}
+
+TEST(SideFiles, LysineRatioSetsWithTheirRangesAndRatios) {
+    TempFolder folder;
+    auto m = modelIn(folder);
+    EXPECT_TRUE(ReadLysineRatio(*m, folder / "LysineRatio.txt").empty());
+    EXPECT_EQ(m->LysRatioNames(1), "");
+
+    std::string text = "Source A, 2020\r\n 2 \r\n\"0-9\"\r\n\">52\"\r\n";
+    for (int c = 1; c <= 2; ++c)
+        for (int a = 1; a <= 12; ++a)
+            text +=
+                std::to_string(c) + ", " + std::to_string(a) + ", " + std::to_string(100 * c + a) + "\r\n";
+    text += "\r\nSource B\r\n1\r\n\"11-24\"\r\n";
+    for (int a = 1; a <= 12; ++a) text += "1, " + std::to_string(a) + ", " + std::to_string(a) + ".5\r\n";
+    folder.write("LysineRatio.txt", text);
+    EXPECT_TRUE(ReadLysineRatio(*m, folder / "LysineRatio.txt").empty());
+    EXPECT_EQ(m->LysRatioNames(1), "Source A, 2020");
+    EXPECT_EQ(m->LysRatioNames(2), "Source B");
+    EXPECT_EQ(m->LysRatioAgeLabel(1, 0), "2");
+    EXPECT_EQ(m->LysRatioAgeLabel(1, 2), ">52");
+    EXPECT_EQ(m->LysRatioCols(1, 1), 9);
+    EXPECT_EQ(m->LysRatioCols(1, 2), 52);
+    EXPECT_EQ(m->LysRatioCols(2, 1), 24);
+    EXPECT_DOUBLE_EQ(m->LysRatio(1, 2, 12), 212);
+    EXPECT_DOUBLE_EQ(m->LysRatio(2, 1, 3), 3.5);
+
+    // Six ranges do not fit a set: the set before stays, the fault names its line.
+    folder.write("LysineRatio.txt", "Wide\r\n6\r\n");
+    const SideFileProblems p = ReadLysineRatio(*m, folder / "LysineRatio.txt");
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_NE(p[0].find("line 2"), std::string::npos) << p[0];
+}
+
+}  // namespace
+}  // namespace avistrel::core

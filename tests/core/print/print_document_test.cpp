@@ -1,0 +1,142 @@
+// The printed documents: a report file's sections, the current formulas with or without the diets'
+// nutrients, the matrix in tables of six ingredients, and the print window's measures.
+#include "core/print/print_document.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/data/text_file.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
+
+namespace avistrel::core {
+namespace {
+
+using avistrel::testing::TempFolder;
+
+TEST(PrintDocument, MeasuresZoomAndPaperNames) {
+    for (auto [twips, text] :
+         {std::pair{1440, "1\""}, {720, "0.5\""}, {2880, "2\""}, {1800, "1.25\""}, {0, "0\""}})
+        EXPECT_EQ(ToInches(twips), text) << twips;
+
+    int zoom = 30;
+    for (int expected : {50, 75, 100, 100}) EXPECT_EQ(zoom = zoomIn(zoom), expected);
+    EXPECT_EQ(zoomIn(10), 30);
+    for (int expected : {75, 50, 30, 10}) EXPECT_EQ(zoom = zoomOut(zoom, 10), expected);
+
+    EXPECT_STREQ(paperSizeNames()[9], "A4 210 x 297 mm");
+    EXPECT_STREQ(paperSizeNames()[48], "");
+    EXPECT_STREQ(paperSizeNames()[50], "Letter Extra 9 \\275 x 12 in");
+    EXPECT_STREQ(paperSizeNames()[68], "A3 Extra Transverse 322 x 445 mm");
+    EXPECT_STREQ(kBorderChoices[3], kBorderChoices[4]);
+
+    const PrintTable t = tableOfFormat("^1200|1400;");
+    EXPECT_EQ(t.widths, (std::vector<int>{1200, 1400}));
+    EXPECT_EQ(t.centred, (std::vector<bool>{true, false}));
+}
+
+TEST(PrintDocument, AReportFileFallsIntoItsSections) {
+    const std::vector<std::string> lines =
+        readTextLines(AVISTREL_FIXTURE_DIR "/optimisation_report/OPTNorthMAR 25.TXT");
+    const PrintDocument doc = reportFileDocument(lines, "Avistrel");
+    ASSERT_TRUE(doc.blocks[0].isTable);
+    EXPECT_EQ(doc.blocks[0].table.rows.size(), 3u);
+    EXPECT_EQ(doc.blocks[0].table.rows[0],
+              (std::vector<std::string>{"Location Name", "North", "Date of Optimization", "14/03/2025"}));
+    EXPECT_EQ(doc.blocks[1].text, lines[3]);
+    // Nothing of the file is lost, and its last lines are the closing table.
+    const std::string text = doc.plainText();
+    for (const std::string& line : lines) {
+        std::string cells = line;
+        if (!cells.empty() && cells.back() == ';') cells.pop_back();
+        const auto tab = cells.find('\t');
+        EXPECT_NE(text.find(cells.substr(0, tab)), std::string::npos) << line;
+    }
+    ASSERT_TRUE(doc.blocks.back().isTable);
+    EXPECT_EQ(doc.blocks.back().table.rows.back()[0], "Fish meal");
+
+    // A padded label running past the 20th character loses its padding before the Tab.
+    std::vector<std::string> report(lines.begin(), lines.begin() + 6);
+    for (const char* l : {"  ", "a", "b", "c", "A label that runs long    \t1;", " "}) report.emplace_back(l);
+    const PrintDocument trimmed = reportFileDocument(report, "");
+    EXPECT_NE(trimmed.plainText().find("A label that runs long\t1"), std::string::npos)
+        << trimmed.plainText();
+
+    // A file shorter than the layout ends where the file ends.
+    const PrintDocument shortDoc = reportFileDocument({"a\tb", "c"}, "");
+    ASSERT_EQ(shortDoc.blocks.size(), 1u);
+    EXPECT_EQ(shortDoc.blocks[0].table.rows.size(), 2u);
+}
+
+TEST(PrintDocument, TheMatrixPrintsInTablesOfSixAndIsLeftAsItWas) {
+    auto m = std::make_unique<DataModel>();
+    m->IngCount = 13;
+    m->NutCount = 3;
+    m->NutName(1) = "Amount";
+    m->NutName(2) = "Energy";
+    m->NutName(3) = "Protein";
+    m->Lingafranca(0, 251) = " Matrix Report ";
+    for (int i = 1; i <= 13; ++i) {
+        m->IngName(i) = "Ing" + std::to_string(i);
+        m->IngPrice(i) = 200 + i;
+        m->NutMatrix(1, i) = 100;
+        m->NutMatrix(2, i) = 3000 + i;
+        m->NutMatrix(3, i) = 8.25;
+    }
+    const PrintDocument doc = matrixDocument(*m, "North", "06/01/25", "Avistrel");
+    EXPECT_EQ(doc.blocks[0].text, "North   Matrix Report   06/01/25");
+    ASSERT_EQ(doc.blocks.size(), 4u);
+    EXPECT_EQ(doc.blocks[1].table.rows[0].size(), 7u);
+    EXPECT_EQ(doc.blocks[2].table.rows[0][6], "Ing12");
+    EXPECT_EQ(doc.blocks[3].table.rows[0], (std::vector<std::string>{"", "Ing13"}));
+    EXPECT_EQ(doc.blocks[3].table.rows[1], (std::vector<std::string>{"Price", "213.0"}));
+    EXPECT_EQ(doc.blocks[3].table.rows[3], (std::vector<std::string>{"Protein", "8.250"}));
+    EXPECT_DOUBLE_EQ(m->NutMatrix(1, 13), 100) << "the matrix keeps its amounts";
+    EXPECT_EQ(m->NutName(1), "Amount");
+}
+
+TEST(PrintDocument, FormulasWithTheReportAndTheNutrientsOnRequest) {
+    auto m = std::make_unique<DataModel>();
+    m->DietCount = 2;
+    m->NutCount = 1;
+    MainGrids g;
+    g.Gridformula.setTextMatrix(0, 1, "Ingredient");
+    g.Gridformula.setTextMatrix(0, 2, "Diet 1");
+    g.Gridformula.setTextMatrix(1, 1, "Maize with a very long name");
+    g.Gridformula.setTextMatrix(1, 2, "60.5");
+    g.Gridformula.setTextMatrix(1, 3, "65");
+    g.GridCurrFeed.setTextMatrix(4, 0, "Energy");
+    g.GridCurrFeed.setTextMatrix(4, 2, "3100");
+    const std::string report = "Report of the run";
+
+    const PrintDocument full = formulasDocument(*m, g, &report, true, "Avistrel");
+    EXPECT_EQ(full.blocks[0].text, report);
+    EXPECT_EQ(full.blocks[1].text, "Ingredient Formulas for 2 diets");
+    const auto& rows = full.blocks[2].table.rows;
+    ASSERT_EQ(rows.size(), 2u + 3u + 5u);
+    EXPECT_EQ(rows[1][0], "Maize with a ver");
+    EXPECT_EQ(rows[1][2], "65");
+    EXPECT_EQ(rows[3][0], "Nutrients in Diets ");
+    EXPECT_EQ(rows[9], (std::vector<std::string>{"Energy", "", "3100"}));
+
+    const PrintDocument formulas = formulasDocument(*m, g, nullptr, false, "Avistrel");
+    EXPECT_EQ(formulas.blocks[0].text, "Ingredient Formulas for 2 diets");
+    EXPECT_EQ(formulas.blocks[1].table.rows.size(), 2u);
+}
+
+TEST(PrintDocument, TheReportFileIsChosenWhenItIsMissing) {
+    TempFolder folder;
+    auto m = std::make_unique<DataModel>();
+    m->PrintFileName = (folder / "gone.txt").string();
+    ScriptedPrompter p;
+    p.expectOpenFile("Select the File to be Printed", std::nullopt)
+        .expectOpenFile("Select the File to be Printed", folder.write("Report.txt", "x\r\n"));
+    EXPECT_FALSE(reportFileToPrint(*m, p));
+    EXPECT_EQ(reportFileToPrint(*m, p), (folder / "Report.txt").string());
+    EXPECT_EQ(m->ReportFileName, (folder / "Report.txt").string());
+    EXPECT_TRUE(p.done());
+}
+
+}  // namespace
+}  // namespace avistrel::core

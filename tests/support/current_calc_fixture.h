@@ -1,0 +1,139 @@
+// A hand-built location for Current Calc: a small ingredient matrix with amino acids, three diets
+// with their restrictions fed by amount, the default growth curve and the current-flock tab's boxes.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/data/data_model.h"
+#include "core/formulation/diet_formulation.h"
+#include "core/main_window/current_calc.h"
+#include "core/workspace/main_grids.h"
+#include "support/scripted_prompter.h"
+
+namespace avistrel::testing {
+
+// Matrix nutrients: 1 amount, 2 energy, 3 protein, 4..15 the twelve amino acids, 16 calcium.
+inline constexpr int kLysineItem = 5;
+inline constexpr int kMetCysItem = 9;
+inline constexpr int kMethionineItem = 10;
+inline constexpr int kCalciumItem = 15;
+inline constexpr int kFixtureNutrients = 16;
+
+// Amino acids 1..12 as multiples of lysine in the protein of the natural ingredients.
+inline constexpr double kAaPerLysine[12] = {1.05, 0.35, 1.0,  0.17, 1.05, 0.60,
+                                            0.75, 0.40, 0.67, 1.09, 0.67, 0.77};
+
+struct FixtureIngredient {
+    const char* name;
+    double price, energy, protein, lysine, methionine, calcium;
+};
+inline constexpr FixtureIngredient kFixtureIngredients[] = {
+    {"Maize", 0.20, 3350, 8.5, 0.26, 0, 0.02},   {"Soybean meal", 0.40, 2230, 46, 2.85, 0, 0.3},
+    {"Fish meal", 1.20, 2800, 62, 4.7, 0, 5},    {"Soy oil", 0.90, 8800, 0, 0, 0, 0},
+    {"DL-Methionine", 3.50, 5000, 58, 0, 99, 0}, {"L-Lysine HCl", 2.00, 4000, 95, 78, 0, 0},
+    {"Limestone", 0.05, 0, 0, 0, 0, 38},
+};
+inline constexpr int kFixtureIngredientCount = 7;
+
+struct FixtureDiet {
+    const char* name;
+    double energy, protein, lysine, metCys, methionine, amount;
+};
+inline constexpr FixtureDiet kFixtureDiets[3] = {
+    {"Starter", 3000, 22, 1.28, 0.95, 0.50, 0.9},
+    {"Grower", 3100, 20, 1.15, 0.87, 0.46, 2.2},
+    {"Finisher", 3200, 18, 1.03, 0.80, 0.42, 2.0},
+};
+
+inline void fillFixtureMatrix(DataModel& m) {
+    m.IngCount = kFixtureIngredientCount;
+    m.NutCount = kFixtureNutrients;
+    const char* nutrients[] = {"Amount",        "Energy",     "Protein",    "Arginine",
+                               "Histidine",     "Lysine",     "Tryptophan", "Phe+Tyr",
+                               "Phenylalanine", "Met+Cys",    "Methionine", "Threonine",
+                               "Leucine",       "Isoleucine", "Valine",     "Calcium"};
+    for (int n = 1; n <= kFixtureNutrients; ++n) m.NutName(n) = nutrients[n - 1];
+    for (int i = 1; i <= kFixtureIngredientCount; ++i) {
+        const FixtureIngredient& f = kFixtureIngredients[i - 1];
+        m.IngName(i) = f.name;
+        m.IngPrice(i) = f.price;
+        m.NutMatrix(1, i) = 100;
+        m.NutMatrix(2, i) = f.energy;
+        m.NutMatrix(3, i) = f.protein;
+        for (int a = 1; a <= 12; ++a) m.NutMatrix(a + 3, i) = f.lysine * kAaPerLysine[a - 1];
+        m.NutMatrix(11, i) += f.methionine;
+        m.NutMatrix(10, i) += f.methionine;
+        m.NutMatrix(16, i) = f.calcium;
+    }
+}
+
+// What a main-window command works on, held by a test: the model, grids, window values, a scripted
+// prompter, the formulation and the window's boxes.
+struct CommandState {
+    std::unique_ptr<DataModel> model = std::make_unique<DataModel>();
+    DataModel& m = *model;
+    core::MainGrids g;
+    core::CurrentFlockValues values;
+    core::ScriptedPrompter prompter;
+    std::unique_ptr<Formulation> lp;
+    core::CurrentFlockForm form;
+
+    core::CommandContext context() { return core::CommandContext{m, *lp, g, values, prompter}; }
+
+    core::CurrentCalcResult run() {
+        core::CommandContext ctx = context();
+        return core::CurrentCalc(ctx, form);
+    }
+};
+
+struct CurrentCalcFixture : CommandState {
+    CurrentCalcFixture() {
+        m.setStartupDefaults();
+        fillFixtureMatrix(m);
+        const double male[4] = {42.85, 0.9057, 5.139, 0.0588};
+        const double female[4] = {38.6, 0.8061, 4.6172, 0.0635};
+        for (int c = 0; c <= 3; ++c) {
+            m.GrowthParam(1, c) = male[c];
+            m.GrowthParam(2, c) = female[c];
+        }
+        m.DietCount = 3;
+        m.DietChangeBasis = 1;
+        m.FlockSex = 0;
+        m.ChickCost = 0.35;
+        m.MillHaulCost = 0.01;
+        for (int k = 1; k <= 3; ++k) {
+            const FixtureDiet& d = kFixtureDiets[k - 1];
+            m.NutRestrict(k, kMin, 1) = d.energy;
+            m.NutRestrict(k, kMin, 2) = d.protein;
+            m.NutRestrict(k, kMin, kLysineItem) = d.lysine;
+            m.NutRestrict(k, kMin, kMetCysItem) = d.metCys;
+            m.NutRestrict(k, kMin, kMethionineItem) = d.methionine;
+            m.NutRestrict(k, kMin, kCalciumItem) = 0.9;
+            m.NutRestrict(k, kMax, kCalciumItem) = 1.0;
+            m.IngRestrict(k, kMax, 3) = 5;  // fish meal
+            for (int s = 0; s <= 2; ++s) m.DietEnergy(s, k) = d.energy;
+            g.GridCurrFeed.setTextMatrix(0, k, d.name);
+            g.GridCurrFeed.setTextMatrix(3, k, std::to_string(d.amount));
+            g.GridCurrFeed.setTextMatrix(4, k, std::to_string(static_cast<int>(d.energy)));
+        }
+        for (int n = 1; n < kFixtureNutrients; ++n) g.GridCurrFeed.setTextMatrix(n + 3, 0, m.NutName(n + 1));
+        m.Lingafranca(0, 100) = "Diet ";
+        m.Lingafranca(0, 101) = "could not meet its restrictions:";
+        m.Lingafranca(0, 114) = "Dilution";
+        m.Lingafranca(0, 135) = "Error ";
+        m.Lingafranca(0, 215) = "Infeasible ";
+        m.Lingafranca(0, 216) = "Ingredient";
+        m.Lingafranca(0, 268) = "No.";
+        m.Lingafranca(0, 349) = "Enter the target of the flock";
+        lp = std::make_unique<Formulation>(m);
+
+        form.tab = core::kCurrentFlockTab;
+        form.textCurrLivewt = "2.4";
+        form.TextFlockSize = "20000";
+        form.textCurrDiet = "3";
+        form.List1 = "Test Farm";
+    }
+};
+
+}  // namespace avistrel::testing

@@ -1,0 +1,270 @@
+// Current Calc through the main window's own handlers on the demo location: its diets opened and
+// taken in order, the flock grown at least cost and at given costs, Run LP, an infeasible diet, and
+// the current and calibration flocks' diets chosen and saved. The window's results are checked
+// against the same Current Calc run by the core on a copy of the window's state.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <filesystem>
+#include <memory>
+
+#include "core/data/diet_file.h"
+#include "core/data/language.h"
+#include "core/data/location_load.h"
+#include "core/data/number_text.h"
+#include "core/data/units.h"
+#include "core/main_window/current_calc.h"
+#include "platform/qt/grid_view.h"
+#include "support/scripted_prompter.h"
+#include "ui/diets/diet_window.h"
+#include "ui/main_window/current_flock_commands.h"
+#include "ui/shell/main_window.h"
+
+namespace avistrel::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DemoWindow {
+    fs::path program;
+    std::unique_ptr<DataModel> model = std::make_unique<DataModel>();
+    core::ScriptedPrompter prompter;
+    std::unique_ptr<MainWindow> window;
+
+    DemoWindow() {
+        // Tests may run side by side: each has a program folder of its own.
+        program =
+            fs::temp_directory_path() /
+            ("avistrel_ui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(program);
+        window = std::make_unique<MainWindow>(*model, ProgramPaths{AVISTREL_DATA_DIR, program});
+        window->usePrompter(prompter);
+    }
+    ~DemoWindow() {
+        window.reset();
+        fs::remove_all(program);
+    }
+
+    // Chooses the demo location in the location list. Until the list loads a location itself, the
+    // location is loaded here as the list's choice does it.
+    bool chooseDemoLocation() {
+        MainWindow& w = *window;
+        const int at = w.List1->findText("DemoFarm");
+        if (at < 0) return false;
+        w.List1->setCurrentIndex(at);
+        emit w.List1->activated(at);
+        if (model->IngCount == 0) {
+            if (!LoadLocation(*model, "DemoFarm").ok) return false;
+            w.textCurrLivewt->setText(QString::fromStdString(FormatSig4(model->FinalWeight)));
+            w.TextFlockSize->setText(QString::number(model->FlockSize));
+            w.textCurrDiet->setText(QString::number(model->DietCount));
+        }
+        return model->IngCount > 0;
+    }
+
+    CurrentFlockCommands& commands() { return *window->currentFlock; }
+};
+
+// The same Current Calc run by the core on a copy of the window's model, grids and boxes.
+struct CoreRun {
+    std::unique_ptr<DataModel> model;
+    std::unique_ptr<core::MainGrids> grids;
+    core::CurrentFlockValues values;
+    core::ScriptedPrompter prompter;
+    std::unique_ptr<Formulation> lp;
+    core::CurrentFlockForm form;
+    core::CurrentCalcResult result;
+
+    explicit CoreRun(DemoWindow& demo)
+        : model(std::make_unique<DataModel>(*demo.model)),
+          grids(std::make_unique<core::MainGrids>(demo.window->grids)),
+          values(demo.commands().values),
+          lp(std::make_unique<Formulation>(*model)),
+          form(demo.commands().form()) {
+        core::CommandContext ctx{*model, *lp, *grids, values, prompter};
+        result = core::CurrentCalc(ctx, form);
+    }
+};
+
+std::string text(const QLineEdit* box) { return box->text().toStdString(); }
+
+TEST(CurrentCalcWindowTest, NewUserOpensTheDemoDietsAndRunsCurrentCalc) {
+    DemoWindow demo;
+    ASSERT_TRUE(demo.window->startUp()) << ::testing::PrintToString(demo.prompter.shown());
+    MainWindow& w = *demo.window;
+    ASSERT_TRUE(demo.chooseDemoLocation());
+    w.SSTab1->setCurrentIndex(1);
+
+    // Open Diets shows the location's diets; "Load All Diets in Order" makes them the current ones.
+    w.Command15->click();
+    DietWindow* diets = demo.commands().dietWindow();
+    ASSERT_NE(diets, nullptr);
+    EXPECT_EQ(diets->display.Grid2.textMatrix(1, 1), "Starter");
+    EXPECT_TRUE(w.Command1->isEnabled());
+    diets->Command4->click();
+    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(0, 4), "Withdrawal");
+    EXPECT_EQ(w.LPCHOICE->currentIndex(), core::kLeastCost);
+
+    const CoreRun expected(demo);
+    ASSERT_TRUE(expected.result.completed()) << ::testing::PrintToString(expected.prompter.shown());
+
+    w.Command1->click();
+    ASSERT_TRUE(demo.commands().lastCurrentCalc().completed())
+        << ::testing::PrintToString(demo.prompter.shown());
+    EXPECT_TRUE(demo.prompter.shown().empty()) << ::testing::PrintToString(demo.prompter.shown());
+
+    // The window shows what the core computed: diets, formulas and the flock's results.
+    const DataModel& m = *demo.model;
+    EXPECT_EQ(text(w.textCurrLivewt), expected.form.textCurrLivewt);
+    EXPECT_EQ(text(w.textCurrLivewt), "2.800");
+    EXPECT_EQ(text(w.Text6), expected.form.Text6);
+    EXPECT_EQ(text(w.TextCurrFG), expected.form.TextCurrFG);
+    EXPECT_EQ(text(w.Text8), expected.form.Text8);
+    EXPECT_EQ(text(w.TextCostperTon), expected.form.TextCostperTon);
+    for (int r = 0; r <= m.NutCount + 2; ++r)
+        for (int k = 0; k <= m.DietCount; ++k)
+            EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(r, k), expected.grids->GridCurrFeed.textMatrix(r, k))
+                << r << ", " << k;
+    ASSERT_EQ(w.FormulaRowCount, expected.values.FormulaRowCount);
+    EXPECT_GT(w.FormulaRowCount, 5);
+    for (int r = 0; r <= w.FormulaRowCount; ++r)
+        for (int c = 0; c <= m.DietCount + 4; ++c)
+            EXPECT_EQ(w.grids.Gridformula.textMatrix(r, c), expected.grids->Gridformula.textMatrix(r, c))
+                << r << ", " << c;
+    // And the numbers add up.
+    double feed = 0, feedCost = 0;
+    for (int k = 1; k <= m.DietCount; ++k) {
+        EXPECT_EQ(m.LPErrorsByDiet(k), 0);
+        feed += m.DietFeed(k);
+        feedCost += m.DietFeed(k) * m.DietCost(k);
+    }
+    const double mill = ConvertFeedAmountVar(m, 1, m.MillHaulCost) * feed;
+    EXPECT_EQ(text(w.Text8), FormatSig4(m.ChickCost + feedCost + mill));
+    EXPECT_EQ(text(w.TextCurrFG), FormatSig4(feed / 2.8));
+    EXPECT_FALSE(w.commandShadow->isHidden());
+
+    // Choosing the language again leaves the live weight the user sees (and grows to) as it is.
+    w.textCurrLivewt->setText("2.5");
+    w.EnglishChoice->trigger();
+    EXPECT_EQ(text(w.textCurrLivewt), "2.5");
+    w.textCurrLivewt->setText(QString::fromStdString(expected.form.textCurrLivewt));
+
+    // Given costs: the same diets as shown grow the same flock.
+    const double age = m.FinalAge;
+    w.LPCHOICE->setCurrentIndex(core::kGivenCosts);
+    w.Command1->click();
+    ASSERT_TRUE(demo.commands().lastCurrentCalc().completed())
+        << ::testing::PrintToString(demo.prompter.shown());
+    EXPECT_NEAR(m.FinalAge, age, 0.01);
+
+    // Run LP formulates without growing the flock.
+    w.LPCHOICE->setCurrentIndex(core::kLeastCost);
+    demo.model->FinalAge = -1;
+    w.Command14->click();
+    EXPECT_TRUE(demo.prompter.shown().empty()) << ::testing::PrintToString(demo.prompter.shown());
+    EXPECT_EQ(m.FinalAge, -1);
+    EXPECT_GT(w.FormulaRowCount, 5);
+}
+
+TEST(CurrentCalcWindowTest, EveryDietAndItsNutrientNamesAreReadableAtTheFourDietWidth) {
+    DemoWindow demo;
+    ASSERT_TRUE(demo.window->startUp());
+    MainWindow& w = *demo.window;
+    ASSERT_TRUE(demo.chooseDemoLocation());
+    w.SSTab1->setCurrentIndex(1);
+    w.Command15->click();
+    demo.commands().dietWindow()->Command4->click();
+    w.Command1->click();
+    ASSERT_TRUE(demo.commands().lastCurrentCalc().completed());
+    w.show();
+    // The width the window opens at for four diets on a 1366 x 768 screen (the test's own screen
+    // is smaller).
+    w.resize(platform::twipsToPixels(18330, &w), 700);
+    QApplication::processEvents();
+
+    const platform::GridView& feed = *w.GridCurrFeed;
+    for (int k = 0; k <= demo.model->DietCount; ++k)
+        EXPECT_LE(feed.columnViewportPosition(k) + feed.columnWidth(k), feed.viewport()->width())
+            << "column " << k << " is cut off";
+    const QFontMetrics metrics(feed.font());
+    EXPECT_LT(metrics.horizontalAdvance("Crude Protein %"), feed.columnWidth(0));
+    w.close();
+}
+
+TEST(CurrentCalcWindowTest, InfeasibleDietIsReportedAndNoFlockIsGrown) {
+    DemoWindow demo;
+    ASSERT_TRUE(demo.window->startUp());
+    MainWindow& w = *demo.window;
+    ASSERT_TRUE(demo.chooseDemoLocation());
+    w.SSTab1->setCurrentIndex(1);
+    w.Command15->click();
+    demo.commands().dietWindow()->Command4->click();
+    // Diet 2 may hold no more than 10 % protein.
+    demo.model->NutRestrict(2, kMax, 2) = 10;
+    demo.model->NutRestrict(2, kMin, 2) = 0;
+    w.Command1->click();
+    EXPECT_EQ(demo.commands().lastCurrentCalc().end, core::CurrentCalcEnd::Infeasible);
+    ASSERT_EQ(demo.prompter.shown().size(), 1u) << ::testing::PrintToString(demo.prompter.shown());
+    EXPECT_EQ(demo.prompter.shown()[0].rfind("Diet 2 could not meet its restrictions:", 0), 0u)
+        << demo.prompter.shown()[0];
+    EXPECT_EQ(text(w.Text8), "") << "no flock was grown";
+    EXPECT_EQ(demo.model->LPErrorsByDiet(3), 0) << "the other diets are formulated";
+}
+
+TEST(CurrentCalcWindowTest, CurrentAndCalibrationDietsAreChosenAndSaved) {
+    DemoWindow demo;
+    ASSERT_TRUE(demo.window->startUp());
+    MainWindow& w = *demo.window;
+    ASSERT_TRUE(demo.chooseDemoLocation());
+    DataModel& m = *demo.model;
+    w.SSTab1->setCurrentIndex(1);
+    w.Command15->click();
+    demo.commands().dietWindow()->Command4->click();
+    w.Command1->click();
+    ASSERT_TRUE(demo.commands().lastCurrentCalc().completed());
+
+    // Save Diets: the diet file and the restrictions of the location.
+    const std::string dietFile = (fs::path(m.LocationFolder) / "DemoFarm.dts").string();
+    const std::string limits = (fs::path(m.LocationFolder) / "DemoFarmrestrict.dat").string();
+    demo.prompter.expectInput(langText(m, 164) + dietFile, dietFile);
+    demo.prompter.expectInput(langText(m, 164) + limits, limits);
+    w.Command7->click();
+    EXPECT_TRUE(demo.prompter.done()) << ::testing::PrintToString(demo.prompter.problems());
+    m.DietFileName = "DemoFarm.dts";
+    ASSERT_TRUE(LoadDietFile(m).read());
+    EXPECT_NEAR(m.DietFileValues(2, 3), w.grids.GridCurrFeed.valueMatrix(5, 2), 1e-9);
+
+    // The calibration tab takes the current diets and saves them under the location's name.
+    w.SSTab1->setCurrentIndex(0);
+    demo.prompter.expectYesNo(
+        "Do you want the diets on the Current Flock Tab (YES) or from Open Diets or saved file (NO)?", true);
+    w.Command21->click();
+    EXPECT_EQ(text(w.TextCalibDiet), "4");
+    EXPECT_EQ(w.grids.GridCalibFeed.textMatrix(4, 3), w.grids.GridCurrFeed.textMatrix(4, 3));
+    w.TextBox2->setText("Calib Farm");
+    const std::string calibFile = (fs::path(m.LocationFolder) / "CalibFarm.dts").string();
+    demo.prompter.expectInput(langText(m, 165) + calibFile, calibFile);
+    w.Command6->click();
+    EXPECT_TRUE(demo.prompter.done()) << ::testing::PrintToString(demo.prompter.problems());
+    EXPECT_TRUE(fs::exists(calibFile));
+
+    // A diet chosen by number in the diet window goes to that column of the calibration diets.
+    demo.prompter.expectMessage("Please note the Least Cost will not be run unless you choose LP Cost");
+    w.Command5->click();
+    DietWindow* diets = demo.commands().dietWindow();
+    ASSERT_NE(diets, nullptr);
+    EXPECT_EQ(w.LPCHOICE->currentIndex(), core::kGivenCosts);
+    diets->display.Grid2.select(3, 0, 3, 0);
+    diets->Grid2_KeyDown('1', 0);
+    EXPECT_EQ(w.grids.GridCalibFeed.textMatrix(0, 1), diets->display.Grid2.textMatrix(3, 1));
+    EXPECT_TRUE(demo.prompter.done()) << ::testing::PrintToString(demo.prompter.problems());
+}
+
+}  // namespace
+}  // namespace avistrel::ui

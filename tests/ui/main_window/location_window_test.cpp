@@ -1,0 +1,99 @@
+// The main window's location commands on a fresh installation: the demo farm listed and loaded into
+// the window, listed with its files, and deleted through the delete dialog.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <filesystem>
+#include <memory>
+
+#include "core/data/language.h"
+#include "support/fresh_install.h"
+#include "support/scripted_prompter.h"
+#include "ui/shell/location_commands.h"
+#include "ui/shell/location_delete_dialog.h"
+#include "ui/shell/main_window.h"
+
+namespace avistrel::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FreshInstall;
+
+TEST(LocationWindowTest, ChoosingTheDemoFarmShowsItsDietsTemperaturesAndTarget) {
+    FreshInstall s("choose_demo");
+    MainWindow& w = *s.window;
+    ASSERT_GE(w.List1->count(), 2);
+    EXPECT_EQ(w.List1->itemText(w.List1->count() - 1).toStdString(), langText(*s.model, 337));
+    EXPECT_EQ(w.List1->currentText(), "") << "no location is chosen before the user picks one";
+    EXPECT_TRUE(w.Command15->isHidden()) << "the diet commands wait for a location";
+
+    s.choose("DemoFarm");
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    EXPECT_EQ(w.Text1->text(), "DemoFarm");
+    EXPECT_EQ(s.model->LocationName, "DemoFarm");
+    EXPECT_EQ(w.textCurrLivewt->text(), "2.8000");
+    EXPECT_EQ(w.textCurrDiet->text(), "4");
+    EXPECT_EQ(w.ComboCurrSex->currentIndex(), kMales);
+    EXPECT_EQ(w.Label6->text(), " kg");
+    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(0, 1), "Starter");
+    EXPECT_EQ(w.grids.GridCurrTemp.textMatrix(2, 1), " 29");
+    EXPECT_FALSE(w.LabelRestrict->isHidden());
+    EXPECT_FALSE(w.Command15->isHidden());
+
+    // Chosen again, with the demo's restrictions now in force: the question comes.
+    s.prompter.expectYesNo(langText(*s.model, 237), true);
+    s.choose("DemoFarm");
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    EXPECT_GT(s.model->NutRestrict(1, kMin, 2), 0);
+}
+
+TEST(LocationWindowTest, AMissingSettingsFileIsNamedAndNothingLoads) {
+    FreshInstall s("choose_incomplete");
+    fs::remove(s.program / "DemoFarm.stg");
+    s.prompter.expectMessage(
+        "The data for this location are not complete.  The File named DemoFarm.stg is missing");
+    s.choose("DemoFarm");
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    EXPECT_EQ(s.model->LocationName, "");
+    EXPECT_EQ(s.window->grids.GridCurrFeed.textMatrix(0, 1), "");
+}
+
+TEST(LocationWindowTest, TheFilesAreListedAndTheDeleteDialogRemovesTheLocation) {
+    FreshInstall s("delete_demo");
+    MainWindow& w = *s.window;
+    s.choose("DemoFarm");
+    s.prompter.expectMessage(
+        "DemoFarmMatrix.txt\nDemoFarm.dts\nDemoFarmrestrict.dat\nDemoFarm.clb\nDemoFarm.cal\nDemoFarm.stg\n"
+        "DemoFarm.crc\n");
+    w.ShowFiles->trigger();
+
+    LocationDeleteDialog dialog(*s.model, s.prompter, w.List1, &w);
+    ASSERT_EQ(dialog.List1->count(), w.List1->count() - 1);
+    const int k = w.List1->findText("DemoFarm");
+    dialog.List1->setCurrentRow(k);
+    // A location copied while the dialog is open comes first in the main list.
+    fs::copy_file(s.program / "DemoFarm.clb", s.program / "Alpha.clb");
+    w.locationCommands->AddList1();
+    ASSERT_EQ(w.List1->findText("Alpha"), 0);
+    s.prompter.expectYesNo("Delete All Files of DemoFarm", false);
+    dialog.Delete_Click();
+    EXPECT_TRUE(fs::exists(s.program / "DemoFarm.clb"));
+    s.prompter.expectYesNo("Delete All Files of DemoFarm", true);
+    dialog.Delete_Click();
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    EXPECT_FALSE(fs::exists(s.program / "DemoFarm.clb"));
+    EXPECT_FALSE(fs::exists(s.program / "DemoFarm.dts"));
+    EXPECT_TRUE(fs::exists(s.program / "English.txt"));
+    EXPECT_EQ(w.List1->findText("DemoFarm"), -1);
+    EXPECT_EQ(w.List1->findText("Alpha"), 0) << "the other location stays listed";
+    EXPECT_FALSE(dialog.Delete->isVisibleTo(&dialog));
+}
+
+}  // namespace
+}  // namespace avistrel::ui

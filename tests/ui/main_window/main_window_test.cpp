@@ -1,0 +1,197 @@
+// The main window: built and captioned at start-up, pastes spreadsheet text, keeps its settings
+// from one run to the next, and ends cleanly.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <filesystem>
+#include <memory>
+
+#include "core/data/text_file.h"
+#include "core/main_window/window_settings.h"
+#include "support/scripted_prompter.h"
+#include "ui/shell/main_window.h"
+
+namespace avistrel::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Folder {
+    fs::path path;
+    explicit Folder(const std::string& name) {
+        path = fs::temp_directory_path() / ("avistrel_ui_" + name);
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~Folder() { fs::remove_all(path); }
+};
+
+struct Started {
+    std::unique_ptr<DataModel> model = std::make_unique<DataModel>();
+    core::ScriptedPrompter prompter;
+    std::unique_ptr<MainWindow> window;
+    bool ok = false;
+    Started(const fs::path& defaults, const fs::path& program) {
+        window = std::make_unique<MainWindow>(*model, ProgramPaths{defaults, program});
+        window->usePrompter(prompter);
+        ok = window->startUp();
+    }
+};
+
+TEST(MainWindowTest, StartsUpWithCaptionsFromTheLanguageFile) {
+    Folder program("start");
+    Started s(AVISTREL_DATA_DIR, program.path);
+    ASSERT_TRUE(s.ok) << ::testing::PrintToString(s.prompter.shown());
+    MainWindow& w = *s.window;
+    EXPECT_TRUE(fs::exists(program.path / "English.txt")) << "the program folder is seeded";
+    const std::vector<std::string> english = readTextLines(fs::path(AVISTREL_DATA_DIR) / "English.txt");
+    EXPECT_EQ(w.Command1->text().toStdString(), english[81]);
+    EXPECT_EQ(w.SSTab1->tabText(0).toStdString(), english[42]);
+    EXPECT_EQ(w.SSTab1->tabText(3), "Ingredient Testing");
+    EXPECT_EQ(w.findChild<QPushButton*>("CommandRest1")->text(), "View ING Restrict.");
+    EXPECT_EQ(w.TextFlockSize->text(), " 1000");
+    EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(w.grids.GridOpt.textMatrix(0, 2), english[284]);
+    EXPECT_EQ(w.grids.GridCurrTemp.textMatrix(15, 0), " 15");
+    EXPECT_EQ(w.List1->itemText(w.List1->count() - 1).toStdString(), english[337]);
+    EXPECT_DOUBLE_EQ(s.model->WeekTempDefault(1), 35);
+    // Commands of windows not in the program yet say so.
+    EXPECT_FALSE(w.CommandOpt->isEnabled());
+    EXPECT_EQ(w.CommandOpt->toolTip(), "Not available yet");
+    for (const char* name :
+         {"GridCurrFeed", "Gridformula", "GridOpt", "Text6", "Check3", "List1", "Popup1", "BailOut"})
+        EXPECT_NE(w.findChild<QObject*>(name), nullptr) << name;
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
+// With no location chosen there is no dilution, enzyme, thinning or run to report, so none of
+// their notices may show on any tab; the current-feed plot button stays hidden until Ctrl+G.
+TEST(MainWindowTest, StateNoticesAndPlotButtonStartHidden) {
+    Folder program("notices");
+    Started s(AVISTREL_DATA_DIR, program.path);
+    ASSERT_TRUE(s.ok);
+    MainWindow& w = *s.window;
+    w.show();
+    for (int tab : {2, 1, 0, 3, 0}) {
+        w.SSTab1->setCurrentIndex(tab);
+        for (const char* name : {"LabelCalibDilut", "LabelDilution", "LabelDiluteOpt", "Label32",
+                                 "LabelWorkPlot", "Labelworking", "LabelEnz1", "Label37", "LabelThin",
+                                 "LblOptThin", "LblOptThin1", "cmdPlotFeed1"}) {
+            const auto* c = w.findChild<QWidget*>(name);
+            ASSERT_NE(c, nullptr) << name;
+            EXPECT_TRUE(c->isHidden()) << name << " on tab " << tab;
+        }
+        // A box shows with its label or not at all.
+        EXPECT_EQ(w.LabelProfitperBird->isHidden(), w.TextProfitperBird->isHidden()) << "tab " << tab;
+        EXPECT_EQ(w.findChild<QWidget*>("Label27")->isHidden(), w.TextTestKvo->isHidden()) << "tab " << tab;
+    }
+    auto* plotKey = w.findChild<QShortcut*>();
+    ASSERT_NE(plotKey, nullptr);
+    ASSERT_EQ(plotKey->key(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    emit plotKey->activated();
+    EXPECT_FALSE(w.cmdPlotFeed1->isHidden());
+    emit plotKey->activated();
+    EXPECT_TRUE(w.cmdPlotFeed1->isHidden());
+}
+
+// 768 pixels less a panel and the title bar leave about 700 for the window.
+TEST(MainWindowTest, FitsAScreenOf1366By768) {
+    Folder program("fit");
+    Started s(AVISTREL_DATA_DIR, program.path);
+    ASSERT_TRUE(s.ok);
+    for (int tab = 0; tab < 4; ++tab) {
+        s.window->SSTab1->setCurrentIndex(tab);
+        const QSize need = s.window->minimumSizeHint();
+        EXPECT_LE(need.width(), 1366) << "tab " << tab;
+        EXPECT_LE(need.height(), 700) << "tab " << tab;
+    }
+}
+
+TEST(MainWindowTest, PopupPasteFillsTheActiveGridFromSpreadsheetText) {
+    Folder program("paste");
+    Started s(AVISTREL_DATA_DIR, program.path);
+    ASSERT_TRUE(s.ok);
+    MainWindow& w = *s.window;
+    emit w.GridCurrFeed->focused();
+    ASSERT_EQ(w.ActiveGrid, &w.grids.GridCurrFeed);
+    w.grids.GridCurrFeed.select(4, 1, 4, 1);
+    w.clipboard().setText("3100\t3150\r\n22.5\t21\r\n");
+    w.aPaste->trigger();
+    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(4, 1), "3100");
+    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(5, 2), "21");
+    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(6, 1), "");
+    w.grids.GridCurrFeed.select(4, 1, 5, 2);
+    w.CopyHot->trigger();
+    EXPECT_EQ(w.clipboard().text(), "3100\t3150\n22.5\t21");
+}
+
+TEST(MainWindowTest, GridEditsReachTheirRules) {
+    Folder program("edits");
+    Started s(AVISTREL_DATA_DIR, program.path);
+    ASSERT_TRUE(s.ok);
+    MainWindow& w = *s.window;
+    w.grids.GridCurrTemp.setTextMatrix(2, 1, "95");
+    emit w.GridCurrTemp->afterEdit(2, 1);
+    EXPECT_DOUBLE_EQ(s.model->WeekTemp(2), 35);
+    EXPECT_EQ(s.model->TempFahrenheit, 1);
+
+    s.model->DietCount = 2;
+    w.grids.GridCurrFeed.setTextMatrix(8, 2, "1.2");
+    emit w.GridCurrFeed->afterEdit(8, 2);
+    EXPECT_DOUBLE_EQ(s.model->NutRestrict(2, kMin, 5), 1.2);
+    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(1, 2), QDate::currentDate().toString("MM/dd/yy").toStdString());
+    EXPECT_TRUE(s.prompter.done());
+}
+
+TEST(MainWindowTest, SettingsWrittenAtTheEndComeBackAtTheNextStart) {
+    Folder program("settings");
+    {
+        Started s(AVISTREL_DATA_DIR, program.path);
+        ASSERT_TRUE(s.ok);
+        MainWindow& w = *s.window;
+        w.CheckColor->setChecked(true);
+        w.Check2->setChecked(true);
+        w.Check3->setChecked(true);
+        EXPECT_FALSE(w.Check2->isChecked()) << "the ratio boxes exclude each other";
+        w.grids.GridCurrFeed.setColWidth(0, 2200);
+        s.model->NutNameFile = "/data/names.nut";
+        w.close();
+        EXPECT_TRUE(w.ended());
+        w.EndProgram(-1);  // a second call does nothing
+    }
+    const core::WindowSettings saved = core::readWindowSettings(program.path / core::kWindowSettingsFileName);
+    EXPECT_EQ(saved.checkColor, 1);
+    EXPECT_EQ(saved.ratioOption, 2);
+    EXPECT_EQ(saved.colWidthCurrFeed, 2200);
+    EXPECT_EQ(saved.nutNameFile, "/data/names.nut");
+
+    Started again(AVISTREL_DATA_DIR, program.path);
+    ASSERT_TRUE(again.ok);
+    EXPECT_TRUE(again.window->CheckColor->isChecked());
+    EXPECT_TRUE(again.window->Check3->isChecked());
+    EXPECT_FALSE(again.window->Check2->isChecked());
+    EXPECT_EQ(again.window->grids.GridCurrFeed.colWidth(0), 2200);
+    EXPECT_EQ(again.window->ChangeMarkColour, core::rgb(255, 128, 128));
+}
+
+TEST(MainWindowTest, MissingLanguageFileEndsWithItsMessage) {
+    Folder program("nolanguage");
+    Folder defaults("nodefaults");
+    Started s(defaults.path, program.path);
+    EXPECT_FALSE(s.ok);
+    ASSERT_EQ(s.prompter.shown().size(), 1u);
+    EXPECT_EQ(s.prompter.shown()[0].rfind("Cannot find English.txt file.  Please copy it to ", 0), 0u);
+    EXPECT_TRUE(s.window->ended());
+    EXPECT_FALSE(fs::exists(program.path / core::kWindowSettingsFileName));
+}
+
+}  // namespace
+}  // namespace avistrel::ui

@@ -1,0 +1,124 @@
+// The print window on the demo farm: each kind of report printed to a PDF file and read back, and the
+// window's zoom, page columns, borders, orientation and custom paper.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+
+#include "core/data/language.h"
+#include "support/fresh_install.h"
+#include "support/pdf_text.h"
+#include "ui/print/print_setup.h"
+
+namespace avistrel::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FreshInstall;
+using testing::pdfPageCount;
+using testing::pdfText;
+
+// Prints the kind of report to a PDF file and gives its text.
+std::string printed(FreshInstall& s, int kind, const char* name) {
+    s.model->PrintKind = kind;
+    PrintSetup window(*s.model, s.window->grids, s.prompter, "DemoFarm", s.window.get());
+    const fs::path file = s.program / name;
+    EXPECT_TRUE(window.printToPdf(file)) << name;
+    EXPECT_GE(pdfPageCount(file), 1) << name;
+    return pdfText(file);
+}
+
+bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(PrintWindowTest, EachKindOfReportPrintsItsText) {
+    FreshInstall s("print_kinds");
+    s.choose("DemoFarm");
+    const std::string header = langText(*s.model, 486);
+
+    const std::string matrix = printed(s, 3, "matrix.pdf");
+    EXPECT_TRUE(holds(matrix, header)) << matrix;
+    EXPECT_TRUE(holds(matrix, "DemoFarm  " + langText(*s.model, 251))) << matrix;
+    EXPECT_TRUE(holds(matrix, "Price")) << matrix;
+    EXPECT_TRUE(holds(matrix, s.model->IngName(s.model->IngCount))) << matrix;
+    EXPECT_DOUBLE_EQ(s.model->NutMatrix(1, 1), 100) << "the matrix keeps its amounts";
+
+    // The current formulas come after the report text, with the diets' nutrients.
+    core::Grid& formula = s.window->grids.Gridformula;
+    formula.setTextMatrix(0, 2, "Diet 1");
+    formula.setTextMatrix(1, 1, "Maize");
+    formula.setTextMatrix(1, 2, "61.25");
+    s.model->ReportText = "Flock report of the run";
+    const std::string current = printed(s, 2, "current.pdf");
+    for (const char* part : {"Flock report of the run", "Ingredient Formulas for 4 diets", "Maize", "61.25",
+                             "Nutrients in Diets", "Starter", "Withdrawal"})
+        EXPECT_TRUE(holds(current, part)) << part << "\n" << current;
+
+    // The formulas alone, the nutrients only on request.
+    s.prompter.expectYesNo("Do you want Nutrients in the Diets as Well?", false);
+    const std::string formulas = printed(s, 8, "formulas.pdf");
+    EXPECT_TRUE(holds(formulas, "Maize"));
+    EXPECT_FALSE(holds(formulas, "Nutrients in Diets"));
+    EXPECT_FALSE(holds(formulas, "Flock report of the run"));
+
+    // A report file.
+    fs::copy_file(AVISTREL_FIXTURE_DIR "/optimisation_report/OPTNorthMAR 25.TXT", s.program / "report.txt");
+    s.model->PrintFileName = (s.program / "report.txt").string();
+    const std::string report = printed(s, 1, "report.pdf");
+    for (const char* part : {"Location Name", "North", "Optimized", "Fish meal"})
+        EXPECT_TRUE(holds(report, part)) << part << "\n" << report;
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
+TEST(PrintWindowTest, PaperLayoutZoomAndPages) {
+    FreshInstall s("print_layout");
+    s.choose("DemoFarm");
+    s.model->PrintKind = 3;
+    PrintSetup w(*s.model, s.window->grids, s.prompter, "DemoFarm", s.window.get());
+    EXPECT_EQ(w.cmbDevice->currentText(), PrintSetup::pdfDevice());
+    EXPECT_EQ(w.zoom(), 50);
+    for (int z : {75, 100, 100}) {
+        w.CMDZOOMIN_Click();
+        EXPECT_EQ(w.zoom(), z);
+    }
+    for (int z : {75, 50, 30}) {
+        w.CMDzoomout_Click();
+        EXPECT_EQ(w.zoom(), z);
+    }
+
+    const fs::path one = s.program / "one.pdf", two = s.program / "two.pdf";
+    ASSERT_TRUE(w.printToPdf(one));
+    w.cmbColumns->setCurrentIndex(1);
+    emit w.cmbColumns->activated(1);
+    EXPECT_EQ(w.pageColumns(), 2);
+    ASSERT_TRUE(w.printToPdf(two));
+    EXPECT_LT(pdfPageCount(two), pdfPageCount(one));
+
+    w.cmbBorders->setCurrentIndex(4);
+    emit w.cmbBorders->activated(4);
+    EXPECT_EQ(w.tableBorder(), 4);
+
+    w.opOrient[1]->click();
+    EXPECT_EQ(w.printer().pageLayout().orientation(), QPageLayout::Landscape);
+
+    EXPECT_FALSE(w.txtPaperSize[0]->isEnabled());
+    const int custom = w.cmbPaperSizes->findText("Custom");
+    ASSERT_GE(custom, 0);
+    w.cmbPaperSizes->setCurrentIndex(custom);
+    emit w.cmbPaperSizes->activated(custom);
+    EXPECT_TRUE(w.txtPaperSize[0]->isEnabled());
+
+    w.txtMargin[0]->setText("1.5");
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(w.txtMargin[0], &out);
+    EXPECT_NEAR(w.printer().pageLayout().margins(QPageLayout::Inch).left(), 1.5, 1e-9);
+    EXPECT_EQ(w.txtMargin[0]->text(), "1.5\"");
+}
+
+}  // namespace
+}  // namespace avistrel::ui
