@@ -1,21 +1,28 @@
-// Program entry: starts the main window.
+// Program entry: makes the workspace with the toolkit's prompter and clipboard, and starts the main
+// window on it.
 #include <QApplication>
 #include <QStyleFactory>
-#include <memory>
 
-#include "core/data/data_model.h"
+#include "core/workspace/workspace.h"
 #include "platform/qt/program_paths.h"
-#include "ui/shell/main_window.h"
+#include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_prompter.h"
+#include "platform/qt/qt_translations.h"
+#include "ui/main_window/main_window.h"
 
 int main(int argc, char** argv) {
+    using namespace avistrel;
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Avistrel");
-    QApplication::setOrganizationName("Avistrel");
+    platform::nameProgram();
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    // The buttons of message boxes and the file dialogs speak the system's language.
+    const auto qtTexts = platform::installQtTranslation(QLocale::system());
 
-    auto model = std::make_unique<avistrel::DataModel>();
-    avistrel::ui::MainWindow window(
-        *model, {avistrel::platform::defaultsFolder(), avistrel::platform::userProgramFolder()});
+    platform::QtPrompter prompter;
+    platform::QtClipboard clipboard;
+    core::Workspace workspace(prompter, clipboard);
+    ui::MainWindow window(workspace, {platform::defaultsFolder(), platform::userProgramFolder()});
+    prompter.setParent(&window);
     if (!window.startUp()) return 0;
     window.show();
     return app.exec();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/data/data_model.h"
+#include "core/data/number_text.h"
 #include "core/formulation/diet_formulation.h"
 #include "core/main_window/current_calc.h"
 #include "core/workspace/main_grids.h"
@@ -133,6 +134,21 @@ struct CurrentCalcFixture : CommandState {
         form.TextFlockSize = "20000";
         form.textCurrDiet = "3";
         form.List1 = "Test Farm";
+    }
+
+    // Two calibration diets on the calibration tab (2 and 10 kg, 3100 kcal, 21 % protein, amino
+    // acids in the fixture's proportions to lysine), with the calibration flock of that sex.
+    void useCalibrationDiets(int sex) {
+        for (int k = 1; k <= 2; ++k) {
+            g.GridCalibFeed.setTextMatrix(3, k, k == 1 ? "2.0" : "10");
+            g.GridCalibFeed.setTextMatrix(4, k, "3100");
+            g.GridCalibFeed.setTextMatrix(5, k, "21");
+            for (int r = 6; r <= 17; ++r)
+                g.GridCalibFeed.setTextMatrix(r, k, FormatSig4(1.2 * kAaPerLysine[r - 6]));
+        }
+        form.tab = core::kCalibrationTab;
+        form.TextCalibDiet = "2";
+        form.calibSexChoice = sex;
     }
 };
 

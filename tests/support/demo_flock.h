@@ -1,5 +1,6 @@
 // The demo location as a new user meets it: loaded, its diets opened and taken in order into the
-// current-flock tab, ready for Current Calc.
+// current-flock tab, ready for Current Calc. What the runs write (the daily growth file) goes to a
+// folder of the test's own, never into the shipped data.
 #pragma once
 
 #include <memory>
@@ -17,11 +18,13 @@
 #include "core/main_window/least_cost_run.h"
 #include "support/current_calc_fixture.h"
 #include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
 
 namespace avistrel::testing {
 
 struct DemoFlock : CommandState {
     core::DietDisplay diets;
+    TempFolder folder;
     std::string problem;  // why the demo could not be set up
 
     DemoFlock() {
@@ -48,6 +51,7 @@ struct DemoFlock : CommandState {
         core::OpenDiets(ctx, form, diets);
         core::loadAllDietsInOrder(m, diets, g, form);
         if (!prompter.shown().empty()) problem = prompter.shown().front();
+        m.LocationFolder = folder.path().string() + "/";
     }
 };
 

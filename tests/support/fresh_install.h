@@ -5,26 +5,33 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "core/workspace/workspace.h"
+#include "platform/qt/qt_clipboard.h"
 #include "support/scripted_prompter.h"
-#include "ui/shell/main_window.h"
+#include "ui/diets/diet_window.h"
+#include "ui/main_window/current_flock_commands.h"
+#include "ui/main_window/main_window.h"
 
 namespace avistrel::ui::testing {
 
 struct FreshInstall {
     std::filesystem::path program;
-    std::unique_ptr<DataModel> model = std::make_unique<DataModel>();
     core::ScriptedPrompter prompter;
+    platform::QtClipboard clipboard;
+    core::Workspace workspace{prompter, clipboard};
+    DataModel* model = &workspace.model();
     std::unique_ptr<MainWindow> window;
 
     explicit FreshInstall(const std::string& name) {
         program = std::filesystem::temp_directory_path() / ("avistrel_ui_" + name);
         std::filesystem::remove_all(program);
-        window = std::make_unique<MainWindow>(*model, ProgramPaths{AVISTREL_DATA_DIR, program});
-        window->usePrompter(prompter);
+        window = std::make_unique<MainWindow>(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
         EXPECT_TRUE(window->startUp());
     }
     ~FreshInstall() {
@@ -36,6 +43,19 @@ struct FreshInstall {
         ASSERT_GE(i, 0) << item.toStdString();
         window->List1->setCurrentIndex(i);
         emit window->List1->activated(i);
+    }
+    // The demo location chosen, its diets taken in order from the diet window and Current Calc run
+    // on them; fails the test when the run does not complete.
+    void runDemoCurrentCalc() {
+        MainWindow& w = *window;
+        choose("DemoFarm");
+        w.SSTab1->setCurrentIndex(1);
+        w.Command15->click();
+        ASSERT_NE(w.currentFlock->dietWindow(), nullptr);
+        w.currentFlock->dietWindow()->Command4->click();
+        w.Command1->click();
+        ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed())
+            << ::testing::PrintToString(prompter.shown());
     }
 };
 

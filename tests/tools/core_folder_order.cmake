@@ -2,7 +2,7 @@
 # folders build on one another one way only, so a rule can be read and tested without the windows
 # that use it. A new folder takes its place in the list.
 #   cmake -DSOURCE_DIR=<repository> -P core_folder_order.cmake
-set(ORDER base grid data model flock formulation workspace print diets main_window)
+set(ORDER base grid data model flock formulation workspace print diets main_window reports)
 
 file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}/src/core" "${SOURCE_DIR}/src/core/*.h" "${SOURCE_DIR}/src/core/*.cpp")
 set(faults "")

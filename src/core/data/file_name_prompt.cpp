@@ -3,6 +3,7 @@
 
 #include "core/data/language.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel {
 
@@ -11,8 +12,10 @@ std::optional<std::string> askSaveFileName(const DataModel& m, core::Prompter& p
                                            const std::string& defaultText, std::string_view lead) {
     const bool replaces = FileExists(proposed);
     const std::string prompt =
-        std::string(lead) + (replaces ? langText(m, 164) : langText(m, 165)) + proposed.string();
-    return prompter.inputText(prompt, langText(m, 50), defaultText);
+        std::string(lead) +
+        (replaces ? langText(m, kTextFileWillBeReplaced) : langText(m, kTextFileWillBeCreated)) +
+        proposed.string();
+    return prompter.inputText(prompt, langText(m, kTextSaveFile), defaultText);
 }
 
 }  // namespace avistrel

@@ -12,6 +12,7 @@
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/grid/prompter.h"
 
 namespace avistrel {
@@ -115,25 +116,25 @@ void checkLine(const SeqReader& in, int line, const char* what) {
 void SetSettingsLabels(DataModel& m) {
     auto& a = m.SettingsLabels;
     a(1) = "Amino Acid Values are Total (0) or Avail (1)";
-    a(2) = langText(m, 267);
+    a(2) = langText(m, kTextNumberOfDiets);
     a(3) = "Change on Age(0) or Wt (1)";
     a(4) = "Change Age, days";
     a(5) = "Change wt, kg";
-    a(6) = langText(m, 123);
+    a(6) = langText(m, kTextEnergy);
     a(7) = "F E correction, Male";
     a(8) = "F E correction, Female";
 
     auto& b = m.SettingsLabels2;
-    b(1) = langText(m, 189);
-    b(2) = langText(m, 267);
+    b(1) = langText(m, kTextFlockSex);
+    b(2) = langText(m, kTextNumberOfDiets);
     b(3) = "Change on Age(0) or Wt (1)";
-    b(4) = langText(m, 14);
-    b(5) = langText(m, 156);
-    b(6) = langText(m, 719);
+    b(4) = langText(m, kTextDietEndAgeDays);
+    b(5) = langText(m, kTextFeedAmount);
+    b(6) = langText(m, kTextEnergyChoice);
     b(7) = "Weight Choice";
-    b(8) = langText(m, 487) + " Choice";
+    b(8) = langText(m, kTextCost) + " Choice";
     b(9) = "Temperature by week";
-    b(10) = langText(m, 384);
+    b(10) = langText(m, kTextFinalLiveWeight);
 
     ApplyLanguageTexts(m);
 }

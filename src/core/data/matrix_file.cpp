@@ -13,6 +13,7 @@
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel {
 namespace fs = std::filesystem;
@@ -88,7 +89,7 @@ void commit(DataModel& m, const MatrixCopy& copy) {
     for (int n = 1; n <= kMaxNut; ++n) m.NutName(n) = copy.nutName(n);
     m.NutMatrix = copy.values;
     m.EnzymeIngIndex = copy.enzyme;
-    m.NutName(1) = langText(m, 433);
+    m.NutName(1) = langText(m, kTextAmount);
     // A matrix without nutrients leaves the count the program starts with.
     if (m.NutCount == 0) m.NutCount = 18;
 }
@@ -100,7 +101,7 @@ void writeMatrixFile(const fs::path& path, const DataModel& m) {
     out.integer(m.IngCount).zone().integer(m.NutCount).endLine();
     for (int i = 1; i <= m.IngCount; ++i) out.text(m.IngName(i)).endLine();
     for (int n = 2; n <= m.NutCount; ++n) out.text(m.NutName(n)).endLine();
-    const std::string& costLabel = langText(m, 487);
+    const std::string& costLabel = langText(m, kTextCost);
     for (int i = 1; i <= m.IngCount; ++i) {
         out.text(FormatSig5(m.IngPrice(i))).tab().text(costLabel).tab().text(m.IngName(i)).endLine();
         for (int n = 2; n <= m.NutCount; ++n)

@@ -8,6 +8,7 @@
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel {
 namespace {
@@ -17,8 +18,6 @@ constexpr int kRangeItem = 2;
 constexpr int kLysineItem = 5;
 // Nutrients named by the language: the amount, energy, protein and the twelve amino acids.
 constexpr int kLanguageNutrients = 15;
-constexpr int kPriceCaption = 575;
-constexpr int kDietCaption = 99;
 
 template <typename Table>
 void takeWidths(DataModel& m, const Table& t) {
@@ -41,7 +40,7 @@ void fillMatrixGrid(const DataModel& m, core::Grid& g, int ings, int nuts, const
     g.clearTexts();
     g.setRows(ings + 1);
     g.setCols(std::max(nuts, 1) + 1);
-    g.setTextMatrix(0, 1, langText(m, kPriceCaption));
+    g.setTextMatrix(0, 1, langText(m, kTextPrice));
     for (int j = 2; j <= nuts; ++j) g.setTextMatrix(0, j, nutName(j));
     for (int i = 1; i <= ings; ++i) {
         g.setTextMatrix(i, 0, ingName(i));
@@ -197,7 +196,7 @@ void ShowRestrictionBounds(DataModel& m, int dietCount, core::Grid& gridRestrict
         }
     }
     m.DietCount = dietCount;
-    const std::string& diet = langText(m, kDietCaption);
+    const std::string& diet = langText(m, kTextDietLead);
     fillBoundsGrid(m, gridRestrict, m.IngRestrict, [&](int d, int kind) {
         return diet + " " + std::to_string(d) + (kind == kMin ? " MIN Restrict." : " MAX Restrict.");
     });

@@ -79,4 +79,8 @@ double ConvertTemperature(DataModel& m, int direction, double& t) {
     return t;
 }
 
+const char* weightUnitLabel(const DataModel& m) {
+    return m.Units(1) == 1 ? " lbs." : m.Units(1) == 2 ? " g." : " kg";
+}
+
 }  // namespace avistrel

@@ -23,4 +23,7 @@ double ConvertFeedAmountVar(const DataModel& m, int direction, double price);
 // returned.
 double ConvertTemperature(DataModel& m, int direction, double& t);
 
+// The weight unit as the main window writes it after a weight: " kg", " lbs." or " g.".
+const char* weightUnitLabel(const DataModel& m);
+
 }  // namespace avistrel

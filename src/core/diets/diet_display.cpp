@@ -8,8 +8,27 @@
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
 #include "core/data/restriction_tables.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel::core {
+
+const std::vector<FixedCaption>& dietDisplayCaptions() {
+    static const std::vector<FixedCaption> captions = {
+        {"Command2", "Open Other Feed Files"},
+        {"CmdSave", "Save As"},
+        {"Command3", "Import from clipboard and Add to Existing"},
+        {"Command4", "Load All Diets in Order"},
+        {"Command6", "Import Specs from Clipboard"},
+        {"CmdClear", "Clear Diets on Main Form"},
+        {"Command5", "Show The Ingredients with Numbers"},
+        {"Command1", "Hide"},
+        {"LabelNumbers",
+         "Enter Diet Number ( 1 up to 5) in left column to identify the diet contents to be transfered to "
+         "the "
+         "current diet grid on the main program. "},
+    };
+    return captions;
+}
 
 namespace {
 
@@ -54,7 +73,7 @@ void Gridload(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlockForm& form
     Grid& grid = d.Grid2;
     ensureShape(grid, m);
     grid.clearTexts();
-    grid.setTextMatrix(0, 0, langText(m, 100));
+    grid.setTextMatrix(0, 0, langText(m, kTextDiet));
     for (int c = 1; c <= 4; ++c) grid.setTextMatrix(0, c, m.NutShortNames(c));
     Grid& currFeed = g.GridCurrFeed;
     for (int c = kEnergyColumn; c <= std::min(m.ImpNutCount, kMaxNut) + 3; ++c) {
@@ -110,7 +129,7 @@ void dietNumberKey(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlockForm&
     grid.setTextMatrix(9, 2, std::to_string(n));
 
     if (n > mainCount) {
-        if (!prompter.askYesNo(langText(m, 430))) return;
+        if (!prompter.askYesNo(langText(m, kTextRaiseDietCount))) return;
         mainCount = n;
         m.DietCountCopy = n;
         m.DietCount = n;
@@ -182,7 +201,7 @@ bool openOtherFeedFiles(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlock
 
 void saveDietsAs(DataModel& m, const DietDisplay& d, Prompter& prompter) {
     FileChoice choice;
-    choice.title = langText(m, 345);
+    choice.title = langText(m, kTextChooseDietFile);
     choice.filter = "Diets|*.dts|Calibration Diets|*.dts";
     choice.folder = m.LocationFolder;
     const std::optional<std::filesystem::path> file = prompter.chooseSaveFile(choice);

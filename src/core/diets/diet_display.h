@@ -5,7 +5,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/data/caption_table.h"
 #include "core/data/data_model.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
@@ -27,6 +29,9 @@ struct DietDisplay {
     Grid Grid2{"Grid2", kLastLimitRow + 1, 20, 1, 1};
     bool limitsShown = false;
 };
+
+// The window's captions: its buttons and the note under its diets.
+const std::vector<FixedCaption>& dietDisplayCaptions();
 
 // Fills the diet grid from the diet file read last (DietFileLabels, DietFileValues) and the edited
 // restrictions; the nutrient names also caption the current-diet grid's rows.

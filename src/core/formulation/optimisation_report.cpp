@@ -8,6 +8,7 @@
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "core/model/body_parts.h"
 
@@ -37,9 +38,9 @@ std::string settingsSummary(const OptimisationReportChoices& c) {
 }
 
 const std::string& sexLabel(const DataModel& m) {
-    if (m.FlockSex == kMales) return langText(m, 247);
-    if (m.FlockSex == kFemales) return langText(m, 161);
-    return langText(m, 261);
+    if (m.FlockSex == kMales) return langText(m, kTextMales);
+    if (m.FlockSex == kFemales) return langText(m, kTextFemales);
+    return langText(m, kTextMixed);
 }
 
 std::string costUnit(const DataModel& m) {
@@ -64,20 +65,21 @@ class Report {
 
     std::vector<std::string> build(const OptimisationReportChoices& c) {
         const DataModel& m = m_;
-        add(langText(m, 241) + "\t" + m.LocationName + "\tDate of Optimization\t" + dateText(c) + ";");
-        add(langText(m, 189) + "\t" + sexLabel(m) + "  " + settingsSummary(c));
-        add(langText(m, 193) + "\t" + FormatSig5(ConvertWeight(m, 2, m.FinalWeight)) + "\t" +
-            langText(m, 178) + "\t" + FormatSig4(m.FinalAge) + ";");
-        add(langText(m, 726) + "\t" + FormatSig5(m.BaselineCost) + "\t\t" + langText(m, 283) + "\t" +
-            FormatSig5(m.BestCost));
+        add(langText(m, kTextLocationName) + "\t" + m.LocationName + "\tDate of Optimization\t" +
+            dateText(c) + ";");
+        add(langText(m, kTextFlockSex) + "\t" + sexLabel(m) + "  " + settingsSummary(c));
+        add(langText(m, kTextFlockWeight) + "\t" + FormatSig5(ConvertWeight(m, 2, m.FinalWeight)) + "\t" +
+            langText(m, kTextFlockAge) + "\t" + FormatSig4(m.FinalAge) + ";");
+        add(langText(m, kTextCurrentCostPerBird) + "\t" + FormatSig5(m.BaselineCost) + "\t\t" +
+            langText(m, kTextOptimised) + "\t" + FormatSig5(m.BestCost));
         if (m.CarcValueOn) {
             // The carcass values sit at the end of the table: the current run's at (0, 100), the
             // optimised run's at (1, 100); (1, 0) holds the baseline cost.
             const double current = m.OptCarcTable(0, 100), optimised = m.OptCarcTable(1, 100);
-            add(langText(m, 728) + "\t" + FormatSig5(current) + "\t\t" + langText(m, 283) + "\t" +
-                FormatSig5(optimised));
-            add(langText(m, 729) + "\t" + FormatSig5(current - m.OptCarcTable(1, 0)) + "\t\t" +
-                langText(m, 283) + "\t" + FormatSig5(optimised - m.BestCost));
+            add(langText(m, kTextCarcassValuePerBird) + "\t" + FormatSig5(current) + "\t\t" +
+                langText(m, kTextOptimised) + "\t" + FormatSig5(optimised));
+            add(langText(m, kTextCarcassValueLessCost) + "\t" + FormatSig5(current - m.OptCarcTable(1, 0)) +
+                "\t\t" + langText(m, kTextOptimised) + "\t" + FormatSig5(optimised - m.BestCost));
         }
         add("  ");
 
@@ -87,7 +89,7 @@ class Report {
         std::string line = "Feed Wt./Bird";
         for (int d = 1; d <= m.DietCount; ++d) cell(line, FormatSig4(ConvertWeight(m, 2, m.DietAmount(d))));
         add(line + ";");
-        line = langText(m, 487) + costUnit(m);
+        line = langText(m, kTextCost) + costUnit(m);
         for (int d = 1; d <= m.DietCount; ++d) cell(line, FormatSig4(m.OptDietNutValue(d, 0)));
         add(line + ";");
         for (int n = 2; n <= m.NutCount; ++n) {
@@ -143,8 +145,9 @@ class Report {
     void add(std::string line) { lines_.push_back(std::move(line)); }
 
     std::string dietHeading() const {
-        const std::string* names[] = {&langText(m_, 102), &langText(m_, 103), &langText(m_, 104),
-                                      &langText(m_, 105), &langText(m_, 106)};
+        const std::string* names[] = {&langText(m_, kTextDiet1), &langText(m_, kTextDiet2),
+                                      &langText(m_, kTextDiet3), &langText(m_, kTextDiet4),
+                                      &langText(m_, kTextDiet5)};
         std::string line;
         for (int d = 1; d <= m_.DietCount; ++d) cell(line, *names[d - 1]);
         return line + ";";
@@ -175,7 +178,7 @@ ReportOutcome WriteOptimizationReport(DataModel& m, const OptimisationReportChoi
                                       core::Prompter& prompter) {
     const std::filesystem::path folder(m.LocationFolder);
     std::filesystem::path path = folder / optimisationReportName(m, choices);
-    if (std::filesystem::exists(path) && !prompter.askYesNo(langText(m, 724))) {
+    if (std::filesystem::exists(path) && !prompter.askYesNo(langText(m, kTextReplaceOptimisationReport))) {
         core::FileChoice choice;
         choice.filter = "Text Files|*.txt";
         choice.folder = folder;

@@ -4,29 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "core/data/caption_table.h"
+
 namespace avistrel::core {
-
-enum class CaptionTarget {
-    Caption,  // a button's, label's, check box's or menu entry's caption
-    ToolTip,
-    Text,  // a text box's contents
-    Tab,   // a tab's caption; control holds the tab index as text
-};
-
-struct Caption {
-    const char* control;
-    int text;  // language text number
-    CaptionTarget target = CaptionTarget::Caption;
-};
 
 // The captions, tool tips and texts set from the language table, in the order they are set.
 const std::vector<Caption>& languageCaptions();
 
 // Captions that read the same in every language.
-struct FixedCaption {
-    const char* control;
-    const char* text;
-};
 const std::vector<FixedCaption>& fixedCaptions();
 
 // The language menu's own caption: it is never taken from the table.

@@ -11,11 +11,14 @@
 #include "core/data/error_text.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "core/flock/carcass.h"
 #include "core/flock/energy_eaten.h"
 #include "core/formulation/diet_formulation.h"
+#include "core/main_window/flock_report.h"
 #include "core/main_window/formula_grid.h"
+#include "core/main_window/run_comparison.h"
 #include "core/model/body_parts.h"
 #include "core/model/flock_economics.h"
 
@@ -113,7 +116,7 @@ bool moveLastDietChange(DataModel& m, double withdrawalDays, double lastLength) 
 // restrictions, 0 when every diet shows a price. Such a cell reads as no price at all, and the
 // nutrients beside it are those of an earlier formula.
 int dietWithoutPrice(const DataModel& m, const Grid& currFeed) {
-    const std::string& note = langText(m, 215);
+    const std::string& note = langText(m, kTextInfeasible);
     if (note.empty()) return 0;
     const int diets = std::min(m.DietCount, std::min(currFeed.cols() - 1, kMaxDiet));
     for (int k = 1; k <= diets; ++k)
@@ -157,20 +160,28 @@ std::string flockGrowthText(const DataModel& m, const FlockGrowth& grown) {
     return {};
 }
 
-// The end common to both roads: report, carcass tables, formulas, comparison copies, the
-// changed-cell baseline and the look of the window.
-void commonEnd(CommandContext& ctx, CurrentFlockForm& form, const CurrentCalcSteps& steps, bool formulas) {
+// The end common to both roads: report and daily growth file, carcass tables, formulas,
+// comparison copies, the changed-cell baseline and the look of the window.
+void commonEnd(CommandContext& ctx, CurrentFlockForm& form, bool formulas, const FlockReportBoxes& shown) {
     DataModel& m = ctx.m;
     MainGrids& g = ctx.grids;
-    if (steps.report) steps.report();
+    if (m.ReportText.empty())
+        newreport(m, shown, reportDate());
+    else
+        OLDReport(m, shown);
+    // Every run rewrites the daily file, so that it always describes the flock just grown. A file
+    // that cannot be written must not keep the comparison from being brought up to date.
+    const SaveResult daily = writeDailyFile(m);
+    if (daily.status == SaveResult::Status::Failed)
+        ctx.prompter.message("The daily growth file was not written: " + daily.message);
     loadcarccurr(m);
     if (formulas) ctx.values.FormulaRowCount = LoadFormulas(g, m, form.TextFlockSize);
     if (m.RunCounter == 0) {
-        if (steps.SetInitial) steps.SetInitial();
+        SetInitial(g, m);
         m.RunCounter = 1;
     }
     GridSave(g, m);
-    if (steps.trackwrite) steps.trackwrite();
+    trackwrite(g);
 
     GridBaselineTable& baseline = ctx.values.GridBaseline;
     if (baseline(1, 1) == 0) {
@@ -187,8 +198,7 @@ void commonEnd(CommandContext& ctx, CurrentFlockForm& form, const CurrentCalcSte
     form.Text2 = form.List1;
 }
 
-CurrentCalcResult calibrationRoad(CommandContext& ctx, CurrentFlockForm& form,
-                                  const CurrentCalcSteps& steps) {
+CurrentCalcResult calibrationRoad(CommandContext& ctx, CurrentFlockForm& form) {
     DataModel& m = ctx.m;
     Prompter& prompter = ctx.prompter;
     const double weight = ConvertWeight(m, 1, TextToDouble(form.Text3));
@@ -247,13 +257,33 @@ CurrentCalcResult calibrationRoad(CommandContext& ctx, CurrentFlockForm& form,
     }
     if (finalGrams > 0) form.Text7 = FormatSig4(m.TotalFeed * 1000 / finalGrams);
     form.Text5 = FormatSig4(m.FinalAge);
-    // The formulas shown belong to the current flock, not to this growout.
-    commonEnd(ctx, form, steps, false);
+    // The report describes the flock grown, the calibration flock; the formulas shown belong to the
+    // current flock, not to this growout.
+    const FlockReportBoxes shown{form.List1, flockSexText(m, m.FlockSex), form.Text3, form.Text5, "",
+                                 form.Text7};
+    commonEnd(ctx, form, false, shown);
     return {};
 }
 
-CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form,
-                                   const CurrentCalcSteps& steps) {
+// Keeps the comparison grid as it was before the run unless the run gets as far as its results: a
+// run that stops must not count as a run of the comparison.
+class ComparisonUndo {
+  public:
+    explicit ComparisonUndo(Grid& diff) : diff_(diff), before_(diff) {}
+    ~ComparisonUndo() {
+        if (!kept_) diff_ = before_;
+    }
+    ComparisonUndo(const ComparisonUndo&) = delete;
+    ComparisonUndo& operator=(const ComparisonUndo&) = delete;
+    void keep() { kept_ = true; }
+
+  private:
+    Grid& diff_;
+    Grid before_;
+    bool kept_ = false;
+};
+
+CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) {
     DataModel& m = ctx.m;
     MainGrids& g = ctx.grids;
     Prompter& prompter = ctx.prompter;
@@ -285,6 +315,11 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form,
     }
     if (g.griddiff.textMatrix(1, 4).empty()) m.RunCounter = 0;
     if (form.targetChoice == kTargetAge) {
+        // The flock is grown to the whole days the user is told of, and the age box says so.
+        if (const auto whole = wholeDaysAge(form.Text6)) {
+            prompter.message(wholeDaysText(*whole));
+            form.Text6 = *whole;
+        }
         m.TargetValue = std::floor(TextToDouble(CommaToPoint(form.Text6)));
         m.TargetKind = 3;
     } else if (form.targetChoice == kTargetLiveWeight) {
@@ -316,7 +351,8 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form,
     }
     m.FlockSize =
         wholeNumberIn(TextToDouble(form.TextFlockSize), 0, std::numeric_limits<int>::max()).value_or(0);
-    if (steps.trackupdate) steps.trackupdate();
+    ComparisonUndo comparison(g.griddiff);
+    trackupdate(g, m);
 
     bool enzymeOnTop = false;
     if (m.EnzymeAddOn) enzymeOnTop = prompter.askYesNo(m.IngName(m.EnzymeIng) + "  on top?");
@@ -353,7 +389,7 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form,
         m.TargetKind = 2;
     }
     if (m.TargetValue == 0) {
-        prompter.message(langText(m, 349));
+        prompter.message(langText(m, kTextEnterFlockTarget));
         return stopped(CurrentCalcEnd::Refused);
     }
     if (enzymeOnTop) {
@@ -391,15 +427,20 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form,
         form.Text8 = FormatSig5(m.ThinCost);
     }
     form.Text6 = FormatSig3(m.FinalAge);
-    if (steps.UpdateDiff) steps.UpdateDiff();
-    commonEnd(ctx, form, steps, leastCost);
+    UpdateDiff(g, m, ComparisonBoxes{flockSexText(m, m.FlockSex), form.TextCostperTon});
+    comparison.keep();
+    const FlockReportBoxes shown{form.List1,          flockSexText(m, m.FlockSex),
+                                 form.textCurrLivewt, form.Text6,
+                                 form.Text8,          form.TextCurrFG};
+    commonEnd(ctx, form, leastCost, shown);
     return {};
 }
 
 }  // namespace
 
 std::string restrictionReport(const DataModel& m, int diet) {
-    const std::string head = langText(m, 100) + std::to_string(diet) + " " + langText(m, 101);
+    const std::string head =
+        langText(m, kTextDiet) + std::to_string(diet) + " " + langText(m, kTextCouldNotMeetRestrictions);
     const int nuts = m.NutCount;
     std::string report;
     auto line = [&](const std::string& text) {
@@ -558,7 +599,7 @@ std::string growthFailureText(const DataModel& m, const GrowthRunStatus& status)
     return {};
 }
 
-CurrentCalcResult CurrentCalc(CommandContext& ctx, CurrentFlockForm& form, const CurrentCalcSteps& steps) {
+CurrentCalcResult CurrentCalc(CommandContext& ctx, CurrentFlockForm& form) {
     DataModel& m = ctx.m;
     CurrentCalcResult result;
     try {
@@ -571,23 +612,32 @@ CurrentCalcResult CurrentCalc(CommandContext& ctx, CurrentFlockForm& form, const
         m.GrowthRunFlag = true;
         InitPartModel(m);
         m.GrowthError = false;
-        if (form.tab != kCurrentFlockTab) return calibrationRoad(ctx, form, steps);
-        return currentFlockRoad(ctx, form, steps);
+        if (form.tab != kCurrentFlockTab) return calibrationRoad(ctx, form);
+        return currentFlockRoad(ctx, form);
     } catch (const std::exception& e) {
-        ctx.prompter.message(langText(m, 135) + std::to_string(errorNumber(e)) + " (" + errorDescription(e) +
-                             ")In procedure command1_click of Form Vavuriz");
+        ctx.prompter.message(langText(m, kTextError) + std::to_string(errorNumber(e)) + " (" +
+                             errorDescription(e) + ")In procedure command1_click of Form Vavuriz");
         result.end = CurrentCalcEnd::Failed;
         return result;
     }
 }
 
+std::optional<std::string> wholeDaysAge(std::string_view ageText) {
+    const double age = TextToDouble(CommaToPoint(std::string(ageText)));
+    if (age == std::floor(age)) return std::nullopt;
+    return generalNumber(roundHalfEven(age));
+}
+
+std::string wholeDaysText(const std::string& whole) {
+    return "Flock Age has to be in Whole Days.  This will be " + whole + " unless you change it";
+}
+
 void combotargetLostFocus(CurrentFlockForm& form, std::string_view targetText, Prompter& prompter) {
     if (targetText != "Flock Age") return;
-    const double age = TextToDouble(form.Text6);
-    if (age == std::floor(age)) return;
-    const std::string whole = generalNumber(roundHalfEven(age));
-    prompter.message("Flock Age has to be in Whole Days.  This will be " + whole + " unless you change it");
-    form.Text6 = whole;
+    const auto whole = wholeDaysAge(form.Text6);
+    if (!whole) return;
+    form.Text6 = *whole;
+    prompter.message(wholeDaysText(*whole));
 }
 
 void ComboCurrSexClick(DataModel& m, int index, std::string_view text) {

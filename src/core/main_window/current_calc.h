@@ -3,16 +3,17 @@
 // the calibration flock instead. With the selectors that feed it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/data/data_model.h"
-#include "core/data/function_ref.h"
 #include "core/flock/thinning.h"
 #include "core/formulation/diet_formulation.h"
 #include "core/grid/prompter.h"
 #include "core/main_window/diet_grid.h"
 #include "core/model/growth_run.h"
+#include "core/workspace/command_context.h"
 #include "core/workspace/main_form.h"
 #include "core/workspace/main_grids.h"
 
@@ -20,33 +21,6 @@ namespace avistrel::core {
 
 // A withdrawal time that cannot be met is given up after this many repeated growouts.
 inline constexpr int kMaxWithdrawalPasses = 50;
-
-// Values the main window keeps for its commands between clicks.
-struct CurrentFlockValues {
-    double WithdrawalDays = 0;       // how long the last feed is fed before sale; 0 none
-    GridBaselineTable GridBaseline;  // the current-diet grid as of the first Current Calc
-    int EnzTestStep = 0;             // step of the test-ingredient analysis
-    int FormulaRowCount = 0;         // ingredient rows of the formula grid
-};
-
-// The comparison and report procedures that the window runs at fixed points of a Current Calc.
-// An empty one is skipped.
-struct CurrentCalcSteps {
-    FunctionRef<void()> trackupdate;  // before anything is recomputed: keep the previous run
-    FunctionRef<void()> UpdateDiff;   // after the economics: the comparison with earlier runs
-    FunctionRef<void()> report;       // start or extend the report text and the daily file
-    FunctionRef<void()> SetInitial;   // first run of a comparison series: keep it as the initial run
-    FunctionRef<void()> trackwrite;   // hand the comparison to the tracking window
-};
-
-// Everything a main-window command works on.
-struct CommandContext {
-    DataModel& m;
-    Formulation& lp;
-    MainGrids& grids;
-    CurrentFlockValues& values;
-    Prompter& prompter;
-};
 
 enum class CurrentCalcEnd {
     Completed,     // the results are shown
@@ -62,8 +36,11 @@ struct CurrentCalcResult {
 };
 
 // The command. Every stop tells the user why through the prompter; results already shown stay.
-CurrentCalcResult CurrentCalc(CommandContext& ctx, CurrentFlockForm& form,
-                              const CurrentCalcSteps& steps = {});
+// A run that shows its results also extends the flock report, rewrites the location's daily growth
+// file (a file that cannot be written is reported and the rest of the run goes on) and updates the
+// comparison with the earlier runs; a run that stops before its results leaves the comparison as it
+// was.
+CurrentCalcResult CurrentCalc(CommandContext& ctx, CurrentFlockForm& form);
 
 // ---- The computing road without the window: what one Current Calc costs ----
 
@@ -113,8 +90,14 @@ std::string growthFailureText(const DataModel& m, const GrowthRunStatus& status)
 
 // ---- The selectors that feed Current Calc ----
 
+// The whole number of days an age target given as ageText is grown to (a fraction rounded, halves to
+// even); nothing when ageText holds whole days already.
+std::optional<std::string> wholeDaysAge(std::string_view ageText);
+// What the user is told when the age target is made whole days.
+std::string wholeDaysText(const std::string& whole);
+
 // Leaving the target list: an age target must be a whole number of days; a fraction is rounded
-// (halves to even) and the user told.
+// (halves to even) and the user told. Current Calc grows an age target to the same whole days.
 void combotargetLostFocus(CurrentFlockForm& form, std::string_view targetText, Prompter& prompter);
 
 // Choosing the current flock's sex (list position and its text).

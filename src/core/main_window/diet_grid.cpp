@@ -6,6 +6,7 @@
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/restriction_tables.h"
+#include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "core/main_window/formula_grid.h"
 
@@ -30,7 +31,8 @@ void nutvals(Grid& currFeed, const DataModel& m) {
             currFeed.setTextMatrix(kPriceRow, k, FormatSig5(ConvertFeedAmount(m, 2, m.DietCost(k))));
             for (int n = 1; n <= items; ++n) currFeed.setTextMatrix(n + 3, k, FormatSig4(m.DietTable(k, n)));
         } else {
-            currFeed.setTextMatrix(kPriceRow, k, langText(m, 215) + FormatSig4(m.DietTable(k, 0)));
+            currFeed.setTextMatrix(kPriceRow, k,
+                                   langText(m, kTextInfeasible) + FormatSig4(m.DietTable(k, 0)));
         }
     }
     MarkNutrientLimits(currFeed, m);
@@ -57,7 +59,8 @@ void GridSave(MainGrids& g, const DataModel& m) {
     fillformgrid(g);
     Grid& from = g.GridCurrFeed;
     Grid& to = g.gridsaver;
-    const int rows = std::min(m.NutCount, from.rows() - 1);
+    // Every row of the diets, down to the last nutrient: the next run compares all of them.
+    const int rows = std::min(m.NutCount + 2, from.rows() - 1);
     const int cols = std::min(m.DietCount, from.cols() - 1);
     if (to.rows() <= rows) to.setRows(rows + 1);
     if (to.cols() <= cols) to.setCols(cols + 1);

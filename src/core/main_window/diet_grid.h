@@ -4,6 +4,7 @@
 
 #include "core/data/data_model.h"
 #include "core/grid/grid.h"
+#include "core/workspace/command_context.h"
 #include "core/workspace/main_grids.h"
 
 namespace avistrel::core {
@@ -19,10 +20,6 @@ inline constexpr int kPriceRow = 2;
 inline constexpr int kFeedRow = 3;
 inline constexpr int kEnergyRow = 4;
 
-// The current-diet grid's values as of the first Current Calc (diet 1..5 by item 0..NutCount):
-// the base against which changed cells are recoloured. Empty until that first run.
-using GridBaselineTable = Dbl<kMaxDiet, kMaxNut>;
-
 // Writes the formulated diets into the grid: a diet formulated without problems shows its price
 // in the user's cost unit and its nutrients; any other diet shows the infeasibility note and its
 // price item, and its nutrient cells keep their texts. Then marks the restricted cells.
@@ -31,8 +28,8 @@ void nutvals(Grid& currFeed, const DataModel& m);
 // Colours the restricted nutrients of every diet, and the values at a minimum or maximum.
 void MarkNutrientLimits(Grid& currFeed, const DataModel& m);
 
-// Saves the formula grid (fillformgrid), then copies the current-diet grid's rows 0..NutCount and
-// columns 0..DietCount into the hidden gridsaver.
+// Saves the formula grid (fillformgrid), then copies the current-diet grid's rows 0..NutCount + 2
+// (every row of the diets) and columns 0..DietCount into the hidden gridsaver.
 void GridSave(MainGrids& g, const DataModel& m);
 
 // Once a first Current Calc has filled the baseline, gives the nutrient cells of every diet a white

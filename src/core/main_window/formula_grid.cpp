@@ -6,6 +6,7 @@
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "core/formulation/diet_nutrients.h"
 #include "core/main_window/diet_grid.h"
@@ -72,8 +73,8 @@ int LoadFormulas(MainGrids& g, DataModel& m, std::string_view flockSizeText) {
     clearGrid(formula);
     formula.setRow(0);
     formula.setColWidth(0, 400);
-    formula.setTextMatrix(0, 0, langText(m, 268));
-    formula.setTextMatrix(0, 1, langText(m, 216));
+    formula.setTextMatrix(0, 0, langText(m, kTextNumberShort));
+    formula.setTextMatrix(0, 1, langText(m, kTextIngredient));
     for (int k = 1; k <= diets; ++k)
         if (k < currFeed.cols()) formula.setTextMatrix(0, k + 1, currFeed.textMatrix(0, k));
     formula.setTextMatrix(0, diets + 3, std::string("Total Wt. ") + unit.label);
@@ -125,7 +126,7 @@ int LoadFormulas(MainGrids& g, DataModel& m, std::string_view flockSizeText) {
             const double feed = m.DietFeed(k);
             formula.setTextMatrix(r, k + 1, FormatSig5(feed > 0 ? m.DilutionFeed(sex, k) / feed : 0.0));
         }
-        formula.setTextMatrix(r, diets + 2, langText(m, 114));
+        formula.setTextMatrix(r, diets + 2, langText(m, kTextDilution));
         formula.setTextMatrix(r, diets + 3, FormatSig4(tonnage(m, unit, birds * m.DilutionFeed(sex, 0))));
     }
 
@@ -173,7 +174,7 @@ bool formula_recalc(MainGrids& g, DataModel& m) {
     while (count + 1 < formula.rows() && formula.valueMatrix(count + 1, 0) != 0) ++count;
     // The diluting ingredient's row is not part of any formula. It is told by its label, so that a
     // last ingredient with an empty marker cell is never mistaken for it.
-    const std::string& dilutionLabel = langText(m, 114);
+    const std::string& dilutionLabel = langText(m, kTextDilution);
     const int marker = formulaMarkerColumn(m);
     if (count > 0 && !dilutionLabel.empty() && marker < formula.cols() &&
         formula.textMatrix(count, marker) == dilutionLabel)

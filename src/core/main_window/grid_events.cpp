@@ -6,13 +6,15 @@
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "core/grid/grid_commands.h"
 
 namespace avistrel::core {
 
 std::string currFeedToolTip(const DataModel& m, int row) {
-    return row > 4 ? langText(m, 58) + " " : langText(m, 120);
+    return row > 4 ? langText(m, kTextDoubleClickForRestrictions) + " "
+                   : langText(m, kTextDietNameDateCostAmount);
 }
 
 void toggleCurrFeedHeader(Grid& grid, const DataModel& m, bool& headerFixed) {
@@ -58,8 +60,8 @@ CurrFeedEditFollowUp currFeedAfterEdit(MainGrids& g, DataModel& m, int row, int 
     if (grid.inside(1, col)) grid.setTextMatrix(1, col, ctx.today);
     f.enableSaveDiets = true;
     if (!m.ReportText.empty()) {
-        m.ReportText += langText(m, 51) + langText(m, 504) + std::to_string(col) + "\t" +
-                        grid.textMatrix(row, 0) + "  to  " + grid.textMatrix(row, col) + "\t\n";
+        m.ReportText += langText(m, kTextChanged) + langText(m, kTextDietChangedLead) + std::to_string(col) +
+                        "\t" + grid.textMatrix(row, 0) + "  to  " + grid.textMatrix(row, col) + "\t\n";
     }
     f.checkGrid = true;
     return f;
@@ -91,7 +93,7 @@ CurrFeedDoubleClick currFeedDoubleClick(const MainGrids& g, const DataModel& m, 
     } else if (row == 2) {
         d.kind = Kind::CostBreakdown;
         d.nutrient = -1;
-        d.text = langText(m, 150) + grid.textMatrix(row, 0) + "\ncurrent ValueIs " +
+        d.text = langText(m, kTextFeedCost) + grid.textMatrix(row, 0) + "\ncurrent ValueIs " +
                  FormatSig4(TextToDouble(grid.textMatrix(row, col)));
     } else if (row == 3) {
         const double age = m.DietEndAge(sex, col);
@@ -99,8 +101,8 @@ CurrFeedDoubleClick currFeedDoubleClick(const MainGrids& g, const DataModel& m, 
         d.kind = Kind::Message;
         d.text = FormatSig3(age);
         if (m.DilutionOn)
-            d.text += "\n" + langText(m, 116) + FormatSig5(m.DilutionFeed(std::max(sex, 1), col)) + " " +
-                      weightUnit;
+            d.text += "\n" + langText(m, kTextDilutingFeedEaten) +
+                      FormatSig5(m.DilutionFeed(std::max(sex, 1), col)) + " " + weightUnit;
     } else if (row >= 4) {
         const int n = row - 3;
         if (n > m.NutRestrict.upper(2)) return d;
@@ -115,8 +117,10 @@ CurrFeedDoubleClick currFeedDoubleClick(const MainGrids& g, const DataModel& m, 
             if (m.OptNutRestrict(col, kMin, n) > 0)
                 d.text += "\nLast Optimization Min was " + FormatSig4(m.OptNutRestrict(col, kMin, n));
         } else {
-            if (lo > 0) d.text += "\n" + FormatSig5(m.DietNutValueB(col, n)) + langText(m, 259);
-            if (hi > 0) d.text += "\n" + FormatSig5(m.DietNutValueA(col, n)) + langText(m, 252);
+            if (lo > 0)
+                d.text += "\n" + FormatSig5(m.DietNutValueB(col, n)) + langText(m, kTextValueAtMinimum);
+            if (hi > 0)
+                d.text += "\n" + FormatSig5(m.DietNutValueA(col, n)) + langText(m, kTextValueAtMaximum);
         }
     }
     return d;
@@ -158,7 +162,7 @@ void optAfterEdit(Grid& opt, const DataModel& m, int row, int col, Prompter& pro
     if (col < 3 || col > 5) return;
     const double x = TextToDouble(opt.textMatrix(row, col));
     if (row <= 3 * m.DietCount && x < 0) {
-        prompter.message(langText(m, 407));
+        prompter.message(langText(m, kTextNoValueBelowZero));
         opt.setTextMatrix(row, col, "0");
         return;
     }
@@ -200,7 +204,7 @@ void optFocus(Grid& opt, const DataModel& m, int optDietCount, Prompter& prompte
         const double first = m.OptNutRestrict(diet, kMin, item);
         const double second = m.OptNutRestrict(diet, kMax, item);
         if (first > 0) {
-            std::string text = langText(m, 88) + FormatSig4(first);
+            std::string text = langText(m, kTextLastOptimisationValue) + FormatSig4(first);
             if (second > 0) text += "  Optimized Restiction is" + FormatSig4(second);
             prompter.message(text);
         }

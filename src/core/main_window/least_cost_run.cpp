@@ -9,6 +9,7 @@
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "core/formulation/restriction_file.h"
 #include "core/main_window/diet_grid.h"
@@ -39,7 +40,7 @@ bool RunLP(CommandContext& ctx, CurrentFlockForm& form) {
         tellAll(ctx.prompter, ctx.lp.BuildLPMatrix(k));
         tellAll(ctx.prompter, ctx.lp.LPCOST(k));
         if (m.LPErrorsByDiet(k) > 0)
-            ctx.prompter.message(langText(m, 99) + std::to_string(k) + "wasInfeasible");
+            ctx.prompter.message(langText(m, kTextDietLead) + std::to_string(k) + "wasInfeasible");
         if (k < currFeed.cols())
             currFeed.setTextMatrix(kPriceRow, k, FormatSig5(ConvertFeedAmount(m, 2, m.DietCost(k))));
         form.shadowPricesShown = true;
@@ -77,7 +78,7 @@ void OpenDiets(CommandContext& ctx, CurrentFlockForm& form, DietDisplay& d) {
     }
     Gridload(m, d, ctx.grids, form);
     form.calcEnabled = true;
-    m.ReportText += langText(m, 238) + m.LocationFolder + m.DietFileName;
+    m.ReportText += langText(m, kTextDietsOpenedFrom) + m.LocationFolder + m.DietFileName;
 }
 
 bool SelectDietsFromExisting(CommandContext& ctx, CurrentFlockForm& form) {

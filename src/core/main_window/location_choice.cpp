@@ -10,6 +10,8 @@
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
+#include "core/data/units.h"
 #include "core/diets/diet_display.h"
 #include "core/formulation/restriction_file.h"
 #include "core/main_window/current_calc.h"
@@ -31,8 +33,8 @@ void addNotes(LocationShown& shown, const std::vector<std::string>& notes) {
 }
 
 void showTemperatures(const DataModel& m, Grid& temps) {
-    temps.setTextMatrix(0, 0, langText(m, 414));
-    temps.setTextMatrix(0, 1, langText(m, 385));
+    temps.setTextMatrix(0, 0, langText(m, kTextWeek));
+    temps.setTextMatrix(0, 1, langText(m, kTextTemperature));
     temps.setColWidth(1, 430);
     temps.setColWidth(0, 430);
     for (int k = 1; k <= 15 && k < temps.rows(); ++k) {
@@ -51,7 +53,7 @@ bool takeLocationRestrictions(DataModel& m, Prompter& prompter, const std::strin
             for (int i = 1; i <= kMaxIng; ++i) m.IngRestrict(d, k, i) = 0;
         }
     }
-    if (!prompter.askYesNo(langText(m, 237))) return false;
+    if (!prompter.askYesNo(langText(m, kTextLoadSavedRestrictions))) return false;
     m.RestrictFileName = name + "restrict.dat";
     try {
         const RestrictionLoad r = LoadRestrictions(m);
@@ -116,17 +118,17 @@ LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter,
     shown.TextCalibDiet = std::to_string(m.PhaseColumns);
     shown.textCurrLivewt = FormatSig5(m.FinalWeight);
     shown.LabelCostperTon = m.Units(1) == 1 ? "Cost/Ton" : "Cost/Tonne";
-    shown.Label6 = m.Units(1) == 1 ? " lbs." : m.Units(1) == 2 ? " g." : " kg";
+    shown.Label6 = weightUnitLabel(m);
     shown.TextFlockSize = std::string(flockSizeText);
 
-    grids.Gridformula.setTextMatrix(0, 1, langText(m, 197));
+    grids.Gridformula.setTextMatrix(0, 1, langText(m, kTextIngredientColumn));
     InitPartModel(m);
     showTemperatures(m, grids.GridCurrTemp);
     for (int k = 1; k <= 5; ++k) {
         m.CarcMode(k) = 0;
         m.CalibDietChanged(k) = 0;
     }
-    if (!m.ReportText.empty()) m.ReportText += langText(m, 55) + std::string(listText);
+    if (!m.ReportText.empty()) m.ReportText += langText(m, kTextLocationChosen) + std::string(listText);
 
     bool takeLimits = true;
     if (m.NutRestrict(1, kMin, 2) > 0) takeLimits = takeLocationRestrictions(m, prompter, name, shown);
@@ -158,7 +160,8 @@ bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, boo
     } catch (const FileError& e) {
         shown.notes.push_back(e.what());
     }
-    if (!m.ReportText.empty()) m.ReportText += langText(m, 238) + m.LocationFolder + m.DietFileName;
+    if (!m.ReportText.empty())
+        m.ReportText += langText(m, kTextDietsOpenedFrom) + m.LocationFolder + m.DietFileName;
 
     // Until the diet window is shown, its diets go to the current-diet grid in their order.
     DietDisplay window;

@@ -10,6 +10,7 @@
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel::core {
 
@@ -106,7 +107,7 @@ int CheckName(const DataModel& m, std::string_view name, const std::vector<std::
     int answer = 0;
     for (const std::string& item : listed) {
         if (item != name) continue;
-        answer = prompter.askOkCancel(langText(m, 393)) ? 1 : 2;
+        answer = prompter.askOkCancel(langText(m, kTextLocationNameExists)) ? 1 : 2;
         if (answer == 2) break;
     }
     return answer;

@@ -13,6 +13,7 @@
 #include "core/data/save_result.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "core/main_window/location_choice.h"
 #include "core/main_window/location_list.h"
@@ -91,7 +92,7 @@ std::optional<fs::path> SaveExcel(const DataModel& m, Prompter& prompter, Grid& 
 
 bool openMatrixFile(DataModel& m, Prompter& prompter) {
     FileChoice choice;
-    choice.title = langText(m, 276);
+    choice.title = langText(m, kTextOpenMatrixFile);
     choice.filter = "Matrix File|*Matrix.txt;*.mat";
     choice.folder = fs::path(m.LocationFolder);
     const auto chosen = prompter.chooseOpenFile(choice);
@@ -111,7 +112,7 @@ bool previousReport(DataModel& m, Prompter& prompter) {
     const auto chosen = prompter.chooseOpenFile(choice);
     if (!chosen) return false;
     if (chosen->string() == "*.txt") {
-        prompter.message(langText(m, 266));
+        prompter.message(langText(m, kTextNoFileChosen));
         return false;
     }
     m.PrintFileName = chosen->string();
@@ -141,6 +142,18 @@ std::optional<fs::path> farmDistributionProgram(const DataModel& m) {
     return std::nullopt;
 }
 
+std::optional<fs::path> userGuideFile(const DataModel& m) {
+    std::vector<const char*> names;
+    if (m.Language == 1) names.push_back("help/index-pt.html");
+    for (const char* name : {"help/index.html", "HelpAvistrel.html", "HelpAvistrel.chm"})
+        names.push_back(name);
+    for (const char* name : names) {
+        const fs::path file = findFileCaseInsensitive(fs::path(m.ProgramFolder), name);
+        if (FileExists(file)) return file;
+    }
+    return std::nullopt;
+}
+
 fs::path WriteXminFile(DataModel& m) {
     SeqWriter out;
     const int days = std::clamp(static_cast<int>(std::floor(m.FinalAge)), 0, kMaxDay);
@@ -162,7 +175,7 @@ bool SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter, cons
     std::string typed = boxes.TextBox2;
     RemoveBlanks(typed);
     if (typed.empty()) {
-        prompter.message(langText(m, 362));
+        prompter.message(langText(m, kTextTypeNewLocationName));
         return false;
     }
     if (TextToDouble(boxes.Text3) == 0) {
@@ -198,8 +211,8 @@ bool SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter, cons
         return false;
     }
 
-    g.gridCalibTemp.setTextMatrix(0, 0, langText(m, 414));
-    g.gridCalibTemp.setTextMatrix(0, 1, langText(m, 385));
+    g.gridCalibTemp.setTextMatrix(0, 0, langText(m, kTextWeek));
+    g.gridCalibTemp.setTextMatrix(0, 1, langText(m, kTextTemperature));
     for (int k = 1; k <= 15 && k < g.gridCalibTemp.rows(); ++k) {
         double t = m.CalibTempByWeek(k);
         g.gridCalibTemp.setTextMatrix(k, 0, integerText(k));

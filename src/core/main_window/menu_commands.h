@@ -54,6 +54,11 @@ std::string ratioSwitchText();
 // The farm distribution program in the program folder, when there is one.
 std::optional<std::filesystem::path> farmDistributionProgram(const DataModel& m);
 
+// The user guide in the program folder: the page of the current language (Portuguese "index-pt.html",
+// English "index.html" in the "help" folder), the English one when the language has none, then a help
+// file of earlier installations. Nothing when there is none.
+std::optional<std::filesystem::path> userGuideFile(const DataModel& m);
+
 // Writes the daily amino-acid needs of males and females to "XMIN.TXT" in the location folder, a
 // line per day of the growout, and names it in CalFileName.
 std::filesystem::path WriteXminFile(DataModel& m);

@@ -32,6 +32,29 @@ std::vector<std::string> seedProgramFolder(const fs::path& defaults, const fs::p
     return failed;
 }
 
+std::vector<std::string> moveProgramFolder(const fs::path& from, const fs::path& to) {
+    std::vector<std::string> left;
+    std::error_code ec;
+    if (!fs::is_directory(from, ec)) return left;
+    fs::create_directories(to, ec);
+    std::vector<fs::path> entries;
+    for (auto it = fs::directory_iterator(from, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        entries.push_back(it->path());
+    if (ec) return {from.string()};
+    for (const fs::path& entry : entries) {
+        const fs::path target = to / entry.filename();
+        std::error_code e;
+        if (fs::exists(target, e) || e) {
+            left.push_back(entry.filename().string());
+            continue;
+        }
+        fs::rename(entry, target, e);
+        if (e) left.push_back(entry.filename().string());
+    }
+    if (left.empty()) fs::remove(from, ec);
+    return left;
+}
+
 std::string folderText(const fs::path& folder) {
     std::string s = folder.string();
     if (s.empty() || s.back() != fs::path::preferred_separator) s.push_back(fs::path::preferred_separator);

@@ -13,6 +13,13 @@ namespace avistrel::core {
 std::vector<std::string> seedProgramFolder(const std::filesystem::path& defaults,
                                            const std::filesystem::path& program);
 
+// Moves everything in an earlier program folder (from) into the program folder (to), which may hold
+// it, and removes the earlier folder once it is empty. A name to already holds is left where it is,
+// so nothing of the user's is overwritten. Gives the names left in the earlier folder; nothing when
+// it does not exist.
+std::vector<std::string> moveProgramFolder(const std::filesystem::path& from,
+                                           const std::filesystem::path& to);
+
 // The folder as the program keeps it: with a separator at its end.
 std::string folderText(const std::filesystem::path& folder);
 

@@ -5,6 +5,7 @@
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "core/formulation/optimisation_run.h"
 
@@ -43,12 +44,12 @@ SavingsEnd ReportRestrictionSavings(CommandContext& ctx, CurrentFlockForm& form,
     m.OptPass(0) = 0;
     m.BaselineCost = TextToDouble(CommaToPoint(form.Text8));
     if (m.BaselineCost == 0) {
-        prompter.message(langText(m, 321));
+        prompter.message(langText(m, kTextRunCurrentCalcFirst));
         return SavingsEnd::Refused;
     }
     const double weightKg = ConvertWeight(m, 1, TextToDouble(CommaToPoint(form.textCurrLivewt)));
     if (weightKg == 0) {
-        prompter.message(langText(m, 364));
+        prompter.message(langText(m, kTextEnterLiveWeightTarget));
         return SavingsEnd::Refused;
     }
     // The search grows to the live weight in grams; the flock's final weight stays in kilograms.
@@ -99,8 +100,9 @@ SavingsEnd ReportRestrictionSavings(CommandContext& ctx, CurrentFlockForm& form,
     // An optimum more than 15 % below the last run is not believed.
     if (0.85 * m.BaselineCost > m.BestCost) m.BestCost = m.BaselineCost;
     const double savings = (m.BaselineCost - m.BestCost) * birds;
-    std::string text = langText(m, 220) + "\n  Opt. Cost " + FormatSig5(m.BestCost) + "\nPotential Savings " +
-                       FormatSig5(savings) + " per " + wholeNumber(birds) + " birds";
+    std::string text = langText(m, kTextRestrictionSavingsReport) + "\n  Opt. Cost " +
+                       FormatSig5(m.BestCost) + "\nPotential Savings " + FormatSig5(savings) + " per " +
+                       wholeNumber(birds) + " birds";
     if (!(m.BaselineCost - m.BestCost > 0)) {
         const Grid& currFeed = ctx.grids.GridCurrFeed;
         prompter.message("No Savings found for Diet " +
@@ -112,7 +114,7 @@ SavingsEnd ReportRestrictionSavings(CommandContext& ctx, CurrentFlockForm& form,
         const double level = m.NutRestrict(diet, kMin, n);
         if (level > 0) text += "\n     " + m.NutName(n + 1) + "  " + FormatSig4(level);
     }
-    text += "\n" + langText(m, 401) + std::to_string(diet) +
+    text += "\n" + langText(m, kTextUseRestrictionsForDiet) + std::to_string(diet) +
             " for the Session. These values written to Report and Copied for Pasting";
     const bool take = prompter.askYesNo(
         text + "\n\nTransfer these restrictions to Current Feed Diet and Run CURRENT CALC ?");
@@ -124,7 +126,7 @@ SavingsEnd ReportRestrictionSavings(CommandContext& ctx, CurrentFlockForm& form,
     }
     Grid& currFeed = ctx.grids.GridCurrFeed;
     if (diet < currFeed.cols()) currFeed.setTextMatrix(1, diet, today);
-    m.ReportText += langText(m, 287) + today + "  " + std::to_string(diet) + "\n";
+    m.ReportText += langText(m, kTextSavingsRestrictionsOn) + today + "  " + std::to_string(diet) + "\n";
     for (int n = 3; n <= 14; ++n) {
         const double level = m.NutRestrict(diet, kMin, n);
         if (level != 0) m.ReportText += "  " + m.NutName(n + 1) + "  " + FormatSig4(level) + "\n";

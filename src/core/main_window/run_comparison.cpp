@@ -1,13 +1,37 @@
-// The layout and row captions of the hidden grid that holds the current run beside the earlier ones.
+// The comparison of the current run with the runs before it and with the initial run.
 #include "core/main_window/run_comparison.h"
 
+#include <algorithm>
+
 #include "core/data/language.h"
+#include "core/data/number_text.h"
+#include "core/data/text_ids.h"
+#include "core/data/units.h"
+#include "core/main_window/diet_grid.h"
 
 namespace avistrel::core {
 
+namespace {
+
+// Captions of the catch groups: the weight of the catch, then its age, feed to gain and cost.
+constexpr int kCatchCaptions[kCatchGroups] = {173, 339, 391, 45, 46, 47, 48};
+
+int catchRow(int catchNo) { return kFirstCatchRow + kRowsPerCatch * (catchNo - 1); }
+
+void captionCatch(Grid& g, const DataModel& m, int catchNo, const std::string& caption) {
+    const int r = catchRow(catchNo);
+    g.setTextMatrix(r, 0, caption);
+    g.setTextMatrix(r + 1, 0, langText(m, kTextAgeDays));
+    // The catch's feed to gain, captioned as the flock's is.
+    g.setTextMatrix(r + 2, 0, langText(m, kTextFeedToGain));
+    g.setTextMatrix(r + 3, 0, langText(m, kTextCostPerBird));
+}
+
+}  // namespace
+
 void writegriddiff(MainGrids& grids, const DataModel& m) {
     Grid& g = grids.griddiff;
-    g.setRows(50);
+    g.setRows(kComparisonRows);
     g.setColWidth(0, 1000);
     g.setRowHeight(0, 550);
     const int headings[5] = {67, 729, 308, 730, 581};
@@ -21,17 +45,171 @@ void writegriddiff(MainGrids& grids, const DataModel& m) {
         if (rows[r] != 0) g.setTextMatrix(r, 0, langText(m, rows[r]));
     g.setTextMatrix(9, 0, "Energy per KG");
     if (m.CarcValueOn) g.setTextMatrix(10, 0, "Carc. Value");
-
-    // Four rows per catch of a thinned flock: its weight, age, feed to gain and cost.
-    const int catches[7] = {173, 339, 391, 45, 46, 47, 48};
-    for (int i = 0; i < 7; ++i) {
-        const int r = 22 + 4 * i;
-        g.setTextMatrix(r, 0, langText(m, catches[i]));
-        g.setTextMatrix(r + 1, 0, langText(m, 12));
-        g.setTextMatrix(r + 2, 0, langText(m, 142));
-        g.setTextMatrix(r + 3, 0, langText(m, 74));
-    }
+    for (int i = 1; i <= kCatchGroups; ++i) captionCatch(g, m, i, langText(m, kCatchCaptions[i - 1]));
     grids.gridprevform.setRows(131);
+
+    TrackingGrids& shown = grids.FrmTrack;
+    shown.gridprevform.setRows(131);
+    shown.GridInitDiet.setTextMatrix(0, 0, langText(m, kTextTrackedInitialDiets));
+    shown.gridprevdiet.setTextMatrix(0, 0, "Prev. Diets");
+    shown.gridprevform.setTextMatrix(0, 0, langText(m, kTextFormulas));
+    shown.Gridinitform.setTextMatrix(0, 0, langText(m, kTextFormulas));
 }
+
+void trackupdate(MainGrids& grids, const DataModel& m) {
+    Grid& diff = grids.griddiff;
+    const int lastRow = diff.rows() - 1;
+    // Before the second run the run before the previous one is still empty.
+    if (TextToDouble(grids.gridprevdiet.textMatrix(1, 1)) == 0)
+        for (int r = 1; r <= lastRow; ++r)
+            diff.setTextMatrix(r, kRunBefore, diff.textMatrix(r, kPreviousRun));
+
+    const Grid& formSaved = grids.Gridformsaver;
+    Grid& prevForm = grids.gridprevform;
+    prevForm.setRows(std::max(formSaved.rows(), prevForm.fixedRows() + 1));
+    prevForm.clearTexts();
+    for (int r = 0; r < std::min(formSaved.rows(), prevForm.rows()); ++r)
+        for (int c = 0; c < std::min(formSaved.cols(), prevForm.cols()); ++c)
+            prevForm.setTextMatrix(r, c, formSaved.textMatrix(r, c));
+
+    // The diets as the last run left them, from its price row on; a value the user has changed
+    // since is marked. Before any run there is nothing to have changed.
+    const Grid& saved = grids.gridsaver;
+    const Grid& current = grids.GridCurrFeed;
+    Grid& prevDiet = grids.gridprevdiet;
+    const bool runBefore = !saved.textMatrix(kEnergyRow, 1).empty();
+    const int diets = std::min({m.DietCount, kMaxDiet, prevDiet.cols() - 1});
+    const int rows = std::min({lastDietRow(m) - kPriceRow, prevDiet.rows() - 1, saved.rows() - 1 - kPriceRow,
+                               current.rows() - 1 - kPriceRow});
+    for (int c = 0; c <= diets; ++c) {
+        for (int r = 0; r <= rows; ++r) {
+            const std::string& was = saved.textMatrix(r + kPriceRow, c);
+            prevDiet.setTextMatrix(r, c, was);
+            const bool changed = runBefore && was != current.textMatrix(r + kPriceRow, c);
+            prevDiet.setCellBackColour(r, c, changed ? kChangedDietColour : kWhite);
+        }
+    }
+
+    for (int r = 1; r <= lastRow; ++r) {
+        diff.setTextMatrix(r, kRunBefore, diff.textMatrix(r, kPreviousRun));
+        diff.setTextMatrix(r, kPreviousRun, diff.textMatrix(r, kCurrentRun));
+    }
+}
+
+void UpdateDiff(MainGrids& grids, DataModel& m, const ComparisonBoxes& boxes) {
+    grids.FrmTrack.gridprevdiet = grids.gridprevdiet;
+    grids.FrmTrack.gridprevform = grids.gridprevform;
+
+    Grid& g = grids.griddiff;
+    auto put = [&g](int r, const std::string& value) { g.setTextMatrix(r, kCurrentRun, value); };
+    const int S = std::clamp(m.FlockSex, 0, 2);
+    const int MD = std::clamp(m.MarketDay, 0, kMaxDay);
+    auto weight = [&m](double kg) { return FormatSig4(ConvertWeight(m, 2, kg)); };
+
+    put(1, boxes.ComboCurrSex);
+    // A growout that left no weight on the market day must not divide by it; the weight itself stays
+    // as the growout left it.
+    const double flockGrams = m.BodyWeight(S, MD) != 0 ? m.BodyWeight(S, MD) : 1000.0;
+    const double mill = m.TotalFeed * ConvertFeedAmountVar(m, 1, m.MillHaulCost);
+    if (m.ThinType == 0) {
+        put(2, weight(m.FinalWeight));
+        put(3, FormatSig4(m.TotalFeed * 1000 / flockGrams));
+        put(5, FormatSig5(m.FeedCostPerBird + m.MillCostPerBird));
+        put(7, FormatSig5(m.FeedCostPerBird));
+        put(8, FormatSig5(m.MillCostPerBird));
+        put(9, m.FinalWeight != 0 ? FormatSig5(m.EnergyEaten / m.FinalWeight) : "NA");
+    } else {
+        put(2, weight(m.ThinBirds));
+        put(3, FormatSig4(m.ThinTotal));
+        put(5, FormatSig5(m.ThinCost));
+        // The flock's cost per bird less its mill and haul cost and the chick.
+        put(7, FormatSig5(m.ThinCost - mill - m.ChickCost));
+        put(8, FormatSig5(mill));
+    }
+    put(4, FormatSig4(m.FinalAge));
+    put(6, boxes.TextCostperTon);
+    if (m.CarcValueOn) {
+        put(10, FormatSig3(m.CarcValuePerBird(0)));
+        g.setTextMatrix(10, 0, "Carc. Value");
+    }
+    put(11, weight(m.PartWt(S, 12, MD) / 1000));
+    put(12, weight((m.PartWt(S, 16, MD) + m.PartWt(S, 14, MD)) / 1000));
+
+    const double grams[3] = {0, m.BodyWeight(kMales, MD), m.BodyWeight(kFemales, MD)};
+    double feed[3] = {0, 0, 0};
+    for (int d = 1; d <= MD; ++d) {
+        feed[kMales] += m.FeedIntake(kMales, d);
+        feed[kFemales] += m.FeedIntake(kFemales, d);
+    }
+    // Each sex's share of the flock's cost: all of it for a flock of one sex, otherwise as the
+    // growout shared the feed cost out.
+    const double mixedCost = m.CumFeedCost(kMixed, MD) != 0 ? m.CumFeedCost(kMixed, MD) : 1.0;
+    double share[3] = {0, 0, 0};
+    for (int k = kMales; k <= kFemales; ++k)
+        share[k] = S == kMales || S == kFemales ? (k == S ? 1.0 : 0.0) : m.CumFeedCost(k, MD) / mixedCost;
+    for (int k = kMales; k <= kFemales; ++k)
+        m.CumFeedCost(k, MD) = (m.MillCostPerBird + m.FeedCostPerBird) * share[k];
+
+    for (int k = kMales; k <= kFemales; ++k) {
+        const int offset = k - kMales;
+        const bool grown = grams[k] > 0;
+        put(13 + offset, grown ? weight(grams[k] / 1000) : "NA");
+        put(15 + offset, grown ? FormatSig4(feed[k] / (grams[k] / 1000)) : "NA");
+        put(17 + offset, grown ? FormatSig5(m.CumFeedCost(k, MD)) : "NA");
+        put(19 + offset,
+            grown ? FormatSig5(m.CumFeedCost(k, MD) / ConvertWeight(m, 2, grams[k] / 1000)) : "NA");
+    }
+
+    if (m.DilutionOn) {
+        g.setTextMatrix(9, 0, langText(m, kTextDilution));
+        put(9, m.IngName(std::clamp(m.DilutionIng, 0, kMaxIng)) + "    " + FormatSig5(m.DilutionFeed(S, 0)) +
+                   weightUnitLabel(m));
+        g.setRowHeight(9, 800);
+    }
+
+    if (m.ThinType != 0) {
+        put(21, m.ThinType == 1 ? langText(m, kTextSplit) : std::string("Thinned"));
+        const int catches = std::clamp(m.NumThin + 1, 1, kMaxThin);
+        if (g.rows() < catchRow(catches) + kRowsPerCatch) g.setRows(catchRow(catches) + kRowsPerCatch);
+        for (int i = 1; i <= catches; ++i) {
+            const int r = catchRow(i);
+            captionCatch(g, m, i, "Catch  " + std::to_string(i) + " Wt");
+            put(r, weight(m.ThinLiveWt(i, S)));
+            put(r + 1, FormatSig4(m.FlockTarget(i)));
+            put(r + 2, FormatSig4(m.ThinWeight(i, S)));
+            // A catch's cost is per bird, in money: no unit of feed to convert.
+            put(r + 3, FormatSig4(m.ThinResult(i, S)));
+        }
+    }
+}
+
+void SetInitial(MainGrids& grids, DataModel& m) {
+    Grid& diff = grids.griddiff;
+    for (int r = 1; r < diff.rows(); ++r) diff.setTextMatrix(r, kInitialRun, diff.textMatrix(r, kCurrentRun));
+
+    TrackingGrids& shown = grids.FrmTrack;
+    copyTexts(grids.Gridformula, grids.Gridinitform, 20, 8);
+    grids.Gridinitform.setTextMatrix(0, 0, langText(m, kTextCurrentCostPerBird));
+    copyTexts(grids.Gridformula, shown.Gridinitform, 20, 8);
+    shown.Gridinitform.setTextMatrix(0, 0, langText(m, kTextInitialFormulas));
+    // Every row of the diets, so that the initial diets lose none of their nutrients.
+    copyTexts(grids.GridCurrFeed, grids.GridInitDiet, lastDietRow(m), 6);
+    grids.GridInitDiet.setTextMatrix(0, 0, langText(m, kTextInitialDiets));
+    copyTexts(grids.GridCurrFeed, shown.GridInitDiet, lastDietRow(m), 6);
+    shown.GridInitDiet.setTextMatrix(0, 0, langText(m, kTextInitialDiets));
+    ++m.RunCounter;
+}
+
+void trackwrite(MainGrids& grids) { grids.FrmTrack.griddiff = grids.griddiff; }
+
+void copyTexts(const Grid& from, Grid& to, int lastRow, int lastCol) {
+    to.clearTexts();
+    const int rows = std::min({lastRow, from.rows() - 1, to.rows() - 1});
+    const int cols = std::min({lastCol, from.cols() - 1, to.cols() - 1});
+    for (int r = 0; r <= rows; ++r)
+        for (int c = 0; c <= cols; ++c) to.setTextMatrix(r, c, from.textMatrix(r, c));
+}
+
+int lastDietRow(const DataModel& m) { return std::clamp(m.NutCount, 0, kMaxNut) + 2; }
 
 }  // namespace avistrel::core

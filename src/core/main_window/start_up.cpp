@@ -8,6 +8,7 @@
 #include "core/data/language.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel::core {
 
@@ -104,7 +105,6 @@ void setUpMainGrids(MainGrids& g, DataModel& m) {
     feed.setRows(124);
     feed.setCols(7);
     feed.setToolTipText("Cells with a Red Mark are at the Minimum Restriction");
-    for (int r = 0; r <= 3; ++r) feed.setTextMatrix(r, 0, m.NutShortNames(r + 1));
     if (m.NutCount == 0) m.NutCount = 18;
     for (int k = 2; k <= m.NutCount && k + 2 < feed.rows(); ++k) feed.setTextMatrix(k + 2, 0, m.NutName(k));
     for (int c = 1; c <= 5; ++c) feed.setColWidth(c, 900);
@@ -113,22 +113,10 @@ void setUpMainGrids(MainGrids& g, DataModel& m) {
     Grid& calib = g.GridCalibFeed;
     calib.setRows(124);
     calib.setCols(7);
-    for (int r = 0; r <= 17; ++r) calib.setTextMatrix(r, 0, m.NutShortNames(r + 1));
     calib.setEditable(true);
 
     Grid& opt = g.GridOpt;
-    opt.setTextMatrix(0, 2, langText(m, 284));
-    opt.setTextMatrix(0, 3, langText(m, 80));
-    opt.setTextMatrix(0, 4, langText(m, 260));
-    opt.setTextMatrix(0, 5, std::string(1, ' ').append(langText(m, 253)));
-    const std::string dietLabels[5] = {langText(m, 102), langText(m, 103), langText(m, 104), langText(m, 105),
-                                       langText(m, 106)};
-    for (int k = 0; k < 5; ++k) {
-        for (int j = 1; j <= 3; ++j) {
-            opt.setTextMatrix(3 * k + j, 0, dietLabels[k]);
-            opt.setTextMatrix(3 * k + j, 1, m.NutShortNames(3 + j));
-        }
-    }
+    setLanguageGridHeadings(g, m);
     const int optWidths[6] = {900, 1600, 900, 1200, 1200, 1200};
     for (int c = 0; c < 6; ++c) opt.setColWidth(c, optWidths[c]);
     opt.setEditable(true);
@@ -144,11 +132,37 @@ void setUpMainGrids(MainGrids& g, DataModel& m) {
     setTemperatureGridHeadings(g, m);
 }
 
+void setLanguageGridHeadings(MainGrids& g, const DataModel& m) {
+    for (int r = 0; r <= 3; ++r) g.GridCurrFeed.setTextMatrix(r, 0, m.NutShortNames(r + 1));
+    for (int r = 0; r <= 17; ++r) g.GridCalibFeed.setTextMatrix(r, 0, m.NutShortNames(r + 1));
+
+    Grid& opt = g.GridOpt;
+    opt.setTextMatrix(0, 2, langText(m, kTextOptimise));
+    opt.setTextMatrix(0, 3, langText(m, kTextValue));
+    opt.setTextMatrix(0, 4, langText(m, kTextMinimum));
+    opt.setTextMatrix(0, 5, std::string(1, ' ').append(langText(m, kTextMaximum)));
+    const std::string dietLabels[5] = {langText(m, kTextDiet1), langText(m, kTextDiet2),
+                                       langText(m, kTextDiet3), langText(m, kTextDiet4),
+                                       langText(m, kTextDiet5)};
+    for (int k = 0; k < 5; ++k) {
+        for (int j = 1; j <= 3; ++j) {
+            opt.setTextMatrix(3 * k + j, 0, dietLabels[k]);
+            opt.setTextMatrix(3 * k + j, 1, m.NutShortNames(3 + j));
+        }
+    }
+}
+
+void languageChanged(MainGrids& g, DataModel& m) {
+    ApplyLanguageTexts(m);
+    setLanguageGridHeadings(g, m);
+    setTemperatureGridHeadings(g, m);
+}
+
 void setTemperatureGridHeadings(MainGrids& g, const DataModel& m) {
     for (Grid* t : {&g.gridCalibTemp, &g.GridCurrTemp}) {
         if (t->rows() < 16) t->setRows(16);
-        t->setTextMatrix(0, 0, langText(m, 413));
-        t->setTextMatrix(0, 1, langText(m, 385));
+        t->setTextMatrix(0, 0, langText(m, kTextWeekAtStart));
+        t->setTextMatrix(0, 1, langText(m, kTextTemperature));
     }
     for (int k = 1; k <= 15; ++k) {
         const std::string week = std::string(1, ' ').append(std::to_string(k));

@@ -7,6 +7,7 @@
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/data/units.h"
 
 namespace avistrel::core {
@@ -44,18 +45,20 @@ void markCalibrationDiets(Grid& calibFeed, const DataModel& m) {
 
 std::optional<std::string> targetReportLine(const DataModel& m, bool ageTarget, std::string_view boxText) {
     if (m.ReportText.empty()) return std::nullopt;
-    return (ageTarget ? langText(m, 56) : langText(m, 53)) + std::string(boxText) + "\t";
+    return (ageTarget ? langText(m, kTextNewAgeTarget) : langText(m, kTextNewLiveWeightTarget)) +
+           std::string(boxText) + "\t";
 }
 
 std::string dietChangeAgesText(const DataModel& m) {
     const int s = std::clamp(m.FlockSex, 0, 2);
     std::string text;
     for (int k = 1; k <= std::clamp(m.DietCount, 0, kMaxDiet); ++k)
-        text += langText(m, 147) + std::to_string(k) + " Change " + FormatSig3(m.DietEndAge(s, k)) + "\n";
+        text += langText(m, kTextDietChangeLead) + std::to_string(k) + " Change " +
+                FormatSig3(m.DietEndAge(s, k)) + "\n";
     if (m.ThinType >= 1) {
         // The cuts of the plan, then the last catch at the final age.
         const int cuts = std::clamp(m.NumThin, 0, kMaxThin - 1);
-        text += langText(m, 387) + "\n";
+        text += langText(m, kTextAgeOfEachCatch) + "\n";
         for (int k = 1; k <= cuts; ++k)
             text += "  " + std::to_string(k) + "  No " + FormatSig3(m.FlockTarget(k)) + "\n";
         text += "  " + std::to_string(cuts + 1) + "  No " + FormatSig3(m.FinalAge) + "\n";
@@ -84,16 +87,16 @@ std::string feedToGainText(const DataModel& m, std::string_view liveWeightText,
     const int s = std::clamp(m.FlockSex, 0, 2);
     const double e = m.EnergyEaten;
     const double w = TextToDouble(liveWeightText);
-    std::string text = langText(m, 125) + FormatSig4(w != 0 ? e / w : 0.0);
-    text += "  Cost per Kcal is " + FormatSig5(e != 0 ? TextToDouble(costPerBirdText) * 1000 / e : e);
+    std::string text = langText(m, kTextEnergyPerLiveWeight) + FormatSig4(w != 0 ? e / w : 0.0);
+    text += "  Cost per 1000 Kcal is " + FormatSig5(e != 0 ? TextToDouble(costPerBirdText) * 1000 / e : e);
     if (m.ThinType > 0)
         for (int k = 1; k <= std::clamp(m.NumThin, 0, kMaxThin - 1); ++k)
             text += " Flock " + std::to_string(k) + " Kvo is " + FormatSig4(m.ThinWeight(k, s));
     const double diluting = m.DilutionFeed(s, 0);
     if (m.DilutionOn && m.DilutionIng > 0 && diluting > 0) {
         const double kg = ConvertWeight(m, 1, w);
-        text += "\n" + langText(m, 139) + m.IngName(m.DilutionIng) + "   Milled Feed to Gain" +
-                FormatSig4(kg > 0 ? (m.TotalFeed - diluting) / kg : 0.0);
+        text += "\n" + langText(m, kTextFeedDilutedWith) + m.IngName(m.DilutionIng) +
+                "   Milled Feed to Gain" + FormatSig4(kg > 0 ? (m.TotalFeed - diluting) / kg : 0.0);
     }
     return text;
 }
@@ -104,11 +107,11 @@ std::vector<std::string> liveWeightTexts(const DataModel& m) {
     if (m.ThinType > 0) {
         // The cuts of the plan, then the last catch at the flock's final weight.
         const int cuts = std::clamp(m.NumThin, 0, kMaxThin - 1);
-        std::string text = langText(m, 389);
+        std::string text = langText(m, kTextLiveWeightOfEachCatch);
         for (int k = 1; k <= cuts; ++k)
-            text += "\n  " + std::to_string(k) + langText(m, 268) +
+            text += "\n  " + std::to_string(k) + langText(m, kTextNumberShort) +
                     FormatSig4(ConvertWeight(m, 2, m.ThinLiveWt(k, s)));
-        text += "\n  " + std::to_string(cuts + 1) + langText(m, 268) +
+        text += "\n  " + std::to_string(cuts + 1) + langText(m, kTextNumberShort) +
                 FormatSig4(ConvertWeight(m, 2, m.FinalWeight));
         texts.push_back(text);
     }

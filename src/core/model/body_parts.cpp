@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/data/language.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel {
 namespace {
@@ -80,8 +81,8 @@ void InitPartModel(DataModel& m) {
         m.PartGompertz(2, 2, p) = c.femaleB;
         m.PartGompertz(3, 2, p) = c.femaleK;
     }
-    m.PartName(3) = langText(m, 533);      // feathers
-    m.PartName(kWing) = langText(m, 420);  // wings
+    m.PartName(3) = langText(m, kTextFeathers);   // feathers
+    m.PartName(kWing) = langText(m, kTextWings);  // wings
 
     const double breastYield =
         1.7 * (1 + (m.BreedYieldAdj(m.BreedFemale) + m.BreedYieldAdj(m.BreedMale)) / 2);

@@ -7,6 +7,7 @@
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel::core {
 
@@ -96,6 +97,95 @@ std::string PrintDocument::plainText() const {
         }
     }
     return text;
+}
+
+int PrintTable::widthOf(std::size_t c) const {
+    if (widths.empty()) return 0;
+    return widths[std::min(c, widths.size() - 1)];
+}
+
+int PrintTable::width() const {
+    std::size_t columns = 0;
+    for (const auto& row : rows) columns = std::max(columns, row.size());
+    int total = 0;
+    for (std::size_t c = 0; c < columns; ++c) total += widthOf(c);
+    return total;
+}
+
+namespace {
+
+// The table narrowed so that its widest row is width twips at most.
+PrintTable narrowed(const PrintTable& t, int width) {
+    PrintTable out = t;
+    const int total = t.width();
+    if (total <= width || total <= 0) return out;
+    std::size_t columns = 0;
+    for (const auto& row : t.rows) columns = std::max(columns, row.size());
+    out.widths.clear();
+    out.centred.clear();
+    for (std::size_t c = 0; c < columns; ++c) {
+        out.widths.push_back(static_cast<int>(static_cast<long long>(t.widthOf(c)) * width / total));
+        out.centred.push_back(!t.centred.empty() && t.centred[std::min(c, t.centred.size() - 1)]);
+    }
+    return out;
+}
+
+// The table's columns first..last (and its label column) as a table of their own.
+PrintTable columnsOf(const PrintTable& t, std::size_t first, std::size_t last) {
+    PrintTable part;
+    part.wrap = t.wrap;
+    const auto centred = [&](std::size_t c) {
+        return !t.centred.empty() && t.centred[std::min(c, t.centred.size() - 1)];
+    };
+    part.widths.push_back(t.widthOf(0));
+    part.centred.push_back(centred(0));
+    for (std::size_t c = first; c <= last; ++c) {
+        part.widths.push_back(t.widthOf(c));
+        part.centred.push_back(centred(c));
+    }
+    for (const auto& row : t.rows) {
+        if (first > 1 && row.size() <= first) continue;
+        std::vector<std::string> cells{row.empty() ? std::string() : row[0]};
+        for (std::size_t c = first; c <= last && c < row.size(); ++c) cells.push_back(row[c]);
+        part.rows.push_back(std::move(cells));
+    }
+    return part;
+}
+
+}  // namespace
+
+PrintDocument fittedToWidth(const PrintDocument& doc, int width) {
+    PrintDocument out;
+    out.header = doc.header;
+    for (const PrintBlock& b : doc.blocks) {
+        if (!b.isTable || b.table.width() <= width) {
+            out.blocks.push_back(b);
+            continue;
+        }
+        const PrintTable& t = b.table;
+        std::size_t columns = 0;
+        for (const auto& row : t.rows) columns = std::max(columns, row.size());
+        // How many of the value columns fit beside the label column.
+        std::size_t fit = 0;
+        for (int used = t.widthOf(0); fit + 1 < columns && used + t.widthOf(fit + 1) <= width; ++fit)
+            used += t.widthOf(fit + 1);
+        if (fit == 0) {
+            PrintBlock narrow = b;
+            narrow.table = narrowed(t, width);
+            out.blocks.push_back(std::move(narrow));
+            continue;
+        }
+        const std::size_t values = columns - 1;
+        const std::size_t parts = (values + fit - 1) / fit;
+        const std::size_t each = (values + parts - 1) / parts;
+        for (std::size_t first = 1; first < columns; first += each) {
+            PrintBlock part;
+            part.isTable = true;
+            part.table = columnsOf(t, first, std::min(first + each - 1, columns - 1));
+            out.blocks.push_back(std::move(part));
+        }
+    }
+    return out;
 }
 
 PrintTable tableOfFormat(std::string_view format) {
@@ -255,7 +345,7 @@ std::optional<std::string> reportFileToPrint(DataModel& m, Prompter& prompter) {
         if (!chosen) return std::nullopt;
         m.PrintFileName = chosen->string();
         if (m.PrintFileName == "*.txt") {
-            prompter.message(langText(m, 266));
+            prompter.message(langText(m, kTextNoFileChosen));
             return std::nullopt;
         }
     }
@@ -271,12 +361,11 @@ PrintDocument formulasDocument(const DataModel& m, const MainGrids& grids, const
     if (reportText) paragraph(doc, *reportText);
     paragraph(doc, "Ingredient Formulas for " + std::to_string(m.DietCount) + " diets");
     PrintTable& t = table(doc, "2800|1200|1200|1200|1200|1200|1200|1200;");
+    t.wrap = true;
     const Grid& formula = grids.Gridformula;
     const int lastFormulaCol = std::min(m.DietCount + 3, formula.cols() - 1);
     for (int r = 0; r < formula.rows() && formula.cols() > 2 && !formula.textMatrix(r, 2).empty(); ++r) {
-        std::string name = formula.textMatrix(r, 1);
-        name.resize(16, ' ');
-        std::vector<std::string> row{name};
+        std::vector<std::string> row{formula.textMatrix(r, 1)};
         for (int c = 2; c <= lastFormulaCol; ++c) row.push_back(formula.textMatrix(r, c));
         t.rows.push_back(std::move(row));
     }
@@ -295,12 +384,13 @@ PrintDocument matrixDocument(const DataModel& m, const std::string& locationName
                              const std::string& header) {
     PrintDocument doc;
     doc.header = header;
-    paragraph(doc, locationName + "  " + langText(m, 251) + "  " + date);
+    paragraph(doc, locationName + "  " + langText(m, kTextMatrixReport) + "  " + date);
     const auto value = [](double x) { return formatNumber(x, x > 100 ? "####.0" : "##.##0"); };
     const int ingredients = std::min(m.IngCount, kMaxIng);
     for (int first = 1; first <= ingredients; first += 6) {
         const int last = std::min(first + 5, ingredients);
         PrintTable& t = table(doc, "2800|1200|1200|1200|1200|1200|1200;");
+        t.wrap = true;
         std::vector<std::string> names{""};
         for (int i = first; i <= last; ++i) names.push_back(m.IngName(i));
         t.rows.push_back(std::move(names));
@@ -313,6 +403,45 @@ PrintDocument matrixDocument(const DataModel& m, const std::string& locationName
         }
     }
     return doc;
+}
+
+PrintDocument textDocument(std::string_view text, const std::string& header) {
+    PrintDocument doc;
+    doc.header = header;
+    for (const std::string& line : split(text, '\n')) {
+        PrintBlock b;
+        b.text = line;
+        doc.blocks.push_back(std::move(b));
+    }
+    // A final line feed starts no line of its own.
+    if (!text.empty() && text.back() == '\n') doc.blocks.pop_back();
+    return doc;
+}
+
+void addGrid(PrintDocument& doc, const std::string& title, const Grid& grid) {
+    PrintBlock heading;
+    heading.text = title;
+    doc.blocks.push_back(std::move(heading));
+    int lastCol = -1, lastRow = -1;
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 0; c < grid.cols(); ++c)
+            if (!grid.textMatrix(r, c).empty()) {
+                lastRow = r;
+                lastCol = std::max(lastCol, c);
+            }
+    if (lastCol < 0) return;
+    PrintBlock b;
+    b.isTable = true;
+    for (int c = 0; c <= lastCol; ++c) {
+        b.table.widths.push_back(grid.colWidth(c));
+        b.table.centred.push_back(false);
+    }
+    for (int r = 0; r <= lastRow; ++r) {
+        std::vector<std::string> row;
+        for (int c = 0; c <= lastCol; ++c) row.push_back(grid.textMatrix(r, c));
+        b.table.rows.push_back(std::move(row));
+    }
+    doc.blocks.push_back(std::move(b));
 }
 
 }  // namespace avistrel::core

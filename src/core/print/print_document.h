@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/data/data_model.h"
+#include "core/grid/grid.h"
 #include "core/grid/prompter.h"
 #include "core/workspace/main_grids.h"
 
@@ -18,9 +19,16 @@ namespace avistrel::core {
 enum PrintKindCode { kPrintReportFile = 1, kPrintCurrentFormulas = 2, kPrintMatrix = 3, kPrintFormulas = 8 };
 
 struct PrintTable {
-    std::vector<int> widths;    // column widths, twips
+    std::vector<int> widths;    // column widths, twips; a row longer than this repeats the last width
     std::vector<bool> centred;  // per column
     std::vector<std::vector<std::string>> rows;
+    // Cells that hold names wrap at their blanks and hyphens within their column; otherwise a cell
+    // keeps its text on one line, blanks and all, as the report files align their columns.
+    bool wrap = false;
+    // The width of column c, twips.
+    int widthOf(std::size_t c) const;
+    // The width of the table's widest row, twips.
+    int width() const;
 };
 
 struct PrintBlock {
@@ -40,6 +48,12 @@ struct PrintDocument {
 PrintTable tableOfFormat(std::string_view format);
 // Appends a row given as cells separated by "|".
 void addTableRow(PrintTable& table, std::string_view cells);
+
+// The document as it fits a page (or page column) width twips wide: a table wider than that is
+// split, by its columns, into tables that each repeat the first (label) column and share the other
+// columns evenly; a row goes into each part it has cells for. A table whose label column and one more
+// do not fit is narrowed in proportion instead.
+PrintDocument fittedToWidth(const PrintDocument& doc, int width);
 
 // Every Tab of text becomes "|", in place.
 void fnchange(std::string& text);
@@ -78,5 +92,12 @@ PrintDocument formulasDocument(const DataModel& m, const MainGrids& grids, const
 // price. The matrix itself is not touched.
 PrintDocument matrixDocument(const DataModel& m, const std::string& locationName, const std::string& date,
                              const std::string& header);
+
+// A text as the report window shows it: a paragraph per line, Tabs kept.
+PrintDocument textDocument(std::string_view text, const std::string& header);
+
+// Adds a grid to a document under a title: a table of its cells from the top-left cell to the last
+// row and column that hold text, each column as wide as the grid's.
+void addGrid(PrintDocument& doc, const std::string& title, const Grid& grid);
 
 }  // namespace avistrel::core

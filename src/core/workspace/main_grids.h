@@ -5,6 +5,16 @@
 
 namespace avistrel::core {
 
+// The run comparison window's grids. The main window's tracking procedures write them after every
+// Current Calc, whether the window is open or not; the window shows them as they are.
+struct TrackingGrids {
+    Grid griddiff{"griddiff", 50, 5, 1, 1};
+    Grid GridInitDiet{"GridInitDiet", 124, 7, 1, 1};
+    Grid Gridinitform{"Gridinitform", 131, 9, 1, 1};
+    Grid gridprevdiet{"gridprevdiet", 124, 7, 1, 1};
+    Grid gridprevform{"gridprevform", 131, 9, 1, 1};
+};
+
 // Every grid of the main window under its own name. The window shows the first nine; the others
 // hold copies of earlier runs and are never shown.
 struct MainGrids {
@@ -30,6 +40,9 @@ struct MainGrids {
     Grid GridInitDiet{"GridInitDiet", 124, 7, 1, 1};
     Grid Gridinitform{"Gridinitform", 21, 9, 1, 1};
     Grid griddiff{"griddiff", 50, 5, 1, 1};
+
+    // What the run comparison window shows.
+    TrackingGrids FrmTrack;
 };
 
 }  // namespace avistrel::core

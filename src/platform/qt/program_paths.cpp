@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "core/main_window/program_folder.h"
+
 namespace avistrel::platform {
 
 namespace fs = std::filesystem;
@@ -18,10 +20,18 @@ fs::path defaultsFolder() {
     return {};
 }
 
+void nameProgram() { QCoreApplication::setApplicationName("Avistrel"); }
+
 fs::path userProgramFolder() {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dir);
-    return fs::path(dir.toStdU16String());
+    // Built from the program's name alone: with an organisation of the same name the standard
+    // application folder would hold the name twice.
+    const fs::path data =
+        fs::path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdU16String());
+    const fs::path name = fs::path(QCoreApplication::applicationName().toStdU16String());
+    const fs::path folder = data / name;
+    core::moveProgramFolder(folder / name, folder);
+    QDir().mkpath(QString::fromStdU16String(folder.u16string()));
+    return folder;
 }
 
 }  // namespace avistrel::platform

@@ -9,7 +9,12 @@ namespace avistrel::platform {
 // installation prefix. Empty when neither exists.
 std::filesystem::path defaultsFolder();
 
-// The user's writable program folder (created when missing).
+// Names the application (before any folder is asked for).
+void nameProgram();
+
+// The user's writable program folder: the program's name once under the user's data folder
+// (created when missing). Earlier versions kept it one level deeper, under the name twice; what
+// is found there is moved up so that no location is lost.
 std::filesystem::path userProgramFolder();
 
 }  // namespace avistrel::platform

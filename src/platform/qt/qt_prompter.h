@@ -12,6 +12,8 @@ class QtPrompter : public core::Prompter {
   public:
     // Dialogs are centred on parent (may be null).
     explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
+    // The program makes its prompter before its main window; the window then becomes the parent.
+    void setParent(QWidget* parent) { parent_ = parent; }
 
     void message(const std::string& text, const std::string& title = {}) override;
     bool askYesNo(const std::string& text, const std::string& title = {}) override;

@@ -9,25 +9,17 @@
 
 #include "core/data/diet_file.h"
 #include "core/grid/grid_commands.h"
-#include "ui/main_window/current_flock_commands.h"
-#include "ui/shell/main_window.h"
+#include "platform/qt/captions.h"
+#include "platform/qt/qt_helpers.h"
 
 namespace avistrel::ui {
 
-namespace {
+using platform::qs;
 
-#define AV_NAMED(member, Type, ...) \
-    member = new Type(__VA_ARGS__); \
-    member->setObjectName(QStringLiteral(#member))
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
-
-DietWindow::DietWindow(CurrentFlockCommands& commands, QWidget* parent)
-    : QWidget(parent, Qt::Window), commands_(commands) {
+DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow, QWidget* parent)
+    : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
     setObjectName("DietDisplay");
-    setWindowTitle(qs("Kestovarn Feeds - Diet Display       " + commands.model().LocationName));
+    setWindowTitle(qs("Kestovarn Feeds - Diet Display       " + workspace.model().LocationName));
     auto* layout = new QVBoxLayout(this);
     AV_NAMED(SSTab1, QTabWidget);
     layout->addWidget(SSTab1);
@@ -38,23 +30,22 @@ DietWindow::DietWindow(CurrentFlockCommands& commands, QWidget* parent)
     Grid2->setGrid(&display.Grid2);
     display.Grid2.setEditable(true);
     grid->addWidget(Grid2, 0, 0, 8, 1);
-    AV_NAMED(Command2, QPushButton, "Open Other Feed Files");
-    AV_NAMED(CmdSave, QPushButton, "Save As");
-    AV_NAMED(Command3, QPushButton, "Import from clipboard and Add to Existing");
+    AV_NAMED(Command2, QPushButton);
+    AV_NAMED(CmdSave, QPushButton);
+    AV_NAMED(Command3, QPushButton);
     Command3->setToolTip("Use to import sets of diets from Excel");
-    AV_NAMED(Command4, QPushButton, "Load All Diets in Order");
-    AV_NAMED(Command6, QPushButton, "Import Specs from Clipboard");
-    AV_NAMED(CmdClear, QPushButton, "Clear Diets on Main Form");
+    AV_NAMED(Command4, QPushButton);
+    AV_NAMED(Command6, QPushButton);
+    AV_NAMED(CmdClear, QPushButton);
     CmdClear->setToolTip("Clears Diets from Main Form before transfering Diets from this form.");
-    AV_NAMED(Command5, QPushButton, "Show The Ingredients with Numbers");
-    AV_NAMED(Command1, QPushButton, "Hide");
+    AV_NAMED(Command5, QPushButton);
+    AV_NAMED(Command1, QPushButton);
     int row = 0;
     for (QPushButton* b : {Command2, CmdSave, Command3, Command4, Command6, CmdClear, Command5, Command1})
         grid->addWidget(b, row++, 1);
-    grid->addWidget(
-        new QLabel("Enter Diet Number ( 1 up to 5) in left column to identify the diet contents to "
-                   "be transfered to the current diet grid on the main program. "),
-        8, 0, 1, 2);
+    auto* note = new QLabel;
+    note->setObjectName("LabelNumbers");
+    grid->addWidget(note, 8, 0, 1, 2);
     SSTab1->addTab(nutrientTab, "Nutrient Based Diets & LP Restrictions");
 
     auto* ingredientTab = new QWidget;
@@ -64,11 +55,13 @@ DietWindow::DietWindow(CurrentFlockCommands& commands, QWidget* parent)
     ingLayout->addWidget(GridIngView);
     SSTab1->addTab(ingredientTab, "Ingredient Based Diets");
 
-    // Windows this one opens that the program does not hold yet.
-    MainWindow::markNotAvailable(Command6);
-    MainWindow::markNotAvailable(Command5);
+    captionMisses_ = platform::applyCaptions(*this, core::dietDisplayCaptions());
 
-    const bool otherTab = commands.window().SSTab1->currentIndex() != 0;
+    // Windows this one opens that the program does not hold yet.
+    platform::markNotAvailable(Command6);
+    platform::markNotAvailable(Command5);
+
+    const bool otherTab = mainWindow.currentTab() != core::kCalibrationTab;
     Command2->setStyleSheet(otherTab ? "background-color: rgb(128, 255, 128)" : "");
 
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -86,7 +79,7 @@ DietWindow::DietWindow(CurrentFlockCommands& commands, QWidget* parent)
     connect(Grid2, &platform::GridView::cellClicked, this, [this](int r, int c) {
         if (r == core::kShowLimitsRow && c == 0) core::showDietLimits(display, !display.limitsShown);
     });
-    Grid2->useSharedKeys(&commands.window().clipboard());
+    Grid2->useSharedKeys(&workspace.clipboard());
     resize(900, 500);
 }
 
@@ -102,55 +95,51 @@ void DietWindow::onTabChanged(int tab) {
 }
 
 void DietWindow::Gridload() {
-    commands_.withForm([&](core::CurrentFlockForm& form) {
-        core::Gridload(commands_.model(), display, commands_.window().grids, form);
+    core::withForm(mainWindow_, [&](core::CurrentFlockForm& form) {
+        core::Gridload(workspace_.model(), display, workspace_.grids(), form);
     });
 }
 
 void DietWindow::Command2_Click() {
     Command2->setStyleSheet({});
     if (SSTab1->currentIndex() != 0) return;
-    commands_.withForm([&](core::CurrentFlockForm& form) {
-        core::openOtherFeedFiles(commands_.model(), display, commands_.window().grids, form,
-                                 commands_.window().prompter());
+    core::withForm(mainWindow_, [&](core::CurrentFlockForm& form) {
+        core::openOtherFeedFiles(workspace_.model(), display, workspace_.grids(), form,
+                                 workspace_.prompter());
     });
 }
 
 void DietWindow::CmdSave_Click() {
     if (SSTab1->currentIndex() != 0) return;
-    core::saveDietsAs(commands_.model(), display, commands_.window().prompter());
+    core::saveDietsAs(workspace_.model(), display, workspace_.prompter());
 }
 
 void DietWindow::Command3_Click() {
     if (SSTab1->currentIndex() != 0) return;
-    const std::optional<std::string> text = commands_.window().clipboard().text();
+    const std::optional<std::string> text = workspace_.clipboard().text();
     if (!text) return;
     const int dropped = core::importDietsFromClipboard(display, *text, dietFileDate());
     if (dropped > 0)
-        commands_.window().prompter().message(std::to_string(dropped) +
-                                              " lines were not imported: the window holds 5 diets.");
+        workspace_.prompter().message(std::to_string(dropped) +
+                                      " lines were not imported: the window holds 5 diets.");
 }
 
 void DietWindow::Command4_Click() {
     int width = 0;
-    commands_.withForm([&](core::CurrentFlockForm& form) {
-        width = core::loadAllDietsInOrder(commands_.model(), display, commands_.window().grids, form);
+    core::withForm(mainWindow_, [&](core::CurrentFlockForm& form) {
+        width = core::loadAllDietsInOrder(workspace_.model(), display, workspace_.grids(), form);
     });
-    if (width > 0) {
-        platform::GridView* feed = commands_.window().GridCurrFeed;
-        feed->setMaximumWidth(std::max(platform::twipsToPixels(width, feed),
-                                       feed->widthForColumns(commands_.model().DietCount)));
-    }
+    if (width > 0) mainWindow_.widenCurrentDiets(width);
     close();
 }
 
-void DietWindow::CmdClear_Click() { core::clearDietsOnMainForm(commands_.window().grids.GridCurrFeed); }
+void DietWindow::CmdClear_Click() { core::clearDietsOnMainForm(workspace_.grids().GridCurrFeed); }
 
 void DietWindow::Grid2_KeyDown(int key, int shift) {
     (void)shift;
-    commands_.withForm([&](core::CurrentFlockForm& form) {
-        core::dietNumberKey(commands_.model(), display, commands_.window().grids, form, key,
-                            commands_.window().prompter(), dietFileDate());
+    core::withForm(mainWindow_, [&](core::CurrentFlockForm& form) {
+        core::dietNumberKey(workspace_.model(), display, workspace_.grids(), form, key, workspace_.prompter(),
+                            dietFileDate());
     });
 }
 

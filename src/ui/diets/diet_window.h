@@ -3,8 +3,12 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "core/diets/diet_display.h"
+#include "core/workspace/main_window_access.h"
+#include "core/workspace/workspace.h"
 #include "platform/qt/grid_view.h"
 
 class QPushButton;
@@ -12,17 +16,20 @@ class QTabWidget;
 
 namespace avistrel::ui {
 
-class CurrentFlockCommands;
-
+// Takes the model, the main grids, the prompter and the clipboard from the workspace, and reads and
+// sets the main window's boxes through core::MainWindowAccess; it knows no other window.
 class DietWindow : public QWidget {
     Q_OBJECT
 
   public:
-    explicit DietWindow(CurrentFlockCommands& commands, QWidget* parent = nullptr);
+    DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow, QWidget* parent = nullptr);
     ~DietWindow() override;
 
     core::DietDisplay display;
     core::Grid GridIng{"GridIng", 110, 8, 1, 1};
+
+    // The entries of the window's caption table that found no control (a test requires none).
+    const std::vector<std::string>& captionMisses() const { return captionMisses_; }
 
     // Fills the diet grid from the diet file read last (the window's load).
     void Gridload();
@@ -44,7 +51,9 @@ class DietWindow : public QWidget {
 
   private:
     void onTabChanged(int tab);
-    CurrentFlockCommands& commands_;
+    core::Workspace& workspace_;
+    core::MainWindowAccess& mainWindow_;
+    std::vector<std::string> captionMisses_;
 };
 
 }  // namespace avistrel::ui

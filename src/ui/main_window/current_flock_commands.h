@@ -4,24 +4,23 @@
 #pragma once
 
 #include <QObject>
-#include <memory>
 
 #include "core/data/function_ref.h"
-#include "core/formulation/diet_formulation.h"
-#include "core/formulation/optimiser_search.h"
-#include "core/formulation/response_surface.h"
 #include "core/main_window/current_calc.h"
+#include "core/workspace/workspace.h"
 
 namespace avistrel::ui {
 
 class DietWindow;
 class MainWindow;
 
+// The engines, grids and prompter they run on are the workspace's; the boxes they read and set
+// are the main window's, read into a core::CurrentFlockForm before a command and shown after it.
 class CurrentFlockCommands : public QObject {
     Q_OBJECT
 
   public:
-    explicit CurrentFlockCommands(MainWindow& window);
+    CurrentFlockCommands(core::Workspace& workspace, MainWindow& window);
     ~CurrentFlockCommands() override;
 
     // The handlers, as the buttons run them.
@@ -44,25 +43,20 @@ class CurrentFlockCommands : public QObject {
     DietWindow* dietWindow() const { return dietWindow_; }
 
     // The window's boxes and choices as Current Calc reads them.
-    core::CurrentFlockForm form() const { return readForm(); }
+    core::CurrentFlockForm form() const;
     // Runs work on the window's boxes and choices: they are read before and shown after.
     void withForm(FunctionRef<void(core::CurrentFlockForm&)> work);
 
-    MainWindow& window() { return window_; }
-    DataModel& model();
-    core::CurrentFlockValues values;
+    DataModel& model() { return workspace_.model(); }
+    // The workspace's values that the commands keep between clicks.
+    core::CurrentFlockValues& values;
 
   private:
-    core::CurrentFlockForm readForm() const;
-    void showForm(const core::CurrentFlockForm& form);
-    core::CommandContext context();
     DietWindow& openDietWindow(bool afresh);
     void wire();
 
+    core::Workspace& workspace_;
     MainWindow& window_;
-    std::unique_ptr<Formulation> lp_;
-    std::unique_ptr<OptimiserSearch> search_;
-    std::unique_ptr<ResponseSurface> surface_;
     DietWindow* dietWindow_ = nullptr;
     core::CurrentCalcResult last_;
 };

@@ -2,6 +2,7 @@
 // margins, page columns and table borders, page moves and zoom, and the print itself.
 #include "ui/print/print_setup.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -22,18 +23,22 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
+#include "platform/qt/qt_helpers.h"
 
 namespace avistrel::ui {
 
-namespace {
+using platform::BusyCursor;
+using platform::qs;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+namespace {
 
 constexpr double kTwipsPerInch = 1440;
 constexpr int kSmallestZoom = 10;
@@ -54,8 +59,11 @@ QString cellBorder(int border) {
     }
 }
 
+// Table cells' padding, pixels of the layout on each side.
+constexpr int kCellPadding = 2;
+
 // The document as the text layout takes it: paragraphs keep their blanks, table columns their widths
-// (twips, 15 to a pixel of the layout).
+// (twips, 15 to a pixel of the layout, the cell's padding and border within them).
 QString htmlOf(const core::PrintDocument& doc, int border) {
     QString html = "<html><body style=\"font-family: sans-serif; font-size: 9pt;\">";
     const QString cellStyle = cellBorder(border);
@@ -65,16 +73,19 @@ QString htmlOf(const core::PrintDocument& doc, int border) {
                 "<p style=\"white-space: pre-wrap; margin: 0;\">" + qs(b.text).toHtmlEscaped() + "&nbsp;</p>";
             continue;
         }
-        html += "<table cellspacing=\"0\" cellpadding=\"2\" style=\"border-collapse: collapse;\">";
+        html += QString("<table cellspacing=\"0\" cellpadding=\"%1\" style=\"border-collapse: collapse;\">")
+                    .arg(kCellPadding);
+        const QString space = b.table.wrap ? "pre-wrap" : "pre";
         for (const auto& row : b.table.rows) {
             html += "<tr>";
             for (std::size_t c = 0; c < row.size(); ++c) {
-                const std::size_t f = std::min(c, b.table.widths.empty() ? 0 : b.table.widths.size() - 1);
-                const int width = b.table.widths.empty() ? 1200 : b.table.widths[f];
-                const bool centred = !b.table.centred.empty() && b.table.centred[f];
-                html += QString("<td width=\"%1\" align=\"%2\" style=\"white-space: pre; %3\">")
-                            .arg(width / 15)
+                const int width = b.table.widths.empty() ? 1200 : b.table.widthOf(c);
+                const bool centred =
+                    !b.table.centred.empty() && b.table.centred[std::min(c, b.table.centred.size() - 1)];
+                html += QString("<td width=\"%1\" align=\"%2\" style=\"white-space: %3; %4\">")
+                            .arg(std::max(1, width / 15 - 2 * kCellPadding - 1))
                             .arg(centred ? "center" : "left")
+                            .arg(space)
                             .arg(cellStyle) +
                         qs(row[c]).toHtmlEscaped() + "</td>";
             }
@@ -83,6 +94,15 @@ QString htmlOf(const core::PrintDocument& doc, int border) {
         html += "</table>";
     }
     return html + "</body></html>";
+}
+
+// The report laid out in a page column columnWidth pixels wide: tables wider than the column are
+// split by their columns first.
+void layOut(QTextDocument& doc, const core::PrintDocument& document, int border, double columnWidth,
+            double height) {
+    doc.setDocumentMargin(0);
+    doc.setHtml(htmlOf(core::fittedToWidth(document, static_cast<int>(columnWidth * 15)), border));
+    doc.setPageSize(QSizeF(columnWidth, height));
 }
 
 QScrollBar* spinBar(QWidget* parent) {
@@ -100,9 +120,19 @@ PrintSetup::PrintSetup(DataModel& model, const core::MainGrids& grids, core::Pro
                        std::string locationName, QWidget* parent)
     : QDialog(parent),
       model_(model),
-      grids_(grids),
+      grids_(&grids),
       prompter_(prompter),
       locationName_(std::move(locationName)) {
+    setUp();
+}
+
+PrintSetup::PrintSetup(DataModel& model, core::Prompter& prompter, core::PrintDocument document,
+                       QWidget* parent)
+    : QDialog(parent), model_(model), prompter_(prompter), given_(std::move(document)) {
+    setUp();
+}
+
+void PrintSetup::setUp() {
     setObjectName("frmSetup");
     setWindowTitle("Print");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -296,7 +326,11 @@ bool PrintSetup::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PrintSetup::buildDocument() {
-    const std::string header = langText(model_, 486);
+    if (given_) {
+        document_ = *given_;
+        return;
+    }
+    const std::string header = langText(model_, kTextProgramTitle);
     switch (model_.PrintKind) {
         case core::kPrintReportFile: {
             const auto file = core::reportFileToPrint(model_, prompter_);
@@ -311,11 +345,11 @@ void PrintSetup::buildDocument() {
             return;
         }
         case core::kPrintCurrentFormulas:
-            document_ = core::formulasDocument(model_, grids_, &model_.ReportText, true, header);
+            document_ = core::formulasDocument(model_, *grids_, &model_.ReportText, true, header);
             return;
         case core::kPrintFormulas: {
             const bool nutrients = prompter_.askYesNo("Do you want Nutrients in the Diets as Well?");
-            document_ = core::formulasDocument(model_, grids_, nullptr, nutrients, header);
+            document_ = core::formulasDocument(model_, *grids_, nullptr, nutrients, header);
             return;
         }
         case core::kPrintMatrix:
@@ -353,7 +387,7 @@ void PrintSetup::fillPaperSizes() {
 void PrintSetup::UpdatePreview() {
     if (updating_) return;
     updating_ = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyCursor busy;
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (cmbDevice->count() == 0) {
         for (const QString& name : QPrinterInfo::availablePrinterNames()) cmbDevice->addItem(name);
@@ -389,7 +423,6 @@ void PrintSetup::UpdatePreview() {
     txtPaperSize[1]->setText(qs(core::ToInches(paper.width() * kTwipsPerInch)));
 
     VSPrinter1->updatePreview();
-    QApplication::restoreOverrideCursor();
     updating_ = false;
 }
 
@@ -418,9 +451,7 @@ void PrintSetup::paint(QPrinter* printer) {
     const double bodyHeight = height - headerHeight;
 
     QTextDocument doc;
-    doc.setDocumentMargin(0);
-    doc.setHtml(htmlOf(document_, border_));
-    doc.setPageSize(QSizeF(columnWidth, bodyHeight));
+    layOut(doc, document_, border_, columnWidth, bodyHeight);
     const int pages = doc.pageCount();
     const QString header = qs(document_.header);
     for (int sheet = 0; sheet * columns_ < pages; ++sheet) {
@@ -439,6 +470,16 @@ void PrintSetup::paint(QPrinter* printer) {
         }
         painter.restore();
     }
+}
+
+double PrintSetup::laidOutWidth(double columnWidth) const {
+    QTextDocument doc;
+    layOut(doc, document_, border_, columnWidth, 1e6);
+    // The widest frame of the layout: a table wider than the column runs past the page's edge.
+    double widest = 0;
+    for (QTextFrame* frame : doc.rootFrame()->childFrames())
+        widest = std::max(widest, doc.documentLayout()->frameBoundingRect(frame).right());
+    return std::max(widest, doc.idealWidth());
 }
 
 void PrintSetup::scrollStep(QScrollBar* bar, QLineEdit* box, int value) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QPrinter>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/data/data_model.h"
@@ -30,6 +31,9 @@ class PrintSetup : public QDialog {
     // location listed as locationName. The report is built once, when the window opens.
     PrintSetup(DataModel& model, const core::MainGrids& grids, core::Prompter& prompter,
                std::string locationName, QWidget* parent = nullptr);
+    // Shows a report another window has built.
+    PrintSetup(DataModel& model, core::Prompter& prompter, core::PrintDocument document,
+               QWidget* parent = nullptr);
     ~PrintSetup() override;
 
     // The entry of the printer list that prints to a PDF file.
@@ -43,6 +47,9 @@ class PrintSetup : public QDialog {
     bool printToPdf(const std::filesystem::path& file);
 
     const core::PrintDocument& document() const { return document_; }
+    // The width (pixels of 96 to the inch) the report takes when laid out in a page column of the
+    // width given, with the window's borders.
+    double laidOutWidth(double columnWidth) const;
     int zoom() const { return zoom_; }
     int pageColumns() const { return columns_; }
     int tableBorder() const { return border_; }
@@ -65,6 +72,7 @@ class PrintSetup : public QDialog {
     void cmdOK_Click();
 
   private:
+    void setUp();
     void buildControls();
     void buildDocument();
     void fillPaperSizes();
@@ -76,8 +84,9 @@ class PrintSetup : public QDialog {
     void setZoom(int zoom);
 
     DataModel& model_;
-    const core::MainGrids& grids_;
+    const core::MainGrids* grids_ = nullptr;
     core::Prompter& prompter_;
+    std::optional<core::PrintDocument> given_;
     std::string locationName_;
     QPrinter printer_{QPrinter::HighResolution};
     core::PrintDocument document_;

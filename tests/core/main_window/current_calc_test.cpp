@@ -293,16 +293,7 @@ TEST_F(CurrentCalcTest, DietsByAgeKeepTheirProgrammeFromRunToRun) {
 }
 
 TEST_F(CurrentCalcTest, CalibrationTabGrowsTheCalibrationFlockInTheUsersUnits) {
-    for (int k = 1; k <= 2; ++k) {
-        g.GridCalibFeed.setTextMatrix(3, k, k == 1 ? "2.0" : "10");
-        g.GridCalibFeed.setTextMatrix(4, k, "3100");
-        g.GridCalibFeed.setTextMatrix(5, k, "21");
-        for (int r = 6; r <= 17; ++r)
-            g.GridCalibFeed.setTextMatrix(r, k, FormatSig4(1.2 * testing::kAaPerLysine[r - 6]));
-    }
-    form.tab = kCalibrationTab;
-    form.TextCalibDiet = "2";
-    form.calibSexChoice = kMales;
+    useCalibrationDiets(kMales);
     m.Units(1) = 1;  // pounds
     form.Text3 = FormatSig4(2.6 * 2.205);
     ASSERT_TRUE(run().completed()) << ::testing::PrintToString(prompter.shown());

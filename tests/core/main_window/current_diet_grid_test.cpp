@@ -120,12 +120,14 @@ TEST_F(DietGridTest, DietSave1TakesEditedRestrictionsAndShowsChangedMinimums) {
 TEST_F(DietGridTest, GridSaveCopiesTheDietsAndTheFormulas) {
     g.GridCurrFeed.setTextMatrix(0, 3, "Finisher");
     g.GridCurrFeed.setTextMatrix(6, 2, "1.21");
-    g.GridCurrFeed.setTextMatrix(7, 2, "past NutCount");  // row 7 > NutCount 6
+    g.GridCurrFeed.setTextMatrix(8, 2, "0.55");            // the last nutrient (item 5) of NutCount 6
+    g.GridCurrFeed.setTextMatrix(9, 2, "past the diets");  // no nutrient row
     g.Gridformula.setTextMatrix(3, 2, "61.2");
     GridSave(g, m);
     EXPECT_EQ(g.gridsaver.textMatrix(0, 3), "Finisher");
     EXPECT_EQ(g.gridsaver.textMatrix(6, 2), "1.21");
-    EXPECT_EQ(g.gridsaver.textMatrix(7, 2), "");
+    EXPECT_EQ(g.gridsaver.textMatrix(8, 2), "0.55") << "the next run compares every nutrient";
+    EXPECT_EQ(g.gridsaver.textMatrix(9, 2), "");
     EXPECT_EQ(g.Gridformsaver.textMatrix(3, 2), "61.2");
 }
 

@@ -178,7 +178,7 @@ TEST(WindowBoxes, ExplanationsOfAThinnedFlockListEveryCatch) {
     EXPECT_NE(weights[1].find("69.76 grams per day"), std::string::npos) << weights[1];
 
     m->EnergyEaten = 12000;
-    EXPECT_EQ(feedToGainText(*m, "3", "1.5").rfind("T125 4000  Cost per Kcal is 0.1250", 0), 0u)
+    EXPECT_EQ(feedToGainText(*m, "3", "1.5").rfind("T125 4000  Cost per 1000 Kcal is 0.1250", 0), 0u)
         << feedToGainText(*m, "3", "1.5");
     EXPECT_EQ(feedToGainText(*m, "0", "1.5").rfind("T125 0 ", 0), 0u) << "no weight: no energy per weight";
 }

@@ -115,7 +115,7 @@ TEST(PrintDocument, FormulasWithTheReportAndTheNutrientsOnRequest) {
     EXPECT_EQ(full.blocks[1].text, "Ingredient Formulas for 2 diets");
     const auto& rows = full.blocks[2].table.rows;
     ASSERT_EQ(rows.size(), 2u + 3u + 5u);
-    EXPECT_EQ(rows[1][0], "Maize with a ver");
+    EXPECT_EQ(rows[1][0], "Maize with a very long name") << "names are printed whole";
     EXPECT_EQ(rows[1][2], "65");
     EXPECT_EQ(rows[3][0], "Nutrients in Diets ");
     EXPECT_EQ(rows[9], (std::vector<std::string>{"Energy", "", "3100"}));

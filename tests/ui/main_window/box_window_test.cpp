@@ -12,7 +12,7 @@
 #include <QWheelEvent>
 
 #include "support/fresh_install.h"
-#include "ui/shell/box_commands.h"
+#include "ui/main_window/box_commands.h"
 
 namespace avistrel::ui {
 namespace {

@@ -20,21 +20,28 @@
 #include "core/data/number_text.h"
 #include "core/data/units.h"
 #include "core/main_window/current_calc.h"
+#include "core/workspace/workspace.h"
 #include "platform/qt/grid_view.h"
+#include "platform/qt/qt_clipboard.h"
+#include "support/core_run.h"
 #include "support/scripted_prompter.h"
 #include "ui/diets/diet_window.h"
 #include "ui/main_window/current_flock_commands.h"
-#include "ui/shell/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace avistrel::ui {
 namespace {
+
+using testing::CoreRun;
 
 namespace fs = std::filesystem;
 
 struct DemoWindow {
     fs::path program;
-    std::unique_ptr<DataModel> model = std::make_unique<DataModel>();
     core::ScriptedPrompter prompter;
+    platform::QtClipboard clipboard;
+    core::Workspace workspace{prompter, clipboard};
+    DataModel* model = &workspace.model();
     std::unique_ptr<MainWindow> window;
 
     DemoWindow() {
@@ -43,8 +50,7 @@ struct DemoWindow {
             fs::temp_directory_path() /
             ("avistrel_ui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(program);
-        window = std::make_unique<MainWindow>(*model, ProgramPaths{AVISTREL_DATA_DIR, program});
-        window->usePrompter(prompter);
+        window = std::make_unique<MainWindow>(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
     }
     ~DemoWindow() {
         window.reset();
@@ -71,27 +77,6 @@ struct DemoWindow {
     CurrentFlockCommands& commands() { return *window->currentFlock; }
 };
 
-// The same Current Calc run by the core on a copy of the window's model, grids and boxes.
-struct CoreRun {
-    std::unique_ptr<DataModel> model;
-    std::unique_ptr<core::MainGrids> grids;
-    core::CurrentFlockValues values;
-    core::ScriptedPrompter prompter;
-    std::unique_ptr<Formulation> lp;
-    core::CurrentFlockForm form;
-    core::CurrentCalcResult result;
-
-    explicit CoreRun(DemoWindow& demo)
-        : model(std::make_unique<DataModel>(*demo.model)),
-          grids(std::make_unique<core::MainGrids>(demo.window->grids)),
-          values(demo.commands().values),
-          lp(std::make_unique<Formulation>(*model)),
-          form(demo.commands().form()) {
-        core::CommandContext ctx{*model, *lp, *grids, values, prompter};
-        result = core::CurrentCalc(ctx, form);
-    }
-};
-
 std::string text(const QLineEdit* box) { return box->text().toStdString(); }
 
 TEST(CurrentCalcWindowTest, NewUserOpensTheDemoDietsAndRunsCurrentCalc) {
@@ -111,7 +96,7 @@ TEST(CurrentCalcWindowTest, NewUserOpensTheDemoDietsAndRunsCurrentCalc) {
     EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(0, 4), "Withdrawal");
     EXPECT_EQ(w.LPCHOICE->currentIndex(), core::kLeastCost);
 
-    const CoreRun expected(demo);
+    const CoreRun expected(*demo.window);
     ASSERT_TRUE(expected.result.completed()) << ::testing::PrintToString(expected.prompter.shown());
 
     w.Command1->click();

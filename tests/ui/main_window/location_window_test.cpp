@@ -15,9 +15,9 @@
 #include "core/data/language.h"
 #include "support/fresh_install.h"
 #include "support/scripted_prompter.h"
-#include "ui/shell/location_commands.h"
-#include "ui/shell/location_delete_dialog.h"
-#include "ui/shell/main_window.h"
+#include "ui/main_window/location_commands.h"
+#include "ui/main_window/location_delete_dialog.h"
+#include "ui/main_window/main_window.h"
 
 namespace avistrel::ui {
 namespace {

@@ -16,8 +16,10 @@
 
 #include "core/data/text_file.h"
 #include "core/main_window/window_settings.h"
+#include "core/workspace/workspace.h"
+#include "platform/qt/qt_clipboard.h"
 #include "support/scripted_prompter.h"
-#include "ui/shell/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace avistrel::ui {
 namespace {
@@ -35,13 +37,14 @@ struct Folder {
 };
 
 struct Started {
-    std::unique_ptr<DataModel> model = std::make_unique<DataModel>();
     core::ScriptedPrompter prompter;
+    platform::QtClipboard clipboard;
+    core::Workspace workspace{prompter, clipboard};
+    DataModel* model = &workspace.model();
     std::unique_ptr<MainWindow> window;
     bool ok = false;
     Started(const fs::path& defaults, const fs::path& program) {
-        window = std::make_unique<MainWindow>(*model, ProgramPaths{defaults, program});
-        window->usePrompter(prompter);
+        window = std::make_unique<MainWindow>(workspace, ProgramPaths{defaults, program});
         ok = window->startUp();
     }
 };

@@ -10,8 +10,8 @@
 
 #include "core/data/text_file.h"
 #include "support/fresh_install.h"
+#include "ui/main_window/menu_commands.h"
 #include "ui/print/print_setup.h"
-#include "ui/shell/menu_commands.h"
 
 namespace avistrel::ui {
 namespace {

@@ -36,6 +36,20 @@ std::string printed(FreshInstall& s, int kind, const char* name) {
 
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// The printed text with the lines of a wrapped cell joined again: a name wrapped within its column
+// is still printed whole.
+std::string joinedLines(std::string text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n') {
+            out += text[i];
+        } else if (out.empty() || out.back() != '-') {
+            out += ' ';
+        }
+    }
+    return out;
+}
+
 TEST(PrintWindowTest, EachKindOfReportPrintsItsText) {
     FreshInstall s("print_kinds");
     s.choose("DemoFarm");
@@ -45,7 +59,7 @@ TEST(PrintWindowTest, EachKindOfReportPrintsItsText) {
     EXPECT_TRUE(holds(matrix, header)) << matrix;
     EXPECT_TRUE(holds(matrix, "DemoFarm  " + langText(*s.model, 251))) << matrix;
     EXPECT_TRUE(holds(matrix, "Price")) << matrix;
-    EXPECT_TRUE(holds(matrix, s.model->IngName(s.model->IngCount))) << matrix;
+    EXPECT_TRUE(holds(joinedLines(matrix), s.model->IngName(s.model->IngCount))) << matrix;
     EXPECT_DOUBLE_EQ(s.model->NutMatrix(1, 1), 100) << "the matrix keeps its amounts";
 
     // The current formulas come after the report text, with the diets' nutrients.
@@ -97,7 +111,10 @@ TEST(PrintWindowTest, PaperLayoutZoomAndPages) {
     emit w.cmbColumns->activated(1);
     EXPECT_EQ(w.pageColumns(), 2);
     ASSERT_TRUE(w.printToPdf(two));
-    EXPECT_LT(pdfPageCount(two), pdfPageCount(one));
+    // The matrix's tables are split to fit the narrower column, so two columns take no more sheets,
+    // and every ingredient is still printed.
+    EXPECT_LE(pdfPageCount(two), pdfPageCount(one));
+    EXPECT_TRUE(holds(joinedLines(pdfText(two)), s.model->IngName(s.model->IngCount)));
 
     w.cmbBorders->setCurrentIndex(4);
     emit w.cmbBorders->activated(4);

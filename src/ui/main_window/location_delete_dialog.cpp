@@ -1,5 +1,5 @@
 // The dialog that deletes every file of a location chosen from the list of locations.
-#include "ui/shell/location_delete_dialog.h"
+#include "ui/main_window/location_delete_dialog.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,5 +1,5 @@
 // The small window that shows the guidance page of one of the main window's tabs.
-#include "ui/shell/help_window.h"
+#include "ui/main_window/help_window.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,7 +20,8 @@ HelpWindow::HelpWindow(int topic, int language, QWidget* parent) : QDialog(paren
     Label1->setObjectName("Label1");
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A click anywhere on the page closes it.
+    Label1->installEventFilter(this);
     auto* scroll = new QScrollArea;
     scroll->setWidget(Label1);
     scroll->setWidgetResizable(true);
@@ -28,6 +29,19 @@ HelpWindow::HelpWindow(int topic, int language, QWidget* parent) : QDialog(paren
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll);
     resize(platform::twipsToPixels(9500, this), platform::twipsToPixels(7000, this));
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
+        close();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void HelpWindow::mouseReleaseEvent(QMouseEvent* event) {
+    QDialog::mouseReleaseEvent(event);
+    close();
 }
 
 void HelpWindow::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,5 @@
 // The main window's tab changes, diet-count spin bars, text boxes and mouse wheel.
-#include "ui/shell/box_commands.h"
+#include "ui/main_window/box_commands.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,13 +20,15 @@
 #include "core/main_window/location_list.h"
 #include "core/main_window/opt_tab.h"
 #include "core/main_window/window_boxes.h"
-#include "ui/shell/main_window.h"
+#include "platform/qt/qt_helpers.h"
+#include "ui/main_window/main_window.h"
 
 namespace avistrel::ui {
 
+using platform::qs;
+
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 std::string str(const QLineEdit* e) { return e->text().toStdString(); }
 
 // The key code and shift state of a key press, as the paste guard reads them.
@@ -127,7 +129,7 @@ void BoxCommands::tabChanged(int tab) {
         w_.Label39->setVisible(false);
         if (TextToDouble(w_.grids.GridCurrFeed.textMatrix(1, 1)) != 0) {
             w_.Command1->setVisible(true);
-            MainWindow::enableIfAvailable(w_.Command1);
+            platform::enableIfAvailable(w_.Command1);
         }
         const bool tall = platform::pixelsToTwips(w_.height(), &w_) > 10300;
         for (QWidget* c :
@@ -160,7 +162,7 @@ void BoxCommands::tabChanged(int tab) {
         w_.TextOptDiet->setText(qs(optDiets));
         if (options.outcome == core::OptionsLoad::Failed) w_.prompter().message(options.message);
         if (options.outcome == core::OptionsLoad::DefaultHeaders) return;
-        MainWindow::enableIfAvailable(w_.Command10);
+        platform::enableIfAvailable(w_.Command10);
     } else if (tab == core::kTestTab) {
         const int wide = platform::twipsToPixels(16410, &w_);
         if (platform::pixelsToTwips(w_.width(), &w_) < 15000) {
@@ -239,7 +241,7 @@ void BoxCommands::textCurrDiet_LostFocus() {
 }
 
 void BoxCommands::textCurrLivewt_LostFocus() {
-    MainWindow::enableIfAvailable(w_.Command1);
+    platform::enableIfAvailable(w_.Command1);
     if (auto line = core::targetReportLine(w_.model(), false, str(w_.textCurrLivewt)))
         w_.model().ReportText += *line;
 }
@@ -249,7 +251,7 @@ void BoxCommands::calibgo() {
     for (const QLineEdit* box : {w_.Text3, w_.Text4, w_.Text5, w_.TextCalibDiet})
         filled = filled && !box->text().trimmed().isEmpty();
     if (filled) {
-        MainWindow::enableIfAvailable(w_.Command4);
+        platform::enableIfAvailable(w_.Command4);
         w_.Command4->setStyleSheet(w_.Command4->isEnabled() ? "background-color: rgb(128, 255, 128)" : "");
     } else {
         w_.Command4->setEnabled(false);

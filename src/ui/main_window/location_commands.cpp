@@ -1,7 +1,7 @@
 // The main window's location commands: the location list and the loading of a chosen location,
 // the calibration and restriction files opened from any folder, the file listing, and the copy and
 // deletion of a location.
-#include "ui/shell/location_commands.h"
+#include "ui/main_window/location_commands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,18 +17,20 @@
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/main_window/location_choice.h"
 #include "core/main_window/location_list.h"
 #include "core/main_window/program_folder.h"
 #include "core/model/body_parts.h"
-#include "ui/shell/location_delete_dialog.h"
-#include "ui/shell/main_window.h"
+#include "platform/qt/qt_helpers.h"
+#include "ui/main_window/location_delete_dialog.h"
+#include "ui/main_window/main_window.h"
 
 namespace avistrel::ui {
 
-namespace {
+using platform::qs;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+namespace {
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;
@@ -52,7 +54,7 @@ LocationCommands::LocationCommands(MainWindow& window) : QObject(&window), w_(wi
     connect(w_.CopyComplex, &QAction::triggered, this, &LocationCommands::CopyComplex_Click);
     connect(w_.Deletefile, &QAction::triggered, this, &LocationCommands::Deletefile_Click);
     for (QAction* a : {w_.Open1, w_.OpenRestrict, w_.ShowFiles, w_.CopyComplex, w_.Deletefile})
-        MainWindow::markAvailable(a);
+        platform::markAvailable(a);
 }
 
 bool LocationCommands::eventFilter(QObject* watched, QEvent* event) {
@@ -61,7 +63,7 @@ bool LocationCommands::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool LocationCommands::isOpenOtherItem(const QString& text) const {
-    return text.toStdString() == langText(w_.model(), 337);
+    return text.toStdString() == langText(w_.model(), kTextOpenLocationElsewhere);
 }
 
 void LocationCommands::AddList1() {
@@ -69,7 +71,7 @@ void LocationCommands::AddList1() {
     const QSignalBlocker quiet(w_.List1);
     w_.List1->clear();
     for (const std::string& name : core::AddList1(w_.model())) w_.List1->addItem(qs(name));
-    w_.List1->addItem(qs(langText(w_.model(), 337)));
+    w_.List1->addItem(qs(langText(w_.model(), kTextOpenLocationElsewhere)));
     w_.List1->setCurrentIndex(-1);
     w_.List1->setEditText(shown);
 }
@@ -133,7 +135,7 @@ void LocationCommands::loadListed(bool reload) {
     w_.Command15->setStyleSheet("background-color: rgb(128, 255, 128)");
     if (shown.showTemperatures) w_.CheckTemp->setChecked(true);
     w_.showtemp();  // the temperature grid's columns were set anew
-    if (shown.dietsRead) MainWindow::enableIfAvailable(w_.Command1);
+    if (shown.dietsRead) platform::enableIfAvailable(w_.Command1);
     if (!shown.notes.empty()) w_.prompter().message(joined(shown.notes));
     w_.statusBar()->showMessage(qs(m.LocationFolder + m.LocationName), 5000);
 }

@@ -1,6 +1,6 @@
 // The main window's menu items and small command buttons that lead to a print, a file, a question or
 // another command.
-#include "ui/shell/menu_commands.h"
+#include "ui/main_window/menu_commands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,9 +21,12 @@
 #include "core/data/text_file.h"
 #include "core/main_window/current_calc.h"
 #include "core/main_window/menu_commands.h"
+#include "core/print/print_document.h"
+#include "platform/qt/qt_helpers.h"
+#include "ui/main_window/guide_window.h"
+#include "ui/main_window/location_commands.h"
+#include "ui/main_window/main_window.h"
 #include "ui/print/print_setup.h"
-#include "ui/shell/location_commands.h"
-#include "ui/shell/main_window.h"
 
 namespace avistrel::ui {
 
@@ -41,7 +44,14 @@ MenuCommands::MenuCommands(MainWindow& window) : QObject(&window), w_(window) {
     };
     connect(w_.PrintCurr, &QAction::triggered, this, [print] { print(core::kPrintCurrentFormulas); });
     connect(w_.CurrReport, &QAction::triggered, this, [this, print] {
-        w_.model().PrintFileName = w_.model().ReportFileName;
+        // The file is settled before the print window opens: a cancelled choice opens nothing.
+        DataModel& m = w_.model();
+        const std::string printFile = m.PrintFileName;
+        m.PrintFileName = m.ReportFileName;
+        if (!core::reportFileToPrint(m, w_.prompter())) {
+            m.PrintFileName = printFile;
+            return;
+        }
         print(core::kPrintReportFile);
     });
     connect(w_.ExistReport, &QAction::triggered, this, [this] {
@@ -86,12 +96,12 @@ MenuCommands::MenuCommands(MainWindow& window) : QObject(&window), w_(window) {
              w_.PrintCurr, w_.CurrReport, w_.ExistReport, w_.MatPrint, w_.CMDPrintForm, w_.DIetFile,
              w_.SetWithdrawal, w_.PricedeBird, w_.ResetGrid, w_.SaveExcel, w_.farmdist, w_.HelpClk, w_.EnzUse,
              w_.CommandSAveNew, w_.Option1, w_.Option2})
-        MainWindow::markAvailable(o);
+        platform::markAvailable(o);
 }
 
 void MenuCommands::followRoutedCommands() {
     // Save runs Save All Current; Label43 runs Run Optimization.
-    if (!w_.CommandSaveCurr->property("notAvailable").toBool()) MainWindow::markAvailable(w_.Save1);
+    if (!platform::isNotAvailable(w_.CommandSaveCurr)) platform::markAvailable(w_.Save1);
 }
 
 bool MenuCommands::eventFilter(QObject* watched, QEvent* event) {
@@ -127,14 +137,19 @@ void MenuCommands::farmdist_Click() {
 
 void MenuCommands::HelpClk_Click() {
     const DataModel& m = w_.model();
-    for (const char* name : {"help/index.html", "HelpAvistrel.html", "HelpAvistrel.chm"}) {
-        const std::filesystem::path file = findFileCaseInsensitive(m.ProgramFolder, name);
-        if (FileExists(file)) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdU16String(file.u16string())));
-            return;
-        }
+    const auto guide = core::userGuideFile(m);
+    if (!guide) {
+        w_.prompter().message("The help file HelpAvistrel is not in " + m.ProgramFolder);
+        return;
     }
-    w_.prompter().message("The help file HelpAvistrel is not in " + m.ProgramFolder);
+    if (guide->extension() == ".chm") {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdU16String(guide->u16string())));
+        return;
+    }
+    // One guide window at a time, on the page of the language in use.
+    for (GuideWindow* open : w_.findChildren<GuideWindow*>()) open->close();
+    auto* window = new GuideWindow(*guide, &w_);
+    window->show();
 }
 
 void MenuCommands::EnzUse_Click() {

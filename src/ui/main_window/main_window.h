@@ -3,16 +3,18 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/data/data_model.h"
 #include "core/main_window/diet_grid.h"
 #include "core/main_window/main_grids.h"
+#include "core/workspace/main_window_access.h"
+#include "core/workspace/workspace.h"
 #include "platform/qt/grid_view.h"
-#include "platform/qt/qt_clipboard.h"
-#include "platform/qt/qt_prompter.h"
 
 class QAction;
 class QCheckBox;
@@ -33,6 +35,8 @@ class BoxCommands;
 class LocationCommands;
 class MenuCommands;
 class CurrentFlockCommands;
+class ReportCommands;
+class HelpWindow;
 
 // Where the program finds its files.
 struct ProgramPaths {
@@ -41,18 +45,31 @@ struct ProgramPaths {
 };
 
 // Every control carries its name both as a public member and as its objectName, so that the
-// windows and commands built on this window reach them either way. Commands that open windows not
-// yet in the program are disabled and say so in their tool tip (markNotAvailable); whoever adds
-// such a window enables the control again (markAvailable).
-class MainWindow : public QMainWindow {
+// window's own command objects and the tests reach them either way. Other windows never do: they
+// take what they need from the workspace and from core::MainWindowAccess, which this window
+// implements. Commands that open windows not yet in the program are disabled and say so in their
+// tool tip (platform::markNotAvailable); whoever adds such a window enables the control again
+// (platform::markAvailable).
+class MainWindow : public QMainWindow, public core::MainWindowAccess {
     Q_OBJECT
 
   public:
-    MainWindow(DataModel& model, ProgramPaths paths, QWidget* parent = nullptr);
+    // The workspace outlives the window.
+    MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The load step. False when the program cannot go on (the user has been told why); the caller
-    // then ends the program without showing the window.
+    // ---- What other windows read and set here (core::MainWindowAccess) ----
+    core::CurrentFlockForm readForm() const override;
+    void showForm(const core::CurrentFlockForm& form) override;
+    int currentTab() const override;
+    void showTab(int tab) override;
+    void widenCurrentDiets(int twips) override;
+    void runCurrentCalc() override;
+    void showStatus(const std::string& text) override;
+
+    // The load step: core::startProgram, with this window's steps at their places. False when the
+    // program cannot go on (the user has been told why); the caller then ends the program without
+    // showing the window.
     bool startUp();
 
     // The program's one way out: saves the window settings and closes every window. Runs once;
@@ -62,32 +79,33 @@ class MainWindow : public QMainWindow {
 
     // Captions, tool tips and lists from the language table, and the window state that goes with them.
     void formsetup();
+    // The entries of the caption tables that the last formsetup found no control for (a test
+    // requires none).
+    const std::vector<std::string>& captionMisses() const { return captionMisses_; }
     // Shows the temperature grid or the formula grid beside the current diets, as CheckTemp says.
     void showtemp();
-    // Public helpers other windows use.
+    // Helpers of this window's own command objects.
     void MarkCellChangeable(core::Grid& grid, int row, int col);
     void FillList(const QString& item, QComboBox* list);
     void CenterForm(QWidget* form);
 
-    static void markNotAvailable(QObject* control);
-    static void markAvailable(QObject* control);
-    // Enables a command unless it waits for a window that is not in the program yet.
-    static void enableIfAvailable(QWidget* control);
-
-    DataModel& model() { return model_; }
-    core::Prompter& prompter() { return *prompter_; }
-    // Messages and questions go through prompter from now on (tests script them).
-    void usePrompter(core::Prompter& prompter) { prompter_ = &prompter; }
-    core::Clipboard& clipboard() { return clipboard_; }
+    // The workspace and its parts, for this window's own command objects.
+    core::Workspace& workspace() { return workspace_; }
+    DataModel& model() { return workspace_.model(); }
+    core::Prompter& prompter() { return workspace_.prompter(); }
+    core::Clipboard& clipboard() { return workspace_.clipboard(); }
     const ProgramPaths& paths() const { return paths_; }
 
     // ---- Commands kept in their own units ----
     LocationCommands* locationCommands = nullptr;
     BoxCommands* boxCommands = nullptr;
     MenuCommands* menuCommands = nullptr;
+    // The report, run comparison and About windows.
+    ReportCommands* reportCommands = nullptr;
 
     // ---- Window state ----
-    core::MainGrids grids;
+    // The workspace's grids, which this window's views show.
+    core::MainGrids& grids;
     core::Grid* ActiveGrid = nullptr;
     int ColWidthCurrFeed = 0;
     int ColWidthFormula = 0;
@@ -190,6 +208,9 @@ class MainWindow : public QMainWindow {
             *SplitThin = nullptr, *FlockDensity = nullptr, *DietDilution = nullptr, *LeastCost = nullptr,
             *PDFREAD = nullptr, *EnglishChoice = nullptr, *PortChoice = nullptr, *ImportOFM = nullptr,
             *EnzUse = nullptr, *HelpClk = nullptr, *About = nullptr;
+    // The guidance page open, if any.
+    HelpWindow* helpWindow() const;
+
     // Pop-up menu of the grids
     QAction *CopyAll = nullptr, *CopyHot = nullptr, *Clear = nullptr, *aPaste = nullptr, *ResetGrid = nullptr,
             *SaveExcel = nullptr;
@@ -200,18 +221,24 @@ class MainWindow : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void buildTab0(QWidget* tab);
-    void buildTab1(QWidget* tab);
-    void buildTab2(QWidget* tab);
-    void buildTab3(QWidget* tab);
+    class StartUp;
+
+    // One builder per tab, each in its own file (calibration_tab.cpp, current_flock_tab.cpp,
+    // optimisation_tab.cpp, test_ingredient_tab.cpp), and the menus (menus.cpp).
+    void buildCalibrationTab(QWidget* tab);
+    void buildCurrentFlockTab(QWidget* tab);
+    void buildOptimisationTab(QWidget* tab);
+    void buildTestIngredientTab(QWidget* tab);
     void buildMenus();
     void wireGrids();
     void wireCommands();
     void markLaterCommands();
-    void setCaption(const char* control, const QString& text);
     void fillLists();
     void applyLayoutRules();
-    void showHelp(int topic);
+    // Shows the guidance page of topic, ticking its option while the page is open; any page open
+    // before is closed.
+    void showHelp(int topic, QRadioButton* option);
+    void closeHelp();
     void showPopup(core::Grid* grid, QAction* extra);
     void onCurrFeedAfterEdit(int row, int col);
     void onCurrFeedDoubleClick(int row, int col);
@@ -219,14 +246,14 @@ class MainWindow : public QMainWindow {
     void sayNotAvailable(const QString& what);
     std::filesystem::path programFile(const char* name) const;
 
+    core::Workspace& workspace_;
     DataModel& model_;
     ProgramPaths paths_;
-    platform::QtPrompter qtPrompter_;
-    core::Prompter* prompter_ = &qtPrompter_;
-    platform::QtClipboard clipboard_;
     QWidget* currentGridsArea_ = nullptr;
+    std::vector<std::string> captionMisses_;
     bool ended_ = false;
     bool started_ = false;
+    QPointer<HelpWindow> help_;
 };
 
 }  // namespace avistrel::ui

@@ -1,0 +1,62 @@
+// The report window's text face and its commands.
+#include "core/reports/report_window.h"
+
+#include <algorithm>
+
+#include "core/data/language.h"
+#include "core/data/number_text.h"
+#include "core/data/text_ids.h"
+#include "core/main_window/current_calc.h"
+
+namespace avistrel::core {
+
+std::string writeReport2(const DataModel& m, std::string_view TextBox2) {
+    auto breed = [&m](int b) { return m.BreedNames(std::clamp(b, 0, decltype(m.BreedNames)::upper())); };
+    std::string t = "Calibration Values for " + breed(m.BreedMale) + breed(m.BreedFemale) + "\t";
+    t += TextBox2;
+    t += "\nSex\tInital Wt, g\tTime Effect\tMax Wt, kg\tLinear Growth\n";
+    t += "\tB0\t\tB1\t\tB2\t\tB3\n";
+    const char* sexes[3] = {"", "Males", "Females"};
+    for (int s = kMales; s <= kFemales; ++s) {
+        t += sexes[s];
+        t += '\t';
+        for (int p = 0; p <= 3; ++p) {
+            if (p > 0) t += "\t\t";
+            t += formatNumber(m.GrowthParam(s, p), "#.####0");
+        }
+        t += '\n';
+    }
+    t += "Energy Adjustment Males\t" + FormatSig5(m.MaintAdj(1)) + "\n";
+    t += "Energy Adjustment Females\t" + FormatSig5(m.MaintAdj(2)) + "\n";
+    return t;
+}
+
+ReportTextFace reportTextFace(const DataModel& m, int mainTab, std::string_view TextBox2) {
+    ReportTextFace face;
+    face.caption = langText(m, kTextCurrentReport);
+    face.flockReport = mainTab == kCurrentFlockTab;
+    face.text = face.flockReport ? m.ReportText : writeReport2(m, TextBox2);
+    return face;
+}
+
+void CMDReport_Click(DataModel& m) { m.ReportKind = kReportTextFace; }
+
+void Command8_Click(DataModel& m) { m.ReportKind = kReportTextFace; }
+
+void clearReport(DataModel& m, ReportTextFace& face) {
+    m.ReportText.clear();
+    face.text.clear();
+}
+
+void addComment(DataModel& m, ReportTextFace& face, const std::optional<std::string>& answer) {
+    face.text += answer.value_or("");
+    face.text += "\n\n";
+    if (face.flockReport) m.ReportText = face.text;
+}
+
+void copyReportText(const ReportTextFace& face, Clipboard& clipboard) {
+    clipboard.clear();
+    clipboard.setText(face.text);
+}
+
+}  // namespace avistrel::core

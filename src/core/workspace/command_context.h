@@ -1,0 +1,33 @@
+// What the main window's commands work on and keep between clicks: the model, the formulation, the
+// main grids, their kept values and the prompter.
+#pragma once
+
+#include "core/data/data_model.h"
+#include "core/formulation/diet_formulation.h"
+#include "core/grid/prompter.h"
+#include "core/workspace/main_grids.h"
+
+namespace avistrel::core {
+
+// The current-diet grid's values as of the first Current Calc (diet 1..5 by item 0..NutCount):
+// the base against which changed cells are recoloured. Empty until that first run.
+using GridBaselineTable = Dbl<kMaxDiet, kMaxNut>;
+
+// Values the main window keeps for its commands between clicks.
+struct CurrentFlockValues {
+    double WithdrawalDays = 0;       // how long the last feed is fed before sale; 0 none
+    GridBaselineTable GridBaseline;  // the current-diet grid as of the first Current Calc
+    int EnzTestStep = 0;             // step of the test-ingredient analysis
+    int FormulaRowCount = 0;         // ingredient rows of the formula grid
+};
+
+// Everything a main-window command works on.
+struct CommandContext {
+    DataModel& m;
+    Formulation& lp;
+    MainGrids& grids;
+    CurrentFlockValues& values;
+    Prompter& prompter;
+};
+
+}  // namespace avistrel::core

@@ -1,0 +1,47 @@
+// What the windows opened from the main window read and set on it, as one small interface: the
+// main window implements it, a test fakes it.
+#pragma once
+
+#include <string>
+
+#include "core/data/function_ref.h"
+#include "core/workspace/main_form.h"
+
+namespace avistrel::core {
+
+// The main window as the other windows and its commands see it. Its grids are not here: they are
+// the workspace's (Workspace::grids()), and a window fills or reads them there. Whatever else a
+// window needs of the main window gets a named method here, never a reach into its widgets.
+class MainWindowAccess {
+  public:
+    virtual ~MainWindowAccess() = default;
+
+    // The main window's boxes and choices (growth target, live weight, age and feed results, diet
+    // counts, location names, the cost choice, the tab shown) as its commands read them.
+    virtual CurrentFlockForm readForm() const = 0;
+    // Shows what a command left in the form: the boxes, the choices and the look of the results.
+    virtual void showForm(const CurrentFlockForm& form) = 0;
+
+    // The tab shown: kCalibrationTab, kCurrentFlockTab, kOptimisationTab or kTestTab.
+    virtual int currentTab() const = 0;
+    virtual void showTab(int tab) = 0;
+
+    // The current-diet grid takes at least this width (twips), and never less than its diets need.
+    virtual void widenCurrentDiets(int twips) = 0;
+
+    // Runs Current Calc as its button does, so that the results shown follow what a window changed.
+    virtual void runCurrentCalc() = 0;
+
+    // A short note in the main window's status line (a file written, a command not available yet).
+    virtual void showStatus(const std::string& text) = 0;
+};
+
+// Runs work on the main window's form: the boxes are read before and shown after, as every command
+// on the main window's state does it.
+inline void withForm(MainWindowAccess& window, FunctionRef<void(CurrentFlockForm&)> work) {
+    CurrentFlockForm form = window.readForm();
+    work(form);
+    window.showForm(form);
+}
+
+}  // namespace avistrel::core

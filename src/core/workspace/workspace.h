@@ -1,0 +1,75 @@
+// The program's workspace: the data model, the engines, the main grids, the prompter and the
+// clipboard, owned in one place for the program's life and handed to every window and command.
+#pragma once
+
+#include <memory>
+
+#include "core/data/data_model.h"
+#include "core/formulation/diet_formulation.h"
+#include "core/formulation/optimiser_search.h"
+#include "core/formulation/response_surface.h"
+#include "core/grid/clipboard.h"
+#include "core/grid/prompter.h"
+#include "core/workspace/command_context.h"
+#include "core/workspace/main_grids.h"
+
+namespace avistrel::core {
+
+// Everything the windows and their commands share. One workspace lives as long as the program
+// (app/main.cpp makes it; a test makes its own): a window takes a reference to it, or to the few
+// parts it uses, in its constructor, and never borrows them from another window.
+//
+// The prompter and the clipboard are the two seams to the user and the desktop: the program plugs
+// in the toolkit's (platform::QtPrompter, platform::QtClipboard), a test a scripted prompter and a
+// memory clipboard (tests/support). The workspace holds references to them; they must outlive it.
+class Workspace {
+  public:
+    Workspace(Prompter& prompter, Clipboard& clipboard);
+    ~Workspace();
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    // Every shared value of the program (the locations, diets, matrix, flock and results).
+    DataModel& model() { return *model_; }
+    const DataModel& model() const { return *model_; }
+
+    // The main window's grids, shown and hidden, as plain cell tables. Windows that fill or read
+    // the main window's diets, formulas or results work on these, never on the main window's views.
+    MainGrids& grids() { return *grids_; }
+    const MainGrids& grids() const { return *grids_; }
+
+    // Messages and questions to the user, and the clipboard's text.
+    Prompter& prompter() { return *prompter_; }
+    Clipboard& clipboard() { return *clipboard_; }
+    // Messages and questions go through this prompter from now on (a test scripts them).
+    void usePrompter(Prompter& prompter) { prompter_ = &prompter; }
+
+    // The engines. Each keeps its buffers between runs, so that a run allocates nothing.
+    // Least-cost formulation of the diets (the LP solver and its arrays).
+    Formulation& formulation() { return *formulation_; }
+    // The optimiser's simplex search (Run Optimization, the calibration fit, the savings report).
+    OptimiserSearch& search() { return *search_; }
+    // The response surface the optimiser predicts from, its coefficients loaded.
+    ResponseSurface& surface() { return *surface_; }
+
+    // What the main window's commands keep between clicks (withdrawal time, the first Current
+    // Calc's diets, the formula grid's rows).
+    CurrentFlockValues& flockValues() { return flockValues_; }
+
+    // Everything a main-window command works on, from this workspace.
+    CommandContext commandContext() {
+        return CommandContext{*model_, *formulation_, *grids_, flockValues_, *prompter_};
+    }
+
+  private:
+    std::unique_ptr<DataModel> model_;
+    std::unique_ptr<MainGrids> grids_;
+    std::unique_ptr<Formulation> formulation_;
+    std::unique_ptr<OptimiserSearch> search_;
+    std::unique_ptr<ResponseSurface> surface_;
+    CurrentFlockValues flockValues_;
+    Prompter* prompter_;
+    Clipboard* clipboard_;
+};
+
+}  // namespace avistrel::core

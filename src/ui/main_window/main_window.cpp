@@ -1,0 +1,356 @@
+// The program's main window: its four tabs, grids, boxes, buttons and menus, its start-up and its
+// one way out.
+#include "ui/main_window/main_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <algorithm>
+
+#include "core/data/language.h"
+#include "core/data/location_files.h"
+#include "core/data/number_text.h"
+#include "core/data/text_file.h"
+#include "core/data/text_ids.h"
+#include "core/grid/grid_commands.h"
+#include "core/main_window/captions.h"
+#include "core/main_window/grid_events.h"
+#include "core/main_window/layout.h"
+#include "core/main_window/program_start.h"
+#include "core/main_window/start_up.h"
+#include "core/main_window/window_settings.h"
+#include "platform/qt/captions.h"
+#include "platform/qt/locale_info.h"
+#include "platform/qt/qt_helpers.h"
+#include "ui/main_window/box_commands.h"
+#include "ui/main_window/current_flock_commands.h"
+#include "ui/main_window/location_commands.h"
+#include "ui/main_window/menu_commands.h"
+#include "ui/reports/report_commands.h"
+
+namespace avistrel::ui {
+
+using platform::qs;
+
+MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* parent)
+    : QMainWindow(parent),
+      grids(workspace.grids()),
+      workspace_(workspace),
+      model_(workspace.model()),
+      paths_(std::move(paths)) {
+    setObjectName("Vavuriz");
+    setWindowTitle("Avistrel");
+    AV_NAMED(SSTab1, QTabWidget, this);
+    setCentralWidget(SSTab1);
+    const char* tabNames[4] = {"Calibration of Location", "Current Flock", "Optimization",
+                               "Ingredient Testing"};
+    QWidget* tabs[4];
+    for (int i = 0; i < 4; ++i) {
+        tabs[i] = new QWidget;
+        SSTab1->addTab(tabs[i], tabNames[i]);
+    }
+    buildCalibrationTab(tabs[0]);
+    buildCurrentFlockTab(tabs[1]);
+    buildOptimisationTab(tabs[2]);
+    buildTestIngredientTab(tabs[3]);
+    buildMenus();
+    wireGrids();
+    wireCommands();
+    markLaterCommands();
+    locationCommands = new LocationCommands(*this);
+    boxCommands = new BoxCommands(*this);
+    menuCommands = new MenuCommands(*this);
+    currentFlock = new CurrentFlockCommands(workspace_, *this);
+    reportCommands = new ReportCommands(workspace_, *this);
+    statusBar();
+    GridCalibFeed->viewport()->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() {
+    // The window hides while everything its handlers reach still exists; then the grid views let go
+    // of the grids, which are gone before the views are.
+    hide();
+    for (auto* view : findChildren<platform::GridView*>()) view->setGrid(nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up and shutdown
+
+std::filesystem::path MainWindow::programFile(const char* name) const {
+    return findFileCaseInsensitive(paths_.program, name);
+}
+
+// The window's steps of start-up, at the places core::startProgram gives them.
+class MainWindow::StartUp : public core::StartUpWindow {
+  public:
+    explicit StartUp(MainWindow& w) : w_(w) {}
+
+    void showStartLook() override {
+        // Controls that start hidden or moved.
+        for (QWidget* c :
+             std::initializer_list<QWidget*>{w_.TextProfitperBird, w_.Command16, w_.CheckAA, w_.TextTestKvo,
+                                             w_.Label27, w_.commandShadow, w_.cmdPlotFeed, w_.cmdPlotFeed1})
+            c->setVisible(false);
+        // Notices of a state that is off until a location, a dilution, an enzyme or a run turns it on.
+        for (QWidget* c : std::initializer_list<QWidget*>{
+                 w_.LabelCalibDilut, w_.LabelDilution, w_.LabelDiluteOpt, w_.Label32, w_.LabelWorkPlot,
+                 w_.Labelworking, w_.LabelEnz1, w_.Label37, w_.LabelThin, w_.LblOptThin, w_.LblOptThin1})
+            c->setVisible(false);
+        w_.Command20->setText("Save Outcome");
+        w_.Command20->setVisible(false);
+        w_.LabelRestrict->setVisible(false);
+        // The commands on a location's diets and matrix come with the first location chosen.
+        for (QWidget* c : std::initializer_list<QWidget*>{w_.Command5, w_.Command7, w_.CmdDiet1, w_.Command14,
+                                                          w_.Command15, w_.LPCHOICE})
+            c->setVisible(false);
+        w_.CommandCaP->setVisible(true);
+        w_.Gridformula->setVisible(false);
+        w_.CMDPrintForm->setVisible(false);
+        w_.PlotRange->setVisible(true);
+        w_.CheckFormula->setVisible(false);
+        w_.GridCalibNo->setVisible(false);
+        w_.Label36->setVisible(false);
+    }
+
+    void note(const std::string& text, int seconds) override {
+        w_.statusBar()->showMessage(qs(text), seconds * 1000);
+    }
+
+    void applyLanguage() override { w_.formsetup(); }
+
+    void applySettings(const core::WindowSettings& settings) override {
+        w_.ChangeMarkColour = core::rgb(255, 128, 128);
+        w_.ColWidthCurrFeed = settings.colWidthCurrFeed;
+        w_.ColWidthFormula = settings.colWidthFormula;
+        const DataModel& m = w_.model_;
+        w_.CheckColor->setChecked(m.WindowOptions(1) != 0);
+        switch (m.WindowOptions(2)) {
+            case 0:
+                w_.Check2->setChecked(false);
+                w_.Check3->setChecked(false);
+                break;
+            case 1:
+                w_.Check2->setChecked(true);
+                w_.Check3->setChecked(false);
+                break;
+            case 2:
+                w_.Check3->setChecked(true);
+                w_.Check2->setChecked(false);
+                break;
+            default:
+                break;
+        }
+    }
+
+    // The list offers the folder's locations; none is chosen until the user picks one.
+    void listLocations() override { w_.locationCommands->AddList1(); }
+
+    void showGrids() override {
+        w_.LabelCalibTHIN->setVisible(false);
+        // The optimisation table is never narrower than its columns.
+        w_.GridOpt->setMinimumWidth(w_.GridOpt->columnsWidth());
+        w_.SSTab1->setCurrentIndex(core::kCalibrationTab);
+        w_.CheckTemp->setChecked(false);
+        w_.showtemp();
+    }
+
+    void finish() override {
+        const DataModel& m = w_.model_;
+        w_.List2->clear();
+        w_.List2->addItem(qs(langText(m, kTextFlockAge)));
+        w_.List2->addItem(qs(langText(m, kTextFeedAmount)));
+        w_.List2->setCurrentIndex(1);
+
+        core::MainGrids& g = w_.grids;
+        core::StoreGridColumnWidth(g.GridCurrFeed, 0, w_.ColWidthCurrFeed);
+        int calibWidth = w_.ColWidthCurrFeed;
+        core::StoreGridColumnWidth(g.GridCalibFeed, 0, calibWidth);
+        core::StoreGridColumnWidth(g.Gridformula, 1, w_.ColWidthFormula);
+
+        w_.CommandCarcYield->setVisible(false);
+        w_.SSTab1->setCurrentIndex(core::kCalibrationTab);
+        w_.TextProfitperBird->setVisible(false);
+        // The design size; a screen too small for it, or a layout that needs more, wins.
+        QSize size(platform::twipsToPixels(16000, &w_), platform::twipsToPixels(10000, &w_));
+        size = size.expandedTo(w_.minimumSizeHint());
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            size = size.boundedTo(screen->availableGeometry().size());
+        w_.resize(size);
+        w_.CenterForm(&w_);
+        w_.menuCommands->followRoutedCommands();
+    }
+
+  private:
+    MainWindow& w_;
+};
+
+bool MainWindow::startUp() {
+    core::StartUpPlace place;
+    place.defaults = paths_.defaults;
+    place.program = paths_.program;
+    place.localeName = platform::GetInfo(platform::kLocaleNativeLanguageName);
+    place.shortDateFormat = platform::GetInfo(platform::kLocaleShortDate);
+    place.decimalPoint = platform::localeDecimalPoint();
+    StartUp steps(*this);
+    if (!core::startProgram(workspace_, place, steps)) {
+        EndProgram(-1);
+        return false;
+    }
+    started_ = true;
+    return true;
+}
+
+void MainWindow::formsetup() {
+    DataModel& m = model_;
+    grids.GridCalibFeed.setColWidth(0, 1200);
+    if (core::languageHasCaptions(m.Language)) {
+        LanguageChange->setTitle(qs(core::languageMenuCaption(m.Language)));
+        captionMisses_ = platform::applyCaptions(*this, SSTab1, core::languageCaptions(),
+                                                 [&](int text) { return qs(langText(m, text)); });
+        for (const std::string& miss : platform::applyCaptions(*this, core::fixedCaptions()))
+            captionMisses_.push_back(miss);
+        LabelDietChange->setVisible(false);
+        fillLists();
+        if (m.FlockSize == 0) m.FlockSize = 1000;
+        TextFlockSize->setText(" " + QString::number(m.FlockSize));
+    }
+    SSTab1->setCurrentIndex(1);
+    SSTab1->setVisible(true);
+    cmdAA->setVisible(false);
+    CommandSave->setVisible(false);
+    Command1->setEnabled(false);
+    Command4->setEnabled(false);
+    fillLists();
+    core::setTemperatureGridHeadings(grids, m);
+    grids.GridCurrTemp.setColWidth(0, 500);
+    grids.GridCurrTemp.setColWidth(1, 700);
+    // FinalWeight is in kilograms after a growout but in the user's unit after a location was read:
+    // once the window is up, the weight shown (and grown to) stays as it is.
+    if (!started_) textCurrLivewt->setText(qs(FormatSig4(m.FinalWeight)));
+    TextCurrFG->setText(qs(langText(m, kTextRunCurrentCalc)));
+    // Files saved from now on are labelled in the language chosen.
+    SetSettingsLabels(m);
+    grids.GridCurrTemp.setRows(20);
+    grids.GridCurrTemp.setCols(2);
+    grids.GridCurrTemp.setColWidth(0, 500);
+    grids.GridCurrTemp.setColWidth(1, 700);
+}
+
+void MainWindow::fillLists() {
+    const DataModel& m = model_;
+    for (const core::ListItems& l : core::languageLists()) {
+        auto* box = findChild<QComboBox*>(l.control);
+        if (!box) continue;
+        const QSignalBlocker quiet(box);
+        box->clear();
+        for (int t : l.texts) box->addItem(qs(langText(m, t)));
+    }
+    List2->setVisible(false);
+    ComboCurrSex->setCurrentIndex(std::clamp(m.FlockSex, 0, 2));
+    combotarget->setCurrentIndex(0);
+}
+
+void MainWindow::showtemp() {
+    const bool temps = CheckTemp->isChecked();
+    GridCurrTemp->setVisible(temps);
+    Gridformula->setVisible(!temps || Gridformula->isVisible());
+    const int tab = platform::pixelsToTwips(SSTab1->width(), this);
+    const core::CurrentGridWidths w = core::showtempWidths(tab, temps);
+    // The current diets take the width their columns need, so that none of them is cut off; the
+    // formulas take the rest where the window has it.
+    GridCurrFeed->setMaximumWidth(std::max(200, GridCurrFeed->widthForColumns(model_.DietCount)));
+    Gridformula->setMaximumWidth(std::max(
+        {platform::twipsToPixels(w.formula, this), 200, Gridformula->widthForColumns(model_.DietCount + 4)}));
+    GridCurrTemp->setFixedWidth(GridCurrTemp->columnsWidth());
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    applyLayoutRules();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The calibration diets share the grid's width beyond the caption column.
+    if (watched == GridCalibFeed->viewport() && event->type() == QEvent::Resize) {
+        const int width = platform::gridPixelsToTwips(GridCalibFeed->viewport()->width(), GridCalibFeed);
+        // The rule leaves 1140 twips to the caption column; one shown wider to fit its captions
+        // takes its own width.
+        const int captions = platform::gridPixelsToTwips(GridCalibFeed->columnWidth(0), GridCalibFeed);
+        const int each = core::calibFeedColumnWidth(width - std::max(captions - 1140, 0));
+        for (int c = 1; c <= 6 && c < grids.GridCalibFeed.cols(); ++c)
+            grids.GridCalibFeed.setColWidth(c, std::max(each, 600));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::applyLayoutRules() {
+    const core::MainLayout l =
+        core::mainLayout(platform::pixelsToTwips(width(), this), platform::pixelsToTwips(height(), this));
+    if (started_) {
+        TextProfitperBird->setVisible(l.profitShown);
+        LabelProfitperBird->setVisible(l.profitShown);
+    }
+    model_.HelpTopic = 5;
+    showtemp();
+}
+
+void MainWindow::MarkCellChangeable(core::Grid& grid, int row, int col) {
+    core::MarkCellChangeable(grid, row, col);
+}
+
+void MainWindow::FillList(const QString& item, QComboBox* list) { list->addItem(item); }
+
+void MainWindow::CenterForm(QWidget* form) {
+    const QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    form->move(area.left() + (area.width() - form->frameGeometry().width()) / 2,
+               area.top() + (area.height() - form->frameGeometry().height()) / 2);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    EndProgram(-1);
+    event->accept();
+}
+
+void MainWindow::EndProgram(int) {
+    if (ended_) return;
+    ended_ = true;
+    core::storeColumnWidth(grids.GridCurrFeed, 0, ColWidthCurrFeed);
+    core::storeColumnWidth(grids.Gridformula, 1, ColWidthFormula);
+    if (started_ && height() > 0 && width() > 0) {
+        core::WindowSettings s;
+        s.height = platform::pixelsToTwips(frameGeometry().height(), this);
+        s.width = platform::pixelsToTwips(frameGeometry().width(), this);
+        s.checkColor = CheckColor->isChecked() ? 1 : 0;
+        s.ratioOption = core::ratioOptionOf(Check2->isChecked(), Check3->isChecked());
+        s.colWidthCurrFeed = ColWidthCurrFeed;
+        s.colWidthFormula = ColWidthFormula;
+        s.nutNameFile = model_.NutNameFile;
+        try {
+            core::writeWindowSettings(std::filesystem::path(paths_.program) / core::kWindowSettingsFileName,
+                                      s);
+        } catch (const FileError& e) {
+            prompter().message(e.what());
+        }
+    }
+    // Every other window goes first, then this one.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != this) {
+            w->hide();
+            w->close();
+        }
+    }
+    hide();
+}
+
+}  // namespace avistrel::ui

@@ -1,0 +1,111 @@
+// The main window as the other windows and its commands see it: its boxes and choices read into the
+// core's form and shown from it, its tab, its current-diet grid's width, Current Calc and its status
+// line.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include "platform/qt/qt_helpers.h"
+#include "ui/main_window/current_flock_commands.h"
+#include "ui/main_window/main_window.h"
+
+namespace avistrel::ui {
+
+using platform::qs;
+
+namespace {
+
+std::string text(const QLineEdit* box) { return box->text().toStdString(); }
+
+void setText(QLineEdit* box, const std::string& value) {
+    if (box->text().toStdString() != value) box->setText(qs(value));
+}
+
+void setIndex(QComboBox* box, int index) {
+    if (box->currentIndex() == index || index >= box->count()) return;
+    const QSignalBlocker quiet(box);
+    box->setCurrentIndex(index);
+}
+
+}  // namespace
+
+core::CurrentFlockForm MainWindow::readForm() const {
+    const MainWindow& w = *this;
+    core::CurrentFlockForm f;
+    f.tab = w.SSTab1->currentIndex();
+    f.targetChoice = w.combotarget->currentIndex();
+    f.costChoice = w.LPCHOICE->currentIndex();
+    f.calibSexChoice = std::max(w.comboCalibSex->currentIndex(), 0);
+    f.windowTall = platform::pixelsToTwips(w.height(), &w) > 10300;
+    f.textCurrLivewt = text(w.textCurrLivewt);
+    f.Text6 = text(w.Text6);
+    f.TextCurrFG = text(w.TextCurrFG);
+    f.Text8 = text(w.Text8);
+    f.TextProfitperBird = text(w.TextProfitperBird);
+    f.TextCostperTon = text(w.TextCostperTon);
+    f.textCurrDiet = text(w.textCurrDiet);
+    f.TextFlockSize = text(w.TextFlockSize);
+    f.Text3 = text(w.Text3);
+    f.Text5 = text(w.Text5);
+    f.Text7 = text(w.Text7);
+    f.TextCalibDiet = text(w.TextCalibDiet);
+    f.List1 = w.List1->currentText().toStdString();
+    f.Text2 = text(w.Text2);
+    f.TextBox2 = text(w.TextBox2);
+    f.costPerTonShown = !w.TextCostperTon->isHidden();
+    f.shadowPricesShown = !w.commandShadow->isHidden();
+    f.printFormulasShown = !w.CMDPrintForm->isHidden();
+    f.calcEnabled = w.Command1->isEnabled();
+    f.requirementsShown = !w.Commandrequirements->isHidden();
+    return f;
+}
+
+void MainWindow::showForm(const core::CurrentFlockForm& f) {
+    MainWindow& w = *this;
+    setIndex(w.combotarget, f.targetChoice);
+    setIndex(w.LPCHOICE, f.costChoice);
+    setText(w.textCurrLivewt, f.textCurrLivewt);
+    setText(w.Text6, f.Text6);
+    setText(w.TextCurrFG, f.TextCurrFG);
+    setText(w.Text8, f.Text8);
+    setText(w.TextProfitperBird, f.TextProfitperBird);
+    setText(w.TextCostperTon, f.TextCostperTon);
+    setText(w.textCurrDiet, f.textCurrDiet);
+    setText(w.TextFlockSize, f.TextFlockSize);
+    setText(w.Text3, f.Text3);
+    setText(w.Text5, f.Text5);
+    setText(w.Text7, f.Text7);
+    setText(w.TextCalibDiet, f.TextCalibDiet);
+    setText(w.Text2, f.Text2);
+    if (f.liveWeightGreyed) w.textCurrLivewt->setStyleSheet("background-color: rgb(240, 240, 240)");
+    for (QWidget* box :
+         {static_cast<QWidget*>(w.TextCostperTon), static_cast<QWidget*>(w.TextProfitperBird),
+          static_cast<QWidget*>(w.LabelCostperTon), static_cast<QWidget*>(w.LabelProfitperBird)})
+        box->setVisible(f.costPerTonShown);
+    if (f.poundsCostCaption) w.LabelCostperTon->setText(model_.Language == 1 ? "Costa/Ton" : "Cost/Ton");
+    w.commandShadow->setVisible(f.shadowPricesShown);
+    w.CMDPrintForm->setVisible(f.printFormulasShown);
+    if (f.resultsMarked) w.Command19->setStyleSheet("background-color: rgb(128, 255, 128)");
+    w.Command1->setEnabled(f.calcEnabled);
+    w.Commandrequirements->setVisible(f.requirementsShown);
+    w.FormulaRowCount = workspace_.flockValues().FormulaRowCount;
+}
+
+int MainWindow::currentTab() const { return SSTab1->currentIndex(); }
+
+void MainWindow::showTab(int tab) { SSTab1->setCurrentIndex(tab); }
+
+void MainWindow::widenCurrentDiets(int twips) {
+    GridCurrFeed->setMaximumWidth(std::max(platform::twipsToPixels(twips, GridCurrFeed),
+                                           GridCurrFeed->widthForColumns(model_.DietCount)));
+}
+
+void MainWindow::runCurrentCalc() { currentFlock->Command1_Click(); }
+
+void MainWindow::showStatus(const std::string& text) { statusBar()->showMessage(qs(text), 5000); }
+
+}  // namespace avistrel::ui

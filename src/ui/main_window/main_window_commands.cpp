@@ -1,0 +1,208 @@
+// The main window's own small commands (the grids' pop-up menu, the language menu, the help options,
+// the display options) and the commands whose window is not in the program yet.
+#include <QAction>
+#include <QCheckBox>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <filesystem>
+
+#include "core/grid/grid_commands.h"
+#include "core/main_window/start_up.h"
+#include "platform/qt/qt_helpers.h"
+#include "ui/main_window/help_window.h"
+#include "ui/main_window/main_window.h"
+
+namespace avistrel::ui {
+
+void MainWindow::wireCommands() {
+    connect(BailOut, &QAction::triggered, this, [this] { close(); });
+    connect(CopyAll, &QAction::triggered, this, [this] {
+        if (ActiveGrid) core::copyAllToClipboard(*ActiveGrid, clipboard());
+    });
+    connect(CopyHot, &QAction::triggered, this, [this] {
+        if (ActiveGrid) core::GridKeyDown(*ActiveGrid, core::kKeyC, core::kCtrlKey, clipboard());
+    });
+    connect(Clear, &QAction::triggered, this, [this] {
+        if (ActiveGrid) core::ClearGridSelection(*ActiveGrid);
+    });
+    connect(aPaste, &QAction::triggered, this, [this] {
+        if (ActiveGrid) core::PasteClipboardToGrid(*ActiveGrid, core::kKeyV, core::kCtrlKey, clipboard());
+    });
+    connect(EnglishChoice, &QAction::triggered, this, [this] {
+        if (std::filesystem::exists(programFile("English.txt"))) {
+            model_.Language = 0;
+            setWindowTitle("AvistrelTest in English");
+            core::languageChanged(grids, model_);
+            formsetup();
+        }
+    });
+    connect(PortChoice, &QAction::triggered, this, [this] {
+        if (std::filesystem::exists(programFile("Portug.txt"))) {
+            model_.Language = 1;
+            setWindowTitle("Avistrel em Português");
+            core::languageChanged(grids, model_);
+            formsetup();
+        }
+    });
+    // The help options show the page of their tab while they are ticked; unticking one, clicking
+    // the page or going to another tab closes it.
+    const std::pair<QRadioButton*, int> helps[] = {
+        {OptionHelp, 0}, {OptionHelp1, 1}, {OptionHelp2, 3}, {OptionHelp3, 2}};
+    for (auto [option, topic] : helps) {
+        connect(option, &QRadioButton::clicked, this, [this, option, topic](bool ticked) {
+            if (ticked)
+                showHelp(topic, option);
+            else
+                closeHelp();
+        });
+    }
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { closeHelp(); });
+    // Toggled, not clicked: setting the boxes by code at start-up must run the same handling.
+    connect(CheckTemp, &QCheckBox::toggled, this, [this] { showtemp(); });
+    connect(CheckColor, &QCheckBox::toggled, this,
+            [this](bool on) { ChangeMarkColour = on ? core::rgb(255, 128, 128) : core::rgb(255, 255, 255); });
+    // The three ratio boxes exclude each other.
+    for (QCheckBox* box : {Check2, Check3, Check5}) {
+        connect(box, &QCheckBox::toggled, this, [this, box](bool on) {
+            if (!on) return;
+            for (QCheckBox* other : {Check2, Check3, Check5})
+                if (other != box) other->setChecked(false);
+        });
+    }
+    connect(CheckFormula, &QCheckBox::toggled, this, [this](bool on) {
+        grids.Gridformula.setEditable(on);
+        Gridformula->setGrid(&grids.Gridformula);
+    });
+    auto* plotKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+    plotKey->setContext(Qt::WindowShortcut);
+    connect(plotKey, &QShortcut::activated, this,
+            [this] { cmdPlotFeed1->setVisible(cmdPlotFeed1->isHidden()); });
+}
+
+// Every command whose window or computation is not in the program yet.
+void MainWindow::markLaterCommands() {
+    QObject* later[] = {Command4,
+                        CommandSave,
+                        CommandSAveNew,
+                        Command6,
+                        Command8,
+                        CmdCalibReload,
+                        CommandCalibWts,
+                        CommandMaleFem,
+                        CommandCarcYield,
+                        Command1,
+                        Command14,
+                        Command15,
+                        Command7,
+                        Command5,
+                        CommandSaveCurr,
+                        Command2,
+                        CmdIng,
+                        CmdDiet1,
+                        cmdAA,
+                        CmdAdjust,
+                        CmdPlot1,
+                        CmdKeepTrack,
+                        CMDReport,
+                        CMDPrintForm,
+                        cmdPlotFeed1,
+                        cmdPlotFeed,
+                        commandShadow,
+                        CommandCaP,
+                        CommandEnzyme2,
+                        CommandRest1,
+                        Commandrequirements,
+                        commandReCalc,
+                        CommandOpt,
+                        Command9,
+                        Command12,
+                        Command13,
+                        Command10,
+                        Command11,
+                        Command17,
+                        CmdTrans,
+                        Command3,
+                        cmdDilution,
+                        Command16,
+                        CommandEnzymeRun,
+                        CMDDiet2,
+                        CommandEnzTest,
+                        Command18,
+                        Command19,
+                        Command20,
+                        Command21,
+                        CheckAA,
+                        Check1,
+                        Check4,
+                        CheckAge,
+                        CheckCarc,
+                        Checkkvo,
+                        Option1,
+                        Option2,
+                        Open1,
+                        CopyComplex,
+                        Save1,
+                        PrintCurr,
+                        Optprint,
+                        CurrReport,
+                        ExistReport,
+                        MatPrint,
+                        Deletefile,
+                        ShowFiles,
+                        DIetFile,
+                        OpenRestrict,
+                        MatCopy,
+                        EnAAPr,
+                        MillHaul,
+                        ChickCost,
+                        SetWithdrawal,
+                        PricedeBird,
+                        AAIgnore,
+                        CarcValue,
+                        PlotRange,
+                        SeeRatio,
+                        SetRatio,
+                        CarcWt,
+                        Daily1,
+                        AALimit,
+                        farmdist,
+                        SplitThin,
+                        FlockDensity,
+                        DietDilution,
+                        LeastCost,
+                        PDFREAD,
+                        ImportOFM,
+                        EnzUse,
+                        HelpClk,
+                        About,
+                        ResetGrid,
+                        SaveExcel};
+    for (QObject* o : later) platform::markNotAvailable(o);
+}
+
+void MainWindow::sayNotAvailable(const QString& what) {
+    statusBar()->showMessage(what + ": " + platform::kNotAvailable, 5000);
+}
+
+void MainWindow::showHelp(int topic, QRadioButton* option) {
+    closeHelp();
+    model_.HelpTopic = topic;
+    help_ = new HelpWindow(topic, model_.Language, this);
+    option->setChecked(true);
+    // However the page goes, its option is no longer ticked.
+    connect(help_, &QDialog::finished, option, [option] { option->setChecked(false); });
+    help_->show();
+}
+
+void MainWindow::closeHelp() {
+    if (help_) help_->close();
+}
+
+HelpWindow* MainWindow::helpWindow() const { return help_; }
+
+}  // namespace avistrel::ui

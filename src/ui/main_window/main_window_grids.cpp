@@ -1,0 +1,231 @@
+// The main window's grids: their views wired to the workspace's grids, and what their edits, keys,
+// clicks and pop-up menu do.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "core/data/restriction_tables.h"
+#include "core/data/text_file.h"
+#include "core/grid/grid_commands.h"
+#include "core/main_window/formula_grid.h"
+#include "core/main_window/grid_events.h"
+#include "core/main_window/menu_commands.h"
+#include "core/main_window/opt_tab.h"
+#include "core/main_window/restriction_listing.h"
+#include "platform/qt/qt_helpers.h"
+#include "ui/main_window/current_flock_commands.h"
+#include "ui/main_window/main_window.h"
+
+namespace avistrel::ui {
+
+using platform::qs;
+
+void MainWindow::wireGrids() {
+    struct Shown {
+        platform::GridView* view;
+        core::Grid* grid;
+        bool sharedKeys;
+        bool popup;
+    };
+    const Shown shown[] = {
+        {GridCalibFeed, &grids.GridCalibFeed, true, true},
+        {gridCalibTemp, &grids.gridCalibTemp, true, false},
+        {GridCalibNo, &grids.GridCalibNo, false, true},
+        {GridCurrFeed, &grids.GridCurrFeed, true, true},
+        {GridCurrTemp, &grids.GridCurrTemp, true, false},
+        {Gridformula, &grids.Gridformula, true, true},
+        {GridOpt, &grids.GridOpt, true, true},
+        {GridEnzIngred, &grids.GridEnzIngred, true, true},
+        {Gridoutcome, &grids.Gridoutcome, false, true},
+    };
+    for (const Shown& s : shown) {
+        s.view->setGrid(s.grid);
+        if (s.sharedKeys) s.view->useSharedKeys(&clipboard());
+        core::Grid* grid = s.grid;
+        connect(s.view, &platform::GridView::focused, this, [this, grid] { ActiveGrid = grid; });
+        if (s.popup) {
+            QAction* extra = grid == &grids.GridCalibFeed || grid == &grids.GridCurrFeed ? ResetGrid
+                             : grid == &grids.Gridoutcome                                ? SaveExcel
+                                                                                         : nullptr;
+            connect(s.view, &platform::GridView::mouseDown, this,
+                    [this, grid, extra](int button, int, int, int) {
+                        ActiveGrid = grid;
+                        if (button == 2) showPopup(grid, extra);
+                    });
+        }
+    }
+
+    // Calibration diets
+    connect(GridCalibFeed, &platform::GridView::keyDown, this, [this](int key, int shift) {
+        if (key == 77 && shift == core::kCtrlKey) {  // Ctrl+M: the calibration numbers
+            GridCalibFeed->consumeKey();
+            core::ShowCalibNumbers(grids.GridCalibNo, model_);
+            GridCalibNo->setMaximumWidth(platform::gridTwipsToPixels(5300, GridCalibNo));
+            GridCalibNo->setVisible(true);
+        }
+    });
+    connect(GridCalibFeed, &platform::GridView::afterEdit, this, [this](int, int col) {
+        core::calibFeedAfterEdit(model_, col);
+        Command7->setEnabled(true);
+    });
+    connect(GridCalibNo, &platform::GridView::cellDoubleClicked, this, [this](int row, int) {
+        if (row == 7) {
+            sayNotAvailable("Storing the calibration numbers");
+        } else {
+            grids.GridCalibNo.setEditable(true);
+            GridCalibNo->setVisible(!GridCalibNo->isVisible());
+        }
+    });
+
+    // Current diets
+    connect(GridCurrFeed, &platform::GridView::focused, this, [this] {
+        core::toggleCurrFeedHeader(grids.GridCurrFeed, model_, currFeedHeaderFixed);
+        LabelRestrict->setVisible(true);
+        grids.GridCurrFeed.setToolTipText(core::currFeedToolTip(model_, grids.GridCurrFeed.row()));
+    });
+    connect(GridCurrFeed, &platform::GridView::rowColChanged, this, [this] {
+        grids.GridCurrFeed.setToolTipText(core::currFeedToolTip(model_, grids.GridCurrFeed.row()));
+    });
+    connect(GridCurrFeed, &platform::GridView::keyDown, this, &MainWindow::onCurrFeedKey);
+    connect(GridCurrFeed, &platform::GridView::afterEdit, this, &MainWindow::onCurrFeedAfterEdit);
+    connect(GridCurrFeed, &platform::GridView::cellDoubleClicked, this, &MainWindow::onCurrFeedDoubleClick);
+    connect(GridCurrFeed, &platform::GridView::columnWidthChanged, this, [this](int) {
+        if (core::storeColumnWidth(grids.GridCurrFeed, 0, ColWidthCurrFeed)) LabelRestrict->setVisible(false);
+    });
+
+    // Weekly temperatures
+    connect(GridCurrTemp, &platform::GridView::afterEdit, this,
+            [this](int row, int col) { core::currTempAfterEdit(grids.GridCurrTemp, model_, row, col); });
+
+    // Formulas
+    connect(Gridformula, &platform::GridView::cellDoubleClicked, this, [this](int row, int col) {
+        if (auto text = core::formulaLimitsText(grids.Gridformula, model_, row, col))
+            prompter().message(*text);
+    });
+    connect(Gridformula, &platform::GridView::afterEdit, this, [this](int row, int col) {
+        if (row <= FormulaRowCount) {
+            core::formulaIngredientEdit(grids.Gridformula, model_, row, col);
+            core::updateIngMin(grids.Gridformula, model_, row, col);
+        } else if (row == FormulaRowCount + 1) {
+            grids.Gridformula.select(row, col, row, col);
+            grids.Gridformula.setFixedCols(formulaRecalculated ? 0 : 2);
+        } else if (row == FormulaRowCount + 2) {
+            core::formula_recalc(grids, model_);
+            formulaRecalculated = true;
+        } else if (row == FormulaRowCount + 3) {
+            sayNotAvailable("The diet display window");
+        }
+    });
+    connect(Gridformula, &platform::GridView::columnWidthChanged, this,
+            [this](int) { core::storeColumnWidth(grids.Gridformula, 1, ColWidthFormula); });
+
+    // Optimisation table
+    auto optFocus = [this] {
+        bool ok = false;
+        const int shown = TextOptDiet->text().trimmed().toInt(&ok);
+        core::optFocus(grids.GridOpt, model_, ok ? shown : 0, prompter());
+    };
+    connect(GridOpt, &platform::GridView::focused, this, optFocus);
+    connect(GridOpt, &platform::GridView::afterEdit, this, [this, optFocus](int row, int col) {
+        if (col == 2)
+            optFocus();
+        else
+            core::optAfterEdit(grids.GridOpt, model_, row, col, prompter());
+    });
+
+    // Analysis results: only Ctrl+T, which switches editing on and off.
+    connect(Gridoutcome, &platform::GridView::keyDown, this, [this](int key, int shift) {
+        if (key == 84 && shift == core::kCtrlKey) {
+            grids.Gridoutcome.setEditable(!grids.Gridoutcome.editable());
+            Gridoutcome->setGrid(&grids.Gridoutcome);
+        }
+        if (shift & (core::kCtrlKey | core::kShiftKey)) Gridoutcome->consumeKey();
+    });
+    connect(Gridoutcome, &platform::GridView::cellDoubleClicked, this, [this](int row, int col) {
+        if (auto hint = core::outcomeHint(row, col)) prompter().message(*hint);
+    });
+}
+
+void MainWindow::showPopup(core::Grid* grid, QAction* extra) {
+    ActiveGrid = grid;
+    if (extra) extra->setVisible(true);
+    Popup1->exec(QCursor::pos());
+    if (extra) extra->setVisible(false);
+}
+
+void MainWindow::onCurrFeedKey(int key, int shift) {
+    switch (core::currFeedKey(key, shift)) {
+        case core::CurrFeedKey::None:
+            return;
+        case core::CurrFeedKey::PrintRestrictions:
+            try {
+                core::PrintRestrictVals(model_);
+                statusBar()->showMessage(qs("Listings written: " + model_.LocationName + ".rst, .shd"), 5000);
+            } catch (const FileError& e) {
+                prompter().message(e.what());
+            }
+            break;
+        case core::CurrFeedKey::ShowPath:
+            prompter().message("Current Path - " + model_.LocationFolder);
+            break;
+        case core::CurrFeedKey::FixHeader:
+            currFeedHeaderFixed = true;
+            grids.GridCurrFeed.setFixedRows(1);
+            break;
+        case core::CurrFeedKey::WriteXminWithMessage:
+        case core::CurrFeedKey::WriteXmin:
+            try {
+                core::WriteXminFile(model_);
+                if (core::currFeedKey(key, shift) == core::CurrFeedKey::WriteXminWithMessage)
+                    prompter().message("Created XMIN.TXT");
+            } catch (const FileError& e) {
+                prompter().message(e.what());
+            }
+            break;
+    }
+    GridCurrFeed->consumeKey();
+}
+
+void MainWindow::onCurrFeedAfterEdit(int row, int col) {
+    core::CurrFeedEditContext ctx;
+    ctx.givenCosts = LPCHOICE->currentIndex() == 1;
+    ctx.proteinRatio = Check2->isChecked();
+    ctx.lysineRatio = Check3->isChecked();
+    ctx.methionineRatio = Check5->isChecked();
+    ctx.today = QDate::currentDate().toString("MM/dd/yy").toStdString();
+    const core::CurrFeedEditFollowUp f = core::currFeedAfterEdit(grids, model_, row, col, ctx);
+    if (f.untickProteinRatio) Check2->setChecked(false);
+    if (f.dietDelta) ApplyDietDelta(model_, *f.dietDelta);
+    if (f.checkGrid) core::checkgrid(grids.GridCurrFeed, model_, GridBaseline);
+    if (f.enableSaveDiets) Command7->setEnabled(true);
+    if (f.adjustAminoAcids || f.ratioDiet) sayNotAvailable("Adjusting the amino acids of the diet");
+}
+
+void MainWindow::onCurrFeedDoubleClick(int row, int col) {
+    const core::CurrFeedDoubleClick d =
+        core::currFeedDoubleClick(grids, model_, row, col, Label6->text().toStdString());
+    using Kind = core::CurrFeedDoubleClick::Kind;
+    switch (d.kind) {
+        case Kind::Nothing:
+            break;
+        case Kind::Message:
+            prompter().message(d.text);
+            break;
+        case Kind::OptimiseAminoAcids:
+            if (prompter().askYesNo(d.text)) currentFlock->reportRestrictionSavings(d.diet);
+            break;
+        case Kind::CostBreakdown:
+        case Kind::NutrientBreakdown:
+            sayNotAvailable("The restriction window");
+            break;
+    }
+}
+
+}  // namespace avistrel::ui

@@ -1,0 +1,71 @@
+// The main window's commands that open the report, run comparison and About windows.
+#include "ui/reports/report_commands.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/reports/report_window.h"
+#include "platform/qt/qt_helpers.h"
+#include "ui/main_window/main_window.h"
+#include "ui/reports/about_window.h"
+#include "ui/reports/report_window.h"
+#include "ui/reports/run_comparison_window.h"
+
+namespace avistrel::ui {
+
+namespace {
+
+void bringUp(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace
+
+ReportCommands::ReportCommands(core::Workspace& workspace, MainWindow& window)
+    : QObject(&window), workspace_(workspace), window_(window) {
+    setObjectName("ReportCommands");
+    MainWindow& w = window_;
+    connect(w.CMDReport, &QPushButton::clicked, this, &ReportCommands::CMDReport_Click);
+    connect(w.Command8, &QPushButton::clicked, this, &ReportCommands::Command8_Click);
+    connect(w.CmdKeepTrack, &QPushButton::clicked, this, &ReportCommands::CmdKeepTrack_Click);
+    connect(w.About, &QAction::triggered, this, &ReportCommands::About_Click);
+    for (QObject* o : std::initializer_list<QObject*>{w.CMDReport, w.Command8, w.CmdKeepTrack, w.About})
+        platform::markAvailable(o);
+}
+
+ReportWindow& ReportCommands::reportWindow() {
+    if (!report_) report_ = new ReportWindow(workspace_, &window_);
+    return *report_;
+}
+
+void ReportCommands::showReport() {
+    ReportWindow& report = reportWindow();
+    report.showReport(window_.currentTab(), window_.TextBox2->text().toStdString());
+    bringUp(&report);
+}
+
+void ReportCommands::CMDReport_Click() {
+    core::CMDReport_Click(workspace_.model());
+    showReport();
+}
+
+void ReportCommands::Command8_Click() {
+    core::Command8_Click(workspace_.model());
+    showReport();
+}
+
+void ReportCommands::CmdKeepTrack_Click() {
+    if (!tracking_) tracking_ = new RunComparisonWindow(workspace_, &window_);
+    tracking_->Form_Load();
+    bringUp(tracking_);
+}
+
+void ReportCommands::About_Click() {
+    if (!about_) about_ = new AboutWindow(workspace_.model(), &window_);
+    bringUp(about_);
+}
+
+}  // namespace avistrel::ui

@@ -1,0 +1,124 @@
+// The language menu on a fresh installation: Português puts the window's captions, menus, lists,
+// grid headings, help pages and the labels of the files it saves in Portuguese, English puts them
+// back.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "support/fresh_install.h"
+#include "ui/main_window/help_window.h"
+
+namespace avistrel::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FreshInstall;
+
+struct Shown {
+    const char* what;
+    std::function<std::string(MainWindow&)> read;
+    std::string english;
+    std::string portuguese;
+};
+
+// The page the first help option opens; the page is closed again as the user closes it, which
+// unticks the option for the next look.
+std::string helpPage(MainWindow& w) {
+    w.OptionHelp->click();
+    HelpWindow* page = w.helpWindow();
+    if (!page) return "(no help window)";
+    const QString text = page->Label1->text();
+    page->close();
+    return text.left(30).toStdString();
+}
+
+const Shown kShown[] = {
+    {"language menu", [](MainWindow& w) { return w.LanguageChange->title().toStdString(); }, "Language",
+     "Língua"},
+    {"file menu", [](MainWindow& w) { return w.File1->title().toStdString(); }, "&Files", "&Arquivo"},
+    {"open entry", [](MainWindow& w) { return w.Open1->text().toStdString(); }, "&Open a Location",
+     "&Abrir um Local"},
+    {"Current Calc button", [](MainWindow& w) { return w.Command1->text().toStdString(); }, "Current Calc.",
+     "Cálculo Atual"},
+    {"current flock tab", [](MainWindow& w) { return w.SSTab1->tabText(1).toStdString(); }, "Current Flock",
+     "Lote Atual"},
+    {"sex list", [](MainWindow& w) { return w.ComboCurrSex->itemText(2).toStdString(); }, "Females",
+     "Fêmeas"},
+    {"target list", [](MainWindow& w) { return w.combotarget->itemText(0).toStdString(); }, "Live Weight",
+     "Peso Vivo"},
+    {"temperature heading", [](MainWindow& w) { return w.grids.GridCurrTemp.textMatrix(0, 0); }, "Week",
+     "Sem."},
+    {"diet grid label", [](MainWindow& w) { return w.grids.GridCurrFeed.textMatrix(3, 0); }, "Feed Amount",
+     "Qtde. Ração"},
+    {"calibration grid label", [](MainWindow& w) { return w.grids.GridCalibFeed.textMatrix(5, 0); },
+     "Protein", "Proteína"},
+    {"optimisation heading", [](MainWindow& w) { return w.grids.GridOpt.textMatrix(0, 2); }, "Optimize",
+     "Otimizar"},
+    // Files saved from now on carry their labels in the language chosen.
+    {"settings-file label", [](MainWindow& w) { return w.model().SettingsLabels2(1); }, "Flock Sex",
+     "Sexo do Lote"},
+    {"help page", helpPage, "This is the first step in accu", " Este é o primeiro passo para "},
+};
+
+void expectLanguage(MainWindow& w, bool portuguese) {
+    for (const Shown& s : kShown) EXPECT_EQ(s.read(w), portuguese ? s.portuguese : s.english) << s.what;
+}
+
+TEST(LanguageWindowTest, PortugueseOnAFreshInstallAndBackToEnglish) {
+    FreshInstall s("language");
+    MainWindow& w = *s.window;
+    EXPECT_TRUE(fs::exists(s.program / "KvoData1.mdb"));
+    EXPECT_TRUE(fs::exists(s.program / "Portug.txt"));
+    {
+        SCOPED_TRACE("at start");
+        expectLanguage(w, false);
+    }
+
+    w.PortChoice->trigger();
+    EXPECT_EQ(s.model->Language, 1);
+    EXPECT_EQ(w.windowTitle(), "Avistrel em Português");
+    {
+        SCOPED_TRACE("Português");
+        expectLanguage(w, true);
+    }
+    // A location chosen now reads in Portuguese too; the diets' values are the location's.
+    s.choose("DemoFarm");
+    {
+        SCOPED_TRACE("Português, DemoFarm");
+        expectLanguage(w, true);
+    }
+    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(0, 0), "Nome Dieta");
+
+    w.EnglishChoice->trigger();
+    EXPECT_EQ(s.model->Language, 0);
+    EXPECT_EQ(w.windowTitle(), "AvistrelTest in English");
+    {
+        SCOPED_TRACE("back to English");
+        expectLanguage(w, false);
+    }
+    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(0, 0), "Diet Name");
+    EXPECT_TRUE(s.prompter.shown().empty()) << ::testing::PrintToString(s.prompter.shown());
+}
+
+TEST(LanguageWindowTest, PortugueseNeedsItsLanguageFile) {
+    FreshInstall s("language_without_file");
+    MainWindow& w = *s.window;
+    fs::remove(s.program / "Portug.txt");
+    const QString title = w.windowTitle();
+    w.PortChoice->trigger();
+    EXPECT_EQ(s.model->Language, 0);
+    EXPECT_EQ(w.windowTitle(), title);
+    expectLanguage(w, false);
+}
+
+}  // namespace
+}  // namespace avistrel::ui

@@ -1,0 +1,199 @@
+// The report, run comparison and About windows through the main window's own handlers: three
+// Current Calcs on the demo location with a diet changed between them, the comparison and the report
+// checked against the same runs made by the core; then copy, reset, comments and print.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <memory>
+#include <string>
+
+#include "core/data/language.h"
+#include "core/data/number_text.h"
+#include "core/main_window/current_calc.h"
+#include "core/main_window/run_comparison.h"
+#include "core/reports/report_window.h"
+#include "platform/qt/grid_view.h"
+#include "support/core_run.h"
+#include "support/fresh_install.h"
+#include "ui/diets/diet_window.h"
+#include "ui/main_window/current_flock_commands.h"
+#include "ui/print/print_setup.h"
+#include "ui/reports/about_window.h"
+#include "ui/reports/report_commands.h"
+#include "ui/reports/report_window.h"
+#include "ui/reports/run_comparison_window.h"
+
+namespace avistrel::ui {
+namespace {
+
+using testing::CoreRun;
+using testing::FreshInstall;
+
+void expectSameTexts(const core::Grid& shown, const core::Grid& expected, const char* what) {
+    ASSERT_EQ(shown.rows(), expected.rows()) << what;
+    for (int r = 0; r < expected.rows(); ++r)
+        for (int c = 0; c < expected.cols(); ++c)
+            EXPECT_EQ(shown.textMatrix(r, c), expected.textMatrix(r, c)) << what << " " << r << ", " << c;
+}
+
+std::vector<std::string> column(const core::Grid& g, int c) {
+    std::vector<std::string> values;
+    for (int r = 1; r < g.rows(); ++r) values.push_back(g.textMatrix(r, c));
+    return values;
+}
+
+// The demo location chosen, its diets taken in order, the flock costed as given.
+void demoReady(FreshInstall& s) {
+    MainWindow& w = *s.window;
+    s.choose("DemoFarm");
+    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+    w.Command15->click();
+    ASSERT_NE(w.currentFlock->dietWindow(), nullptr);
+    w.currentFlock->dietWindow()->Command4->click();
+    w.LPCHOICE->setCurrentIndex(core::kGivenCosts);
+}
+
+TEST(ReportWindowsTest, ThreeRunsWithADietChangedShowInTheComparisonAndTheReport) {
+    FreshInstall s("ThreeRunsReport");
+    MainWindow& w = *s.window;
+    demoReady(s);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const DataModel& m = *s.model;
+
+    std::vector<std::string> runs[3];
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        if (run > 0) {
+            // The user raises the energy of diet run + 1.
+            core::Grid& feed = w.grids.GridCurrFeed;
+            feed.setTextMatrix(core::kEnergyRow, run + 1,
+                               FormatSig4(feed.valueMatrix(core::kEnergyRow, run + 1) + 150));
+        }
+        const CoreRun expected(w);
+        ASSERT_TRUE(expected.result.completed()) << ::testing::PrintToString(expected.prompter.shown());
+        w.Command1->click();
+        ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed())
+            << ::testing::PrintToString(s.prompter.shown());
+        expectSameTexts(w.grids.FrmTrack.griddiff, expected.grids->griddiff, "comparison");
+        EXPECT_EQ(m.ReportText, expected.model->ReportText);
+        runs[run] = column(w.grids.griddiff, core::kCurrentRun);
+    }
+    EXPECT_TRUE(s.prompter.shown().empty()) << ::testing::PrintToString(s.prompter.shown());
+    EXPECT_NE(runs[1], runs[0]);
+    EXPECT_NE(runs[2], runs[1]);
+
+    // Keep Track shows the three runs and the initial one.
+    w.CmdKeepTrack->click();
+    RunComparisonWindow* track = w.reportCommands->runComparisonWindow();
+    ASSERT_NE(track, nullptr);
+    EXPECT_TRUE(track->isVisible());
+    const core::Grid& shown = *track->griddiff->grid();
+    EXPECT_EQ(column(shown, core::kCurrentRun), runs[2]);
+    EXPECT_EQ(column(shown, core::kPreviousRun), runs[1]);
+    EXPECT_EQ(column(shown, core::kRunBefore), runs[0]);
+    EXPECT_EQ(column(shown, core::kInitialRun), runs[0]);
+    EXPECT_EQ(shown.textMatrix(2, core::kCurrentRun), w.textCurrLivewt->text().toStdString());
+    EXPECT_FALSE(track->Label3->isHidden());
+    // The previous diets are the second run's; diet 3's energy, changed since, is marked.
+    const core::Grid& previous = *track->gridprevdiet->grid();
+    const int energy = core::kEnergyRow - core::kPriceRow;
+    EXPECT_EQ(previous.cellBackColour(energy, 3), core::kChangedDietColour);
+    EXPECT_EQ(previous.cellBackColour(energy, 2), core::kWhite);
+    EXPECT_EQ(track->GridInitDiet->grid()->textMatrix(1, 1), w.grids.GridInitDiet.textMatrix(1, 1));
+
+    track->Command2->click();
+    const std::string copied = w.clipboard().text().value_or("");
+    EXPECT_EQ(std::count(copied.begin(), copied.end(), '\n'), core::kComparisonRows - 1);
+    EXPECT_NE(copied.find(shown.textMatrix(0, 0) + "\t"), std::string::npos);
+
+    PrintSetup* print = track->CmdPrint_Click();
+    ASSERT_NE(print, nullptr);
+    EXPECT_NE(print->document().plainText().find(runs[2][1]), std::string::npos);
+    print->close();
+
+    track->Command1->click();
+    EXPECT_EQ(column(shown, core::kInitialRun), runs[2]) << "the reset makes the last run initial";
+
+    // View Report shows the flock report as the core built it.
+    w.CMDReport->click();
+    ReportWindow& report = w.reportCommands->reportWindow();
+    EXPECT_TRUE(report.isVisible());
+    EXPECT_EQ(report.Text1->toPlainText().toStdString(), m.ReportText);
+    EXPECT_EQ(report.windowTitle().toStdString(), langText(m, 87));
+    s.prompter.expectInput(core::kCommentPrompt, std::string("threonine estimated"));
+    report.Command4->click();
+    EXPECT_TRUE(m.ReportText.ends_with("threonine estimated\n\n"));
+    EXPECT_EQ(report.Text1->toPlainText().toStdString(), m.ReportText);
+    report.Command1->click();
+    EXPECT_EQ(w.clipboard().text(), m.ReportText);
+    PrintSetup* printed = report.CmdPrint_Click();
+    EXPECT_NE(printed->document().plainText().find("threonine estimated"), std::string::npos);
+    printed->close();
+    EXPECT_TRUE(s.prompter.problems().empty()) << ::testing::PrintToString(s.prompter.problems());
+    track->close();
+    report.close();
+}
+
+TEST(ReportWindowsTest, CalibrationNumbersFromTheCalibrationTabAndTheAboutWindow) {
+    FreshInstall s("CalibrationNumbers");
+    MainWindow& w = *s.window;
+    s.choose("DemoFarm");
+    w.SSTab1->setCurrentIndex(core::kCalibrationTab);
+    w.TextBox2->setText("DemoFarm");
+    ASSERT_TRUE(w.Command8->isEnabled());
+    w.Command8->click();
+    ReportWindow& report = w.reportCommands->reportWindow();
+    EXPECT_EQ(report.Text1->toPlainText().toStdString(), core::writeReport2(*s.model, "DemoFarm"));
+    EXPECT_FALSE(report.face().flockReport);
+    EXPECT_EQ(s.model->ReportKind, core::kReportTextFace);
+    report.close();
+
+    ASSERT_TRUE(w.About->isEnabled());
+    w.About->trigger();
+    AboutWindow* about = w.reportCommands->aboutWindow();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->windowTitle().toStdString(), langText(*s.model, 9));
+    about->cmdOK->click();
+    EXPECT_FALSE(about->isVisible());
+}
+
+// Other reports show their grids on tabs: copy and print take the tab the user looks at.
+TEST(ReportWindowsTest, TabsShowGivenGridsAndCopyTheOpenOne) {
+    FreshInstall s("ReportTabs");
+    MainWindow& w = *s.window;
+    core::Grid first{"Grid3", 3, 2, 1, 1}, second{"GridNuts", 2, 2, 1, 1};
+    first.setTextMatrix(1, 1, "1.95");
+    second.setTextMatrix(1, 1, "Lysine");
+    ReportWindow& report = w.reportCommands->reportWindow();
+    report.showTabs("Optimization Report", {{"Optimum", &first, "Best single solution in yellow"},
+                                            {"Nutrient Restrict.", &second, ""}});
+    report.show();
+    EXPECT_TRUE(report.Text1->isHidden());
+    ASSERT_EQ(report.SSTab1->count(), 2);
+    EXPECT_EQ(report.SSTab1->tabText(1), "Nutrient Restrict.");
+    report.SSTab1->setCurrentIndex(1);
+    report.Command1->click();
+    EXPECT_EQ(w.clipboard().text(), "\t\n\tLysine");
+    PrintSetup* print = report.CmdPrint_Click();
+    EXPECT_NE(print->document().plainText().find("Lysine"), std::string::npos);
+    EXPECT_EQ(print->document().plainText().find("1.95"), std::string::npos);
+    print->close();
+
+    // Back to a text: the tabs stay for "Show Opt Report".
+    report.showText("Restriction savings", "Diet 1\n", false);
+    EXPECT_FALSE(report.Text1->isHidden());
+    EXPECT_FALSE(report.Command2->isHidden());
+    report.Command2->click();
+    EXPECT_FALSE(report.SSTab1->isHidden());
+    report.close();
+}
+
+}  // namespace
+}  // namespace avistrel::ui
