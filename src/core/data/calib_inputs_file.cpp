@@ -27,16 +27,30 @@ std::vector<std::string> splitAtTabs(const std::string& line) {
         from = tab + 1;
     }
 }
+
+// A box's text as a field the reader gives back whole. Plain text is written as it is; a text the
+// field reader would cut or trim (a comma, blanks around it, a leading double quote) goes between
+// double quotes, which cannot hold a double quote of their own: such a text loses its quotes.
+std::string field(const std::string& text) {
+    const bool plain = text.find(',') == std::string::npos && !text.starts_with('"') &&
+                       !text.starts_with(' ') && !text.starts_with('\t') && !text.ends_with(' ') &&
+                       !text.ends_with('\t');
+    if (plain) return text;
+    std::string inner = text;
+    std::erase(inner, '"');
+    return '"' + inner + '"';
+}
+
 }  // namespace
 
 SaveResult calibstore(const DataModel& m, const std::string& name, const CalibInputsText& inputs) {
     SeqWriter out;
     out.integer(inputs.sexIndex).endLine();
-    out.text(CommaToPoint(inputs.liveWeight)).endLine();
-    out.text(CommaToPoint(inputs.feedGain)).endLine();
-    out.text(CommaToPoint(inputs.age)).endLine();
-    out.text(inputs.dietCount).endLine();
-    out.text(CommaToPoint(inputs.fittedAge)).endLine();
+    out.text(field(CommaToPoint(inputs.liveWeight))).endLine();
+    out.text(field(CommaToPoint(inputs.feedGain))).endLine();
+    out.text(field(CommaToPoint(inputs.age))).endLine();
+    out.text(field(inputs.dietCount)).endLine();
+    out.text(field(CommaToPoint(inputs.fittedAge))).endLine();
     if (!inputs.diets.empty() || !inputs.temperatures.empty()) {
         out.quoted(kDietsLabel).endLine();
         for (const auto& diet : inputs.diets) {
@@ -62,6 +76,8 @@ CalibInputsText readCalibInputs(const std::filesystem::path& path) {
     auto field = [&](int line) {
         std::string s = in.readField();
         if (in.lineNumber() != line) in.fail("line " + std::to_string(line) + " should hold one value");
+        // The boxes hold numbers: one beyond the range of numbers marks a damaged file.
+        fileNumber(s, path, line);
         return s;
     };
     const long sex = in.readInteger();

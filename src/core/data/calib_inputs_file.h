@@ -37,7 +37,7 @@ inline constexpr int kCalibTempWeeks = 15;
 SaveResult calibstore(const DataModel& m, const std::string& name, const CalibInputsText& inputs);
 
 // Reads a calibration-inputs file, with its diets and temperatures when it holds them. Throws
-// FileError when the file is missing, short or garbled.
+// FileError when the file is missing, short or garbled, or holds a number beyond the range of numbers.
 CalibInputsText readCalibInputs(const std::filesystem::path& path);
 
 // The location a calibration-inputs file belongs to: its path without the ".cal" ending, which

@@ -51,7 +51,8 @@ void readCarcassSet(const fs::path& path, CarcassSet& set) {
         const std::size_t tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
         if (tab2 == std::string::npos) in.fail("a part needs a name, a value per kg and a member count");
         set.names(p) = line.substr(0, tab1);
-        set.values(p) = TextToDouble(std::string_view(line).substr(tab1 + 1, tab2 - tab1 - 1));
+        set.values(p) =
+            fileNumber(std::string_view(line).substr(tab1 + 1, tab2 - tab1 - 1), path, in.lineNumber());
         const std::optional<int> members = TextToInteger(std::string_view(line).substr(tab2 + 1));
         if (!members) in.fail("the member count of part " + std::to_string(p) + " is not a number");
         checkRange(in, *members, 0, kMaxMembers, "the member count");
@@ -83,7 +84,7 @@ void readCarcassCalibration(const fs::path& path, Dbl<kMaxCalibIndex>& factors) 
         const std::optional<int> index = TextToInteger(std::string_view(line).substr(0, tab));
         if (!index || *index < 0 || *index > kMaxCalibIndex)
             throw FileError(path, lineNo, "the index must be a number from 0 to 16");
-        factors(*index) = TextToDouble(std::string_view(line).substr(tab + 1));
+        factors(*index) = fileNumber(std::string_view(line).substr(tab + 1), path, lineNo);
     }
 }
 

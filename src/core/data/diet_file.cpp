@@ -80,8 +80,18 @@ DietFileResult LoadDietFile(DataModel& m) {
         return result;
     }
     try {
-        const std::vector<std::string> lines = readTextLines(path);
+        std::vector<std::string> lines = readTextLines(path);
+        // Blank lines after the last diet end the file as well.
+        while (!lines.empty() && TrimTrailingBlanks(lines.back()).empty()) lines.pop_back();
         const int count = std::min(static_cast<int>(lines.size()) / kDietBlockLines, kMaxDietFileDiets);
+        // A diet begun but not finished is a file cut short, whose later diets are lost: it is not
+        // read as a programme of fewer diets. Lines after the fifth diet are none of the file's.
+        if (count<kMaxDietFileDiets&& static_cast<int>(lines.size())> count * kDietBlockLines)
+            throw FileError(path, static_cast<int>(lines.size()),
+                            "the file ends inside diet " + std::to_string(count + 1) + ", after " +
+                                std::to_string(static_cast<int>(lines.size()) - count * kDietBlockLines) +
+                                " of its " + std::to_string(kDietBlockLines) + " lines");
+        if (count == 0) throw FileError(path, 1, "the file holds no diet");
         // Older files carry no Tab: the first two lines of a block hold the value alone, the
         // others the value, a comma and the label.
         const bool tabbed = !lines.empty() && lines.front().find('\t') != std::string::npos;
@@ -105,7 +115,7 @@ DietFileResult LoadDietFile(DataModel& m) {
                 }
                 std::size_t used = 0;
                 const std::string number = CommaToPoint(value);
-                const double v = readLeadingNumber(number, &used);
+                const double v = fileNumber(number, path, lineNo + 1, &used);
                 if (used == 0 && number.find_first_not_of(" \t") != std::string::npos)
                     throw FileError(path, lineNo + 1, "a number was expected, not \"" + value + "\"");
                 values(k, row - 2) = v;

@@ -36,8 +36,10 @@ struct DietFileResult {
 };
 
 // Reads the diet file named by DietFileName (in LocationFolder unless it holds a folder) into
-// DietFileLabels and DietFileValues. A file that cannot be read whole changes nothing. The caller
-// then reads the location's restrictions and shows the diets.
+// DietFileLabels and DietFileValues. A file that cannot be read whole changes nothing: so does one
+// that holds no diet, or that ends inside a diet before the fifth (a file cut short, whose diets
+// after the cut would be lost without a word). The caller then reads the location's restrictions
+// and shows the diets.
 DietFileResult LoadDietFile(DataModel& m);
 
 // The boxes of the main window that the feed-programme grids depend on.

@@ -30,15 +30,14 @@ LanguageLoad LoadLanguage(DataModel& m) {
         if (shown.empty() || shown.back() != '/') shown += '/';
         return {false, "Cannot find English.txt file.  Please copy it to " + shown + "or reinstall program"};
     }
-    m.LocaleName = "English";
-    m.Language = 0;
-
     std::vector<std::string> lines;
     try {
         lines = readTextLines(file);
     } catch (const FileError& e) {
         return {false, e.what()};
     }
+    m.LocaleName = "English";
+    m.Language = 0;
     const std::size_t count = std::min<std::size_t>(lines.size(), kLanguageTexts);
     for (std::size_t k = 0; k < count; ++k) m.Lingafranca(0, k) = std::move(lines[k]);
 

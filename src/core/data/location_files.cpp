@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "core/data/breeds.h"
 #include "core/data/file_name_prompt.h"
@@ -74,12 +75,22 @@ class LineCursor {
     double number(const std::string& text, const char* what) const {
         std::size_t used = 0;
         const std::string trimmed = CommaToPoint(text);
-        const double v = readLeadingNumber(trimmed, &used);
+        const double v = fileNumber(trimmed, path_, lineNumber(), &used);
         if (used == 0 && trimmed.find_first_not_of(" \t") != std::string::npos)
             fail(std::string("a number was expected for ") + what + ", not \"" + text + "\"");
         return v;
     }
     double numberLine(const char* what) { return number(take(what), what); }
+    // A code or count on a line of its own, rounded to a whole number as an integer is read; it
+    // must lie from lo to hi.
+    int codeLine(const char* what, int lo, int hi) {
+        const double v = numberLine(what);
+        const std::optional<long> code = wholeNumberIn(v, lo, hi);
+        if (!code)
+            fail(std::string(what) + " must be a whole number from " + std::to_string(lo) + " to " +
+                 std::to_string(hi) + ", not " + numberText(v));
+        return static_cast<int>(*code);
+    }
 
   private:
     fs::path path_;
@@ -290,8 +301,11 @@ bool readCalibrationFile(DataModel& m, const fs::path& path) {
     in.readLine();  // title
 
     in.readField();
-    m.AABasis = static_cast<int>(in.readInteger());
+    const long aaBasis = in.readInteger();
     checkLine(in, 2, "the amino-acid basis");
+    if (aaBasis != 0 && aaBasis != 1)
+        in.fail("line 2: the amino-acid basis must be 0 (total) or 1 (available)");
+    m.AABasis = static_cast<int>(aaBasis);
 
     // The file's calibrated growth curve becomes the curve in use, and the set that a later save
     // writes back.
@@ -331,7 +345,7 @@ bool readCalibrationFile(DataModel& m, const fs::path& path) {
             if (tab == std::string::npos) in.fail("line 9 holds fewer energies than diets");
             rest.erase(0, tab + 1);
             std::size_t used = 0;
-            const double e = readLeadingNumber(CommaToPoint(rest.substr(0, rest.find('\t'))), &used);
+            const double e = fileNumber(rest.substr(0, rest.find('\t')), in.path(), 9, &used);
             if (used == 0) in.fail("line 9: the energy of diet " + std::to_string(k) + " is not a number");
             for (int row = 0; row <= 2; ++row) m.DietEnergy(row, k) = e;
         }
@@ -373,7 +387,8 @@ bool readCalibrationFile(DataModel& m, const fs::path& path) {
     return traditional;
 }
 
-void readSettingsFile(DataModel& m, const fs::path& path) {
+std::vector<std::string> readSettingsFile(DataModel& m, const fs::path& path) {
+    std::vector<std::string> notes;
     LineCursor in(path, readTextLines(path));
     in.take("the location name");
 
@@ -384,12 +399,11 @@ void readSettingsFile(DataModel& m, const fs::path& path) {
     m.FinalWeight = in.numberLine("the live weight");
 
     in.label("the number of diets");
-    const double count = in.numberLine("the number of diets");
-    if (count < 1 || count > kMaxDiet) in.fail("the number of diets must be 1 to 5");
-    int diets = static_cast<int>(count);
+    int diets = in.codeLine("the number of diets", 1, kMaxDiet);
 
     in.label("the diet-change basis");
-    m.DietChangeBasis = static_cast<int>(in.numberLine("the diet-change basis"));
+    // Diets change on age (0) or on the feed eaten (1): the growth run knows no other way.
+    m.DietChangeBasis = in.codeLine("the diet-change basis", 0, 1);
 
     // Older versions could write more or fewer per-diet lines than the count line says: the
     // block ends at the next quoted label either way, and a short block gives the diet count.
@@ -409,9 +423,7 @@ void readSettingsFile(DataModel& m, const fs::path& path) {
 
     for (int u = 0; u <= 2; ++u) {
         in.label("a unit choice");
-        const double code = in.numberLine("a unit choice");
-        if (!validUnit(u, static_cast<long>(code))) in.fail("unknown unit choice");
-        m.Units(u) = static_cast<int>(code);
+        m.Units(u) = in.codeLine("the unit choice", 0, kUnitCodes[u]);
     }
     // Lines of a label (or week number), a Tab and a value.
     auto valueAfterTab = [&](const char* what) {
@@ -435,9 +447,19 @@ void readSettingsFile(DataModel& m, const fs::path& path) {
     m.Units(3) = static_cast<int>(millCode);
     m.MillHaulCost = in.number(valueAfterTab("the mill and haul cost"), "the mill and haul cost");
 
-    // Files of older versions end here.
-    if (!in.atEnd()) m.FlockSize = static_cast<long>(in.numberLine("the flock size"));
+    // Files of older versions end here, and keep the flock size in force; so does a flock size no
+    // flock can have, which the user is told of.
+    if (!in.atEnd()) {
+        const double size = in.numberLine("the flock size");
+        if (const auto birds = wholeNumberIn(size, 0, std::numeric_limits<int>::max()))
+            m.FlockSize = *birds;
+        else
+            notes.push_back(path.string() + ", line " + std::to_string(in.lineNumber()) +
+                            ": the flock size " + numberText(size) +
+                            " is not a number of birds; the flock size stays " + std::to_string(m.FlockSize));
+    }
     if (!in.atEnd()) m.ChickCost = in.numberLine("the chick cost");
+    return notes;
 }
 
 }  // namespace avistrel

@@ -90,7 +90,7 @@ LoadResult LoadLocation(DataModel& m, const std::string& name) {
 
         const fs::path settings = findFileCaseInsensitive(w.LocationFolder, w.SettingsFileName);
         if (!fs::exists(settings)) return failure("Can not find the file " + settings.string());
-        readSettingsFile(w, settings);
+        result.notes = readSettingsFile(w, settings);
 
         setTemperatureDefaults(w);
         if (w.AABasis == 0) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/data/data_model.h"
 
@@ -14,6 +15,9 @@ struct LoadResult {
     std::string message;
     // The breed label of the calibration tab: "Traditional Breed" or "Lean Breed".
     std::string breedLabel;
+    // Values of a loaded location that were out of range and gave way to the value in force, each
+    // naming its file and line, for the user to be told.
+    std::vector<std::string> notes;
 };
 
 // Loads the location called name (its calibration file name + ".clb") from LocationFolder; a

@@ -64,10 +64,15 @@ std::unique_ptr<MatrixCopy> readMatrix(const fs::path& path, bool markEnzymes) {
         }
     }
     for (int n = 2; n <= copy->nutCount; ++n) copy->nutName(n) = in.readLine();
+    // The number before the first Tab of each line; the labels after it are for a human reader.
+    auto value = [&] {
+        const std::string line = in.readLine();
+        return fileLeadingNumber(line, path, in.lineNumber());
+    };
     for (int i = 1; i <= copy->ingCount; ++i) {
-        copy->price(i) = GetLeadingNumber(in.readLine());
+        copy->price(i) = value();
         copy->values(1, i) = 100;
-        for (int n = 2; n <= copy->nutCount; ++n) copy->values(n, i) = GetLeadingNumber(in.readLine());
+        for (int n = 2; n <= copy->nutCount; ++n) copy->values(n, i) = value();
     }
     return copy;
 }
@@ -111,21 +116,31 @@ void writeMatrixFile(const fs::path& path, const DataModel& m) {
 }
 
 MatrixLoad LoadLP(DataModel& m) {
+    // A folder in the matrix file's name becomes the location folder once the file has been read
+    // (or found missing): a file that does not read leaves both names as they were.
     const PathParts parts = SplitPathName(m.MatrixFileName);
-    if (!parts.folder.empty()) m.LocationFolder = parts.folder;
-    m.MatrixFileName = parts.name;
-
-    const std::string& folder = m.UseDietFileFolder ? m.DietFileFolder : m.LocationFolder;
-    fs::path path = findFileCaseInsensitive(folder, m.KeepTempMat ? "Temp.mat" : m.MatrixFileName);
+    const std::string locationFolder = parts.folder.empty() ? m.LocationFolder : parts.folder;
+    const std::string& folder = m.UseDietFileFolder ? m.DietFileFolder : locationFolder;
+    auto takeNames = [&] {
+        m.LocationFolder = locationFolder;
+        m.MatrixFileName = parts.name;
+    };
+    fs::path path = findFileCaseInsensitive(folder, m.KeepTempMat ? "Temp.mat" : parts.name);
     if (!FileExists(path)) {
         path = findFileCaseInsensitive(folder, m.MatFileName);
-        if (!FileExists(path)) return {};
+        if (!FileExists(path)) {
+            takeNames();
+            return {};
+        }
     }
+    std::unique_ptr<MatrixCopy> copy;
     try {
-        commit(m, *readMatrix(path, m.EnzymeOn));
+        copy = readMatrix(path, m.EnzymeOn);
     } catch (const std::exception& e) {
         return {false, procedureErrorText(e, " LoadLP")};
     }
+    takeNames();
+    commit(m, *copy);
     return {true, {}};
 }
 

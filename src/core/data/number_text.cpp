@@ -10,6 +10,8 @@
 #include <limits>
 #include <string>
 
+#include "core/data/text_file.h"
+
 namespace avistrel {
 
 namespace {
@@ -228,6 +230,40 @@ double GetLeadingNumber(std::string_view line) {
         if (comma != std::string_view::npos && comma > 0) return TextToDouble(line.substr(0, comma));
     }
     return TextToDouble(line);
+}
+
+double fileNumber(std::string_view text, const std::filesystem::path& file, int line, std::size_t* used) {
+    const std::string clean = CommaToPoint(std::string(text));
+    std::size_t taken = 0;
+    const double value = readLeadingNumber(clean, &taken);
+    if (!std::isfinite(value)) {
+        std::string shown = clean.substr(0, taken);
+        const std::size_t first = shown.find_first_not_of(" \t\r\n");
+        shown.erase(0, first == std::string::npos ? shown.size() : first);
+        throw FileError(file, line, "the number " + shown + " is beyond the range of numbers");
+    }
+    if (used) *used = taken;
+    return value;
+}
+
+double fileLeadingNumber(std::string_view line, const std::filesystem::path& file, int lineNo) {
+    // The text GetLeadingNumber reads, checked as every number of a file is.
+    const std::size_t tab = line.find('\t');
+    std::string_view text = line;
+    if (tab != std::string_view::npos && tab > 0) {
+        text = line.substr(0, tab);
+    } else if (tab == 0) {
+        const std::size_t comma = line.find(',');
+        if (comma != std::string_view::npos && comma > 0) text = line.substr(0, comma);
+    }
+    return fileNumber(text, file, lineNo);
+}
+
+std::optional<long> wholeNumberIn(double value, long lo, long hi) {
+    if (!std::isfinite(value)) return std::nullopt;
+    const double r = std::nearbyint(value);  // the default rounding mode sends halves to even
+    if (!(r >= static_cast<double>(lo) && r <= static_cast<double>(hi))) return std::nullopt;
+    return static_cast<long>(r);
 }
 
 void SplitAtTab(std::string& text, std::string& first) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,22 @@ std::optional<int> TextToInteger(std::string_view s);
 // The number at the start of a file line: the text before the first Tab (a comment may follow it);
 // when the Tab comes first, the text before the first ","; otherwise the whole line.
 double GetLeadingNumber(std::string_view line);
+
+// ---- Numbers in files ----
+// A file of the program holds only numbers a Double can hold: "1e999" (an infinity when read) marks
+// a damaged or foreign file, and every file reader refuses it through these two, with the file and
+// line in the error. Each throws FileError for such a number; otherwise it reads as TextToDouble
+// (fileNumber) and GetLeadingNumber (fileLeadingNumber) do. used receives the count of characters
+// of text taken by the number (0 when it does not begin with one).
+double fileNumber(std::string_view text, const std::filesystem::path& file, int line,
+                  std::size_t* used = nullptr);
+double fileLeadingNumber(std::string_view line, const std::filesystem::path& file, int lineNo);
+
+// value rounded to a whole number (halves to the even one) when it is finite and the result lies in
+// lo..hi; nothing otherwise. A number from a file or a box becomes an integer only through this,
+// never through a cast that a value beyond the integer's range would make undefined. lo and hi lie
+// within the range of a 32-bit integer.
+std::optional<long> wholeNumberIn(double value, long lo, long hi);
 
 // ---- Texts ----
 

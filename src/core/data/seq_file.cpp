@@ -198,7 +198,7 @@ double SeqReader::readNumber() {
     while (first < field.size() && isBlank(field[first])) ++first;
     if (first == field.size()) return 0.0;
     std::size_t used = 0;
-    const double value = readLeadingNumber(field, &used);
+    const double value = fileNumber(field, path_, lastLine_, &used);
     while (used < field.size() && isBlank(field[used])) ++used;
     if (used != field.size()) fail("\"" + field + "\" is not a number");
     return value;
@@ -206,10 +206,10 @@ double SeqReader::readNumber() {
 
 long SeqReader::readInteger() {
     const double value = readNumber();
-    const double rounded = std::nearbyint(value);  // the default rounding mode sends halves to even
-    if (!(rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max()))
-        fail("the number " + numberText(value) + " is too large");
-    return static_cast<long>(rounded);
+    const std::optional<long> whole =
+        wholeNumberIn(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (!whole) fail("the number " + numberText(value) + " is too large");
+    return *whole;
 }
 
 }  // namespace avistrel

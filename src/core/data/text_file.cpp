@@ -180,34 +180,53 @@ void writeTextLines(const fs::path& path, const std::vector<std::string>& lines)
         bytes += utf8ToWindows1252(line);
         bytes += "\r\n";
     }
+    writeFileBytes(path, bytes);
+}
 
+void copyFileReplacing(const fs::path& from, const fs::path& to) {
+    std::ifstream in(from, std::ios::binary);
+    if (!in) throw FileError(from, 0, "cannot open the file");
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw FileError(from, 0, "cannot read the file");
+    writeFileBytes(to, bytes);
+}
+
+void writeFileBytes(const fs::path& path, std::string_view bytes) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     std::random_device seed;
-    std::string tempName = ".";
-    tempName += path.filename().string();
-    tempName += ".tmp";
-    tempName += std::to_string(seed() % 1000000);
-    const fs::path temp = folder / tempName;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fs::path temp;
+    int fd = -1;
+    // A name another save chose at the same moment is taken again under another number.
+    for (int attempt = 0; fd < 0 && attempt < 10; ++attempt) {
+        std::string name = ".";  // built step by step: "." + string trips a false warning of GCC 12
+        name += path.filename().string();
+        name += ".tmp";
+        name += std::to_string(seed() % 1000000);
+        temp = folder / name;
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) throw FileError(path, 0, std::string("cannot create the file: ") + std::strerror(errno));
 
-    bool ok = true;
+    int error = 0;
     std::size_t done = 0;
-    while (ok && done < bytes.size()) {
+    while (error == 0 && done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            ok = false;
+        if (n < 0)
+            error = errno;
+        else if (n == 0)
+            error = ENOSPC;
         else
             done += static_cast<std::size_t>(n);
     }
-    const int writeErrno = errno;
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
+    // A full disk may show only when the data are flushed.
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
         std::error_code ignored;
         fs::remove(temp, ignored);
-        throw FileError(path, 0, std::string("cannot write the file: ") + std::strerror(writeErrno));
+        throw FileError(path, 0, std::string("cannot write the file: ") + std::strerror(error));
     }
 
     std::error_code ec;

@@ -31,6 +31,14 @@ std::vector<std::string> readTextLines(const std::filesystem::path& path);
 // the old file, so a failed write never leaves a half-written file behind. Throws FileError.
 void writeTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
+// Writes bytes as the whole of a file the same way: a temporary file in the same folder, written and
+// flushed to the disk, then renamed over the old file, which a failed write (a read-only folder, a
+// full disk) leaves as it was. The temporary file does not stay behind. Throws FileError.
+void writeFileBytes(const std::filesystem::path& path, std::string_view bytes);
+
+// Copies a file over another (or to a new one) the same way. Throws FileError.
+void copyFileReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Conversions between UTF-8 and Windows-1252 used by the two functions above.
 std::string windows1252ToUtf8(std::string_view bytes);
 std::string utf8ToWindows1252(std::string_view utf8);

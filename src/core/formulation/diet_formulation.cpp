@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "core/data/error_text.h"
+#include "core/data/number_text.h"
 #include "core/data/restriction_tables.h"
 #include "core/data/units.h"
 
@@ -59,7 +60,8 @@ bool FindEnzymeInDiet(DataModel& m, int diet, int ingredient, int& slot) {
 }
 
 int enzymeClass(const DataModel& m, int ing) {
-    return static_cast<int>(std::nearbyint(m.NutMatrix(m.EnzymeNutrient, ing)));
+    // The matrix value is a class number; any value no class has is no class.
+    return static_cast<int>(wholeNumberIn(m.NutMatrix(m.EnzymeNutrient, ing), -32768, 32767).value_or(0));
 }
 
 // Steps 3 to 12 of a solve, on the solver's answer already in the LP output arrays.

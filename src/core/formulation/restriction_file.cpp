@@ -1,6 +1,7 @@
 // The location's restriction file: writing the four sections and reading them back.
 #include "core/formulation/restriction_file.h"
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 #include <vector>
@@ -33,8 +34,9 @@ std::vector<std::string> fields(const std::string& line) {
 }
 
 // The lines of a file as written: each line taken apart into diet, item and value, whatever the
-// width of the number before the decimal point.
-std::vector<Entry> readEntries(const fs::path& path) {
+// width of the number before the decimal point. Items name the matrix's nutrients and ingredients:
+// an item beyond the matrix in force has nothing to limit.
+std::vector<Entry> readEntries(const fs::path& path, int nutCount, int ingCount) {
     const std::vector<std::string> lines = readTextLines(path);
     std::vector<Entry> entries;
     int section = 0;
@@ -50,14 +52,17 @@ std::vector<Entry> readEntries(const fs::path& path) {
             ++section;  // "0  0  0" ends the section
             continue;
         }
-        const int lastItem = section < 2 ? kMaxNut : kMaxIng;
         if (*diet < 1 || *diet > kMaxDiet)
             throw FileError(path, lineNo,
                             "diet " + std::to_string(*diet) + " is not one of the diets 1 to 5");
-        if (*item < 0 || *item > lastItem)
+        const bool nutrient = section < 2;
+        const int lastItem = nutrient ? std::min(nutCount, kMaxNut) : std::min(ingCount, kMaxIng);
+        if (*item < 1 || *item > lastItem)
             throw FileError(path, lineNo,
-                            "item " + std::to_string(*item) + " is outside 0 to " + std::to_string(lastItem));
-        entries.push_back({section, *diet, *item, TextToDouble(f[2])});
+                            std::string(nutrient ? "nutrient " : "ingredient ") + std::to_string(*item) +
+                                " is not in the matrix, which holds " + std::to_string(lastItem) +
+                                (nutrient ? " nutrients" : " ingredients"));
+        entries.push_back({section, *diet, *item, fileNumber(f[2], path, lineNo)});
     }
     return entries;
 }
@@ -100,25 +105,34 @@ void writeRestrictionFile(const fs::path& path, const DataModel& m,
 }
 
 RestrictionLoad LoadRestrictions(DataModel& m) {
-    if (utf8Length(m.RestrictFileName) < 3) {
-        const auto mat = m.LocationName.find(".mat");
-        if (mat != std::string::npos) m.LocationName.erase(mat);
-        m.RestrictFileName = m.LocationName.find(".dat") != std::string::npos
-                                 ? m.LocationName
-                                 : m.LocationName + "restrict.dat";
+    // The names are settled first but taken only once the file has been found missing or read
+    // whole: a file that does not read changes nothing.
+    std::string locationName = m.LocationName;
+    std::string fileName = m.RestrictFileName;
+    if (utf8Length(fileName) < 3) {
+        const auto mat = locationName.find(".mat");
+        if (mat != std::string::npos) locationName.erase(mat);
+        fileName =
+            locationName.find(".dat") != std::string::npos ? locationName : locationName + "restrict.dat";
     }
-    const PathParts parts = SplitPathName(m.RestrictFileName);
-    if (!parts.folder.empty()) m.LocationFolder = parts.folder;
-    m.RestrictFileName = parts.name;
-    const std::string& folder = m.UseDietFileFolder ? m.DietFileFolder : m.LocationFolder;
-    m.RestrictLoaded = false;
+    const PathParts parts = SplitPathName(fileName);
+    const std::string locationFolder = parts.folder.empty() ? m.LocationFolder : parts.folder;
+    const std::string& folder = m.UseDietFileFolder ? m.DietFileFolder : locationFolder;
+    auto takeNames = [&] {
+        m.LocationName = locationName;
+        m.LocationFolder = locationFolder;
+        m.RestrictFileName = parts.name;
+    };
 
-    const fs::path path = findFileCaseInsensitive(folder, m.RestrictFileName);
+    const fs::path path = findFileCaseInsensitive(folder, parts.name);
     if (!fs::is_regular_file(path)) {
+        takeNames();
         m.RestrictLoaded = true;
-        return {false, "No Restriction File found named " + (fs::path(folder) / m.RestrictFileName).string()};
+        return {false, "No Restriction File found named " + (fs::path(folder) / parts.name).string()};
     }
-    const std::vector<Entry> entries = readEntries(path);
+    const std::vector<Entry> entries = readEntries(path, m.NutCount, m.IngCount);
+    takeNames();
+    m.RestrictLoaded = false;
 
     // The file holds every limit of the location: nothing of the limits held before may stay.
     for (int d = 1; d <= kMaxDiet; ++d) {
@@ -134,11 +148,9 @@ RestrictionLoad LoadRestrictions(DataModel& m) {
         const int kind = e.section % 2 == 0 ? kMin : kMax;
         if (e.section < 2) {
             m.NutRestrictEdit(e.diet, kind, e.item) = e.value;
-            m.NutCount = std::max(m.NutCount, e.item);
         } else {
             m.IngRestrictCopy(e.diet, kind, e.item) = e.value;
             m.IngRestrict(e.diet, kind, e.item) = e.value;
-            m.IngCount = std::max(m.IngCount, e.item);
         }
     }
     CalcDietDeltas(m);

@@ -32,8 +32,9 @@ struct RestrictionLoad {
 
 // Reads the location's restriction file (RestrictFileName, else named after LocationName) into
 // NutRestrictEdit, IngRestrictCopy and IngRestrict, then keeps each diet's range of the second named
-// nutrient (CalcDietDeltas). The tables take exactly the file's limits: a file that cannot be read
-// whole changes nothing and throws FileError naming the file and line.
+// nutrient (CalcDietDeltas). The tables take exactly the file's limits, whose items must lie within
+// the matrix in force (NutCount nutrients, IngCount ingredients): a file that cannot be read whole
+// changes nothing at all and throws FileError naming the file and line.
 RestrictionLoad LoadRestrictions(DataModel& m);
 
 // Writes the optimised diets' nutrient limits (OptNutRestrict) with the ingredient limits to the

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace avistrel::core {
@@ -321,34 +322,58 @@ std::string Grid::saveText() const {
     return out;
 }
 
-void Grid::loadText(std::string_view text) {
-    std::vector<std::vector<std::string>> lines;
+namespace {
+
+// Calls row(line) for each row of a saved grid text: rows end at LF, a CR before it is dropped.
+template <typename Row>
+void forEachTextRow(std::string_view text, Row row) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(pos, end - pos);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        std::vector<std::string> cells;
+        row(line);
+        pos = end + 1;
+    }
+}
+
+}  // namespace
+
+bool Grid::loadText(std::string_view text) {
+    // The shape first, without building anything: a text of a few Tabs on one line and many line
+    // ends would otherwise make a table of rows x widest row cells, far beyond the text's size.
+    std::size_t rows = 0;
+    std::size_t width = 0;
+    forEachTextRow(text, [&](std::string_view line) {
+        ++rows;
+        width = std::max<std::size_t>(
+            width, static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1);
+    });
+    // A table saved whole takes at least one character (a Tab or a line end) per cell; rows that a
+    // spreadsheet saved shorter than the widest leave room for a few times that.
+    const std::size_t cellLimit = kLoadCellsPerCharacter * (text.size() + 1);
+    if (rows > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
+        width > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
+        (rows > 0 && width > cellLimit / rows))
+        return false;
+
+    reshape(static_cast<int>(rows), static_cast<int>(width));
+    std::fill(cells_.begin(), cells_.end(), Cell{});
+    int r = 0;
+    forEachTextRow(text, [&](std::string_view line) {
         std::size_t p = 0;
-        while (true) {
+        for (int c = 0;; ++c) {
             const std::size_t tab = line.find('\t', p);
-            cells.emplace_back(line.substr(p, tab == std::string_view::npos ? line.size() - p : tab - p));
+            at(r, c).text.assign(line.substr(p, tab == std::string_view::npos ? line.size() - p : tab - p));
             if (tab == std::string_view::npos) break;
             p = tab + 1;
         }
-        lines.push_back(std::move(cells));
-        pos = end + 1;
-    }
-    std::size_t width = 0;
-    for (const auto& l : lines) width = std::max(width, l.size());
-    reshape(static_cast<int>(lines.size()), static_cast<int>(width));
-    std::fill(cells_.begin(), cells_.end(), Cell{});
-    for (int r = 0; r < rows_; ++r)
-        for (int c = 0; c < static_cast<int>(lines[static_cast<std::size_t>(r)].size()); ++c)
-            at(r, c).text = std::move(lines[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+        ++r;
+    });
     clampCursor();
     notifyShape();
+    return true;
 }
 
 void Grid::notifyCells(int r1, int c1, int r2, int c2) const {

@@ -146,7 +146,11 @@ class Grid {
     std::string saveText() const;
     // Takes the grid's shape and texts from text written by saveText (CR LF or LF rows); the
     // fixed counts stay and are cut to the new shape. An empty text leaves an empty grid.
-    void loadText(std::string_view text);
+    // A text whose rows and widest row would make more than kLoadCellsPerCharacter cells per
+    // character of the text is no saved grid: it is refused (false) and the grid stays as it was,
+    // so that what a load allocates is bounded by the size of the text.
+    static constexpr std::size_t kLoadCellsPerCharacter = 4;
+    bool loadText(std::string_view text);
 
     void setObserver(GridObserver* observer) { observer_ = observer; }
     GridObserver* observer() const { return observer_; }

@@ -163,7 +163,7 @@ void pasteTextToGrid(Grid& grid, std::string_view text) {
     int r = grid.row();
     for (const std::vector<std::string>& line : splitClipboardText(text)) {
         if (r >= grid.rows()) break;
-        const int n = static_cast<int>(line.size());
+        const int n = static_cast<int>(std::min<std::size_t>(line.size(), kMaxPasteColumns - 1));
         if (n > grid.cols() - 1) grid.setCols(n + 1);
         int c = grid.col();
         for (const std::string& cell : line) {

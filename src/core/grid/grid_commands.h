@@ -57,9 +57,13 @@ void PasteClipboardToGrid(Grid& grid, int key, int shift, Clipboard& clipboard);
 // cells in double quotes (which may hold Tabs, line ends and doubled quotes) read as their content.
 std::vector<std::vector<std::string>> splitClipboardText(std::string_view text);
 
+// The widest a paste makes a grid: a spreadsheet's widest rows fit, and a clipboard of a few Tabs
+// cannot make every row of the grid take millions of cells.
+inline constexpr std::size_t kMaxPasteColumns = 256;
+
 // Pastes text into the grid from its current cell. A row wider than the grid widens it to one
-// column more than the row's cells; the grid gains no rows; cells that fall outside are dropped.
-// Each cell loses its trailing characters below code 33.
+// column more than the row's cells, up to kMaxPasteColumns columns; the grid gains no rows; cells
+// that fall outside are dropped. Each cell loses its trailing characters below code 33.
 void pasteTextToGrid(Grid& grid, std::string_view text);
 
 // Pastes one value per line into column 1 from the current row, blanks trimmed; lines past the

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <limits>
 
 #include "core/data/diet_file.h"
 #include "core/data/error_text.h"
@@ -348,7 +349,8 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
         ConvertTemperature(m, 1, t);
         m.WeekTemp(w) = t == 0 ? m.WeekTempDefault(w) : t;
     }
-    m.FlockSize = static_cast<long>(roundHalfEven(TextToDouble(form.TextFlockSize)));
+    m.FlockSize =
+        wholeNumberIn(TextToDouble(form.TextFlockSize), 0, std::numeric_limits<int>::max()).value_or(0);
     ComparisonUndo comparison(g.griddiff);
     trackupdate(g, m);
 

@@ -104,6 +104,7 @@ LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter,
     shown.loaded = true;
     shown.breedLabel = load.breedLabel;
     if (!load.message.empty()) shown.notes.push_back(load.message);
+    addNotes(shown, load.notes);
 
     // The side files after the settings: the thinning weights are in the location's weight unit.
     addNotes(shown, thinin(m));

@@ -9,6 +9,7 @@
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 
 namespace avistrel::core {
@@ -177,12 +178,13 @@ LocationCopy copyLocationFiles(const fs::path& fromFolder, std::string_view from
     for (const fs::path& source : locationFilesPresent(fromFolder, from, true)) {
         const std::string ending = source.filename().string().substr(from.size());
         const std::string target = std::string(to) + ending;
-        std::error_code e;
-        fs::copy_file(source, toFolder / target, fs::copy_options::overwrite_existing, e);
-        if (e)
-            result.failed.push_back(target + ": " + e.message());
-        else
+        // A copy over another location's file replaces it whole or not at all.
+        try {
+            copyFileReplacing(source, toFolder / target);
             result.copied.push_back(target);
+        } catch (const FileError& e) {
+            result.failed.push_back(target + ": " + e.message);
+        }
     }
     return result;
 }

@@ -20,7 +20,9 @@ bool movecurrdiet(Grid& opt, const Grid& currFeed, DataModel& m, std::string& op
     SetOptGridHeaders(m, opt);
     if (TextToDouble(currFeed.textMatrix(1, 1)) == 0) return false;
     if (m.DietCount == 0) {
-        m.DietCount = std::clamp(static_cast<int>(std::nearbyint(TextToDouble(optDietText))), 0, kMaxDiet);
+        const double typed = TextToDouble(optDietText);
+        m.DietCount = static_cast<int>(
+            wholeNumberIn(std::clamp(typed, 0.0, double(kMaxDiet)), 0, kMaxDiet).value_or(0));
         optDietText = std::to_string(m.DietCount);
     }
     for (int k = 1; k <= std::min(m.DietCount, kMaxDiet); ++k) {

@@ -1,6 +1,8 @@
 // The per-user program folder, seeded from the installation's read-only defaults.
 #include "core/main_window/program_folder.h"
 
+#include "core/data/text_file.h"
+
 namespace avistrel::core {
 
 namespace fs = std::filesystem;
@@ -17,7 +19,12 @@ std::vector<std::string> seedProgramFolder(const fs::path& defaults, const fs::p
         if (it->is_directory(e)) {
             fs::create_directories(target, e);
         } else if (!fs::exists(target, e)) {
-            fs::copy_file(it->path(), target, fs::copy_options::skip_existing, e);
+            // Copied whole or not at all: a file cut short by a full disk would never be seeded again.
+            try {
+                copyFileReplacing(it->path(), target);
+            } catch (const FileError&) {
+                e = std::make_error_code(std::errc::io_error);
+            }
         }
         if (e) failed.push_back(target.string());
     }

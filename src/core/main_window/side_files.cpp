@@ -23,6 +23,7 @@ fs::path sideFile(const DataModel& m, const char* ending) {
 }
 
 // Runs read on the file's reader; a fault ends the reading and is reported with its file and line.
+// Each reader reads into copies of its tables and puts them in place only when read has finished.
 template <typename Read>
 SideFileProblems readSideFile(const fs::path& file, Read read) {
     SideFileProblems problems;
@@ -31,9 +32,10 @@ SideFileProblems readSideFile(const fs::path& file, Read read) {
         SeqReader in(file);
         read(in, problems);
     } catch (const FileError& e) {
-        problems.push_back(e.what());
+        problems.push_back(e.what() + std::string(kSideFileNotTaken));
     } catch (const IndexError& e) {
-        problems.push_back(file.string() + ": a value lies outside the tables (" + e.what() + ")");
+        problems.push_back(file.string() + ": a value lies outside the tables (" + e.what() + ")" +
+                           std::string(kSideFileNotTaken));
     }
     return problems;
 }
@@ -60,105 +62,150 @@ SideFileProblems DensityIn(DataModel& m) {
     m.Density(3) = 0;
     const fs::path file = sideFile(m, ".den");
     if (file.empty()) return {};
-    std::vector<std::string> lines;
+    auto density = m.Density;
     try {
-        lines = readTextLines(file);
+        const std::vector<std::string> lines = readTextLines(file);
+        // Each line is a number followed by its label; the fifth line came later and may be missing.
+        const long into[5] = {1, 2, 3, 5, 6};
+        for (std::size_t k = 0; k < 5 && k < lines.size(); ++k)
+            density(into[k]) = fileLeadingNumber(lines[k], file, static_cast<int>(k) + 1);
+        if (lines.size() < 4)
+            throw FileError(file, static_cast<int>(lines.size()),
+                            "the file ends before all its values were read");
     } catch (const FileError& e) {
-        return {e.what()};
+        return {e.what() + std::string(kSideFileNotTaken)};
     }
-    // Each line is a number followed by its label; the fifth line came later and may be missing.
-    const long into[5] = {1, 2, 3, 5, 6};
-    for (std::size_t k = 0; k < 5 && k < lines.size(); ++k) m.Density(into[k]) = GetLeadingNumber(lines[k]);
-    if (lines.size() >= 4) m.DensityAddedCost = m.Density(5);
-    if (lines.size() < 4) return {file.string() + ": the file ends before all its values were read"};
+    m.Density = density;
+    m.DensityAddedCost = m.Density(5);
     return {};
 }
 
 SideFileProblems thinin(DataModel& m) {
     m.ThinType = 0;
+    // Read aside: a plan that does not read whole leaves the location without one.
+    int type = 0;
+    int numThin = m.NumThin;
+    auto plan = m.ThinPlan;
+    auto liveWt = m.ThinLiveWt;
+    bool read = false;
     SideFileProblems problems = readSideFile(sideFile(m, ".thn"), [&](SeqReader& in,
                                                                       SideFileProblems& notes) {
         in.readField();
-        const long type = in.readInteger();
+        const long fileType = in.readInteger();
         long count = in.readInteger();
-        if (type < 0 || type > 2) in.fail("the thinning type " + std::to_string(type) + " is not 0, 1 or 2");
+        if (fileType < 0 || fileType > 2)
+            in.fail("the thinning type " + std::to_string(fileType) + " is not 0, 1 or 2");
         if (count <= 0) count = kMaxThin - 1;
         if (count > kMaxThin - 1) {
             notes.push_back(atLine(in, "the plan holds " + std::to_string(count) + " thinnings; the first " +
                                            std::to_string(kMaxThin - 1) + " are used"));
             count = kMaxThin - 1;
         }
-        m.ThinType = static_cast<int>(type);
-        m.NumThin = static_cast<int>(count);
-        for (int k = 1; k <= m.NumThin; ++k) {
-            m.ThinPlan(k, 0) = in.readNumber();
-            m.ThinPlan(k, 1) = in.readNumber();
+        type = static_cast<int>(fileType);
+        numThin = static_cast<int>(count);
+        for (int k = 1; k <= numThin; ++k) {
+            plan(k, 0) = in.readNumber();
+            plan(k, 1) = in.readNumber();
             const double kg = ConvertWeight(m, 1, in.readNumber());
-            for (int s = kMixed; s <= kFemales; ++s) m.ThinLiveWt(k, s) = kg;
+            for (int s = kMixed; s <= kFemales; ++s) liveWt(k, s) = kg;
         }
+        read = true;
     });
+    if (read) {
+        m.ThinType = type;
+        m.NumThin = numThin;
+        m.ThinPlan = plan;
+        m.ThinLiveWt = liveWt;
+    }
     THINSPLIT(m);
     return problems;
 }
 
 SideFileProblems dilutin(DataModel& m) {
     m.DilutionOn = false;
-    return readSideFile(sideFile(m, ".dil"), [&](SeqReader& in, SideFileProblems& notes) {
-        in.readField();
-        const long ing = in.readInteger();
-        if (ing < 0 || ing > m.IngCount) {
-            notes.push_back(atLine(in, "ingredient " + std::to_string(ing) + " is not in the matrix"));
-            m.DilutionIng = 0;
-        } else {
-            m.DilutionIng = static_cast<int>(ing);
-        }
-        for (int d = 1; d <= kMaxDiet; ++d)
-            for (int c = 0; c <= 2; ++c) m.Dilution(d, c) = in.readNumber();
-    });
+    int ingredient = 0;
+    auto dilution = m.Dilution;
+    bool read = false;
+    SideFileProblems problems =
+        readSideFile(sideFile(m, ".dil"), [&](SeqReader& in, SideFileProblems& notes) {
+            in.readField();
+            const long ing = in.readInteger();
+            if (ing < 0 || ing > m.IngCount)
+                notes.push_back(atLine(in, "ingredient " + std::to_string(ing) + " is not in the matrix"));
+            else
+                ingredient = static_cast<int>(ing);
+            for (int d = 1; d <= kMaxDiet; ++d)
+                for (int c = 0; c <= 2; ++c) dilution(d, c) = in.readNumber();
+            read = true;
+        });
+    if (read) {
+        m.DilutionIng = ingredient;
+        m.Dilution = dilution;
+    }
+    return problems;
 }
 
 SideFileProblems readvalues(DataModel& m) {
     m.DataExt = ".val";
     for (int a = 1; a <= 12; ++a) m.AAIgnore(a) = 0;
-    return readSideFile(sideFile(m, ".val"), [&](SeqReader& in, SideFileProblems&) {
+    auto ignore = m.AAIgnore;
+    bool read = false;
+    SideFileProblems problems = readSideFile(sideFile(m, ".val"), [&](SeqReader& in, SideFileProblems&) {
         for (int a = 1; a <= 12; ++a) {
             in.readField();
-            m.AAIgnore(a) = in.readInteger() != 0 ? 1 : 0;
+            ignore(a) = in.readInteger() != 0 ? 1 : 0;
         }
+        read = true;
     });
+    if (read) m.AAIgnore = ignore;
+    return problems;
 }
 
 SideFileProblems ReadLysineRatio(DataModel& m, const fs::path& file) {
     if (!FileExists(file)) return {};
-    return readSideFile(file, [&](SeqReader& in, SideFileProblems& notes) {
+    // The sets in force stay whole unless the file reads whole.
+    auto names = m.LysRatioNames;
+    auto labels = m.LysRatioAgeLabel;
+    auto cols = m.LysRatioCols;
+    auto ratios = m.LysRatio;
+    bool read = false;
+    SideFileProblems problems = readSideFile(file, [&](SeqReader& in, SideFileProblems& notes) {
         for (int s = 1; !in.eof(); ++s) {
             std::string name;
             while (!in.eof() && TrimTrailingBlanks(name).empty()) name = in.readLine();
             if (TrimTrailingBlanks(name).empty()) break;
-            if (s > m.LysRatioNames.upper()) {
-                notes.push_back(atLine(in, "only the first " + std::to_string(m.LysRatioNames.upper()) +
-                                               " ratio sets are read"));
+            if (s > names.upper()) {
+                notes.push_back(
+                    atLine(in, "only the first " + std::to_string(names.upper()) + " ratio sets are read"));
                 break;
             }
             const long ranges = in.readInteger();
-            if (ranges < 1 || ranges > m.LysRatioAgeLabel.upper(1))
-                in.fail("a ratio set holds 1 to " + std::to_string(m.LysRatioAgeLabel.upper(1)) +
-                        " age ranges, not " + std::to_string(ranges));
-            m.LysRatioNames(s) = name;
-            m.LysRatioAgeLabel(s, 0) = std::to_string(ranges);
+            if (ranges < 1 || ranges > labels.upper(1))
+                in.fail("a ratio set holds 1 to " + std::to_string(labels.upper(1)) + " age ranges, not " +
+                        std::to_string(ranges));
+            names(s) = name;
+            labels(s, 0) = std::to_string(ranges);
             for (int c = 1; c <= ranges; ++c) {
-                m.LysRatioAgeLabel(s, c) = in.readField();
-                m.LysRatioCols(s, c) = trailingNumber(m.LysRatioAgeLabel(s, c));
+                labels(s, c) = in.readField();
+                cols(s, c) = trailingNumber(labels(s, c));
             }
             for (int c = 1; c <= ranges; ++c) {
                 for (int a = 1; a <= 12; ++a) {
                     in.readNumber();
                     in.readNumber();
-                    m.LysRatio(s, c, a) = in.readNumber();
+                    ratios(s, c, a) = in.readNumber();
                 }
             }
         }
+        read = true;
     });
+    if (read) {
+        m.LysRatioNames = names;
+        m.LysRatioAgeLabel = labels;
+        m.LysRatioCols = cols;
+        m.LysRatio = ratios;
+    }
+    return problems;
 }
 
 }  // namespace avistrel::core

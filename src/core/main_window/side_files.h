@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/data/data_model.h"
@@ -14,9 +15,12 @@ inline constexpr const char* kLysineRatioFileName = "LysineRatio.txt";
 
 // Each reader looks for LocationFolder + LocationName + its ending. A missing file is no fault: the
 // tables keep what they held after the reader's own clearing. A file that ends early or holds a
-// value that is not a number keeps what was read before the fault; the result then names the file
-// and line.
+// value that is not a number (or one beyond the range of numbers) is taken as a whole or not at
+// all: the tables are left as a missing file leaves them, and the result names the file and line.
 using SideFileProblems = std::vector<std::string>;
+
+// The end of the problem told for a side file that was not taken.
+inline constexpr std::string_view kSideFileNotTaken = "; nothing of the file is used";
 
 // ".den": Density(1), (2), (3) are cleared; lines 1 to 3 give the leading numbers of Density(1) to
 // (3), line 4 of Density(5) and a line 5, when there is one, of Density(6).
@@ -39,7 +43,8 @@ SideFileProblems readvalues(DataModel& m);
 // The lysine-ratio sets of the program folder's ratio file: per set its name (a whole line; empty
 // lines between sets are skipped), the number of age ranges (1 to 5), the range labels, whose
 // trailing number is the range's last age, and per range twelve lines whose third field is the
-// ratio of that amino acid to lysine. At most ten sets are held; a missing file reads nothing.
+// ratio of that amino acid to lysine. At most ten sets are held; a missing file, or one that does not
+// read whole, changes nothing.
 SideFileProblems ReadLysineRatio(DataModel& m, const std::filesystem::path& file);
 
 }  // namespace avistrel::core

@@ -3,6 +3,7 @@
 #include "core/main_window/start_up.h"
 
 #include <cmath>
+#include <memory>
 
 #include "core/data/language.h"
 #include "core/data/seq_file.h"
@@ -54,31 +55,42 @@ EnzymeTableResult readEnzymeTable(const std::filesystem::path& file, DataModel& 
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return result;
     result.found = true;
+    // Read aside: a file that does not read whole leaves the table as a missing file does.
+    int nutrient = m.EnzymeNutrient;
+    bool inDiet = m.EnzymeInDiet;
+    bool on = false;
+    auto table = std::make_unique<decltype(m.EnzymeTable)>(m.EnzymeTable);
+    EnzymeTableResult read = result;
     try {
         SeqReader in(file);
         if (in.eof()) return result;
-        m.EnzymeNutrient = static_cast<int>(in.readInteger());
-        if (m.EnzymeNutrient > 0) m.EnzymeInDiet = true;
-        while (!in.eof() && m.EnzymeNutrient != 0) {
+        nutrient = static_cast<int>(in.readInteger());
+        if (nutrient > 0) inDiet = true;
+        while (!in.eof() && nutrient != 0) {
             const long slot = in.readInteger();
             const long item = in.readInteger();
             const long basis = in.readInteger();
             const long level = in.readInteger();
             const double credit = in.readNumber();
             if (!m.EnzymeTable.inBounds(slot, basis, level, item)) {
-                result.problems.push_back(file.filename().string() + " line " +
-                                          std::to_string(in.lineNumber()) +
-                                          ": enzyme record outside the table");
+                read.problems.push_back(file.filename().string() + " line " +
+                                        std::to_string(in.lineNumber()) +
+                                        ": enzyme record outside the table");
                 continue;
             }
-            m.EnzymeTable(slot, basis, level, item) = credit;
-            m.EnzymeOn = true;
-            ++result.records;
+            (*table)(slot, basis, level, item) = credit;
+            on = true;
+            ++read.records;
         }
     } catch (const FileError& e) {
-        result.problems.push_back(e.what());
+        result.problems.push_back(e.what() + std::string("; the enzyme table is not used"));
+        return result;
     }
-    return result;
+    m.EnzymeNutrient = nutrient;
+    m.EnzymeInDiet = inDiet;
+    m.EnzymeOn = on;
+    m.EnzymeTable = *table;
+    return read;
 }
 
 int decimalCommaOf(const std::string& pointTwoText, int current) {

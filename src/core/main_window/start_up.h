@@ -20,8 +20,8 @@ void setStartValues(DataModel& model);
 struct EnzymeTableResult {
     bool found = false;
     int records = 0;
-    // Records with an index outside the table, and a fault that ended the reading; the records read
-    // before a fault stay.
+    // Records with an index outside the table, and a fault that ended the reading; a file with such a
+    // fault is not used at all (the table as a missing file leaves it).
     std::vector<std::string> problems;
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <system_error>
@@ -87,12 +88,15 @@ using TableDefPtr = std::unique_ptr<MdbTableDef, TableDefDeleter>;
 // ---- JetValue ----
 
 double JetValue::asNumber() const {
+    // An infinity or a NaN is no value a table of the program holds: a damaged field or a text
+    // such as "inf".
     switch (kind_) {
         case Kind::Number:
+            if (!std::isfinite(number_)) throw JetError("a field holds no finite number");
             return number_;
         case Kind::Text: {
             double v = 0;
-            if (parseNumber(text_, v)) return v;
+            if (parseNumber(text_, v) && std::isfinite(v)) return v;
             throw JetError("the text \"" + text_ + "\" is not a number");
         }
         case Kind::Null:

@@ -35,7 +35,8 @@ class JetValue {
     bool isText() const { return kind_ == Kind::Text; }
 
     // The value as a number: a text must hold one number and nothing else (blanks around it
-    // allowed, "." or "," as decimal sign). A null or any other text raises JetError.
+    // allowed, "." or "," as decimal sign). A null, any other text, an infinity or a NaN raises
+    // JetError.
     double asNumber() const;
     // The value as a text: numbers in their shortest exact form with "." as decimal sign.
     // A null raises JetError.

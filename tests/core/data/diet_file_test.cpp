@@ -75,19 +75,33 @@ TEST(DietFile, WrittenDietsReadBackWithTheirDate) {
 }
 
 TEST(DietFile, TheLineCountGivesTheDiets) {
+    // A file cut inside a diet before the fifth loses the diets after the cut: it is refused, naming
+    // its last line, and changes nothing. Blank lines at the end and lines after the fifth diet are
+    // none of the diets.
     const struct {
         int lines;
-        int diets;
-    } cases[] = {{17, 0}, {36, 2}, {40, 2}, {90, 5}, {110, 5}};
+        int diets;  // -1: refused
+        const char* tail;
+    } cases[] = {{17, -1, ""}, {36, 2, ""},  {36, 2, "\r\n\r\n"}, {40, -1, ""},
+                 {90, 5, ""},  {110, 5, ""}, {0, -1, ""},         {0, -1, "\r\n"}};
     for (const auto& c : cases) {
         TempFolder dir;
         std::string text;
         for (int k = 1; k <= 7; ++k) text += block(std::string("D") + std::to_string(k), k, 10 * k);
         std::size_t end = 0;
         for (int l = 0; l < c.lines; ++l) end = text.find("\r\n", end) + 2;
-        dir.write("North.dts", text.substr(0, end));
+        dir.write("North.dts", text.substr(0, end) + c.tail);
         auto m = dietModel(dir);
+        const auto before = std::make_unique<DataModel>(*m);
         const DietFileResult r = LoadDietFile(*m);
+        if (c.diets < 0) {
+            EXPECT_EQ(r.status, DietFileResult::Status::Failed) << c.lines;
+            EXPECT_NE(r.message.find("North.dts, line " + std::to_string(std::max(c.lines, 1))),
+                      std::string::npos)
+                << r.message;
+            EXPECT_TRUE(*m == *before) << c.lines;
+            continue;
+        }
         ASSERT_TRUE(r.read()) << r.message;
         EXPECT_EQ(r.dietCount, c.diets) << c.lines;
         if (c.diets == 5) {

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "core/data/text_file.h"
 
 namespace avistrel {
 namespace {
@@ -136,6 +141,42 @@ TEST(NumberTextTest, ReadingNumbers) {
     EXPECT_EQ(TextToInteger("32767.5"), std::nullopt);
     EXPECT_EQ(TextToInteger("-40000"), std::nullopt);
     EXPECT_EQ(TextToInteger("1E300"), std::nullopt);
+}
+
+TEST(NumberTextTest, NumbersOfFilesAreFiniteAndWholeNumbersInRange) {
+    const std::filesystem::path file = "North.stg";
+    EXPECT_EQ(fileNumber(" 2,5 kg", file, 3), 2.5);
+    EXPECT_EQ(fileNumber("1e-999", file, 3), 0.0) << "too small is zero, not a fault";
+    EXPECT_EQ(fileLeadingNumber("3100\tEnergy\tCorn", file, 9), 3100);
+    for (const char* text : {"1e999", " -1E999 x", "1D400"}) {
+        try {
+            fileNumber(text, file, 7);
+            ADD_FAILURE() << text;
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.line, 7);
+            EXPECT_NE(std::string(e.what()).find("North.stg, line 7: the number"), std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_THROW(fileLeadingNumber("1e999\tCost\tMaize", file, 48), FileError);
+
+    const struct {
+        double value;
+        long lo, hi;
+        std::optional<long> whole;
+    } cases[] = {
+        {2.5, 0, 5, 2},
+        {3.5, 0, 5, 4},
+        {-0.4, 0, 1, 0},
+        {1.6, 0, 1, std::nullopt},
+        {1e300, 0, 1, std::nullopt},
+        {-2.6e10, -2147483647, 2147483647, std::nullopt},
+        {std::numeric_limits<double>::infinity(), 0, 1, std::nullopt},
+        {std::numeric_limits<double>::quiet_NaN(), 0, 1, std::nullopt},
+        {-25000, 0, 2147483647, std::nullopt},
+        {2147483647, 0, 2147483647, 2147483647},
+    };
+    for (const auto& c : cases) EXPECT_EQ(wholeNumberIn(c.value, c.lo, c.hi), c.whole) << c.value;
 }
 
 TEST(NumberTextTest, TextRoutines) {

@@ -130,6 +130,14 @@ TEST(GridPasteTest, PasteRunningPastTheEdgeIsCutAndWideRowsWidenTheGrid) {
     GridKeyDown(h, kKeyV, kCtrlKey, clip);
     EXPECT_EQ(h.textMatrix(3, 3), "1");
     EXPECT_EQ(h.cols(), 4) << "two cells fit the width; the one past the edge is dropped";
+
+    // A clipboard of Tabs widens the grid no further than kMaxPasteColumns.
+    Grid wide("GridCurrFeed", 124, 7, 1, 1);
+    wide.select(1, 1, 1, 1);
+    clip.setText(std::string(100000, '\t') + "last");
+    GridKeyDown(wide, kKeyV, kCtrlKey, clip);
+    EXPECT_EQ(wide.cols(), static_cast<int>(kMaxPasteColumns));
+    EXPECT_EQ(wide.textMatrix(1, 1), "");
 }
 
 TEST(GridPasteTest, OtherKeysAndAnEmptyClipboardPasteNothing) {

@@ -155,7 +155,7 @@ TEST(LocationChoice, SideFilesAreReadInTheLocationsOwnUnits) {
     EXPECT_NEAR(m->ThinLiveWt(1, kMales), ConvertWeight(*m, 1, 4.41), 1e-12);
     EXPECT_LT(m->ThinLiveWt(1, kMales), 2.01);
     EXPECT_DOUBLE_EQ(m->Density(1), 12);
-    EXPECT_EQ(m->DilutionIng, 3);
+    EXPECT_EQ(m->DilutionIng, 0) << "a dilution file that does not read whole is not taken in part";
     ASSERT_EQ(shown.notes.size(), 1u) << "the short dilution file";
     EXPECT_NE(shown.notes[0].find("DemoFarm.dil, line 2"), std::string::npos) << shown.notes[0];
 }

@@ -33,7 +33,8 @@ TEST(StartUpTest, EnzymeTableReadsRecordsAndRejectsThoseOutsideTheTable) {
         {"0\r\n1,2,0,3,0.5\r\n", false, false, 0, 0},
         {"40\r\n1,2,0,3,0.5\r\n2,5,1,20,1.25\r\n", true, true, 2, 0},
         {"40\r\n11,2,0,3,0.5\r\n1,2,0,3,0.5\r\n", true, true, 1, 1},
-        {"40\r\n1,2,0\r\n", true, false, 0, 1},  // a record cut short
+        {"40\r\n1,2,0\r\n", false, false, 0, 1},          // a record cut short: the file is not used
+        {"40\r\n1,2,0,3,1e999\r\n", false, false, 0, 1},  // a credit beyond the range of numbers
     };
     for (const Case& c : cases) {
         std::ofstream(file, std::ios::binary) << c.text;

@@ -92,13 +92,21 @@ TEST(SideFiles, DilutionIsReadButLeftOff) {
     EXPECT_DOUBLE_EQ(m->Dilution(5, 1), 5);
     EXPECT_DOUBLE_EQ(m->Dilution(5, 2), 0.5);
 
-    // An ingredient outside the matrix is no dilution; a short file is reported with its line.
-    folder.write("North.dil", "Dilution Info,  70 \r\n11\t1\t.5\r\n");
-    const SideFileProblems p = dilutin(*m);
-    ASSERT_EQ(p.size(), 2u);
+    // An ingredient outside the matrix is no dilution and is reported.
+    text.replace(text.find(" 7 "), 3, " 70 ");
+    folder.write("North.dil", text);
+    EXPECT_EQ(dilutin(*m).size(), 1u);
     EXPECT_EQ(m->DilutionIng, 0);
-    EXPECT_DOUBLE_EQ(m->Dilution(1, 0), 11) << "values before the fault stay";
-    EXPECT_NE(p[1].find("ends before"), std::string::npos) << p[1];
+    EXPECT_DOUBLE_EQ(m->Dilution(5, 0), 15);
+
+    // A short file is reported with its line and taken not at all, not in part.
+    m->DilutionIng = 7;
+    folder.write("North.dil", "Dilution Info,  4 \r\n21\t1\t.5\r\n");
+    const SideFileProblems p = dilutin(*m);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_NE(p[0].find("ends before"), std::string::npos) << p[0];
+    EXPECT_EQ(m->DilutionIng, 7);
+    EXPECT_DOUBLE_EQ(m->Dilution(1, 0), 11);
 }
 
 TEST(SideFiles, AminoAcidsNotTrackedComeFromTwelveRecords) {

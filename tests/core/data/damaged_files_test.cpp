@@ -1,0 +1,247 @@
+// Damaged location files: each is refused with its file and line and leaves the model and the
+// location in force exactly as they were, or, for a value only out of range, keeps the value in force
+// and says so.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/data/calib_inputs_file.h"
+#include "core/data/diet_file.h"
+#include "core/data/language.h"
+#include "core/data/location_files.h"
+#include "core/data/location_load.h"
+#include "core/data/text_file.h"
+#include "core/formulation/restriction_file.h"
+#include "core/grid/grid.h"
+#include "core/main_window/opt_tab.h"
+#include "support/temp_folder.h"
+
+namespace avistrel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+const fs::path kData = AVISTREL_DATA_DIR;
+const fs::path kDamaged = fs::path(AVISTREL_FIXTURE_DIR) / "damaged";
+
+// The demo location twice in one folder: as DemoFarm, loaded and in force, and as FuzzFarm, the
+// location a damaged file is put into.
+std::unique_ptr<DataModel> demoInForce(const TempFolder& dir) {
+    for (const auto& e : fs::directory_iterator(kData)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("DemoFarm", 0) != 0) continue;
+        fs::copy_file(e.path(), dir / name);
+        fs::copy_file(e.path(), dir / ("FuzzFarm" + name.substr(8)));
+    }
+    auto m = std::make_unique<DataModel>();
+    m->setStartupDefaults();
+    m->ProgramFolder = kData.string() + "/";
+    EXPECT_TRUE(LoadLanguage(*m).loaded);
+    SetSettingsLabels(*m);
+    m->LocationFolder = dir.path().string() + "/";
+    const LoadResult r = LoadLocation(*m, "DemoFarm");
+    EXPECT_TRUE(r.ok) << r.message;
+    return m;
+}
+
+void putDamaged(const TempFolder& dir, const std::string& fixture, const std::string& as) {
+    fs::copy_file(kDamaged / fixture, dir / as, fs::copy_options::overwrite_existing);
+}
+
+TEST(DamagedFiles, ALocationWithADamagedFileIsRefusedAndTheOneInForceStays) {
+    const struct {
+        const char* fixture;
+        const char* as;
+        int line;
+    } cases[] = {
+        // Numbers beyond an integer where a code or count stands, and codes no table has.
+        {"ub-diet-change-basis-1e300.stg", "FuzzFarm.stg", 9},
+        {"minimized-diet-change-basis-2e55.stg", "FuzzFarm.stg", 9},
+        {"minimized-diet-change-basis-6666666666.stg", "FuzzFarm.stg", 9},
+        {"stg-diet-change-basis-7.stg", "FuzzFarm.stg", 9},
+        {"minimal-unit-choice-1e30.stg", "FuzzFarm.stg", 15},
+        {"ub-unit-choice-1e30.stg", "FuzzFarm.stg", 21},
+        // Numbers beyond the range of numbers, read as infinities.
+        {"infinity-FuzzFarm.stg", "FuzzFarm.stg", 5},
+        {"infinity-FuzzFarm.clb", "FuzzFarm.clb", 3},
+        {"infinity-FuzzFarm.crc", "FuzzFarm.crc", 2},
+        {"infinity-FuzzFarmCarcCal.txt", "FuzzFarmCarcCal.txt", 1},
+        {"infinity-FuzzFarmMatrix.txt", "FuzzFarmMatrix.txt", 48},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        auto m = demoInForce(dir);
+        putDamaged(dir, c.fixture, c.as);
+        const auto before = std::make_unique<DataModel>(*m);
+
+        const LoadResult r = LoadLocation(*m, "FuzzFarm");
+        EXPECT_FALSE(r.ok) << c.fixture;
+        EXPECT_NE(r.message.find((dir / c.as).string() + ", line " + std::to_string(c.line) + ":"),
+                  std::string::npos)
+            << c.fixture << ": " << r.message;
+        EXPECT_TRUE(*m == *before) << c.fixture;
+        EXPECT_EQ(m->LocationName, "DemoFarm");
+    }
+}
+
+TEST(DamagedFiles, AFlockSizeNoFlockCanHaveKeepsTheOneInForceAndIsTold) {
+    for (const char* fixture : {"ub-flock-size-9e99.stg", "stg-flock-size-negative.stg"}) {
+        TempFolder dir;
+        auto m = demoInForce(dir);
+        m->FlockSize = 12345;
+        putDamaged(dir, fixture, "FuzzFarm.stg");
+
+        const LoadResult r = LoadLocation(*m, "FuzzFarm");
+        ASSERT_TRUE(r.ok) << fixture << ": " << r.message;
+        EXPECT_EQ(m->LocationName, "FuzzFarm");
+        EXPECT_EQ(m->FlockSize, 12345) << fixture;
+        EXPECT_EQ(m->ChickCost, 0.42);
+        ASSERT_EQ(r.notes.size(), 1u) << fixture;
+        EXPECT_NE(r.notes[0].find((dir / "FuzzFarm.stg").string() + ", line 44: the flock size"),
+                  std::string::npos)
+            << r.notes[0];
+    }
+}
+
+TEST(DamagedFiles, ADamagedRestrictionFileChangesNothing) {
+    const struct {
+        const char* fixture;
+        int line;
+        const char* says;
+    } cases[] = {
+        {"infinity-FuzzFarmrestrict.dat", 1, "beyond the range of numbers"},
+        {"items-beyond-the-matrix.dat", 61, "nutrient 30 is not in the matrix, which holds 22 nutrients"},
+        {"RestrictLoaded-flips-on-failure.dat", 1, "diet 9"},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        auto m = demoInForce(dir);
+        ASSERT_EQ(m->NutCount, 22);
+        ASSERT_EQ(m->IngCount, 25);
+        putDamaged(dir, c.fixture, "FuzzFarmrestrict.dat");
+        m->RestrictFileName = "FuzzFarmrestrict.dat";
+        m->RestrictLoaded = true;
+        const auto before = std::make_unique<DataModel>(*m);
+        try {
+            LoadRestrictions(*m);
+            ADD_FAILURE() << c.fixture << " was read";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.path, dir / "FuzzFarmrestrict.dat");
+            EXPECT_EQ(e.line, c.line) << e.what();
+            EXPECT_NE(e.message.find(c.says), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(*m == *before) << c.fixture;
+    }
+
+    // The ingredient beyond the matrix is refused as well, with its own line.
+    TempFolder dir;
+    auto m = demoInForce(dir);
+    std::string text = TempFolder::read(kDamaged / "items-beyond-the-matrix.dat");
+    std::size_t line61 = 0;
+    for (int l = 1; l < 61; ++l) line61 = text.find('\n', line61) + 1;
+    text.erase(line61, text.find('\n', line61) + 1 - line61);
+    dir.write("FuzzFarmrestrict.dat", text);
+    m->RestrictFileName = "FuzzFarmrestrict.dat";
+    try {
+        LoadRestrictions(*m);
+        ADD_FAILURE() << "ingredient 54 was read";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.line, 99);
+        EXPECT_NE(e.message.find("ingredient 54 is not in the matrix, which holds 25"), std::string::npos)
+            << e.what();
+    }
+}
+
+TEST(DamagedFiles, ADietFileCutShortOrHoldingAnInfinityChangesNothing) {
+    const struct {
+        const char* fixture;
+        int line;
+        const char* says;
+    } cases[] = {
+        {"dts-truncated-30-lines.dts", 30, "ends inside diet 2"},
+        {"dts-read-with-no-diets.dts", 14, "ends inside diet 1"},
+        {"infinity-FuzzFarm.dts", 5, "beyond the range of numbers"},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        auto m = demoInForce(dir);
+        ASSERT_TRUE(LoadDietFile(*m).read());  // the location's own diets are in force
+        putDamaged(dir, c.fixture, "DemoFarm.dts");
+        const auto before = std::make_unique<DataModel>(*m);
+
+        const DietFileResult r = LoadDietFile(*m);
+        EXPECT_EQ(r.status, DietFileResult::Status::Failed) << c.fixture;
+        EXPECT_NE(r.message.find((dir / "DemoFarm.dts").string() + ", line " + std::to_string(c.line) + ":"),
+                  std::string::npos)
+            << r.message;
+        EXPECT_NE(r.message.find(c.says), std::string::npos) << r.message;
+        EXPECT_TRUE(*m == *before) << c.fixture;
+    }
+}
+
+TEST(DamagedFiles, CalibrationInputsBoxesWithCommasReadBackAsSaved) {
+    TempFolder dir;
+    DataModel m;
+    m.LocationFolder = dir.path().string() + "/";
+    CalibInputsText boxes = readCalibInputs(kDamaged / "cal-quoted-comma-box-saved-unreadable.cal");
+    EXPECT_EQ(boxes.dietCount, ",4");
+    // A text between double quotes cannot hold one: a box that needs them and holds a quote comes
+    // back without its quotes.
+    const struct {
+        const char* box;
+        const char* back;
+    } cases[] = {{",4", ",4"},   {"4,5", "4,5"}, {" 4", " 4"},
+                 {"4\"", "4\""}, {"\"4", "4"},   {"4, \"5\"", "4, 5"}};
+    for (const auto& c : cases) {
+        boxes.dietCount = c.box;
+        ASSERT_TRUE(calibstore(m, "North.cal", boxes).saved());
+        const CalibInputsText back = readCalibInputs(dir / "North.cal");
+        EXPECT_EQ(back.dietCount, c.back) << c.box;
+        EXPECT_EQ(back.liveWeight, "2.8");
+        EXPECT_EQ(back.fittedAge, "38.9");
+    }
+
+    dir.write("South.cal", " 1 \r\n1e999\r\n1.53\r\n39\r\n4\r\n38.9\r\n");
+    try {
+        readCalibInputs(dir / "South.cal");
+        ADD_FAILURE() << "an infinite weight was read";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.line, 2);
+    }
+}
+
+TEST(DamagedFiles, AnOptimisationFileOfTabsAndLineEndsIsRefusedWithoutBuildingItsTable) {
+    TempFolder dir;
+    DataModel m;
+    m.LocationFolder = dir.path().string() + "/";
+    putDamaged(dir, "opd-5000-tabs.opd", "North.opd");
+    core::Grid opt("GridOpt", 16, 6);
+    opt.setTextMatrix(0, 1, "kept");
+    const core::Grid before(opt);
+    core::Grid currFeed("GridCurrFeed", 20, 7);
+    std::string optDiet = "3";
+
+    const auto start = std::chrono::steady_clock::now();
+    const core::OptionsLoadResult r = core::loadOptimisationOptions(opt, currFeed, m, "North", optDiet);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(r.outcome, core::OptionsLoad::Failed);
+    EXPECT_NE(r.message.find("North.opd"), std::string::npos) << r.message;
+    EXPECT_EQ(opt.saveText(), before.saveText());
+    EXPECT_LT(took, std::chrono::milliseconds(500)) << "the 25 million cells were built";
+
+    // The bound holds for any text: a saved table loads, a few Tabs and many line ends do not.
+    core::Grid g;
+    EXPECT_TRUE(g.loadText("a\tb\tc\r\nd\te\tf\r\n"));
+    EXPECT_EQ(g.rows(), 2);
+    EXPECT_TRUE(g.loadText("Diet\tOpt\tStart\tMin\tMax\r\n1\r\n2\r\n3\r\n"));
+    EXPECT_EQ(g.cols(), 5);
+    EXPECT_FALSE(g.loadText(std::string(100, '\t') + std::string(100, '\n')));
+    EXPECT_EQ(g.cols(), 5) << "a refused text leaves the grid as it was";
+}
+
+}  // namespace
+}  // namespace avistrel

@@ -1,0 +1,45 @@
+// Fuzz target: the calibration-inputs file (".cal"); what it reads, saved again, reads back the same.
+#include <memory>
+
+#include "core/data/calib_inputs_file.h"
+#include "core/data/text_file.h"
+#include "fuzz_support.h"
+
+using namespace avistrel;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto file = fuzz::scratch() / "Fuzz.cal";
+    fuzz::writeInput(file, data, size);
+    CalibInputsText boxes;
+    try {
+        boxes = readCalibInputs(file);
+    } catch (const FileError& e) {
+        fuzz::requireNamed(e.what(), "Fuzz.cal");
+        return 0;
+    }
+    // What was read is saved so that it reads back: the diet-count box as it stands (in Windows-1252,
+    // which holds every character of plain text), the number boxes after CommaToPoint, as the writer
+    // takes them.
+    for (std::size_t i = 0; i < size; ++i)
+        if (data[i] >= 0x80 || (data[i] < 32 && data[i] != '\t' && data[i] != '\r' && data[i] != '\n'))
+            return 0;
+    static const auto model = [] {
+        auto m = std::make_unique<DataModel>();
+        m->LocationFolder = fuzz::scratch().string() + "/";
+        return m;
+    }();
+    const DataModel& m = *model;
+    auto saveAndRead = [&](const CalibInputsText& saved) {
+        if (!calibstore(m, "Saved.cal", saved).saved()) fuzz::fault("the inputs could not be saved");
+        try {
+            return readCalibInputs(fuzz::scratch() / "Saved.cal");
+        } catch (const FileError& e) {
+            fuzz::fault(std::string("saved inputs do not read back: ") + e.what());
+        }
+    };
+    const CalibInputsText once = saveAndRead(boxes);
+    saveAndRead(once);
+    if (boxes.dietCount.find('"') == std::string::npos && once.dietCount != boxes.dietCount)
+        fuzz::fault("the diet count \"" + boxes.dietCount + "\" read back as \"" + once.dietCount + "\"");
+    return 0;
+}

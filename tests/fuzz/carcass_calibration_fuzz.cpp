@@ -1,0 +1,7 @@
+// Fuzz target: the location's carcass yield calibration file, read by the location loader over the location
+// in force.
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return avistrel::fuzz::loadLocationWith("FuzzFarmCarcCal.txt", data, size);
+}

@@ -1,0 +1,22 @@
+// Fuzz target: the location's diet file (".dts"), read over the diets in force.
+#include "core/data/diet_file.h"
+#include "fuzz_support.h"
+
+using namespace avistrel;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::writeInput(fuzz::demo().folder / "FuzzFarm.dts", data, size);
+    DataModel* m = &fuzz::modelInForce();
+    m->DietFileName = "FuzzFarm.dts";
+    const DataModel* before = &fuzz::copyOf(*m, 2);
+    const DietFileResult r = LoadDietFile(*m);
+    if (!r.read()) {
+        fuzz::requireNamed(r.message, "FuzzFarm.dts");
+        fuzz::requireUnchanged(*before, *m, "a refused diet file");
+        return 0;
+    }
+    if (r.dietCount < 1 || r.dietCount > kMaxDietFileDiets)
+        fuzz::fault("diet count " + std::to_string(r.dietCount));
+    fuzz::requireFinite(m->DietFileValues, "DietFileValues");
+    return 0;
+}
