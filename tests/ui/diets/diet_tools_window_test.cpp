@@ -15,6 +15,7 @@
 #include "core/data/location_load.h"
 #include "core/data/number_text.h"
 #include "core/grid/grid_commands.h"
+#include "core/main_window/program_folder.h"
 #include "platform/qt/grid_view.h"
 #include "support/memory_clipboard.h"
 #include "support/scripted_prompter.h"
@@ -45,6 +46,9 @@ struct DemoRun : ::testing::Test {
             fs::temp_directory_path() /
             ("avistrel_ui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(program);
+        // Seeded by an earlier start: the window opens with no location chosen and the test
+        // chooses the demo location itself.
+        core::seedProgramFolder(AVISTREL_DATA_DIR, program);
         window = std::make_unique<MainWindow>(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
         ASSERT_TRUE(window->startUp()) << ::testing::PrintToString(prompter.shown());
     }
