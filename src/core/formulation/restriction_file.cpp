@@ -173,10 +173,12 @@ bool SaveRestrictionsForLocation(DataModel& m, core::Prompter& prompter, std::st
         (m.LocationName.empty() ? std::string(locationBox) : m.LocationName) + "restrict.dat";
     const PathParts parts = SplitPathName(name);
     if (!parts.folder.empty()) m.LocationFolder = parts.folder;
-    const fs::path path = locationFile(m, parts.name);
-    const std::optional<std::string> answer = askSaveFileName(m, prompter, path, path.string());
-    if (!answer || utf8Length(*answer) < 5) return false;
+    return SaveRestrictionsAs(m, prompter, locationFile(m, parts.name));
+}
 
+bool SaveRestrictionsAs(DataModel& m, core::Prompter& prompter, const fs::path& suggested) {
+    const std::optional<std::string> answer = askSaveFileName(m, prompter, suggested, suggested.string());
+    if (!answer || utf8Length(*answer) < 5) return false;
     const PathParts chosen = SplitPathName(*answer);
     if (!chosen.folder.empty()) m.LocationFolder = chosen.folder;
     m.RestrictFileName = chosen.name;

@@ -46,5 +46,9 @@ void SaveRestrictions(DataModel& m);
 // Returns false when nothing was written: the user cancelled, or the write failed and the user was
 // told so.
 bool SaveRestrictionsForLocation(DataModel& m, core::Prompter& prompter, std::string_view locationBox);
+// Writes NutRestrict and IngRestrict to the file the user chooses, suggested first; the chosen
+// folder becomes the location folder. Returns false when nothing was written: the user cancelled,
+// or the write failed and the user was told so.
+bool SaveRestrictionsAs(DataModel& m, core::Prompter& prompter, const std::filesystem::path& suggested);
 
 }  // namespace avistrel

@@ -98,19 +98,7 @@ void filldiets(DataModel& m, Grid& currFeed, CurrentFlockForm& form) {
 bool save_temps(DataModel& m, Prompter& prompter, const std::string& locationBox) {
     if (utf8Length(m.RestrictFileName) < 3)
         m.RestrictFileName = (m.LocationName.empty() ? locationBox : m.LocationName) + "restrict.dat";
-    const std::filesystem::path path = locationFile(m, m.RestrictFileName);
-    const std::optional<std::string> answer = askSaveFileName(m, prompter, path, path.string());
-    if (!answer || utf8Length(*answer) < 5) return false;
-    const PathParts chosen = SplitPathName(*answer);
-    if (!chosen.folder.empty()) m.LocationFolder = chosen.folder;
-    m.RestrictFileName = chosen.name;
-    try {
-        writeRestrictionFile(locationFile(m, m.RestrictFileName), m, m.NutRestrict, false);
-    } catch (const std::exception&) {
-        prompter.message("error saving restrictions");
-        return false;
-    }
-    return true;
+    return SaveRestrictionsAs(m, prompter, locationFile(m, m.RestrictFileName));
 }
 
 void AvailPhosInput(const DataModel& m, Prompter& prompter) {
