@@ -94,7 +94,7 @@ void writeOutcome(const DataModel& m, MainGrids& g, const TestIngredientState& s
         }
     out.setTextMatrix(kOutcomeBestRow, 0, "Best Fit");
     out.setTextMatrix(kOutcomeBestRow, 1,
-                      FormatSig4(ConvertWeight(m, 2, m.FitBestParam(1))) + " " + weightUnitLabel(m));
+                      FormatSig4(ConvertWeight(m, 2, m.FitBestParam(1))) + " " + trimmed(weightUnitLabel(m)));
     out.setTextMatrix(kOutcomeBestRow, 2, FormatSig4(m.FitBestParam(2)) + " Kvo");
     out.setTextMatrix(kOutcomeBestRow, 3, FormatSig4(m.FitBestParam(3)) + " days");
     out.setTextMatrix(kOutcomeBestRow, 5, FormatSig4(fit.ynewlo));

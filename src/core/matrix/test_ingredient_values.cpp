@@ -63,11 +63,8 @@ std::string saveQuestion(const DataModel& m, const std::string& name) {
 
 const std::vector<FixedCaption>& testIngredientValuesCaptions() {
     static const std::vector<FixedCaption> captions = {
-        {"Dialog1", "Ingredient Analysis - Save Results"},
-        {"CommandSave", "Enter the Dose then Click Here"},
-        {"Command1", "Add a New Test Ingredient"},
-        {"Command2", "Add Existing but Upgraded Ingredients"},
-        {"CancelButton", "Cancel"},
+        {"CommandSave", "Enter the Dose then Click Here"},        {"Command1", "Add a New Test Ingredient"},
+        {"Command2", "Add Existing but Upgraded Ingredients"},    {"CancelButton", "Cancel"},
         {"SaveExcel", "Save File as tab separated Text (*.txt)"},
     };
     return captions;
@@ -82,6 +79,8 @@ void loadTestIngredientValues(const DataModel& m, const Grid& outcome, TestIngre
         "update Names in the Grid";
     Grid& g = d.GridOneValue;
     g.clearTexts();
+    // Prices and names are typed into the grid.
+    g.setEditable(true);
     g.setColWidth(0, 2000);
     for (int c = 1; c < g.cols(); ++c) g.setColWidth(c, 1200);
     g.setTextMatrix(0, kNewColumn, "New Single Ingredient");
