@@ -167,5 +167,6 @@ inline constexpr int kTextTickTestIngredients = 733;    // "Tick the ingredients
 inline constexpr int kTextTestIngredientUnknown = 734;  // "The matrix holds no ingredient number"
 inline constexpr int kTextNoDietAmounts = 735;          // "The diets have no feed amounts; run Curr ..."
 inline constexpr int kTextMatrixFull = 736;             // "The matrix holds 100 ingredients, the mo ..."
+inline constexpr int kTextAnalyzeColumn = 737;          // "Analyze"
 
 }  // namespace avistrel

@@ -144,6 +144,8 @@ int selectCurrentIngredients(const DataModel& m, MainGrids& g, TestIngredientSta
     ing.setColAlignment(kTestTickColumn, kAlignCentreCentre);
     ing.setTextMatrix(0, 0, formula.textMatrix(0, 0));
     ing.setTextMatrix(0, 1, formula.textMatrix(0, 1));
+    // The tick boxes' column says what a tick does.
+    ing.setTextMatrix(0, kTestTickColumn, langText(m, kTextAnalyzeColumn));
     for (int k = 1; k <= diets; ++k) {
         const std::string caption = formula.inside(0, k + 1) ? formula.textMatrix(0, k + 1) : "";
         ing.setTextMatrix(0, k + 2, caption.empty() ? "Diet No. " + std::to_string(k) : caption);
