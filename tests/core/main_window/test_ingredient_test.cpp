@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/data/text_ids.h"
 #include "core/model/enzyme_fit.h"
 #include "support/demo_flock.h"
@@ -157,6 +159,20 @@ TEST(TestIngredient, FitRecoversKnownIngredientEffects) {
     EXPECT_EQ(out.textMatrix(6, 0), "Adjusted Diets");
     EXPECT_EQ(out.textMatrix(7, 0), d.g.GridCurrFeed.textMatrix(4, 0));
     EXPECT_FALSE(out.textMatrix(7, 1).empty());
+}
+
+// A diet shown without protein cannot carry its amino acids along with protein: the fit runs, its
+// amino acids stay as shown, and nothing divides by the missing protein.
+TEST(TestIngredient, DietWithoutProteinIsFittedWithoutDividingByIt) {
+    DemoTest d;
+    ASSERT_TRUE(d.calculated) << d.problem;
+    d.g.GridEnzIngred.setTextMatrix(1, kTestTickColumn, kTestTicked);
+    d.g.GridCurrFeed.setTextMatrix(5, 1, "0");
+    ScriptedPrompter prompter;
+    ASSERT_EQ(runTestAnalysis(d.m, d.g, d.state, d.currentFlock(), prompter).end, TestAnalysisEnd::Fitted);
+    for (int j = 1; j <= 14; ++j) EXPECT_TRUE(std::isfinite(d.m.EnzTestNew(1, j))) << j;
+    EXPECT_EQ(d.m.EnzTestNew(1, 5), d.m.EnzTestBase(1, 5));
+    EXPECT_TRUE(std::isfinite(d.state.EnzTestResult(1)));
 }
 
 TEST(TestIngredient, EnergyStartDependsOnTheIngredientsEnergy) {
