@@ -175,7 +175,10 @@ DilutionOutcome RunDilutionStudy(DataModel& m, DietRowEngines engines, Prompter&
         return out;
     }
     m.DilutionIng = *ing;
-    if (m.DietCount < 1) return out;
+    if (m.DietCount < 1 || !(engines.choices.targetWeightKg > 0)) {
+        out.ungrown = true;
+        return out;
+    }
 
     Dbl<kMaxDiet, 2, kMaxNut> kept;
     {
@@ -186,6 +189,8 @@ DilutionOutcome RunDilutionStudy(DataModel& m, DietRowEngines engines, Prompter&
         m.OptPass(0) = 2.0;
         m.CarcObjective = 0;
         m.CalcRunMode = 2;
+        m.TargetKind = 1;
+        m.TargetValue = engines.choices.targetWeightKg * 1000;
         saveRowMinimums(m, Grid{});
         // The present minimums with the diluting ingredient: the cost to beat.
         const int first = std::max(1, m.DietCount - 1);
@@ -201,7 +206,10 @@ DilutionOutcome RunDilutionStudy(DataModel& m, DietRowEngines engines, Prompter&
             objective();
         }
         out.baselineCost = m.BestCost;
-        if (!(out.baselineCost > 0 && out.baselineCost < kUnusablePointValue)) return out;
+        if (!(out.baselineCost > 0 && out.baselineCost < kUnusablePointValue)) {
+            out.ungrown = true;
+            return out;
+        }
         m.BaselineCost = out.baselineCost;
         m.OptBestVar(0) = out.baselineCost;
         out.ran = true;

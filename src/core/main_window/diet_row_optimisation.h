@@ -59,6 +59,7 @@ std::string dilutionTitle(const DataModel& m);
 
 struct DilutionOutcome {
     bool ran = false;
+    bool ungrown = false;     // the present diets could not be grown to the target weight: nothing ran
     double baselineCost = 0;  // the cost per bird of the present minimums with the diluting ingredient
     DietRowOutcome rows;
 };
@@ -67,7 +68,8 @@ struct DilutionOutcome {
 // the last two diets (one diet if there is only one) as ratios of the present ones, all from 80 %
 // to 125 %. New minimums that lower the cost per bird stay in NutRestrict; everything else the
 // search changed (diets, formulas, growth inputs, maximums, optimiser state and markers) is put
-// back on every way out. DilutionIng keeps the ingredient chosen.
+// back on every way out. DilutionIng keeps the ingredient chosen. The flock is grown to the
+// choices' target weight.
 DilutionOutcome RunDilutionStudy(DataModel& m, DietRowEngines engines, Prompter& prompter);
 
 }  // namespace avistrel::core

@@ -119,7 +119,9 @@ void TestIngredientCommands::cmdDilution_Click() {
     OptimisationChoices choices;
     choices.sexChoice = m.FlockSex;
     choices.givenCosts = flock.costChoice == core::kGivenCosts;
-    choices.targetWeightKg = ConvertWeight(m, 1, TextToDouble(opt.Text9));
+    // The optimisation's target weight, else the current flock's.
+    choices.targetWeightKg =
+        ConvertWeight(m, 1, TextToDouble(opt.Text9.empty() ? flock.textCurrLivewt : opt.Text9));
     choices.ageLimitsOn = opt.CheckAge;
     choices.targetAgeText = flock.Text6;
     platform::RepaintThrottle repaint;
@@ -132,6 +134,7 @@ void TestIngredientCommands::cmdDilution_Click() {
             m, {workspace_.search(), workspace_.surface(), choices, workspace_.formulation()},
             workspace_.prompter());
     }
+    if (out.ungrown) workspace_.prompter().message("Run Current Calc First");
     if (out.ran)
         window_.showStatus(langText(m, kTextCostPerBird) + ": " + FormatSig4(out.baselineCost) + " -> " +
                            FormatSig4(out.rows.improved ? out.rows.bestCost : out.baselineCost));

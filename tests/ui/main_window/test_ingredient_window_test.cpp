@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <cstdlib>
@@ -126,8 +127,9 @@ TEST_F(TestTab, FitReviewAndSaveAsANewIngredient) {
     shot(*review, "test_ingredient_values.png");
 }
 
-// "Diet Dilution": a number that is no ingredient is refused; nothing else runs.
-TEST_F(TestTab, DilutionRefusesANumberThatIsNoIngredient) {
+// "Diet Dilution": a number that is no ingredient is refused and nothing runs; a real one runs the
+// study, whose costs per bird before and after show in the status line.
+TEST_F(TestTab, DilutionStudyFromItsButton) {
     MainWindow& w = *window;
     w.SSTab1->setCurrentIndex(core::kOptimisationTab);
     EXPECT_TRUE(w.cmdDilution->isEnabled());
@@ -137,6 +139,15 @@ TEST_F(TestTab, DilutionRefusesANumberThatIsNoIngredient) {
     w.cmdDilution->click();
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
     EXPECT_EQ(m.NutRestrict, restrictions);
+
+    prompter.expectInput(core::dilutionPrompt(m), std::string("1"));
+    w.cmdDilution->click();
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+    EXPECT_EQ(m.DilutionIng, 1);
+    EXPECT_TRUE(w.statusBar()->currentMessage().contains("->"))
+        << w.statusBar()->currentMessage().toStdString();
+    for (int k = 1; k <= m.DietCount; ++k)
+        for (int n = 1; n <= m.NutCount; ++n) EXPECT_EQ(m.NutRestrict(k, kMax, n), restrictions(k, kMax, n));
 }
 
 }  // namespace
