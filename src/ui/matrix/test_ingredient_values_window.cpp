@@ -10,6 +10,7 @@
 #include "platform/qt/captions.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/qt_helpers.h"
+#include "ui/diets/grid_popup.h"
 
 namespace avistrel::ui {
 
@@ -47,6 +48,10 @@ TestIngredientValuesWindow::TestIngredientValuesWindow(core::Workspace& workspac
 
     core::loadTestIngredientValues(workspace_.model(), workspace_.grids().Gridoutcome, dialog);
     GridOneValue->setGrid(&dialog.GridOneValue);
+    // The right button opens the shared copy, clear and paste menu over the grid.
+    auto* PopupA = new GridPopup(workspace.clipboard(), this);
+    PopupA->setObjectName("PopupA");
+    PopupA->attach(GridOneValue, &dialog.GridOneValue);
     showBoxes();
 
     connect(CommandSave, &QPushButton::clicked, this, [this] { CommandSave_Click(); });
