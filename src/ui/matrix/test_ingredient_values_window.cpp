@@ -1,6 +1,7 @@
 // The test-ingredient values dialog.
 #include "ui/matrix/test_ingredient_values_window.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,7 +65,23 @@ TestIngredientValuesWindow::TestIngredientValuesWindow(core::Workspace& workspac
         dialog.GridOneValue.setTextMatrix(0, 1, text.toStdString());
         Command1->setEnabled(true);
     });
+    Text2->installEventFilter(this);
+    Text3->installEventFilter(this);
     resize(900, 560);
+}
+
+// A box still showing its prompt is emptied when the user clicks into it; the name box then lets
+// the new ingredient be added.
+bool TestIngredientValuesWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == Text2 && Text2->text() == core::kNewNamePrompt) {
+            Text2->clear();
+            Command1->setEnabled(true);
+        } else if (watched == Text3 && Text3->text() == core::kDosePrompt) {
+            Text3->clear();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 TestIngredientValuesWindow::~TestIngredientValuesWindow() { GridOneValue->setGrid(nullptr); }

@@ -44,6 +44,9 @@ class TestIngredientValuesWindow : public QWidget {
     QPushButton *CommandSave = nullptr, *Command1 = nullptr, *Command2 = nullptr, *CancelButton = nullptr,
                 *SaveExcel = nullptr;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void readBoxes();
     void showBoxes();

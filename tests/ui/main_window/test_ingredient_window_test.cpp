@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <cstdlib>
 #include <filesystem>
@@ -110,6 +111,9 @@ TEST_F(TestTab, FitReviewAndSaveAsANewIngredient) {
     EXPECT_EQ(review->dialog.GridOneValue.textMatrix(0, 3), "New " + m.IngName(tested));
     EXPECT_EQ(review->dialog.GridOneValue.textMatrix(0, 4), "");
 
+    // A click into a box still showing its prompt empties it.
+    QTest::mouseClick(review->Text3, Qt::LeftButton);
+    EXPECT_EQ(review->Text3->text(), "");
     const int before = m.IngCount;
     review->Text2->setText("Test Product");
     review->Text3->setText("0,5 %");
