@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/data/text_ids.h"
+#include "core/matrix/test_ingredient_values.h"
 #include "core/model/enzyme_fit.h"
 #include "support/demo_flock.h"
 
@@ -162,17 +163,29 @@ TEST(TestIngredient, FitRecoversKnownIngredientEffects) {
 }
 
 // A diet shown without protein cannot carry its amino acids along with protein: the fit runs, its
-// amino acids stay as shown, and nothing divides by the missing protein.
-TEST(TestIngredient, DietWithoutProteinIsFittedWithoutDividingByIt) {
+// amino acids stay as shown, and nothing divides by the missing protein. The ingredient ticked is
+// the last of the formulas, far down the grid: the values dialog shows exactly that ingredient.
+TEST(TestIngredient, LastRowFittedWithoutProteinAndReviewed) {
     DemoTest d;
     ASSERT_TRUE(d.calculated) << d.problem;
-    d.g.GridEnzIngred.setTextMatrix(1, kTestTickColumn, kTestTicked);
+    const int last = d.ingredientRows();
+    ASSERT_GT(last, 11);
+    d.g.GridEnzIngred.setTextMatrix(last, kTestTickColumn, kTestTicked);
     d.g.GridCurrFeed.setTextMatrix(5, 1, "0");
     ScriptedPrompter prompter;
     ASSERT_EQ(runTestAnalysis(d.m, d.g, d.state, d.currentFlock(), prompter).end, TestAnalysisEnd::Fitted);
     for (int j = 1; j <= 14; ++j) EXPECT_TRUE(std::isfinite(d.m.EnzTestNew(1, j))) << j;
     EXPECT_EQ(d.m.EnzTestNew(1, 5), d.m.EnzTestBase(1, 5));
     EXPECT_TRUE(std::isfinite(d.state.EnzTestResult(1)));
+
+    const int ingredient = static_cast<int>(TextToDouble(d.g.GridEnzIngred.textMatrix(last, 0)));
+    EXPECT_EQ(d.m.TestIngFlags(1), ingredient);
+    // Ticks changed after the fit do not change what is reviewed.
+    d.g.GridEnzIngred.setTextMatrix(1, kTestTickColumn, kTestTicked);
+    TestIngredientValues review;
+    loadTestIngredientValues(d.m, d.g.Gridoutcome, review);
+    EXPECT_EQ(review.GridOneValue.textMatrix(0, 3), "New " + d.m.IngName(ingredient));
+    EXPECT_EQ(review.GridOneValue.textMatrix(0, 4), "");
 }
 
 TEST(TestIngredient, EnergyStartDependsOnTheIngredientsEnergy) {
