@@ -105,7 +105,7 @@ FeedDbRead importFeedDatabase(const std::filesystem::path& file);
 // matches (GridTarget), the import itself and the one-step undo text.
 struct FeedDbWindow {
     Grid Grid1{"Grid1", 100, 2, 1, 0};
-    Grid GridTarget{"GridTarget", 17, 2, 1, 0};
+    Grid GridTarget{"GridTarget", 17, 2, 1, 1};
     std::optional<FeedDbImport> import;
     std::filesystem::path database;  // the file chosen last
     std::string DragSavedText;
