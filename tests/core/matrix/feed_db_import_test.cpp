@@ -456,5 +456,41 @@ TEST_F(FeedDbSaveTest, SavedLocationHoldsTheImportAndRunsCurrentCalc) {
     EXPECT_EQ(m.IngName(1), "Corn Yellow");
 }
 
+TEST_F(FeedDbSaveTest, MatchesAreTakenByTheNumberTheirLabelStartsWith) {
+    // A value with more digits than the matrix shows, a label typed without a known number, and a
+    // gap after row 17 that ends the list.
+    FeedDbTables t = fixtureTables();
+    t.nutrientValues = withValue(t.nutrientValues, 2, 0, JetValue(8.54321));  // corn's protein
+    FeedDbRead read = importFeedTables(t, "user.mdb");
+    ASSERT_TRUE(read.import) << read.error;
+    w.import = std::move(read.import);
+    w.GridTarget.setTextMatrix(7, 1, "48% soybean meal");
+    w.GridTarget.setTextMatrix(17, 1, "19 Sodium %");
+    w.GridTarget.setTextMatrix(19, 1, "20 Crude fibre %");
+
+    prompter.expectInput("Enter your Location Name", "Typed")
+        .expectInput("Matrix A new file will be created: " + (program / "TypedMatrix.txt").string(),
+                     (program / "TypedMatrix.txt").string())
+        .expectInput("A new file will be created: " + (program / "Typedrestrict.dat").string(),
+                     (program / "Typedrestrict.dat").string())
+        .expectMessage(
+            "The Matrix, Ingredient Restrictions and Nutrient Restrictions have been saved.  Diets have not, "
+            "after calibration, save Calibration will save the diets");
+    ASSERT_EQ(saveImportAsLocation(m, g, w, prompter, "01/02/27").status, FeedDbSave::Status::Saved);
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+
+    EXPECT_DOUBLE_EQ(m.NutMatrix(3, 1), 8.5432);
+    EXPECT_EQ(m.NutName(7), "48% soybean meal");
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(m.NutMatrix(7, i), 0) << i;
+    EXPECT_EQ(m.NutRestrict(1, kMin, 6), 0);
+    EXPECT_EQ(m.NutCount, 17);
+    EXPECT_DOUBLE_EQ(m.NutMatrix(17, 2), 0.02);  // soybean meal's sodium
+    // The matching file keeps the rows as matched, up to the first without a match (valine, row 15),
+    // for the next import.
+    const std::vector<std::string> list = readTextLines(program / kMatchFileName);
+    ASSERT_EQ(list.size(), 13u);
+    EXPECT_EQ(list[5], " 7            48% soybean meal");
+}
+
 }  // namespace
 }  // namespace avistrel::core
