@@ -338,9 +338,15 @@ void showFeedDbImport(FeedDbWindow& w) {
     w.Grid1.clearTexts();
     w.Grid1.setCols(3);
     w.Grid1.setRows(rows);
+    // A re-read keeps the matches made so far on the rows that remain.
+    std::vector<std::string> kept;
+    if (w.GridTarget.cols() > 1)
+        for (int r = 0; r < w.GridTarget.rows(); ++r) kept.push_back(w.GridTarget.textMatrix(r, 1));
     w.GridTarget.clearTexts();
     w.GridTarget.setCols(3);
     w.GridTarget.setRows(std::min(rows, kMaxNut + 1));
+    for (int r = 2; r < static_cast<int>(kept.size()) && r < w.GridTarget.rows(); ++r)
+        w.GridTarget.setTextMatrix(r, 1, kept[static_cast<std::size_t>(r)]);
     w.GridTarget.setTextMatrix(0, 0, "Avistrel");
     w.GridTarget.setTextMatrix(0, 1, "Your Nutrients");
     for (int r = 1; r <= kDbFixedRows; ++r) w.GridTarget.setTextMatrix(r, 0, kTargetLabels[r - 1]);

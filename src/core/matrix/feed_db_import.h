@@ -129,7 +129,7 @@ bool chooseFeedDatabase(FeedDbWindow& w, Prompter& prompter);
 // program folder the user is offered it. False when nothing was read.
 bool readFeedDatabase(const DataModel& m, FeedDbWindow& w, Prompter& prompter);
 
-// Fills Grid1 and GridTarget from the import.
+// Fills Grid1 and GridTarget from the import; matches made before stay on the rows that remain.
 void showFeedDbImport(FeedDbWindow& w);
 
 // Drops labels (one a line, or tab-separated cells of the first column) on GridTarget's match

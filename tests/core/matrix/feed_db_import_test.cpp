@@ -272,6 +272,11 @@ TEST_F(FeedDbWindowTest, MatchingFileKeepsTheRowsUpToTheFirstGap) {
     std::vector<std::string> file = lines;
     file.push_back(" 400          20 Crude fibre %");
     writeTextLines(fs::path(m.ProgramFolder) / kMatchFileName, file);
+    // A re-read keeps the matches made so far; a new window without the list has none but the price.
+    read(false);
+    EXPECT_EQ(target().textMatrix(7, 1), "13 Threonine %");
+    w = FeedDbWindow{};
+    prepareFeedDbWindow(w);
     read(false);
     EXPECT_EQ(target().textMatrix(2, 1), "");
     EXPECT_EQ(target().textMatrix(1, 1), "1 Feed Cost");
