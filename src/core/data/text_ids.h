@@ -169,4 +169,8 @@ inline constexpr int kTextNoDietAmounts = 735;          // "The diets have no fe
 inline constexpr int kTextMatrixFull = 736;             // "The matrix holds 100 ingredients, the mo ..."
 inline constexpr int kTextAnalyzeColumn = 737;          // "Analyze"
 
+inline constexpr int kTextDatabaseNotImported = 456;     // "This database cannot be imported:"
+inline constexpr int kTextDatabaseRecordsLeftOut = 457;  // "Records the program cannot place were left out ..."
+inline constexpr int kTextNotALocationName = 458;        // "A location name cannot hold a folder:"
+
 }  // namespace avistrel
