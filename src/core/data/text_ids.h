@@ -162,4 +162,19 @@ inline constexpr int kTextBirdsPlacedPerSqMetre = 649;  // " Birds per sq. meter
 inline constexpr int kTextPercentOfBirdsRemoved = 651;  // "% of Birds Removed"
 inline constexpr int kTextProfitPerSqMetreYear = 664;   // "Profit / sq m / yr"
 
+// The carcass windows.
+inline constexpr int kTextCarcassPartsNotAdjusted = 605;  // "These parts could not be adjusted, ..."
+inline constexpr int kTextRecalibrationGrowthFailed = 606;  // "A growth run failed while the part ..."
+inline constexpr int kTextMembersNotBodyParts = 607;      // "These member names are not body parts ..."
+inline constexpr int kTextCutsWithoutWeight = 608;        // "No calculated weight for these cuts ..."
+inline constexpr int kTextCarcPartName = 644;             // "Part Name"
+inline constexpr int kTextCarcFirstPart = 548;            // "First Part"
+inline constexpr int kTextCarcSecondPart = 690;           // "Second Part"
+inline constexpr int kTextCarcFourthPart = 553;           // "Fourth Part"
+inline constexpr int kTextCarcFifthPart = 546;            // "Fifth Part"
+inline constexpr int kTextCarcSixthPart = 702;            // "Sixth Part"
+inline constexpr int kTextCarcActualTotal = 434;          // "Actual Total"
+inline constexpr int kTextCarcActualShare = 628;          // "Actual Share"
+inline constexpr int kTextFilePrefix = 547;               // "File "
+
 }  // namespace avistrel
