@@ -125,12 +125,15 @@ void ReadCarcassSetFile(DataModel& m, const fs::path& path) {
     m.PartAdj = set.partAdj;
 }
 
-fs::path carcassCalibrationPath(const DataModel& m) { return locationFile(m, m.LocationName + "CarcCal.txt"); }
+fs::path carcassCalibrationPath(const DataModel& m) {
+    return locationFile(m, m.LocationName + "CarcCal.txt");
+}
 
 void WriteCarcassCalibration(const DataModel& m, const fs::path& path) {
     std::vector<std::string> lines;
     for (int k = 1; k <= kMaxCalibIndex; ++k)
-        if (m.CarcAdjFactor(k) > 0) lines.push_back(" " + std::to_string(k) + " \t" + FormatSig3(m.CarcAdjFactor(k)));
+        if (m.CarcAdjFactor(k) > 0)
+            lines.push_back(" " + std::to_string(k) + " \t" + FormatSig3(m.CarcAdjFactor(k)));
     writeTextLines(path, lines);
 }
 

@@ -79,8 +79,9 @@ struct ByAgeRow {
     int parts[3];
 };
 constexpr ByAgeRow kStdByAge[] = {
-    {"Breast and Skin", {21, 12, 13}},    {"Thigh with skin", {23, 16, 17}}, {"Drumstick and Skin", {22, 14, 15}},
-    {"Wing and Skin", {24, 18, 0}},       {"Back and Skin", {26, 20, 0}},   {nullptr, {27, 0, 0}},
+    {"Breast and Skin", {21, 12, 13}},    {"Thigh with skin", {23, 16, 17}},
+    {"Drumstick and Skin", {22, 14, 15}}, {"Wing and Skin", {24, 18, 0}},
+    {"Back and Skin", {26, 20, 0}},       {nullptr, {27, 0, 0}},
 };
 
 double pectoralPercent(const DataModel& m, double marketAge) {
@@ -154,7 +155,7 @@ void byAgeCaptions(const DataModel& m, Grid& g) {
     for (int r = 0; r < kByAgeFirstPartRow; ++r) g.setTextMatrix(r, 0, captions[r]);
     if (!hasCustomerParts(m)) g.setTextMatrix(4, 0, "");
     for (int i = 0; i < partRows; ++i) {
-        const std::string name = hasCustomerParts(m) ? m.CustPartNames(i + 1)
+        const std::string name = hasCustomerParts(m)    ? m.CustPartNames(i + 1)
                                  : kStdByAge[i].caption ? kStdByAge[i].caption
                                                         : m.PartName(27);
         g.setTextMatrix(kByAgeFirstPartRow + i, 0, name);
@@ -189,17 +190,27 @@ void fillByAge(const DataModel& m, Grid& g, double marketAge) {
 
 std::string unitCaption(const DataModel& m) {
     switch (m.Units(1)) {
-        case 1: return " /lb. ";
-        case 2: return " /g. ";
-        default: return " /kg ";
+        case 1:
+            return " /lb. ";
+        case 2:
+            return " /g. ";
+        default:
+            return " /kg ";
     }
 }
 
 void dailyCaptions(const DataModel& m, Grid& g) {
     const std::string u = unitCaption(m);
-    const std::string captions[] = {"Age",          "Live Wt Males",  "Live Wt Females",  "Live Wt Mixed",
-                                    "Feed In Males", "Feed In Females", "FeedIn Mixed",     "Cost" + u + "Males",
-                                    "Cost" + u + "Females", "Cost" + u + "Mixed"};
+    const std::string captions[] = {"Age",
+                                    "Live Wt Males",
+                                    "Live Wt Females",
+                                    "Live Wt Mixed",
+                                    "Feed In Males",
+                                    "Feed In Females",
+                                    "FeedIn Mixed",
+                                    "Cost" + u + "Males",
+                                    "Cost" + u + "Females",
+                                    "Cost" + u + "Mixed"};
     for (int c = 0; c < 10; ++c) g.setTextMatrix(0, c, captions[c]);
     g.setColWidth(0, 650);
     g.setRowHeight(0, 600);
@@ -219,7 +230,8 @@ double FNbirdbyage(const DataModel& m, int day) {
     for (int p = 1; p <= partCount(m); ++p)
         for (int j = 1; j <= memberCount(m, p); ++j) {
             const int sub = m.CustPartDef(p, j);
-            if (sub >= 0 && sub <= kMaxPart) value += m.PartWtByDay(m.FlockSex, sub, day) * m.CustPartValue(p) / 1000;
+            if (sub >= 0 && sub <= kMaxPart)
+                value += m.PartWtByDay(m.FlockSex, sub, day) * m.CustPartValue(p) / 1000;
         }
     return value;
 }
@@ -230,10 +242,14 @@ void stdcarcfill(const DataModel& m, Grid& g) {
         const StdRow& r = kStdTree[i];
         const int row = i + 1;
         if (r.partCaption) g.setTextMatrix(row, 0, r.partCaption);
-        if (row == 2) g.setTextMatrix(row, 2, m.PartName(12) + " Major");
-        else if (row == 3) g.setTextMatrix(row, 2, m.PartName(12) + " Minor");
-        else if (r.sub == 27) g.setTextMatrix(row, 0, m.PartName(27));
-        else if (!r.partCaption) g.setTextMatrix(row, 2, m.PartName(r.sub));
+        if (row == 2)
+            g.setTextMatrix(row, 2, m.PartName(12) + " Major");
+        else if (row == 3)
+            g.setTextMatrix(row, 2, m.PartName(12) + " Minor");
+        else if (r.sub == 27)
+            g.setTextMatrix(row, 0, m.PartName(27));
+        else if (!r.partCaption)
+            g.setTextMatrix(row, 2, m.PartName(r.sub));
     }
 }
 
@@ -314,7 +330,9 @@ void loadCarcassData(DataModel& m, CarcassDataWindow& w, std::string_view market
 ActualWeights readActualWeights(const DataModel& m, const Grid& g) {
     ActualWeights A;
     int row = 1;
-    auto cell = [&](int r) { return r < g.rows() && g.cols() > kActualCol ? g.valueMatrix(r, kActualCol) : 0.0; };
+    auto cell = [&](int r) {
+        return r < g.rows() && g.cols() > kActualCol ? g.valueMatrix(r, kActualCol) : 0.0;
+    };
     for (int p = 1; p <= partCount(m); ++p) {
         A(p, 0) = cell(row++);
         for (int j = 1; j <= memberCount(m, p); ++j) A(p, j) = cell(row++);
@@ -441,7 +459,8 @@ std::vector<DailyGrowthRow> readDailyGrowthFile(const std::filesystem::path& fil
         std::size_t start = 0;
         for (;;) {
             const std::size_t tab = lines[i].find('\t', start);
-            fields.push_back(lines[i].substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+            fields.push_back(
+                lines[i].substr(start, tab == std::string::npos ? std::string::npos : tab - start));
             if (tab == std::string::npos) break;
             start = tab + 1;
         }
@@ -451,7 +470,8 @@ std::vector<DailyGrowthRow> readDailyGrowthFile(const std::filesystem::path& fil
         if (!day) throw FileError(file, lineNo, "the day of age is out of range");
         DailyGrowthRow row;
         row.day = static_cast<int>(*day);
-        for (int v = 0; v < 12; ++v) row.values[v] = fileNumber(fields[static_cast<std::size_t>(v) + 1], file, lineNo);
+        for (int v = 0; v < 12; ++v)
+            row.values[v] = fileNumber(fields[static_cast<std::size_t>(v) + 1], file, lineNo);
         rows.push_back(row);
     }
     return rows;
@@ -505,18 +525,20 @@ void loadDailyGrowth(const DataModel& m, CarcassDataWindow& w, double marketAge,
 }
 
 std::string recalibrationInstructions() {
-    return "Enter your Known Actual Weights for the current Diet and Flock Sex in the Actual Column on the grid"
-           "If you do not have a value, leave the field blank.  Click ReCalibrate to change the Predicted Outcome."
+    return "Enter your Known Actual Weights for the current Diet and Flock Sex in the Actual Column on the "
+           "grid"
+           "If you do not have a value, leave the field blank.  Click ReCalibrate to change the Predicted "
+           "Outcome."
            "The new predictions will be displayed on the New Predict Column.  Click Save to use the new "
            "Predictions";
 }
 
 const std::vector<FixedCaption>& carcassDataCaptions() {
     static const std::vector<FixedCaption> captions = {
-        {"CarcData", "Carcass Data"},
         {"Label1", "Shows Data if it Exists"},
         {"Label3",
-         "These Data are for each full day.  The last day is the harvest day, but the Current Calc. Weights are for "
+         "These Data are for each full day.  The last day is the harvest day, but the Current Calc. Weights "
+         "are for "
          "a part of the last day and may not be the same."},
         {"Commandcal", "Adjust Values"},
         {"Option1", "Show Info"},

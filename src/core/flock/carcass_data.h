@@ -33,12 +33,12 @@ struct CarcassDataWindow {
     Grid GridOptCarc{"GridOptCarc", 24, 4, 1, 0};
     Grid GridbyAge{"GridbyAge", 12, 12, 1, 1};
     Grid GridDaily{"GridDaily", 4, 10, 1, 1};
-    std::string Label2;             // where the daily growth table comes from
-    std::string dailyFileName;      // the daily growth file read last
-    int lastDailyDay = 0;           // the last day it held
-    double shownBreastGrams = -1;   // the breast muscle weight tab 0 was built from
-    bool loaded = false;            // a Current Calc was there to show
-    int tab = 0;                    // the tab the window opens on
+    std::string Label2;            // where the daily growth table comes from
+    std::string dailyFileName;     // the daily growth file read last
+    int lastDailyDay = 0;          // the last day it held
+    double shownBreastGrams = -1;  // the breast muscle weight tab 0 was built from
+    bool loaded = false;           // a Current Calc was there to show
+    int tab = 0;                   // the tab the window opens on
 };
 
 // Form_Load: nothing but "Run the Current Calc first" when the market age box is empty; otherwise
@@ -75,9 +75,9 @@ ActualWeights readActualWeights(const DataModel& m, const Grid& g);
 bool carcSplitCalc(DataModel& m, int p, const ActualWeights& A);
 
 struct RecalibrationOutcome {
-    int passes = 0;                     // growth runs completed (8 when all went well)
-    bool growthFailed = false;          // a growth run failed; the passes stopped there
-    std::vector<std::string> skipped;   // names of the customer parts not fully adjusted
+    int passes = 0;                    // growth runs completed (8 when all went well)
+    bool growthFailed = false;         // a growth run failed; the passes stopped there
+    std::vector<std::string> skipped;  // names of the customer parts not fully adjusted
 };
 // "Adjust Values": eight passes of adjusting PartAdj for males and females and re-growing the
 // flock, then the new predictions in column "New Predict". Tells the user of skipped parts and of a

@@ -87,8 +87,14 @@ void loadCarcassValues(DataModel& m, CarcassValuesDialog& d, bool calibrationMod
     carcdef(m, d);
     // carcdef switches carcass value on for a location with parts; the list shows what was in force.
     m.CarcValueOn = d.savedValueOn;
-    const int headings[] = {kTextCarcPartName, 0, kTextCarcFirstPart, kTextCarcSecondPart, 0, kTextCarcFourthPart,
-                            kTextCarcFifthPart, kTextCarcSixthPart};
+    const int headings[] = {kTextCarcPartName,
+                            0,
+                            kTextCarcFirstPart,
+                            kTextCarcSecondPart,
+                            0,
+                            kTextCarcFourthPart,
+                            kTextCarcFifthPart,
+                            kTextCarcSixthPart};
     for (int c = 0; c < 8; ++c)
         if (headings[c]) g.setTextMatrix(0, c, langText(m, headings[c]));
     g.setTextMatrix(0, 1, "Value");
@@ -142,7 +148,8 @@ bool SaveCarcassData(DataModel& m, const CarcassValuesDialog& d, Prompter& promp
     return true;
 }
 
-bool runCutCalibration(DataModel& m, CarcassValuesDialog& d, std::string_view feedGainText, Prompter& prompter) {
+bool runCutCalibration(DataModel& m, CarcassValuesDialog& d, std::string_view feedGainText,
+                       Prompter& prompter) {
     if (feedGainText.empty()) {
         prompter.message("Run Current Calc First");
         return false;
@@ -163,7 +170,8 @@ bool runCutCalibration(DataModel& m, CarcassValuesDialog& d, std::string_view fe
     }
     const GrowthRunStatus run = RunGrowthModel(m);
     if (run.outcome != GrowthOutcome::Reached) prompter.message(langText(m, kTextRecalibrationGrowthFailed));
-    for (int i = 1; i <= kCuts; ++i) d.GridCalib.setTextMatrix(i, 4, FormatSig4(m.PartWtAtAge(cutPart(m, i))));
+    for (int i = 1; i <= kCuts; ++i)
+        d.GridCalib.setTextMatrix(i, 4, FormatSig4(m.PartWtAtAge(cutPart(m, i))));
     if (!noWeight.empty()) prompter.message(langText(m, kTextCutsWithoutWeight) + joined(noWeight));
     d.calibrated = true;
     return true;
@@ -262,9 +270,14 @@ std::string carcassValuesInstructions(int tab) {
 
 const std::vector<FixedCaption>& carcassValuesFixedCaptions() {
     static const std::vector<FixedCaption> captions = {
-        {"FrmCarcVal", "Carcass Values"}, {"Command1", "Run Calibration"}, {"CommandOpen", "Open"},
-        {"CommandSave", "Save to File"},  {"CommandTemp", "Save for Session"}, {"CmdAccept", "Accept"},
-        {"CmdCancel", "Cancel"},          {"CommandCancel", "Cancel and Close"}, {"Option1", "Show Instructions"},
+        {"Command1", "Run Calibration"},
+        {"CommandOpen", "Open"},
+        {"CommandSave", "Save to File"},
+        {"CommandTemp", "Save for Session"},
+        {"CmdAccept", "Accept"},
+        {"CmdCancel", "Cancel"},
+        {"CommandCancel", "Cancel and Close"},
+        {"Option1", "Show Instructions"},
     };
     return captions;
 }

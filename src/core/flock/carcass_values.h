@@ -25,9 +25,9 @@ inline constexpr Colour kMemberCutColour = rgb(167, 192, 220);
 struct CarcassValuesDialog {
     Grid GridParts{"GridParts", 17, 8, 1, 0};
     Grid GridCalib{"GridCalib", 17, 5, 1, 0};
-    bool valueChoice = false;     // ComboCarcValue shows "True"
-    bool acceptShown = false;     // Accept and Cancel: only while the carcass composition is fixed
-    bool calibrated = false;      // Run Calibration has run: Accept becomes visible
+    bool valueChoice = false;          // ComboCarcValue shows "True"
+    bool acceptShown = false;          // Accept and Cancel: only while the carcass composition is fixed
+    bool calibrated = false;           // Run Calibration has run: Accept becomes visible
     std::vector<std::string> cutList;  // "" and the sixteen cut names, the members' choices
     double SavedA[kCuts + 1] = {};
     // The model when the dialog opened.
@@ -58,7 +58,8 @@ bool SaveCarcassData(DataModel& m, const CarcassValuesDialog& d, Prompter& promp
 // each measured cut's factor becomes its factor in force times actual over calculated weight, the
 // flock is grown again and the new weights are shown. Cuts without a calculated weight are left as
 // they were, with a message. Returns false when nothing was run.
-bool runCutCalibration(DataModel& m, CarcassValuesDialog& d, std::string_view feedGainText, Prompter& prompter);
+bool runCutCalibration(DataModel& m, CarcassValuesDialog& d, std::string_view feedGainText,
+                       Prompter& prompter);
 
 // Writes the location's "CarcCal.txt" (SaveCalibData).
 SaveResult SaveCalibData(const DataModel& m, Prompter& prompter);

@@ -197,12 +197,14 @@ TEST_F(CarcassDataTest, AdjustValuesMovesThePredictionTowardsTheActualAndResetsE
     EXPECT_NEAR(CalcPartYield(*m, 1) / 1000, target, target * 0.01);
     EXPECT_EQ(m->PartAdj(1, 19), 1.0);
     EXPECT_NEAR(CalcPartYield(*m, 2), neckBefore, neckBefore * 0.05);
-    EXPECT_EQ(w->GridCurrCarc.textMatrix(1, kNewPredictCol), formatNumber(CalcPartYield(*m, 1) / 1000, "#.##0"));
+    EXPECT_EQ(w->GridCurrCarc.textMatrix(1, kNewPredictCol),
+              formatNumber(CalcPartYield(*m, 1) / 1000, "#.##0"));
 
     // A part whose predicted total is 0 is skipped and said so; no factor becomes NaN.
     m->CustPartDef(2, 1) = 29;
     w->GridCurrCarc.setTextMatrix(4, kActualCol, "0.1");
-    prompter.expectMessage(std::string("These parts could not be adjusted, their weights leave no ratio to use: Neck"));
+    prompter.expectMessage(
+        std::string("These parts could not be adjusted, their weights leave no ratio to use: Neck"));
     const RecalibrationOutcome skipped = Commandcal_Click(*m, *w, prompter);
     EXPECT_TRUE(prompter.done());
     ASSERT_EQ(skipped.skipped.size(), 1u);
@@ -230,7 +232,8 @@ TEST_F(DailyGrowthTest, RowsPlacedByDayShadedByPhaseAndBoundedByTheGrid) {
     m->DietEndAge(kMales, 2) = 4.4;
     m->DietEndAge(kMales, 3) = 120;  // far beyond the market age
     // Day 3 missing; day 40 from an older, longer run.
-    folder.write("Farm1Daily.txt", "Farm1\r\nheading\r\n" + line(1, 1) + line(2, 2) + line(4, 4) + line(40, 40));
+    folder.write("Farm1Daily.txt",
+                 "Farm1\r\nheading\r\n" + line(1, 1) + line(2, 2) + line(4, 4) + line(40, 40));
     loadDailyGrowth(*m, *w, 6, prompter);
     const Grid& g = w->GridDaily;
     ASSERT_EQ(g.rows(), 11);
