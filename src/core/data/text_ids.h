@@ -178,4 +178,8 @@ inline constexpr int kTextCarcActualTotal = 434;            // "Actual Total"
 inline constexpr int kTextCarcActualShare = 628;            // "Actual Share"
 inline constexpr int kTextFilePrefix = 547;                 // "File "
 
+inline constexpr int kTextDatabaseNotImported = 456;     // "This database cannot be imported:"
+inline constexpr int kTextDatabaseRecordsLeftOut = 457;  // "Records the program cannot place were left out ..."
+inline constexpr int kTextNotALocationName = 458;        // "A location name cannot hold a folder:"
+
 }  // namespace avistrel
