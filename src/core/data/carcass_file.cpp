@@ -115,6 +115,28 @@ bool LoadCarcassSet(DataModel& m) {
     return found;
 }
 
+void ReadCarcassSetFile(DataModel& m, const fs::path& path) {
+    CarcassSet set;
+    set.partAdj = m.PartAdj;
+    readCarcassSet(path, set);
+    m.CustPartDef = set.def;
+    m.CustPartNames = set.names;
+    m.CustPartValue = set.values;
+    m.PartAdj = set.partAdj;
+}
+
+fs::path carcassCalibrationPath(const DataModel& m) {
+    return locationFile(m, m.LocationName + "CarcCal.txt");
+}
+
+void WriteCarcassCalibration(const DataModel& m, const fs::path& path) {
+    std::vector<std::string> lines;
+    for (int k = 1; k <= kMaxCalibIndex; ++k)
+        if (m.CarcAdjFactor(k) > 0)
+            lines.push_back(" " + std::to_string(k) + " \t" + FormatSig3(m.CarcAdjFactor(k)));
+    writeTextLines(path, lines);
+}
+
 void LoadCarcassCalibration(DataModel& m) {
     const fs::path path = calibrationPath(m);
     if (!fs::exists(path)) return;

@@ -29,6 +29,19 @@ bool LoadCarcassSet(DataModel& m);
 // throws FileError naming the file and line, and no factor is changed.
 void LoadCarcassCalibration(DataModel& m);
 
+// Reads the carcass set file `path` (chosen by the user) into CustPartDef, CustPartNames,
+// CustPartValue and PartAdj; factors without a line keep their value. A file that breaks the set's
+// limits throws FileError naming the file and line, and the model is left as it was.
+void ReadCarcassSetFile(DataModel& m, const std::filesystem::path& path);
+
+// The location's carcass yield calibration file: LocationFolder, LocationName + "CarcCal.txt".
+std::filesystem::path carcassCalibrationPath(const DataModel& m);
+
+// Writes the yield calibration: a line per cut 1..16 whose factor is above 0, the cut number between
+// blanks, a Tab and the factor with three significant figures and "." as the decimal point. Throws
+// FileError when the file cannot be written.
+void WriteCarcassCalibration(const DataModel& m, const std::filesystem::path& path);
+
 // The carcass set written to `path` (Windows-1252, CR LF): the part count, a line per part (name,
 // Tab, value per kg, Tab, member count) followed by one line per member, then a line "part, Tab,
 // sex, Tab, factor" for every PartAdj of parts 1..28 and sexes 1..2 other than 1.0. Throws

@@ -2,8 +2,13 @@
 #include "ui/flock/flock_commands.h"
 
 #include <QAction>
+#include <QPushButton>
+
+#include "core/data/number_text.h"
 
 #include "platform/qt/qt_helpers.h"
+#include "ui/flock/carcass_data_window.h"
+#include "ui/flock/carcass_values_window.h"
 #include "ui/flock/flock_definition_window.h"
 #include "ui/main_window/main_window.h"
 
@@ -15,6 +20,33 @@ FlockCommands::FlockCommands(core::Workspace& workspace, MainWindow& window)
     platform::markAvailable(window.FlockDensity);
     connect(window.SplitThin, &QAction::triggered, this, [this] { openFlockDefinition(0); });
     connect(window.FlockDensity, &QAction::triggered, this, [this] { openFlockDefinition(1); });
+    for (QAction* a : {window.CarcWt, window.Daily1, window.CarcValue}) platform::markAvailable(a);
+    platform::markAvailable(window.CommandCarcYield);
+    connect(window.CarcWt, &QAction::triggered, this, [this] {
+        if (TextToDouble(window_.readForm().Text6) != 0) openCarcassData(core::kCarcassTreeMode, false);
+    });
+    connect(window.CommandCarcYield, &QPushButton::clicked, this, [this] {
+        workspace_.model().CarcMode(0) = 1;
+        openCarcassData(core::kCarcassTreeMode, true);
+    });
+    connect(window.Daily1, &QAction::triggered, this, [this] {
+        if (!window_.readForm().Text6.empty()) openCarcassData(core::kDailyGrowthMode, false);
+    });
+    connect(window.CarcValue, &QAction::triggered, this, [this] { openCarcassValues(); });
+}
+
+CarcassDataWindow* FlockCommands::openCarcassData(int formMode, bool calibrationMode) {
+    auto* w = new CarcassDataWindow(workspace_, window_, formMode, calibrationMode, &window_);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    return w;
+}
+
+CarcassValuesWindow* FlockCommands::openCarcassValues() {
+    auto* w = new CarcassValuesWindow(workspace_, window_, &window_);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    return w;
 }
 
 void FlockCommands::openFlockDefinition(int tab) {

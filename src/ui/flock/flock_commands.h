@@ -1,4 +1,5 @@
-// The main window's commands that open the flock windows: splitting and thinning, flock density.
+// The main window's commands that open the flock windows: splitting and thinning, flock density,
+// the carcass data and daily growth, and the carcass part values.
 #pragma once
 
 #include <QObject>
@@ -8,6 +9,8 @@
 namespace avistrel::ui {
 
 class MainWindow;
+class CarcassDataWindow;
+class CarcassValuesWindow;
 
 class FlockCommands : public QObject {
     Q_OBJECT
@@ -17,6 +20,10 @@ class FlockCommands : public QObject {
 
     // Opens the flock-definition window on its thinning (0) or density (1) tab.
     void openFlockDefinition(int tab);
+    // Opens the carcass-data window (tree or daily growth mode; calibrationMode for the actual weights).
+    CarcassDataWindow* openCarcassData(int formMode, bool calibrationMode);
+    // Opens the carcass values dialog.
+    CarcassValuesWindow* openCarcassValues();
 
   private:
     core::Workspace& workspace_;

@@ -1,0 +1,285 @@
+// The carcass values dialog: customer part definition and the cuts' yield calibration.
+#include "core/flock/carcass_values.h"
+
+#include "core/data/carcass_file.h"
+#include "core/data/language.h"
+#include "core/data/number_text.h"
+#include "core/data/text_file.h"
+#include "core/data/text_ids.h"
+#include "core/model/carcass.h"
+#include "core/model/growth_run.h"
+
+namespace avistrel::core {
+
+namespace {
+
+int cutPart(const DataModel& m, int i) { return m.CarcAdjPart(i); }
+
+void fillCalibGrid(DataModel& m, CarcassValuesDialog& d) {
+    Grid& g = d.GridCalib;
+    g.setCols(5);
+    g.setRows(kCuts + 1);
+    const int widths[] = {400, 1400, 1400, 200, 1400};
+    for (int c = 0; c < 5; ++c) g.setColWidth(c, widths[c]);
+    g.setTextMatrix(0, 1, "Part Name");
+    g.setTextMatrix(0, 2, "Actual Wt, g");
+    g.setTextMatrix(0, 4, "Calculated Wt. g");
+    for (int i = 1; i <= kCuts; ++i) {
+        g.setTextMatrix(i, 0, std::to_string(i));
+        g.setTextMatrix(i, 1, m.PartName(cutPart(m, i)));
+        if (m.PartWtAtAge(2) > 0) g.setTextMatrix(i, 4, FormatSig4(m.PartWtAtAge(cutPart(m, i))));
+        bool member = false;
+        for (int p = 1; p <= m.CustPartDef(0, 0) && p <= 16; ++p)
+            for (int j = 1; j <= m.CustPartDef(p, 0) && j <= 6; ++j)
+                if (m.CustPartDef(p, j) == cutPart(m, i)) member = true;
+        g.setCellBackColour(i, 1, member ? kMemberCutColour : kDefaultColour);
+    }
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string s;
+    for (const std::string& n : names) s += (s.empty() ? "" : ", ") + n;
+    return s;
+}
+
+}  // namespace
+
+void carcdef(DataModel& m, CarcassValuesDialog& d) {
+    Grid& g = d.GridParts;
+    g.clearTexts();
+    const int count = m.CustPartDef(0, 0);
+    if (count < 1) return;
+    m.CarcValueOn = true;
+    for (int p = 1; p <= count && p <= 16; ++p) {
+        g.setTextMatrix(p, 0, m.CustPartNames(p));
+        g.setTextMatrix(p, 1, FormatSig5(m.CustPartValue(p)));
+        for (int j = 1; j <= m.CustPartDef(p, 0) && j <= 6; ++j) {
+            const int sub = m.CustPartDef(p, j);
+            g.setTextMatrix(p, j + 1, sub >= 0 && sub <= kMaxPart ? m.PartName(sub) : "");
+        }
+    }
+}
+
+void loadCarcassValues(DataModel& m, CarcassValuesDialog& d, bool calibrationMode) {
+    d.savedDef = m.CustPartDef;
+    d.savedNames = m.CustPartNames;
+    d.savedValues = m.CustPartValue;
+    d.savedPartAdj = m.PartAdj;
+    d.savedCarcAdjFactor = m.CarcAdjFactor;
+    d.savedGompertz = m.PartGompertz;
+    d.savedValueOn = m.CarcValueOn;
+    d.savedCarcFileName = m.CarcFileName;
+
+    d.valueChoice = m.CarcValueOn;
+    d.acceptShown = m.FixCarcass;
+    d.calibrated = false;
+    for (int i = 1; i <= kCuts; ++i) d.SavedA[i] = m.PartGompertz(1, 1, cutPart(m, i));
+    d.cutList.assign(1, "");
+    for (int i = 1; i <= kCuts; ++i) d.cutList.push_back(m.PartName(cutPart(m, i)));
+
+    Grid& g = d.GridParts;
+    g.setCols(8);
+    g.setRows(17);
+    g.setEditable(true);
+    d.GridCalib.setEditable(true);
+    g.setColWidth(0, 1600);
+    for (int c = 1; c < 8; ++c) g.setColWidth(c, 1650);
+    carcdef(m, d);
+    // carcdef switches carcass value on for a location with parts; the list shows what was in force.
+    m.CarcValueOn = d.savedValueOn;
+    const int headings[] = {kTextCarcPartName,
+                            0,
+                            kTextCarcFirstPart,
+                            kTextCarcSecondPart,
+                            0,
+                            kTextCarcFourthPart,
+                            kTextCarcFifthPart,
+                            kTextCarcSixthPart};
+    for (int c = 0; c < 8; ++c)
+        if (headings[c]) g.setTextMatrix(0, c, langText(m, headings[c]));
+    g.setTextMatrix(0, 1, "Value");
+    g.setTextMatrix(0, 4, "Third Part");
+    if (calibrationMode) {
+        g.setTextMatrix(0, 5, langText(m, kTextCarcActualTotal));
+        g.setTextMatrix(0, 6, langText(m, kTextCarcActualShare));
+    }
+    fillCalibGrid(m, d);
+}
+
+std::optional<int> FnCarcPart(const DataModel& m, std::string_view name) {
+    for (int p = 1; p <= kMaxPart; ++p)
+        if (m.PartName(p) == name) return p;
+    return std::nullopt;
+}
+
+bool SaveCarcassData(DataModel& m, const CarcassValuesDialog& d, Prompter& prompter) {
+    const Grid& g = d.GridParts;
+    Int<16, 6> def;
+    Str<16> names;
+    Dbl<16> values;
+    std::vector<std::string> unknown;
+    int k = 0;
+    for (int r = 1; r <= 16 && r < g.rows(); ++r) {
+        if (g.textMatrix(r, 0).empty()) continue;
+        ++k;
+        names(k) = g.textMatrix(r, 0);
+        values(k) = TextToDouble(g.textMatrix(r, 1));
+        int members = 0;
+        for (int c = 2; c <= 7 && c < g.cols(); ++c) {
+            const std::string& cell = g.textMatrix(r, c);
+            if (cell.empty()) continue;
+            const std::optional<int> part = FnCarcPart(m, cell);
+            if (!part) {
+                unknown.push_back(cell);
+                continue;
+            }
+            def(k, ++members) = *part;
+        }
+        def(k, 0) = members;
+    }
+    if (!unknown.empty()) {
+        prompter.message(langText(m, kTextMembersNotBodyParts) + joined(unknown));
+        return false;
+    }
+    def(0, 0) = k;
+    m.CustPartDef = def;
+    m.CustPartNames = names;
+    m.CustPartValue = values;
+    return true;
+}
+
+bool runCutCalibration(DataModel& m, CarcassValuesDialog& d, std::string_view feedGainText,
+                       Prompter& prompter) {
+    if (feedGainText.empty()) {
+        prompter.message("Run Current Calc First");
+        return false;
+    }
+    std::vector<std::string> noWeight;
+    for (int i = 1; i <= kCuts; ++i) {
+        const double actual = d.GridCalib.valueMatrix(i, 2);
+        if (!(actual > 0)) continue;
+        const double predicted = m.PartWtAtAge(cutPart(m, i));
+        if (!(predicted > 0)) {
+            noWeight.push_back(m.PartName(cutPart(m, i)));
+            continue;
+        }
+        // The run rebuilds each curve from its default times the factor, so a factor already in force
+        // is kept and refined rather than replaced.
+        const double inForce = m.CarcAdjFactor(i) > 0 ? m.CarcAdjFactor(i) : 1.0;
+        m.CarcAdjFactor(i) = inForce * actual / predicted;
+    }
+    const GrowthRunStatus run = RunGrowthModel(m);
+    if (run.outcome != GrowthOutcome::Reached) prompter.message(langText(m, kTextRecalibrationGrowthFailed));
+    for (int i = 1; i <= kCuts; ++i)
+        d.GridCalib.setTextMatrix(i, 4, FormatSig4(m.PartWtAtAge(cutPart(m, i))));
+    if (!noWeight.empty()) prompter.message(langText(m, kTextCutsWithoutWeight) + joined(noWeight));
+    d.calibrated = true;
+    return true;
+}
+
+SaveResult SaveCalibData(const DataModel& m, Prompter& prompter) {
+    SaveResult r;
+    r.path = carcassCalibrationPath(m);
+    try {
+        WriteCarcassCalibration(m, r.path);
+        r.status = SaveResult::Status::Saved;
+    } catch (const FileError& e) {
+        prompter.message(e.what());
+        r.status = SaveResult::Status::Failed;
+    }
+    return r;
+}
+
+void openCarcassSet(DataModel& m, CarcassValuesDialog& d, Prompter& prompter) {
+    const auto file = prompter.chooseOpenFile({"Open", "Carcass Files (*.crc)|*.crc", m.LocationFolder, ""});
+    if (!file) return;
+    if (!FileExists(*file)) {
+        prompter.message(langText(m, kTextFilePrefix) + file->string() + " does not exist, try again");
+        return;
+    }
+    try {
+        ReadCarcassSetFile(m, *file);
+        LoadCarcassCalibration(m);
+    } catch (const FileError& e) {
+        prompter.message(e.what());
+        return;
+    }
+    m.CarcFileName = file->string();
+    carcdef(m, d);
+    d.valueChoice = m.CarcValueOn;
+    fillCalibGrid(m, d);
+}
+
+bool CommandSave_Click(DataModel& m, CarcassValuesDialog& d, int tab, Prompter& prompter) {
+    if (tab == kPartCalibrationTab) return SaveCalibData(m, prompter).saved();
+    if (!SaveCarcassData(m, d, prompter)) return false;
+    m.CarcValueOn = true;
+    d.valueChoice = true;
+    const SaveResult saved = SaveCarcassFile(m, prompter);
+    m.CarcValuePerBird(0) = CalcCarcassValue(m);
+    return saved.status != SaveResult::Status::Failed;
+}
+
+bool CommandTemp_Click(DataModel& m, CarcassValuesDialog& d, Prompter& prompter) {
+    if (!SaveCarcassData(m, d, prompter)) return false;
+    m.CarcValueOn = true;
+    d.valueChoice = true;
+    m.CarcValuePerBird(0) = CalcCarcassValue(m);
+    return true;
+}
+
+void CmdAccept_Click(DataModel& m, const CarcassValuesDialog&, int tab, Prompter& prompter) {
+    if (tab == kPartCalibrationTab)
+        SaveCalibData(m, prompter);
+    else
+        m.CarcValueOn = true;
+}
+
+void restoreCarcassValues(DataModel& m, const CarcassValuesDialog& d) {
+    m.CustPartDef = d.savedDef;
+    m.CustPartNames = d.savedNames;
+    m.CustPartValue = d.savedValues;
+    m.PartAdj = d.savedPartAdj;
+    m.CarcAdjFactor = d.savedCarcAdjFactor;
+    m.PartGompertz = d.savedGompertz;
+    m.CarcValueOn = d.savedValueOn;
+    m.CarcFileName = d.savedCarcFileName;
+}
+
+void CommandCancel_Click(DataModel& m, const CarcassValuesDialog& d) {
+    restoreCarcassValues(m, d);
+    m.OptCarcTable(2, 100) = -1.0;
+}
+
+void closeCarcassValues(DataModel& m, const CarcassValuesDialog& d) { m.CarcValueOn = d.valueChoice; }
+
+std::string carcassValuesInstructions(int tab) {
+    if (tab == kPartCalibrationTab)
+        return "Enter Your Values as Percent of Live Weight for any part that you can define.  "
+               "Then Click on Run Calibration.  If the result is not close enough, Click it again."
+               "As your values go up or down, the rest of the carcass is changed to compensate to 100%"
+               "When Finished, save the changes to file to save them for another Time.";
+    return "Enter Your Part Names and value by weight in the first two columns."
+           "Then Click on each box to the right, click on the drop-down arrow to choose up"
+           " to six parts that make up your cut from the drop down list. "
+           "To use your changes and not permanently save them, click [Save for Session]."
+           "You can later save these changes to file by clicking [Save All Current] on the Main Form."
+           "To ignore your changes, click [Cancel] and your previous values will be used."
+           "To cancel Optimizing by Carcass Value, click the box again so the check is gone.";
+}
+
+const std::vector<FixedCaption>& carcassValuesFixedCaptions() {
+    static const std::vector<FixedCaption> captions = {
+        {"Command1", "Run Calibration"},
+        {"CommandOpen", "Open"},
+        {"CommandSave", "Save to File"},
+        {"CommandTemp", "Save for Session"},
+        {"CmdAccept", "Accept"},
+        {"CmdCancel", "Cancel"},
+        {"CommandCancel", "Cancel and Close"},
+        {"Option1", "Show Instructions"},
+    };
+    return captions;
+}
+
+}  // namespace avistrel::core

@@ -1,0 +1,152 @@
+// The carcass values dialog: two tabs over the part grid and the cut calibration grid.
+#include "ui/flock/carcass_values_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "platform/qt/captions.h"
+#include "platform/qt/qt_helpers.h"
+
+namespace avistrel::ui {
+
+using platform::qs;
+
+CarcassValuesWindow::CarcassValuesWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow,
+                                         QWidget* parent)
+    : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
+    setObjectName("FrmCarcVal");
+    setWindowTitle("Carcass Values");
+    DataModel& m = workspace.model();
+    core::loadCarcassValues(m, dialog, m.CarcMode(0) == 1);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel("Carcass Value"));
+    AV_NAMED(ComboCarcValue, QComboBox);
+    ComboCarcValue->addItems({"True", "False"});
+    ComboCarcValue->setCurrentIndex(dialog.valueChoice ? 0 : 1);
+    top->addWidget(ComboCarcValue);
+    top->addStretch();
+    AV_NAMED(Option1, QPushButton);
+    top->addWidget(Option1);
+    layout->addLayout(top);
+
+    AV_NAMED(SSTab1, QTabWidget);
+    layout->addWidget(SSTab1);
+    auto* definition = new QWidget;
+    auto* defBox = new QVBoxLayout(definition);
+    AV_NAMED(GridParts, platform::GridView);
+    GridParts->setGrid(&dialog.GridParts);
+    GridParts->useSharedKeys(&workspace.clipboard());
+    defBox->addWidget(GridParts);
+    // The member cells take the names of these cuts.
+    AV_NAMED(LabelCuts, QLabel);
+    LabelCuts->setWordWrap(true);
+    std::string cuts;
+    for (std::size_t i = 1; i < dialog.cutList.size(); ++i) cuts += (i > 1 ? ", " : "") + dialog.cutList[i];
+    LabelCuts->setText(qs("Cuts: " + cuts));
+    defBox->addWidget(LabelCuts);
+    SSTab1->addTab(definition, "Definition and Value");
+
+    auto* calibration = new QWidget;
+    auto* calBox = new QVBoxLayout(calibration);
+    AV_NAMED(GridCalib, platform::GridView);
+    GridCalib->setGrid(&dialog.GridCalib);
+    GridCalib->useSharedKeys(&workspace.clipboard());
+    calBox->addWidget(GridCalib);
+    AV_NAMED(Command1, QPushButton);
+    calBox->addWidget(Command1, 0, Qt::AlignLeft);
+    SSTab1->addTab(calibration, "Part Calibration");
+
+    auto* buttons = new QHBoxLayout;
+    AV_NAMED(CommandOpen, QPushButton);
+    AV_NAMED(CommandSave, QPushButton);
+    AV_NAMED(CommandTemp, QPushButton);
+    AV_NAMED(CmdAccept, QPushButton);
+    AV_NAMED(CmdCancel, QPushButton);
+    AV_NAMED(CommandCancel, QPushButton);
+    for (QPushButton* b : {CommandOpen, CommandSave, CommandTemp}) buttons->addWidget(b);
+    buttons->addStretch();
+    for (QPushButton* b : {CmdAccept, CmdCancel, CommandCancel}) buttons->addWidget(b);
+    layout->addLayout(buttons);
+    captionMisses_ = platform::applyCaptions(*this, core::carcassValuesFixedCaptions());
+    CmdAccept->setVisible(false);
+    CmdCancel->setVisible(dialog.acceptShown);
+
+    connect(ComboCarcValue, &QComboBox::activated, this, [this](int i) { ComboCarcValue_Click(i); });
+    connect(CommandOpen, &QPushButton::clicked, this, [this] { CommandOpen_Click(); });
+    connect(CommandSave, &QPushButton::clicked, this, [this] { CommandSave_Click(); });
+    connect(CommandTemp, &QPushButton::clicked, this, [this] { CommandTemp_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(CmdAccept, &QPushButton::clicked, this, [this] { CmdAccept_Click(); });
+    connect(CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });
+    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
+    connect(Option1, &QPushButton::clicked, this, [this] { Option1_Click(); });
+    resize(1000, 520);
+}
+
+CarcassValuesWindow::~CarcassValuesWindow() {
+    GridParts->setGrid(nullptr);
+    GridCalib->setGrid(nullptr);
+}
+
+void CarcassValuesWindow::ComboCarcValue_Click(int index) {
+    dialog.valueChoice = index == 0;
+    workspace_.model().CarcValueOn = dialog.valueChoice;
+}
+
+void CarcassValuesWindow::CommandOpen_Click() {
+    core::openCarcassSet(workspace_.model(), dialog, workspace_.prompter());
+    ComboCarcValue->setCurrentIndex(dialog.valueChoice ? 0 : 1);
+}
+
+void CarcassValuesWindow::CommandSave_Click() {
+    if (core::CommandSave_Click(workspace_.model(), dialog, SSTab1->currentIndex(), workspace_.prompter()))
+        finish(false);
+}
+
+void CarcassValuesWindow::CommandTemp_Click() {
+    if (core::CommandTemp_Click(workspace_.model(), dialog, workspace_.prompter())) finish(false);
+}
+
+void CarcassValuesWindow::Command1_Click() {
+    platform::BusyCursor busy;
+    if (core::runCutCalibration(workspace_.model(), dialog, mainWindow_.readForm().TextCurrFG,
+                                workspace_.prompter()))
+        CmdAccept->setVisible(dialog.acceptShown);
+}
+
+void CarcassValuesWindow::CmdAccept_Click() {
+    core::CmdAccept_Click(workspace_.model(), dialog, SSTab1->currentIndex(), workspace_.prompter());
+    finish(false);
+}
+
+void CarcassValuesWindow::CmdCancel_Click() { finish(true); }
+
+void CarcassValuesWindow::CommandCancel_Click() {
+    core::CommandCancel_Click(workspace_.model(), dialog);
+    finished_ = true;
+    close();
+}
+
+void CarcassValuesWindow::Option1_Click() {
+    workspace_.prompter().message(core::carcassValuesInstructions(SSTab1->currentIndex()));
+}
+
+void CarcassValuesWindow::finish(bool restore) {
+    if (restore) core::restoreCarcassValues(workspace_.model(), dialog);
+    finished_ = true;
+    close();
+}
+
+void CarcassValuesWindow::closeEvent(QCloseEvent* event) {
+    if (!finished_) core::closeCarcassValues(workspace_.model(), dialog);
+    QWidget::closeEvent(event);
+}
+
+}  // namespace avistrel::ui

@@ -1,0 +1,154 @@
+// The carcass values dialog's rules: the part grid read back with gaps closed, unknown member names
+// refused, the yield calibration file written and read, a calibration recovering a known yield, and
+// Cancel putting everything back.
+#include "core/flock/carcass_values.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/data/carcass_file.h"
+#include "core/data/language.h"
+#include "core/data/number_text.h"
+#include "core/data/text_file.h"
+#include "core/model/body_parts.h"
+#include "core/model/growth_run.h"
+#include "support/growth_fixture.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
+
+namespace avistrel::core {
+namespace {
+
+struct CarcassValuesTest : ::testing::Test {
+    testing::TempFolder folder;
+    std::unique_ptr<DataModel> m = std::make_unique<DataModel>();
+    std::unique_ptr<CarcassValuesDialog> d = std::make_unique<CarcassValuesDialog>();
+    ScriptedPrompter prompter;
+
+    void SetUp() override {
+        testing::setTypicalFlock(*m, kMales);
+        m->ProgramFolder = AVISTREL_DATA_DIR;
+        ASSERT_TRUE(LoadLanguage(*m).loaded);
+        m->LocationFolder = folder.path().string() + "/";
+        m->LocationName = "Farm1";
+        ASSERT_EQ(RunGrowthModel(*m).outcome, GrowthOutcome::Reached);
+    }
+};
+
+TEST_F(CarcassValuesTest, RowsWithoutANameCloseUpAndUnknownMembersAreRefused) {
+    loadCarcassValues(*m, *d, false);
+    Grid& g = d->GridParts;
+    EXPECT_EQ(g.textMatrix(0, 0), "Part Name");
+    EXPECT_EQ(g.textMatrix(0, 4), "Third Part");
+    g.setTextMatrix(2, 0, "Breast");
+    g.setTextMatrix(2, 1, "4,5");
+    g.setTextMatrix(2, 2, m->PartName(12));
+    g.setTextMatrix(2, 4, m->PartName(21));  // a gap among the members closes up too
+    g.setTextMatrix(5, 0, "Drum");
+    g.setTextMatrix(5, 1, "2");
+    g.setTextMatrix(5, 2, m->PartName(14));
+    ASSERT_TRUE(SaveCarcassData(*m, *d, prompter));
+    EXPECT_EQ(m->CustPartDef(0, 0), 2);
+    EXPECT_EQ(m->CustPartNames(1), "Breast");
+    EXPECT_DOUBLE_EQ(m->CustPartValue(1), 4.5);
+    EXPECT_EQ(m->CustPartDef(1, 0), 2);
+    EXPECT_EQ(m->CustPartDef(1, 2), 21);
+    EXPECT_EQ(m->CustPartNames(2), "Drum");
+    EXPECT_EQ(m->CustPartDef(2, 1), 14);
+
+    g.setTextMatrix(5, 3, "Tail");
+    prompter.expectMessage("These member names are not body parts, the part set was not changed: Tail");
+    EXPECT_FALSE(SaveCarcassData(*m, *d, prompter));
+    EXPECT_TRUE(prompter.done());
+    EXPECT_EQ(m->CustPartDef(2, 0), 1);
+}
+
+TEST_F(CarcassValuesTest, CalibrationRecoversAKnownYieldAndItsFileRoundTrips) {
+    // Weights measured on a bird whose drumstick meat (cut 4) yields 20 % more than the model's.
+    m->CarcAdjFactor(4) = 1.2;
+    ASSERT_EQ(RunGrowthModel(*m).outcome, GrowthOutcome::Reached);
+    const double measured = m->PartWtAtAge(m->CarcAdjPart(4));
+    m->CarcAdjFactor(4) = 0;
+    ASSERT_EQ(RunGrowthModel(*m).outcome, GrowthOutcome::Reached);
+    const double otherBefore = m->PartWtAtAge(m->CarcAdjPart(1));
+
+    loadCarcassValues(*m, *d, false);
+    EXPECT_EQ(d->GridCalib.textMatrix(4, 1), m->PartName(14));
+    d->GridCalib.setTextMatrix(4, 2, std::to_string(measured));
+    ASSERT_TRUE(runCutCalibration(*m, *d, "1.7", prompter));
+    // A second click refines rather than undoes the first.
+    ASSERT_TRUE(runCutCalibration(*m, *d, "1.7", prompter));
+    EXPECT_TRUE(prompter.done());
+    EXPECT_NEAR(m->CarcAdjFactor(4), 1.2, 0.01);
+    EXPECT_NEAR(m->PartWtAtAge(14), measured, measured * 0.005);
+    EXPECT_EQ(m->CarcAdjFactor(1), 0);
+    EXPECT_NEAR(m->PartWtAtAge(m->CarcAdjPart(1)), otherBefore, otherBefore * 0.02);
+    EXPECT_EQ(d->GridCalib.textMatrix(4, 4), FormatSig4(m->PartWtAtAge(14)));
+
+    m->CarcAdjFactor(3) = 1.0534;
+    ASSERT_TRUE(SaveCalibData(*m, prompter).saved());
+    const auto lines = readTextLines(folder / "Farm1CarcCal.txt");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], " 3 \t1.05");
+    EXPECT_EQ(lines[1].substr(0, 4), " 4 \t");
+    // Read back over other factors: cuts without a line keep theirs.
+    m->CarcAdjFactor(3) = 9;
+    m->CarcAdjFactor(7) = 0.9;
+    LoadCarcassCalibration(*m);
+    EXPECT_DOUBLE_EQ(m->CarcAdjFactor(3), 1.05);
+    EXPECT_DOUBLE_EQ(m->CarcAdjFactor(7), 0.9);
+
+    // Without a Current Calc nothing runs.
+    prompter.expectMessage("Run Current Calc First");
+    EXPECT_FALSE(runCutCalibration(*m, *d, "", prompter));
+    EXPECT_TRUE(prompter.done());
+}
+
+TEST_F(CarcassValuesTest, ACutWithoutACalculatedWeightKeepsItsFactor) {
+    loadCarcassValues(*m, *d, false);
+    m->PartWtAtAge(m->CarcAdjPart(2)) = 0;
+    d->GridCalib.setTextMatrix(2, 2, "50");
+    prompter.expectMessage("No calculated weight for these cuts, their factors were left as they were: " +
+                           m->PartName(m->CarcAdjPart(2)));
+    ASSERT_TRUE(runCutCalibration(*m, *d, "1.7", prompter));
+    EXPECT_TRUE(prompter.done());
+    EXPECT_EQ(m->CarcAdjFactor(2), 0);
+}
+
+TEST_F(CarcassValuesTest, CancelPutsBackWhatOpenAndCalibrationChanged) {
+    m->CarcValueOn = false;
+    loadCarcassValues(*m, *d, false);
+    // A carcass set of another location opened, and a cut calibrated.
+    const auto other = folder.write("Other.crc", "1\r\nBreast\t5\t2\r\n12\r\n21\r\n14\t1\t1.3\r\n");
+    prompter.expectOpenFile("Open", other);
+    openCarcassSet(*m, *d, prompter);
+    EXPECT_EQ(m->CustPartDef(0, 0), 1);
+    EXPECT_DOUBLE_EQ(m->PartAdj(1, 14), 1.3);
+    EXPECT_EQ(d->GridParts.textMatrix(1, 0), "Breast");
+    d->GridCalib.setTextMatrix(1, 2, "900");
+    runCutCalibration(*m, *d, "1.7", prompter);
+    EXPECT_TRUE(prompter.done());
+
+    CommandCancel_Click(*m, *d);
+    EXPECT_EQ(m->CustPartDef(0, 0), 0);
+    EXPECT_DOUBLE_EQ(m->PartAdj(1, 14), 1.0);
+    EXPECT_EQ(m->CarcAdjFactor(1), 0);
+    EXPECT_FALSE(m->CarcValueOn);
+    EXPECT_EQ(m->OptCarcTable(2, 100), -1.0);
+
+    // A missing file and one of seventeen parts change nothing.
+    prompter.expectOpenFile("Open", folder / "None.crc");
+    prompter.expectMessage("File " + (folder / "None.crc").string() + " does not exist, try again");
+    openCarcassSet(*m, *d, prompter);
+    std::string big = "17\r\n";
+    for (int p = 0; p < 17; ++p) big += "P\t1\t0\r\n";
+    prompter.expectOpenFile("Open", folder.write("Big.crc", big));
+    openCarcassSet(*m, *d, prompter);
+    EXPECT_EQ(prompter.shown().size(), 5u);  // three file choices and two messages
+    EXPECT_NE(prompter.shown().back().find("Big.crc"), std::string::npos);
+    EXPECT_EQ(m->CustPartDef(0, 0), 0);
+}
+
+}  // namespace
+}  // namespace avistrel::core

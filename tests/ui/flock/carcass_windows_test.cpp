@@ -1,0 +1,128 @@
+// The carcass windows on their own and from the main window: the part tree recalibrated from typed
+// actual weights, the part set typed and kept for the session, Cancel and Close putting it back, and
+// the daily growth table of a real Current Calc opened from the menu.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "core/data/language.h"
+#include "core/model/growth_run.h"
+#include "support/fake_main_window.h"
+#include "support/fresh_install.h"
+#include "support/growth_fixture.h"
+#include "support/memory_clipboard.h"
+#include "support/scripted_prompter.h"
+#include "ui/flock/carcass_data_window.h"
+#include "ui/flock/carcass_values_window.h"
+#include "ui/flock/flock_commands.h"
+
+namespace avistrel::ui {
+namespace {
+
+struct CarcassWindowsRoad : ::testing::Test {
+    core::ScriptedPrompter prompter;
+    core::MemoryClipboard clipboard;
+    core::Workspace workspace{prompter, clipboard};
+    avistrel::testing::FakeMainWindow main;
+
+    void SetUp() override {
+        DataModel& m = workspace.model();
+        avistrel::testing::setTypicalFlock(m, kMales);
+        m.ProgramFolder = AVISTREL_DATA_DIR;
+        ASSERT_TRUE(LoadLanguage(m).loaded);
+        ASSERT_EQ(RunGrowthModel(m).outcome, GrowthOutcome::Reached);
+        m.CustPartDef(0, 0) = 1;
+        m.CustPartNames(1) = "Drumstick";
+        m.CustPartValue(1) = 3;
+        m.CustPartDef(1, 0) = 2;
+        m.CustPartDef(1, 1) = 14;
+        m.CustPartDef(1, 2) = 15;
+        main.form.Text6 = "42";
+        main.form.TextCurrFG = "1.7";
+    }
+};
+
+TEST_F(CarcassWindowsRoad, ActualWeightsTypedAndAdjusted) {
+    CarcassDataWindow window(workspace, main, core::kCarcassTreeMode, true);
+    EXPECT_TRUE(window.captionMisses().empty()) << ::testing::PrintToString(window.captionMisses());
+    window.show();
+    EXPECT_TRUE(window.Commandcal->isVisible());
+    EXPECT_EQ(window.SSTab1->currentIndex(), 0);
+    core::Grid& g = window.data.GridCurrCarc;
+    EXPECT_EQ(g.textMatrix(1, 0), "Drumstick");
+    EXPECT_EQ(g.textMatrix(0, core::kActualCol), "Actual");
+    g.setTextMatrix(1, core::kActualCol, "0.4");
+    window.Commandcal->click();
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+    EXPECT_EQ(g.textMatrix(1, core::kNewPredictCol), ".400");
+    window.resize(900, 420);
+    window.grab().save("/tmp/carcass_data_tree.png");
+    window.SSTab1->setCurrentIndex(2);
+    window.grab().save("/tmp/carcass_data_by_age.png");
+    EXPECT_EQ(window.data.GridbyAge.textMatrix(core::kByAgeFirstPartRow, 0), "Drumstick");
+}
+
+TEST_F(CarcassWindowsRoad, PartsKeptForTheSessionAndCancelAndClosePutsThemBack) {
+    DataModel& m = workspace.model();
+    {
+        CarcassValuesWindow window(workspace, main);
+        EXPECT_TRUE(window.captionMisses().empty()) << ::testing::PrintToString(window.captionMisses());
+        window.show();
+        core::Grid& g = window.dialog.GridParts;
+        EXPECT_EQ(g.textMatrix(1, 0), "Drumstick");
+        g.setTextMatrix(2, 0, "Breast");
+        g.setTextMatrix(2, 1, "4,5");
+        g.setTextMatrix(2, 2, m.PartName(12));
+        window.grab().save("/tmp/carcass_values_definition.png");
+        window.CommandTemp->click();
+        EXPECT_FALSE(window.isVisible());
+    }
+    EXPECT_EQ(m.CustPartDef(0, 0), 2);
+    EXPECT_TRUE(m.CarcValueOn);
+    EXPECT_GT(m.CarcValuePerBird(0), 0);
+    {
+        CarcassValuesWindow window(workspace, main);
+        window.show();
+        window.SSTab1->setCurrentIndex(1);
+        window.dialog.GridCalib.setTextMatrix(1, 2, "700");
+        window.Command1->click();
+        window.grab().save("/tmp/carcass_values_calibration.png");
+        window.dialog.GridParts.setTextMatrix(1, 0, "");
+        window.CommandCancel->click();
+        EXPECT_FALSE(window.isVisible());
+    }
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+    EXPECT_EQ(m.CustPartDef(0, 0), 2);
+    EXPECT_EQ(m.CarcAdjFactor(1), 0);
+    EXPECT_TRUE(m.CarcValueOn);
+}
+
+TEST(CarcassWindowsFromMainWindow, DailyGrowthOfTheLastCurrentCalc) {
+    testing::FreshInstall install("carcass_daily_" + std::to_string(::getpid()));
+    install.runDemoCurrentCalc();
+    MainWindow& w = *install.window;
+    ASSERT_TRUE(w.Daily1->isEnabled());
+    ASSERT_TRUE(w.CarcWt->isEnabled());
+    CarcassDataWindow* window = w.flockCommands->openCarcassData(core::kDailyGrowthMode, false);
+    EXPECT_EQ(window->SSTab1->currentIndex(), 3);
+    const core::Grid& daily = window->data.GridDaily;
+    EXPECT_EQ(daily.textMatrix(1, 0), "1");
+    EXPECT_NE(daily.textMatrix(20, 1), "");
+    EXPECT_NE(daily.cellBackColour(1, 0), core::kDefaultColour);
+    window->grab().save("/tmp/carcass_data_daily.png");
+    window->SSTab1->setCurrentIndex(0);
+    EXPECT_NE(window->data.GridCurrCarc.textMatrix(1, 1), "");
+    window->grab().save("/tmp/carcass_data_current.png");
+    window->close();
+    w.CarcValue->trigger();
+    auto* values = w.findChild<CarcassValuesWindow*>();
+    ASSERT_NE(values, nullptr);
+    values->CommandCancel->click();
+}
+
+}  // namespace
+}  // namespace avistrel::ui
