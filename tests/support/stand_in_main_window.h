@@ -21,6 +21,8 @@ struct StandInMainWindow : core::MainWindowAccess {
     std::optional<std::string> enzymeNotice;
     std::string enzymeButton = "Enzyme Top Off";
     core::CurrentCalcResult lastCalc;
+    std::string weightUnit = "Kg";
+    std::string breedType = "Lean Breed";
 
     core::CurrentFlockForm readForm() const override { return form; }
     void showForm(const core::CurrentFlockForm& f) override {
@@ -35,6 +37,8 @@ struct StandInMainWindow : core::MainWindowAccess {
         lastCalc = core::CurrentCalc(ctx, form);
     }
     void showStatus(const std::string& text) override { status = text; }
+    void showWeightUnit(const std::string& caption) override { weightUnit = caption; }
+    void showBreedType(const std::string& caption) override { breedType = caption; }
     void showEnzymeTopOff(const std::optional<std::string>& notice, const std::string& caption) override {
         enzymeNotice = notice;
         enzymeButton = caption;

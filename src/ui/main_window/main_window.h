@@ -41,6 +41,7 @@ class MatrixCommands;
 class OptimisationCommands;
 class FlockCommands;
 class ReportCommands;
+class RequirementsCommands;
 class HelpWindow;
 
 // Where the program finds its files.
@@ -74,6 +75,8 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     void showEnzymeTopOff(const std::optional<std::string>& notice,
                           const std::string& buttonCaption) override;
     void showThinningNotices(bool shown) override;
+    void showWeightUnit(const std::string& caption) override;
+    void showBreedType(const std::string& caption) override;
     void bringForward() override;
 
     // The load step: core::startProgram, with this window's steps at their places. False when the
@@ -126,6 +129,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     // Current Calc, Run LP, the diet files and the diet window.
     CurrentFlockCommands* currentFlock = nullptr;
     MatrixCommands* matrixCommands = nullptr;
+    RequirementsCommands* requirementsCommands = nullptr;
     OptimisationCommands* optimisation = nullptr;
     FlockCommands* flockCommands = nullptr;
     // Run Calibration, the calibration inputs, the saving of a location and the calibration dialogs.

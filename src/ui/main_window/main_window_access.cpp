@@ -121,6 +121,13 @@ void MainWindow::showThinningNotices(bool shown) {
     for (QLabel* notice : {LblOptThin, LblOptThin1, LabelThin, LabelCalibTHIN}) notice->setVisible(shown);
 }
 
+void MainWindow::showWeightUnit(const std::string& caption) {
+    Label6->setText(qs(caption));
+    Label10->setText(qs(caption));
+}
+
+void MainWindow::showBreedType(const std::string& caption) { Label38->setText(qs(caption)); }
+
 void MainWindow::bringForward() {
     show();
     raise();
