@@ -77,6 +77,8 @@ void ResetGrid(SortMatrix& s) {
     g.clearTexts();
     g.setFixedRows(0);
     g.setFixedCols(0);
+    // Names and values can be corrected in place; fixed names (after a paste) are moved instead.
+    g.setEditable(true);
     g.setRows(kSortGridRows);
     g.setCols(kSortGridCols);
     g.setRowHeight(0, 400);
@@ -152,7 +154,8 @@ void Transpose(SortMatrix& s) {
     Grid& g = s.GridMat;
     g.clearTexts();
     g.setRows(old.cols());
-    g.setCols(old.rows());
+    // The program's fifteen nutrients keep their place to be matched, as after a paste.
+    g.setCols(std::max(old.rows(), 18));
     for (int r = 0; r < old.rows(); ++r)
         for (int c = 0; c < old.cols(); ++c) g.setTextMatrix(c, r, old.textMatrix(r, c));
     readPastedNames(s);
@@ -346,6 +349,52 @@ void applySortOrder(SortMatrix& s, const std::vector<std::string>& names) {
 
 fs::path sortFileProposal(const SortMatrix& s) {
     return fs::path(s.locationFolder) / (s.locationBox + "Sort.txt");
+}
+
+namespace {
+
+FileChoice sortFileChoice(const SortMatrix& s, const char* title) {
+    FileChoice choice;
+    choice.title = title;
+    choice.filter = "Text (*.txt)|*.txt";
+    const fs::path proposal = sortFileProposal(s);
+    choice.folder = proposal.parent_path();
+    choice.fileName = proposal.filename().string();
+    return choice;
+}
+
+}  // namespace
+
+SaveResult saveSortInfo(SortMatrix& s, Prompter& prompter) {
+    const auto file =
+        prompter.chooseSaveFile(sortFileChoice(s, "Select the file to create with Sorting Information"));
+    if (!file) return {};
+    const SaveResult saved = saveTextLines(*file, sortFileLines(s));
+    if (saved.status == SaveResult::Status::Failed) prompter.message(saved.message);
+    return saved;
+}
+
+bool openSortInfo(SortMatrix& s, Prompter& prompter) {
+    const auto file = prompter.chooseOpenFile(sortFileChoice(s, "Select the file with Sorting Information"));
+    if (!file) return false;
+    const SortFileRead read = readSortFile(*file);
+    if (!read.ok()) {
+        prompter.message(read.error);
+        return false;
+    }
+    applySortOrder(s, read.names);
+    return true;
+}
+
+SaveResult exportSortMatrix(const SortMatrix& s, const DataModel& m, Prompter& prompter) {
+    const std::string proposed = exportProposal(s, m).string();
+    const auto answer =
+        prompter.inputText("Saving the Results to Excel File, change name here " + proposed, {}, proposed);
+    if (!answer) return {};
+    const std::string path = trimmed(*answer).empty() ? proposed : trimmed(*answer);
+    const SaveResult saved = saveTextLines(path, exportLines(s));
+    if (saved.status == SaveResult::Status::Failed) prompter.message(saved.message);
+    return saved;
 }
 
 std::vector<std::string> exportLines(const SortMatrix& s) {

@@ -64,7 +64,8 @@ void searchLocation(SortMatrix& s, const std::filesystem::path& file);
 // last row or column of a matrix is kept: the extent is that of the headers and names, whichever
 // row or column has an empty cell.
 void pasteSortMatrix(SortMatrix& s, std::string_view text);
-// Exchanges rows and columns of the whole grid; the pasted names are read again from row 0.
+// Exchanges rows and columns of the whole grid, keeping at least 18 columns; the pasted names are read
+// again from row 0.
 void Transpose(SortMatrix& s);
 
 // A label double-clicked: column col (1 or more) becomes the target; 0 when the corner label.
@@ -106,6 +107,14 @@ SortFileRead readSortFile(const std::filesystem::path& path);
 void applySortOrder(SortMatrix& s, const std::vector<std::string>& names);
 // The file names the sort-file dialogs offer.
 std::filesystem::path sortFileProposal(const SortMatrix& s);
+
+// "Save Sort Info": the sort file written under the name the user chooses. "Open Existing Sort Info
+// File": a sort file read and applied; a damaged one is named in a message and changes nothing.
+// "Save File as tab separated Text": the export written under the name the user settles. Each
+// returns what it wrote or read (Cancelled when the user cancelled).
+SaveResult saveSortInfo(SortMatrix& s, Prompter& prompter);
+bool openSortInfo(SortMatrix& s, Prompter& prompter);
+SaveResult exportSortMatrix(const SortMatrix& s, const DataModel& m, Prompter& prompter);
 
 // The export: the whole grid, a line per row, cells separated by Tab; and the name it proposes.
 std::vector<std::string> exportLines(const SortMatrix& s);

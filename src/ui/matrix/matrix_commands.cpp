@@ -1,12 +1,14 @@
-// The main window's commands that open the matrix editor.
+// The main window's commands that open the matrix editor and the outside-matrix sorting dialog.
 #include "ui/matrix/matrix_commands.h"
 
+#include <QAction>
 #include <QPushButton>
 
 #include "core/matrix/matrix_editor.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/main_window.h"
 #include "ui/matrix/matrix_window.h"
+#include "ui/matrix/sort_matrix_window.h"
 
 namespace avistrel::ui {
 
@@ -15,6 +17,16 @@ MatrixCommands::MatrixCommands(core::Workspace& workspace, MainWindow& window)
     setObjectName("MatrixCommands");
     platform::markAvailable(window.CmdIng);
     connect(window.CmdIng, &QPushButton::clicked, this, [this] { CmdIng_Click(); });
+    platform::markAvailable(window.MatCopy);
+    connect(window.MatCopy, &QAction::triggered, this, [this] { MatCopy_Click(); });
+}
+
+SortMatrixWindow& MatrixCommands::MatCopy_Click() {
+    if (sorter_) sorter_->close();
+    sorter_ = new SortMatrixWindow(workspace_, window_, &window_);
+    sorter_->setAttribute(Qt::WA_DeleteOnClose);
+    sorter_->show();
+    return *sorter_;
 }
 
 void MatrixCommands::CmdIng_Click() {

@@ -72,13 +72,17 @@ TEST(SortMatrix, PastedEitherWayComesOutTheSameAndTransposingTwiceLosesNothing) 
     for (int r = 0; r <= 4; ++r) EXPECT_EQ(row(across.GridMat, r, 5), row(down.GridMat, r, 5)) << "row " << r;
     EXPECT_EQ(across.pastedNames[3], "ME");
 
+    // Twice transposed, the matrix is back where it was and nothing beyond it was added.
     const core::Grid before = down.GridMat;
     core::Transpose(down);
+    EXPECT_EQ(down.GridMat.cols(), 18) << "room for the program's nutrients";
     core::Transpose(down);
-    EXPECT_EQ(down.GridMat.rows(), before.rows());
+    ASSERT_GE(down.GridMat.rows(), before.rows());
     EXPECT_EQ(down.GridMat.cols(), before.cols());
-    for (int r = 0; r < before.rows(); ++r)
-        EXPECT_EQ(row(down.GridMat, r, before.cols()), row(before, r, before.cols()));
+    for (int r = 0; r < down.GridMat.rows(); ++r) {
+        for (int c = 0; c < down.GridMat.cols(); ++c)
+            EXPECT_EQ(down.GridMat.textMatrix(r, c), r < before.rows() ? before.textMatrix(r, c) : "");
+    }
 }
 
 TEST(SortMatrix, ColumnsMoveUnderTheChosenLabelAndTheSortFileOrdersALaterPaste) {
