@@ -202,6 +202,18 @@ void moveRow(Grid& g, int from, int to) {
     }
 }
 
+void moveRows(Grid& g, int first, int last, int to) {
+    if (first < 1 || last < first || last >= g.rows() || to < 1 || to >= g.rows()) return;
+    if (to >= first && to <= last) return;
+    const int count = last - first + 1;
+    if (to > last) {
+        // Dropped below: the block ends at the row dropped on.
+        for (int k = 0; k < count; ++k) moveRow(g, first, to);
+    } else {
+        for (int k = 0; k < count; ++k) moveRow(g, first + k, to + k);
+    }
+}
+
 void addBlankColumn(SortMatrix& s, int col) {
     Grid& g = s.GridMat;
     if (col < 1 || col >= g.cols()) return;

@@ -76,6 +76,9 @@ bool GridMat_DblClick(SortMatrix& s, int col);
 // Moves column from (row) to position to; the ones between shift by one.
 void moveColumn(Grid& g, int from, int to);
 void moveRow(Grid& g, int from, int to);
+// Ingredient rows first..last moved together so that they start at row to (they keep their order);
+// nothing when to lies inside them or outside the ingredient rows.
+void moveRows(Grid& g, int first, int last, int to);
 // "Add a Blank Column in front of this column" and "Remove A Column ".
 void addBlankColumn(SortMatrix& s, int col);
 void removeColumn(SortMatrix& s, int col);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
@@ -116,9 +118,22 @@ SortMatrixWindow::SortMatrixWindow(core::Workspace& workspace, core::MainWindowA
             [this](int, int col) { GridNutnames_DblClick(col); });
     connect(GridMat, &platform::GridView::cellDoubleClicked, this,
             [this](int, int col) { GridMat_DblClick(col); });
-    connect(GridMat, &platform::GridView::mouseDown, this, [this](int button, int, int, int) {
+    connect(GridMat, &platform::GridView::mouseDown, this, [this](int button, int, int row, int col) {
         if (button == 2) Popup1->popup(QCursor::pos());
+        pressedRow_ = button == 1 && sort.namesFixed && col == 0 && row >= 1 ? row : 0;
     });
+    connect(GridMat, &platform::GridView::cellClicked, this, [this](int row, int) {
+        if (pressedRow_ > 0 && row != pressedRow_) moveIngredients(pressedRow_, row);
+        pressedRow_ = 0;
+    });
+    connect(GridMat->horizontalHeader(), &QHeaderView::sectionMoved, this,
+            [this](int, int fromVisual, int toVisual) {
+                // The header only shows the move; the grid's columns make it.
+                QHeaderView* header = GridMat->horizontalHeader();
+                const QSignalBlocker quiet(header);
+                header->moveSection(toVisual, fromVisual);
+                moveNutrient(fromVisual, toVisual);
+            });
     connect(GridMat, &platform::GridView::keyDown, this, &SortMatrixWindow::keyDown);
     connect(GridMat->horizontalScrollBar(), &QScrollBar::valueChanged, GridNutnames->horizontalScrollBar(),
             &QScrollBar::setValue);
@@ -156,6 +171,7 @@ void SortMatrixWindow::showNamesFixed() {
     }
     sort.GridMat.setFixedRows(sort.namesFixed ? 1 : 0);
     sort.GridMat.setFixedCols(sort.namesFixed ? 1 : 0);
+    GridMat->horizontalHeader()->setSectionsMovable(sort.namesFixed);
     Command2->setEnabled(sort.sortSaveOn);
 }
 
@@ -238,6 +254,25 @@ void SortMatrixWindow::Option1_Click() {
 void SortMatrixWindow::Option2_Click() {
     sort.namesFixed = false;
     showNamesFixed();
+}
+
+void SortMatrixWindow::moveIngredients(int from, int to) {
+    const core::Grid& g = sort.GridMat;
+    int first = from, last = from;
+    if (!chkByRow->isChecked()) {
+        const int top = std::min(g.row(), g.rowSel()), bottom = std::max(g.row(), g.rowSel());
+        if (from >= top && from <= bottom) {
+            first = std::max(top, 1);
+            last = bottom;
+        }
+    }
+    core::moveRows(sort.GridMat, first, last, to);
+}
+
+void SortMatrixWindow::moveNutrient(int from, int to) {
+    // The names column stays where it is.
+    if (from < 1 || to < 1) return;
+    core::moveColumn(sort.GridMat, from, to);
 }
 
 void SortMatrixWindow::keyDown(int key, int shift) {

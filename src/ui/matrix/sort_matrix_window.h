@@ -49,6 +49,10 @@ class SortMatrixWindow : public QWidget {
     void GridMat_DblClick(int col);
     void Option1_Click();  // names fixed
     void Option2_Click();  // names editable
+    // A gray ingredient name dragged from row from and dropped on row to (with By Row clear, the
+    // selected rows go with it); a gray nutrient header dragged from column from to column to.
+    void moveIngredients(int from, int to);
+    void moveNutrient(int from, int to);
 
     platform::GridView *GridMat = nullptr, *GridNutnames = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
@@ -71,6 +75,7 @@ class SortMatrixWindow : public QWidget {
 
     core::Workspace& workspace_;
     core::MainWindowAccess& mainWindow_;
+    int pressedRow_ = 0;  // an ingredient name pressed while the names are fixed
     std::vector<std::string> captionMisses_;
 };
 

@@ -128,6 +128,39 @@ TEST(SortMatrix, ColumnsMoveUnderTheChosenLabelAndTheSortFileOrdersALaterPaste) 
     EXPECT_TRUE(later.sortSaveOn);
 }
 
+TEST(SortMatrix, DraggedIngredientRowsMoveTogetherAndKeepTheirOrder) {
+    struct Case {
+        const char* name;
+        int first, last, to;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"one row down", 1, 1, 3, {"B", "C", "A", "D", "E"}},
+        {"one row up", 4, 4, 2, {"A", "D", "B", "C", "E"}},
+        {"a block down", 1, 2, 4, {"C", "D", "A", "B", "E"}},
+        {"a block up", 4, 5, 1, {"D", "E", "A", "B", "C"}},
+        {"dropped inside itself", 2, 4, 3, {"A", "B", "C", "D", "E"}},
+        {"the header row is no ingredient", 0, 1, 3, {"A", "B", "C", "D", "E"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::Grid g("G", 6, 2, 0, 0);
+        g.setTextMatrix(0, 0, "Name");
+        const char* names[] = {"A", "B", "C", "D", "E"};
+        for (int r = 1; r <= 5; ++r) {
+            g.setTextMatrix(r, 0, names[r - 1]);
+            g.setTextMatrix(r, 1, std::string(names[r - 1]) + "1");
+        }
+        core::moveRows(g, c.first, c.last, c.to);
+        EXPECT_EQ(g.textMatrix(0, 0), "Name");
+        for (int r = 1; r <= 5; ++r) {
+            EXPECT_EQ(g.textMatrix(r, 0), c.order[static_cast<std::size_t>(r - 1)]);
+            EXPECT_EQ(g.textMatrix(r, 1), c.order[static_cast<std::size_t>(r - 1)] + "1")
+                << "values go with names";
+        }
+    }
+}
+
 TEST(SortMatrix, DamagedSortFilesAreRefusedNamingFileAndLine) {
     testing::TempFolder dir;
     struct Case {

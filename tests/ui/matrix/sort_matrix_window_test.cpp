@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,6 +51,17 @@ TEST(SortMatrixWindowRoad, PastedTransposedMatchedAndSavedAsANewLocationsMatrix)
     EXPECT_EQ(dialog->sort.GridMat.textMatrix(0, 1), "Price");
     EXPECT_EQ(dialog->sort.GridMat.textMatrix(0, 2), "ME");
     EXPECT_EQ(dialog->sort.GridMat.textMatrix(0, 3), "Lys");
+    // Soy dragged by its gray name above Corn, then back; a header dragged onto the names stays.
+    dialog->moveIngredients(2, 1);
+    EXPECT_EQ(dialog->sort.GridMat.textMatrix(1, 0), "Soy");
+    dialog->moveIngredients(1, 2);
+    // A gray header dragged: Lys in front of ME, and back.
+    dialog->GridMat->horizontalHeader()->moveSection(3, 2);
+    EXPECT_EQ(dialog->sort.GridMat.textMatrix(0, 2), "Lys");
+    EXPECT_EQ(dialog->GridMat->horizontalHeader()->visualIndex(3), 3) << "the grid moved, not the view";
+    dialog->moveNutrient(2, 3);
+    dialog->moveNutrient(3, 0);
+    EXPECT_EQ(dialog->sort.GridMat.textMatrix(0, 0), "Name");
     dialog->show();
     dialog->grab().save("/tmp/m18units_sort_window.png");
 
