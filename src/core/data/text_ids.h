@@ -163,4 +163,8 @@ inline constexpr int kTextBirdsPlacedPerSqMetre = 649;  // " Birds per sq. meter
 inline constexpr int kTextPercentOfBirdsRemoved = 651;  // "% of Birds Removed"
 inline constexpr int kTextProfitPerSqMetreYear = 664;   // "Profit / sq m / yr"
 
+inline constexpr int kTextDatabaseNotImported = 456;     // "This database cannot be imported:"
+inline constexpr int kTextDatabaseRecordsLeftOut = 457;  // "Records the program cannot place were left out ..."
+inline constexpr int kTextNotALocationName = 458;        // "A location name cannot hold a folder:"
+
 }  // namespace avistrel

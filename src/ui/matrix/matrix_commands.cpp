@@ -19,6 +19,8 @@ MatrixCommands::MatrixCommands(core::Workspace& workspace, MainWindow& window)
     connect(window.CmdIng, &QPushButton::clicked, this, [this] { CmdIng_Click(); });
     platform::markAvailable(window.MatCopy);
     connect(window.MatCopy, &QAction::triggered, this, [this] { MatCopy_Click(); });
+    platform::markAvailable(window.ImportOFM);
+    connect(window.ImportOFM, &QAction::triggered, this, [this] { ImportOFM_Click(); });
 }
 
 SortMatrixWindow& MatrixCommands::MatCopy_Click() {
@@ -40,6 +42,18 @@ MatrixWindow& MatrixCommands::openEditor(int formMode) {
     editor_->setAttribute(Qt::WA_DeleteOnClose);
     editor_->show();
     return *editor_;
+}
+
+FeedDbWindow& MatrixCommands::ImportOFM_Click() {
+    if (feedDb_) {
+        feedDb_->raise();
+        feedDb_->activateWindow();
+        return *feedDb_;
+    }
+    feedDb_ = new FeedDbWindow(workspace_, window_, &window_);
+    feedDb_->setAttribute(Qt::WA_DeleteOnClose);
+    feedDb_->show();
+    return *feedDb_;
 }
 
 }  // namespace avistrel::ui
