@@ -12,6 +12,7 @@
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/main_window.h"
+#include "ui/requirements/requirements_commands.h"
 
 namespace avistrel::ui {
 
@@ -127,6 +128,10 @@ void MainWindow::showWeightUnit(const std::string& caption) {
 }
 
 void MainWindow::showBreedType(const std::string& caption) { Label38->setText(qs(caption)); }
+
+void MainWindow::showUnitsWindow(bool importedLocation) {
+    requirementsCommands->openUnitsWindow(importedLocation);
+}
 
 void MainWindow::bringForward() {
     show();
