@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/main_window/current_calc.h"
 #include "core/workspace/main_window_access.h"
@@ -21,6 +22,9 @@ struct StandInMainWindow : core::MainWindowAccess {
     std::optional<std::string> enzymeNotice;
     std::string enzymeButton = "Enzyme Top Off";
     core::CurrentCalcResult lastCalc;
+    std::string weightUnit = "Kg";
+    std::string breedType = "Lean Breed";
+    std::vector<bool> unitsWindowFor;  // each opening of the units dialog: for an imported location
 
     core::CurrentFlockForm readForm() const override { return form; }
     void showForm(const core::CurrentFlockForm& f) override {
@@ -35,6 +39,9 @@ struct StandInMainWindow : core::MainWindowAccess {
         lastCalc = core::CurrentCalc(ctx, form);
     }
     void showStatus(const std::string& text) override { status = text; }
+    void showWeightUnit(const std::string& caption) override { weightUnit = caption; }
+    void showBreedType(const std::string& caption) override { breedType = caption; }
+    void showUnitsWindow(bool importedLocation) override { unitsWindowFor.push_back(importedLocation); }
     void showEnzymeTopOff(const std::optional<std::string>& notice, const std::string& caption) override {
         enzymeNotice = notice;
         enzymeButton = caption;

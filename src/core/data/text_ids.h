@@ -122,6 +122,7 @@ inline constexpr int kTextMaximumMinusOneKeepsOut =
     440;                                           // "A Maximum Restriction of -1 prevents the use ..."
 inline constexpr int kTextProgramTitle = 486;      // "Avistrel Broiler Feed Program"
 inline constexpr int kTextCost = 487;              // "Cost"
+inline constexpr int kTextSortMatrixCut = 471;     // "Only the first 100 ingredients and 121 nutrients of the pasted matrix are taken."
 inline constexpr int kTextDietChangedLead = 504;   // "Diet "
 inline constexpr int kTextDeleteLead = 511;        // "Delete "
 inline constexpr int kTextEditNames = 518;         // "Edit Names"

@@ -46,6 +46,13 @@ class MainWindowAccess {
 
     // The notices on the main window's tabs that say a split or thinning is defined.
     virtual void showThinningNotices(bool shown) { (void)shown; }
+    // The weight-unit captions beside the weights ("Kg", "lb" or "g").
+    virtual void showWeightUnit(const std::string& caption) { (void)caption; }
+    // The breed-type caption of the current-flock tab ("Lean Breed" or "Traditional Breed").
+    virtual void showBreedType(const std::string& caption) { (void)caption; }
+    // Opens the units, breeds and amino-acid basis dialog; importedLocation for a location the
+    // database import has just made.
+    virtual void showUnitsWindow(bool importedLocation) { (void)importedLocation; }
     // Shows the main window and brings it in front of the other windows (a dialog done with its
     // work hands the user back to it).
     virtual void bringForward() {}

@@ -22,6 +22,7 @@
 #include "core/main_window/window_boxes.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/main_window.h"
+#include "ui/requirements/requirements_commands.h"
 
 namespace avistrel::ui {
 
@@ -210,14 +211,16 @@ void BoxCommands::TextBox2_LostFocus() {
     std::string name = str(w_.TextBox2);
     // An empty box names no location: the location open keeps its name.
     if (name.find_first_not_of(' ') == std::string::npos) return;
-    if (name.size() >= 2) {
+    const bool named = name.size() >= 2;
+    if (named) {
         std::vector<std::string> listed;
         for (int i = 0; i < w_.List1->count(); ++i) listed.push_back(w_.List1->itemText(i).toStdString());
         m.LocationScratch = core::CheckName(m, name, listed, w_.prompter()) == 2 ? "NO" : "";
-        w_.statusBar()->showMessage("The units and prices window: not available yet", 5000);
     }
     RemoveBlanks(name);
     m.LocationName = name;
+    // A location's name the user did not refuse: its units and breeds are set next.
+    if (named && m.LocationScratch != "NO") w_.requirementsCommands->openUnitsWindow();
 }
 
 void BoxCommands::TextCalibDiet_LostFocus() {

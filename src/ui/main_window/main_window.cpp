@@ -38,10 +38,11 @@
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/location_commands.h"
 #include "ui/main_window/menu_commands.h"
-#include "ui/matrix/matrix_commands.h"
 #include "ui/main_window/optimisation_commands.h"
 #include "ui/main_window/test_ingredient_commands.h"
+#include "ui/matrix/matrix_commands.h"
 #include "ui/reports/report_commands.h"
+#include "ui/requirements/requirements_commands.h"
 
 namespace avistrel::ui {
 
@@ -78,6 +79,7 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     currentFlock = new CurrentFlockCommands(workspace_, *this);
     dietsCommands = new DietsCommands(workspace_, *this);
     matrixCommands = new MatrixCommands(workspace_, *this);
+    requirementsCommands = new RequirementsCommands(workspace_, *this);
     flockCommands = new FlockCommands(workspace_, *this);
     calibration = new CalibrationCommands(workspace_, *this);
     reportCommands = new ReportCommands(workspace_, *this);

@@ -42,6 +42,7 @@ class TestIngredientCommands;
 class OptimisationCommands;
 class FlockCommands;
 class ReportCommands;
+class RequirementsCommands;
 class HelpWindow;
 
 // Where the program finds its files.
@@ -75,6 +76,9 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     void showEnzymeTopOff(const std::optional<std::string>& notice,
                           const std::string& buttonCaption) override;
     void showThinningNotices(bool shown) override;
+    void showWeightUnit(const std::string& caption) override;
+    void showBreedType(const std::string& caption) override;
+    void showUnitsWindow(bool importedLocation) override;
     void bringForward() override;
 
     // The load step: core::startProgram, with this window's steps at their places. False when the
@@ -127,6 +131,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     // Current Calc, Run LP, the diet files and the diet window.
     CurrentFlockCommands* currentFlock = nullptr;
     MatrixCommands* matrixCommands = nullptr;
+    RequirementsCommands* requirementsCommands = nullptr;
     OptimisationCommands* optimisation = nullptr;
     TestIngredientCommands* testIngredient = nullptr;
     FlockCommands* flockCommands = nullptr;

@@ -12,6 +12,7 @@
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/main_window.h"
+#include "ui/requirements/requirements_commands.h"
 
 namespace avistrel::ui {
 
@@ -119,6 +120,17 @@ void MainWindow::showStatus(const std::string& text) { statusBar()->showMessage(
 
 void MainWindow::showThinningNotices(bool shown) {
     for (QLabel* notice : {LblOptThin, LblOptThin1, LabelThin, LabelCalibTHIN}) notice->setVisible(shown);
+}
+
+void MainWindow::showWeightUnit(const std::string& caption) {
+    Label6->setText(qs(caption));
+    Label10->setText(qs(caption));
+}
+
+void MainWindow::showBreedType(const std::string& caption) { Label38->setText(qs(caption)); }
+
+void MainWindow::showUnitsWindow(bool importedLocation) {
+    requirementsCommands->openUnitsWindow(importedLocation);
 }
 
 void MainWindow::bringForward() {

@@ -127,6 +127,8 @@ void FeedDbWindow::Command3_Click() {
     });
     mainWindow_.showStatus("Location saved: " + saved.locationName);
     markNextStep(Command3, false);
+    // The new location's units and breeds are set next.
+    mainWindow_.showUnitsWindow(true);
 }
 
 void FeedDbWindow::Undo_Click() {

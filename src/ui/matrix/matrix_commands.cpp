@@ -1,4 +1,4 @@
-// The main window's commands that open the matrix editor.
+// The main window's commands that open the matrix editor and the outside-matrix sorting dialog.
 #include "ui/matrix/matrix_commands.h"
 
 #include <QAction>
@@ -8,6 +8,7 @@
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/main_window.h"
 #include "ui/matrix/matrix_window.h"
+#include "ui/matrix/sort_matrix_window.h"
 
 namespace avistrel::ui {
 
@@ -16,8 +17,18 @@ MatrixCommands::MatrixCommands(core::Workspace& workspace, MainWindow& window)
     setObjectName("MatrixCommands");
     platform::markAvailable(window.CmdIng);
     connect(window.CmdIng, &QPushButton::clicked, this, [this] { CmdIng_Click(); });
+    platform::markAvailable(window.MatCopy);
+    connect(window.MatCopy, &QAction::triggered, this, [this] { MatCopy_Click(); });
     platform::markAvailable(window.ImportOFM);
     connect(window.ImportOFM, &QAction::triggered, this, [this] { ImportOFM_Click(); });
+}
+
+SortMatrixWindow& MatrixCommands::MatCopy_Click() {
+    if (sorter_) sorter_->close();
+    sorter_ = new SortMatrixWindow(workspace_, window_, &window_);
+    sorter_->setAttribute(Qt::WA_DeleteOnClose);
+    sorter_->show();
+    return *sorter_;
 }
 
 void MatrixCommands::CmdIng_Click() {

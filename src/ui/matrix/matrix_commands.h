@@ -1,5 +1,5 @@
-// The main window's commands that open the matrix editor: the ingredient matrix button and a matrix
-// file just read.
+// The main window's commands that open the matrix editor (the ingredient matrix button and a matrix
+// file just read) and the outside-matrix sorting dialog.
 #pragma once
 
 #include <QObject>
@@ -8,6 +8,7 @@
 #include "core/workspace/workspace.h"
 #include "ui/matrix/feed_db_window.h"
 #include "ui/matrix/matrix_window.h"
+#include "ui/matrix/sort_matrix_window.h"
 
 namespace avistrel::ui {
 
@@ -24,6 +25,9 @@ class MatrixCommands : public QObject {
     void CmdIng_Click();
     // Opens the editor afresh in a form mode (one editor at a time: an open one closes first).
     MatrixWindow& openEditor(int formMode);
+    // "Import - Paste and Sort Matrix": the sorting dialog, one at a time.
+    SortMatrixWindow& MatCopy_Click();
+    SortMatrixWindow* sorter() const { return sorter_; }
     // The editor, while it is open.
     MatrixWindow* editor() const { return editor_; }
     // "Import OptiFeedMix": the feed-formulation database import window (one at a time).
@@ -34,6 +38,7 @@ class MatrixCommands : public QObject {
     core::Workspace& workspace_;
     MainWindow& window_;
     QPointer<MatrixWindow> editor_;
+    QPointer<SortMatrixWindow> sorter_;
     QPointer<FeedDbWindow> feedDb_;
 };
 

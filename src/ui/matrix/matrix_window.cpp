@@ -12,6 +12,8 @@
 
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
+#include "core/grid/grid_commands.h"
+#include "core/matrix/pasted_table.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
 
@@ -88,6 +90,13 @@ MatrixWindow::MatrixWindow(core::Workspace& workspace, core::MainWindowAccess& m
     CmdEnzyme->setVisible(formMode != core::kSheetMode && m.EnzymeNutrient > 0);
     const bool sheet = formMode == core::kSheetMode;
     if (sheet) Text1->setText(qs(m.MatrixFileName));
+    // A sheet is pasted the way its names run, which the user confirms.
+    if (sheet)
+        connect(GridImport, &platform::GridView::keyDown, this, [this](int key, int shift) {
+            if (!core::isPasteKey(key, shift)) return;
+            GridImport->consumeKey();
+            pasteSheet();
+        });
     if (!sheet) {
         QFont font = Label3->font();
         font.setPointSize(12);
@@ -146,6 +155,12 @@ void MatrixWindow::CmdEnzyme_Click() { core::setEnzymeNutrient(workspace_.model(
 void MatrixWindow::GridImport_DblClick(int row, int col) {
     const auto text = core::matrixCellInfo(workspace_.model(), editor, row, col);
     if (text) workspace_.prompter().message(*text);
+}
+
+void MatrixWindow::pasteSheet() {
+    const std::string text = core::GetClipboardText(workspace_.clipboard(), workspace_.prompter());
+    if (text.empty()) return;
+    core::writedirect(core::tableFromText(text), editor, workspace_.model(), workspace_.prompter());
 }
 
 }  // namespace avistrel::ui

@@ -35,8 +35,10 @@ class MatrixWindow : public QWidget {
     const std::vector<std::string>& captionMisses() const { return captionMisses_; }
 
     // The window's commands, as its buttons run them.
-    void Command3_Click();      // Save Changes
-    void Command1_Click();      // Save Changes to File
+    void Command3_Click();  // Save Changes
+    void Command1_Click();  // Save Changes to File
+    // The paste keys in the sheet mode: the clipboard's table written the way its names run.
+    void pasteSheet();
     void Command4_Click();      // Add an Ing.
     void Command5_Click();      // Add a Nutrient
     void DeleteIng_Click();     // Delete Ing.

@@ -2,6 +2,7 @@
 // database read and closed without saving leaves the location in force untouched; read again,
 // matched by a drop and double clicks, and saved, it becomes the program's matrix and diets.
 #include "ui/matrix/feed_db_window.h"
+#include "ui/requirements/requirements_commands.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -99,6 +100,10 @@ TEST(FeedDbWindowRoad, ReadCloseReadMatchAndSaveAsALocation) {
     EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(0, 1), "1Starter");
     EXPECT_EQ(w.Text2->text().toStdString(), "Imported");
     EXPECT_TRUE(fs::exists(fs::path(program) / "Imported.dts"));
+    // The new location's units and breeds come next, on the units a database keeps.
+    ASSERT_NE(w.requirementsCommands->unitsWindow(), nullptr);
+    EXPECT_EQ(w.requirementsCommands->unitsWindow()->Combo4->currentIndex(), 1);
+    EXPECT_EQ(w.requirementsCommands->unitsWindow()->Combo3->currentIndex(), 1);
     window->close();
 }
 

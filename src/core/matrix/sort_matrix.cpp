@@ -1,0 +1,458 @@
+// The outside-matrix sorting dialog's rules.
+#include "core/matrix/sort_matrix.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "core/data/language.h"
+#include "core/data/matrix_file.h"
+#include "core/data/number_text.h"
+#include "core/data/seq_file.h"
+#include "core/data/text_file.h"
+#include "core/data/text_ids.h"
+#include "core/grid/grid_commands.h"
+
+namespace avistrel::core {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Colour kWhite = rgb(255, 255, 255);
+constexpr Colour kRed = rgb(255, 0, 0);
+constexpr Colour kCorner = rgb(195, 255, 255);
+
+std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+bool isLocationName(const std::string& box) {
+    const std::string name = trimmed(box);
+    return !name.empty() && name != kLocationPrompt && name != kWriteNewName && name != kSearchLocation;
+}
+
+void readPastedNames(SortMatrix& s) {
+    s.pastedNames.clear();
+    for (int c = 0; c < s.GridMat.cols(); ++c) s.pastedNames.push_back(s.GridMat.textMatrix(0, c));
+}
+
+// The nutrients of the grid: headers from column 1 up to the first empty one, at most 121.
+int headerCount(const Grid& g) {
+    int n = 0;
+    while (n + 1 < g.cols() && n < kMaxNut && !g.textMatrix(0, n + 1).empty()) ++n;
+    return n;
+}
+
+void matchLabelColumns(SortMatrix& s) {
+    s.GridNutnames.setCols(std::max(s.GridMat.cols(), 2));
+    NutNameFill(s);
+}
+
+}  // namespace
+
+const std::vector<std::string>& sortNutrientLabels() {
+    static const std::vector<std::string> labels = {
+        "Price",      "Met. Energy", "Protein",        "ARGININE",      "HISTIDINE",
+        "LYSINE",     "TRYPTOPHANE", "PHE + TYROSINE", "PHENYLALANINE", "MET + CYS",
+        "METHIONINE", "THREONINE",   "LEUCINE",        "ISOLEUCINE",    "VALINE"};
+    return labels;
+}
+
+void sortMatLoad(SortMatrix& s, const DataModel& m) {
+    ResetGrid(s);
+    s.GridNutnames.setCols(s.GridMat.cols());
+    NutNameFill(s);
+    s.sortSaveOn = false;
+    s.namesFixed = false;
+    s.target = 0;
+    AddList1(s, m.ProgramFolder);
+    s.locationBox = kLocationPrompt;
+}
+
+void ResetGrid(SortMatrix& s) {
+    Grid& g = s.GridMat;
+    g.clearTexts();
+    g.setFixedRows(0);
+    g.setFixedCols(0);
+    // Names and values can be corrected in place; fixed names (after a paste) are moved instead.
+    g.setEditable(true);
+    g.setRows(kSortGridRows);
+    g.setCols(kSortGridCols);
+    g.setRowHeight(0, 400);
+    g.setColWidth(0, 2000);
+    g.setTextMatrix(0, 0, "Paste Here");
+    g.setCellBackColour(0, 0, kCorner);
+    g.setRow(0);
+    g.setCol(0);
+    s.pastedNames.clear();
+    matchLabelColumns(s);
+}
+
+void NutNameFill(SortMatrix& s) {
+    Grid& g = s.GridNutnames;
+    g.setTextMatrix(0, 0, "Ingred. Name");
+    g.setColWidth(0, 2000);
+    const auto& labels = sortNutrientLabels();
+    for (int c = 1; c < g.cols(); ++c) {
+        const auto i = static_cast<std::size_t>(c - 1);
+        g.setTextMatrix(0, c, i < labels.size() ? labels[i] : std::string());
+    }
+}
+
+void AddList1(SortMatrix& s, const fs::path& folder) {
+    s.locationFolder = folder.string();
+    if (!s.locationFolder.empty() && s.locationFolder.back() != '/') s.locationFolder += '/';
+    s.locations.clear();
+    std::error_code ec;
+    std::vector<std::string> names;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        const auto dot = file.find(".clb");
+        if (dot == std::string::npos || dot == 0) continue;
+        names.push_back(file.substr(0, dot));
+    }
+    std::sort(names.begin(), names.end());
+    if (names.size() > kMaxLocations) names.resize(kMaxLocations);
+    s.locations = std::move(names);
+    s.locations.push_back(kWriteNewName);
+    s.locations.push_back(kSearchLocation);
+}
+
+void searchLocation(SortMatrix& s, const fs::path& file) {
+    std::string name = file.filename().string();
+    if (name.size() > 4) name.resize(name.size() - 4);
+    AddList1(s, file.parent_path());
+    s.locationBox = name;
+}
+
+void pasteSortMatrix(SortMatrix& s, std::string_view text) {
+    Grid& g = s.GridMat;
+    // A matrix with its nutrients down the rows may be longer than the grid: room is made for it.
+    const auto rows = splitClipboardText(text);
+    const int needed = g.row() + static_cast<int>(rows.size());
+    if (needed > g.rows()) g.setRows(needed);
+    pasteTextToGrid(g, text);
+    s.namesFixed = true;
+    int lastRow = 0, lastCol = 0;
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c)
+            if (!g.textMatrix(r, c).empty()) {
+                lastRow = std::max(lastRow, r);
+                lastCol = std::max(lastCol, c);
+            }
+    g.setCols(std::max(lastCol + 1, 14) + 4);
+    g.setRows(lastRow + 1 + 4);
+    readPastedNames(s);
+    matchLabelColumns(s);
+}
+
+void Transpose(SortMatrix& s) {
+    const Grid old = s.GridMat;
+    Grid& g = s.GridMat;
+    g.clearTexts();
+    g.setRows(old.cols());
+    // The program's fifteen nutrients keep their place to be matched, as after a paste.
+    g.setCols(std::max(old.rows(), 18));
+    for (int r = 0; r < old.rows(); ++r)
+        for (int c = 0; c < old.cols(); ++c) g.setTextMatrix(c, r, old.textMatrix(r, c));
+    readPastedNames(s);
+    matchLabelColumns(s);
+}
+
+void chooseTarget(SortMatrix& s, int col) {
+    Grid& g = s.GridNutnames;
+    for (int c = 1; c <= 16 && c < g.cols(); ++c) g.setCellBackColour(0, c, kWhite);
+    // The names column is no nutrient's place.
+    if (col < 1 || col >= g.cols()) {
+        s.target = 0;
+        return;
+    }
+    s.target = col;
+    g.setCellBackColour(0, col, kRed);
+}
+
+bool GridMat_DblClick(SortMatrix& s, int col) {
+    if (s.target < 1 || col < 2 || col >= s.GridMat.cols() || s.target >= s.GridMat.cols()) return false;
+    moveColumn(s.GridMat, col, s.target);
+    s.GridNutnames.setCellBackColour(0, s.target, kWhite);
+    s.target = 0;
+    return true;
+}
+
+void moveColumn(Grid& g, int from, int to) {
+    if (from == to || !g.inside(0, from) || !g.inside(0, to)) return;
+    const int step = from < to ? 1 : -1;
+    for (int r = 0; r < g.rows(); ++r) {
+        const std::string moving = g.textMatrix(r, from);
+        for (int c = from; c != to; c += step) g.setTextMatrix(r, c, g.textMatrix(r, c + step));
+        g.setTextMatrix(r, to, moving);
+    }
+}
+
+void moveRow(Grid& g, int from, int to) {
+    if (from == to || !g.inside(from, 0) || !g.inside(to, 0)) return;
+    const int step = from < to ? 1 : -1;
+    for (int c = 0; c < g.cols(); ++c) {
+        const std::string moving = g.textMatrix(from, c);
+        for (int r = from; r != to; r += step) g.setTextMatrix(r, c, g.textMatrix(r + step, c));
+        g.setTextMatrix(to, c, moving);
+    }
+}
+
+void moveRows(Grid& g, int first, int last, int to) {
+    if (first < 1 || last < first || last >= g.rows() || to < 1 || to >= g.rows()) return;
+    if (to >= first && to <= last) return;
+    const int count = last - first + 1;
+    if (to > last) {
+        // Dropped below: the block ends at the row dropped on.
+        for (int k = 0; k < count; ++k) moveRow(g, first, to);
+    } else {
+        for (int k = 0; k < count; ++k) moveRow(g, first + k, to + k);
+    }
+}
+
+void addBlankColumn(SortMatrix& s, int col) {
+    Grid& g = s.GridMat;
+    if (col < 1 || col >= g.cols()) return;
+    g.setCols(g.cols() + 1);
+    moveColumn(g, g.cols() - 1, col);
+    matchLabelColumns(s);
+}
+
+void removeColumn(SortMatrix& s, int col) {
+    Grid& g = s.GridMat;
+    if (col < 1 || col >= g.cols() || g.cols() <= 2) return;
+    moveColumn(g, col, g.cols() - 1);
+    g.setCols(g.cols() - 1);
+    matchLabelColumns(s);
+}
+
+SortSave saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter) {
+    if (!isLocationName(s.locationBox)) {
+        prompter.message("Select a Location or Write in a Name in the Location Box");
+        return SortSave::NoLocation;
+    }
+    const Grid& g = s.GridMat;
+    const int nuts = headerCount(g);
+    int ings = 0;
+    while (ings + 1 < g.rows() && ings < kMaxIng && !g.textMatrix(ings + 1, 0).empty()) ++ings;
+    const bool cut = (nuts == kMaxNut && nuts + 1 < g.cols() && !g.textMatrix(0, nuts + 1).empty()) ||
+                     (ings == kMaxIng && ings + 1 < g.rows() && !g.textMatrix(ings + 1, 0).empty());
+    if (cut) prompter.message(langText(m, kTextSortMatrixCut));
+
+    // The old matrix goes whole: names left beyond the new counts would be counted again.
+    for (int n = 1; n <= kMaxNut; ++n) m.NutName(n).clear();
+    for (int i = 1; i <= kMaxIng; ++i) {
+        m.IngName(i).clear();
+        m.IngPrice(i) = 0;
+        for (int n = 1; n <= kMaxNut; ++n) m.NutMatrix(n, i) = 0;
+    }
+    for (int j = 1; j <= nuts; ++j) m.NutName(j) = g.textMatrix(0, j);
+    m.NutCount = nuts;
+    for (int i = 1; i <= ings; ++i) {
+        m.IngName(i) = g.textMatrix(i, 0);
+        m.IngPrice(i) = g.inside(i, 1) ? TextToDouble(g.textMatrix(i, 1)) : 0;
+        // The amount row of the formulation counts every ingredient at 100 %.
+        m.NutMatrix(1, i) = 100;
+        for (int j = 2; j <= nuts; ++j) m.NutMatrix(j, i) = TextToDouble(g.textMatrix(i, j));
+    }
+    m.IngCount = ings;
+    m.LocationFolder = s.locationFolder;
+    m.LocationName = trimmed(s.locationBox);
+    s.sortSaveOn = true;
+    try {
+        MatrixSaveContext context;
+        context.locationBox = m.LocationName;
+        return SaveMatrix(m, prompter, context) ? SortSave::Saved : SortSave::NotWritten;
+    } catch (const FileError& e) {
+        prompter.message(e.what());
+        return SortSave::NotWritten;
+    }
+}
+
+std::vector<std::string> sortFileLines(const SortMatrix& s) {
+    const int n = headerCount(s.GridMat);
+    std::vector<int> position(static_cast<std::size_t>(n) + 1, 0);
+    const int pasted = std::min<int>(n, static_cast<int>(s.pastedNames.size()) - 1);
+    for (int k = 0; k <= pasted; ++k) {
+        for (int j = 1; j <= n; ++j) {
+            if (s.GridMat.textMatrix(0, j) == s.pastedNames[static_cast<std::size_t>(k)]) {
+                position[static_cast<std::size_t>(j)] = k;
+                break;
+            }
+        }
+    }
+    SeqWriter out;
+    out.integer(n).endLine();
+    for (int j = 1; j <= n; ++j)
+        out.integer(j)
+            .zone()
+            .integer(position[static_cast<std::size_t>(j)])
+            .tab()
+            .text(s.GridMat.textMatrix(0, j))
+            .endLine();
+    return out.lines();
+}
+
+SortFileRead readSortFile(const fs::path& path) {
+    SortFileRead result;
+    try {
+        const std::vector<std::string> lines = readTextLines(path);
+        if (lines.empty()) throw FileError(path, 1, "the file is empty");
+        std::size_t used = 0;
+        const double first = fileNumber(lines[0], path, 1, &used);
+        const auto count = used > 0 ? wholeNumberIn(first, 0, kMaxNut) : std::nullopt;
+        if (!count) throw FileError(path, 1, "the count of nutrients is not a number from 0 to 121");
+        for (int j = 1; j <= *count; ++j) {
+            if (static_cast<std::size_t>(j) >= lines.size())
+                throw FileError(path, j + 1,
+                                "the file ends before its " + std::to_string(*count) + " nutrients");
+            const std::string& line = lines[static_cast<std::size_t>(j)];
+            const auto tab = line.find('\t');
+            if (tab != std::string::npos) {
+                result.names.push_back(trimmed(std::string_view(line).substr(tab + 1)));
+                continue;
+            }
+            // Without a Tab: number, number and the name, separated by blanks or commas.
+            std::string_view rest = line;
+            for (int item = 0; item < 2; ++item) {
+                const auto start = rest.find_first_not_of(" ,");
+                if (start == std::string_view::npos) {
+                    rest = {};
+                    break;
+                }
+                rest.remove_prefix(start);
+                const auto end = rest.find_first_of(" ,");
+                rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end);
+            }
+            const auto start = rest.find_first_not_of(" ,");
+            result.names.push_back(start == std::string_view::npos ? std::string()
+                                                                   : trimmed(rest.substr(start)));
+        }
+    } catch (const FileError& e) {
+        result.names.clear();
+        result.error = e.what();
+    }
+    return result;
+}
+
+void applySortOrder(SortMatrix& s, const std::vector<std::string>& names) {
+    Grid& g = s.GridMat;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const int j = static_cast<int>(k) + 1;
+        if (j >= g.cols()) g.setCols(j + 1);
+        int found = 0;
+        for (int c = j; c < g.cols() && found == 0; ++c)
+            if (g.textMatrix(0, c) == names[k]) found = c;
+        if (found > 0) {
+            moveColumn(g, found, j);
+        } else {
+            // A nutrient this paste lacks gets an empty column in its place.
+            g.setCols(g.cols() + 1);
+            moveColumn(g, g.cols() - 1, j);
+        }
+    }
+    matchLabelColumns(s);
+    s.sortSaveOn = true;
+}
+
+fs::path sortFileProposal(const SortMatrix& s) {
+    return fs::path(s.locationFolder) / (s.locationBox + "Sort.txt");
+}
+
+namespace {
+
+FileChoice sortFileChoice(const SortMatrix& s, const char* title) {
+    FileChoice choice;
+    choice.title = title;
+    choice.filter = "Text (*.txt)|*.txt";
+    const fs::path proposal = sortFileProposal(s);
+    choice.folder = proposal.parent_path();
+    choice.fileName = proposal.filename().string();
+    return choice;
+}
+
+}  // namespace
+
+SaveResult saveSortInfo(SortMatrix& s, Prompter& prompter) {
+    const auto file =
+        prompter.chooseSaveFile(sortFileChoice(s, "Select the file to create with Sorting Information"));
+    if (!file) return {};
+    const SaveResult saved = saveTextLines(*file, sortFileLines(s));
+    if (saved.status == SaveResult::Status::Failed) prompter.message(saved.message);
+    return saved;
+}
+
+bool openSortInfo(SortMatrix& s, Prompter& prompter) {
+    const auto file = prompter.chooseOpenFile(sortFileChoice(s, "Select the file with Sorting Information"));
+    if (!file) return false;
+    const SortFileRead read = readSortFile(*file);
+    if (!read.ok()) {
+        prompter.message(read.error);
+        return false;
+    }
+    applySortOrder(s, read.names);
+    return true;
+}
+
+SaveResult exportSortMatrix(const SortMatrix& s, const DataModel& m, Prompter& prompter) {
+    const std::string proposed = exportProposal(s, m).string();
+    const auto answer =
+        prompter.inputText("Saving the Results to Excel File, change name here " + proposed, {}, proposed);
+    if (!answer) return {};
+    const std::string path = trimmed(*answer).empty() ? proposed : trimmed(*answer);
+    const SaveResult saved = saveTextLines(path, exportLines(s));
+    if (saved.status == SaveResult::Status::Failed) prompter.message(saved.message);
+    return saved;
+}
+
+std::vector<std::string> exportLines(const SortMatrix& s) {
+    std::vector<std::string> lines;
+    const Grid& g = s.GridMat;
+    for (int r = 0; r < g.rows(); ++r) {
+        std::string line;
+        for (int c = 0; c < g.cols(); ++c) {
+            if (c > 0) line += '\t';
+            line += g.textMatrix(r, c);
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+fs::path exportProposal(const SortMatrix& s, const DataModel& m) {
+    const std::string name = isLocationName(s.locationBox) ? trimmed(s.locationBox) : m.LocationName;
+    return fs::path(s.locationFolder.empty() ? m.LocationFolder : s.locationFolder) / (name + " MatrixA.txt");
+}
+
+const std::vector<FixedCaption>& sortMatrixCaptions() {
+    static const std::vector<FixedCaption> captions = {
+        {"Command1", "Save Matrix"},
+        {"Command2", "Save Sort Info"},
+        {"Command3", "Open Existing Sort Info File"},
+        {"Command4", "Transpose Matrix"},
+        {"Command5", "Reset WorkSheet"},
+        {"Option1", "Move Nurti. and Ings."},
+        {"Option2", "Open to Edit Names"},
+        {"chkByRow", "By Row"},
+        {"Label1", "If your data is the same each time, you can save the sequence, above"},
+    };
+    return captions;
+}
+
+const std::string& sortMatrixNote() {
+    static const std::string note =
+        "Right Click to Paste in your values.  Use the mouse to drag each nutrient and ingredient to its "
+        "proper "
+        "place.  If a nutrient is not there, like histidine, right click to add a column"
+        "  CLICK ON A WHILE CELL in the Column where you want to add or remove a column.  You can move "
+        "ingredients up and down, nutrients right or left only when the Cells with the names are gray, edit "
+        "them when the cells are white."
+        " If your data have ingredients across the top, Click on Transpose Matrix to Transpose them.";
+    return note;
+}
+
+}  // namespace avistrel::core

@@ -1,0 +1,130 @@
+// The outside-matrix sorting dialog's rules: a matrix pasted from another program (ingredients down
+// or across), transposed, its nutrient columns moved under the program's nutrients, saved as the
+// location's matrix, exported as text, and the final order kept in a sort file for the next paste.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/data/caption_table.h"
+#include "core/data/data_model.h"
+#include "core/data/save_result.h"
+#include "core/grid/grid.h"
+#include "core/grid/prompter.h"
+
+namespace avistrel::core {
+
+// The grid's size when the dialog opens or is reset.
+inline constexpr int kSortGridRows = 101;
+inline constexpr int kSortGridCols = 121;
+// The location box's two items after the locations.
+inline constexpr const char* kWriteNewName = "Write NewName Here";
+inline constexpr const char* kSearchLocation = "SEARCH";
+// The location box's text before a choice.
+inline constexpr const char* kLocationPrompt = "Location";
+
+// The dialog works on its own copy: nothing of the data model (matrix, location folder or name)
+// changes until Save Matrix.
+struct SortMatrix {
+    // The pasted matrix: row 0 the headers (column 1 the price, column j the name of nutrient j),
+    // column 0 the ingredient names.
+    Grid GridMat{"GridMat", kSortGridRows, kSortGridCols, 0, 0};
+    // The program's nutrient labels above the matching columns.
+    Grid GridNutnames{"GridNutnames", 1, kSortGridCols, 1, 0};
+    int target = 0;           // the label chosen as the target of the next column move (0 none)
+    bool namesFixed = false;  // Option1: the names row and column are fixed (gray, moved by drag)
+    bool sortSaveOn = false;  // Command2: Save Sort Info
+    // The nutrient names as they were pasted (after a transpose, as they then stood).
+    std::vector<std::string> pastedNames;
+    // The location the matrix will be saved for: the folder the box lists and the name in the box.
+    std::string locationFolder;
+    std::vector<std::string> locations;
+    std::string locationBox = kLocationPrompt;
+};
+
+// The program's nutrient labels "Price" .. "VALINE" over columns 1..15 of GridNutnames.
+const std::vector<std::string>& sortNutrientLabels();
+
+// Opening: the grid reset, the labels written, names editable, Save Sort Info off, the locations of
+// the program folder listed.
+void sortMatLoad(SortMatrix& s, const DataModel& m);
+// The grid as at opening: its size, emptied, "Paste Here" in the corner.
+void ResetGrid(SortMatrix& s);
+void NutNameFill(SortMatrix& s);
+// The locations (the names of the ".clb" files, at most 200) of the folder, then the two items.
+void AddList1(SortMatrix& s, const std::filesystem::path& folder);
+// A location file chosen through SEARCH: its folder is listed and its name put in the box.
+void searchLocation(SortMatrix& s, const std::filesystem::path& file);
+
+// Pastes the clipboard's text at the grid's current cell, fixes the names and trims the grid to the
+// pasted matrix with four spare rows and columns (at least 18 columns). A cell that runs past the
+// last row or column of a matrix is kept: the extent is that of the headers and names, whichever
+// row or column has an empty cell.
+void pasteSortMatrix(SortMatrix& s, std::string_view text);
+// Exchanges rows and columns of the whole grid, keeping at least 18 columns; the pasted names are read
+// again from row 0.
+void Transpose(SortMatrix& s);
+
+// A label double-clicked: column col (1 or more) becomes the target; 0 when the corner label.
+void chooseTarget(SortMatrix& s, int col);
+// A column of the matrix double-clicked: it moves to the target (the columns between shift by one).
+// The names and prices columns do not move. True when a column moved.
+bool GridMat_DblClick(SortMatrix& s, int col);
+// Moves column from (row) to position to; the ones between shift by one.
+void moveColumn(Grid& g, int from, int to);
+void moveRow(Grid& g, int from, int to);
+// Ingredient rows first..last moved together so that they start at row to (they keep their order);
+// nothing when to lies inside them or outside the ingredient rows.
+void moveRows(Grid& g, int first, int last, int to);
+// "Add a Blank Column in front of this column" and "Remove A Column ".
+void addBlankColumn(SortMatrix& s, int col);
+void removeColumn(SortMatrix& s, int col);
+
+// What Save Matrix did.
+enum class SortSave { NoLocation, Saved, NotWritten };
+// Save Matrix: the headers up to the first empty one become the nutrient names (at most 121), the
+// names up to the first empty one the ingredients (at most 100, more is said), the price column the
+// prices and the cells the nutrient values (read with "," or "." as decimal point); the chosen
+// location becomes the location and its matrix file is written. Without a location named in the box
+// "Select a Location or Write in a Name in the Location Box" and nothing changes.
+SortSave saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter);
+
+// The sort file's lines for the grid's present order: the count, then per nutrient its number, the
+// column its name had in the paste (0 when it was not pasted) and, after a Tab, its name.
+std::vector<std::string> sortFileLines(const SortMatrix& s);
+// What reading a sort file gave: the names in their order, or the error (file and line).
+struct SortFileRead {
+    std::vector<std::string> names;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+// Reads a sort file: a count of at most 121, then that many lines of number, number and name. The
+// name is what follows the line's Tab; a line without one takes its third item.
+SortFileRead readSortFile(const std::filesystem::path& path);
+// Puts the columns in the order of the names: the first column from position j on whose header is
+// name j moves to j; when none has it, the column after the last name's moves there (a blank one
+// when the paste had no more).
+void applySortOrder(SortMatrix& s, const std::vector<std::string>& names);
+// The file names the sort-file dialogs offer.
+std::filesystem::path sortFileProposal(const SortMatrix& s);
+
+// "Save Sort Info": the sort file written under the name the user chooses. "Open Existing Sort Info
+// File": a sort file read and applied; a damaged one is named in a message and changes nothing.
+// "Save File as tab separated Text": the export written under the name the user settles. Each
+// returns what it wrote or read (Cancelled when the user cancelled).
+SaveResult saveSortInfo(SortMatrix& s, Prompter& prompter);
+bool openSortInfo(SortMatrix& s, Prompter& prompter);
+SaveResult exportSortMatrix(const SortMatrix& s, const DataModel& m, Prompter& prompter);
+
+// The export: the whole grid, a line per row, cells separated by Tab; and the name it proposes.
+std::vector<std::string> exportLines(const SortMatrix& s);
+std::filesystem::path exportProposal(const SortMatrix& s, const DataModel& m);
+
+const std::vector<FixedCaption>& sortMatrixCaptions();
+// The note the dialog shows above its grids.
+const std::string& sortMatrixNote();
+
+}  // namespace avistrel::core

@@ -1,0 +1,180 @@
+// The units, breeds and amino-acid basis dialog's rules.
+#include "core/requirements/units_breeds.h"
+
+#include <algorithm>
+
+#include "core/data/language.h"
+#include "core/data/location_files.h"
+#include "core/data/text_ids.h"
+#include "core/model/body_parts.h"
+
+namespace avistrel::core {
+
+namespace {
+
+// A stored list position the list can show; anything else opens on the list's first item.
+int shownPosition(int stored, std::size_t items) {
+    return stored >= 0 && static_cast<std::size_t>(stored) < items ? stored : 0;
+}
+
+// The breed of a list position, or -1 when the list shows no breed of the table.
+int breedAt(const DataModel& m, int position) {
+    const int last = std::min({m.BreedCount, m.BreedYieldAdj.upper(), m.BreedNames.upper()});
+    return position >= 0 && position <= last ? position : -1;
+}
+
+bool enhanced(const DataModel& m, int position) {
+    const int breed = breedAt(m, position);
+    return breed >= 0 && m.BreedYieldAdj(breed) > 0;
+}
+
+}  // namespace
+
+const std::vector<std::string>& weightUnitItems() {
+    static const std::vector<std::string> items = {"Kilograms", "Pounds", "Grams"};
+    return items;
+}
+
+const std::vector<std::string>& energyUnitItems() {
+    static const std::vector<std::string> items = {"Kcal/Kg", "Kcal/lb", "Mcal/kg", "Mcal/lb", "MJ/kg"};
+    return items;
+}
+
+const std::vector<std::string>& aminoBasisItems() {
+    static const std::vector<std::string> items = {"Total", "Avail"};
+    return items;
+}
+
+std::vector<std::string> feedCostItems(const DataModel& m) {
+    const std::string& currency = langText(m, kTextCost);
+    std::vector<std::string> items;
+    for (const char* unit : {"/kg", "/tonne", "/lb", "/sht ton", "/100 lb"}) items.push_back(currency + unit);
+    return items;
+}
+
+std::vector<std::string> readnames(const DataModel& m) {
+    std::vector<std::string> names;
+    for (int b = 0; b <= m.BreedCount && b <= m.BreedNames.upper(); ++b) names.push_back(m.BreedNames(b));
+    return names;
+}
+
+std::string weightCaption(int position) {
+    switch (position) {
+        case 1:
+            return "lb";
+        case 2:
+            return "g";
+        default:
+            return "Kg";
+    }
+}
+
+std::string breedTypeCaption(const DataModel& m) {
+    return m.TraditionalBreed ? "Traditional Breed" : "Lean Breed";
+}
+
+void setValsFormLoad(UnitsDialog& d, const DataModel& m, bool importedLocation) {
+    d.Combo1 = shownPosition(m.Units(1), weightUnitItems().size());
+    d.Combo2 = shownPosition(m.Units(0), energyUnitItems().size());
+    d.Combo3 = shownPosition(m.AABasis, aminoBasisItems().size());
+    d.Combo4 = shownPosition(m.Units(2), 5);
+    if (importedLocation) {
+        d.Combo4 = 1;
+        d.Combo3 = 1;
+    }
+    d.Option2 = m.TraditionalBreed;
+    d.ComboMales = breedAt(m, std::max(m.BreedMale, 0));
+    d.ComboFemales = breedAt(m, std::max(m.BreedFemale, 0));
+    d.CheckMales = enhanced(m, d.ComboMales);
+    d.Checkfemales = enhanced(m, d.ComboFemales);
+    d.BreedAdjSum = 0;
+    if (d.ComboMales >= 0) d.BreedAdjSum += m.BreedYieldAdj(d.ComboMales);
+    if (d.ComboFemales >= 0) d.BreedAdjSum += m.BreedYieldAdj(d.ComboFemales);
+}
+
+void ComboMales_Click(UnitsDialog& d, const DataModel& m, int position) {
+    if (breedAt(m, position) < 0) return;
+    d.ComboMales = position;
+    d.CheckMales = enhanced(m, position);
+}
+
+void ComboFemales_Click(UnitsDialog& d, const DataModel& m, int position) {
+    if (breedAt(m, position) < 0) return;
+    d.ComboFemales = position;
+    d.Checkfemales = enhanced(m, position);
+}
+
+void chooseBreedType(UnitsDialog& d, DataModel& m, bool traditional) {
+    d.Option2 = traditional;
+    m.TraditionalBreed = traditional;
+    m.TissueParam(kFemales, 1) = traditional ? kTraditionalTissueCoef : kLeanTissueCoef;
+}
+
+UnitsOkResult setValsOk(UnitsDialog& d, DataModel& m, Prompter& prompter) {
+    UnitsOkResult result;
+    m.Units(0) = d.Combo2;
+    m.Units(1) = d.Combo1;
+    m.Units(2) = d.Combo4;
+    m.AABasis = d.Combo3;
+    const int male = breedAt(m, d.ComboMales);
+    const int female = breedAt(m, d.ComboFemales);
+    // A flock without a breed of either sex has no growth curve to take; the user chooses and
+    // presses OK again.
+    if (male < 0 || female < 0) {
+        prompter.message("Need to Set Breeds");
+        return result;
+    }
+    m.BreedMale = male;
+    m.BreedFemale = female;
+    // Each box speaks for the breed its list shows. When both sexes are of one breed, a tick on
+    // either box gives that breed its breast meat.
+    if (!d.CheckMales) m.BreedYieldAdj(male) = 0;
+    if (!d.Checkfemales) m.BreedYieldAdj(female) = 0;
+    if (d.CheckMales) m.BreedYieldAdj(male) = kBreastMeatAdj;
+    if (d.Checkfemales) m.BreedYieldAdj(female) = kBreastMeatAdj;
+
+    InitPartModel(m);
+    result.closed = true;
+    if (m.BreedYieldAdj(male) + m.BreedYieldAdj(female) != d.BreedAdjSum) {
+        result.calibrationAsked = true;
+        result.calibration = SaveCalibration(m, prompter, m.LocationName);
+        if (result.calibration.status == SaveResult::Status::Failed)
+            prompter.message(result.calibration.message);
+        d.BreedAdjSum = m.BreedYieldAdj(male) + m.BreedYieldAdj(female);
+    }
+    return result;
+}
+
+const std::vector<FixedCaption>& unitsBreedsCaptions() {
+    static const std::vector<FixedCaption> captions = {
+        {"Label1",
+         " The Program needs to know how you value Weight, Energy, amino acids and feed cost.  Each complex "
+         "is kept separately.  The model works in Kcal per kg, kgs, available amino acids and cost per kg.  "
+         "The conversions are done when the model calculates growth.  The least cost program runs without "
+         "conversion.  All data are stored  as text without conversion to make them easier for you to read."},
+        {"Label6",
+         "Select the values you are using and then click OK.  If you set up a Location and then have that "
+         "Location selected as the Current Location on the Current Flock Tab, those same values will be used "
+         "for the new complex without need to set it up.  Come here to make changes."},
+        {"Label7",
+         "Select the breeds that are most common in your flocks.  A growth curve that was  developed from "
+         "the "
+         "\"Breeder Guide\" for those breeds will be used to assure the proper curvatuve to your "
+         "Calibration.  "
+         "Check box if breed adds breast muscle"},
+        {"Label2", "Weights"},
+        {"Label3", "Feed Energy"},
+        {"Label4", "Amino Acids"},
+        {"Label5", "Feed Cost"},
+        {"Label8", "Predominant Male Breed"},
+        {"Label9", "Predominant Female Breed"},
+        {"CheckMales", "This Breed has enhanced breat meat"},
+        {"Checkfemales", "This Breed has enhanced breat meat"},
+        {"Option1", "Lean Breed - Recent Ross and Cobb, for example"},
+        {"Option2", "Traditional Breed like Cobb Sasso, Arbor Acres, other slower growth breeds"},
+        {"OKButton", "OK"},
+    };
+    return captions;
+}
+
+}  // namespace avistrel::core

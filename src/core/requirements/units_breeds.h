@@ -1,0 +1,82 @@
+// The units, breeds and amino-acid basis dialog: the units weights, feed energy and feed cost are
+// given in, total or available amino acids, the flock's male and female breeds with their breast-meat
+// adjustment, and lean or traditional breeds.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/data/caption_table.h"
+#include "core/data/data_model.h"
+#include "core/data/save_result.h"
+#include "core/grid/prompter.h"
+
+namespace avistrel::core {
+
+// The breast-meat adjustment of a breed with enhanced breast meat.
+inline constexpr double kBreastMeatAdj = 0.128;
+// The females' tissue growth coefficient of lean and of traditional breeds.
+inline constexpr double kLeanTissueCoef = 0.22;
+inline constexpr double kTraditionalTissueCoef = 0.26;
+
+// What the dialog shows: a list position per list (-1 when the list shows no item), its two check
+// boxes and its breed-type option. The model changes only through the functions below.
+struct UnitsDialog {
+    int Combo1 = 0;        // weights: Units(1)
+    int Combo2 = 0;        // feed energy: Units(0)
+    int Combo3 = 0;        // amino acids: AABasis
+    int Combo4 = 0;        // feed cost: Units(2)
+    int ComboMales = 0;    // breed of the males
+    int ComboFemales = 0;  // breed of the females
+    bool CheckMales = false;
+    bool Checkfemales = false;
+    bool Option2 = false;  // traditional breeds (Option1, lean, otherwise)
+    // The two breeds' breast-meat adjustments when the dialog opened: OK saves the calibration file
+    // when they changed.
+    double BreedAdjSum = 0;
+};
+
+// The items of the lists, in list-position order (the position is what the model keeps).
+const std::vector<std::string>& weightUnitItems();
+const std::vector<std::string>& energyUnitItems();
+const std::vector<std::string>& aminoBasisItems();
+// The feed-cost units after the currency word of the language in use.
+std::vector<std::string> feedCostItems(const DataModel& m);
+// The breed names 0..BreedCount, for both breed lists.
+std::vector<std::string> readnames(const DataModel& m);
+
+// The main window's weight caption for a weight-list position: "Kg", "lb" or "g".
+std::string weightCaption(int position);
+// The main window's breed-type caption: "Traditional Breed" or "Lean Breed".
+std::string breedTypeCaption(const DataModel& m);
+
+// Opening: the lists show the units, amino-acid basis, breeds (a breed below 0 as "General") and
+// breed type in force, the check boxes the breeds' breast-meat adjustments. A location just made by
+// the database import starts on "/tonne" and "Avail", as such a database keeps its prices and amino
+// acids; every other opening shows what is stored.
+void setValsFormLoad(UnitsDialog& d, const DataModel& m, bool importedLocation);
+
+// A breed chosen in one of the breed lists: its check box shows that breed's breast-meat adjustment.
+void ComboMales_Click(UnitsDialog& d, const DataModel& m, int position);
+void ComboFemales_Click(UnitsDialog& d, const DataModel& m, int position);
+
+// Lean or traditional breeds, applied at once: TraditionalBreed and the females' tissue coefficient.
+void chooseBreedType(UnitsDialog& d, DataModel& m, bool traditional);
+
+// What OK did.
+struct UnitsOkResult {
+    bool closed = false;     // the dialog is done; false when a breed is missing
+    SaveResult calibration;  // the calibration file, when the breast-meat adjustments changed
+    bool calibrationAsked = false;
+};
+
+// OK: units and amino-acid basis stored; with both breeds chosen, the breeds and the breast-meat
+// adjustment of each breed shown (ticked 0.128, clear 0) stored, the body-part model rebuilt, and the
+// calibration file saved (the user confirms its name) when the two breeds' adjustments changed.
+// Without a breed "Need to Set Breeds" and the dialog stays open. A failed save is shown.
+UnitsOkResult setValsOk(UnitsDialog& d, DataModel& m, Prompter& prompter);
+
+// The dialog's fixed captions: its title, headings, notes, check boxes, options and button.
+const std::vector<FixedCaption>& unitsBreedsCaptions();
+
+}  // namespace avistrel::core

@@ -1,0 +1,159 @@
+// The units, breeds and amino-acid basis dialog.
+#include "ui/requirements/units_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "platform/qt/captions.h"
+#include "platform/qt/qt_helpers.h"
+
+namespace avistrel::ui {
+
+using platform::qs;
+
+namespace {
+
+void fill(QComboBox* box, const std::vector<std::string>& items) {
+    box->clear();
+    for (const std::string& item : items) box->addItem(qs(item));
+}
+
+QLabel* heading(const char* name) {
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+}  // namespace
+
+UnitsWindow::UnitsWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow,
+                         bool importedLocation, QWidget* parent)
+    : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
+    setObjectName("frmSetVals");
+    setWindowTitle("Set Location Values Here");
+    AV_NAMED(Label1, QLabel);
+    AV_NAMED(Label6, QLabel);
+    AV_NAMED(Label7, QLabel);
+    for (QLabel* note : {Label1, Label6, Label7}) note->setWordWrap(true);
+    AV_NAMED(Combo1, QComboBox);
+    AV_NAMED(Combo2, QComboBox);
+    AV_NAMED(Combo3, QComboBox);
+    AV_NAMED(Combo4, QComboBox);
+    AV_NAMED(ComboMales, QComboBox);
+    AV_NAMED(ComboFemales, QComboBox);
+    AV_NAMED(CheckMales, QCheckBox);
+    AV_NAMED(Checkfemales, QCheckBox);
+    AV_NAMED(Option1, QRadioButton);
+    AV_NAMED(Option2, QRadioButton);
+    AV_NAMED(OKButton, QPushButton);
+
+    auto* units = new QGridLayout;
+    units->addWidget(heading("Label2"), 0, 0);
+    units->addWidget(Combo1, 1, 0);
+    units->addWidget(heading("Label3"), 0, 1);
+    units->addWidget(Combo2, 1, 1);
+    units->addWidget(heading("Label4"), 2, 0);
+    units->addWidget(Combo3, 3, 0);
+    units->addWidget(heading("Label5"), 2, 1);
+    units->addWidget(Combo4, 3, 1);
+
+    auto* breeds = new QGridLayout;
+    breeds->addWidget(heading("Label8"), 0, 0);
+    breeds->addWidget(ComboMales, 1, 0);
+    breeds->addWidget(CheckMales, 2, 0);
+    breeds->addWidget(heading("Label9"), 0, 1);
+    breeds->addWidget(ComboFemales, 1, 1);
+    breeds->addWidget(Checkfemales, 2, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addLayout(units);
+    layout->addWidget(Label6);
+    layout->addSpacing(8);
+    layout->addWidget(Label7);
+    layout->addLayout(breeds);
+    layout->addWidget(Option1);
+    layout->addWidget(Option2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKButton);
+    layout->addLayout(buttons);
+
+    captionMisses_ = platform::applyCaptions(*this, core::unitsBreedsCaptions());
+
+    const DataModel& m = workspace_.model();
+    fill(Combo1, core::weightUnitItems());
+    fill(Combo2, core::energyUnitItems());
+    fill(Combo3, core::aminoBasisItems());
+    fill(Combo4, core::feedCostItems(m));
+    fill(ComboMales, core::readnames(m));
+    fill(ComboFemales, core::readnames(m));
+    core::setValsFormLoad(dialog, m, importedLocation);
+    showDialog();
+
+    // The unit lists are taken on OK.
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int i) { dialog.Combo1 = i; });
+    connect(Combo2, &QComboBox::currentIndexChanged, this, [this](int i) { dialog.Combo2 = i; });
+    connect(Combo3, &QComboBox::currentIndexChanged, this, [this](int i) { dialog.Combo3 = i; });
+    connect(Combo4, &QComboBox::currentIndexChanged, this, [this](int i) { dialog.Combo4 = i; });
+    connect(ComboMales, &QComboBox::currentIndexChanged, this, &UnitsWindow::ComboMales_Click);
+    connect(ComboFemales, &QComboBox::currentIndexChanged, this, &UnitsWindow::ComboFemales_Click);
+    connect(CheckMales, &QCheckBox::toggled, this, &UnitsWindow::CheckMales_Click);
+    connect(Checkfemales, &QCheckBox::toggled, this, &UnitsWindow::Checkfemales_Click);
+    connect(Option2, &QRadioButton::toggled, this, &UnitsWindow::Option2_Click);
+    connect(OKButton, &QPushButton::clicked, this, &UnitsWindow::OKButton_Click);
+    resize(sizeHint().width() < 640 ? 640 : sizeHint().width(), sizeHint().height());
+}
+
+void UnitsWindow::showDialog() {
+    const QSignalBlocker b1(Combo1), b2(Combo2), b3(Combo3), b4(Combo4), b5(ComboMales), b6(ComboFemales),
+        b7(CheckMales), b8(Checkfemales), b9(Option1), b10(Option2);
+    Combo1->setCurrentIndex(dialog.Combo1);
+    Combo2->setCurrentIndex(dialog.Combo2);
+    Combo3->setCurrentIndex(dialog.Combo3);
+    Combo4->setCurrentIndex(dialog.Combo4);
+    ComboMales->setCurrentIndex(dialog.ComboMales);
+    ComboFemales->setCurrentIndex(dialog.ComboFemales);
+    CheckMales->setChecked(dialog.CheckMales);
+    Checkfemales->setChecked(dialog.Checkfemales);
+    Option1->setChecked(!dialog.Option2);
+    Option2->setChecked(dialog.Option2);
+}
+
+void UnitsWindow::ComboMales_Click(int position) {
+    core::ComboMales_Click(dialog, workspace_.model(), position);
+    showDialog();
+}
+
+void UnitsWindow::ComboFemales_Click(int position) {
+    core::ComboFemales_Click(dialog, workspace_.model(), position);
+    showDialog();
+}
+
+void UnitsWindow::CheckMales_Click(bool ticked) { dialog.CheckMales = ticked; }
+
+void UnitsWindow::Checkfemales_Click(bool ticked) { dialog.Checkfemales = ticked; }
+
+void UnitsWindow::Option2_Click(bool traditional) {
+    core::chooseBreedType(dialog, workspace_.model(), traditional);
+    mainWindow_.showBreedType(core::breedTypeCaption(workspace_.model()));
+    showDialog();
+}
+
+void UnitsWindow::OKButton_Click() {
+    const core::UnitsOkResult ok = core::setValsOk(dialog, workspace_.model(), workspace_.prompter());
+    mainWindow_.showWeightUnit(core::weightCaption(workspace_.model().Units(1)));
+    if (ok.closed) close();
+}
+
+}  // namespace avistrel::ui

@@ -1,0 +1,269 @@
+// The outside-matrix sorting dialog: a pasted matrix in either orientation, columns matched and
+// moved, the sort file written and read, the matrix saved for a location, and the dialog's own copy
+// leaving the location as it was until then.
+#include "core/matrix/sort_matrix.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/data/language.h"
+#include "core/data/text_file.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
+
+namespace avistrel {
+namespace {
+
+using core::SortMatrix;
+
+std::unique_ptr<DataModel> started(const testing::TempFolder& dir) {
+    auto m = std::make_unique<DataModel>();
+    m->setStartupDefaults();
+    m->ProgramFolder = dir.path().string() + "/";
+    m->LocationFolder = "/elsewhere/";
+    m->LocationName = "Current";
+    m->NutName(2) = "Energy";
+    m->IngName(1) = "Corn";
+    m->NutCount = 2;
+    m->IngCount = 1;
+    m->NutMatrix(2, 1) = 3300;
+    return m;
+}
+
+// Ingredients down, nutrients across, as most spreadsheets keep them.
+const char* kDown =
+    "Name\tPrice\tProtein\tME\tLys\n"
+    "Corn\t0,21\t8,5\t3350\t0.24\n"
+    "Soy\t0.45\t46\t\t2.9\n"
+    "Oil\t1.1\t0\t8800\t0\n";
+// The same matrix with the ingredients across the top.
+const char* kAcross =
+    "Name\tCorn\tSoy\tOil\n"
+    "Price\t0,21\t0.45\t1.1\n"
+    "Protein\t8,5\t46\t0\n"
+    "ME\t3350\t\t8800\n"
+    "Lys\t0.24\t2.9\t0\n";
+
+std::vector<std::string> row(const core::Grid& g, int r, int cols) {
+    std::vector<std::string> cells;
+    for (int c = 0; c < cols; ++c) cells.push_back(g.textMatrix(r, c));
+    return cells;
+}
+
+TEST(SortMatrix, PastedEitherWayComesOutTheSameAndTransposingTwiceLosesNothing) {
+    testing::TempFolder dir;
+    auto m = started(dir);
+    SortMatrix down;
+    core::sortMatLoad(down, *m);
+    core::pasteSortMatrix(down, kDown);
+    // A missing value in the second ingredient cuts nothing off; a narrow matrix keeps 18 columns.
+    EXPECT_EQ(down.GridMat.cols(), 18);
+    EXPECT_EQ(down.GridMat.rows(), 8);
+    EXPECT_EQ(down.GridMat.textMatrix(3, 4), "0");
+    EXPECT_TRUE(down.namesFixed);
+    EXPECT_EQ(down.GridNutnames.cols(), down.GridMat.cols());
+
+    SortMatrix across;
+    core::sortMatLoad(across, *m);
+    core::pasteSortMatrix(across, kAcross);
+    core::Transpose(across);
+    for (int r = 0; r <= 4; ++r) EXPECT_EQ(row(across.GridMat, r, 5), row(down.GridMat, r, 5)) << "row " << r;
+    EXPECT_EQ(across.pastedNames[3], "ME");
+
+    // Twice transposed, the matrix is back where it was and nothing beyond it was added.
+    const core::Grid before = down.GridMat;
+    core::Transpose(down);
+    EXPECT_EQ(down.GridMat.cols(), 18) << "room for the program's nutrients";
+    core::Transpose(down);
+    ASSERT_GE(down.GridMat.rows(), before.rows());
+    EXPECT_EQ(down.GridMat.cols(), before.cols());
+    for (int r = 0; r < down.GridMat.rows(); ++r) {
+        for (int c = 0; c < down.GridMat.cols(); ++c)
+            EXPECT_EQ(down.GridMat.textMatrix(r, c), r < before.rows() ? before.textMatrix(r, c) : "");
+    }
+}
+
+TEST(SortMatrix, ColumnsMoveUnderTheChosenLabelAndTheSortFileOrdersALaterPaste) {
+    testing::TempFolder dir;
+    auto m = started(dir);
+    SortMatrix s;
+    core::sortMatLoad(s, *m);
+    core::pasteSortMatrix(s, "Name\tPrice\tLys\tMET + CYS\tProtein\tCa, total\tME\nCorn\t1\t2\t3\t4\t5\t6\n");
+    // Energy under "Met. Energy" (column 2), protein under "Protein" (column 3).
+    core::chooseTarget(s, 2);
+    EXPECT_EQ(s.GridNutnames.cellBackColour(0, 2), core::rgb(255, 0, 0));
+    EXPECT_TRUE(core::GridMat_DblClick(s, 6));
+    EXPECT_EQ(s.GridNutnames.cellBackColour(0, 2), core::rgb(255, 255, 255));
+    core::chooseTarget(s, 3);
+    EXPECT_TRUE(core::GridMat_DblClick(s, 5));
+    EXPECT_FALSE(core::GridMat_DblClick(s, 4)) << "no target chosen";
+    core::chooseTarget(s, 0);
+    EXPECT_FALSE(core::GridMat_DblClick(s, 4)) << "the names column is no target";
+    EXPECT_EQ(row(s.GridMat, 0, 7),
+              (std::vector<std::string>{"Name", "Price", "ME", "Protein", "Lys", "MET + CYS", "Ca, total"}));
+    EXPECT_EQ(row(s.GridMat, 1, 7), (std::vector<std::string>{"Corn", "1", "6", "4", "2", "3", "5"}));
+
+    const std::vector<std::string> lines = core::sortFileLines(s);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], " 6 ");
+    EXPECT_EQ(lines[3], " 3 " + std::string(11, ' ') + " 4 \tProtein");
+    EXPECT_EQ(lines[6], " 6 " + std::string(11, ' ') + " 5 \tCa, total");
+    const auto file = dir.path() / "FarmSort.txt";
+    writeTextLines(file, lines);
+
+    const core::SortFileRead read = core::readSortFile(file);
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.names,
+              (std::vector<std::string>{"Price", "ME", "Protein", "Lys", "MET + CYS", "Ca, total"}));
+    // A later paste of the same layout, columns in another order and one nutrient missing.
+    SortMatrix later;
+    core::sortMatLoad(later, *m);
+    core::pasteSortMatrix(later, "Name\tCa, total\tME\tPrice\tLys\tProtein\nSoy\t5\t6\t1\t2\t4\n");
+    core::applySortOrder(later, read.names);
+    EXPECT_EQ(row(later.GridMat, 0, 7),
+              (std::vector<std::string>{"Name", "Price", "ME", "Protein", "Lys", "", "Ca, total"}));
+    EXPECT_EQ(row(later.GridMat, 1, 7), (std::vector<std::string>{"Soy", "1", "6", "4", "2", "", "5"}));
+    EXPECT_TRUE(later.sortSaveOn);
+}
+
+TEST(SortMatrix, DraggedIngredientRowsMoveTogetherAndKeepTheirOrder) {
+    struct Case {
+        const char* name;
+        int first, last, to;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"one row down", 1, 1, 3, {"B", "C", "A", "D", "E"}},
+        {"one row up", 4, 4, 2, {"A", "D", "B", "C", "E"}},
+        {"a block down", 1, 2, 4, {"C", "D", "A", "B", "E"}},
+        {"a block up", 4, 5, 1, {"D", "E", "A", "B", "C"}},
+        {"dropped inside itself", 2, 4, 3, {"A", "B", "C", "D", "E"}},
+        {"the header row is no ingredient", 0, 1, 3, {"A", "B", "C", "D", "E"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::Grid g("G", 6, 2, 0, 0);
+        g.setTextMatrix(0, 0, "Name");
+        const char* names[] = {"A", "B", "C", "D", "E"};
+        for (int r = 1; r <= 5; ++r) {
+            g.setTextMatrix(r, 0, names[r - 1]);
+            g.setTextMatrix(r, 1, std::string(names[r - 1]) + "1");
+        }
+        core::moveRows(g, c.first, c.last, c.to);
+        EXPECT_EQ(g.textMatrix(0, 0), "Name");
+        for (int r = 1; r <= 5; ++r) {
+            EXPECT_EQ(g.textMatrix(r, 0), c.order[static_cast<std::size_t>(r - 1)]);
+            EXPECT_EQ(g.textMatrix(r, 1), c.order[static_cast<std::size_t>(r - 1)] + "1")
+                << "values go with names";
+        }
+    }
+}
+
+TEST(SortMatrix, DamagedSortFilesAreRefusedNamingFileAndLine) {
+    testing::TempFolder dir;
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"empty", {}, "line 1"},
+        {"count not a number", {"many", "1\t0\tPrice"}, "line 1"},
+        {"count above 121", {" 500 ", " 1 \tPrice"}, "line 1"},
+        {"too few lines", {" 3 ", " 1  1 \tPrice", " 2  2 \tME"}, "line 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = dir.path() / "Bad Sort.txt";
+        writeTextLines(file, c.lines);
+        const core::SortFileRead read = core::readSortFile(file);
+        EXPECT_FALSE(read.ok());
+        EXPECT_TRUE(read.names.empty());
+        EXPECT_NE(read.error.find("Bad Sort.txt"), std::string::npos) << read.error;
+        EXPECT_NE(read.error.find(c.where), std::string::npos) << read.error;
+    }
+    // An old file without the Tab: number, number and the name.
+    const auto file = dir.path() / "Old Sort.txt";
+    writeTextLines(file, {" 2 ", " 1  1 Price", " 2,3,Met. Energy"});
+    EXPECT_EQ(core::readSortFile(file).names, (std::vector<std::string>{"Price", "Met. Energy"}));
+}
+
+TEST(SortMatrix, TheLocationStaysAsItWasUntilSaveMatrixWhichReadsDecimalCommas) {
+    testing::TempFolder dir;
+    auto m = started(dir);
+    SortMatrix s;
+    core::sortMatLoad(s, *m);
+    core::pasteSortMatrix(s, kAcross);
+    core::Transpose(s);
+    core::applySortOrder(s, {"Price", "ME", "Protein"});
+    core::addBlankColumn(s, 4);
+    core::removeColumn(s, 4);
+    EXPECT_EQ(m->LocationFolder, "/elsewhere/");
+    EXPECT_EQ(m->LocationName, "Current");
+    EXPECT_EQ(m->NutName(2), "Energy");
+    EXPECT_EQ(m->IngName(1), "Corn");
+    EXPECT_EQ(m->NutCount, 2);
+    EXPECT_EQ(m->NutMatrix(2, 1), 3300);
+
+    // No location named: nothing changes.
+    for (const char* box : {"Location", "Write NewName Here", "SEARCH", "  "}) {
+        s.locationBox = box;
+        core::ScriptedPrompter p;
+        p.expectMessage("Select a Location or Write in a Name in the Location Box");
+        EXPECT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::NoLocation);
+        EXPECT_TRUE(p.done());
+        EXPECT_EQ(m->NutName(2), "Energy");
+    }
+
+    s.locationBox = "NewFarm";
+    core::ScriptedPrompter p;
+    const auto file = dir.path() / "NewFarmMatrix.txt";
+    p.expectInput("Matrix " + langText(*m, 165) + file.string(), file.string());
+    EXPECT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Saved);
+    EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(m->LocationName, "NewFarm");
+    EXPECT_EQ(m->LocationFolder, dir.path().string() + "/");
+    EXPECT_EQ(m->IngCount, 3);
+    EXPECT_EQ(m->NutName(2), "ME");
+    EXPECT_EQ(m->NutName(4), "Lys");
+    EXPECT_DOUBLE_EQ(m->IngPrice(1), 0.21);
+    EXPECT_DOUBLE_EQ(m->NutMatrix(3, 1), 8.5);
+    EXPECT_EQ(m->NutMatrix(2, 2), 0);
+    EXPECT_EQ(m->NutMatrix(1, 3), 100);
+    EXPECT_TRUE(s.sortSaveOn);
+}
+
+TEST(SortMatrix, AMatrixWiderThanTheProgramsNutrientsIsCutWithAMessage) {
+    testing::TempFolder dir;
+    auto m = started(dir);
+    m->ProgramFolder = AVISTREL_DATA_DIR "/";
+    ASSERT_TRUE(LoadLanguage(*m).loaded);
+    // 130 nutrients down the rows, two ingredients across: longer than the grid when pasted.
+    std::string text = "Name\tCorn\tSoy\nPrice\t1\t2\n";
+    for (int n = 2; n <= 130; ++n) {
+        const std::string number = std::to_string(n);
+        text.append("N").append(number).append("\t").append(number).append("\t0,5\n");
+    }
+    SortMatrix s;
+    core::sortMatLoad(s, *m);
+    AddList1(s, dir.path());
+    core::pasteSortMatrix(s, text);
+    core::Transpose(s);
+    EXPECT_EQ(s.GridMat.textMatrix(0, 130), "N130");
+    s.locationBox = "Wide";
+    core::ScriptedPrompter p;
+    p.expectMessage(langText(*m, 471));
+    const auto file = dir.path() / "WideMatrix.txt";
+    p.expectInput("Matrix " + langText(*m, 165) + file.string(), file.string());
+    EXPECT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Saved);
+    EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
+    EXPECT_EQ(m->NutCount, kMaxNut);
+    EXPECT_EQ(m->NutName(kMaxNut), "N121");
+    EXPECT_DOUBLE_EQ(m->NutMatrix(kMaxNut, 2), 0.5);
+}
+
+}  // namespace
+}  // namespace avistrel

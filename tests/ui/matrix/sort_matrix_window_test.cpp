@@ -1,0 +1,96 @@
+// The outside-matrix sorting dialog: opened from the main window's menu, a matrix with its
+// ingredients across pasted, transposed, a column matched, the export and Save Matrix, and closing
+// without saving leaving the location as it was.
+#include "ui/matrix/sort_matrix_window.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/data/language.h"
+#include "core/data/text_file.h"
+#include "support/fresh_install.h"
+#include "ui/matrix/matrix_commands.h"
+
+namespace avistrel::ui {
+namespace {
+
+TEST(SortMatrixWindowRoad, PastedTransposedMatchedAndSavedAsANewLocationsMatrix) {
+    testing::FreshInstall s("sortmat_" + std::to_string(::getpid()));
+    MainWindow& w = *s.window;
+    s.choose("DemoFarm");
+    DataModel& m = *s.model;
+    const std::string folder = m.LocationFolder, name = m.LocationName, energy = m.NutName(2);
+    const int ings = m.IngCount;
+
+    ASSERT_TRUE(w.MatCopy->isEnabled());
+    w.MatCopy->trigger();
+    SortMatrixWindow* dialog = w.matrixCommands->sorter();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->captionMisses().empty()) << ::testing::PrintToString(dialog->captionMisses());
+    EXPECT_FALSE(dialog->Command2->isEnabled());
+    EXPECT_TRUE(dialog->Option2->isChecked());
+    EXPECT_EQ(dialog->List1->currentText(), "Location");
+    EXPECT_NE(dialog->List1->findText("DemoFarm"), -1);
+
+    s.clipboard.setText("Name\tCorn\tSoy\nLys\t0,24\t2.9\nPrice\t0.21\t0.45\nME\t3350\t2400\n");
+    dialog->Paste_Click();
+    EXPECT_TRUE(dialog->Option1->isChecked()) << "names fixed after a paste";
+    dialog->Command4->click();
+    EXPECT_EQ(dialog->sort.GridMat.textMatrix(1, 0), "Corn");
+    dialog->GridNutnames_DblClick(1);
+    dialog->GridMat_DblClick(2);  // the price under "Price"
+    dialog->GridNutnames_DblClick(2);
+    dialog->GridMat_DblClick(3);  // the energy under "Met. Energy"
+    EXPECT_EQ(dialog->sort.GridMat.textMatrix(0, 1), "Price");
+    EXPECT_EQ(dialog->sort.GridMat.textMatrix(0, 2), "ME");
+    EXPECT_EQ(dialog->sort.GridMat.textMatrix(0, 3), "Lys");
+    // Soy dragged by its gray name above Corn, then back; a header dragged onto the names stays.
+    dialog->moveIngredients(2, 1);
+    EXPECT_EQ(dialog->sort.GridMat.textMatrix(1, 0), "Soy");
+    dialog->moveIngredients(1, 2);
+    // A gray header dragged: Lys in front of ME, and back.
+    dialog->GridMat->horizontalHeader()->moveSection(3, 2);
+    EXPECT_EQ(dialog->sort.GridMat.textMatrix(0, 2), "Lys");
+    EXPECT_EQ(dialog->GridMat->horizontalHeader()->visualIndex(3), 3) << "the grid moved, not the view";
+    dialog->moveNutrient(2, 3);
+    dialog->moveNutrient(3, 0);
+    EXPECT_EQ(dialog->sort.GridMat.textMatrix(0, 0), "Name");
+    dialog->show();
+    dialog->grab().save("/tmp/m18units_sort_window.png");
+
+    // Nothing of the location has changed so far; closing now keeps it so.
+    EXPECT_EQ(m.LocationFolder, folder);
+    EXPECT_EQ(m.LocationName, name);
+    EXPECT_EQ(m.NutName(2), energy);
+    EXPECT_EQ(m.IngCount, ings);
+
+    // The export, then the matrix saved for a new name typed in the location box.
+    const std::filesystem::path exported = std::filesystem::path(s.program) / "NewFarm MatrixA.txt";
+    dialog->List1->setEditText("NewFarm");
+    s.prompter.expectInput("Saving the Results to Excel File, change name here " + exported.string(),
+                           exported.string());
+    dialog->SaveExcel_Click();
+    ASSERT_TRUE(std::filesystem::exists(exported));
+    EXPECT_EQ(readTextLines(exported)[1].substr(0, 15), "Corn\t0.21\t3350\t");
+
+    const std::filesystem::path matrix = std::filesystem::path(s.program) / "NewFarmMatrix.txt";
+    s.prompter.expectInput("Matrix " + langText(m, 165) + matrix.string(), matrix.string());
+    dialog->Command1->click();
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    EXPECT_TRUE(std::filesystem::exists(matrix));
+    EXPECT_EQ(m.LocationName, "NewFarm");
+    EXPECT_EQ(m.IngCount, 2);
+    EXPECT_DOUBLE_EQ(m.NutMatrix(3, 1), 0.24);
+    EXPECT_TRUE(dialog->Command2->isEnabled());
+    dialog->close();
+}
+
+}  // namespace
+}  // namespace avistrel::ui

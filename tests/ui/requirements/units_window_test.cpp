@@ -1,0 +1,94 @@
+// The units, breeds and amino-acid basis dialog: opened from the main window's menu and from a new
+// location's name, its lists and options driven through their handlers, the main window's captions
+// following, and OK storing the choices.
+#include "ui/requirements/units_window.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/data/breeds.h"
+#include "core/data/language.h"
+#include "support/fresh_install.h"
+#include "support/memory_clipboard.h"
+#include "support/scripted_prompter.h"
+#include "support/stand_in_main_window.h"
+#include "ui/main_window/box_commands.h"
+#include "ui/requirements/requirements_commands.h"
+
+namespace avistrel::ui {
+namespace {
+
+TEST(UnitsWindowRoad, ListsAndOptionsReachTheModelAndTheMainWindowCaptions) {
+    core::ScriptedPrompter prompter;
+    core::MemoryClipboard clipboard;
+    core::Workspace workspace{prompter, clipboard};
+    DataModel& m = workspace.model();
+    m.setStartupDefaults();
+    m.ProgramFolder = AVISTREL_DATA_DIR "/";
+    ASSERT_TRUE(LoadLanguage(m).loaded);
+    LoadBreeds(m);
+    m.BreedMale = 1;
+    m.BreedFemale = 1;
+    avistrel::testing::StandInMainWindow main(workspace);
+
+    UnitsWindow window(workspace, main, false);
+    EXPECT_TRUE(window.captionMisses().empty()) << ::testing::PrintToString(window.captionMisses());
+    EXPECT_EQ(window.windowTitle(), "Set Location Values Here");
+    EXPECT_EQ(window.ComboMales->count(), m.BreedCount + 1);
+    EXPECT_EQ(window.Combo4->itemText(1).toStdString(), langText(m, 487) + "/tonne");
+    window.show();
+    window.grab().save("/tmp/m18units_units_window.png");
+
+    window.Combo1->setCurrentIndex(2);  // grams
+    window.Combo2->setCurrentIndex(4);  // MJ/kg
+    EXPECT_EQ(m.Units(1), 0) << "a unit is taken on OK";
+    window.Option2->click();
+    EXPECT_TRUE(m.TraditionalBreed);
+    EXPECT_EQ(main.breedType, "Traditional Breed");
+    window.ComboFemales->setCurrentIndex(7);
+    EXPECT_EQ(window.Checkfemales->isChecked(), m.BreedYieldAdj(7) > 0);
+    window.Checkfemales->setChecked(false);
+
+    window.OKButton->click();
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+    EXPECT_EQ(m.Units(1), 2);
+    EXPECT_EQ(m.Units(0), 4);
+    EXPECT_EQ(m.BreedFemale, 7);
+    EXPECT_EQ(m.BreedYieldAdj(7), 0);
+    EXPECT_EQ(main.weightUnit, "g");
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST(UnitsWindowRoad, OpensFromTheMenuAndFromANewLocationsName) {
+    testing::FreshInstall s("units_" + std::to_string(::getpid()));
+    MainWindow& w = *s.window;
+    ASSERT_TRUE(w.EnAAPr->isEnabled());
+    w.EnAAPr->trigger();
+    UnitsWindow* opened = w.requirementsCommands->unitsWindow();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(opened->isVisible());
+    opened->Combo1->setCurrentIndex(1);
+    opened->OKButton->click();
+    EXPECT_EQ(w.Label6->text(), "lb");
+    EXPECT_EQ(w.Label10->text(), "lb");
+
+    // A name no location has yet, and the box left.
+    w.TextBox2->setText("Brand New Farm");
+    w.boxCommands->TextBox2_LostFocus();
+    ASSERT_NE(w.requirementsCommands->unitsWindow(), nullptr);
+    EXPECT_TRUE(w.requirementsCommands->unitsWindow()->isVisible());
+    EXPECT_EQ(s.model->LocationName, "BrandNewFarm");
+    w.requirementsCommands->unitsWindow()->close();
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
+}  // namespace
+}  // namespace avistrel::ui
