@@ -38,8 +38,8 @@
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/location_commands.h"
 #include "ui/main_window/menu_commands.h"
-#include "ui/matrix/matrix_commands.h"
 #include "ui/main_window/optimisation_commands.h"
+#include "ui/matrix/matrix_commands.h"
 #include "ui/reports/report_commands.h"
 
 namespace avistrel::ui {
@@ -202,9 +202,26 @@ class MainWindow::StartUp : public core::StartUpWindow {
             QSize size(platform::twipsToPixels(static_cast<int>(kept_.width), &w_),
                        platform::twipsToPixels(static_cast<int>(kept_.height), &w_));
             size = size.expandedTo(w_.minimumSizeHint());
-            if (screen) size = size.boundedTo(screen->availableGeometry().size());
-            w_.resize(size);
-            w_.CenterForm(&w_);
+            if (!kept_.placeKept) {
+                if (screen) size = size.boundedTo(screen->availableGeometry().size());
+                w_.resize(size);
+                w_.CenterForm(&w_);
+            } else {
+                // The place kept too, on the screen it was on, or the main one when that screen is
+                // gone; the whole window in view either way.
+                const QPoint at(platform::twipsToPixels(static_cast<int>(kept_.left), &w_),
+                                platform::twipsToPixels(static_cast<int>(kept_.top), &w_));
+                const QScreen* on = QGuiApplication::screenAt(at);
+                if (!on) on = QGuiApplication::screenAt(at + QPoint(size.width() / 2, size.height() / 2));
+                if (!on) on = screen;
+                core::ScreenRect r{at.x(), at.y(), size.width(), size.height()};
+                if (on) {
+                    const QRect area = on->availableGeometry();
+                    r = core::keptOnScreen(r, {area.left(), area.top(), area.width(), area.height()});
+                }
+                w_.resize(r.width, r.height);
+                w_.move(r.left, r.top);
+            }
         }
         w_.menuCommands->followRoutedCommands();
     }
@@ -362,6 +379,9 @@ void MainWindow::EndProgram(int) {
         core::WindowSettings s;
         s.height = platform::pixelsToTwips(frameGeometry().height(), this);
         s.width = platform::pixelsToTwips(frameGeometry().width(), this);
+        s.placeKept = true;
+        s.left = platform::pixelsToTwips(frameGeometry().left(), this);
+        s.top = platform::pixelsToTwips(frameGeometry().top(), this);
         s.checkColor = CheckColor->isChecked() ? 1 : 0;
         s.ratioOption = core::ratioOptionOf(Check2->isChecked(), Check3->isChecked());
         s.colWidthCurrFeed = ColWidthCurrFeed;

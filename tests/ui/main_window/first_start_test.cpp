@@ -9,8 +9,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
+#include <unistd.h>
+
+#include "core/main_window/program_folder.h"
 #include "core/main_window/window_settings.h"
 #include "platform/qt/grid_view.h"
 #include "support/fresh_install.h"
@@ -61,6 +66,51 @@ TEST(FirstStartTest, ALaterStartTakesTheKeptSizeAndChoosesNoLocation) {
         EXPECT_EQ(w.size(), wanted.boundedTo(area)) << "the kept size, as far as the screen has room";
         EXPECT_TRUE(area.expandedTo(w.size()) == area) << "the window stays on the screen";
         EXPECT_EQ(w.List1->currentText(), "") << "a user who has started before chooses the location";
+    }
+    std::filesystem::remove_all(program);
+}
+
+TEST(FirstStartTest, ALaterStartPutsTheWindowBackWhereItWasAndKeepsItOnScreen) {
+    const std::filesystem::path program =
+        std::filesystem::temp_directory_path() / ("avistrel_ui_kept_place_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(program);
+    core::seedProgramFolder(AVISTREL_DATA_DIR, program);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    core::ScriptedPrompter prompter;
+    platform::QtClipboard clipboard;
+    core::Workspace workspace{prompter, clipboard};
+    QSize size;
+    {
+        MainWindow w(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
+        ASSERT_TRUE(w.startUp());
+        // Where the user left it: smaller than the screen, away from its top edge.
+        size =
+            w.minimumSizeHint().expandedTo(QSize(area.width() / 2, area.height() / 2)).boundedTo(area.size());
+        w.resize(size);
+        w.move(area.left() + 30, area.top() + 45);
+        w.close();
+    }
+    {
+        MainWindow w(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
+        ASSERT_TRUE(w.startUp());
+        EXPECT_EQ(w.size(), size);
+        // (A layout as wide as the screen has no room to stand off its left edge.)
+        EXPECT_EQ(w.pos(), QPoint(area.left() + std::min(30, area.width() - size.width()), area.top() + 45));
+    }
+
+    // Kept on a screen that is gone (far right and below), and larger than this one: the whole
+    // window comes back into view.
+    core::WindowSettings kept = core::readWindowSettings(program / core::kWindowSettingsFileName);
+    ASSERT_TRUE(kept.placeKept);
+    kept.left = kept.top = 400000;
+    kept.width = kept.height = 90000;
+    core::writeWindowSettings(program / core::kWindowSettingsFileName, kept);
+    {
+        MainWindow w(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
+        ASSERT_TRUE(w.startUp());
+        EXPECT_TRUE(area.contains(w.geometry()))
+            << w.geometry().x() << "," << w.geometry().y() << " " << w.width() << "x" << w.height();
+        EXPECT_EQ(w.size(), area.size());
     }
     std::filesystem::remove_all(program);
 }
