@@ -15,6 +15,8 @@
 
 #include <unistd.h>
 
+#include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "core/main_window/program_folder.h"
 #include "core/main_window/window_settings.h"
 #include "platform/qt/grid_view.h"
@@ -43,6 +45,15 @@ TEST(FirstStartTest, TheWindowFillsTheFreeAreaWithTheDemoLocationLoaded) {
     EXPECT_FALSE(w.TextCalibDiet->text().isEmpty()) << "the calibration tab shows the location's diets";
     EXPECT_FALSE(w.Command15->isHidden()) << "the diet commands come with the location";
     EXPECT_TRUE(w.Command1->isEnabled()) << "Current Calc can run on the demo diets at once";
+
+    // Chosen again from the list, the demo location asks, as every choice made while restrictions
+    // are in force does, whether to take its saved restrictions; No leaves them cleared.
+    ASSERT_GT(s.model->NutRestrict(1, kMin, 2), 0);
+    s.prompter.expectYesNo(langText(*s.model, kTextLoadSavedRestrictions), false);
+    s.choose("DemoFarm");
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    EXPECT_EQ(s.model->NutRestrict(1, kMin, 2), 0);
+    EXPECT_EQ(s.model->LocationName, "DemoFarm");
 }
 
 TEST(FirstStartTest, ALaterStartTakesTheKeptSizeAndChoosesNoLocation) {
