@@ -314,7 +314,13 @@ void MainWindow::showtemp() {
     const int tab = platform::pixelsToTwips(SSTab1->width(), this);
     const core::CurrentGridWidths w = core::showtempWidths(tab, temps);
     // The current diets take the width their columns need, so that none of them is cut off; the
-    // formulas take the rest where the window has it.
+    // formulas take the rest where the window has it. Where the window is too narrow for both, the
+    // diet columns (and the formulas' ingredient names) narrow to what their text needs, so that
+    // every diet stays in view.
+    GridCurrFeed->fitColumnsToView(1, model_.DietCount);
+    Gridformula->fitColumnsToView(1, model_.DietCount + 4);
+    GridCurrFeed->setMinimumWidth(GridCurrFeed->narrowestWidthForColumns(model_.DietCount));
+    Gridformula->setMinimumWidth(temps ? 0 : Gridformula->narrowestWidthForColumns(model_.DietCount + 1));
     GridCurrFeed->setMaximumWidth(std::max(200, GridCurrFeed->widthForColumns(model_.DietCount)));
     Gridformula->setMaximumWidth(std::max(
         {platform::twipsToPixels(w.formula, this), 200, Gridformula->widthForColumns(model_.DietCount + 4)}));
