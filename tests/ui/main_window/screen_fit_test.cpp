@@ -120,11 +120,18 @@ std::vector<std::string> cutMenuTitles(const QMenuBar& bar) {
     return cut;
 }
 
-class ScreenFitTest : public ::testing::TestWithParam<QSize> {};
+struct Screen {
+    QSize size;
+    bool portuguese = false;
+};
+
+class ScreenFitTest : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(ScreenFitTest, NothingIsCutOnAnyTabAfterCurrentCalcOnTheDemo) {
-    const QSize screen = GetParam();
-    const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+    const QSize screen = GetParam().size;
+    const bool portuguese = GetParam().portuguese;
+    const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height()) +
+                             (portuguese ? "_portuguese" : "");
     FreshInstall s("screen_fit_" + size + "_" + std::to_string(::getpid()));
     MainWindow& w = *s.window;
     w.resize(screen);
@@ -132,6 +139,10 @@ TEST_P(ScreenFitTest, NothingIsCutOnAnyTabAfterCurrentCalcOnTheDemo) {
     QApplication::processEvents();
     s.runDemoCurrentCalc();
     ASSERT_EQ(s.model->DietCount, 4);
+    if (portuguese) {
+        w.PortChoice->trigger();
+        QApplication::processEvents();
+    }
 
     const std::filesystem::path folder = AVISTREL_SCREENSHOT_DIR;
     std::filesystem::create_directories(folder);
@@ -169,10 +180,14 @@ TEST_P(ScreenFitTest, NothingIsCutOnAnyTabAfterCurrentCalcOnTheDemo) {
     EXPECT_TRUE(menus.empty()) << size << ": " << ::testing::PrintToString(menus);
 }
 
-INSTANTIATE_TEST_SUITE_P(UsersScreens, ScreenFitTest, ::testing::Values(QSize(1366, 768), QSize(1920, 1080)),
+// A laptop's and a desktop's screen; the longer Portuguese captions on the desktop's.
+INSTANTIATE_TEST_SUITE_P(UsersScreens, ScreenFitTest,
+                         ::testing::Values(Screen{QSize(1366, 768)}, Screen{QSize(1920, 1080)},
+                                           Screen{QSize(1920, 1080), true}),
                          [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" +
-                                    std::to_string(info.param.height());
+                             return std::to_string(info.param.size.width()) + "x" +
+                                    std::to_string(info.param.size.height()) +
+                                    (info.param.portuguese ? "Portuguese" : "");
                          });
 
 }  // namespace
