@@ -547,7 +547,17 @@ void GridView::takeSelection() {
 void GridView::cellsChanged(int row1, int col1, int row2, int col2) {
     model_->cellsChanged(row1, col1, row2, col2);
     fitChangedText(row1, col1, row2, col2);
-    if (col2 >= fitFirst_ && col1 <= fitLast_) fitToView();
+    // A run fills many cells one by one: the columns are fitted once, when it is done.
+    if (col2 >= fitFirst_ && col1 <= fitLast_ && !fitPending_) {
+        fitPending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                fitPending_ = false;
+                fitToView();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 int GridView::textWidthNeeded(int c, int first, int last) const {

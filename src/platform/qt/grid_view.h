@@ -142,6 +142,7 @@ class GridView : public QTableView, private core::GridObserver {
     bool dragPending_ = false;
     int wheelPending_ = 0;
     int fitFirst_ = 1, fitLast_ = 0;  // the columns that give way to a narrow view
+    bool fitPending_ = false;         // cells changed: the columns are fitted once events run
 };
 
 // Paints a cell's back colour and its partial flood under the text.
