@@ -169,6 +169,7 @@ void commonEnd(CommandContext& ctx, CurrentFlockForm& form, bool formulas, const
         newreport(m, shown, reportDate());
     else
         OLDReport(m, shown);
+    ctx.values.FlockResults = flockResultsText(m, shown);
     // Every run rewrites the daily file, so that it always describes the flock just grown. A file
     // that cannot be written must not keep the comparison from being brought up to date.
     const SaveResult daily = writeDailyFile(m);

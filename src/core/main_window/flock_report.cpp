@@ -83,6 +83,23 @@ void OLDReport(DataModel& m, const FlockReportBoxes& boxes) {
             FormatSig5(m.DilutionFeed(std::clamp(m.FlockSex, 0, 2), 0)) + weightUnitLabel(m) + "\n";
 }
 
+std::string flockResultsText(const DataModel& m, const FlockReportBoxes& boxes) {
+    std::string r = "Results of the flock grown for " + boxes.List1 + "\n";
+    r += "Live weight  " + boxes.textCurrLivewt + weightUnitLabel(m) + "    Age  " + boxes.Text6 + " days";
+    if (!boxes.TextCurrFG.empty()) r += "    Feed to gain  " + boxes.TextCurrFG;
+    r += '\n';
+    if (boxes.Text8.empty()) return r;
+    r += "Cost per bird  " + boxes.Text8;
+    // A thinned or split flock's cost is shared over its catches, which the report lists.
+    if (m.ThinType == 0)
+        r += "  =  feed " + FormatSig4(m.FeedCostPerBird) + "  +  chick " + FormatSig4(m.ChickCost) +
+             "  +  milling and hauling " + FormatSig4(m.MillCostPerBird);
+    r += '\n';
+    r += "The ingredient costs of the formulas are the feed alone; the cost per bird adds the chick and the "
+         "milling and hauling.\n";
+    return r;
+}
+
 std::vector<std::string> dailyFileLines(const DataModel& m) {
     SeqWriter out;
     out.text(m.LocationName).endLine();

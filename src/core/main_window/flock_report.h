@@ -33,6 +33,12 @@ void newreport(DataModel& m, const FlockReportBoxes& boxes, std::string_view dat
 // farm) to the report.
 void OLDReport(DataModel& m, const FlockReportBoxes& boxes);
 
+// The results of the flock just grown, as the printed Current Calc shows them under the report: its
+// live weight, age and feed to gain, and its cost per bird with what that cost holds (the feed, the
+// chick, the milling and hauling), so that it is not taken for the formulas' ingredient costs alone.
+// A box left empty (the calibration flock has no cost) leaves its value out.
+std::string flockResultsText(const DataModel& m, const FlockReportBoxes& boxes);
+
 // The daily growth file of the location: its name, a heading, then a line per day of the growout
 // from day 1 to the market day, while the flock's own sex has weight: the day, then live weight,
 // feed intake, feed eaten so far and feed cost per weight, each for males, females and the mixed

@@ -1,7 +1,8 @@
-// The window settings file: window size, colour marking, amino-acid ratio choice, column widths and
+// The window settings file: window size and place, colour marking, amino-acid ratio choice, column widths and
 // the nutrient-name file, kept from one run of the program to the next.
 #include "core/main_window/window_settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -58,6 +59,16 @@ WindowSettings readWindowSettings(const std::filesystem::path& file, std::vector
     take(5, s.colWidthFormula);
     // The path is taken whole, commas and all.
     if (lines.size() >= 7) s.nutNameFile = lines[6];
+    if (lines.size() >= 9) {
+        long left = 0, top = 0;
+        take(7, left);
+        take(8, top);
+        s.placeKept = lineNumber(lines[7]) && lineNumber(lines[8]);
+        if (s.placeKept) {
+            s.left = left;
+            s.top = top;
+        }
+    }
     return s;
 }
 
@@ -69,8 +80,21 @@ void writeWindowSettings(const std::filesystem::path& file, const WindowSettings
     out.integer(settings.ratioOption).endLine();
     out.integer(settings.colWidthCurrFeed).endLine();
     out.integer(settings.colWidthFormula).endLine();
-    if (!settings.nutNameFile.empty()) out.text(settings.nutNameFile).endLine();
+    if (!settings.nutNameFile.empty() || settings.placeKept) out.text(settings.nutNameFile).endLine();
+    if (settings.placeKept) {
+        out.integer(settings.left).endLine();
+        out.integer(settings.top).endLine();
+    }
     out.save(file);
+}
+
+ScreenRect keptOnScreen(ScreenRect window, const ScreenRect& area) {
+    if (area.width <= 0 || area.height <= 0) return window;
+    window.width = std::clamp(window.width, 0, area.width);
+    window.height = std::clamp(window.height, 0, area.height);
+    window.left = std::clamp(window.left, area.left, area.left + area.width - window.width);
+    window.top = std::clamp(window.top, area.top, area.top + area.height - window.height);
+    return window;
 }
 
 long ratioOptionOf(bool proteinRatio, bool lysineRatio) {

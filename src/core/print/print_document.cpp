@@ -355,10 +355,15 @@ std::optional<std::string> reportFileToPrint(DataModel& m, Prompter& prompter) {
 }
 
 PrintDocument formulasDocument(const DataModel& m, const MainGrids& grids, const std::string* reportText,
-                               bool nutrients, const std::string& header) {
+                               bool nutrients, const std::string& header, std::string_view flockResults) {
     PrintDocument doc;
     doc.header = header;
     if (reportText) paragraph(doc, *reportText);
+    while (!flockResults.empty()) {
+        const std::size_t end = flockResults.find('\n');
+        paragraph(doc, std::string(flockResults.substr(0, end)));
+        flockResults.remove_prefix(end == std::string_view::npos ? flockResults.size() : end + 1);
+    }
     paragraph(doc, "Ingredient Formulas for " + std::to_string(m.DietCount) + " diets");
     PrintTable& t = table(doc, "2800|1200|1200|1200|1200|1200|1200|1200;");
     t.wrap = true;

@@ -83,10 +83,11 @@ PrintDocument reportFileDocument(const std::vector<std::string>& lines, const st
 std::optional<std::string> reportFileToPrint(DataModel& m, Prompter& prompter);
 
 // The formulas of the current diets (the formula grid's rows while their first diet cell holds
-// something), after the report text when it is given, and, when nutrients is true, the nutrients of
-// the diets from the current-diet grid.
+// something), after the report text when it is given and the flock's results (a paragraph per line)
+// when there are any, and, when nutrients is true, the nutrients of the diets from the current-diet
+// grid.
 PrintDocument formulasDocument(const DataModel& m, const MainGrids& grids, const std::string* reportText,
-                               bool nutrients, const std::string& header);
+                               bool nutrients, const std::string& header, std::string_view flockResults = {});
 
 // The ingredient matrix in tables of at most six ingredients; the amount row shows each ingredient's
 // price. The matrix itself is not touched.

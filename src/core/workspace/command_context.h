@@ -2,6 +2,8 @@
 // main grids, their kept values and the prompter.
 #pragma once
 
+#include <string>
+
 #include "core/data/data_model.h"
 #include "core/formulation/diet_formulation.h"
 #include "core/grid/prompter.h"
@@ -22,6 +24,9 @@ struct CurrentFlockValues {
     // The cost per bird of the last Current Calc that completed, in full (the window shows it
     // rounded); Run Optimization compares its answer with it. 0 before the first.
     double CostPerBird = 0;
+    // The results of the flock the last Current Calc grew, as the printed Current Calc shows them;
+    // empty before the first.
+    std::string FlockResults;
 };
 
 // Everything a main-window command works on.

@@ -11,6 +11,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <cmath>
+#include <vector>
 
 #include "core/grid/grid_commands.h"
 
@@ -240,10 +241,85 @@ void GridView::setDragThreshold(std::optional<int> threshold) {
         drag_.reset();
 }
 
+void GridView::fitColumnsToView(int first, int last) {
+    if (first == fitFirst_ && last == fitLast_) return;
+    fitFirst_ = first;
+    fitLast_ = last;
+    applyLayout();
+}
+
+int GridView::narrowestWidthForColumns(int lastCol) const {
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c <= std::min(lastCol, model()->columnCount() - 1); ++c) {
+        if (isColumnHidden(c)) continue;
+        const int set = setWidthOf(c);
+        width += c >= fitFirst_ && c <= fitLast_ && set > 0 ? std::min(set, allTextWidthNeeded(c)) : set;
+    }
+    return width;
+}
+
+int GridView::setWidthOf(int c) const {
+    if (!grid_ || c < 0 || c >= grid_->cols()) return 0;
+    const int width = gridTwipsToPixels(grid_->colWidth(c), this);
+    return width > 0 ? std::max(width, textWidthNeeded(c, 0, grid_->rows() - 1)) : 0;
+}
+
+int GridView::allTextWidthNeeded(int c) const {
+    if (!grid_ || c < 0 || c >= grid_->cols()) return 0;
+    // The margins the header and the cells draw their text within, and a pixel either side.
+    const QHeaderView* header = horizontalHeader();
+    const int headerPad = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+    const int cellPad = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    const QFontMetrics titles = header->fontMetrics();
+    const QFontMetrics cells = fontMetrics();
+    int need = 0;
+    for (int r = 0; r < grid_->rows(); ++r) {
+        const std::string& text = grid_->textMatrix(r, c);
+        if (text.empty()) continue;
+        const QString shown = QString::fromStdString(text);
+        if (r < grid_->fixedRows())
+            need = std::max(need, titles.horizontalAdvance(shown) + headerPad);
+        else if (!isRowHidden(r - grid_->fixedRows()))
+            need = std::max(need, cells.horizontalAdvance(shown) + cellPad);
+    }
+    return need;
+}
+
+void GridView::fitToView() {
+    if (!grid_ || fitLast_ < fitFirst_) return;
+    const int last = std::min(fitLast_, grid_->cols() - 1);
+    // The room the columns that give way have: the view's, less what the columns before them take.
+    int room = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < fitFirst_ && c < grid_->cols(); ++c)
+        if (!isColumnHidden(c)) room -= setWidthOf(c);
+    int set = 0, need = 0;
+    std::vector<std::pair<int, int>> widths;  // set width and need of each column that gives way
+    for (int c = fitFirst_; c <= last; ++c) {
+        const int s = isColumnHidden(c) ? 0 : setWidthOf(c);
+        const int n = std::min(s, allTextWidthNeeded(c));
+        widths.emplace_back(s, n);
+        set += s;
+        need += n;
+    }
+    ++syncing_;
+    for (int c = fitFirst_; c <= last; ++c) {
+        const auto [s, n] = widths[static_cast<std::size_t>(c - fitFirst_)];
+        int w = s;
+        if (set > room) w = set == need || room <= need ? n : n + (s - n) * (room - need) / (set - need);
+        if (columnWidth(c) != w) setColumnWidth(c, w);
+    }
+    --syncing_;
+}
+
+void GridView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    fitToView();
+}
+
 int GridView::widthForColumns(int lastCol) const {
     int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
     for (int c = 0; c <= std::min(lastCol, model()->columnCount() - 1); ++c)
-        if (!isColumnHidden(c)) width += columnWidth(c);
+        if (!isColumnHidden(c)) width += c >= fitFirst_ && c <= fitLast_ ? setWidthOf(c) : columnWidth(c);
     return width;
 }
 
@@ -471,6 +547,17 @@ void GridView::takeSelection() {
 void GridView::cellsChanged(int row1, int col1, int row2, int col2) {
     model_->cellsChanged(row1, col1, row2, col2);
     fitChangedText(row1, col1, row2, col2);
+    // A run fills many cells one by one: the columns are fitted once, when it is done.
+    if (col2 >= fitFirst_ && col1 <= fitLast_ && !fitPending_) {
+        fitPending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                fitPending_ = false;
+                fitToView();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 int GridView::textWidthNeeded(int c, int first, int last) const {
@@ -535,6 +622,7 @@ void GridView::applyLayout() {
         const int width = gridTwipsToPixels(grid_->colWidth(c), this);
         setColumnWidth(c, width > 0 ? std::max(width, textWidthNeeded(c, 0, grid_->rows() - 1)) : 0);
     }
+    fitToView();
     const int minRow = fontMetrics().height() + 2;
     for (int r = grid_->fixedRows(); r < grid_->rows(); ++r) {
         const int h = grid_->rowHeight(r);

@@ -54,8 +54,8 @@ class GridView : public QTableView, private core::GridObserver {
     // moves more than threshold pixels raises dragStarted instead of changing the selection.
     void setDragThreshold(std::optional<int> threshold);
 
-    // Pixels the view needs to show its shown columns 0 to lastCol side by side, with its frame and
-    // vertical scroll bar.
+    // Pixels the view needs to show its shown columns 0 to lastCol side by side at their set widths,
+    // with its frame and vertical scroll bar.
     int widthForColumns(int lastCol) const;
 
     // The grid cell at a point of the viewport, or (-1, -1).
@@ -63,6 +63,15 @@ class GridView : public QTableView, private core::GridObserver {
 
     // The width the grid's columns and the frame take: what the view needs to show every column.
     int columnsWidth() const;
+
+    // Columns first to last give way when the view is too narrow to show the columns before them
+    // and them at their set widths: they narrow, down to what their text needs, so that they stay
+    // in view; they take their set widths back once the view has room. last < first lets none give
+    // way. The grid's own widths stay as they were set.
+    void fitColumnsToView(int first, int last);
+    // Pixels the view needs to show columns 0 to lastCol at the narrowest the columns that give way
+    // can be (their text whole), with its frame and vertical scroll bar.
+    int narrowestWidthForColumns(int lastCol) const;
 
     // Maps a program key code and shift state from a Qt key event.
     static int keyCodeOf(const QKeyEvent* event);
@@ -98,6 +107,7 @@ class GridView : public QTableView, private core::GridObserver {
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     friend class GridItemModel;
@@ -110,6 +120,12 @@ class GridView : public QTableView, private core::GridObserver {
     // The pixels column c needs for its titles (and captions, in a fixed column) of rows first to
     // last, or 0 when it holds no such text there.
     int textWidthNeeded(int c, int first, int last) const;
+    // The pixels column c needs for all its text, titles and cells of its shown rows.
+    int allTextWidthNeeded(int c) const;
+    // The width column c is shown at before any giving way: the grid's width, or its titles' need.
+    int setWidthOf(int c) const;
+    // Narrows or widens the columns that give way to the view's width.
+    void fitToView();
     // Widens a column whose titles or captions changed and no longer fit.
     void fitChangedText(int row1, int col1, int row2, int col2);
     void showCursor();
@@ -125,6 +141,8 @@ class GridView : public QTableView, private core::GridObserver {
     std::optional<core::DragDetector> drag_;
     bool dragPending_ = false;
     int wheelPending_ = 0;
+    int fitFirst_ = 1, fitLast_ = 0;  // the columns that give way to a narrow view
+    bool fitPending_ = false;         // cells changed: the columns are fitted once events run
 };
 
 // Paints a cell's back colour and its partial flood under the text.

@@ -23,6 +23,7 @@ using namespace form;
 void MainWindow::buildCurrentFlockTab(QWidget* tab) {
     auto* outer = new QVBoxLayout(tab);
     auto* top = new QHBoxLayout;
+    top->setSpacing(4);
     outer->addLayout(top, 1);
 
     auto* form = new QGridLayout;
@@ -30,7 +31,10 @@ void MainWindow::buildCurrentFlockTab(QWidget* tab) {
     AV_NAMED(Label7, QLabel, "Click on Desired Location");
     AV_NAMED(List1, QComboBox);
     List1->setEditable(true);
+    // The list is as wide as the form; its longest item (the other-folder choice) shows in the
+    // opened list, and does not widen the form away from the diets.
     List1->setMinimumContentsLength(14);
+    List1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     AV_NAMED(Text1, QLineEdit);
     Text1->setToolTip("Click on a Complex");
     AV_NAMED(Label2, QLabel, "Flock Sex");
@@ -65,6 +69,8 @@ void MainWindow::buildCurrentFlockTab(QWidget* tab) {
     AV_NAMED(TextFlockSize, QLineEdit);
     AV_NAMED(LPCHOICE, QComboBox);
     LPCHOICE->setToolTip("FEED COST");
+    LPCHOICE->setMinimumContentsLength(14);
+    LPCHOICE->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     AV_NAMED(Label38, QLabel, "Lean Breed");
     AV_NAMED(LabelThin, QLabel, "Thinning is On");
     AV_NAMED(LabelDilution, QLabel, "Feed Dilution is On");
@@ -77,16 +83,21 @@ void MainWindow::buildCurrentFlockTab(QWidget* tab) {
     form->addWidget(Label7, r++, 0, 1, 3);
     form->addWidget(List1, r++, 0, 1, 3);
     form->addWidget(Text1, r++, 0, 1, 3);
-    addRow(form, r++, Label2, ComboCurrSex);
+    // The lists have no unit: they take the unit column too.
+    form->addWidget(Label2, r, 0);
+    form->addWidget(ComboCurrSex, r++, 1, 1, 2);
     addRow(form, r++, Label3, withSpin(textCurrDiet, spinBar(ScrollCurrDiet)));
-    addRow(form, r++, Label30, combotarget);
+    form->addWidget(Label30, r, 0);
+    form->addWidget(combotarget, r++, 1, 1, 2);
     form->addWidget(Line1, r++, 0, 1, 3);
-    // The result boxes are as wide as the feed conversion box, which says "Run Current Calc." until
-    // a calculation has run.
-    constexpr int kResultChars = 16;
+    // The result boxes hold numbers; the feed conversion box, which says "Run Current Calc." until a
+    // calculation has run, has no unit and takes the unit's column too. The form stays narrow, so
+    // that the diets and formulas beside it have the room.
+    constexpr int kResultChars = 10;
     addRow(form, r++, Label4, shortBox(textCurrLivewt, kResultChars), Label6);
     addRow(form, r++, Label34, shortBox(Text6, kResultChars), Label18);
-    addRow(form, r++, Label5, shortBox(TextCurrFG, kResultChars));
+    form->addWidget(Label5, r, 0);
+    form->addWidget(TextCurrFG, r++, 1, 1, 2);
     addRow(form, r++, Label20, shortBox(Text8, kResultChars));
     addRow(form, r++, LabelCostperTon, shortBox(TextCostperTon, kResultChars));
     addRow(form, r++, LabelProfitperBird, shortBox(TextProfitperBird, kResultChars));
@@ -111,6 +122,7 @@ void MainWindow::buildCurrentFlockTab(QWidget* tab) {
     currentGridsArea_ = new QWidget;
     auto* grids = new QHBoxLayout(currentGridsArea_);
     grids->setContentsMargins(0, 0, 0, 0);
+    grids->setSpacing(3);
     AV_NAMED(GridCurrFeed, platform::GridView);
     AV_NAMED(Gridformula, platform::GridView);
     AV_NAMED(GridCurrTemp, platform::GridView);

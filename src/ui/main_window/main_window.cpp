@@ -206,9 +206,26 @@ class MainWindow::StartUp : public core::StartUpWindow {
             QSize size(platform::twipsToPixels(static_cast<int>(kept_.width), &w_),
                        platform::twipsToPixels(static_cast<int>(kept_.height), &w_));
             size = size.expandedTo(w_.minimumSizeHint());
-            if (screen) size = size.boundedTo(screen->availableGeometry().size());
-            w_.resize(size);
-            w_.CenterForm(&w_);
+            if (!kept_.placeKept) {
+                if (screen) size = size.boundedTo(screen->availableGeometry().size());
+                w_.resize(size);
+                w_.CenterForm(&w_);
+            } else {
+                // The place kept too, on the screen it was on, or the main one when that screen is
+                // gone; the whole window in view either way.
+                const QPoint at(platform::twipsToPixels(static_cast<int>(kept_.left), &w_),
+                                platform::twipsToPixels(static_cast<int>(kept_.top), &w_));
+                const QScreen* on = QGuiApplication::screenAt(at);
+                if (!on) on = QGuiApplication::screenAt(at + QPoint(size.width() / 2, size.height() / 2));
+                if (!on) on = screen;
+                core::ScreenRect r{at.x(), at.y(), size.width(), size.height()};
+                if (on) {
+                    const QRect area = on->availableGeometry();
+                    r = core::keptOnScreen(r, {area.left(), area.top(), area.width(), area.height()});
+                }
+                w_.resize(r.width, r.height);
+                w_.move(r.left, r.top);
+            }
         }
         w_.menuCommands->followRoutedCommands();
     }
@@ -301,7 +318,13 @@ void MainWindow::showtemp() {
     const int tab = platform::pixelsToTwips(SSTab1->width(), this);
     const core::CurrentGridWidths w = core::showtempWidths(tab, temps);
     // The current diets take the width their columns need, so that none of them is cut off; the
-    // formulas take the rest where the window has it.
+    // formulas take the rest where the window has it. Where the window is too narrow for both, the
+    // diet columns (and the formulas' ingredient names) narrow to what their text needs, so that
+    // every diet stays in view.
+    GridCurrFeed->fitColumnsToView(1, model_.DietCount);
+    Gridformula->fitColumnsToView(1, model_.DietCount + 4);
+    GridCurrFeed->setMinimumWidth(GridCurrFeed->narrowestWidthForColumns(model_.DietCount));
+    Gridformula->setMinimumWidth(temps ? 0 : Gridformula->narrowestWidthForColumns(model_.DietCount + 1));
     GridCurrFeed->setMaximumWidth(std::max(200, GridCurrFeed->widthForColumns(model_.DietCount)));
     Gridformula->setMaximumWidth(std::max(
         {platform::twipsToPixels(w.formula, this), 200, Gridformula->widthForColumns(model_.DietCount + 4)}));
@@ -366,6 +389,9 @@ void MainWindow::EndProgram(int) {
         core::WindowSettings s;
         s.height = platform::pixelsToTwips(frameGeometry().height(), this);
         s.width = platform::pixelsToTwips(frameGeometry().width(), this);
+        s.placeKept = true;
+        s.left = platform::pixelsToTwips(frameGeometry().left(), this);
+        s.top = platform::pixelsToTwips(frameGeometry().top(), this);
         s.checkColor = CheckColor->isChecked() ? 1 : 0;
         s.ratioOption = core::ratioOptionOf(Check2->isChecked(), Check3->isChecked());
         s.colWidthCurrFeed = ColWidthCurrFeed;

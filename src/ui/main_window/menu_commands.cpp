@@ -22,8 +22,8 @@
 #include "core/main_window/current_calc.h"
 #include "core/main_window/menu_commands.h"
 #include "core/main_window/run_calibration.h"
-#include "core/print/print_document.h"
 #include "core/matrix/matrix_editor.h"
+#include "core/print/print_document.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/guide_window.h"
 #include "ui/main_window/location_commands.h"
@@ -113,8 +113,8 @@ bool MenuCommands::eventFilter(QObject* watched, QEvent* event) {
 }
 
 PrintSetup* MenuCommands::showPrint() {
-    auto* window =
-        new PrintSetup(w_.model(), w_.grids, w_.prompter(), w_.List1->currentText().toStdString(), &w_);
+    auto* window = new PrintSetup(w_.model(), w_.grids, w_.prompter(), w_.List1->currentText().toStdString(),
+                                  &w_, w_.workspace().flockValues().FlockResults);
     window->show();
     return window;
 }

@@ -117,12 +117,13 @@ QScrollBar* spinBar(QWidget* parent) {
 }  // namespace
 
 PrintSetup::PrintSetup(DataModel& model, const core::MainGrids& grids, core::Prompter& prompter,
-                       std::string locationName, QWidget* parent)
+                       std::string locationName, QWidget* parent, std::string flockResults)
     : QDialog(parent),
       model_(model),
       grids_(&grids),
       prompter_(prompter),
-      locationName_(std::move(locationName)) {
+      locationName_(std::move(locationName)),
+      flockResults_(std::move(flockResults)) {
     setUp();
 }
 
@@ -345,7 +346,8 @@ void PrintSetup::buildDocument() {
             return;
         }
         case core::kPrintCurrentFormulas:
-            document_ = core::formulasDocument(model_, *grids_, &model_.ReportText, true, header);
+            document_ =
+                core::formulasDocument(model_, *grids_, &model_.ReportText, true, header, flockResults_);
             return;
         case core::kPrintFormulas: {
             const bool nutrients = prompter_.askYesNo("Do you want Nutrients in the Diets as Well?");

@@ -28,9 +28,10 @@ class PrintSetup : public QDialog {
   public:
     // Shows the report of PrintKind: a report file, the current formulas (with the report text and
     // the diets' nutrients, or with the nutrients on request) or the ingredient matrix of the
-    // location listed as locationName. The report is built once, when the window opens.
+    // location listed as locationName; the current formulas come with flockResults, the results
+    // of the last Current Calc. The report is built once, when the window opens.
     PrintSetup(DataModel& model, const core::MainGrids& grids, core::Prompter& prompter,
-               std::string locationName, QWidget* parent = nullptr);
+               std::string locationName, QWidget* parent = nullptr, std::string flockResults = {});
     // Shows a report another window has built.
     PrintSetup(DataModel& model, core::Prompter& prompter, core::PrintDocument document,
                QWidget* parent = nullptr);
@@ -88,6 +89,7 @@ class PrintSetup : public QDialog {
     core::Prompter& prompter_;
     std::optional<core::PrintDocument> given_;
     std::string locationName_;
+    std::string flockResults_;
     QPrinter printer_{QPrinter::HighResolution};
     core::PrintDocument document_;
     bool empty_ = false;  // the preview shows nothing

@@ -140,6 +140,30 @@ TEST_F(FlockReportTest, FirstReportHasTheTitleLaterOnesAppendTheirSummary) {
         << m.ReportText.substr(before.size());
 }
 
+TEST_F(FlockReportTest, ResultsNameWhatTheCostPerBirdHolds) {
+    m.FeedCostPerBird = 1.33;
+    m.ChickCost = 0.4;
+    m.MillCostPerBird = 0.204;
+    EXPECT_EQ(flockResultsText(m, boxes),
+              "Results of the flock grown for DemoFarm\n"
+              "Live weight  2.800 kg    Age  38.5 days    Feed to gain  1.612\n"
+              "Cost per bird  1.934  =  feed 1.330  +  chick 0.400  +  milling and hauling 0.204\n"
+              "The ingredient costs of the formulas are the feed alone; the cost per bird adds the chick and "
+              "the milling and hauling.\n");
+
+    // A thinned flock's cost is shared over its catches: no single sum to show.
+    m.ThinType = 2;
+    const std::string thinned = flockResultsText(m, boxes);
+    EXPECT_NE(thinned.find("Cost per bird  1.934\n"), std::string::npos) << thinned;
+    EXPECT_EQ(thinned.find("chick"), thinned.find("chick and")) << thinned;
+
+    // The calibration flock has no cost: the weight and the age alone.
+    boxes.Text8.clear();
+    boxes.TextCurrFG.clear();
+    EXPECT_EQ(flockResultsText(m, boxes),
+              "Results of the flock grown for DemoFarm\nLive weight  2.800 kg    Age  38.5 days\n");
+}
+
 TEST_F(FlockReportTest, CatchesOfASplitAndOfAThinnedFlock) {
     // Split at 35 days: the males taken out at 2.1 kg, the rest grown on.
     m.ThinType = 1;

@@ -60,6 +60,62 @@ TEST(WindowSettingsTest, RoundTripsEveryValue) {
     EXPECT_EQ(readTextLines(file).size(), 6u);
 }
 
+TEST(WindowSettingsTest, ThePlaceFollowsTheOlderLinesAndOlderFilesStillLoad) {
+    TempDir dir;
+    const fs::path file = dir.path / kWindowSettingsFileName;
+    WindowSettings s;
+    s.placeKept = true;
+    s.left = -1200;  // a screen left of the main one
+    s.top = 450;
+    writeWindowSettings(file, s);
+    const std::vector<std::string> lines = readTextLines(file);
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[6], "") << "no nutrient-name file: its line stays, empty, before the place";
+    WindowSettings back = readWindowSettings(file);
+    EXPECT_TRUE(back.placeKept);
+    EXPECT_EQ(back.left, -1200);
+    EXPECT_EQ(back.top, 450);
+    EXPECT_EQ(back.nutNameFile, "");
+    EXPECT_EQ(back.height, s.height);
+
+    // A file of the seven lines older versions write keeps no place, and a damaged place line is
+    // named and keeps none either.
+    writeRaw(file, " 9000 \r\n 15000 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\nnames.nut\r\n");
+    back = readWindowSettings(file);
+    EXPECT_FALSE(back.placeKept);
+    EXPECT_EQ(back.width, 15000);
+    EXPECT_EQ(back.nutNameFile, "names.nut");
+    writeRaw(file, " 9000 \r\n 15000 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\nnames.nut\r\n 300 \r\nleft\r\n");
+    std::vector<std::string> problems;
+    back = readWindowSettings(file, &problems);
+    EXPECT_FALSE(back.placeKept);
+    EXPECT_EQ(back.left, 0);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("line 9"), std::string::npos) << problems[0];
+}
+
+TEST(WindowSettingsTest, TheKeptWindowIsBroughtWholeOntoTheScreen) {
+    const ScreenRect area{0, 30, 1366, 738};  // a laptop's screen below a 30-pixel panel
+    struct Case {
+        const char* name;
+        ScreenRect kept, wanted;
+    };
+    const Case cases[] = {
+        {"inside stays", {100, 80, 800, 600}, {100, 80, 800, 600}},
+        {"off the right and bottom", {1200, 700, 800, 600}, {566, 168, 800, 600}},
+        {"above and left of the area", {-500, 0, 800, 600}, {0, 30, 800, 600}},
+        {"larger than the area", {300, 200, 1920, 1080}, {0, 30, 1366, 738}},
+        {"on a screen no longer there", {2000, -900, 1000, 700}, {366, 30, 1000, 700}},
+    };
+    for (const Case& c : cases) {
+        const ScreenRect r = keptOnScreen(c.kept, area);
+        EXPECT_EQ(r.left, c.wanted.left) << c.name;
+        EXPECT_EQ(r.top, c.wanted.top) << c.name;
+        EXPECT_EQ(r.width, c.wanted.width) << c.name;
+        EXPECT_EQ(r.height, c.wanted.height) << c.name;
+    }
+}
+
 TEST(WindowSettingsTest, ShortMissingOrDamagedFilesKeepTheDefaults) {
     TempDir dir;
     const fs::path file = dir.path / kWindowSettingsFileName;

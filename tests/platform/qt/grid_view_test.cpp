@@ -181,6 +181,42 @@ TEST(GridViewTest, ColumnsKeepTheirTextsWhole) {
     EXPECT_GE(s.view.columnsWidth(), s.view.columnWidth(0) + s.view.columnWidth(1) + s.view.columnWidth(2));
 }
 
+TEST(GridViewTest, ColumnsThatGiveWayNarrowToTheirTextInANarrowViewAndWidenAgain) {
+    Shown s;
+    for (int c = 0; c < 4; ++c) s.grid.setColWidth(c, 1500);
+    s.grid.setTextMatrix(0, 2, "Diet 2");
+    s.grid.setTextMatrix(0, 3, "Diet 3");
+    s.grid.setTextMatrix(4, 3, "a longer cell text");
+    const int set = gridTwipsToPixels(1500, &s.view);
+    s.view.fitColumnsToView(1, 3);
+    const int narrowest = s.view.narrowestWidthForColumns(3);
+    EXPECT_LT(narrowest, s.view.widthForColumns(3));
+
+    // Room for all at their set widths: nothing gives way.
+    s.view.resize(s.view.widthForColumns(3) + 10, 300);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(s.view.columnWidth(c), set) << c;
+
+    // Too narrow: columns 1 to 3 narrow (never the caption column), down to their text, and all fit.
+    s.view.resize(narrowest, 300);
+    EXPECT_EQ(s.view.columnWidth(0), set);
+    const QFontMetrics fm(s.view.font());
+    EXPECT_GT(s.view.columnWidth(3), fm.horizontalAdvance("a longer cell text"));
+    EXPECT_LT(s.view.columnWidth(1), set);
+    int shown = 0;
+    for (int c = 0; c < 4; ++c) shown += s.view.columnWidth(c);
+    EXPECT_LE(shown, s.view.viewport()->width() + 1);
+    EXPECT_EQ(s.grid.colWidth(1), 1500) << "the grid keeps the width it was given";
+
+    // Wider again: the set widths come back.
+    s.view.resize(s.view.widthForColumns(3) + 10, 300);
+    EXPECT_EQ(s.view.columnWidth(1), set);
+
+    // No columns give way once the range is empty.
+    s.view.fitColumnsToView(1, 0);
+    s.view.resize(narrowest, 300);
+    EXPECT_EQ(s.view.columnWidth(1), set);
+}
+
 TEST(GridViewTest, TextOnADarkCellIsWrittenLight) {
     Shown s;
     s.grid.setCellBackColour(2, 1, core::rgb(0, 0, 255));

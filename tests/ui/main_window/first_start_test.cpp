@@ -9,8 +9,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
+#include <unistd.h>
+
+#include "core/data/language.h"
+#include "core/data/text_ids.h"
+#include "core/main_window/program_folder.h"
 #include "core/main_window/window_settings.h"
 #include "platform/qt/grid_view.h"
 #include "support/fresh_install.h"
@@ -38,6 +45,15 @@ TEST(FirstStartTest, TheWindowFillsTheFreeAreaWithTheDemoLocationLoaded) {
     EXPECT_FALSE(w.TextCalibDiet->text().isEmpty()) << "the calibration tab shows the location's diets";
     EXPECT_FALSE(w.Command15->isHidden()) << "the diet commands come with the location";
     EXPECT_TRUE(w.Command1->isEnabled()) << "Current Calc can run on the demo diets at once";
+
+    // Chosen again from the list, the demo location asks, as every choice made while restrictions
+    // are in force does, whether to take its saved restrictions; No leaves them cleared.
+    ASSERT_GT(s.model->NutRestrict(1, kMin, 2), 0);
+    s.prompter.expectYesNo(langText(*s.model, kTextLoadSavedRestrictions), false);
+    s.choose("DemoFarm");
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    EXPECT_EQ(s.model->NutRestrict(1, kMin, 2), 0);
+    EXPECT_EQ(s.model->LocationName, "DemoFarm");
 }
 
 TEST(FirstStartTest, ALaterStartTakesTheKeptSizeAndChoosesNoLocation) {
@@ -61,6 +77,51 @@ TEST(FirstStartTest, ALaterStartTakesTheKeptSizeAndChoosesNoLocation) {
         EXPECT_EQ(w.size(), wanted.boundedTo(area)) << "the kept size, as far as the screen has room";
         EXPECT_TRUE(area.expandedTo(w.size()) == area) << "the window stays on the screen";
         EXPECT_EQ(w.List1->currentText(), "") << "a user who has started before chooses the location";
+    }
+    std::filesystem::remove_all(program);
+}
+
+TEST(FirstStartTest, ALaterStartPutsTheWindowBackWhereItWasAndKeepsItOnScreen) {
+    const std::filesystem::path program =
+        std::filesystem::temp_directory_path() / ("avistrel_ui_kept_place_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(program);
+    core::seedProgramFolder(AVISTREL_DATA_DIR, program);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    core::ScriptedPrompter prompter;
+    platform::QtClipboard clipboard;
+    core::Workspace workspace{prompter, clipboard};
+    QSize size;
+    {
+        MainWindow w(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
+        ASSERT_TRUE(w.startUp());
+        // Where the user left it: smaller than the screen, away from its top edge.
+        size =
+            w.minimumSizeHint().expandedTo(QSize(area.width() / 2, area.height() / 2)).boundedTo(area.size());
+        w.resize(size);
+        w.move(area.left() + 30, area.top() + 45);
+        w.close();
+    }
+    {
+        MainWindow w(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
+        ASSERT_TRUE(w.startUp());
+        EXPECT_EQ(w.size(), size);
+        // (A layout as wide as the screen has no room to stand off its left edge.)
+        EXPECT_EQ(w.pos(), QPoint(area.left() + std::min(30, area.width() - size.width()), area.top() + 45));
+    }
+
+    // Kept on a screen that is gone (far right and below), and larger than this one: the whole
+    // window comes back into view.
+    core::WindowSettings kept = core::readWindowSettings(program / core::kWindowSettingsFileName);
+    ASSERT_TRUE(kept.placeKept);
+    kept.left = kept.top = 400000;
+    kept.width = kept.height = 90000;
+    core::writeWindowSettings(program / core::kWindowSettingsFileName, kept);
+    {
+        MainWindow w(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
+        ASSERT_TRUE(w.startUp());
+        EXPECT_TRUE(area.contains(w.geometry()))
+            << w.geometry().x() << "," << w.geometry().y() << " " << w.width() << "x" << w.height();
+        EXPECT_EQ(w.size(), area.size());
     }
     std::filesystem::remove_all(program);
 }

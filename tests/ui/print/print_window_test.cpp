@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "core/data/language.h"
+#include "core/data/number_text.h"
 #include "support/fresh_install.h"
 #include "support/pdf_text.h"
 #include "ui/print/print_setup.h"
@@ -87,6 +88,27 @@ TEST(PrintWindowTest, EachKindOfReportPrintsItsText) {
     for (const char* part : {"Location Name", "North", "Optimized", "Fish meal"})
         EXPECT_TRUE(holds(report, part)) << part << "\n" << report;
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
+TEST(PrintWindowTest, ThePrintedCurrentCalcHoldsTheFlocksResultsAndWhatItsCostHolds) {
+    FreshInstall s("print_current_calc");
+    s.runDemoCurrentCalc();
+    MainWindow& w = *s.window;
+    w.PrintCurr->trigger();
+    auto* window = w.findChild<PrintSetup*>("frmSetup");
+    ASSERT_NE(window, nullptr);
+    const fs::path file = s.program / "current_calc.pdf";
+    ASSERT_TRUE(window->printToPdf(file));
+    const std::string printed = pdfText(file);
+    const DataModel& m = *s.model;
+    for (const std::string& part :
+         {"Live weight  " + w.textCurrLivewt->text().toStdString(), "Age  " + w.Text6->text().toStdString(),
+          "Feed to gain  " + w.TextCurrFG->text().toStdString(),
+          "Cost per bird  " + w.Text8->text().toStdString(), "feed " + FormatSig4(m.FeedCostPerBird),
+          "chick " + FormatSig4(m.ChickCost), "milling and hauling " + FormatSig4(m.MillCostPerBird),
+          std::string("Ingredient Formulas for 4 diets")})
+        EXPECT_TRUE(holds(printed, part)) << part << "\n" << printed;
+    window->close();
 }
 
 TEST(PrintWindowTest, PaperLayoutZoomAndPages) {
