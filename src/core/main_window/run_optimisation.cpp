@@ -268,6 +268,8 @@ void OptimisationRun::keepResults() {
         mill += millPerUnit * q;
     }
     feedCost += mill;
+    // The mill and haul cost per bird of the answer, beside its cost in the results.
+    m.OptCarcTable(0, 0) = m.ThinType != 0 ? millPerUnit * m.TotalFeed : mill;
     if (m.ThinType != 0) {
         m.BestCost = m.ThinCost;
     } else {
@@ -285,6 +287,9 @@ void OptimisationRun::keepResults() {
     loadcarcopt(m);
     for (int k = 1; k <= m.DietCount; ++k) {
         m.OptDietNutValue(k, 0) = ConvertFeedAmount(m, 2, m.DietTable(k, 0));
+        m.OptDietCost(k) = m.DietCost(k);
+        m.OptDietEndAge(k) = m.DietEndAge(m.FlockSex, k);
+        for (int i = 1; i <= kMaxIng; ++i) m.OptIngInclusion(k, i) = m.IngInclusion(k, i);
         feedEaten_(k) = ConvertWeight(m, 2, m.DietFeedWt(k));
         m.IngInclusion(k, 0) = feedEaten_(k);
         for (int n = 1; n <= kMaxNut; ++n)
