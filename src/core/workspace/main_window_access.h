@@ -46,6 +46,8 @@ class MainWindowAccess {
 
     // The notices on the main window's tabs that say a split or thinning is defined.
     virtual void showThinningNotices(bool shown) { (void)shown; }
+    // The caption of the feed-to-gain target box ("Set Kestovarn"), which names the target set.
+    virtual void showFeedGainCaption(const std::string& caption) { (void)caption; }
     // Shows the main window and brings it in front of the other windows (a dialog done with its
     // work hands the user back to it).
     virtual void bringForward() {}

@@ -1,4 +1,5 @@
-// The main window's commands that open the flock windows: splitting and thinning, flock density.
+// The main window's commands that open the flock windows: splitting and thinning, flock density,
+// the mill and haul cost.
 #pragma once
 
 #include <QObject>
@@ -8,6 +9,7 @@
 namespace avistrel::ui {
 
 class MainWindow;
+class MillHaulWindow;
 
 class FlockCommands : public QObject {
     Q_OBJECT
@@ -17,6 +19,8 @@ class FlockCommands : public QObject {
 
     // Opens the flock-definition window on its thinning (0) or density (1) tab.
     void openFlockDefinition(int tab);
+    // "Feed Milling and Hauling Cost": the mill and haul cost dialog.
+    MillHaulWindow* MillHaul_Click();
 
   private:
     core::Workspace& workspace_;

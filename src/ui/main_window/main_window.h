@@ -74,6 +74,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     void showEnzymeTopOff(const std::optional<std::string>& notice,
                           const std::string& buttonCaption) override;
     void showThinningNotices(bool shown) override;
+    void showFeedGainCaption(const std::string& caption) override;
     void bringForward() override;
 
     // The load step: core::startProgram, with this window's steps at their places. False when the

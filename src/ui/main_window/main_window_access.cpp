@@ -2,6 +2,7 @@
 // core's form and shown from it, its tab, its current-diet grid's width, Current Calc and its status
 // line.
 #include <QComboBox>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,6 +121,8 @@ void MainWindow::showStatus(const std::string& text) { statusBar()->showMessage(
 void MainWindow::showThinningNotices(bool shown) {
     for (QLabel* notice : {LblOptThin, LblOptThin1, LabelThin, LabelCalibTHIN}) notice->setVisible(shown);
 }
+
+void MainWindow::showFeedGainCaption(const std::string& caption) { Checkkvo->setText(qs(caption)); }
 
 void MainWindow::bringForward() {
     show();

@@ -22,8 +22,8 @@
 #include "core/main_window/current_calc.h"
 #include "core/main_window/menu_commands.h"
 #include "core/main_window/run_calibration.h"
-#include "core/print/print_document.h"
 #include "core/matrix/matrix_editor.h"
+#include "core/print/print_document.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/guide_window.h"
 #include "ui/main_window/location_commands.h"
@@ -171,8 +171,11 @@ void MenuCommands::Label43_Click() {
         return;
     }
     if (!w_.prompter().askYesNo("Set to Feed Wts Only, Click Run Optimization when Ready")) return;
+    // Given costs for this one run only: the cost choice comes back however the run ends.
+    const int choice = w_.LPCHOICE->currentIndex();
     w_.LPCHOICE->setCurrentIndex(core::kGivenCosts);
     w_.CommandOpt->click();
+    w_.LPCHOICE->setCurrentIndex(choice);
 }
 
 void MenuCommands::Option1_Click() {

@@ -207,7 +207,7 @@ TEST(OptimisationOptions, LimitsTargetAndMillCostDialogs) {
                                                                 "t487/ sht ton", "t487/ 100 lb"}));
     saveMillHaul(t.m, 1, "2,5");
     EXPECT_EQ(t.m.Units(3), 1);
-    EXPECT_EQ(t.m.MillHaulCost, 2);
+    EXPECT_EQ(t.m.MillHaulCost, 2.5);  // a decimal comma as typed in Portuguese
     saveMillHaul(t.m, 0, "4.25 per kg");
     EXPECT_EQ(t.m.MillHaulCost, 4.25);
 }
