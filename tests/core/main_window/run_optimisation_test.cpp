@@ -474,10 +474,10 @@ TEST(OptimisationInputsFile, DamagedFilesLeaveTheGridAlone) {
 namespace avistrel::core {
 namespace {
 
-// What an answer came to: its cost per bird, age, feed-to-gain and days on the last diet.
+// What an answer came to: its cost per bird, age, feed-to-gain and breast meat weight (g).
 struct Answer {
     RunOptimisationEnd end;
-    double cost, age, feedGain, lastDietDays, breast;
+    double cost, age, feedGain, breast;
 };
 
 Answer optimiseWith(const std::function<void(DemoRun&)>& set) {
@@ -488,12 +488,7 @@ Answer optimiseWith(const std::function<void(DemoRun&)>& set) {
     const DataModel& m = d.m;
     double feed = 0;
     for (int k = 1; k <= m.DietCount; ++k) feed += m.DietFeedWt(k);
-    return {r.end,
-            r.bestCost,
-            m.FinalAge,
-            feed / m.FinalWeight,
-            m.OptDietEndAge(m.DietCount) - m.OptDietEndAge(m.DietCount - 1),
-            m.PartWt(m.FlockSex, 12, m.MarketDay)};
+    return {r.end, r.bestCost, m.FinalAge, feed / m.FinalWeight, m.PartWt(m.FlockSex, 12, m.MarketDay)};
 }
 
 // Each option of the optimisation tab changes the answer as it says: the age limits (only with
