@@ -44,7 +44,7 @@ bool TransferDietsFromCurrent(Grid& opt, const Grid& currFeed, DataModel& m, con
     if (m.LysineMode)
         for (int k = 1; k <= kMaxDiet; ++k) m.NutRestrict(k, kMin, 2) = m.NutRestrict(k, kMax, 2) = 0;
     for (int k = 1; k <= std::min(m.DietCount, kMaxDiet) && k < currFeed.cols(); ++k) {
-        opt.setTextMatrix(3 * k - 2, kStartColumn, currFeed.textMatrix(3, k));
+        opt.setTextMatrix(3 * k - 2, kStartColumn, optChangePointStart(m, currFeed, k));
         opt.setTextMatrix(3 * k - 1, kStartColumn, currFeed.textMatrix(4, k));
         if (m.LysineMode) {
             opt.setTextMatrix(3 * k, 1, "Lysine, %");

@@ -70,6 +70,8 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
     g.clearTexts();
     g.setRows(std::max(diets * 6 + 7, dilutionRow + (m.DilutionOn ? 1 : 0)));
     g.setCols(9);
+    g.setColWidth(0, 1500);
+    for (int c = 1; c < 9; ++c) g.setColWidth(c, 1100);
     for (int r = 0; r < g.rows(); ++r)
         for (int c = 0; c < g.cols(); ++c)
             g.setCellFlood(r, c, kDefaultColour, 0), g.setCellBackColour(r, c, kDefaultColour);
@@ -125,7 +127,10 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
     // Withdrawal: the days on the last diet.
     if (diets >= 1) {
         g.setTextMatrix(diets * 4 + 6, 6, "withdrawal");
-        const double days = m.OptDietEndAge(diets) - (diets >= 2 ? m.OptDietEndAge(diets - 1) : 0.0);
+        // The flock goes to market before a last diet's change age set beyond it.
+        const double lastDay =
+            m.FinalAge > 0 ? std::min(m.OptDietEndAge(diets), m.FinalAge) : m.OptDietEndAge(diets);
+        const double days = lastDay - (diets >= 2 ? m.OptDietEndAge(diets - 1) : 0.0);
         shaded(g, diets * 4 + 7, 6, formatNumber(days, "##.#") + " Days", kOptimisedShade);
     }
 

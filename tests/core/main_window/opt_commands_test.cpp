@@ -8,12 +8,12 @@
 #include <fstream>
 #include <memory>
 
-#include "support/temp_folder.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
-#include "support/scripted_prompter.h"
-#include "core/workspace/main_grids.h"
 #include "core/main_window/run_optimisation.h"
+#include "core/workspace/main_grids.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
 
 namespace avistrel::core {
 namespace {
@@ -215,6 +215,7 @@ TEST(OptimisationOptions, LimitsTargetAndMillCostDialogs) {
 TEST(TransferDietsFromCurrent, StartValuesFromTheCurrentDiets) {
     OptTab t;
     t.m.NutRestrict(1, kMin, 2) = 22;
+    t.m.DietChangeBasis = 1;  // the diets change by amount: the change point is the feed amount
     Grid& feed = t.g.GridCurrFeed;
     t.prompter.expectMessage("The feed weights are missing, try again");
     EXPECT_FALSE(TransferDietsFromCurrent(t.g.GridOpt, feed, t.m, "3", t.prompter));
@@ -236,6 +237,12 @@ TEST(TransferDietsFromCurrent, StartValuesFromTheCurrentDiets) {
     EXPECT_EQ(opt.textMatrix(6, 3), "21");
     EXPECT_EQ(opt.textMatrix(6, 1), "Protein, %");
     EXPECT_EQ(opt.textMatrix(5, 4), FormatSig4(3150 * 0.97));
+    // Diets that change by age: the change point is the diet's end age.
+    t.m.DietChangeBasis = 0;
+    t.m.FlockSex = 1;
+    t.m.DietEndAge(1, 2) = 24;
+    EXPECT_TRUE(TransferDietsFromCurrent(t.g.GridOpt, feed, t.m, "3", t.prompter));
+    EXPECT_EQ(opt.textMatrix(4, 3), FormatSig4(24));
 
     // Lysine mode: the protein limits are cleared, a lysine maximum is made where there is none.
     OptTab l;
