@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -24,11 +25,19 @@ namespace {
 
 std::string str(const QLineEdit* box) { return box->text().toStdString(); }
 
-QLabel* note(QWidget* parent, const char* name) {
+QLabel* note(QWidget* parent, const char* name, bool wrap = true) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setWordWrap(true);
+    label->setWordWrap(wrap);
     return label;
+}
+
+// Wide enough for the explanations, tall enough for all of their lines.
+void fitHeight(QWidget* window, int width) {
+    QLayout* layout = window->layout();
+    const int height =
+        layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : window->sizeHint().height();
+    window->resize(width, height);
 }
 
 }  // namespace
@@ -46,7 +55,7 @@ AgeLimitWindow::AgeLimitWindow(core::Workspace& workspace, QWidget* parent)
     AV_NAMED(Text4, QLineEdit);
     const char* labels[] = {"Label1", "Label2", "Label3", "Label4"};
     QLineEdit* boxes[] = {Text1, Text2, Text3, Text4};
-    for (int i = 0; i < 4; ++i) form->addRow(note(this, labels[i]), boxes[i]);
+    for (int i = 0; i < 4; ++i) form->addRow(note(this, labels[i], false), boxes[i]);
     layout->addLayout(form);
     layout->addWidget(note(this, "Label6"));
     AV_NAMED(Command1, QPushButton);
@@ -59,7 +68,7 @@ AgeLimitWindow::AgeLimitWindow(core::Workspace& workspace, QWidget* parent)
     Text3->setText(qs(shown.Text3));
     Text4->setText(qs(shown.Text4));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    resize(440, sizeHint().height());
+    fitHeight(this, 460);
 }
 
 void AgeLimitWindow::Command1_Click() {
@@ -91,7 +100,7 @@ FeedGainWindow::FeedGainWindow(core::Workspace& workspace, core::MainWindowAcces
     connect(Text1, &QLineEdit::editingFinished, this, [this] { Text1_LostFocus(); });
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    resize(420, sizeHint().height());
+    fitHeight(this, 440);
 }
 
 void FeedGainWindow::Text1_LostFocus() {
@@ -119,8 +128,9 @@ MillHaulWindow::MillHaulWindow(core::Workspace& workspace, QWidget* parent)
     for (const std::string& item : core::millHaulUnitItems(m)) Combo1->addItem(qs(item));
     Combo1->setCurrentIndex(std::clamp(m.Units(3), 0, 4));
     layout->addWidget(Combo1);
+    // The unit's note has no wording of its own here: the label stays out of sight.
     AV_NAMED(Label2, QLabel);
-    Label2->setWordWrap(true);
+    Label2->hide();
     layout->addWidget(Label2);
     AV_NAMED(Text1, QLineEdit);
     Text1->setText(qs(FormatSig4(m.MillHaulCost)));
@@ -134,7 +144,7 @@ MillHaulWindow::MillHaulWindow(core::Workspace& workspace, QWidget* parent)
     captionMisses_.insert(captionMisses_.end(), more.begin(), more.end());
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    resize(400, sizeHint().height());
+    fitHeight(this, 400);
 }
 
 // Another unit chosen: the box shows the cost as kept; nothing is kept before the confirm.
