@@ -36,7 +36,6 @@ TEST(OptimisationLimitsRoad, LimitsTargetAndMillCostFromTheMainWindow) {
     ASSERT_NE(ages, nullptr);
     EXPECT_TRUE(ages->captionMisses().empty()) << ::testing::PrintToString(ages->captionMisses());
     EXPECT_EQ(ages->Text1->text().toStdString(), FormatSig4(30));
-    ages->grab().save("/tmp/o16_age_limits.png");
     ages->Text1->setText("");
     ages->Text2->setText("42");
     ages->Text3->setText("3");
@@ -60,7 +59,6 @@ TEST(OptimisationLimitsRoad, LimitsTargetAndMillCostFromTheMainWindow) {
     EXPECT_TRUE(target->captionMisses().empty());
     EXPECT_EQ(target->Text1->text(), "1.72");
     EXPECT_NE(target->Label1->text().indexOf("1.72"), -1);
-    target->grab().save("/tmp/o16_feed_gain.png");
     target->Text1->setText("1,65");
     target->Text1_LostFocus();
     EXPECT_EQ(m.FeedGainTarget, 1.65);
@@ -87,7 +85,6 @@ TEST(OptimisationLimitsRoad, LimitsTargetAndMillCostFromTheMainWindow) {
     EXPECT_TRUE(mill->captionMisses().empty()) << ::testing::PrintToString(mill->captionMisses());
     EXPECT_EQ(mill->Combo1->count(), 5);
     EXPECT_EQ(mill->Text1->text().toStdString(), FormatSig4(3));
-    mill->grab().save("/tmp/o16_mill_haul.png");
     mill->Combo1->setCurrentIndex(1);
     mill->Combo1_Click();
     mill->close();

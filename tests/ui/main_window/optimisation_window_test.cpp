@@ -96,8 +96,6 @@ TEST(OptimisationWindowRoad, RunOptimizationFindsTheCoresAnswerAndComesBackToRes
     const std::string performance = *core::Grid3_DblClick(*fresh.model, tables.Grid3, row, 8);
     emit report.findChild<platform::GridView*>("Grid0")->cellDoubleClicked(row, 8);
     EXPECT_EQ(fresh.prompter.shown().back(), performance);
-    QImage shot = report.grab().toImage();
-    shot.save("/tmp/o16_optimisation_report.png");
 }
 
 // The demo location after Current Calc with the optimisation grid filled from the current diets and
