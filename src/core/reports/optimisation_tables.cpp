@@ -46,6 +46,15 @@ std::string twoDigits(int n) {
     return s.size() < 2 ? " " + s : s;
 }
 
+// A table filled again loses the shades and marks of the last answer.
+void clearShades(Grid& g) {
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c) {
+            g.setCellFlood(r, c, kDefaultColour, 0);
+            g.setCellBackColour(r, c, kDefaultColour);
+        }
+}
+
 // Row of single change c (1 to 3 x DietCount - 1): the level's row in its diet's block.
 int rowOfSingleChange(int c) { return 9 + 4 * ((c - 1) / 3) + (c - 1) % 3; }
 
@@ -72,9 +81,7 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
     g.setCols(9);
     g.setColWidth(0, 1500);
     for (int c = 1; c < 9; ++c) g.setColWidth(c, 1100);
-    for (int r = 0; r < g.rows(); ++r)
-        for (int c = 0; c < g.cols(); ++c)
-            g.setCellFlood(r, c, kDefaultColour, 0), g.setCellBackColour(r, c, kDefaultColour);
+    clearShades(g);
     // The report computes with its own copies: the model keeps what the run left.
     const double finalWeight = m.FinalWeight != 0 ? m.FinalWeight : TextToDouble(in.Text9);
     const int day = std::clamp(m.MarketDay, 0, kMaxDay);
@@ -269,6 +276,7 @@ void Ingredrestct(const DataModel& m, Grid& g) {
     g.clearTexts();
     g.setRows(std::max(100, ings + 2));
     g.setCols(20);
+    clearShades(g);
     const int widths[4] = {500, 1800, 1000, 1000};
     for (int c = 0; c < 4; ++c) g.setColWidth(c, widths[c]);
     g.setTextMatrix(0, 1, "Ingredient Name");
@@ -301,6 +309,7 @@ void NutRestriction(const DataModel& m, Grid& g) {
     g.clearTexts();
     g.setRows(123);
     g.setCols(20);
+    clearShades(g);
     const int widths[4] = {500, 1800, 1000, 1000};
     for (int c = 0; c < 4; ++c) g.setColWidth(c, widths[c]);
     g.setTextMatrix(0, 1, langText(m, kTextNutrientName));
@@ -353,6 +362,7 @@ void INGWT(const DataModel& m, Grid& g) {
     g.clearTexts();
     g.setRows(used + 3);
     g.setCols(diets + 1);
+    clearShades(g);
     g.setRow(0);
     g.setColWidth(0, 2500);
     for (int d = 1; d <= diets; ++d) g.setTextMatrix(0, d, langText(m, kTextDietLead) + std::to_string(d));
