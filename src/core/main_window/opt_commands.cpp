@@ -1,5 +1,4 @@
-// The optimisation tab's buttons around Run Optimization, its option boxes, and the limits, target
-// and mill cost dialogs that the optimisation reads.
+// The optimisation tab's buttons around Run Optimization and its option boxes.
 #include "core/main_window/opt_commands.h"
 
 #include <algorithm>

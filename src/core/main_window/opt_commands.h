@@ -1,6 +1,6 @@
 // The optimisation tab's buttons around Run Optimization (filling the grid from the current diets,
-// saving and opening its inputs file, transferring and saving the optimised diets), its option
-// boxes, and the limits, target and mill cost dialogs that the optimisation reads.
+// saving and opening its inputs file, transferring and saving the optimised diets) and its option
+// boxes; the dialogs of the limits, target and mill cost are in core/flock/optimisation_limits.h.
 #pragma once
 
 #include <optional>

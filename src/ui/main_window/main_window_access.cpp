@@ -1,8 +1,8 @@
 // The main window as the other windows and its commands see it: its boxes and choices read into the
 // core's form and shown from it, its tab, its current-diet grid's width, Current Calc and its status
 // line.
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
