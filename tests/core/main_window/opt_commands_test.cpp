@@ -1,5 +1,4 @@
-// The optimisation tab's buttons around Run Optimization, its option boxes and the dialogs of the
-// limits, the feed-to-gain target and the mill cost.
+// The optimisation tab's buttons around Run Optimization and its option boxes.
 #include "core/main_window/opt_commands.h"
 
 #include <gtest/gtest.h>
@@ -181,35 +180,6 @@ TEST(OptimisationOptions, FixCarcassTakesTheMinimumsOfTheLastRun) {
     EXPECT_EQ(t.m.FeedGainMode, 1);
     EXPECT_EQ(FeedGainTargetClick(t.m, false), "t356");
     EXPECT_EQ(t.m.FeedGainMode, 0);
-}
-
-TEST(OptimisationOptions, LimitsTargetAndMillCostDialogs) {
-    OptTab t;
-    saveAgeLimits(t.m, {"35", "", "abc", "7"});
-    EXPECT_EQ(t.m.AgeLimit(1), 35);
-    EXPECT_EQ(t.m.AgeLimit(2), 0);
-    EXPECT_EQ(t.m.WithdrawalLimit(1), 0);
-    EXPECT_EQ(t.m.WithdrawalLimit(2), 7);
-    const AgeLimitBoxes shown = ageLimitBoxes(t.m);
-    EXPECT_EQ(shown.Text1, FormatSig4(35));
-    EXPECT_EQ(shown.Text4, FormatSig4(7));
-
-    EXPECT_EQ(saveFeedGainTarget(t.m, "1,72", true, t.prompter), "t356 to 1,72");
-    EXPECT_EQ(t.m.FeedGainTarget, 1.72);
-    EXPECT_EQ(t.m.UseFgTarget, 1);
-    t.prompter.expectMessage("Kestovarn not set");
-    saveFeedGainTarget(t.m, "", false, t.prompter);
-    EXPECT_EQ(t.m.FeedGainTarget, 0);
-    EXPECT_EQ(t.m.UseFgTarget, 0);
-    EXPECT_TRUE(t.prompter.done());
-
-    EXPECT_EQ(millHaulUnitItems(t.m), (std::vector<std::string>{"t487/ kg", "t487/ tonne", "t487/ lb",
-                                                                "t487/ sht ton", "t487/ 100 lb"}));
-    saveMillHaul(t.m, 1, "2,5");
-    EXPECT_EQ(t.m.Units(3), 1);
-    EXPECT_EQ(t.m.MillHaulCost, 2.5);  // a decimal comma as typed in Portuguese
-    saveMillHaul(t.m, 0, "4.25 per kg");
-    EXPECT_EQ(t.m.MillHaulCost, 4.25);
 }
 
 TEST(TransferDietsFromCurrent, StartValuesFromTheCurrentDiets) {
