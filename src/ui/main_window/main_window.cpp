@@ -40,6 +40,7 @@
 #include "ui/main_window/menu_commands.h"
 #include "ui/matrix/matrix_commands.h"
 #include "ui/main_window/optimisation_commands.h"
+#include "ui/main_window/test_ingredient_commands.h"
 #include "ui/reports/report_commands.h"
 
 namespace avistrel::ui {
@@ -81,6 +82,7 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     calibration = new CalibrationCommands(workspace_, *this);
     reportCommands = new ReportCommands(workspace_, *this);
     optimisation = new OptimisationCommands(workspace_, *this);
+    testIngredient = new TestIngredientCommands(workspace_, *this);
     statusBar();
     GridCalibFeed->viewport()->installEventFilter(this);
 }

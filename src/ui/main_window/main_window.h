@@ -38,6 +38,7 @@ class LocationCommands;
 class MenuCommands;
 class CurrentFlockCommands;
 class MatrixCommands;
+class TestIngredientCommands;
 class OptimisationCommands;
 class FlockCommands;
 class ReportCommands;
@@ -128,6 +129,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     CurrentFlockCommands* currentFlock = nullptr;
     MatrixCommands* matrixCommands = nullptr;
     OptimisationCommands* optimisation = nullptr;
+    TestIngredientCommands* testIngredient = nullptr;
     FlockCommands* flockCommands = nullptr;
     // Run Calibration, the calibration inputs, the saving of a location and the calibration dialogs.
     CalibrationCommands* calibration = nullptr;

@@ -171,6 +171,23 @@ TEST(RunOptimisationDemo, FindsTheCheapestDietsAndKeepsThem) {
         }
 }
 
+// With "Optimize Amino Acids" each diet's amino-acid minimums are searched first: the answer
+// costs no more than without that search's help would allow (it is accepted below the baseline),
+// and the restriction tables, diets and growth inputs are put back all the same.
+TEST(RunOptimisationDemo, AminoAcidSearchFirstStillPutsEverythingBack) {
+    DemoRun d;
+    ASSERT_EQ(d.problem + d.setUpProblem, "");
+    d.opt.CheckAA = true;
+    const RunOptimisationResult r = d.optimise();
+    ASSERT_EQ(r.end, RunOptimisationEnd::Accepted) << ::testing::PrintToString(d.prompter.shown());
+    EXPECT_LT(r.bestCost, r.baselineCost);
+    // Every diet's protein row is ticked: a search of each diet's rows came first.
+    EXPECT_GT(r.growouts, 0);
+    d.expectPutBack();
+    // The ticks the levels' search ran with are the grid's.
+    for (int v = 1; v <= 3 * d.m.DietCount; ++v) EXPECT_EQ(d.m.OptFixed(v), 0) << v;
+}
+
 // Nothing below the baseline: the user is told, and everything is put back.
 TEST(RunOptimisationDemo, RefusedRunPutsEverythingBack) {
     DemoRun d;
