@@ -250,6 +250,11 @@ struct DataModel {
     Dbl<kMaxDiet, kMaxNut> OptDietNutValue;
     Dbl<kMaxDiet, 2, kMaxNut> OptNutRestrict;
     Dbl<kMaxDiet, 2, kMaxIng> OptIngRestrict;
+    // The optimised diets' own costs, change ages and formulas: the working diets go back to the
+    // user's once the search is over, and the optimisation report shows these.
+    Dbl<kMaxDiet> OptDietCost;
+    Dbl<kMaxDiet> OptDietEndAge;
+    Dbl<kMaxDiet, kMaxIng> OptIngInclusion;
     Dbl<2, 20> OptResultTable;
     Dbl<2, 20> OptResultPerf;
     Dbl<8, 700> EvalLog;

@@ -191,4 +191,21 @@ inline constexpr int kTextDatabaseRecordsLeftOut =
     457;                                           // "Records the program cannot place were left out ..."
 inline constexpr int kTextNotALocationName = 458;  // "A location name cannot hold a folder:"
 
+// The optimisation report.
+inline constexpr int kTextLysine = 243;               // "Lysine"
+inline constexpr int kTextOptimisationReport = 282;   // "Optimization Report"
+inline constexpr int kTextProtein = 312;              // "Protein"
+inline constexpr int kTextCarcassValueHeading = 408;  // "Carcass Value/Bird"
+inline constexpr int kTextMillHaulNote = 536;         // "Milling and hauling cost per unit of feed: ..."
+inline constexpr int kTextInitialRun = 581;           // "Initial Run"
+inline constexpr int kTextRestrictionMin = 595;       // "Restriction Min."
+inline constexpr int kTextMillAndHaul = 602;          // "Mill and Haul"
+inline constexpr int kTextSingleChangeCost = 633;     // "Cost / Bird"
+inline constexpr int kTextLevelReached = 634;         // "Level Reached"
+inline constexpr int kTextOptimisedRun = 636;         // "Optimized"
+inline constexpr int kTextPerBird = 647;              // "/bird"
+inline constexpr int kTextValueMargin = 665;          // "Value Margin/Bird"
+inline constexpr int kTextProfitPerM2Year = 666;      // "Profit/m2/yr"
+inline constexpr int kTextNutrientName = 677;         // "Nutrient Name"
+
 }  // namespace avistrel

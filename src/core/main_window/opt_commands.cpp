@@ -1,5 +1,4 @@
-// The optimisation tab's buttons around Run Optimization, its option boxes, and the limits, target
-// and mill cost dialogs that the optimisation reads.
+// The optimisation tab's buttons around Run Optimization and its option boxes.
 #include "core/main_window/opt_commands.h"
 
 #include <algorithm>
@@ -44,7 +43,7 @@ bool TransferDietsFromCurrent(Grid& opt, const Grid& currFeed, DataModel& m, con
     if (m.LysineMode)
         for (int k = 1; k <= kMaxDiet; ++k) m.NutRestrict(k, kMin, 2) = m.NutRestrict(k, kMax, 2) = 0;
     for (int k = 1; k <= std::min(m.DietCount, kMaxDiet) && k < currFeed.cols(); ++k) {
-        opt.setTextMatrix(3 * k - 2, kStartColumn, currFeed.textMatrix(3, k));
+        opt.setTextMatrix(3 * k - 2, kStartColumn, optChangePointStart(m, currFeed, k));
         opt.setTextMatrix(3 * k - 1, kStartColumn, currFeed.textMatrix(4, k));
         if (m.LysineMode) {
             opt.setTextMatrix(3 * k, 1, "Lysine, %");
@@ -219,40 +218,6 @@ std::optional<std::string> FeedGainTargetClick(DataModel& m, bool ticked) {
     m.FeedGainMode = ticked ? 1 : 0;
     if (ticked) return std::nullopt;
     return langText(m, 356);
-}
-
-AgeLimitBoxes ageLimitBoxes(const DataModel& m) {
-    return {FormatSig4(m.AgeLimit(1)), FormatSig4(m.AgeLimit(2)), FormatSig4(m.WithdrawalLimit(1)),
-            FormatSig4(m.WithdrawalLimit(2))};
-}
-
-void saveAgeLimits(DataModel& m, const AgeLimitBoxes& boxes) {
-    m.AgeLimit(1) = TextToDouble(boxes.Text1);
-    m.AgeLimit(2) = TextToDouble(boxes.Text2);
-    m.WithdrawalLimit(1) = TextToDouble(boxes.Text3);
-    m.WithdrawalLimit(2) = TextToDouble(boxes.Text4);
-}
-
-std::string saveFeedGainTarget(DataModel& m, const std::string& text, bool lowerIfCheaper,
-                               Prompter& prompter) {
-    m.FeedGainTarget = TextToDouble(text);
-    m.UseFgTarget = lowerIfCheaper ? 1 : 0;
-    if (m.FeedGainTarget == 0) prompter.message("Kestovarn not set");
-    return langText(m, 356) + " to " + text;
-}
-
-std::vector<std::string> millHaulUnitItems(const DataModel& m) {
-    std::vector<std::string> items;
-    for (const char* unit : {"/ kg", "/ tonne", "/ lb", "/ sht ton", "/ 100 lb"})
-        items.push_back(langText(m, 487) + unit);
-    return items;
-}
-
-void saveMillHaul(DataModel& m, int unit, const std::string& text) {
-    m.Units(3) = std::clamp(unit, 0, 4);
-    // The number at the start of the box: "2,5" is 2.
-    const double cost = readLeadingNumber(text);
-    m.MillHaulCost = std::isfinite(cost) ? cost : 0;
 }
 
 }  // namespace avistrel::core

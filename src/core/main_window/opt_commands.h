@@ -1,6 +1,6 @@
 // The optimisation tab's buttons around Run Optimization (filling the grid from the current diets,
-// saving and opening its inputs file, transferring and saving the optimised diets), its option
-// boxes, and the limits, target and mill cost dialogs that the optimisation reads.
+// saving and opening its inputs file, transferring and saving the optimised diets) and its option
+// boxes; the dialogs of the limits, target and mill cost are in core/flock/optimisation_limits.h.
 #pragma once
 
 #include <optional>
@@ -8,6 +8,7 @@
 
 #include "core/data/data_model.h"
 #include "core/data/save_result.h"
+#include "core/flock/optimisation_limits.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
 
@@ -56,24 +57,5 @@ void ResetCarcassValues(DataModel& m, Prompter& prompter);
 // "Set Kestovarn" ticked or cleared: FeedGainMode; returns the box's caption when cleared
 // (language text 356), nothing when ticked (the target dialog opens and names the target).
 std::optional<std::string> FeedGainTargetClick(DataModel& m, bool ticked);
-
-// ---- Dialogs of the limits, the target and the mill cost ----
-
-struct AgeLimitBoxes {
-    std::string Text1, Text2, Text3, Text4;  // minimum and maximum age, minimum and maximum withdrawal
-};
-AgeLimitBoxes ageLimitBoxes(const DataModel& m);
-// "Save and Close": a blank or non-numeric box is 0, no limit.
-void saveAgeLimits(DataModel& m, const AgeLimitBoxes& boxes);
-
-// The target dialog's confirm: FeedGainTarget and UseFgTarget; a zero target is stored with the
-// warning "Kestovarn not set". Returns the Set Kestovarn caption naming the target.
-std::string saveFeedGainTarget(DataModel& m, const std::string& text, bool lowerIfCheaper,
-                               Prompter& prompter);
-
-// The five cost units of the mill and haul dialog, in the order of Units(3).
-std::vector<std::string> millHaulUnitItems(const DataModel& m);
-// The dialog's confirm: Units(3) and MillHaulCost, the number at the start of the text.
-void saveMillHaul(DataModel& m, int unit, const std::string& text);
 
 }  // namespace avistrel::core

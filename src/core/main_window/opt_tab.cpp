@@ -26,7 +26,7 @@ bool movecurrdiet(Grid& opt, const Grid& currFeed, DataModel& m, std::string& op
         optDietText = std::to_string(m.DietCount);
     }
     for (int k = 1; k <= std::min(m.DietCount, kMaxDiet); ++k) {
-        opt.setTextMatrix(3 * k - 2, 3, currFeed.textMatrix(3, k));
+        opt.setTextMatrix(3 * k - 2, 3, optChangePointStart(m, currFeed, k));
         opt.setTextMatrix(3 * k - 1, 3, FormatSig4(m.NutRestrict(k, kMin, 1)));
         opt.setTextMatrix(3 * k, 3, FormatSig4(m.NutRestrict(k, kMin, 2)));
     }

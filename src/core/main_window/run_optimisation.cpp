@@ -20,6 +20,7 @@
 #include "core/formulation/optimisation_run.h"
 #include "core/main_window/diet_row_optimisation.h"
 #include "core/main_window/formula_grid.h"
+#include "core/model/carcass.h"
 #include "core/model/flock_economics.h"
 #include "core/model/growth_run.h"
 
@@ -55,6 +56,11 @@ std::string exactNumber(double x) {
 
 bool optRowTicked(const Grid& opt, int row) {
     return !opt.inside(row, kOptCheckColumn) || opt.textMatrix(row, kOptCheckColumn) != kOptCleared;
+}
+
+std::string optChangePointStart(const DataModel& m, const Grid& currFeed, int k) {
+    if (m.DietChangeBasis == 0) return FormatSig4(m.DietEndAge(std::clamp(m.FlockSex, 0, 2), k));
+    return currFeed.inside(3, k) ? currFeed.textMatrix(3, k) : std::string();
 }
 
 bool minmax(Grid& opt, const DataModel& m, Prompter& prompter) {
@@ -252,7 +258,12 @@ void OptimisationRun::singleLevelSearches() {
             // The level the search reached; the model then goes back to the start value (in
             // lysine mode the lysine minimum is the level).
             const int item = m_.LysineMode ? kLysineItem : 2;
-            if (j == 0) {
+            if (j == 0 && m_.DietChangeBasis == 0) {
+                // Diets changing by age: the level is the diet's end age.
+                const int sex = std::clamp(m_.FlockSex, 0, 2);
+                m_.OptResultTable(2, slot) = m_.DietEndAge(sex, k);
+                m_.DietEndAge(sex, k) = m_.OptLevels(k, 0, kLevel);
+            } else if (j == 0) {
                 m_.OptResultTable(2, slot) = m_.DietFeedWt(k);
                 m_.DietFeedWt(k) = m_.OptLevels(k, 0, kLevel);
             } else if (j == 1) {
@@ -286,6 +297,8 @@ void OptimisationRun::keepResults() {
         mill += millPerUnit * q;
     }
     feedCost += mill;
+    // The mill and haul cost per bird of the answer, beside its cost in the results.
+    m.OptCarcTable(0, 0) = m.ThinType != 0 ? millPerUnit * m.TotalFeed : mill;
     if (m.ThinType != 0) {
         m.BestCost = m.ThinCost;
     } else {
@@ -300,9 +313,14 @@ void OptimisationRun::keepResults() {
         }
     m.OptCarcTable(1, 0) = m.BaselineCost;
     CalcFlockEconomics(m, choices_.targetAgeText);
+    // The answer's carcass value beside the starting run's in the results.
+    if (m.CarcValueOn) m.CarcValuePerBird(1) = CalcCarcassValue(m);
     loadcarcopt(m);
     for (int k = 1; k <= m.DietCount; ++k) {
         m.OptDietNutValue(k, 0) = ConvertFeedAmount(m, 2, m.DietTable(k, 0));
+        m.OptDietCost(k) = m.DietCost(k);
+        m.OptDietEndAge(k) = m.DietEndAge(m.FlockSex, k);
+        for (int i = 1; i <= kMaxIng; ++i) m.OptIngInclusion(k, i) = m.IngInclusion(k, i);
         feedEaten_(k) = ConvertWeight(m, 2, m.DietFeedWt(k));
         m.IngInclusion(k, 0) = feedEaten_(k);
         for (int n = 1; n <= kMaxNut; ++n)

@@ -24,6 +24,11 @@ bool optRowTicked(const Grid& opt, int row);
 
 // ---- The ranges of the optimisation grid ----
 
+// The start value of diet k's change point in the optimisation grid: its end age when the diets
+// change by age (the search moves the age), its feed amount from the current-diet grid when they
+// change by amount.
+std::string optChangePointStart(const DataModel& m, const Grid& currFeed, int k);
+
 // Checks the start value and range of every ticked row of diets 1..DietCount; shows the first
 // fault and returns false. A range whose upper end equals its start is widened a little above it.
 bool minmax(Grid& opt, const DataModel& m, Prompter& prompter);

@@ -53,6 +53,8 @@ class MainWindowAccess {
     // Opens the units, breeds and amino-acid basis dialog; importedLocation for a location the
     // database import has just made.
     virtual void showUnitsWindow(bool importedLocation) { (void)importedLocation; }
+    // The caption of the feed-to-gain target box ("Set Kestovarn"), which names the target set.
+    virtual void showFeedGainCaption(const std::string& caption) { (void)caption; }
     // Shows the main window and brings it in front of the other windows (a dialog done with its
     // work hands the user back to it).
     virtual void bringForward() {}

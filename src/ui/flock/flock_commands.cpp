@@ -10,6 +10,7 @@
 #include "ui/flock/carcass_data_window.h"
 #include "ui/flock/carcass_values_window.h"
 #include "ui/flock/flock_definition_window.h"
+#include "ui/flock/optimisation_limits_windows.h"
 #include "ui/main_window/main_window.h"
 
 namespace avistrel::ui {
@@ -20,7 +21,8 @@ FlockCommands::FlockCommands(core::Workspace& workspace, MainWindow& window)
     platform::markAvailable(window.FlockDensity);
     connect(window.SplitThin, &QAction::triggered, this, [this] { openFlockDefinition(0); });
     connect(window.FlockDensity, &QAction::triggered, this, [this] { openFlockDefinition(1); });
-    for (QAction* a : {window.CarcWt, window.Daily1, window.CarcValue}) platform::markAvailable(a);
+    for (QAction* a : {window.CarcWt, window.Daily1, window.CarcValue, window.MillHaul})
+        platform::markAvailable(a);
     platform::markAvailable(window.CommandCarcYield);
     connect(window.CarcWt, &QAction::triggered, this, [this] {
         if (TextToDouble(window_.readForm().Text6) != 0) openCarcassData(core::kCarcassTreeMode, false);
@@ -33,6 +35,7 @@ FlockCommands::FlockCommands(core::Workspace& workspace, MainWindow& window)
         if (!window_.readForm().Text6.empty()) openCarcassData(core::kDailyGrowthMode, false);
     });
     connect(window.CarcValue, &QAction::triggered, this, [this] { openCarcassValues(); });
+    connect(window.MillHaul, &QAction::triggered, this, [this] { MillHaul_Click(); });
 }
 
 CarcassDataWindow* FlockCommands::openCarcassData(int formMode, bool calibrationMode) {
@@ -44,6 +47,13 @@ CarcassDataWindow* FlockCommands::openCarcassData(int formMode, bool calibration
 
 CarcassValuesWindow* FlockCommands::openCarcassValues() {
     auto* w = new CarcassValuesWindow(workspace_, window_, &window_);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    return w;
+}
+
+MillHaulWindow* FlockCommands::MillHaul_Click() {
+    auto* w = new MillHaulWindow(workspace_, &window_);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
     return w;

@@ -1,5 +1,5 @@
 // The main window's commands that open the flock windows: splitting and thinning, flock density,
-// the carcass data and daily growth, and the carcass part values.
+// the carcass data and daily growth, the carcass part values, and the mill and haul cost.
 #pragma once
 
 #include <QObject>
@@ -11,6 +11,7 @@ namespace avistrel::ui {
 class MainWindow;
 class CarcassDataWindow;
 class CarcassValuesWindow;
+class MillHaulWindow;
 
 class FlockCommands : public QObject {
     Q_OBJECT
@@ -24,6 +25,8 @@ class FlockCommands : public QObject {
     CarcassDataWindow* openCarcassData(int formMode, bool calibrationMode);
     // Opens the carcass values dialog.
     CarcassValuesWindow* openCarcassValues();
+    // "Feed Milling and Hauling Cost": the mill and haul cost dialog.
+    MillHaulWindow* MillHaul_Click();
 
   private:
     core::Workspace& workspace_;

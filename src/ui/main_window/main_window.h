@@ -79,6 +79,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     void showWeightUnit(const std::string& caption) override;
     void showBreedType(const std::string& caption) override;
     void showUnitsWindow(bool importedLocation) override;
+    void showFeedGainCaption(const std::string& caption) override;
     void bringForward() override;
 
     // The load step: core::startProgram, with this window's steps at their places. False when the

@@ -1,6 +1,7 @@
 // The main window as the other windows and its commands see it: its boxes and choices read into the
 // core's form and shown from it, its tab, its current-diet grid's width, Current Calc and its status
 // line.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +133,8 @@ void MainWindow::showBreedType(const std::string& caption) { Label38->setText(qs
 void MainWindow::showUnitsWindow(bool importedLocation) {
     requirementsCommands->openUnitsWindow(importedLocation);
 }
+
+void MainWindow::showFeedGainCaption(const std::string& caption) { Checkkvo->setText(qs(caption)); }
 
 void MainWindow::bringForward() {
     show();

@@ -171,8 +171,11 @@ void MenuCommands::Label43_Click() {
         return;
     }
     if (!w_.prompter().askYesNo("Set to Feed Wts Only, Click Run Optimization when Ready")) return;
+    // Given costs for this one run only: the cost choice comes back however the run ends.
+    const int choice = w_.LPCHOICE->currentIndex();
     w_.LPCHOICE->setCurrentIndex(core::kGivenCosts);
     w_.CommandOpt->click();
+    w_.LPCHOICE->setCurrentIndex(choice);
 }
 
 void MenuCommands::Option1_Click() {

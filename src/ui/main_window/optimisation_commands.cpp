@@ -11,7 +11,11 @@
 #include <sstream>
 
 #include "core/data/diet_file.h"
+#include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "core/main_window/opt_commands.h"
+#include "platform/qt/grid_view.h"
+#include "ui/flock/optimisation_limits_windows.h"
 #include "ui/main_window/main_window.h"
 #include "ui/reports/report_commands.h"
 #include "ui/reports/report_window.h"
@@ -47,13 +51,19 @@ OptimisationCommands::OptimisationCommands(core::Workspace& workspace, MainWindo
         {w.Command11, &OptimisationCommands::Command11_Click},
         {w.CmdTrans, &OptimisationCommands::CmdTrans_Click},
         {w.Command17, &OptimisationCommands::Command17_Click},
+        {w.Command9, &OptimisationCommands::Command9_Click},
     };
     for (const auto& [button, handler] : buttons) {
         platform::markAvailable(button);
         connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     }
     // The limits and target options open dialogs of their own; the carcass options ask here.
-    for (QCheckBox* box : {w.Check1, w.Check4, w.CheckCarc}) platform::markAvailable(box);
+    for (QCheckBox* box : {w.Check1, w.Check4, w.CheckCarc, w.CheckAge, w.Checkkvo})
+        platform::markAvailable(box);
+    connect(w.CheckAge, &QCheckBox::clicked, this, [this](bool ticked) { CheckAge_Click(ticked); });
+    connect(w.Checkkvo, &QCheckBox::clicked, this, [this](bool ticked) { Checkkvo_Click(ticked); });
+    // Viewing, transferring and saving wait for an accepted run.
+    for (QPushButton* b : {w.Command9, w.CmdTrans, w.Command17}) b->setEnabled(false);
     connect(w.Check1, &QCheckBox::clicked, this, [this](bool ticked) {
         window_.CheckCarc->setVisible(
             core::FixCarcassClick(workspace_.model(), ticked, workspace_.prompter()));
@@ -101,6 +111,7 @@ void OptimisationCommands::showStage(core::OptimisationStage stage) {
             w.Labelworking->hide();
             w.Command9->show();
             w.CmdTrans->show();
+            for (QPushButton* b : {w.Command9, w.CmdTrans, w.Command17}) b->setEnabled(hasResults_);
             busy_.reset();
             break;
     }
@@ -123,14 +134,66 @@ void OptimisationCommands::CommandOpt_Click() {
     core::withForm(window_, [&](core::CurrentFlockForm& flock) {
         core::CommandContext ctx = workspace_.commandContext();
         last_ = core::RunOptimisation(ctx, flock, opt, steps);
+        if (last_.accepted()) hasResults_ = true;
     });
+    for (QPushButton* b : {window_.Command9, window_.CmdTrans, window_.Command17}) b->setEnabled(hasResults_);
     window_.Text9->setText(qs(opt.Text9));
     window_.TextOptDiet->setText(qs(opt.TextOptDiet));
-    if (!last_.accepted() || !last_.openReport || last_.reportFile.empty()) return;
+    if (!last_.accepted() || !last_.openReport) return;
+    // The report file's text stays behind the tables ("Show Current").
+    if (!last_.reportFile.empty())
+        window_.reportCommands->reportWindow().showText(qs(last_.reportFile.filename().string()),
+                                                        fileText(last_.reportFile));
+    Command9_Click();
+}
+
+void OptimisationCommands::Command9_Click() {
+    if (!hasResults_) return;
+    core::OptimisationReportInputs in;
+    in.Text9 = str(window_.Text9);
+    const core::CurrentFlockForm flock = window_.readForm();
+    in.TextCurrFG = flock.TextCurrFG;
+    in.Text6 = flock.Text6;
+    const core::Grid& diff = workspace_.grids().griddiff;
+    if (diff.inside(12, 4)) {
+        in.breastMeat = diff.textMatrix(11, 4);
+        in.legThigh = diff.textMatrix(12, 4);
+    }
+    core::fillOptimisationTables(workspace_.model(), in, tables_);
+    const DataModel& m = workspace_.model();
     ReportWindow& report = window_.reportCommands->reportWindow();
-    report.showText(qs(last_.reportFile.filename().string()), fileText(last_.reportFile));
+    ReportWindow::Tab optimum{"Optimum", &tables_.Grid3, qs(tables_.Label1 + "\n" + tables_.Label2)};
+    optimum.doubleClicked = [this](int row, int col) {
+        if (auto shown = core::Grid3_DblClick(workspace_.model(), tables_.Grid3, row, col))
+            workspace_.prompter().message(*shown);
+    };
+    optimum.scrolled = [this](int topRow) { core::Grid3_Scroll(tables_, topRow); };
+    report.showTabs(qs(langText(m, kTextOptimisationReport)),
+                    {optimum,
+                     {"Nutrient Restrict.", &tables_.GridNuts, {}},
+                     {"Ingredient Restrict.", &tables_.GridIngred, {}},
+                     {"Diet Formulation", &tables_.GridInWt, {}}});
+    report.resize(std::max(report.width(), 1000), std::max(report.height(), 640));
     report.show();
     report.raise();
+}
+
+AgeLimitWindow* OptimisationCommands::CheckAge_Click(bool ticked) {
+    if (!ticked) return nullptr;
+    auto* dialog = new AgeLimitWindow(workspace_, &window_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    return dialog;
+}
+
+FeedGainWindow* OptimisationCommands::Checkkvo_Click(bool ticked) {
+    const std::optional<std::string> caption = core::FeedGainTargetClick(workspace_.model(), ticked);
+    if (caption) window_.showFeedGainCaption(*caption);
+    if (!ticked) return nullptr;
+    auto* dialog = new FeedGainWindow(workspace_, window_, &window_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    return dialog;
 }
 
 void OptimisationCommands::Command12_Click() {

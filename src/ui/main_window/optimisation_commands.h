@@ -7,11 +7,14 @@
 
 #include "core/data/save_result.h"
 #include "core/main_window/run_optimisation.h"
+#include "core/reports/optimisation_tables.h"
 #include "core/workspace/workspace.h"
 #include "platform/qt/qt_helpers.h"
 
 namespace avistrel::ui {
 
+class AgeLimitWindow;
+class FeedGainWindow;
 class MainWindow;
 
 // The search runs on the workspace's engines and grids; the option boxes, the button's colours and
@@ -22,13 +25,19 @@ class OptimisationCommands : public QObject {
   public:
     OptimisationCommands(core::Workspace& workspace, MainWindow& window);
 
-    void CommandOpt_Click();  // Run Optimization
-    void Command12_Click();   // Transfer Diets from Current
-    void Command13_Click();   // Recalculate Min and Max
-    void Command10_Click();   // Save Opt Input File
-    void Command11_Click();   // Open Opt Files
-    void CmdTrans_Click();    // Transfer Opt to Current
-    void Command17_Click();   // Save Optimum Diets
+    void CommandOpt_Click();                      // Run Optimization
+    void Command12_Click();                       // Transfer Diets from Current
+    void Command13_Click();                       // Recalculate Min and Max
+    void Command10_Click();                       // Save Opt Input File
+    void Command11_Click();                       // Open Opt Files
+    void CmdTrans_Click();                        // Transfer Opt to Current
+    void Command17_Click();                       // Save Optimum Diets
+    void Command9_Click();                        // View Optimization
+    AgeLimitWindow* CheckAge_Click(bool ticked);  // the age and withdrawal limits dialog when ticked
+    FeedGainWindow* Checkkvo_Click(bool ticked);  // the feed-to-gain target dialog when ticked
+
+    // The optimisation report's tables as View Optimization last filled them.
+    const core::OptimisationTables& reportTables() const { return tables_; }
 
     // The outcome of the last Run Optimization.
     const core::RunOptimisationResult& lastRun() const { return last_; }
@@ -43,6 +52,8 @@ class OptimisationCommands : public QObject {
     core::Workspace& workspace_;
     MainWindow& window_;
     core::RunOptimisationResult last_;
+    bool hasResults_ = false;  // an accepted run's results are there to view, transfer and save
+    core::OptimisationTables tables_;
     std::optional<platform::BusyCursor> busy_;
 };
 

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -95,6 +96,13 @@ void ReportWindow::showTabs(const QString& caption, const std::vector<Tab>& tabs
         view->setGrid(tab.grid);
         view->useSharedKeys(&workspace_.clipboard());
         pageLayout->addWidget(view, 1);
+        if (tab.doubleClicked) connect(view, &platform::GridView::cellDoubleClicked, page, tab.doubleClicked);
+        if (tab.scrolled)
+            connect(view->verticalScrollBar(), &QScrollBar::valueChanged, page,
+                    [view, scrolled = tab.scrolled] {
+                        scrolled(view->rowAt(0));
+                        view->viewport()->update();
+                    });
         if (!tab.note.isEmpty()) {
             auto* note = new QLabel(tab.note, page);
             note->setWordWrap(true);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ class ReportWindow : public QWidget {
         QString title;
         core::Grid* grid = nullptr;
         QString note;
+        std::function<void(int row, int col)> doubleClicked = {};  // a double click on a cell
+        std::function<void(int topRow)> scrolled = {};             // the grid scrolled to another top row
     };
     // Shows the grids on tabs under the caption, the first tab open. Copy copies the open tab's
     // grid; Print prints it.

@@ -1,5 +1,4 @@
-// The optimisation tab's buttons around Run Optimization, its option boxes and the dialogs of the
-// limits, the feed-to-gain target and the mill cost.
+// The optimisation tab's buttons around Run Optimization and its option boxes.
 #include "core/main_window/opt_commands.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +7,12 @@
 #include <fstream>
 #include <memory>
 
-#include "support/temp_folder.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
-#include "support/scripted_prompter.h"
-#include "core/workspace/main_grids.h"
 #include "core/main_window/run_optimisation.h"
+#include "core/workspace/main_grids.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
 
 namespace avistrel::core {
 namespace {
@@ -183,38 +182,10 @@ TEST(OptimisationOptions, FixCarcassTakesTheMinimumsOfTheLastRun) {
     EXPECT_EQ(t.m.FeedGainMode, 0);
 }
 
-TEST(OptimisationOptions, LimitsTargetAndMillCostDialogs) {
-    OptTab t;
-    saveAgeLimits(t.m, {"35", "", "abc", "7"});
-    EXPECT_EQ(t.m.AgeLimit(1), 35);
-    EXPECT_EQ(t.m.AgeLimit(2), 0);
-    EXPECT_EQ(t.m.WithdrawalLimit(1), 0);
-    EXPECT_EQ(t.m.WithdrawalLimit(2), 7);
-    const AgeLimitBoxes shown = ageLimitBoxes(t.m);
-    EXPECT_EQ(shown.Text1, FormatSig4(35));
-    EXPECT_EQ(shown.Text4, FormatSig4(7));
-
-    EXPECT_EQ(saveFeedGainTarget(t.m, "1,72", true, t.prompter), "t356 to 1,72");
-    EXPECT_EQ(t.m.FeedGainTarget, 1.72);
-    EXPECT_EQ(t.m.UseFgTarget, 1);
-    t.prompter.expectMessage("Kestovarn not set");
-    saveFeedGainTarget(t.m, "", false, t.prompter);
-    EXPECT_EQ(t.m.FeedGainTarget, 0);
-    EXPECT_EQ(t.m.UseFgTarget, 0);
-    EXPECT_TRUE(t.prompter.done());
-
-    EXPECT_EQ(millHaulUnitItems(t.m), (std::vector<std::string>{"t487/ kg", "t487/ tonne", "t487/ lb",
-                                                                "t487/ sht ton", "t487/ 100 lb"}));
-    saveMillHaul(t.m, 1, "2,5");
-    EXPECT_EQ(t.m.Units(3), 1);
-    EXPECT_EQ(t.m.MillHaulCost, 2);
-    saveMillHaul(t.m, 0, "4.25 per kg");
-    EXPECT_EQ(t.m.MillHaulCost, 4.25);
-}
-
 TEST(TransferDietsFromCurrent, StartValuesFromTheCurrentDiets) {
     OptTab t;
     t.m.NutRestrict(1, kMin, 2) = 22;
+    t.m.DietChangeBasis = 1;  // the diets change by amount: the change point is the feed amount
     Grid& feed = t.g.GridCurrFeed;
     t.prompter.expectMessage("The feed weights are missing, try again");
     EXPECT_FALSE(TransferDietsFromCurrent(t.g.GridOpt, feed, t.m, "3", t.prompter));
@@ -236,6 +207,12 @@ TEST(TransferDietsFromCurrent, StartValuesFromTheCurrentDiets) {
     EXPECT_EQ(opt.textMatrix(6, 3), "21");
     EXPECT_EQ(opt.textMatrix(6, 1), "Protein, %");
     EXPECT_EQ(opt.textMatrix(5, 4), FormatSig4(3150 * 0.97));
+    // Diets that change by age: the change point is the diet's end age.
+    t.m.DietChangeBasis = 0;
+    t.m.FlockSex = 1;
+    t.m.DietEndAge(1, 2) = 24;
+    EXPECT_TRUE(TransferDietsFromCurrent(t.g.GridOpt, feed, t.m, "3", t.prompter));
+    EXPECT_EQ(opt.textMatrix(4, 3), FormatSig4(24));
 
     // Lysine mode: the protein limits are cleared, a lysine maximum is made where there is none.
     OptTab l;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
@@ -482,6 +483,94 @@ TEST(OptimisationInputsFile, DamagedFilesLeaveTheGridAlone) {
     }
     Grid opt("GridOpt", 16, 6, 1, 1);
     EXPECT_FALSE(readOptimisationInputs(folder.path() / "None.opd", opt).ok);
+}
+
+}  // namespace
+}  // namespace avistrel::core
+
+namespace avistrel::core {
+namespace {
+
+// What an answer came to: its cost per bird, age, feed-to-gain and breast meat weight (g).
+struct Answer {
+    RunOptimisationEnd end;
+    double cost, age, feedGain, breast;
+};
+
+Answer optimiseWith(const std::function<void(DemoRun&)>& set) {
+    DemoRun d;
+    EXPECT_EQ(d.problem + d.setUpProblem, "");
+    set(d);
+    const RunOptimisationResult r = d.optimise();
+    const DataModel& m = d.m;
+    double feed = 0;
+    for (int k = 1; k <= m.DietCount; ++k) feed += m.DietFeedWt(k);
+    return {r.end, r.bestCost, m.FinalAge, feed / m.FinalWeight, m.PartWt(m.FlockSex, 12, m.MarketDay)};
+}
+
+// Each option of the optimisation tab changes the answer as it says: the age limits (only with
+// their box ticked), the feed-to-gain target (accepted whatever it costs), the carcass minimums and
+// the mill and haul cost, against the answer found without them.
+TEST(RunOptimisationOptions, EachOptionChangesTheAnswer) {
+    const Answer free = optimiseWith([](DemoRun&) {});
+    ASSERT_EQ(free.end, RunOptimisationEnd::Accepted);
+    const double latest = std::floor(free.age), earliest = std::ceil(free.age);
+    ASSERT_LT(latest, free.age);
+
+    const Answer older = optimiseWith([&](DemoRun& d) {
+        d.opt.CheckAge = true;
+        d.m.AgeLimit(2) = latest;
+    });
+    EXPECT_EQ(older.end, RunOptimisationEnd::Accepted);
+    EXPECT_LE(older.age, latest + 1e-9);
+    EXPECT_GT(older.cost, free.cost);
+
+    const Answer younger = optimiseWith([&](DemoRun& d) {
+        d.opt.CheckAge = true;
+        d.m.AgeLimit(1) = earliest;
+    });
+    EXPECT_EQ(younger.end, RunOptimisationEnd::Accepted);
+    EXPECT_GE(younger.age, earliest - 1e-9);
+
+    // Limits typed but their box clear: the search ignores them.
+    const Answer ignored = optimiseWith([&](DemoRun& d) { d.m.AgeLimit(2) = latest; });
+    EXPECT_NEAR(ignored.cost, free.cost, 1e-12);
+    EXPECT_EQ(ignored.age, free.age);
+
+    // A feed-to-gain target below the cheapest answer's: reached, and kept although it costs more.
+    const double target = free.feedGain - 0.03;
+    const Answer leaner = optimiseWith([&](DemoRun& d) {
+        d.opt.Checkkvo = true;
+        d.m.FeedGainMode = 1;
+        d.m.FeedGainTarget = target;
+    });
+    EXPECT_EQ(leaner.end, RunOptimisationEnd::Accepted);
+    EXPECT_NEAR(leaner.feedGain, target, 0.002);
+    EXPECT_GT(leaner.cost, free.cost);
+
+    // More breast meat than the cheapest answer gives.
+    const Answer meatier = optimiseWith([&](DemoRun& d) { d.m.CarcMinima(1) = free.breast * 1.01; });
+    EXPECT_EQ(meatier.end, RunOptimisationEnd::Accepted);
+    EXPECT_GE(meatier.breast, free.breast * 1.01);
+    EXPECT_GT(meatier.cost, free.cost);
+
+    // The mill and haul cost is counted on every kg eaten.
+    DemoRun d;
+    ASSERT_EQ(d.problem + d.setUpProblem, "");
+    d.m.MillHaulCost = 0.02;
+    const RunOptimisationResult milled = d.optimise();
+    ASSERT_EQ(milled.end, RunOptimisationEnd::Accepted);
+    const DataModel& m = d.m;
+    const double millPerKg = ConvertFeedAmountVar(m, 1, m.MillHaulCost);
+    ASSERT_GT(millPerKg, 0);
+    double feedCost = 0, mill = 0;
+    for (int k = 1; k <= m.DietCount; ++k) {
+        feedCost += m.OptDietCost(k) * m.DietFeedWt(k);
+        mill += millPerKg * m.DietFeedWt(k);
+    }
+    EXPECT_NEAR(milled.bestCost, m.ChickCost + feedCost + mill, 1e-9);
+    EXPECT_NEAR(m.OptCarcTable(0, 0), mill, 1e-12);  // shown beside the cost in the results
+    EXPECT_GT(milled.bestCost, free.cost);
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ TEST(OptimisationTab, TheLocationsOptionsAreLoadedOnceWithTheCurrentDiets) {
     MainGrids g;
     auto m = withDiets(g);
     m->LocationFolder = folder.path().string() + "/";
+    m->DietChangeBasis = 1;  // by amount: the change point is the feed amount
     std::string optDiets = "2";
 
     // Without an options file the grid gets its headers only.

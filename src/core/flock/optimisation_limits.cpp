@@ -1,0 +1,102 @@
+// The dialogs of the optimisation's age and withdrawal limits, feed-to-gain target and mill cost.
+#include "core/flock/optimisation_limits.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/data/language.h"
+#include "core/data/number_text.h"
+#include "core/data/text_ids.h"
+
+namespace avistrel::core {
+
+AgeLimitBoxes ageLimitBoxes(const DataModel& m) {
+    return {FormatSig4(m.AgeLimit(1)), FormatSig4(m.AgeLimit(2)), FormatSig4(m.WithdrawalLimit(1)),
+            FormatSig4(m.WithdrawalLimit(2))};
+}
+
+void saveAgeLimits(DataModel& m, const AgeLimitBoxes& boxes) {
+    m.AgeLimit(1) = TextToDouble(boxes.Text1);
+    m.AgeLimit(2) = TextToDouble(boxes.Text2);
+    m.WithdrawalLimit(1) = TextToDouble(boxes.Text3);
+    m.WithdrawalLimit(2) = TextToDouble(boxes.Text4);
+}
+
+const std::vector<FixedCaption>& ageLimitCaptions() {
+    static const std::vector<FixedCaption> table = {
+        {"Label1", "Minimum Age, days"},
+        {"Label2", "Maximum Age, days"},
+        {"Label3", "Minimum Withdrawl, days"},
+        {"Label4", "Maximum Withdrawl, days"},
+        {"Command1", "Save and Close"},
+        {"Label5",
+         "Setting Age Limits will force the Optimization to stay within the limits set.  To set no lower "
+         "limit, "
+         "leave the Minimum Age value set to zero (0).  To set no upper value, use zero (0) also."},
+        {"Label6",
+         "With some Medications, a minimum withdrawl time, in days, is important.  If that is the case, save "
+         "the "
+         "minimum and maximum withdrawl times that are acceptable and click \"Save and Close\""},
+    };
+    return table;
+}
+
+std::string feedGainExplanation(const std::string& currentFeedGain) {
+    std::string text =
+        "Enter the Feed Conversion Desired during Optimization.  The program will find the least expensive "
+        "feeding program that gives the Target Weight of the Flock and the Target Feed Conversion.  If not "
+        "possible, the lowest cost at the lowest feed conversion will be returned.";
+    text += "  The current Kestovarn";
+    if (!currentFeedGain.empty()) text += ", " + currentFeedGain + ",";
+    text += " is given as a starting place.";
+    return text;
+}
+
+std::string feedGainTargetTyped(DataModel& m, const std::string& text) {
+    m.FeedGainTarget = TextToDouble(text);
+    return langText(m, kTextSetFeedGain) + " to " + text;
+}
+
+std::string saveFeedGainTarget(DataModel& m, const std::string& text, bool lowerIfCheaper,
+                               Prompter& prompter) {
+    m.FeedGainTarget = TextToDouble(text);
+    m.UseFgTarget = lowerIfCheaper ? 1 : 0;
+    if (m.FeedGainTarget == 0) prompter.message("Kestovarn not set");
+    return langText(m, kTextSetFeedGain) + " to " + text;
+}
+
+const std::vector<FixedCaption>& feedGainCaptions() {
+    static const std::vector<FixedCaption> table = {
+        {"Check1", "Look for Lower Values if  Lower Cost"},
+        {"Command1", "Save and Close"},
+    };
+    return table;
+}
+
+std::vector<std::string> millHaulUnitItems(const DataModel& m) {
+    std::vector<std::string> items;
+    for (const char* unit : {"/ kg", "/ tonne", "/ lb", "/ sht ton", "/ 100 lb"})
+        items.push_back(langText(m, kTextCost) + unit);
+    return items;
+}
+
+void saveMillHaul(DataModel& m, int unit, const std::string& text) {
+    m.Units(3) = std::clamp(unit, 0, 4);
+    // The number at the start of the box, with either decimal separator.
+    const double cost = readLeadingNumber(CommaToPoint(text));
+    m.MillHaulCost = std::isfinite(cost) ? cost : 0;
+}
+
+const std::vector<Caption>& millHaulCaptions() {
+    static const std::vector<Caption> table = {{"Label1", kTextMillHaulNote}};
+    return table;
+}
+
+const std::vector<FixedCaption>& millHaulFixedCaptions() {
+    static const std::vector<FixedCaption> table = {
+        {"Command1", "Save and Close"},
+    };
+    return table;
+}
+
+}  // namespace avistrel::core

@@ -1,0 +1,158 @@
+// The dialogs of the optimisation's age and withdrawal limits, feed-to-gain target and mill cost.
+#include "ui/flock/optimisation_limits_windows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/data/language.h"
+#include "core/data/number_text.h"
+#include "core/flock/optimisation_limits.h"
+#include "platform/qt/captions.h"
+#include "platform/qt/qt_helpers.h"
+
+namespace avistrel::ui {
+
+using platform::qs;
+
+namespace {
+
+std::string str(const QLineEdit* box) { return box->text().toStdString(); }
+
+QLabel* note(QWidget* parent, const char* name, bool wrap = true) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(wrap);
+    return label;
+}
+
+// Wide enough for the explanations, tall enough for all of their lines.
+void fitHeight(QWidget* window, int width) {
+    QLayout* layout = window->layout();
+    const int height =
+        layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : window->sizeHint().height();
+    window->resize(width, height);
+}
+
+}  // namespace
+
+AgeLimitWindow::AgeLimitWindow(core::Workspace& workspace, QWidget* parent)
+    : QWidget(parent, Qt::Window), workspace_(workspace) {
+    setObjectName("FrmAgeLimit");
+    setWindowTitle("Input Age Limits");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(note(this, "Label5"));
+    auto* form = new QFormLayout;
+    AV_NAMED(Text1, QLineEdit);
+    AV_NAMED(Text2, QLineEdit);
+    AV_NAMED(Text3, QLineEdit);
+    AV_NAMED(Text4, QLineEdit);
+    const char* labels[] = {"Label1", "Label2", "Label3", "Label4"};
+    QLineEdit* boxes[] = {Text1, Text2, Text3, Text4};
+    for (int i = 0; i < 4; ++i) form->addRow(note(this, labels[i], false), boxes[i]);
+    layout->addLayout(form);
+    layout->addWidget(note(this, "Label6"));
+    AV_NAMED(Command1, QPushButton);
+    layout->addWidget(Command1, 0, Qt::AlignRight);
+    captionMisses_ = platform::applyCaptions(*this, core::ageLimitCaptions());
+
+    const core::AgeLimitBoxes shown = core::ageLimitBoxes(workspace_.model());
+    Text1->setText(qs(shown.Text1));
+    Text2->setText(qs(shown.Text2));
+    Text3->setText(qs(shown.Text3));
+    Text4->setText(qs(shown.Text4));
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    fitHeight(this, 460);
+}
+
+void AgeLimitWindow::Command1_Click() {
+    core::saveAgeLimits(workspace_.model(), {str(Text1), str(Text2), str(Text3), str(Text4)});
+    close();
+}
+
+FeedGainWindow::FeedGainWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
+    setObjectName("frmFeedGain");
+    setWindowTitle("Kestovarn Target");
+    auto* layout = new QVBoxLayout(this);
+    AV_NAMED(Label1, QLabel);
+    Label1->setWordWrap(true);
+    layout->addWidget(Label1);
+    AV_NAMED(Text1, QLineEdit);
+    layout->addWidget(Text1);
+    AV_NAMED(Check1, QCheckBox);
+    layout->addWidget(Check1);
+    AV_NAMED(Command1, QPushButton);
+    layout->addWidget(Command1, 0, Qt::AlignRight);
+    captionMisses_ = platform::applyCaptions(*this, core::feedGainCaptions());
+
+    const std::string current = mainWindow_.readForm().TextCurrFG;
+    Label1->setText(qs(core::feedGainExplanation(current)));
+    Text1->setText(qs(current));
+    Check1->setChecked(workspace_.model().UseFgTarget == 1);
+    connect(Text1, &QLineEdit::editingFinished, this, [this] { Text1_LostFocus(); });
+    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    fitHeight(this, 440);
+}
+
+void FeedGainWindow::Text1_LostFocus() {
+    mainWindow_.showFeedGainCaption(core::feedGainTargetTyped(workspace_.model(), str(Text1)));
+}
+
+void FeedGainWindow::Check1_Click() { workspace_.model().UseFgTarget = Check1->isChecked() ? 1 : 0; }
+
+void FeedGainWindow::Command1_Click() {
+    mainWindow_.showFeedGainCaption(
+        core::saveFeedGainTarget(workspace_.model(), str(Text1), Check1->isChecked(), workspace_.prompter()));
+    close();
+}
+
+MillHaulWindow::MillHaulWindow(core::Workspace& workspace, QWidget* parent)
+    : QWidget(parent, Qt::Window), workspace_(workspace) {
+    setObjectName("frmMillHaul");
+    setWindowTitle("Milling and Hauling Costs");
+    const DataModel& m = workspace_.model();
+    auto* layout = new QVBoxLayout(this);
+    AV_NAMED(Label1, QLabel);
+    Label1->setWordWrap(true);
+    layout->addWidget(Label1);
+    AV_NAMED(Combo1, QComboBox);
+    for (const std::string& item : core::millHaulUnitItems(m)) Combo1->addItem(qs(item));
+    Combo1->setCurrentIndex(std::clamp(m.Units(3), 0, 4));
+    layout->addWidget(Combo1);
+    // The unit's note has no wording of its own here: the label stays out of sight.
+    AV_NAMED(Label2, QLabel);
+    Label2->hide();
+    layout->addWidget(Label2);
+    AV_NAMED(Text1, QLineEdit);
+    Text1->setText(qs(FormatSig4(m.MillHaulCost)));
+    layout->addWidget(Text1);
+    AV_NAMED(Command1, QPushButton);
+    layout->addWidget(Command1, 0, Qt::AlignRight);
+    captionMisses_ = platform::applyCaptions(*this, core::millHaulFixedCaptions());
+    const std::vector<std::string> more =
+        platform::applyCaptions(*this, nullptr, core::millHaulCaptions(),
+                                [this](int n) { return qs(langText(workspace_.model(), n)); });
+    captionMisses_.insert(captionMisses_.end(), more.begin(), more.end());
+    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    fitHeight(this, 400);
+}
+
+// Another unit chosen: the box shows the cost as kept; nothing is kept before the confirm.
+void MillHaulWindow::Combo1_Click() { Text1->setText(qs(FormatSig4(workspace_.model().MillHaulCost))); }
+
+void MillHaulWindow::Command1_Click() {
+    core::saveMillHaul(workspace_.model(), Combo1->currentIndex(), str(Text1));
+    close();
+}
+
+}  // namespace avistrel::ui
