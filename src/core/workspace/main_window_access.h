@@ -46,6 +46,8 @@ class MainWindowAccess {
 
     // The notices on the main window's tabs that say a split or thinning is defined.
     virtual void showThinningNotices(bool shown) { (void)shown; }
+    // The three "Feed Dilution is On" notices of the calibration, current-flock and optimisation tabs.
+    virtual void showDilutionNotices(bool shown) { (void)shown; }
     // Shows the main window and brings it in front of the other windows (a dialog done with its
     // work hands the user back to it).
     virtual void bringForward() {}

@@ -38,9 +38,10 @@
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/location_commands.h"
 #include "ui/main_window/menu_commands.h"
-#include "ui/matrix/matrix_commands.h"
 #include "ui/main_window/optimisation_commands.h"
+#include "ui/matrix/matrix_commands.h"
 #include "ui/reports/report_commands.h"
+#include "ui/requirements/requirements_commands.h"
 
 namespace avistrel::ui {
 
@@ -81,6 +82,7 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     calibration = new CalibrationCommands(workspace_, *this);
     reportCommands = new ReportCommands(workspace_, *this);
     optimisation = new OptimisationCommands(workspace_, *this);
+    requirementsCommands = new RequirementsCommands(workspace_, *this);
     statusBar();
     GridCalibFeed->viewport()->installEventFilter(this);
 }

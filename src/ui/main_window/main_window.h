@@ -33,6 +33,7 @@ namespace avistrel::ui {
 
 class BoxCommands;
 class DietsCommands;
+class RequirementsCommands;
 class CalibrationCommands;
 class LocationCommands;
 class MenuCommands;
@@ -74,6 +75,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     void showEnzymeTopOff(const std::optional<std::string>& notice,
                           const std::string& buttonCaption) override;
     void showThinningNotices(bool shown) override;
+    void showDilutionNotices(bool shown) override;
     void bringForward() override;
 
     // The load step: core::startProgram, with this window's steps at their places. False when the
@@ -112,6 +114,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     // The diet and restriction windows: the nutrient and ingredient limits, the enzyme top-off, the
     // shadow prices, the ingredient list and the breakdowns.
     DietsCommands* dietsCommands = nullptr;
+    RequirementsCommands* requirementsCommands = nullptr;
     // The report, run comparison and About windows.
     ReportCommands* reportCommands = nullptr;
 
@@ -221,10 +224,10 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
             *OpenRestrict = nullptr, *MatCopy = nullptr, *EnAAPr = nullptr, *MillHaul = nullptr,
             *ChickCost = nullptr, *SetWithdrawal = nullptr, *PricedeBird = nullptr, *AAIgnore = nullptr,
             *CarcValue = nullptr, *PlotRange = nullptr, *SeeRatio = nullptr, *SetRatio = nullptr,
-            *CarcWt = nullptr, *Daily1 = nullptr, *AALimit = nullptr, *farmdist = nullptr,
-            *SplitThin = nullptr, *FlockDensity = nullptr, *DietDilution = nullptr, *LeastCost = nullptr,
-            *PDFREAD = nullptr, *EnglishChoice = nullptr, *PortChoice = nullptr, *ImportOFM = nullptr,
-            *EnzUse = nullptr, *HelpClk = nullptr, *About = nullptr;
+            *CarcWt = nullptr, *Daily1 = nullptr, *AALimit = nullptr, *AAImpact = nullptr,
+            *farmdist = nullptr, *SplitThin = nullptr, *FlockDensity = nullptr, *DietDilution = nullptr,
+            *LeastCost = nullptr, *PDFREAD = nullptr, *EnglishChoice = nullptr, *PortChoice = nullptr,
+            *ImportOFM = nullptr, *EnzUse = nullptr, *HelpClk = nullptr, *About = nullptr;
     // The guidance page open, if any.
     HelpWindow* helpWindow() const;
 
