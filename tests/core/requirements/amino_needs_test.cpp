@@ -120,5 +120,18 @@ TEST(AminoNeedsDemo, WindowsShowWhatTheLastCurrentCalcRecorded) {
     }
 }
 
+TEST(AminoNeedsDemo, AnAminoAcidNotTrackedNoLongerLimitsTheFirstDiet) {
+    testing::DemoFlock demo;
+    ASSERT_EQ(demo.problem, "");
+    ASSERT_TRUE(demo.run().completed());
+    DataModel& m = demo.m;
+    const int limiting = m.LimitingAAByDay(1);
+    ASSERT_GE(limiting, 1);
+    m.AAIgnore(limiting) = 1;
+    ASSERT_TRUE(demo.run().completed());
+    for (int d = 1; d < static_cast<int>(m.DietEndAge(m.FlockSex, 1)); ++d)
+        EXPECT_NE(m.LimitingAAByDay(d), limiting) << d;
+}
+
 }  // namespace
 }  // namespace avistrel::core

@@ -95,6 +95,22 @@ TEST(RequirementWindows, OpenedFromTheMainWindowOnTheDemoFarm) {
     picture(impact, "aa_impact_tab2");
     impact->close();
 
+    // Amino acids not tracked: the last box ticked and saved.
+    w.AAIgnore->trigger();
+    auto* ignore = opened<AminoIgnoreWindow>(w, "frmAAIgnore");
+    ASSERT_NE(ignore, nullptr);
+    EXPECT_EQ(ignore->Check[2]->text().toStdString(), m.NutName(6));
+    ignore->Check[8]->setChecked(true);  // threonine, the demo's limiting amino acid
+    picture(ignore, "aa_ignore");
+    ignore->Command1->click();
+    EXPECT_EQ(m.AAIgnore(9), 1);
+    EXPECT_EQ(readTextLines(s.program / "DemoFarm.val").size(), 12u);
+    // The next Current Calc leaves threonine out of the first diet's limits.
+    w.Command1->click();
+    ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed());
+    for (int d = 1; d < static_cast<int>(m.DietEndAge(m.FlockSex, 1)); ++d)
+        EXPECT_NE(m.LimitingAAByDay(d), 9) << "day " << d;
+
     // Farm dilution: on, an ingredient typed, applied; the notices follow.
     w.DietDilution->trigger();
     auto* dilution = opened<DilutionWindow>(w, "frmDilution");
@@ -105,22 +121,12 @@ TEST(RequirementWindows, OpenedFromTheMainWindowOnTheDemoFarm) {
     dilution->Text1->setText("2");
     dilution->Text1_Change("2");
     EXPECT_EQ(dilution->Combo1->currentIndex(), 2);
+    dilution->dialog.GridDilution.setTextMatrix(1, 1, "1");
     dilution->dialog.GridDilution.setTextMatrix(1, 2, "0,5");
     picture(dilution, "dilution");
     dilution->Command1->click();
     EXPECT_EQ(m.Dilution(1, 2), 0.5);
     EXPECT_TRUE(FileExists(s.program / "DemoFarm.dil"));
-
-    // Amino acids not tracked: the last box ticked and saved.
-    w.AAIgnore->trigger();
-    auto* ignore = opened<AminoIgnoreWindow>(w, "frmAAIgnore");
-    ASSERT_NE(ignore, nullptr);
-    EXPECT_EQ(ignore->Check[2]->text().toStdString(), m.NutName(6));
-    ignore->Check[11]->setChecked(true);
-    picture(ignore, "aa_ignore");
-    ignore->Command1->click();
-    EXPECT_EQ(m.AAIgnore(12), 1);
-    EXPECT_EQ(readTextLines(s.program / "DemoFarm.val").size(), 12u);
 
     // The shipped ratio sets: the first chosen and its minimums written into the diets.
     w.SeeRatio->trigger();
@@ -147,6 +153,13 @@ TEST(RequirementWindows, OpenedFromTheMainWindowOnTheDemoFarm) {
     picture(add, "add_ratio");
     const auto lines = readTextLines(s.program / "LysineRatio.txt");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Farm set"), lines.end());
+
+    // The next Current Calc feeds the farm's dilution and meets the minimums the ratio set gave.
+    w.Command1->click();
+    ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed())
+        << ::testing::PrintToString(s.prompter.shown());
+    EXPECT_GT(m.DilutionFeed(m.FlockSex, 0), 0);
+    EXPECT_GE(m.DietTableSave(1, 11), m.NutRestrict(1, kMin, 11) - 1e-6);
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }
 
