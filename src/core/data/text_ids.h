@@ -37,6 +37,8 @@ inline constexpr int kTextEnergy = 123;                     // "Energy"
 inline constexpr int kTextCheckCalibDietEnergyProtein =
     124;                                                   // "Check the Energy (1900 to 4600 kcal/kg) a ..."
 inline constexpr int kTextEnergyPerLiveWeight = 125;       // "Energy eaten per unit of live weight: "
+inline constexpr int kTextDietDilution = 110;              // "Diet Dilution"
+inline constexpr int kTextDilutingIngredientNumber = 133;  // "Enter the number of the diluting ingredient"
 inline constexpr int kTextError = 135;                     // "Error "
 inline constexpr int kTextFeedDilutedWith = 139;           // "Feed diluted on the farm with "
 inline constexpr int kTextDays = 142;                      // "days"
@@ -162,6 +164,16 @@ inline constexpr int kTextPercentMalesRemoved = 648;    // "% Males"
 inline constexpr int kTextBirdsPlacedPerSqMetre = 649;  // " Birds per sq. meter placed"
 inline constexpr int kTextPercentOfBirdsRemoved = 651;  // "% of Birds Removed"
 inline constexpr int kTextProfitPerSqMetreYear = 664;   // "Profit / sq m / yr"
+inline constexpr int kTextTickTestIngredients = 733;    // "Tick the ingredients to be analyzed in t ..."
+inline constexpr int kTextTestIngredientUnknown = 734;  // "The matrix holds no ingredient number"
+inline constexpr int kTextNoDietAmounts = 735;          // "The diets have no feed amounts; run Curr ..."
+inline constexpr int kTextMatrixFull = 736;             // "The matrix holds 100 ingredients, the mo ..."
+inline constexpr int kTextAnalyzeColumn = 737;          // "Analyze"
+
+inline constexpr int kTextDatabaseNotImported = 456;  // "This database cannot be imported:"
+inline constexpr int kTextDatabaseRecordsLeftOut =
+    457;                                           // "Records the program cannot place were left out ..."
+inline constexpr int kTextNotALocationName = 458;  // "A location name cannot hold a folder:"
 
 // Requirement, ratio and dilution windows.
 inline constexpr int kTextLimitingAANeedsRun =

@@ -18,6 +18,7 @@
 #include "core/formulation/optimisation_report.h"
 #include "core/formulation/optimisation_restore.h"
 #include "core/formulation/optimisation_run.h"
+#include "core/main_window/diet_row_optimisation.h"
 #include "core/main_window/formula_grid.h"
 #include "core/model/flock_economics.h"
 #include "core/model/growth_run.h"
@@ -154,6 +155,7 @@ class OptimisationRun {
     void evaluateBest();
     void readGrid();
     void saveAndRelaxRestrictions();
+    void optimiseAminoAcids();
     void singleLevelSearches();
     void keepResults();
 
@@ -193,6 +195,22 @@ void OptimisationRun::saveAndRelaxRestrictions() {
             // During the search the objective drives the minimums and the energy maximum.
             if (n < 15) m_.NutRestrict(k, kMax, n) = 0;
         }
+    }
+}
+
+// The amino-acid search of each diet before the levels' search, which then starts from the
+// variables and ticks it found.
+void OptimisationRun::optimiseAminoAcids() {
+    const Dbl<kMaxOptVars> var = m_.OptVar;
+    const Int<kMaxOptVars> fixed = m_.OptFixed;
+    const DietRowOutcome rows = OptimizeDietRows(m_, ctx_.grids.GridOpt, ctx_.grids.GridCurrFeed,
+                                                 {search_, surface_, choices_, ctx_.lp});
+    result_.evaluations += rows.tally.evaluations;
+    result_.lpSolves += rows.tally.lpSolves;
+    result_.growouts += rows.tally.growouts;
+    for (int v = 1; v <= 15; ++v) {
+        m_.OptVar(v) = var(v);
+        m_.OptFixed(v) = fixed(v);
     }
 }
 
@@ -316,6 +334,7 @@ void OptimisationRun::run() {
     const int n = 3 * m.DietCount;
     readGrid();
     saveAndRelaxRestrictions();
+    if (form_.CheckAA) optimiseAminoAcids();
     if (form_.Checkkvo && m.FeedGainTarget == 0) m.FeedGainTarget = TextToDouble(flock_.TextCurrFG);
     m.CalcRunMode = 2;
     m.OptMode = kOptDietLevels;

@@ -42,6 +42,7 @@ struct OptimisationForm {
     bool Check4 = false;      // optimise to total energy: the annual margin instead of the cost
     bool CheckAge = false;    // limits on market age and withdrawal time
     bool Checkkvo = false;    // a feed-to-gain target
+    bool CheckAA = false;     // first search each diet's amino-acid minimums
     int PlotSelector = 0;     // 0: write the report file and open the report window
 };
 

@@ -39,6 +39,7 @@
 #include "ui/main_window/location_commands.h"
 #include "ui/main_window/menu_commands.h"
 #include "ui/main_window/optimisation_commands.h"
+#include "ui/main_window/test_ingredient_commands.h"
 #include "ui/matrix/matrix_commands.h"
 #include "ui/reports/report_commands.h"
 #include "ui/requirements/requirements_commands.h"
@@ -83,6 +84,7 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     reportCommands = new ReportCommands(workspace_, *this);
     optimisation = new OptimisationCommands(workspace_, *this);
     requirementsCommands = new RequirementsCommands(workspace_, *this);
+    testIngredient = new TestIngredientCommands(workspace_, *this);
     statusBar();
     GridCalibFeed->viewport()->installEventFilter(this);
 }

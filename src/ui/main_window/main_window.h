@@ -39,6 +39,7 @@ class LocationCommands;
 class MenuCommands;
 class CurrentFlockCommands;
 class MatrixCommands;
+class TestIngredientCommands;
 class OptimisationCommands;
 class FlockCommands;
 class ReportCommands;
@@ -130,6 +131,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     CurrentFlockCommands* currentFlock = nullptr;
     MatrixCommands* matrixCommands = nullptr;
     OptimisationCommands* optimisation = nullptr;
+    TestIngredientCommands* testIngredient = nullptr;
     FlockCommands* flockCommands = nullptr;
     // Run Calibration, the calibration inputs, the saving of a location and the calibration dialogs.
     CalibrationCommands* calibration = nullptr;

@@ -70,6 +70,7 @@ core::OptimisationForm OptimisationCommands::form() const {
     f.Check4 = window_.Check4->isChecked();
     f.CheckAge = window_.CheckAge->isChecked();
     f.Checkkvo = window_.Checkkvo->isChecked();
+    f.CheckAA = window_.CheckAA->isChecked();
     return f;
 }
 

@@ -11,13 +11,13 @@
 #include <stdexcept>
 #include <vector>
 
-#include "support/demo_flock.h"
-#include "support/demo_optimisation.h"
-#include "support/temp_folder.h"
 #include "core/formulation/diet_level_objective.h"
 #include "core/formulation/optimisation_restore.h"
 #include "core/model/flock_economics.h"
 #include "core/model/growth_run.h"
+#include "support/demo_flock.h"
+#include "support/demo_optimisation.h"
+#include "support/temp_folder.h"
 
 namespace avistrel::core {
 namespace {
@@ -168,6 +168,23 @@ TEST(RunOptimisationDemo, FindsTheCheapestDietsAndKeepsThem) {
                 EXPECT_GE(valueAt(v, x), r.bestCost - 1e-9) << "level " << v << " by " << dir;
             }
         }
+}
+
+// With "Optimize Amino Acids" each diet's amino-acid minimums are searched first: the answer
+// costs no more than without that search's help would allow (it is accepted below the baseline),
+// and the restriction tables, diets and growth inputs are put back all the same.
+TEST(RunOptimisationDemo, AminoAcidSearchFirstStillPutsEverythingBack) {
+    DemoRun d;
+    ASSERT_EQ(d.problem + d.setUpProblem, "");
+    d.opt.CheckAA = true;
+    const RunOptimisationResult r = d.optimise();
+    ASSERT_EQ(r.end, RunOptimisationEnd::Accepted) << ::testing::PrintToString(d.prompter.shown());
+    EXPECT_LT(r.bestCost, r.baselineCost);
+    // Every diet's protein row is ticked: a search of each diet's rows came first.
+    EXPECT_GT(r.growouts, 0);
+    d.expectPutBack();
+    // The ticks the levels' search ran with are the grid's.
+    for (int v = 1; v <= 3 * d.m.DietCount; ++v) EXPECT_EQ(d.m.OptFixed(v), 0) << v;
 }
 
 // Nothing below the baseline: the user is told, and everything is put back.

@@ -1,0 +1,293 @@
+// The ingredient-testing tab's rules: the ingredients taken from the formulas, the fit of what up to
+// four ingredients must add in energy and protein to explain an observed flock, and its outcome grid.
+#include "core/main_window/test_ingredient.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/data/language.h"
+#include "core/data/number_text.h"
+#include "core/data/text_ids.h"
+#include "core/data/units.h"
+#include "core/model/downhill_simplex.h"
+#include "core/model/enzyme_fit.h"
+
+namespace avistrel::core {
+
+namespace {
+
+constexpr int kOutcomeBestRow = 5;
+constexpr int kOutcomeDietsRow = 6;
+constexpr int kTestNutrientRows = 14;
+
+double cell(const Grid& g, int r, int c) { return g.inside(r, c) ? TextToDouble(g.textMatrix(r, c)) : 0.0; }
+
+// The ingredient number of a row of the ingredient grid; 0 ends the list.
+int ingredientOf(const Grid& g, int r) {
+    const double n = cell(g, r, 0);
+    return n > 0 ? static_cast<int>(n) : 0;
+}
+
+std::string trimmed(const std::string& s) {
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// The main window's diets, target and best value, put back when the fit ends however it ends: the
+// fit grows the flock on trial diets, but the current flock is the user's.
+class FitGuard {
+  public:
+    explicit FitGuard(DataModel& m)
+        : m_(m),
+          dietTable_(m.DietTable),
+          targetKind_(m.TargetKind),
+          targetValue_(m.TargetValue),
+          bestCost_(m.BestCost) {}
+    ~FitGuard() {
+        m_.DietTable = dietTable_;
+        m_.TargetKind = targetKind_;
+        m_.TargetValue = targetValue_;
+        m_.BestCost = bestCost_;
+        m_.CalcRunMode = 0;
+        m_.GrowthError = false;
+        m_.GrowthErrorCode = 0;
+    }
+    FitGuard(const FitGuard&) = delete;
+    FitGuard& operator=(const FitGuard&) = delete;
+
+  private:
+    DataModel& m_;
+    decltype(DataModel::DietTable) dietTable_;
+    int targetKind_;
+    double targetValue_;
+    double bestCost_;
+};
+
+void prepareOutcomeGrid(Grid& out) {
+    out.clearTexts();
+    out.setTextMatrix(0, 0, "Ing. Name");
+    out.setTextMatrix(0, 1, "Energy Increase");
+    out.setTextMatrix(0, 2, "Protein/Lysine Increase");
+    out.setColWidth(0, 3000);
+    out.setColWidth(1, 2000);
+    out.setColWidth(2, 2000);
+    out.setRowHeight(0, 500);
+}
+
+void writeOutcome(const DataModel& m, MainGrids& g, const TestIngredientState& s,
+                  const NelderMeadOutcome& fit) {
+    Grid& out = g.Gridoutcome;
+    out.setRows(std::max(out.rows(), 50));
+    out.setCols(std::max(out.cols(), 20));
+    for (int r = 1; r <= kOutcomeBestRow; ++r)
+        for (int c = 1; c <= 2; ++c) out.setTextMatrix(r, c, "");
+    for (int i = 1; i <= s.fitted; ++i) {
+        out.setTextMatrix(i, 0, " " + m.IngName(m.TestIngFlags(i)));
+        out.setTextMatrix(i, 1, FormatSig4(effectPercent(s.EnzTestResult(2 * i - 1))));
+        out.setTextMatrix(i, 2, FormatSig4(effectPercent(s.EnzTestResult(2 * i))));
+    }
+    for (int d = 1; d <= m.DietCount; ++d)
+        for (int j = 1; j <= kTestNutrientRows; ++j) {
+            const double v = j == 1 ? ConvertEnergy(m, 2, m.EnzTestNew(d, j)) : m.EnzTestNew(d, j);
+            out.setTextMatrix(j + kOutcomeDietsRow, d, FormatSig4(v));
+        }
+    out.setTextMatrix(kOutcomeBestRow, 0, "Best Fit");
+    out.setTextMatrix(kOutcomeBestRow, 1,
+                      FormatSig4(ConvertWeight(m, 2, m.FitBestParam(1))) + " " + trimmed(weightUnitLabel(m)));
+    out.setTextMatrix(kOutcomeBestRow, 2, FormatSig4(m.FitBestParam(2)) + " Kvo");
+    out.setTextMatrix(kOutcomeBestRow, 3, FormatSig4(m.FitBestParam(3)) + " days");
+    out.setTextMatrix(kOutcomeBestRow, 5, FormatSig4(fit.ynewlo));
+    out.setTextMatrix(kOutcomeBestRow, 6, std::to_string(fit.icount));
+    // A best run that misses the observed feed-to-gain or age shows it in pink.
+    const bool feedGainMissed = std::fabs(m.FitBestParam(2) - m.FitTarget(2)) >= 0.005;
+    const bool ageMissed = std::fabs(m.FitBestParam(3) - m.FitTarget(3)) >= 0.5;
+    out.setCellBackColour(kOutcomeBestRow, 2, feedGainMissed ? kMissedTargetColour : kDefaultColour);
+    out.setCellBackColour(kOutcomeBestRow, 3, ageMissed ? kMissedTargetColour : kDefaultColour);
+    out.setTextMatrix(3, 4, "For Help");
+    out.setTextMatrix(4, 4, "Dbl Click Here");
+    out.setTextMatrix(kOutcomeDietsRow, 0, "Adjusted Diets");
+    for (int j = 1; j <= kTestNutrientRows; ++j)
+        out.setTextMatrix(j + kOutcomeDietsRow, 0,
+                          g.GridCurrFeed.inside(j + 3, 0) ? g.GridCurrFeed.textMatrix(j + 3, 0) : "");
+}
+
+}  // namespace
+
+bool testRowTicked(const Grid& ingredients, int row) {
+    return ingredients.inside(row, kTestTickColumn) && !ingredients.textMatrix(row, kTestTickColumn).empty();
+}
+
+void toggleTestTick(Grid& ingredients, int row) {
+    if (row < 1 || !ingredients.inside(row, kTestTickColumn) || ingredientOf(ingredients, row) == 0) return;
+    ingredients.setTextMatrix(row, kTestTickColumn, testRowTicked(ingredients, row) ? "" : kTestTicked);
+}
+
+double effectPercent(double x) { return x / 10; }
+
+double energyStart(const DataModel& m, int ingredient) {
+    return ConvertEnergy(m, 1, m.NutMatrix(2, ingredient)) < 3000 ? 25.0 : 20.0;
+}
+
+int selectCurrentIngredients(const DataModel& m, MainGrids& g, TestIngredientState& s) {
+    const Grid& formula = g.Gridformula;
+    Grid& ing = g.GridEnzIngred;
+    const int diets = std::clamp(m.DietCount, 0, kMaxDiet);
+    int count = 0;
+    while (count + 1 < formula.rows() && ingredientOf(formula, count + 1) > 0) ++count;
+
+    ing.clearTexts();
+    ing.setRows(count + 1 + kTestTrailingRows);
+    ing.setCols(std::max(diets + 3, 4));
+    ing.setColWidth(0, formula.colWidth(0));
+    ing.setColWidth(1, 2000);
+    ing.setColAlignment(kTestTickColumn, kAlignCentreCentre);
+    ing.setTextMatrix(0, 0, formula.textMatrix(0, 0));
+    ing.setTextMatrix(0, 1, formula.textMatrix(0, 1));
+    // The tick boxes' column says what a tick does.
+    ing.setTextMatrix(0, kTestTickColumn, langText(m, kTextAnalyzeColumn));
+    for (int k = 1; k <= diets; ++k) {
+        const std::string caption = formula.inside(0, k + 1) ? formula.textMatrix(0, k + 1) : "";
+        ing.setTextMatrix(0, k + 2, caption.empty() ? "Diet No. " + std::to_string(k) : caption);
+    }
+    for (int r = 1; r <= count; ++r) {
+        ing.setTextMatrix(r, 0, formula.textMatrix(r, 0));
+        ing.setTextMatrix(r, 1, trimmed(formula.textMatrix(r, 1)));
+        for (int k = 1; k <= diets; ++k)
+            ing.setTextMatrix(r, k + 2, formula.inside(r, k + 1) ? formula.textMatrix(r, k + 1) : "");
+    }
+
+    Grid& out = g.Gridoutcome;
+    prepareOutcomeGrid(out);
+    int placed = 0;
+    for (int r = 1; r <= count; ++r) {
+        if (!testRowTicked(ing, r)) continue;
+        ++placed;
+        if (placed >= out.rows()) out.setRows(placed + 1);
+        out.setTextMatrix(placed, 0, ing.textMatrix(r, 1));
+    }
+    s.Command19Value = placed;
+    return placed;
+}
+
+TestAnalysisResult runTestAnalysis(DataModel& m, MainGrids& g, TestIngredientState& s, const TestTargets& t,
+                                   Prompter& prompter, FunctionRef<void(long)> progress) {
+    TestAnalysisResult result;
+    const Grid& ing = g.GridEnzIngred;
+
+    // The ticked ingredients, down to the first row without one.
+    int rows[kMaxTestIngredients + 1] = {};
+    int ticked = 0;
+    for (int r = 1; r < ing.rows() && ingredientOf(ing, r) > 0; ++r) {
+        if (!testRowTicked(ing, r)) continue;
+        if (++ticked <= kMaxTestIngredients) rows[ticked] = r;
+    }
+    if (ticked > kMaxTestIngredients) {
+        prompter.message("Limit Ingredients to 4, please");
+        return result;
+    }
+    if (m.IngCount < 3 || m.NutMatrix(2, 3) == 0) {
+        prompter.message("There are no Matrix Values");
+        return result;
+    }
+    if (ticked == 0) {
+        prompter.message(langText(m, kTextTickTestIngredients));
+        return result;
+    }
+    for (int i = 1; i <= ticked; ++i) {
+        const int n = ingredientOf(ing, rows[i]);
+        if (n > m.IngCount) {
+            prompter.message(langText(m, kTextTestIngredientUnknown) + " " + std::to_string(n));
+            return result;
+        }
+    }
+
+    // The targets of the observed flock.
+    const double weightKg = ConvertWeight(m, 1, TextToDouble(t.TextTestWt));
+    const double feedGain = TextToDouble(t.TextTestKvo), age = TextToDouble(t.TextTestAge);
+    result.end = TestAnalysisEnd::MissingInput;
+    if (weightKg == 0) {
+        prompter.message("Target Weight is missing");
+        return result;
+    }
+    if (feedGain == 0) {
+        prompter.message("Target Kestovarn is missing");
+        return result;
+    }
+    if (age == 0) {
+        prompter.message("Target Age is missing");
+        return result;
+    }
+    if (ingredientOf(ing, 1) == 0) {
+        prompter.message("There are No Ingredient Values");
+        return result;
+    }
+
+    Grid& out = g.Gridoutcome;
+    out.setCols(std::max(out.cols(), 20));
+    out.setCellBackColour(kOutcomeBestRow, 2, kDefaultColour);
+    out.setCellBackColour(kOutcomeBestRow, 3, kDefaultColour);
+    for (int c = 1; c <= 6; ++c)
+        if (out.inside(kOutcomeBestRow, c)) out.setTextMatrix(kOutcomeBestRow, c, "");
+
+    for (int i = 1; i <= kMaxTestIngredients; ++i)
+        m.TestIngFlags(i) = i <= ticked ? ingredientOf(ing, rows[i]) : 0;
+    m.FitTarget(1) = weightKg;
+    m.FitTarget(2) = feedGain;
+    m.FitTarget(3) = age;
+
+    FitGuard guard(m);
+    // The observed flock was grown to its weight, whatever target the last run used.
+    m.TargetKind = 1;
+    m.TargetValue = weightKg * 1000;
+
+    // The base diets as the current flock shows them, and what each test ingredient brings them.
+    const Grid& feed = g.GridCurrFeed;
+    const int diets = std::clamp(m.DietCount, 0, kMaxDiet);
+    for (int d = 1; d <= diets; ++d) {
+        m.EnzTestBase(d, 0) = ConvertWeight(m, 1, cell(feed, 3, d));
+        for (int j = 1; j <= kTestNutrientRows; ++j) {
+            const double v = cell(feed, j + 3, d);
+            m.EnzTestBase(d, j) = j == 1 ? ConvertEnergy(m, 1, v) : v;
+        }
+        for (int i = 1; i <= ticked; ++i) {
+            const int n = m.TestIngFlags(i);
+            const double amount = cell(ing, rows[i], d + 2);
+            for (int j = 1; j <= kTestNutrientRows; ++j) {
+                const double value =
+                    j == 1 ? ConvertEnergy(m, 1, m.NutMatrix(j + 1, n)) : m.NutMatrix(j + 1, n);
+                m.EnzTestTable(d, i, j) = amount * value / 100;
+            }
+        }
+    }
+
+    // Every fit starts from the same point, so that the same question gets the same answer.
+    const int params = 2 * ticked;
+    double start[2 * kMaxTestIngredients] = {}, xmin[2 * kMaxTestIngredients] = {},
+                     step[2 * kMaxTestIngredients] = {};
+    for (int i = 1; i <= ticked; ++i) {
+        start[2 * i - 2] = energyStart(m, m.TestIngFlags(i));
+        start[2 * i - 1] = 20;
+    }
+    std::fill(std::begin(step), std::end(step), 2.0);
+    m.BestCost = 2000000;
+    m.CalcRunMode = 2;
+    auto objective = [&m](std::span<const double> x) { return EnzymeFitObjective(m, x); };
+    auto told = [&progress](long icount) {
+        if (progress) progress(icount);
+    };
+    const NelderMeadOutcome fit = RunNelderMead(
+        params, std::span<double>(start, static_cast<std::size_t>(params)),
+        std::span<double>(xmin, static_cast<std::size_t>(params)), 0.0001 / 10,
+        std::span<const double>(step, static_cast<std::size_t>(params)), 25, 6000, objective, told);
+
+    s.fitted = ticked;
+    for (int j = 1; j <= 2 * kMaxTestIngredients; ++j) s.EnzTestResult(j) = j <= params ? xmin[j - 1] : 0;
+    s.bestValue = fit.ynewlo;
+    s.evaluations = fit.icount;
+    writeOutcome(m, g, s, fit);
+    result.end = TestAnalysisEnd::Fitted;
+    return result;
+}
+
+}  // namespace avistrel::core

@@ -1,0 +1,223 @@
+// The test-ingredient values dialog's rules: the fitted test turned into matrix values, added to the
+// working matrix as one new test ingredient or as upgraded copies of the ingredients analysed.
+#include "core/matrix/test_ingredient_values.h"
+
+#include <algorithm>
+
+#include "core/data/language.h"
+#include "core/data/number_text.h"
+#include "core/data/text_file.h"
+#include "core/data/text_ids.h"
+
+namespace avistrel::core {
+
+namespace {
+
+constexpr int kNewColumn = 1;
+constexpr int kDoseColumn = 2;
+constexpr int kFirstUpgradeColumn = 3;
+constexpr int kPriceRow = 1;
+constexpr int kEnergyRow = 2;
+constexpr int kLastTestRow = 15;  // matrix nutrients 2..15: energy, protein and the amino acids
+constexpr int kTestRows = 14;
+constexpr int kMaxTested = 4;
+
+double cellValue(const Grid& g, int r, int c) {
+    return g.inside(r, c) ? TextToDouble(g.textMatrix(r, c)) : 0.0;
+}
+
+// The number of test ingredients the last test analysed, in order, up to the first empty entry.
+int testedCount(const DataModel& m) {
+    int k = 0;
+    while (k < kMaxTested && m.TestIngFlags(k + 1) >= 1 && m.TestIngFlags(k + 1) <= m.IngCount) ++k;
+    return k;
+}
+
+// A new ingredient at the end of the working matrix: its name, price and nutrients, 100 % of itself,
+// and no limits in any diet.
+void appendIngredient(DataModel& m, const std::string& name, double price) {
+    const int n = ++m.IngCount;
+    m.IngName(n) = name;
+    m.IngPrice(n) = price;
+    for (int r = 1; r <= kMaxNut; ++r) m.NutMatrix(r, n) = 0;
+    m.NutMatrix(1, n) = 100;
+    for (int d = 1; d <= kMaxDiet; ++d)
+        for (int b = kMin; b <= kMax; ++b) {
+            m.IngRestrict(d, b, n) = 0;
+            m.IngRestrictCopy(d, b, n) = 0;
+        }
+}
+
+bool roomForOneMore(const DataModel& m, Prompter& prompter) {
+    if (m.IngCount < kMaxIng) return true;
+    prompter.message(langText(m, kTextMatrixFull));
+    return false;
+}
+
+std::string saveQuestion(const DataModel& m, const std::string& name) {
+    return "Do you want to Save " + name + " to the Matrix as Ingredient # " +
+           std::to_string(m.IngCount + 1) + " ?";
+}
+
+}  // namespace
+
+const std::vector<FixedCaption>& testIngredientValuesCaptions() {
+    static const std::vector<FixedCaption> captions = {
+        {"CommandSave", "Enter the Dose then Click Here"},        {"Command1", "Add a New Test Ingredient"},
+        {"Command2", "Add Existing but Upgraded Ingredients"},    {"CancelButton", "Cancel"},
+        {"SaveExcel", "Save File as tab separated Text (*.txt)"},
+    };
+    return captions;
+}
+
+void loadTestIngredientValues(const DataModel& m, const Grid& outcome, TestIngredientValues& d) {
+    d.Text1 =
+        "You can save this analysis TWO ways.  Create a Matrix Value for your Test Ingredient by setting an "
+        "input weight and cost.  OR  You can Add New Ingredients to the Matrix for the Ingredients that were "
+        "analyzed with an addition to the name and new cost.  You will see the values before saving.  You "
+        "can "
+        "update Names in the Grid";
+    Grid& g = d.GridOneValue;
+    g.clearTexts();
+    // Prices and names are typed into the grid.
+    g.setEditable(true);
+    g.setColWidth(0, 2000);
+    for (int c = 1; c < g.cols(); ++c) g.setColWidth(c, 1200);
+    g.setTextMatrix(0, kNewColumn, "New Single Ingredient");
+    g.setTextMatrix(kPriceRow, 0, "Price");
+    for (int r = 2; r <= std::min(m.NutCount, g.rows() - 1); ++r) g.setTextMatrix(r, 0, m.NutName(r));
+
+    const int tested = testedCount(m);
+    for (int k = 1; k <= tested; ++k) {
+        const int i = m.TestIngFlags(k), c = k + kDoseColumn;
+        g.setTextMatrix(0, c, "New " + m.IngName(i));
+        const double e = 1 + (outcome.inside(k, 1) ? TextToDouble(outcome.textMatrix(k, 1)) : 0) / 100;
+        const double p = 1 + (outcome.inside(k, 2) ? TextToDouble(outcome.textMatrix(k, 2)) : 0) / 100;
+        for (int r = kEnergyRow; r <= std::min(m.NutCount, g.rows() - 1); ++r) {
+            const double factor = r == kEnergyRow ? e : r <= kLastTestRow ? p : 1.0;
+            g.setTextMatrix(r, c, FormatSig4(m.NutMatrix(r, i) * factor));
+        }
+    }
+    d.Text2 = kNewNamePrompt;
+    d.Text3 = kDosePrompt;
+    d.command1Enabled = false;
+}
+
+std::string cleanDoseText(const std::string& typed) {
+    std::string s = typed;
+    std::replace(s.begin(), s.end(), ',', '.');
+    const auto blank = s.find(' ', 1);
+    if (blank != std::string::npos) s.erase(blank);
+    return s;
+}
+
+bool computeTestIngredient(const DataModel& m, TestIngredientValues& d, Prompter& prompter) {
+    d.Text3 = cleanDoseText(d.Text3);
+    const double dose = TextToDouble(d.Text3) / 100;
+    if (!(dose > 0)) {
+        prompter.message("The Dose is not set above 0 %");
+        return false;
+    }
+    Grid& g = d.GridOneValue;
+    g.setTextMatrix(0, kNewColumn, d.Text2);
+    g.setTextMatrix(kPriceRow, kDoseColumn, "Dose " + d.Text3 + " %");
+    const int diets = std::clamp(m.DietCount, 0, kMaxDiet);
+    double total = 0;
+    for (int k = 1; k <= diets; ++k) total += m.DietAmount(k);
+    // Without feed amounts the diets cannot be weighted: no value rather than a division by 0.
+    if (!(total > 0)) {
+        prompter.message(langText(m, kTextNoDietAmounts));
+        return false;
+    }
+    for (int j = 1; j <= kTestRows; ++j) {
+        double change = 0;
+        for (int k = 1; k <= diets; ++k)
+            change += (m.EnzTestNew(k, j) - m.EnzTestBase(k, j)) * m.DietAmount(k);
+        g.setTextMatrix(j + 1, kNewColumn, FormatSig4(change / total / dose));
+    }
+    d.command1Enabled = true;
+    return true;
+}
+
+bool addNewTestIngredient(DataModel& m, TestIngredientValues& d, Prompter& prompter) {
+    const Grid& g = d.GridOneValue;
+    if (cellValue(g, kEnergyRow, kNewColumn) == 0) {
+        prompter.message("Calculate Matrix with Dose and Button Below");
+        return false;
+    }
+    if (!prompter.askYesNo(saveQuestion(m, d.Text2))) return false;
+    if (!roomForOneMore(m, prompter)) return false;
+    appendIngredient(m, d.Text2, cellValue(g, kPriceRow, kNewColumn));
+    for (int r = kEnergyRow; r <= kLastTestRow; ++r) m.NutMatrix(r, m.IngCount) = cellValue(g, r, kNewColumn);
+    return true;
+}
+
+int addUpgradedIngredients(DataModel& m, TestIngredientValues& d, Prompter& prompter) {
+    Grid& g = d.GridOneValue;
+    int added = 0;
+    for (int k = 1; k <= kMaxTested; ++k) {
+        const int c = k + kDoseColumn;
+        const std::string header = g.textMatrix(0, c);
+        const int i = m.TestIngFlags(k);
+        if (header.empty() || i < 1 || i > m.IngCount) continue;
+        const std::optional<std::string> name = prompter.inputText("Set the Name for Ingredient " + header,
+                                                                   "Change Name or Cancel to Skip", header);
+        if (!name || name->empty()) continue;
+        if (!prompter.askYesNo(saveQuestion(m, *name))) continue;
+        if (!roomForOneMore(m, prompter)) break;
+        g.setTextMatrix(0, c, *name);
+        const std::optional<std::string> share = prompter.inputText(
+            "Do you want more conservative matrix value, enter a value here, in percent, otherwise it will "
+            "be "
+            "100 %",
+            {}, "100");
+        // No answer keeps the whole upgrade, as the question says.
+        const double p = share && !share->empty() ? TextToDouble(*share) / 100 : 1.0;
+        appendIngredient(m, *name, cellValue(g, kPriceRow, c));
+        const int n = m.IngCount;
+        for (int r = kEnergyRow; r <= std::min(m.NutCount, kMaxNut); ++r) {
+            const double upgraded = cellValue(g, r, c);
+            m.NutMatrix(r, n) = p == 1 ? upgraded : m.NutMatrix(r, i) + (upgraded - m.NutMatrix(r, i)) * p;
+        }
+        ++added;
+    }
+    return added;
+}
+
+bool saveTestIngredientValues(const DataModel& m, const TestIngredientValues& d,
+                              const std::string& locationBox, Prompter& prompter) {
+    FileChoice choice;
+    choice.title = "Saving the Results to Text File, change name here - Clear Name to 2 letters to Cancel";
+    choice.filter = "Matrix Calc|*.txt";
+    choice.folder = m.LocationFolder;
+    choice.fileName = locationBox + "CalcMatVal.txt";
+    const std::optional<std::filesystem::path> file = prompter.chooseSaveFile(choice);
+    // A name cut to two letters or fewer is the dialog's own way to cancel.
+    if (!file || file->stem().string().size() <= 2) return false;
+    const Grid& g = d.GridOneValue;
+    int lastRow = 0, lastCol = 0;
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c)
+            if (!g.textMatrix(r, c).empty()) {
+                lastRow = std::max(lastRow, r);
+                lastCol = std::max(lastCol, c);
+            }
+    std::vector<std::string> lines;
+    for (int r = 0; r <= lastRow; ++r) {
+        std::string line;
+        for (int c = 0; c <= lastCol; ++c) {
+            if (c > 0) line += '\t';
+            line += g.textMatrix(r, c);
+        }
+        lines.push_back(std::move(line));
+    }
+    try {
+        writeTextLines(*file, lines);
+    } catch (const FileError& e) {
+        prompter.message(e.what());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace avistrel::core

@@ -1,0 +1,58 @@
+// The test-ingredient values dialog's rules: the fitted test turned into matrix values, added to the
+// working matrix as one new test ingredient or as upgraded copies of the ingredients analysed.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/data/caption_table.h"
+#include "core/data/data_model.h"
+#include "core/grid/grid.h"
+#include "core/grid/prompter.h"
+
+namespace avistrel::core {
+
+inline constexpr const char* kNewNamePrompt = "New Name Here";
+inline constexpr const char* kDosePrompt = "Dose, % here";
+
+// What the dialog shows.
+struct TestIngredientValues {
+    Grid GridOneValue{"GridOneValue", 121, 121, 1, 1};
+    std::string Text1;                   // the instructions
+    std::string Text2 = kNewNamePrompt;  // the new ingredient's name
+    std::string Text3 = kDosePrompt;     // the dose, percent
+    bool command1Enabled = false;        // "Add a New Test Ingredient"
+};
+
+// Load: the instructions, the grid's captions and nutrient names, and an upgraded column for each
+// ingredient of the last test (outcome: the main window's outcome grid, whose row k holds the
+// energy and protein increase of test ingredient k in percent).
+void loadTestIngredientValues(const DataModel& m, const Grid& outcome, TestIngredientValues& d);
+
+// Keeps of a typed dose its number: "," read as ".", and nothing after a blank past the first
+// character.
+std::string cleanDoseText(const std::string& typed);
+
+// "Enter the Dose then Click Here": the new ingredient's nutrients 1..14 from the change the test
+// made to the diets, weighted by each diet's feed amount, per unit of dose. False (the user told)
+// for a dose not above 0 or diets without amounts.
+bool computeTestIngredient(const DataModel& m, TestIngredientValues& d, Prompter& prompter);
+
+// "Add a New Test Ingredient": after the user agrees, the new ingredient at the end of the working
+// matrix, without limits in any diet. False when nothing was added.
+bool addNewTestIngredient(DataModel& m, TestIngredientValues& d, Prompter& prompter);
+
+// "Add Existing but Upgraded Ingredients": each upgraded column the user names and agrees to is
+// added to the working matrix, its upgrade scaled by the share the user gives. Returns how many.
+int addUpgradedIngredients(DataModel& m, TestIngredientValues& d, Prompter& prompter);
+
+// "Save File as tab separated Text": the grid's filled part as tab-separated text in the file the
+// user chooses (locationBox is the location list's text, proposed before the file's name). False
+// when nothing was written; a file that cannot be written is said.
+bool saveTestIngredientValues(const DataModel& m, const TestIngredientValues& d,
+                              const std::string& locationBox, Prompter& prompter);
+
+const std::vector<FixedCaption>& testIngredientValuesCaptions();
+
+}  // namespace avistrel::core

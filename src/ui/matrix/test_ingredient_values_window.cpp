@@ -1,0 +1,121 @@
+// The test-ingredient values dialog.
+#include "ui/matrix/test_ingredient_values_window.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "platform/qt/captions.h"
+#include "platform/qt/grid_view.h"
+#include "platform/qt/qt_helpers.h"
+#include "ui/diets/grid_popup.h"
+
+namespace avistrel::ui {
+
+using platform::qs;
+
+TestIngredientValuesWindow::TestIngredientValuesWindow(core::Workspace& workspace,
+                                                       core::MainWindowAccess& mainWindow, QWidget* parent)
+    : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
+    setObjectName("Dialog1");
+    setWindowTitle("Ingredient Analysis - Save Results");
+    auto* layout = new QVBoxLayout(this);
+    AV_NAMED(Text1, QTextEdit);
+    Text1->setReadOnly(true);
+    Text1->setMaximumHeight(Text1->fontMetrics().lineSpacing() * 5);
+    layout->addWidget(Text1);
+    auto* boxes = new QHBoxLayout;
+    AV_NAMED(Text2, QLineEdit);
+    AV_NAMED(Text3, QLineEdit);
+    AV_NAMED(CommandSave, QPushButton);
+    boxes->addWidget(Text2, 2);
+    boxes->addWidget(Text3, 1);
+    boxes->addWidget(CommandSave);
+    layout->addLayout(boxes);
+    AV_NAMED(GridOneValue, platform::GridView);
+    GridOneValue->useSharedKeys(&workspace.clipboard());
+    layout->addWidget(GridOneValue, 1);
+    auto* buttons = new QHBoxLayout;
+    AV_NAMED(Command1, QPushButton);
+    AV_NAMED(Command2, QPushButton);
+    AV_NAMED(SaveExcel, QPushButton);
+    AV_NAMED(CancelButton, QPushButton);
+    for (QPushButton* b : {Command1, Command2, SaveExcel, CancelButton}) buttons->addWidget(b);
+    layout->addLayout(buttons);
+    captionMisses_ = platform::applyCaptions(*this, core::testIngredientValuesCaptions());
+
+    core::loadTestIngredientValues(workspace_.model(), workspace_.grids().Gridoutcome, dialog);
+    GridOneValue->setGrid(&dialog.GridOneValue);
+    // The right button opens the shared copy, clear and paste menu over the grid.
+    auto* PopupA = new GridPopup(workspace.clipboard(), this);
+    PopupA->setObjectName("PopupA");
+    PopupA->attach(GridOneValue, &dialog.GridOneValue);
+    showBoxes();
+
+    connect(CommandSave, &QPushButton::clicked, this, [this] { CommandSave_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(SaveExcel, &QPushButton::clicked, this, [this] { SaveExcel_Click(); });
+    connect(CancelButton, &QPushButton::clicked, this, [this] { close(); });
+    // The name typed shows at the head of the new ingredient's column at once.
+    connect(Text2, &QLineEdit::textEdited, this, [this](const QString& text) {
+        dialog.GridOneValue.setTextMatrix(0, 1, text.toStdString());
+        Command1->setEnabled(true);
+    });
+    Text2->installEventFilter(this);
+    Text3->installEventFilter(this);
+    resize(900, 560);
+}
+
+// A box still showing its prompt is emptied when the user clicks into it; the name box then lets
+// the new ingredient be added.
+bool TestIngredientValuesWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == Text2 && Text2->text() == core::kNewNamePrompt) {
+            Text2->clear();
+            Command1->setEnabled(true);
+        } else if (watched == Text3 && Text3->text() == core::kDosePrompt) {
+            Text3->clear();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+TestIngredientValuesWindow::~TestIngredientValuesWindow() { GridOneValue->setGrid(nullptr); }
+
+void TestIngredientValuesWindow::readBoxes() {
+    dialog.Text2 = Text2->text().toStdString();
+    dialog.Text3 = Text3->text().toStdString();
+}
+
+void TestIngredientValuesWindow::showBoxes() {
+    Text1->setPlainText(qs(dialog.Text1));
+    Text2->setText(qs(dialog.Text2));
+    Text3->setText(qs(dialog.Text3));
+    Command1->setEnabled(dialog.command1Enabled);
+}
+
+void TestIngredientValuesWindow::CommandSave_Click() {
+    readBoxes();
+    core::computeTestIngredient(workspace_.model(), dialog, workspace_.prompter());
+    showBoxes();
+}
+
+void TestIngredientValuesWindow::Command1_Click() {
+    readBoxes();
+    core::addNewTestIngredient(workspace_.model(), dialog, workspace_.prompter());
+}
+
+void TestIngredientValuesWindow::Command2_Click() {
+    core::addUpgradedIngredients(workspace_.model(), dialog, workspace_.prompter());
+}
+
+void TestIngredientValuesWindow::SaveExcel_Click() {
+    core::saveTestIngredientValues(workspace_.model(), dialog, mainWindow_.readForm().List1,
+                                   workspace_.prompter());
+}
+
+}  // namespace avistrel::ui

@@ -1,0 +1,196 @@
+// The test-ingredient values dialog: the values of a new test ingredient from the fitted diets, the
+// upgraded copies of the ingredients analysed, and both added to the matrix and kept by its file.
+#include "core/matrix/test_ingredient_values.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/data/language.h"
+#include "core/data/matrix_file.h"
+#include "core/data/number_text.h"
+#include "core/data/text_ids.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
+
+namespace avistrel::core {
+namespace {
+
+// A matrix of three ingredients and 17 nutrients, and a test of ingredients 2 and 3 over two
+// diets fed 1 and 3 kg whose energy the product raised by 40 and 20.
+struct Fixture {
+    std::unique_ptr<DataModel> mp = std::make_unique<DataModel>();
+    DataModel& m = *mp;
+    Grid outcome{"Gridoutcome", 50, 20, 1, 1};
+    TestIngredientValues d;
+    ScriptedPrompter prompter;
+
+    Fixture() {
+        m.IngCount = 3;
+        m.NutCount = 17;
+        m.DietCount = 2;
+        for (int i = 1; i <= 3; ++i) {
+            m.IngName(i) = std::string("Ing").append(std::to_string(i));
+            m.IngPrice(i) = 100 * i;
+            m.NutMatrix(1, i) = 100;
+            m.NutMatrix(2, i) = 3000;
+            for (int r = 3; r <= 17; ++r) m.NutMatrix(r, i) = r;
+        }
+        for (int r = 1; r <= 17; ++r) m.NutName(r) = std::string(1, 'N').append(std::to_string(r));
+        m.TestIngFlags(1) = 2;
+        m.TestIngFlags(2) = 3;
+        outcome.setTextMatrix(1, 1, "10");  // ingredient 2: +10 % energy, +5 % protein
+        outcome.setTextMatrix(1, 2, "5");
+        outcome.setTextMatrix(2, 1, "0");
+        outcome.setTextMatrix(2, 2, "0");
+        m.DietAmount(1) = 1;
+        m.DietAmount(2) = 3;
+        for (int k = 1; k <= 2; ++k)
+            for (int j = 1; j <= 14; ++j) m.EnzTestBase(k, j) = m.EnzTestNew(k, j) = 10 * j;
+        m.EnzTestNew(1, 1) += 40;
+        m.EnzTestNew(2, 1) += 20;
+        loadTestIngredientValues(m, outcome, d);
+    }
+    const Grid& grid() const { return d.GridOneValue; }
+};
+
+TEST(TestIngredientValues, LoadShowsAnUpgradedColumnPerTestedIngredient) {
+    Fixture f;
+    const Grid& g = f.grid();
+    EXPECT_EQ(g.textMatrix(0, 1), "New Single Ingredient");
+    EXPECT_EQ(g.textMatrix(1, 0), "Price");
+    EXPECT_EQ(g.textMatrix(5, 0), "N5");
+    EXPECT_EQ(g.textMatrix(0, 3), "New Ing2");
+    EXPECT_EQ(g.textMatrix(0, 4), "New Ing3");
+    EXPECT_EQ(g.textMatrix(0, 5), "");
+    EXPECT_EQ(TextToDouble(g.textMatrix(2, 3)), 3300);  // energy x 1.10
+    EXPECT_EQ(TextToDouble(g.textMatrix(4, 3)), 4.2);   // protein side x 1.05
+    EXPECT_EQ(TextToDouble(g.textMatrix(16, 3)), 16);   // beyond the amino acids: unchanged
+    EXPECT_EQ(TextToDouble(g.textMatrix(2, 4)), 3000);
+    EXPECT_EQ(f.d.Text3, kDosePrompt);
+    EXPECT_FALSE(f.d.command1Enabled);
+}
+
+TEST(TestIngredientValues, DoseTexts) {
+    const struct {
+        const char* typed;
+        const char* cleaned;
+        bool accepted;
+    } cases[] = {
+        {"0,5 %", "0.5", true}, {"0.5%", "0.5%", true}, {"%0.5", "%0.5", false},
+        {"0", "0", false},      {"-1", "-1", false},    {kDosePrompt, "Dose.", false},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        f.d.Text3 = c.typed;
+        if (!c.accepted) f.prompter.expectMessage("The Dose is not set above 0 %");
+        EXPECT_EQ(computeTestIngredient(f.m, f.d, f.prompter), c.accepted) << c.typed;
+        EXPECT_EQ(f.d.Text3, c.cleaned) << c.typed;
+        EXPECT_TRUE(f.prompter.done()) << c.typed;
+    }
+}
+
+// Energy: (40 x 1 + 20 x 3) / 4 kg / 0.005 = 5000 per unit of product; the others did not change.
+TEST(TestIngredientValues, NewIngredientValuesPerUnitOfDose) {
+    Fixture f;
+    f.d.Text2 = "Zyme";
+    f.d.Text3 = "0,5 %";
+    ASSERT_TRUE(computeTestIngredient(f.m, f.d, f.prompter));
+    EXPECT_EQ(TextToDouble(f.grid().textMatrix(2, 1)), 5000);
+    EXPECT_EQ(TextToDouble(f.grid().textMatrix(3, 1)), 0);
+    EXPECT_EQ(f.grid().textMatrix(0, 1), "Zyme");
+    EXPECT_EQ(f.grid().textMatrix(1, 2), "Dose 0.5 %");
+    EXPECT_TRUE(f.d.command1Enabled);
+
+    // Diets without amounts give no values rather than a division by 0.
+    Fixture none;
+    none.m.DietAmount(1) = none.m.DietAmount(2) = 0;
+    none.d.Text3 = "1";
+    none.prompter.expectMessage(langText(none.m, kTextNoDietAmounts));
+    EXPECT_FALSE(computeTestIngredient(none.m, none.d, none.prompter));
+    EXPECT_EQ(none.grid().textMatrix(2, 1), "");
+    EXPECT_TRUE(none.prompter.done());
+}
+
+// Both ways of adding reach the matrix and its file: written and read back, the new ingredients
+// are there with their values.
+TEST(TestIngredientValues, AddedIngredientsAreKeptByTheMatrixFile) {
+    Fixture f;
+    DataModel& m = f.m;
+    f.prompter.expectMessage("Calculate Matrix with Dose and Button Below");
+    EXPECT_FALSE(addNewTestIngredient(m, f.d, f.prompter));
+
+    f.d.Text2 = "Zyme";
+    f.d.Text3 = "0.5";
+    ASSERT_TRUE(computeTestIngredient(m, f.d, f.prompter));
+    f.d.GridOneValue.setTextMatrix(1, 1, "900");
+    m.IngRestrict(1, kMax, 4) = -1;  // left by an earlier, larger matrix
+    m.NutMatrix(16, 4) = 7;
+    f.prompter.expectYesNo("Do you want to Save Zyme to the Matrix as Ingredient # 4 ?", true);
+    ASSERT_TRUE(addNewTestIngredient(m, f.d, f.prompter));
+    EXPECT_EQ(m.IngCount, 4);
+    EXPECT_EQ(m.IngName(4), "Zyme");
+    EXPECT_EQ(m.IngPrice(4), 900);
+    EXPECT_EQ(m.NutMatrix(1, 4), 100);
+    EXPECT_EQ(m.NutMatrix(2, 4), 5000);
+    EXPECT_EQ(m.NutMatrix(16, 4), 0);
+    EXPECT_EQ(m.IngRestrict(1, kMax, 4), 0);
+
+    // Upgraded: ingredient 2 renamed and taken at half its upgrade, ingredient 3 skipped.
+    f.d.GridOneValue.setTextMatrix(1, 3, "250");
+    f.prompter.expectInput("Set the Name for Ingredient New Ing2", std::string("Ing2 Plus"))
+        .expectYesNo("Do you want to Save Ing2 Plus to the Matrix as Ingredient # 5 ?", true)
+        .expectInput(
+            "Do you want more conservative matrix value, enter a value here, in percent, otherwise it "
+            "will be 100 %",
+            std::string("50"))
+        .expectInput("Set the Name for Ingredient New Ing3", std::nullopt);
+    EXPECT_EQ(addUpgradedIngredients(m, f.d, f.prompter), 1);
+    EXPECT_TRUE(f.prompter.done()) << ::testing::PrintToString(f.prompter.problems());
+    EXPECT_EQ(m.IngCount, 5);
+    EXPECT_EQ(m.IngName(5), "Ing2 Plus");
+    EXPECT_EQ(m.IngPrice(5), 250);
+    EXPECT_EQ(m.NutMatrix(2, 5), 3150);  // halfway from 3000 to 3300
+    EXPECT_DOUBLE_EQ(m.NutMatrix(4, 5), 4.1);
+    EXPECT_EQ(f.grid().textMatrix(0, 3), "Ing2 Plus");
+
+    testing::TempFolder folder;
+    const auto file = folder.path() / "test.mat";
+    writeMatrixFile(file, m);
+    auto read = std::make_unique<DataModel>();
+    read->LocationFolder = folder.path().string() + "/";
+    read->MatFileName = "test.mat";
+    ASSERT_TRUE(LoadLP(*read).loaded);
+    ASSERT_EQ(read->IngCount, 5);
+    EXPECT_EQ(read->IngName(4), "Zyme");
+    EXPECT_EQ(read->IngName(5), "Ing2 Plus");
+    EXPECT_NEAR(read->NutMatrix(2, 4), 5000, 1e-6);
+    EXPECT_NEAR(read->NutMatrix(2, 5), 3150, 1e-6);
+}
+
+// No answer to the conservative share keeps the whole upgrade; an emptied header is skipped; a
+// full matrix takes no more.
+TEST(TestIngredientValues, UpgradeEdges) {
+    Fixture f;
+    f.d.GridOneValue.setTextMatrix(0, 4, "");
+    f.prompter.expectInput("Set the Name for Ingredient New Ing2", std::string("New Ing2"))
+        .expectYesNo("Do you want to Save New Ing2 to the Matrix as Ingredient # 4 ?", true)
+        .expectInput(
+            "Do you want more conservative matrix value, enter a value here, in percent, otherwise it "
+            "will be 100 %",
+            std::nullopt);
+    EXPECT_EQ(addUpgradedIngredients(f.m, f.d, f.prompter), 1);
+    EXPECT_EQ(f.m.NutMatrix(2, 4), 3300);
+
+    Fixture full;
+    full.m.IngCount = kMaxIng;
+    full.prompter.expectInput("Set the Name for Ingredient New Ing2", std::string("X"))
+        .expectYesNo("Do you want to Save X to the Matrix as Ingredient # 101 ?", true)
+        .expectMessage(langText(full.m, kTextMatrixFull));
+    EXPECT_EQ(addUpgradedIngredients(full.m, full.d, full.prompter), 0);
+    EXPECT_EQ(full.m.IngCount, kMaxIng);
+    EXPECT_TRUE(full.prompter.done()) << ::testing::PrintToString(full.prompter.problems());
+}
+
+}  // namespace
+}  // namespace avistrel::core

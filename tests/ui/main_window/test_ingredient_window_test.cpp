@@ -1,0 +1,158 @@
+// The ingredient-testing tab on the demo location through the main window's own handlers: the
+// formulas taken in, one ingredient ticked and fitted to the current flock, its outcome reviewed in
+// the test-ingredient values dialog and saved into the matrix as a new ingredient; and the dilution
+// study from the optimisation tab.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "core/data/language.h"
+#include "core/data/location_load.h"
+#include "core/data/number_text.h"
+#include "core/data/text_ids.h"
+#include "core/main_window/diet_row_optimisation.h"
+#include "core/main_window/program_folder.h"
+#include "platform/qt/grid_view.h"
+#include "support/memory_clipboard.h"
+#include "support/scripted_prompter.h"
+#include "ui/diets/diet_window.h"
+#include "ui/main_window/current_flock_commands.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/test_ingredient_commands.h"
+#include "ui/matrix/test_ingredient_values_window.h"
+
+namespace avistrel::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TestTab : ::testing::Test {
+    fs::path program;
+    core::ScriptedPrompter prompter;
+    core::MemoryClipboard clipboard;
+    core::Workspace workspace{prompter, clipboard};
+    DataModel& m = workspace.model();
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        program =
+            fs::temp_directory_path() / ("avistrel_ui_test_tab_" + std::to_string(getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(program);
+        core::seedProgramFolder(AVISTREL_DATA_DIR, program);
+        window = std::make_unique<MainWindow>(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
+        ASSERT_TRUE(window->startUp()) << ::testing::PrintToString(prompter.shown());
+        MainWindow& w = *window;
+        const int at = w.List1->findText("DemoFarm");
+        ASSERT_GE(at, 0);
+        w.List1->setCurrentIndex(at);
+        emit w.List1->activated(at);
+        if (m.IngCount == 0) {
+            ASSERT_TRUE(LoadLocation(m, "DemoFarm").ok);
+            w.textCurrLivewt->setText(QString::fromStdString(FormatSig4(m.FinalWeight)));
+            w.TextFlockSize->setText(QString::number(m.FlockSize));
+            w.textCurrDiet->setText(QString::number(m.DietCount));
+        }
+        w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+        w.Command15->click();
+        w.currentFlock->dietWindow()->Command4->click();
+        w.Command1->click();
+        ASSERT_EQ(m.LPErrorsByDiet(1), 0);
+    }
+    void TearDown() override {
+        window.reset();
+        fs::remove_all(program);
+    }
+    static void shot(QWidget& widget, const char* name) {
+        if (const char* folder = std::getenv("AVISTREL_SHOTS"))
+            widget.grab().save(QString::fromStdString((fs::path(folder) / name).string()));
+    }
+};
+
+TEST_F(TestTab, FitReviewAndSaveAsANewIngredient) {
+    MainWindow& w = *window;
+    const QString weight = w.textCurrLivewt->text(), feedGain = w.TextCurrFG->text(), age = w.Text6->text();
+    w.SSTab1->setCurrentIndex(core::kTestTab);
+    for (QPushButton* b : {w.Command19, w.CommandEnzTest, w.Command20}) EXPECT_TRUE(b->isEnabled());
+    w.Command19->click();
+    const core::Grid& ing = w.grids.GridEnzIngred;
+    ASSERT_GT(TextToDouble(ing.textMatrix(1, 0)), 0);
+    emit w.GridEnzIngred->cellClicked(1, core::kTestTickColumn);
+    ASSERT_TRUE(core::testRowTicked(ing, 1));
+    w.TextTestWt->setText(weight);
+    w.TextTestKvo->setText(feedGain);
+    w.TextTestAge->setText(age);
+    w.CommandEnzTest->click();
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+    EXPECT_EQ(w.testIngredient->state.fitted, 1);
+    EXPECT_EQ(w.grids.Gridoutcome.textMatrix(5, 0), "Best Fit");
+    EXPECT_FALSE(w.Command20->isHidden());
+    EXPECT_EQ(w.Command20->text(), "Review Outcome");
+    shot(w, "test_tab.png");
+
+    // A tick changed after the fit does not change what is reviewed.
+    emit w.GridEnzIngred->cellClicked(2, core::kTestTickColumn);
+    w.Command20->click();
+    TestIngredientValuesWindow* review = w.testIngredient->review();
+    ASSERT_NE(review, nullptr);
+    EXPECT_TRUE(review->captionMisses().empty()) << ::testing::PrintToString(review->captionMisses());
+    const int tested = static_cast<int>(TextToDouble(ing.textMatrix(1, 0)));
+    EXPECT_EQ(review->dialog.GridOneValue.textMatrix(0, 3), "New " + m.IngName(tested));
+    EXPECT_EQ(review->dialog.GridOneValue.textMatrix(0, 4), "");
+
+    // A click into a box still showing its prompt empties it.
+    QTest::mouseClick(review->Text3, Qt::LeftButton);
+    EXPECT_EQ(review->Text3->text(), "");
+    const int before = m.IngCount;
+    review->Text2->setText("Test Product");
+    review->Text3->setText("0,5 %");
+    review->CommandSave->click();
+    EXPECT_EQ(review->Text3->text(), "0.5");
+    EXPECT_TRUE(review->Command1->isEnabled());
+    prompter.expectYesNo(
+        "Do you want to Save Test Product to the Matrix as Ingredient # " + std::to_string(before + 1) + " ?",
+        true);
+    review->Command1->click();
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+    EXPECT_EQ(m.IngCount, before + 1);
+    EXPECT_EQ(m.IngName(before + 1), "Test Product");
+    review->resize(1000, 600);
+    shot(*review, "test_ingredient_values.png");
+}
+
+// "Diet Dilution": a number that is no ingredient is refused and nothing runs; a real one runs the
+// study, whose costs per bird before and after show in the status line.
+TEST_F(TestTab, DilutionStudyFromItsButton) {
+    MainWindow& w = *window;
+    w.SSTab1->setCurrentIndex(core::kOptimisationTab);
+    EXPECT_TRUE(w.cmdDilution->isEnabled());
+    const auto restrictions = m.NutRestrict;
+    prompter.expectInput(core::dilutionPrompt(m), std::string("500"));
+    prompter.expectMessage(langText(m, kTextTestIngredientUnknown));
+    w.cmdDilution->click();
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+    EXPECT_EQ(m.NutRestrict, restrictions);
+
+    prompter.expectInput(core::dilutionPrompt(m), std::string("1"));
+    w.cmdDilution->click();
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+    EXPECT_EQ(m.DilutionIng, 1);
+    EXPECT_TRUE(w.statusBar()->currentMessage().contains("->"))
+        << w.statusBar()->currentMessage().toStdString();
+    for (int k = 1; k <= m.DietCount; ++k)
+        for (int n = 1; n <= m.NutCount; ++n) EXPECT_EQ(m.NutRestrict(k, kMax, n), restrictions(k, kMax, n));
+}
+
+}  // namespace
+}  // namespace avistrel::ui
