@@ -13,6 +13,7 @@ struct FakeMainWindow : core::MainWindowAccess {
     core::CurrentFlockForm form;
     int broughtForward = 0;
     std::vector<std::string> statuses;
+    int dilutionNotices = -1;  // -1 never set, else 0 hidden or 1 shown
     core::CurrentFlockForm readForm() const override { return form; }
     void showForm(const core::CurrentFlockForm& f) override { form = f; }
     int currentTab() const override { return form.tab; }
@@ -21,6 +22,7 @@ struct FakeMainWindow : core::MainWindowAccess {
     void runCurrentCalc() override {}
     void showStatus(const std::string& text) override { statuses.push_back(text); }
     void bringForward() override { ++broughtForward; }
+    void showDilutionNotices(bool shown) override { dilutionNotices = shown ? 1 : 0; }
 };
 
 }  // namespace avistrel::testing

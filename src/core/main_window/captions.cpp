@@ -7,6 +7,7 @@ const std::vector<Caption>& languageCaptions() {
     using T = CaptionTarget;
     static const std::vector<Caption> captions = {
         // Menu entries
+        {"AAImpact", 623},
         {"AALimit", 232},
         {"About", 9},
         {"Ahelp", 206},

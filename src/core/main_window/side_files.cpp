@@ -8,6 +8,7 @@
 #include "core/data/text_file.h"
 #include "core/data/units.h"
 #include "core/model/thinning.h"
+#include "core/requirements/lysine_ratio.h"
 
 namespace avistrel::core {
 
@@ -42,16 +43,6 @@ SideFileProblems readSideFile(const fs::path& file, Read read) {
 
 std::string atLine(const SeqReader& in, const std::string& what) {
     return in.path().string() + ", line " + std::to_string(in.lineNumber()) + ": " + what;
-}
-
-// The number a range label ends with: "11-24" gives 24, ">52" gives 52; 0 when it ends otherwise.
-int trailingNumber(std::string_view label) {
-    std::size_t end = label.size();
-    while (end > 0 && (label[end - 1] == ' ' || label[end - 1] == '\t')) --end;
-    std::size_t start = end;
-    while (start > 0 && label[start - 1] >= '0' && label[start - 1] <= '9') --start;
-    if (start == end || end - start > 9) return 0;
-    return std::stoi(std::string(label.substr(start, end - start)));
 }
 
 }  // namespace
@@ -126,18 +117,32 @@ SideFileProblems dilutin(DataModel& m) {
     int ingredient = 0;
     auto dilution = m.Dilution;
     bool read = false;
-    SideFileProblems problems =
-        readSideFile(sideFile(m, ".dil"), [&](SeqReader& in, SideFileProblems& notes) {
-            in.readField();
-            const long ing = in.readInteger();
-            if (ing < 0 || ing > m.IngCount)
-                notes.push_back(atLine(in, "ingredient " + std::to_string(ing) + " is not in the matrix"));
-            else
-                ingredient = static_cast<int>(ing);
-            for (int d = 1; d <= kMaxDiet; ++d)
-                for (int c = 0; c <= 2; ++c) dilution(d, c) = in.readNumber();
-            read = true;
-        });
+    // Earlier versions wrote the file under the location's name without its blanks.
+    fs::path file = sideFile(m, ".dil");
+    if (file.empty()) {
+        std::string compact = m.LocationName;
+        RemoveBlanks(compact);
+        file = FileExists(fs::path(m.LocationFolder) / (compact + ".dil"))
+                   ? findFileCaseInsensitive(fs::path(m.LocationFolder), compact + ".dil")
+                   : fs::path();
+    }
+    SideFileProblems problems = readSideFile(file, [&](SeqReader& in, SideFileProblems& notes) {
+        // The label is a language text and may itself hold a comma: the number follows the last.
+        const std::string first = in.readLine();
+        const std::size_t comma = first.rfind(',');
+        if (comma == std::string::npos) in.fail("the first line holds no ingredient number");
+        const std::optional<long> parsed =
+            wholeNumberIn(fileNumber(first.substr(comma + 1), in.path(), in.lineNumber()), -32768, 32767);
+        if (!parsed) in.fail("the ingredient number is not a whole number");
+        const long ing = *parsed;
+        if (ing < 0 || ing > m.IngCount)
+            notes.push_back(atLine(in, "ingredient " + std::to_string(ing) + " is not in the matrix"));
+        else
+            ingredient = static_cast<int>(ing);
+        for (int d = 1; d <= kMaxDiet; ++d)
+            for (int c = 0; c <= 2; ++c) dilution(d, c) = in.readNumber();
+        read = true;
+    });
     if (read) {
         m.DilutionIng = ingredient;
         m.Dilution = dilution;
@@ -171,9 +176,14 @@ SideFileProblems ReadLysineRatio(DataModel& m, const fs::path& file) {
     bool read = false;
     SideFileProblems problems = readSideFile(file, [&](SeqReader& in, SideFileProblems& notes) {
         for (int s = 1; !in.eof(); ++s) {
+            // Empty lines and notes ("#" first) stand before a set's name.
+            const auto isNote = [](const std::string& line) {
+                const std::size_t first = line.find_first_not_of(" \t");
+                return first == std::string::npos || line[first] == '#';
+            };
             std::string name;
-            while (!in.eof() && TrimTrailingBlanks(name).empty()) name = in.readLine();
-            if (TrimTrailingBlanks(name).empty()) break;
+            while (!in.eof() && isNote(name)) name = in.readLine();
+            if (isNote(name)) break;
             if (s > names.upper()) {
                 notes.push_back(
                     atLine(in, "only the first " + std::to_string(names.upper()) + " ratio sets are read"));
@@ -187,7 +197,7 @@ SideFileProblems ReadLysineRatio(DataModel& m, const fs::path& file) {
             labels(s, 0) = std::to_string(ranges);
             for (int c = 1; c <= ranges; ++c) {
                 labels(s, c) = in.readField();
-                cols(s, c) = trailingNumber(labels(s, c));
+                cols(s, c) = ratioLabelLastAge(labels(s, c));
             }
             for (int c = 1; c <= ranges; ++c) {
                 for (int a = 1; a <= 12; ++a) {

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "core/data/data_model.h"
+#include "core/requirements/lysine_ratio.h"
 
 namespace avistrel::core {
 
-inline constexpr const char* kLysineRatioFileName = "LysineRatio.txt";
+inline constexpr const char* kLysineRatioFileName = kRatioFileName;
 
 // Each reader looks for LocationFolder + LocationName + its ending. A missing file is no fault: the
 // tables keep what they held after the reader's own clearing. A file that ends early or holds a
@@ -32,8 +33,9 @@ SideFileProblems DensityIn(DataModel& m);
 // outside the table's seven thinnings is cut to seven and reported. Then THINSPLIT.
 SideFileProblems thinin(DataModel& m);
 
-// ".dil": DilutionOn := false (loading a location always leaves farm dilution off); then a label, the
-// diluting ingredient and five rows of three values into Dilution. An ingredient number outside
+// ".dil" (or, from earlier versions, the location's name without its blanks and ".dil"): DilutionOn :=
+// false (loading a location always leaves farm dilution off); then a label, the diluting ingredient
+// after the line's last comma and five rows of three values into Dilution. An ingredient number outside
 // the matrix is reported and taken as none.
 SideFileProblems dilutin(DataModel& m);
 
@@ -41,10 +43,10 @@ SideFileProblems dilutin(DataModel& m);
 SideFileProblems readvalues(DataModel& m);
 
 // The lysine-ratio sets of the program folder's ratio file: per set its name (a whole line; empty
-// lines between sets are skipped), the number of age ranges (1 to 5), the range labels, whose
-// trailing number is the range's last age, and per range twelve lines whose third field is the
-// ratio of that amino acid to lysine. At most ten sets are held; a missing file, or one that does not
-// read whole, changes nothing.
+// lines and notes, lines whose first character is "#", between sets are skipped), the number of age ranges (1
+// to 5), the range labels, whose trailing number is the range's last age, and per range twelve lines whose
+// third field is the ratio of that amino acid to lysine. At most ten sets are held; a missing file, or one
+// that does not read whole, changes nothing.
 SideFileProblems ReadLysineRatio(DataModel& m, const std::filesystem::path& file);
 
 }  // namespace avistrel::core

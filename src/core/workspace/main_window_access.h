@@ -55,6 +55,8 @@ class MainWindowAccess {
     virtual void showUnitsWindow(bool importedLocation) { (void)importedLocation; }
     // The caption of the feed-to-gain target box ("Set Kestovarn"), which names the target set.
     virtual void showFeedGainCaption(const std::string& caption) { (void)caption; }
+    // The three "Feed Dilution is On" notices of the calibration, current-flock and optimisation tabs.
+    virtual void showDilutionNotices(bool shown) { (void)shown; }
     // Shows the main window and brings it in front of the other windows (a dialog done with its
     // work hands the user back to it).
     virtual void bringForward() {}

@@ -33,6 +33,7 @@ namespace avistrel::ui {
 
 class BoxCommands;
 class DietsCommands;
+class RequirementsCommands;
 class CalibrationCommands;
 class LocationCommands;
 class MenuCommands;
@@ -80,6 +81,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     void showBreedType(const std::string& caption) override;
     void showUnitsWindow(bool importedLocation) override;
     void showFeedGainCaption(const std::string& caption) override;
+    void showDilutionNotices(bool shown) override;
     void bringForward() override;
 
     // The load step: core::startProgram, with this window's steps at their places. False when the
@@ -118,6 +120,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     // The diet and restriction windows: the nutrient and ingredient limits, the enzyme top-off, the
     // shadow prices, the ingredient list and the breakdowns.
     DietsCommands* dietsCommands = nullptr;
+    RequirementsCommands* requirementsCommands = nullptr;
     // The report, run comparison and About windows.
     ReportCommands* reportCommands = nullptr;
 
@@ -229,10 +232,10 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
             *OpenRestrict = nullptr, *MatCopy = nullptr, *EnAAPr = nullptr, *MillHaul = nullptr,
             *ChickCost = nullptr, *SetWithdrawal = nullptr, *PricedeBird = nullptr, *AAIgnore = nullptr,
             *CarcValue = nullptr, *PlotRange = nullptr, *SeeRatio = nullptr, *SetRatio = nullptr,
-            *CarcWt = nullptr, *Daily1 = nullptr, *AALimit = nullptr, *farmdist = nullptr,
-            *SplitThin = nullptr, *FlockDensity = nullptr, *DietDilution = nullptr, *LeastCost = nullptr,
-            *PDFREAD = nullptr, *EnglishChoice = nullptr, *PortChoice = nullptr, *ImportOFM = nullptr,
-            *EnzUse = nullptr, *HelpClk = nullptr, *About = nullptr;
+            *CarcWt = nullptr, *Daily1 = nullptr, *AALimit = nullptr, *AAImpact = nullptr,
+            *farmdist = nullptr, *SplitThin = nullptr, *FlockDensity = nullptr, *DietDilution = nullptr,
+            *LeastCost = nullptr, *PDFREAD = nullptr, *EnglishChoice = nullptr, *PortChoice = nullptr,
+            *ImportOFM = nullptr, *EnzUse = nullptr, *HelpClk = nullptr, *About = nullptr;
     // The guidance page open, if any.
     HelpWindow* helpWindow() const;
 

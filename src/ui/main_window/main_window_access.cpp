@@ -119,6 +119,10 @@ void MainWindow::showEnzymeTopOff(const std::optional<std::string>& notice,
 
 void MainWindow::showStatus(const std::string& text) { statusBar()->showMessage(qs(text), 5000); }
 
+void MainWindow::showDilutionNotices(bool shown) {
+    for (QLabel* notice : {LabelCalibDilut, LabelDilution, LabelDiluteOpt}) notice->setVisible(shown);
+}
+
 void MainWindow::showThinningNotices(bool shown) {
     for (QLabel* notice : {LblOptThin, LblOptThin1, LabelThin, LabelCalibTHIN}) notice->setVisible(shown);
 }

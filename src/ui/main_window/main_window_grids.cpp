@@ -23,6 +23,7 @@
 #include "ui/diets/diets_commands.h"
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/main_window.h"
+#include "ui/requirements/requirements_commands.h"
 
 namespace avistrel::ui {
 
@@ -180,6 +181,7 @@ void MainWindow::onCurrFeedKey(int key, int shift) {
                 core::WriteXminFile(model_);
                 if (core::currFeedKey(key, shift) == core::CurrFeedKey::WriteXminWithMessage)
                     prompter().message("Created XMIN.TXT");
+                requirementsCommands->showNeeds();
             } catch (const FileError& e) {
                 prompter().message(e.what());
             }

@@ -52,6 +52,7 @@ void MainWindow::buildMenus() {
     menu(Daily, "Daily", "Daily");
     item(Daily1, "Daily1", "Daily Weights and Intakes", Daily);
     item(AALimit, "AALimit", "Limiting AA by day", Daily);
+    item(AAImpact, "AAImpact", "Amino Acid Impacts", Daily);
     item(farmdist, "farmdist", "Show Farm Distribution", Daily);
     menu(FlockSplit, "FlockSplit", "Flock Definition");
     item(SplitThin, "SplitThin", "Splitting and Thinning", FlockSplit);

@@ -1,15 +1,37 @@
-// The main window's commands that open the requirement dialogs.
+// The main window's commands that open the requirement windows.
 #include "ui/requirements/requirements_commands.h"
 
 #include <QAction>
 
+#include "core/data/language.h"
+#include "core/data/number_text.h"
+#include "core/data/text_ids.h"
+#include "core/main_window/diet_grid.h"
+#include "core/requirements/amino_needs.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/main_window.h"
+#include "ui/requirements/amino_ignore_window.h"
+#include "ui/requirements/amino_impact_window.h"
+#include "ui/requirements/amino_needs_window.h"
+#include "ui/requirements/dilution_window.h"
+#include "ui/requirements/ratio_windows.h"
 
 namespace avistrel::ui {
 
 RequirementsCommands::RequirementsCommands(core::Workspace& workspace, MainWindow& window)
     : QObject(&window), workspace_(workspace), window_(window) {
+    const std::pair<QAction*, void (RequirementsCommands::*)()> items[] = {
+        {window.AAIgnore, &RequirementsCommands::AAIgnore_Click},
+        {window.SeeRatio, &RequirementsCommands::SeeRatio_Click},
+        {window.SetRatio, &RequirementsCommands::SetRatio_Click},
+        {window.DietDilution, &RequirementsCommands::DietDilution_Click},
+        {window.AALimit, &RequirementsCommands::AALimit_Click},
+        {window.AAImpact, &RequirementsCommands::AAImpact_Click},
+    };
+    for (auto [action, handler] : items) {
+        platform::markAvailable(action);
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    }
     setObjectName("RequirementsCommands");
     platform::markAvailable(window.EnAAPr);
     connect(window.EnAAPr, &QAction::triggered, this, [this] { openUnitsWindow(); });
@@ -21,6 +43,54 @@ UnitsWindow& RequirementsCommands::openUnitsWindow(bool importedLocation) {
     units_->setAttribute(Qt::WA_DeleteOnClose);
     units_->show();
     return *units_;
+}
+
+template <typename Window, typename... Args>
+Window* RequirementsCommands::open(Args&... args) {
+    auto* w = new Window(workspace_, args..., &window_);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    return w;
+}
+
+void RequirementsCommands::AAIgnore_Click() { open<AminoIgnoreWindow>(); }
+
+void RequirementsCommands::SeeRatio_Click() {
+    open<LysineRatioWindow>();
+    core::checkgrid(workspace_.grids().GridCurrFeed, workspace_.model(), window_.GridBaseline);
+}
+
+void RequirementsCommands::SetRatio_Click() { open<AARatioWindow>(); }
+
+void RequirementsCommands::DietDilution_Click() {
+    core::MainWindowAccess& access = window_;
+    open<DilutionWindow>(access);
+}
+
+void RequirementsCommands::AALimit_Click() {
+    if (!core::limitingAAAvailable(window_.readForm().Text8)) {
+        workspace_.prompter().message(langText(workspace_.model(), kTextLimitingAANeedsRun));
+        return;
+    }
+    core::MainWindowAccess& access = window_;
+    open<LimitingAAWindow>(access);
+}
+
+void RequirementsCommands::AAImpact_Click() {
+    // Without a live weight reached there is nothing to study, and no window to show.
+    if (TextToDouble(window_.readForm().textCurrLivewt) == 0) {
+        workspace_.prompter().message("Run Current Calc first");
+        return;
+    }
+    core::MainWindowAccess& access = window_;
+    open<AminoImpactWindow>(access);
+}
+
+void RequirementsCommands::showNeeds() {
+    const DataModel& m = workspace_.model();
+    if (m.AANeeds(kMales, 1, 0) == 0 && m.AANeeds(kFemales, 1, 0) == 0) return;
+    core::MainWindowAccess& access = window_;
+    open<AANeedsWindow>(access);
 }
 
 }  // namespace avistrel::ui

@@ -1,5 +1,6 @@
-// The main window's commands that open the requirement dialogs: the units, breeds and amino-acid
-// basis dialog.
+// The main window's commands that open the requirement windows: the units, breeds and amino-acid
+// basis dialog, amino acids not tracked, the lysine-ratio sets, farm dilution, the daily amino-acid
+// needs, the limiting amino acid by day and the amino-acid impact study.
 #pragma once
 
 #include <QObject>
@@ -22,8 +23,21 @@ class RequirementsCommands : public QObject {
     // the database import (importedLocation): the units dialog, one at a time (an open one closes).
     UnitsWindow& openUnitsWindow(bool importedLocation = false);
     UnitsWindow* unitsWindow() const { return units_; }
+    void AAIgnore_Click();
+    void SeeRatio_Click();
+    void SetRatio_Click();
+    void DietDilution_Click();
+    // Needs a cost per bird from Current Calc; says so otherwise.
+    void AALimit_Click();
+    // The amino-acid impact study on the last Current Calc's diets.
+    void AAImpact_Click();
+    // The daily needs of the last growth run, when it recorded them.
+    void showNeeds();
 
   private:
+    template <typename Window, typename... Args>
+    Window* open(Args&... args);
+
     core::Workspace& workspace_;
     MainWindow& window_;
     QPointer<UnitsWindow> units_;

@@ -1,0 +1,127 @@
+// Farm-level feed dilution and the location's ".dil" file.
+#include "core/requirements/dilution.h"
+
+#include "core/data/language.h"
+#include "core/data/location_paths.h"
+#include "core/data/number_text.h"
+#include "core/data/seq_file.h"
+#include "core/data/text_file.h"
+#include "core/data/text_ids.h"
+
+namespace avistrel::core {
+
+std::filesystem::path dilFile(const DataModel& m) { return locationFile(m, m.LocationName + ".dil"); }
+
+void DilutionLoad(const DataModel& m, DilutionDialog& d) {
+    d.Combo1.assign(1, "Select an Ingredient");
+    for (int i = 1; i <= m.IngCount; ++i) d.Combo1.push_back(m.IngName(i));
+    Grid& g = d.GridDilution;
+    g.setColWidth(0, 800);
+    g.setColWidth(1, 1020);
+    g.setColWidth(2, 1020);
+    g.setRowHeight(0, 600);
+    d.Option1 = m.DilutionOn;
+    for (int r = 1; r <= kMaxDiet; ++r) g.setTextMatrix(r, 0, langText(m, kTextDietLead) + std::to_string(r));
+    for (int r = 1; r <= m.DietCount && r <= kMaxDiet; ++r) {
+        g.setTextMatrix(r, 1, FormatSig4(m.Dilution(r, 1)));
+        g.setTextMatrix(r, 2, FormatSig4(m.Dilution(r, 2)));
+        g.setTextMatrix(r, 3, FormatSig4(m.Dilution(r, 0)));
+    }
+    g.setTextMatrix(0, 1, langText(m, kTextInitialDose));
+    g.setTextMatrix(0, 2, langText(m, kTextDailyIncrease));
+    g.setTextMatrix(0, 3, langText(m, kTextMaximumRate));
+    const int ing = m.DilutionIng >= 0 && m.DilutionIng <= m.IngCount ? m.DilutionIng : 0;
+    DilutionCombo1Click(d, ing);
+}
+
+std::string fnSortText(std::string s) {
+    if (!s.empty() && static_cast<unsigned char>(s.back()) > '9') s = "0";
+    return s;
+}
+
+void DilutionCombo1Click(DilutionDialog& d, int position) {
+    d.listIndex = position;
+    d.Text1 = std::to_string(position);
+}
+
+void DilutionText1Change(DataModel& m, DilutionDialog& d, std::string text) {
+    if (text.empty()) return;
+    if (text == " ") text = "0";
+    d.Text1 = text;
+    // The leading whole number chooses; one outside the list ("-", 999) chooses none.
+    const std::optional<int> n = TextToInteger(fnSortText(text));
+    const int ing = n && *n >= 0 && *n <= m.IngCount ? *n : 0;
+    d.listIndex = ing;
+    m.DilutionIng = ing;
+}
+
+void DilutionOption(DataModel& m, DilutionDialog& d, bool on) {
+    d.Option1 = on;
+    m.DilutionOn = on;
+}
+
+void writeDilutionFile(const DataModel& m) {
+    SeqWriter out;
+    out.text(langText(m, kTextDilution) + " Info, ").integer(m.DilutionIng).endLine();
+    for (int d = 1; d <= kMaxDiet; ++d)
+        out.number(m.Dilution(d, 0))
+            .tab()
+            .text(FormatSig4(m.Dilution(d, 1)))
+            .tab()
+            .text(FormatSig4(m.Dilution(d, 2)))
+            .endLine();
+    out.save(dilFile(m));
+}
+
+DilutionApplied DilutionApply(DataModel& m, const DilutionDialog& d, Prompter& prompter) {
+    const Grid& g = d.GridDilution;
+    for (int r = 1; r <= m.DietCount && r <= kMaxDiet; ++r) {
+        m.Dilution(r, 1) = TextToDouble(g.textMatrix(r, 1));
+        m.Dilution(r, 2) = TextToDouble(g.textMatrix(r, 2));
+        m.Dilution(r, 0) = TextToDouble(g.textMatrix(r, 3));
+    }
+    const std::optional<int> n = TextToInteger(fnSortText(d.Text1));
+    m.DilutionIng = n && *n >= 0 && *n <= m.IngCount ? *n : 0;
+    if (d.Option1) m.DilutionOn = true;
+    if (m.DilutionOn && m.DilutionIng == 0) {
+        prompter.message("Need to put the Ingredient No.");
+        return DilutionApplied::NeedIngredient;
+    }
+    try {
+        writeDilutionFile(m);
+    } catch (const FileError& e) {
+        prompter.message(e.what());
+        return DilutionApplied::NotWritten;
+    }
+    return DilutionApplied::Saved;
+}
+
+const std::vector<FixedCaption>& dilutionCaptions() {
+    static const std::vector<FixedCaption> captions{
+        {"Option1", "Dilution is On"},
+        {"Option2", "Dilution is Off"},
+        {"Label2", "Dilution is On"},
+        {"Label3", "Diluting Ingredient No."},
+        {"Label4", "All of the Ingredient is expected to be added at the farm."},
+        {"Label5", "Wt. of Ing. added per 100 units of blended feed, not a true percent"},
+        {"Command1", "Save and Close"},
+    };
+    return captions;
+}
+
+std::string dilutionHelpText() {
+    return "Dilution is used at the farm level and the ingredient used for dilution is not considered to "
+           "have a "
+           "milling and shipping cost. "
+           "   If you are going to increase the amount of the ingredient at the farm, the ingredient "
+           "appearance in the formulation is not added.  Indicate the initial rate to be added at the farm "
+           "(which is often zero) and then the rate of increase, as percent of diet."
+           "The amount will be increase EACH DAY by this percentage.  You can have a negative rate to "
+           "decrease the on-farm addition.  If you expect to decrease the addition, some amount of the "
+           "ingredient MUST be added at the farm on the first day of feeding."
+           "Enter the amount of initial dose as percent of feed and then then negative rate of decrease."
+           "\n"
+           "Set a maximum addition rate if there is a level of dilution that you do not want to go beyond.";
+}
+
+}  // namespace avistrel::core

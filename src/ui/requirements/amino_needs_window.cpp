@@ -1,0 +1,113 @@
+// The daily amino-acid needs window and the limiting-amino-acid-by-day window.
+#include "ui/requirements/amino_needs_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/data/number_text.h"
+#include "core/grid/grid_commands.h"
+#include "platform/qt/captions.h"
+#include "platform/qt/qt_helpers.h"
+
+namespace avistrel::ui {
+
+using platform::qs;
+
+AANeedsWindow::AANeedsWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow, QWidget* parent)
+    : QWidget(parent, Qt::Window) {
+    setObjectName("frmAANeeds");
+    setWindowTitle("Calculated Amino Acid Minimums");
+    core::AANeedsLoad(workspace.model(), workspace.grids().GridCurrFeed,
+                      TextToDouble(mainWindow.readForm().Text6), view);
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    AV_NAMED(Label1, QLabel);
+    AV_NAMED(Combo1, QComboBox);
+    Combo1->addItems({"Males", "Females"});
+    Combo1->setCurrentIndex(view.Combo1);
+    top->addWidget(Label1);
+    top->addWidget(Combo1);
+    top->addStretch();
+    layout->addLayout(top);
+    AV_NAMED(GridMales, platform::GridView);
+    AV_NAMED(GridFemales, platform::GridView);
+    GridMales->setGrid(&view.GridMales);
+    GridFemales->setGrid(&view.GridFemales);
+    for (platform::GridView* g : {GridMales, GridFemales}) {
+        g->useSharedKeys(&workspace.clipboard());
+        layout->addWidget(g, 1);
+    }
+    AV_NAMED(Label2, QLabel);
+    Label2->setText(qs(view.Label2));
+    layout->addWidget(Label2);
+    captionMisses_ = platform::applyCaptions(*this, core::aaNeedsCaptions());
+    Combo1_Click(view.Combo1);
+    resize(std::min(GridMales->columnsWidth() + 60, 1200), 640);
+    connect(Combo1, &QComboBox::activated, this, [this](int position) { Combo1_Click(position); });
+}
+
+AANeedsWindow::~AANeedsWindow() {
+    GridMales->setGrid(nullptr);
+    GridFemales->setGrid(nullptr);
+}
+
+void AANeedsWindow::Combo1_Click(int position) {
+    GridMales->setVisible(position == 0);
+    GridFemales->setVisible(position != 0);
+}
+
+LimitingAAWindow::LimitingAAWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow,
+                                   QWidget* parent)
+    : QDialog(parent) {
+    setObjectName("frmDialog1");
+    setWindowTitle("Amino Acid Values");
+    core::LimitingAALoad(workspace.model(), TextToDouble(mainWindow.readForm().Text6), grid);
+    auto* layout = new QVBoxLayout(this);
+    AV_NAMED(Text1, QPlainTextEdit);
+    Text1->setReadOnly(true);
+    Text1->setPlainText(qs(core::limitingAAExplanation()));
+    Text1->setMaximumHeight(80);
+    layout->addWidget(Text1);
+    AV_NAMED(GridAA, platform::GridView);
+    GridAA->setGrid(&grid);
+    GridAA->useSharedKeys(&workspace.clipboard());
+    layout->addWidget(GridAA, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    AV_NAMED(OKButton, QPushButton, "OK");
+    AV_NAMED(CancelButton, QPushButton, "Cancel");
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
+    layout->addLayout(buttons);
+    Popup1 = new QMenu(this);
+    Popup1->setObjectName("Popup1");
+    CopyHot = Popup1->addAction("Copy Highlighted Cells");
+    CopyAll = Popup1->addAction("Copy All");
+    Clear = Popup1->addAction("Clear Highlighted Cells");
+    Paste = Popup1->addAction("Paste");
+    core::Clipboard& clipboard = workspace.clipboard();
+    connect(CopyHot, &QAction::triggered, this,
+            [this, &clipboard] { core::CopyGridToClipboard(grid, core::selectedBlock(grid), clipboard); });
+    connect(CopyAll, &QAction::triggered, this,
+            [this, &clipboard] { core::copyAllToClipboard(grid, clipboard); });
+    connect(Clear, &QAction::triggered, this, [this] { core::ClearGridSelection(grid); });
+    connect(Paste, &QAction::triggered, this,
+            [this, &clipboard] { core::PasteClipboardToGrid(grid, 86, core::kCtrlKey, clipboard); });
+    connect(GridAA, &platform::GridView::mouseDown, this, [this](int button, int, int, int) {
+        if (button == 2) Popup1->popup(QCursor::pos());
+    });
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
+    resize(std::max(GridAA->columnsWidth() + 60, 420), 310 * 96 / 72 + 150);
+}
+
+LimitingAAWindow::~LimitingAAWindow() { GridAA->setGrid(nullptr); }
+
+}  // namespace avistrel::ui

@@ -1,0 +1,133 @@
+// The farm-level feed dilution window.
+#include "ui/requirements/dilution_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCursor>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "core/grid/grid_commands.h"
+#include "platform/qt/captions.h"
+#include "platform/qt/qt_helpers.h"
+
+namespace avistrel::ui {
+
+using platform::qs;
+
+DilutionWindow::DilutionWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
+    setObjectName("frmDilution");
+    setWindowTitle("Diet Dilution");
+    auto* layout = new QGridLayout(this);
+    AV_NAMED(Combo1, QComboBox);
+    AV_NAMED(Label3, QLabel);
+    AV_NAMED(Text1, QLineEdit);
+    Text1->setMaximumWidth(80);
+    AV_NAMED(Option1, QRadioButton);
+    AV_NAMED(Option2, QRadioButton);
+    AV_NAMED(Label2, QLabel);
+    Label2->setStyleSheet("color: red; font-weight: bold");
+    AV_NAMED(GridDilution, platform::GridView);
+    AV_NAMED(Label4, QLabel);
+    AV_NAMED(Label5, QLabel);
+    AV_NAMED(Label1, QLabel);
+    AV_NAMED(Command1, QPushButton);
+    for (QLabel* l : {Label1, Label4, Label5}) l->setWordWrap(true);
+    layout->addWidget(Combo1, 0, 0, 1, 2);
+    layout->addWidget(Label3, 1, 0);
+    layout->addWidget(Text1, 1, 1);
+    layout->addWidget(Option1, 2, 0);
+    layout->addWidget(Option2, 2, 1);
+    layout->addWidget(Label2, 3, 0, 1, 2);
+    layout->addWidget(GridDilution, 4, 0, 1, 2);
+    layout->addWidget(Label5, 5, 0, 1, 2);
+    layout->addWidget(Label4, 6, 0, 1, 2);
+    layout->addWidget(Label1, 0, 2, 7, 1);
+    layout->addWidget(Command1, 7, 2, Qt::AlignRight);
+    layout->setColumnStretch(2, 1);
+
+    filling_ = true;
+    core::DilutionLoad(workspace_.model(), dialog);
+    for (const std::string& item : dialog.Combo1) Combo1->addItem(qs(item));
+    Combo1->setCurrentIndex(dialog.listIndex);
+    Text1->setText(qs(dialog.Text1));
+    filling_ = false;
+    dialog.GridDilution.setEditable(true);
+    GridDilution->setGrid(&dialog.GridDilution);
+    GridDilution->useSharedKeys(&workspace_.clipboard());
+    GridDilution->setMinimumSize(GridDilution->columnsWidth() + 40, 200);
+    Label1->setText(qs(core::dilutionHelpText()));
+    captionMisses_ = platform::applyCaptions(*this, core::dilutionCaptions());
+    showOption();
+
+    Popup1 = new QMenu(this);
+    Popup1->setObjectName("Popup1");
+    CopyHot = Popup1->addAction("Copy Highlighted Cells");
+    CopyAll = Popup1->addAction("Copy All");
+    Clear = Popup1->addAction("Clear Highlighted Cells");
+    Paste = Popup1->addAction("Paste");
+    core::Grid& grid = dialog.GridDilution;
+    core::Clipboard& clipboard = workspace_.clipboard();
+    connect(CopyHot, &QAction::triggered, this,
+            [&grid, &clipboard] { core::CopyGridToClipboard(grid, core::selectedBlock(grid), clipboard); });
+    connect(CopyAll, &QAction::triggered, this,
+            [&grid, &clipboard] { core::copyAllToClipboard(grid, clipboard); });
+    connect(Clear, &QAction::triggered, this, [&grid] { core::ClearGridSelection(grid); });
+    connect(Paste, &QAction::triggered, this,
+            [&grid, &clipboard] { core::PasteClipboardToGrid(grid, 86, core::kCtrlKey, clipboard); });
+    connect(GridDilution, &platform::GridView::mouseDown, this, [this](int button, int, int, int) {
+        if (button == 2) Popup1->popup(QCursor::pos());
+    });
+    connect(Combo1, &QComboBox::activated, this, [this](int position) { Combo1_Click(position); });
+    connect(Text1, &QLineEdit::textEdited, this, [this](const QString& text) { Text1_Change(text); });
+    connect(Option1, &QRadioButton::clicked, this, [this] { Option_Click(true); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { Option_Click(false); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    resize(900, 480);
+}
+
+DilutionWindow::~DilutionWindow() { GridDilution->setGrid(nullptr); }
+
+void DilutionWindow::showOption() {
+    const QSignalBlocker quiet1(Option1), quiet2(Option2);
+    Option1->setChecked(dialog.Option1);
+    Option2->setChecked(!dialog.Option1);
+    Label2->setVisible(dialog.Option1);
+}
+
+void DilutionWindow::Combo1_Click(int position) {
+    core::DilutionCombo1Click(dialog, position);
+    Text1_Change(qs(dialog.Text1));
+}
+
+void DilutionWindow::Text1_Change(const QString& text) {
+    if (filling_) return;
+    core::DilutionText1Change(workspace_.model(), dialog, text.toStdString());
+    const QSignalBlocker quiet(Combo1);
+    Combo1->setCurrentIndex(dialog.listIndex);
+    if (Text1->text() != text) Text1->setText(text);
+}
+
+void DilutionWindow::Option_Click(bool on) {
+    core::DilutionOption(workspace_.model(), dialog, on);
+    showOption();
+    mainWindow_.showDilutionNotices(on);
+}
+
+void DilutionWindow::Command1_Click() {
+    dialog.Text1 = Text1->text().toStdString();
+    if (core::DilutionApply(workspace_.model(), dialog, workspace_.prompter()) !=
+        core::DilutionApplied::Saved)
+        return;
+    mainWindow_.showDilutionNotices(workspace_.model().DilutionOn);
+    close();
+}
+
+}  // namespace avistrel::ui

@@ -1,0 +1,165 @@
+// The two lysine-ratio windows.
+#include "ui/requirements/ratio_windows.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCursor>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "core/data/text_file.h"
+#include "core/grid/grid_commands.h"
+#include "platform/qt/captions.h"
+#include "platform/qt/qt_helpers.h"
+
+namespace avistrel::ui {
+
+using platform::qs;
+
+RatioWindowBase::RatioWindowBase(core::Workspace& workspace, QWidget* parent)
+    : QWidget(parent, Qt::Window), workspace_(workspace) {
+    AV_NAMED(Combo1, QComboBox);
+    Combo1->setPlaceholderText("Select Lysine Ratio Source");
+    AV_NAMED(GridAA, platform::GridView);
+    AV_NAMED(Grid2, platform::GridView);
+    AV_NAMED(Command1, QPushButton);
+    AV_NAMED(Label1, QLabel);
+    AV_NAMED(Label2, QLabel);
+    AV_NAMED(Label3, QLabel);
+    AV_NAMED(Label4, QLabel);
+    for (QLabel* l : {Label1, Label2, Label3, Label4}) l->setWordWrap(true);
+    Popup1 = new QMenu("PopUp", this);
+    Popup1->setObjectName("Popup1");
+    CopyAll = Popup1->addAction("Copy All");
+    aPaste = Popup1->addAction("Paste");
+    core::Clipboard& clipboard = workspace_.clipboard();
+    connect(CopyAll, &QAction::triggered, this, [this, &clipboard] {
+        if (activeGrid_) core::copyAllToClipboard(*activeGrid_, clipboard);
+    });
+    connect(aPaste, &QAction::triggered, this, [this, &clipboard] {
+        if (activeGrid_) core::PasteClipboardToGrid(*activeGrid_, 86, core::kCtrlKey, clipboard);
+    });
+    for (auto [view, grid] : {std::pair{GridAA, &state.GridAA}, std::pair{Grid2, &state.Grid2}}) {
+        connect(view, &platform::GridView::mouseDown, this, [this, grid](int button, int, int, int) {
+            activeGrid_ = grid;
+            if (button == 2) Popup1->popup(QCursor::pos());
+        });
+    }
+}
+
+RatioWindowBase::~RatioWindowBase() {
+    GridAA->setGrid(nullptr);
+    Grid2->setGrid(nullptr);
+}
+
+void RatioWindowBase::buildGrids() {
+    for (auto [view, grid] : {std::pair{GridAA, &state.GridAA}, std::pair{Grid2, &state.Grid2}}) {
+        grid->setEditable(true);
+        view->setGrid(grid);
+        view->useSharedKeys(&workspace_.clipboard());
+        view->setMinimumWidth(view->columnsWidth() + 30);
+    }
+}
+
+void RatioWindowBase::listSets() {
+    const QSignalBlocker quiet(Combo1);
+    Combo1->clear();
+    for (const std::string& name : state.names) Combo1->addItem(qs(name));
+    Combo1->setCurrentIndex(workspace_.model().LysRatioSet - 1);
+}
+
+LysineRatioWindow::LysineRatioWindow(core::Workspace& workspace, QWidget* parent)
+    : RatioWindowBase(workspace, parent) {
+    setObjectName("LysineRatio");
+    setWindowTitle("Essential Amino Acid Ratios");
+    core::LysineRatioLoad(workspace_.model(), state);
+    buildGrids();
+    {
+        const QSignalBlocker quiet(Combo1);
+        for (const std::string& name : state.names) Combo1->addItem(qs(name));
+        Combo1->setCurrentIndex(-1);
+    }
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(Label1, 0, 0);
+    layout->addWidget(Combo1, 0, 1);
+    layout->addWidget(Label4, 1, 0, 1, 2);
+    layout->addWidget(GridAA, 2, 0, 1, 2);
+    layout->addWidget(Label2, 3, 0, 1, 2);
+    layout->addWidget(Grid2, 4, 0, 1, 2);
+    layout->addWidget(Label3, 5, 0);
+    layout->addWidget(Command1, 5, 1, Qt::AlignRight);
+    captionMisses_ = platform::applyCaptions(*this, core::lysineRatioCaptions());
+    resize(GridAA->columnsWidth() + 60, 760);
+    connect(Combo1, &QComboBox::activated, this, [this](int position) { Combo1_Click(position); });
+    connect(GridAA, &platform::GridView::afterEdit, this, [this](int r, int c) { GridAA_AfterEdit(r, c); });
+    connect(Grid2, &platform::GridView::cellDoubleClicked, this,
+            [this](int r, int c) { Grid2_DblClick(r, c); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void LysineRatioWindow::Combo1_Click(int position) {
+    core::LysineRatioChoose(workspace_.model(), state, position);
+}
+
+void LysineRatioWindow::GridAA_AfterEdit(int, int) { core::LysineRatioGridAAEdit(workspace_.model(), state); }
+
+void LysineRatioWindow::Grid2_DblClick(int row, int col) {
+    const std::string text = core::ratioRestrictionText(workspace_.model(), row, col);
+    if (!text.empty()) workspace_.prompter().message(text);
+}
+
+void LysineRatioWindow::Command1_Click() { core::UpdateRequirements(workspace_.model(), state.Grid2); }
+
+AARatioWindow::AARatioWindow(core::Workspace& workspace, QWidget* parent)
+    : RatioWindowBase(workspace, parent) {
+    setObjectName("frmAARatio");
+    setWindowTitle("Create and Save a New Lysine-Amino Acid Ratio Set:");
+    AV_NAMED(Text1, QLineEdit);
+    AV_NAMED(Command2, QPushButton);
+    core::AARatioLoad(workspace_.model(), state);
+    buildGrids();
+    listSets();
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(Label1, 0, 0);
+    layout->addWidget(Combo1, 0, 1);
+    layout->addWidget(Label3, 1, 0);
+    layout->addWidget(Text1, 1, 1);
+    layout->addWidget(Label2, 2, 0, 1, 2);
+    layout->addWidget(GridAA, 3, 0, 1, 2);
+    layout->addWidget(Grid2, 4, 0, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    layout->addLayout(buttons, 5, 0, 1, 2);
+    Label4->hide();
+    captionMisses_ = platform::applyCaptions(*this, core::aaRatioCaptions());
+    resize(GridAA->columnsWidth() + 60, 820);
+    connect(Combo1, &QComboBox::activated, this, [this](int position) { Combo1_Click(position); });
+    connect(GridAA, &platform::GridView::afterEdit, this, [this](int r, int c) { GridAA_AfterEdit(r, c); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+void AARatioWindow::Combo1_Click(int position) { core::AARatioChoose(workspace_.model(), state, position); }
+
+void AARatioWindow::GridAA_AfterEdit(int row, int col) {
+    core::AARatioGridAAEdit(workspace_.model(), state, row, col);
+}
+
+void AARatioWindow::Command1_Click() {
+    DataModel& m = workspace_.model();
+    const std::filesystem::path file =
+        findFileCaseInsensitive(std::filesystem::path(m.ProgramFolder), core::kRatioFileName);
+    if (core::AARatioSave(m, state, Text1->text().toStdString(), file, workspace_.prompter()) ==
+        core::RatioSaved::Saved)
+        listSets();
+}
+
+void AARatioWindow::Command2_Click() { close(); }
+
+}  // namespace avistrel::ui
