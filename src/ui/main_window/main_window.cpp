@@ -84,7 +84,6 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     calibration = new CalibrationCommands(workspace_, *this);
     reportCommands = new ReportCommands(workspace_, *this);
     optimisation = new OptimisationCommands(workspace_, *this);
-    requirementsCommands = new RequirementsCommands(workspace_, *this);
     testIngredient = new TestIngredientCommands(workspace_, *this);
     statusBar();
     GridCalibFeed->viewport()->installEventFilter(this);

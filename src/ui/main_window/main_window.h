@@ -43,7 +43,6 @@ class TestIngredientCommands;
 class OptimisationCommands;
 class FlockCommands;
 class ReportCommands;
-class RequirementsCommands;
 class HelpWindow;
 
 // Where the program finds its files.
@@ -135,7 +134,6 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     // Current Calc, Run LP, the diet files and the diet window.
     CurrentFlockCommands* currentFlock = nullptr;
     MatrixCommands* matrixCommands = nullptr;
-    RequirementsCommands* requirementsCommands = nullptr;
     OptimisationCommands* optimisation = nullptr;
     TestIngredientCommands* testIngredient = nullptr;
     FlockCommands* flockCommands = nullptr;
