@@ -162,4 +162,15 @@ inline constexpr int kTextBirdsPlacedPerSqMetre = 649;  // " Birds per sq. meter
 inline constexpr int kTextPercentOfBirdsRemoved = 651;  // "% of Birds Removed"
 inline constexpr int kTextProfitPerSqMetreYear = 664;   // "Profit / sq m / yr"
 
+inline constexpr int kTextDailyCost = 76;               // "Daily Cost"
+inline constexpr int kTextContentNeeded = 502;          // "Content Needed"
+inline constexpr int kTextPlotGridHint = 513;           // "Double click a box to see all values for that point."
+inline constexpr int kTextPlotChartHint = 516;          // "Choose another type of graph to go back to the grid."
+inline constexpr int kTextPlotCarcassTitle = 557;       // "Predicted weight of "
+inline constexpr int kTextPlotAgeTitle = 559;           // "Age, days, to reach "
+inline constexpr int kTextPlotCostTitle = 561;          // "Cost per bird to reach "
+inline constexpr int kTextPlotFeedGainTitle = 562;      // "Kestovarn to reach "
+inline constexpr int kTextPlotOutcomesTitle = 563;      // "Predicted outcomes to reach "
+inline constexpr int kTextTransferDiet = 716;           // "Transfer Diet"
+
 }  // namespace avistrel
