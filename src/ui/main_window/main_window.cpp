@@ -41,6 +41,8 @@
 #include "ui/matrix/matrix_commands.h"
 #include "ui/main_window/optimisation_commands.h"
 #include "ui/reports/report_commands.h"
+#include "ui/reports/response_plot_commands.h"
+#include "ui/reports/response_plot_commands.h"
 
 namespace avistrel::ui {
 
@@ -80,6 +82,7 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     flockCommands = new FlockCommands(workspace_, *this);
     calibration = new CalibrationCommands(workspace_, *this);
     reportCommands = new ReportCommands(workspace_, *this);
+    responsePlots = new ResponsePlotCommands(workspace_, *this);
     optimisation = new OptimisationCommands(workspace_, *this);
     statusBar();
     GridCalibFeed->viewport()->installEventFilter(this);

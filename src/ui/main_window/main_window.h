@@ -41,6 +41,7 @@ class MatrixCommands;
 class OptimisationCommands;
 class FlockCommands;
 class ReportCommands;
+class ResponsePlotCommands;
 class HelpWindow;
 
 // Where the program finds its files.
@@ -114,6 +115,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     DietsCommands* dietsCommands = nullptr;
     // The report, run comparison and About windows.
     ReportCommands* reportCommands = nullptr;
+    ResponsePlotCommands* responsePlots = nullptr;
 
     // ---- Window state ----
     // The workspace's grids, which this window's views show.

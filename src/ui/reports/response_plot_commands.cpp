@@ -1,0 +1,82 @@
+// The main window's commands of the response plots.
+#include "ui/reports/response_plot_commands.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/main_window/response_scan.h"
+#include "platform/qt/qt_helpers.h"
+#include "ui/main_window/main_window.h"
+#include "ui/reports/grid_plot_window.h"
+
+namespace avistrel::ui {
+
+namespace {
+
+// The button's working colours and the working label, put back however the scan ends.
+class WorkingLook {
+  public:
+    WorkingLook(QPushButton* button, QLabel* label) : button_(button), label_(label) {}
+    ~WorkingLook() {
+        button_->setStyleSheet(QString());
+        label_->setVisible(false);
+    }
+    WorkingLook(const WorkingLook&) = delete;
+    WorkingLook& operator=(const WorkingLook&) = delete;
+    void working() {
+        button_->setStyleSheet("background-color: rgb(64, 60, 147); color: white;");
+        label_->setVisible(true);
+    }
+    void dietDone() { button_->setStyleSheet("background-color: #80FF80;"); }
+
+  private:
+    QPushButton* button_;
+    QLabel* label_;
+};
+
+}  // namespace
+
+ResponsePlotCommands::ResponsePlotCommands(core::Workspace& workspace, MainWindow& window)
+    : QObject(&window), workspace_(workspace), window_(window) {
+    setObjectName("ResponsePlotCommands");
+    platform::markAvailable(window.cmdPlotFeed1);
+    connect(window.cmdPlotFeed1, &QPushButton::clicked, this, &ResponsePlotCommands::cmdPlotFeed1_Click);
+}
+
+void ResponsePlotCommands::cmdPlotFeed1_Click() {
+    MainWindow& w = window_;
+    const core::CurrentFlockForm form = w.readForm();
+    WorkingLook look(w.cmdPlotFeed1, w.LabelWorkPlot);
+    platform::RepaintThrottle repaint;
+    int lastDiet = 0;
+    auto started = [&] { look.working(); };
+    auto progress = [&](int done, int) {
+        const int diet = done / (core::kScanSteps * core::kScanSteps);
+        if (diet != lastDiet) {
+            lastDiet = diet;
+            look.dietDone();
+        }
+        repaint();
+    };
+    core::ResponseScanChoices choices;
+    choices.lysineBox = w.Check3->isChecked();
+    choices.started = started;
+    choices.progress = progress;
+    core::CommandContext ctx = workspace_.commandContext();
+    core::ResponseScanOutcome outcome;
+    {
+        platform::BusyCursor busy;
+        outcome = core::plotCurrentFeed(ctx, form, choices);
+    }
+    if (!outcome.completed()) return;
+    if (!gridPlot_) gridPlot_ = new GridPlotWindow(workspace_, &window_);
+    GridPlotWindow::MainChoices shown;
+    shown.liveWeight = form.textCurrLivewt + " " + w.Label6->text().toStdString();
+    shown.aminoRatio = w.Check2->isChecked();
+    gridPlot_->Form_Load(shown);
+    gridPlot_->show();
+    gridPlot_->raise();
+}
+
+}  // namespace avistrel::ui

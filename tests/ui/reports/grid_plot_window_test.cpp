@@ -1,0 +1,101 @@
+// "Plot Current Feed" through the main window on the demo location: the scan runs behind the
+// button, the diets and the window's boxes are as before, the outcome grid plot opens on the scan's
+// outcomes and shows its chart of cost against feed conversion.
+#include <gtest/gtest.h>
+
+#include <QAbstractAxis>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScatterSeries>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/data/text_file.h"
+#include "core/main_window/response_scan.h"
+#include "support/fresh_install.h"
+#include "ui/main_window/main_window.h"
+#include "ui/reports/grid_plot_window.h"
+#include "ui/reports/response_plot_commands.h"
+
+namespace avistrel::ui {
+namespace {
+
+using testing::FreshInstall;
+
+TEST(GridPlotWindowTest, PlotCurrentFeedScansAndShowsTheGridAndTheChart) {
+    FreshInstall s("PlotCurrentFeed" + std::to_string(::getpid()));
+    MainWindow& w = *s.window;
+    s.runDemoCurrentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    DataModel& m = *s.model;
+    const auto diets = m.DietTable;
+    const auto restrict = m.NutRestrict;
+    const QString cost = w.Text8->text();
+
+    // Ctrl+G shows the button; the scan asks before it starts.
+    EXPECT_TRUE(w.cmdPlotFeed1->isEnabled());
+    s.prompter.expectYesNo("This will take a little time, ok?", true);
+    w.cmdPlotFeed1->click();
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.shown());
+    EXPECT_TRUE(m.DietTable == diets);
+    EXPECT_TRUE(m.NutRestrict == restrict);
+    EXPECT_EQ(w.Text8->text(), cost);
+    EXPECT_FALSE(w.LabelWorkPlot->isVisible());
+    EXPECT_TRUE(FileExists(std::filesystem::path(m.LocationFolder) / "DemoFarmDietPlot.txt"));
+
+    GridPlotWindow* plot = w.responsePlots->gridPlotWindow();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->isVisible());
+    EXPECT_TRUE(plot->captionMisses().empty()) << ::testing::PrintToString(plot->captionMisses());
+    EXPECT_EQ(plot->Combo1->count(), 4);
+    EXPECT_EQ(plot->Combo1->itemText(0).toStdString(), w.grids.GridCurrFeed.textMatrix(0, 1));
+    // Feed conversion of diet 1: the centre is the current feed, a class mark in every cell.
+    EXPECT_FALSE(plot->Gridplot->item(10, 10)->text().isEmpty());
+    EXPECT_EQ(plot->Label6->text().toStdString(), "Double click a box to see all values for that point.");
+    plot->Gridplot->setCurrentCell(10, 12);
+
+    // The chart: one point per feasible cell, the axes as the rules set them.
+    plot->Combo1->setCurrentIndex(1);
+    plot->Option1[core::kPlotChart]->click();
+    EXPECT_TRUE(plot->Chart2D2->isVisible());
+    EXPECT_FALSE(plot->Gridplot->isVisible());
+    QChart* chart = plot->Chart2D2->chart();
+    ASSERT_EQ(chart->series().size(), 1);
+    auto* series = qobject_cast<QScatterSeries*>(chart->series().front());
+    ASSERT_NE(series, nullptr);
+    const core::PlotChart& expected = plot->chart();
+    EXPECT_EQ(series->count(), static_cast<int>(expected.points.size()));
+    EXPECT_EQ(series->count(), 441 - expected.infeasible);
+    auto* x = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).front());
+    auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).front());
+    ASSERT_TRUE(x && y);
+    EXPECT_DOUBLE_EQ(x->min(), expected.xMin);
+    EXPECT_DOUBLE_EQ(x->max(), expected.xMax);
+    EXPECT_DOUBLE_EQ(y->min(), expected.yMin);
+    EXPECT_DOUBLE_EQ(y->max(), expected.yMax);
+    EXPECT_LE(x->min(), m.ScanResults(1, 2, 10, 10));
+    EXPECT_GE(y->max(), m.ScanResults(3, 2, 10, 10));
+    EXPECT_TRUE(chart->title().startsWith("Cost and Feed Conversion in Diet  2"));
+    if (const char* shot = std::getenv("AVISTREL_SHOTS")) {
+        plot->grab().save(QString(shot) + "/grid_plot_chart.png");
+    }
+
+    // Back to the grid; a cell's outcomes on double-click.
+    plot->Option1[core::kPlotCost]->click();
+    EXPECT_TRUE(plot->Gridplot->isVisible());
+    if (const char* shot = std::getenv("AVISTREL_SHOTS")) plot->grab().save(QString(shot) + "/grid_plot.png");
+    const std::size_t before = s.prompter.shown().size();
+    plot->Gridplot_DblClick(10, 10);
+    ASSERT_EQ(s.prompter.shown().size(), before + 1);
+    EXPECT_NE(s.prompter.shown().back().find("   Cost = "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace avistrel::ui
