@@ -1,6 +1,7 @@
 // The main window's commands of the response plots.
 #include "ui/reports/response_plot_commands.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/main_window.h"
 #include "ui/reports/grid_plot_window.h"
+#include "ui/reports/plot_range_window.h"
 
 namespace avistrel::ui {
 
@@ -42,6 +44,8 @@ ResponsePlotCommands::ResponsePlotCommands(core::Workspace& workspace, MainWindo
     setObjectName("ResponsePlotCommands");
     platform::markAvailable(window.cmdPlotFeed1);
     connect(window.cmdPlotFeed1, &QPushButton::clicked, this, &ResponsePlotCommands::cmdPlotFeed1_Click);
+    platform::markAvailable(window.PlotRange);
+    connect(window.PlotRange, &QAction::triggered, this, &ResponsePlotCommands::PlotRange_Click);
 }
 
 void ResponsePlotCommands::cmdPlotFeed1_Click() {
@@ -77,6 +81,14 @@ void ResponsePlotCommands::cmdPlotFeed1_Click() {
     gridPlot_->Form_Load(shown);
     gridPlot_->show();
     gridPlot_->raise();
+}
+
+void ResponsePlotCommands::PlotRange_Click() {
+    // Loaded afresh at every opening: the current values are those of the feed grid now.
+    if (!plotRange_) plotRange_ = new PlotRangeWindow(workspace_, &window_);
+    plotRange_->Form_Load();
+    plotRange_->show();
+    plotRange_->raise();
 }
 
 }  // namespace avistrel::ui

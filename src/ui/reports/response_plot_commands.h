@@ -10,6 +10,7 @@ namespace avistrel::ui {
 
 class GridPlotWindow;
 class MainWindow;
+class PlotRangeWindow;
 
 class ResponsePlotCommands : public QObject {
     Q_OBJECT
@@ -18,14 +19,17 @@ class ResponsePlotCommands : public QObject {
     ResponsePlotCommands(core::Workspace& workspace, MainWindow& window);
 
     void cmdPlotFeed1_Click();  // Plot Current Feed
+    void PlotRange_Click();     // the plot ranges window
 
     // The outcome grid plot, once a scan has shown it.
     GridPlotWindow* gridPlotWindow() const { return gridPlot_; }
+    PlotRangeWindow* plotRangeWindow() const { return plotRange_; }
 
   private:
     core::Workspace& workspace_;
     MainWindow& window_;
     GridPlotWindow* gridPlot_ = nullptr;
+    PlotRangeWindow* plotRange_ = nullptr;
 };
 
 }  // namespace avistrel::ui

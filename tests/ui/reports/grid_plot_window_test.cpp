@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractAxis>
+#include <QAction>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -17,17 +18,22 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/data/number_text.h"
 #include "core/data/text_file.h"
 #include "core/main_window/response_scan.h"
+#include "platform/qt/grid_view.h"
 #include "support/fresh_install.h"
 #include "ui/main_window/main_window.h"
 #include "ui/reports/grid_plot_window.h"
+#include "ui/reports/plot_range_window.h"
 #include "ui/reports/response_plot_commands.h"
 
 namespace avistrel::ui {
 namespace {
 
 using testing::FreshInstall;
+
+double energyPerFactorUnitOf(const DataModel& m) { return core::energyPerFactorUnit(m.Units(0)); }
 
 TEST(GridPlotWindowTest, PlotCurrentFeedScansAndShowsTheGridAndTheChart) {
     FreshInstall s("PlotCurrentFeed" + std::to_string(::getpid()));
@@ -95,6 +101,36 @@ TEST(GridPlotWindowTest, PlotCurrentFeedScansAndShowsTheGridAndTheChart) {
     plot->Gridplot_DblClick(10, 10);
     ASSERT_EQ(s.prompter.shown().size(), before + 1);
     EXPECT_NE(s.prompter.shown().back().find("   Cost = "), std::string::npos);
+}
+
+TEST(GridPlotWindowTest, PlotRangesSavedFromTheMenuSetTheNextScan) {
+    FreshInstall s("PlotRanges" + std::to_string(::getpid()));
+    MainWindow& w = *s.window;
+    s.runDemoCurrentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const DataModel& m = *s.model;
+
+    w.PlotRange->trigger();
+    PlotRangeWindow* ranges = w.responsePlots->plotRangeWindow();
+    ASSERT_NE(ranges, nullptr);
+    EXPECT_TRUE(ranges->isVisible());
+    const core::Grid& g = ranges->ranges.GridPlot;
+    EXPECT_EQ(g.textMatrix(1, 3), w.grids.GridCurrFeed.textMatrix(4, 1));
+    ranges->ranges.GridPlot.setTextMatrix(1, 1, "5");
+    emit ranges->GridPlot->afterEdit(1, 1);
+    const double energy = w.grids.GridCurrFeed.valueMatrix(4, 1);
+    EXPECT_EQ(g.textMatrix(2, 3), FormatSig4(energy - 100 * energyPerFactorUnitOf(m)));
+    if (const char* shot = std::getenv("AVISTREL_SHOTS"))
+        ranges->grab().save(QString(shot) + "/plot_ranges.png");
+    ranges->Command1->click();
+
+    // The next scan asks, and steps 10 kcal per column.
+    s.prompter.expectYesNo("This will take a little time, ok?", true);
+    s.prompter.expectYesNo("Adjusted Values Exist, DO you want to use them? ", true);
+    w.cmdPlotFeed1->click();
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.shown());
+    EXPECT_DOUBLE_EQ(m.WorkValues(0), 10 * energyPerFactorUnitOf(m));
+    EXPECT_NEAR(m.ScanLevels(1, 20, 1) - m.ScanLevels(1, 0, 1), 200 * energyPerFactorUnitOf(m), 1e-9);
 }
 
 }  // namespace
