@@ -7,9 +7,11 @@
 #include <QPushButton>
 
 #include "core/main_window/response_scan.h"
+#include "core/reports/intake_plot.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/main_window.h"
 #include "ui/reports/grid_plot_window.h"
+#include "ui/reports/intake_plot_window.h"
 #include "ui/reports/plot_range_window.h"
 
 namespace avistrel::ui {
@@ -46,6 +48,8 @@ ResponsePlotCommands::ResponsePlotCommands(core::Workspace& workspace, MainWindo
     connect(window.cmdPlotFeed1, &QPushButton::clicked, this, &ResponsePlotCommands::cmdPlotFeed1_Click);
     platform::markAvailable(window.PlotRange);
     connect(window.PlotRange, &QAction::triggered, this, &ResponsePlotCommands::PlotRange_Click);
+    platform::markAvailable(window.CmdPlot1);
+    connect(window.CmdPlot1, &QPushButton::clicked, this, &ResponsePlotCommands::CmdPlot1_Click);
 }
 
 void ResponsePlotCommands::cmdPlotFeed1_Click() {
@@ -89,6 +93,15 @@ void ResponsePlotCommands::PlotRange_Click() {
     plotRange_->Form_Load();
     plotRange_->show();
     plotRange_->raise();
+}
+
+void ResponsePlotCommands::CmdPlot1_Click() {
+    // The plot needs a growout: the age box holds its age after a Current Calc.
+    if (!core::plotDailyAllowed(window_.readForm().Text6)) return;
+    if (!intakePlot_) intakePlot_ = new IntakePlotWindow(workspace_, &window_);
+    intakePlot_->Form_Load();
+    intakePlot_->show();
+    intakePlot_->raise();
 }
 
 }  // namespace avistrel::ui

@@ -1,5 +1,5 @@
 // The main window's commands of the response plots: "Plot Current Feed" (the response scan, shown in
-// the outcome grid plot) and the plot ranges.
+// the outcome grid plot), the plot ranges and "Plot Daily" (intake per unit of gain).
 #pragma once
 
 #include <QObject>
@@ -9,6 +9,7 @@
 namespace avistrel::ui {
 
 class GridPlotWindow;
+class IntakePlotWindow;
 class MainWindow;
 class PlotRangeWindow;
 
@@ -20,16 +21,19 @@ class ResponsePlotCommands : public QObject {
 
     void cmdPlotFeed1_Click();  // Plot Current Feed
     void PlotRange_Click();     // the plot ranges window
+    void CmdPlot1_Click();      // Plot Daily: intake per unit of gain
 
     // The outcome grid plot, once a scan has shown it.
     GridPlotWindow* gridPlotWindow() const { return gridPlot_; }
     PlotRangeWindow* plotRangeWindow() const { return plotRange_; }
+    IntakePlotWindow* intakePlotWindow() const { return intakePlot_; }
 
   private:
     core::Workspace& workspace_;
     MainWindow& window_;
     GridPlotWindow* gridPlot_ = nullptr;
     PlotRangeWindow* plotRange_ = nullptr;
+    IntakePlotWindow* intakePlot_ = nullptr;
 };
 
 }  // namespace avistrel::ui

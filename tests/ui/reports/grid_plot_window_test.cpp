@@ -5,16 +5,19 @@
 
 #include <QAbstractAxis>
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QValueAxis>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -25,6 +28,7 @@
 #include "support/fresh_install.h"
 #include "ui/main_window/main_window.h"
 #include "ui/reports/grid_plot_window.h"
+#include "ui/reports/intake_plot_window.h"
 #include "ui/reports/plot_range_window.h"
 #include "ui/reports/response_plot_commands.h"
 
@@ -131,6 +135,37 @@ TEST(GridPlotWindowTest, PlotRangesSavedFromTheMenuSetTheNextScan) {
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.shown());
     EXPECT_DOUBLE_EQ(m.WorkValues(0), 10 * energyPerFactorUnitOf(m));
     EXPECT_NEAR(m.ScanLevels(1, 20, 1) - m.ScanLevels(1, 0, 1), 200 * energyPerFactorUnitOf(m), 1e-9);
+}
+
+TEST(GridPlotWindowTest, PlotDailyShowsIntakePerGainOfTheLastGrowout) {
+    FreshInstall s("PlotDaily" + std::to_string(::getpid()));
+    MainWindow& w = *s.window;
+    s.runDemoCurrentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const DataModel& m = *s.model;
+
+    w.CmdPlot1->click();
+    IntakePlotWindow* plot = w.responsePlots->intakePlotWindow();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->isVisible());
+    EXPECT_EQ(plot->Combo1->count(), m.NutCount);
+    const int lysine = plot->Combo1->findText(QString::fromStdString(m.NutName(6)));
+    ASSERT_GT(lysine, 0);
+    plot->Combo1->setCurrentIndex(lysine);
+    plot->Combo1_Click();
+    auto* series = qobject_cast<QLineSeries*>(plot->Chart2D1->chart()->series().front());
+    ASSERT_NE(series, nullptr);
+    EXPECT_EQ(series->count(), static_cast<int>(std::floor(m.FinalAge - 1)));
+    const int s0 = m.FlockSex;
+    EXPECT_NEAR(series->at(2).y(),
+                m.FeedIntake(s0, 3) * 10 * m.DietTable(1, 5) / (m.BodyWeight(s0, 3) - m.BodyWeight(s0, 2)),
+                1e-9);
+    plot->Command1->click();
+    EXPECT_TRUE(plot->Grid1->isVisible());
+    EXPECT_EQ(plot->plot.Grid1.rows(), m.DietCount + 3);
+    QApplication::processEvents();  // the chart lays its new series out
+    if (const char* shot = std::getenv("AVISTREL_SHOTS"))
+        plot->grab().save(QString(shot) + "/intake_plot.png");
 }
 
 }  // namespace
