@@ -446,6 +446,11 @@ ResponseScanOutcome plotCurrentFeed(CommandContext& ctx, const CurrentFlockForm&
         return outcome;
     }
     original.restore();
+    // The growth tables go back to the flock of the last Current Calc, which the window still shows
+    // and the other commands (daily plot, calcium advice) read: its diets and programme are back,
+    // and growing them again gives the same flock.
+    m.GrowthError = false;
+    growCurrentFlock(m, 0);
 
     try {
         writeTextLines(locationFile(m, m.LocationName + "DietPlot.txt"), dietPlotLines(m, s, *record));

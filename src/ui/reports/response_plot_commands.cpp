@@ -3,9 +3,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/main_window/ca_phos_advice.h"
 #include "core/main_window/response_scan.h"
 #include "core/reports/intake_plot.h"
 #include "platform/qt/qt_helpers.h"
@@ -50,6 +52,8 @@ ResponsePlotCommands::ResponsePlotCommands(core::Workspace& workspace, MainWindo
     connect(window.PlotRange, &QAction::triggered, this, &ResponsePlotCommands::PlotRange_Click);
     platform::markAvailable(window.CmdPlot1);
     connect(window.CmdPlot1, &QPushButton::clicked, this, &ResponsePlotCommands::CmdPlot1_Click);
+    platform::markAvailable(window.CommandCaP);
+    connect(window.CommandCaP, &QPushButton::clicked, this, &ResponsePlotCommands::CommandCaP_Click);
 }
 
 void ResponsePlotCommands::cmdPlotFeed1_Click() {
@@ -102,6 +106,11 @@ void ResponsePlotCommands::CmdPlot1_Click() {
     intakePlot_->Form_Load();
     intakePlot_->show();
     intakePlot_->raise();
+}
+
+void ResponsePlotCommands::CommandCaP_Click() {
+    core::CommandCaP_Click(workspace_.model(), window_.readForm().Text8,
+                           std::max(window_.ComboCurrSex->currentIndex(), 0), workspace_.prompter());
 }
 
 }  // namespace avistrel::ui

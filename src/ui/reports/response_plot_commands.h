@@ -22,6 +22,7 @@ class ResponsePlotCommands : public QObject {
     void cmdPlotFeed1_Click();  // Plot Current Feed
     void PlotRange_Click();     // the plot ranges window
     void CmdPlot1_Click();      // Plot Daily: intake per unit of gain
+    void CommandCaP_Click();    // calcium and available phosphorus advice
 
     // The outcome grid plot, once a scan has shown it.
     GridPlotWindow* gridPlotWindow() const { return gridPlot_; }

@@ -119,6 +119,8 @@ TEST(ResponseScanDemo, PointsMatchSingleCurrentCalcsAndTheDietsComeBack) {
     const auto inclusion = m.IngInclusion;
     const double costPerBird = demo.values.CostPerBird;
     const std::string feedGain = demo.form.TextCurrFG;
+    const double finalAge = m.FinalAge;
+    const auto weights = m.BodyWeight;
 
     demo.prompter.expectYesNo("This will take a little time, ok?", true);
     const ResponseScanOutcome outcome = demo.scan();
@@ -138,6 +140,9 @@ TEST(ResponseScanDemo, PointsMatchSingleCurrentCalcsAndTheDietsComeBack) {
     EXPECT_TRUE(m.DietTable == table);
     EXPECT_TRUE(m.NutRestrict == restrict);
     EXPECT_TRUE(m.IngInclusion == inclusion);
+    // And the growth tables are the Current Calc's flock again.
+    EXPECT_EQ(m.FinalAge, finalAge);
+    EXPECT_TRUE(m.BodyWeight == weights);
 
     // "DietPlot.txt": header, the note on -1, a line per point.
     const auto plot = readTextLines(demo.folder / "DemoFarmDietPlot.txt");

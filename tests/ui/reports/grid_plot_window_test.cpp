@@ -163,6 +163,12 @@ TEST(GridPlotWindowTest, PlotDailyShowsIntakePerGainOfTheLastGrowout) {
     plot->Command1->click();
     EXPECT_TRUE(plot->Grid1->isVisible());
     EXPECT_EQ(plot->plot.Grid1.rows(), m.DietCount + 3);
+    // The calcium and phosphorus advice for the same flock, one message.
+    const std::size_t before = s.prompter.shown().size();
+    w.CommandCaP->click();
+    ASSERT_EQ(s.prompter.shown().size(), before + 1);
+    EXPECT_TRUE(s.prompter.shown().back().starts_with("The suggested Calcium and Avail. Phosphorus"));
+
     QApplication::processEvents();  // the chart lays its new series out
     if (const char* shot = std::getenv("AVISTREL_SHOTS"))
         plot->grab().save(QString(shot) + "/intake_plot.png");
