@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/main_window/ca_phos_advice.h"
+#include "core/main_window/formula_batch.h"
 #include "core/main_window/response_scan.h"
 #include "core/reports/intake_plot.h"
 #include "platform/qt/qt_helpers.h"
@@ -54,6 +55,8 @@ ResponsePlotCommands::ResponsePlotCommands(core::Workspace& workspace, MainWindo
     connect(window.CmdPlot1, &QPushButton::clicked, this, &ResponsePlotCommands::CmdPlot1_Click);
     platform::markAvailable(window.CommandCaP);
     connect(window.CommandCaP, &QPushButton::clicked, this, &ResponsePlotCommands::CommandCaP_Click);
+    platform::markAvailable(window.Command2);
+    connect(window.Command2, &QPushButton::clicked, this, &ResponsePlotCommands::Command2_Click);
 }
 
 void ResponsePlotCommands::cmdPlotFeed1_Click() {
@@ -111,6 +114,15 @@ void ResponsePlotCommands::CmdPlot1_Click() {
 void ResponsePlotCommands::CommandCaP_Click() {
     core::CommandCaP_Click(workspace_.model(), window_.readForm().Text8,
                            std::max(window_.ComboCurrSex->currentIndex(), 0), workspace_.prompter());
+}
+
+void ResponsePlotCommands::Command2_Click() {
+    const core::CurrentFlockForm form = window_.readForm();
+    core::CommandContext ctx = workspace_.commandContext();
+    platform::RepaintThrottle repaint;
+    auto progress = [&](int, int) { repaint(); };
+    platform::BusyCursor busy;
+    core::Command2_Click(ctx, form, progress);
 }
 
 }  // namespace avistrel::ui

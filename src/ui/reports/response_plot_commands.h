@@ -23,6 +23,7 @@ class ResponsePlotCommands : public QObject {
     void PlotRange_Click();     // the plot ranges window
     void CmdPlot1_Click();      // Plot Daily: intake per unit of gain
     void CommandCaP_Click();    // calcium and available phosphorus advice
+    void Command2_Click();      // Calculate From Formulas
 
     // The outcome grid plot, once a scan has shown it.
     GridPlotWindow* gridPlotWindow() const { return gridPlot_; }
