@@ -9,6 +9,7 @@
 
 #include "core/main_window/ca_phos_advice.h"
 #include "core/main_window/formula_batch.h"
+#include "core/main_window/growth_sweep.h"
 #include "core/main_window/response_scan.h"
 #include "core/reports/intake_plot.h"
 #include "platform/qt/qt_helpers.h"
@@ -57,6 +58,8 @@ ResponsePlotCommands::ResponsePlotCommands(core::Workspace& workspace, MainWindo
     connect(window.CommandCaP, &QPushButton::clicked, this, &ResponsePlotCommands::CommandCaP_Click);
     platform::markAvailable(window.Command2);
     connect(window.Command2, &QPushButton::clicked, this, &ResponsePlotCommands::Command2_Click);
+    platform::markAvailable(window.cmdAA);
+    connect(window.cmdAA, &QPushButton::clicked, this, &ResponsePlotCommands::cmdAA_Click);
 }
 
 void ResponsePlotCommands::cmdPlotFeed1_Click() {
@@ -123,6 +126,13 @@ void ResponsePlotCommands::Command2_Click() {
     auto progress = [&](int, int) { repaint(); };
     platform::BusyCursor busy;
     core::Command2_Click(ctx, form, progress);
+}
+
+void ResponsePlotCommands::cmdAA_Click() {
+    platform::RepaintThrottle repaint;
+    auto progress = [&](int, int) { repaint(); };
+    platform::BusyCursor busy;
+    core::cmdAA_Click(workspace_.model(), workspace_.prompter(), progress);
 }
 
 }  // namespace avistrel::ui

@@ -24,6 +24,7 @@ class ResponsePlotCommands : public QObject {
     void CmdPlot1_Click();      // Plot Daily: intake per unit of gain
     void CommandCaP_Click();    // calcium and available phosphorus advice
     void Command2_Click();      // Calculate From Formulas
+    void cmdAA_Click();         // the growth sweep
 
     // The outcome grid plot, once a scan has shown it.
     GridPlotWindow* gridPlotWindow() const { return gridPlot_; }
