@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/main_window/ca_phos_advice.h"
+#include "core/main_window/calorie_scan.h"
 #include "core/main_window/formula_batch.h"
 #include "core/main_window/growth_sweep.h"
 #include "core/main_window/response_scan.h"
@@ -60,6 +61,8 @@ ResponsePlotCommands::ResponsePlotCommands(core::Workspace& workspace, MainWindo
     connect(window.Command2, &QPushButton::clicked, this, &ResponsePlotCommands::Command2_Click);
     platform::markAvailable(window.cmdAA);
     connect(window.cmdAA, &QPushButton::clicked, this, &ResponsePlotCommands::cmdAA_Click);
+    platform::markAvailable(window.LeastCost);
+    connect(window.LeastCost, &QAction::triggered, this, &ResponsePlotCommands::LeastCost_Click);
 }
 
 void ResponsePlotCommands::cmdPlotFeed1_Click() {
@@ -133,6 +136,16 @@ void ResponsePlotCommands::cmdAA_Click() {
     auto progress = [&](int, int) { repaint(); };
     platform::BusyCursor busy;
     core::cmdAA_Click(workspace_.model(), workspace_.prompter(), progress);
+}
+
+void ResponsePlotCommands::LeastCost_Click() {
+    platform::RepaintThrottle repaint;
+    auto progress = [&](int, int) { repaint(); };
+    platform::BusyCursor busy;
+    core::withForm(window_, [&](core::CurrentFlockForm& form) {
+        core::CommandContext ctx = workspace_.commandContext();
+        core::LeastCost_Click(ctx, form, progress);
+    });
 }
 
 }  // namespace avistrel::ui

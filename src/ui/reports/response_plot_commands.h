@@ -25,6 +25,7 @@ class ResponsePlotCommands : public QObject {
     void CommandCaP_Click();    // calcium and available phosphorus advice
     void Command2_Click();      // Calculate From Formulas
     void cmdAA_Click();         // the growth sweep
+    void LeastCost_Click();     // Find Least Cost Calorie
 
     // The outcome grid plot, once a scan has shown it.
     GridPlotWindow* gridPlotWindow() const { return gridPlot_; }

@@ -174,5 +174,20 @@ TEST(GridPlotWindowTest, PlotDailyShowsIntakePerGainOfTheLastGrowout) {
         plot->grab().save(QString(shot) + "/intake_plot.png");
 }
 
+TEST(GridPlotWindowTest, CalorieScanAndGrowthSweepFromTheMainWindow) {
+    FreshInstall s("CalorieScan" + std::to_string(::getpid()));
+    MainWindow& w = *s.window;
+    s.runDemoCurrentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const DataModel& m = *s.model;
+    const QString cost = w.Text8->text();
+    EXPECT_TRUE(w.LeastCost->isEnabled());
+    w.LeastCost->trigger();
+    EXPECT_TRUE(FileExists(std::filesystem::path(m.LocationFolder) / "LCCalorie.txt"));
+    EXPECT_EQ(w.Text8->text(), cost);
+    w.cmdAA->click();
+    EXPECT_TRUE(FileExists(std::filesystem::path(m.LocationFolder) / "Gomp.txt"));
+}
+
 }  // namespace
 }  // namespace avistrel::ui
