@@ -42,7 +42,6 @@
 #include "ui/main_window/optimisation_commands.h"
 #include "ui/reports/report_commands.h"
 #include "ui/reports/response_plot_commands.h"
-#include "ui/reports/response_plot_commands.h"
 
 namespace avistrel::ui {
 
