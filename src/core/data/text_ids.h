@@ -174,5 +174,9 @@ inline constexpr int kTextPlotFeedGainTitle = 562;  // "Kestovarn to reach "
 inline constexpr int kTextPlotOutcomesTitle = 563;  // "Predicted outcomes to reach "
 inline constexpr int kTextNameResultsFile = 347;    // "Name the File for the Results"
 inline constexpr int kTextTransferDiet = 716;       // "Transfer Diet"
+inline constexpr int kTextDatabaseNotImported = 456;  // "This database cannot be imported:"
+inline constexpr int kTextDatabaseRecordsLeftOut =
+    457;                                           // "Records the program cannot place were left out ..."
+inline constexpr int kTextNotALocationName = 458;  // "A location name cannot hold a folder:"
 
 }  // namespace avistrel

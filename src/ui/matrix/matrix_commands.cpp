@@ -1,6 +1,7 @@
 // The main window's commands that open the matrix editor.
 #include "ui/matrix/matrix_commands.h"
 
+#include <QAction>
 #include <QPushButton>
 
 #include "core/matrix/matrix_editor.h"
@@ -15,6 +16,8 @@ MatrixCommands::MatrixCommands(core::Workspace& workspace, MainWindow& window)
     setObjectName("MatrixCommands");
     platform::markAvailable(window.CmdIng);
     connect(window.CmdIng, &QPushButton::clicked, this, [this] { CmdIng_Click(); });
+    platform::markAvailable(window.ImportOFM);
+    connect(window.ImportOFM, &QAction::triggered, this, [this] { ImportOFM_Click(); });
 }
 
 void MatrixCommands::CmdIng_Click() {
@@ -28,6 +31,18 @@ MatrixWindow& MatrixCommands::openEditor(int formMode) {
     editor_->setAttribute(Qt::WA_DeleteOnClose);
     editor_->show();
     return *editor_;
+}
+
+FeedDbWindow& MatrixCommands::ImportOFM_Click() {
+    if (feedDb_) {
+        feedDb_->raise();
+        feedDb_->activateWindow();
+        return *feedDb_;
+    }
+    feedDb_ = new FeedDbWindow(workspace_, window_, &window_);
+    feedDb_->setAttribute(Qt::WA_DeleteOnClose);
+    feedDb_->show();
+    return *feedDb_;
 }
 
 }  // namespace avistrel::ui

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "core/workspace/workspace.h"
+#include "ui/matrix/feed_db_window.h"
 #include "ui/matrix/matrix_window.h"
 
 namespace avistrel::ui {
@@ -25,11 +26,15 @@ class MatrixCommands : public QObject {
     MatrixWindow& openEditor(int formMode);
     // The editor, while it is open.
     MatrixWindow* editor() const { return editor_; }
+    // "Import OptiFeedMix": the feed-formulation database import window (one at a time).
+    FeedDbWindow& ImportOFM_Click();
+    FeedDbWindow* feedDbWindow() const { return feedDb_; }
 
   private:
     core::Workspace& workspace_;
     MainWindow& window_;
     QPointer<MatrixWindow> editor_;
+    QPointer<FeedDbWindow> feedDb_;
 };
 
 }  // namespace avistrel::ui
