@@ -55,7 +55,14 @@ std::vector<std::string> dietChoices(const DataModel& m, const Grid& currFeed) {
     std::vector<std::string> items;
     for (int d = 1; d <= dietsOf(m); ++d) {
         const std::string heading = d < currFeed.cols() ? currFeed.textMatrix(0, d) : std::string();
-        items.push_back(heading.empty() ? " " + std::to_string(d) : heading);
+        if (!heading.empty()) {
+            items.push_back(heading);
+            continue;
+        }
+        // The number as the program prints it, with the blank where a sign would stand.
+        std::string number(1, ' ');
+        number.append(std::to_string(d));
+        items.push_back(number);
     }
     return items;
 }
