@@ -13,6 +13,7 @@
 #include "core/formulation/diet_formulation.h"
 #include "core/main_window/current_calc.h"
 #include "core/main_window/least_cost_run.h"
+#include "core/main_window/response_scan.h"
 #include "support/scripted_prompter.h"
 
 namespace avistrel {
@@ -71,6 +72,54 @@ void BM_CurrentCalc(benchmark::State& state) {
     state.counters["feed_to_gain"] = costs.feedGain;
 }
 BENCHMARK(BM_CurrentCalc)->Unit(benchmark::kMillisecond);
+
+// One diet's response scan on the demo location after a Current Calc: 441 points, each the diet
+// formulated again and the flock grown once.
+void BM_ResponseScan(benchmark::State& state) {
+    auto m = std::make_unique<DataModel>();
+    m->setStartupDefaults();
+    m->ProgramFolder = AVISTREL_DATA_DIR "/";
+    LoadLanguage(*m);
+    SetSettingsLabels(*m);
+    m->LocationFolder = AVISTREL_DATA_DIR "/";
+    if (!LoadLocation(*m, "DemoFarm").ok) {
+        state.SkipWithError("the demo location could not be loaded");
+        return;
+    }
+    auto grids = std::make_unique<core::MainGrids>();
+    core::CurrentFlockValues values;
+    core::ScriptedPrompter prompter;
+    Formulation lp(*m);
+    core::CurrentFlockForm form;
+    form.textCurrDiet = std::to_string(m->DietCount);
+    form.textCurrLivewt = "2.8";
+    core::DietDisplay diets;
+    core::CommandContext ctx{*m, lp, *grids, values, prompter};
+    core::OpenDiets(ctx, form, diets);
+    core::loadAllDietsInOrder(*m, diets, *grids, form);
+    FormulationMessages messages;
+    core::formulateDiets(*m, lp, messages);
+
+    core::ResponseScanSettings settings;
+    settings.targetGrams = 2800;
+    settings.energyStep = core::defaultEnergyStep(m->Units(0));
+    core::fillScanLevels(*m, settings);
+    auto record = std::make_unique<core::ResponseScanRecord>();
+    core::ResponseScan scan(*m, lp, settings, *record);
+    scan.scanDiet(2);
+    const std::size_t before = bench::allocationCount();
+    for (auto _ : state) {
+        scan.scanDiet(2);
+        benchmark::DoNotOptimize(m->ScanResults(1, 2, 10, 10));
+    }
+    state.counters["allocs_per_scan"] =
+        static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["points"] = scan.tally().points;
+    state.counters["infeasible"] = scan.tally().infeasible;
+    state.counters["growth_failures"] = scan.tally().growthFailures;
+    state.counters["centre_cost"] = m->ScanResults(3, 2, 10, 10);
+}
+BENCHMARK(BM_ResponseScan)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace avistrel

@@ -157,6 +157,8 @@ void CopyPartWeightsAtAge(DataModel& m) {
     for (int p = 2; p <= 28; ++p) m.PartWtAtAge(p) = m.PartWt(m.FlockSex, p, m.MarketDay);
 }
 
+double DilutionDoseOnDay(const DataModel& m, int diet, int day) { return dilutionDose(m, diet, day); }
+
 GrowthRunStatus RunGrowthModel(DataModel& m) {
     GrowthRunStatus status;
     m.GrowthError = false;

@@ -34,6 +34,10 @@ struct GrowthRunStatus {
 // GrowthError and GrowthErrorCode at its start and sets them on every failure. Allocates nothing.
 GrowthRunStatus RunGrowthModel(DataModel& m);
 
+// The day's dose of diluent of a diet, kg per 100 kg of diet, as the growout feeds it: the initial dose
+// plus the daily increase since the diet began, capped at the maximum; 0 for none.
+double DilutionDoseOnDay(const DataModel& m, int diet, int day);
+
 // PartWtAtAge(p) = PartWt(FlockSex, p, MarketDay) for parts 2..28.
 void CopyPartWeightsAtAge(DataModel& m);
 

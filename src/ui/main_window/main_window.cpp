@@ -42,6 +42,7 @@
 #include "ui/main_window/test_ingredient_commands.h"
 #include "ui/matrix/matrix_commands.h"
 #include "ui/reports/report_commands.h"
+#include "ui/reports/response_plot_commands.h"
 #include "ui/requirements/requirements_commands.h"
 
 namespace avistrel::ui {
@@ -83,6 +84,7 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     flockCommands = new FlockCommands(workspace_, *this);
     calibration = new CalibrationCommands(workspace_, *this);
     reportCommands = new ReportCommands(workspace_, *this);
+    responsePlots = new ResponsePlotCommands(workspace_, *this);
     optimisation = new OptimisationCommands(workspace_, *this);
     testIngredient = new TestIngredientCommands(workspace_, *this);
     statusBar();

@@ -43,6 +43,7 @@ class TestIngredientCommands;
 class OptimisationCommands;
 class FlockCommands;
 class ReportCommands;
+class ResponsePlotCommands;
 class HelpWindow;
 
 // Where the program finds its files.
@@ -122,6 +123,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     RequirementsCommands* requirementsCommands = nullptr;
     // The report, run comparison and About windows.
     ReportCommands* reportCommands = nullptr;
+    ResponsePlotCommands* responsePlots = nullptr;
 
     // ---- Window state ----
     // The workspace's grids, which this window's views show.

@@ -1,0 +1,36 @@
+// The calcium and available phosphorus advice.
+#include "core/main_window/ca_phos_advice.h"
+
+#include <algorithm>
+
+#include "core/data/number_text.h"
+#include "core/model/energy_eaten.h"
+
+namespace avistrel::core {
+
+std::string caPhosAdviceText(const DataModel& m) {
+    std::string text = "The suggested Calcium and Avail. Phosphorus for these diets are:\n\n";
+    for (int d = 1; d <= std::clamp(m.DietCount, 0, kMaxDiet); ++d)
+        text += "Diet #" + std::to_string(d) + "  -> " + FormatSig4(m.CaSuggest(d)) + "% and " +
+                FormatSig4(m.AvPSuggest(d)) + "%\n\n";
+    text += "These are based on an estimated need of 10.5 mg per gram of gain.\n";
+    text += "The actual needs are based on on more than just gain, like source and particle size and more.";
+    return text;
+}
+
+bool CommandCaP_Click(DataModel& m, const std::string& costPerBirdText, int sexChoice, Prompter& prompter) {
+    if (TextToDouble(CommaToPoint(costPerBirdText)) == 0) {
+        prompter.message("Run Current Cost First");
+        return false;
+    }
+    const CaPhosOutcome outcome = CalcCaPhos(m, sexChoice);
+    if (!outcome.ok) {
+        prompter.message("The growout is too short to advise diet " + std::to_string(outcome.failedDiet) +
+                         ": run Current Calc to a later age.");
+        return false;
+    }
+    prompter.message(caPhosAdviceText(m));
+    return true;
+}
+
+}  // namespace avistrel::core

@@ -1,0 +1,98 @@
+// The plot ranges window: factors, per-diet ranges and the plot range file.
+#include "core/reports/plot_ranges.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/data/number_text.h"
+#include "core/data/seq_file.h"
+#include "core/data/text_file.h"
+
+namespace avistrel::core {
+
+namespace {
+
+int diets(const DataModel& m, const Grid& g) {
+    return std::clamp(m.DietCount, 0, std::min(kMaxDiet, g.cols() - 3));
+}
+
+void readFactors(PlotRanges& r) {
+    r.factors.energy = TextToDouble(CommaToPoint(r.GridPlot.textMatrix(1, 1)));
+    r.factors.lysine = TextToDouble(CommaToPoint(r.GridPlot.textMatrix(4, 1)));
+}
+
+}  // namespace
+
+std::string plotRangeHelp() {
+    return "        When you click the [Plot Current Feed] button on the Current Flock Tab, Energy and "
+           "Protein/Amino Acids are changed for one diet at a time and feed conversion, age and cost are "
+           "presented for that combination with all other diets remaining at the \"Current Values\" on the "
+           "Current Flock Tab.\n"
+           "         The range of Energy is  the Current Value of each Diet plus or minus 200 kcal/kg "
+           "(adjusted "
+           "for your energy selection).  That is to say that an energy of 3200 will range between 3000 and "
+           "3400 kcal/kg.If the standard diet is 1450 the range will be 1350 to 1550 kcal/lb.\n"
+           "        Protein/Amino Acids are ranged plus or minus twenty percent of the standard lysine value "
+           "for "
+           "each diet.  If the standard lysine value were 1.25 percent, the range would be 1.00 to 1.5 % in "
+           "that diet.\n"
+           "        You can change those ranges here.  The results that are plotted can be found in a text "
+           "file "
+           "named Location name  + DietPlot.txt for all diets.";
+}
+
+void plotRangesLoad(const DataModel& m, PlotRanges& r, const Grid& currFeed, Prompter& prompter) {
+    Grid& g = r.GridPlot;
+    g.setTextMatrix(1, 0, "Energy Factor");
+    g.setTextMatrix(4, 0, "Lysine Factor");
+    const char* captions[] = {"",           "Current Value", "Min Energy", "Max Energy", "Current Value",
+                              "Min Lysine", "Max Lysine"};
+    for (int row = 1; row <= 6; ++row) g.setTextMatrix(row, 2, captions[row]);
+    for (int d = 1; d <= diets(m, g); ++d) {
+        g.setTextMatrix(0, d + 2, "Diet " + std::to_string(d));
+        if (d < currFeed.cols()) {
+            g.setTextMatrix(1, d + 2, currFeed.textMatrix(4, d));
+            g.setTextMatrix(4, d + 2, currFeed.textMatrix(8, d));
+        }
+    }
+    r.factors = PlotFactors{};
+    const std::filesystem::path file = std::filesystem::path(m.ProgramFolder) / kPlotRangeFileName;
+    if (FileExists(file) && prompter.askYesNo("Adjusted Values Exist, DO you want to use them? ")) {
+        if (const auto kept = readPlotFactors(file)) r.factors = *kept;
+    }
+    g.setTextMatrix(1, 1, numberText(r.factors.energy));
+    g.setTextMatrix(4, 1, numberText(r.factors.lysine));
+    Recalc(m, r);
+}
+
+void Recalc(const DataModel& m, PlotRanges& r) {
+    Grid& g = r.GridPlot;
+    const double e = r.factors.energy * energyPerFactorUnit(m.Units(0));
+    for (int d = 1; d <= diets(m, g); ++d) {
+        const int c = d + 2;
+        const double energy = TextToDouble(CommaToPoint(g.textMatrix(1, c)));
+        g.setTextMatrix(2, c, FormatSig4(energy - 20 * e));
+        g.setTextMatrix(3, c, FormatSig4(energy + 20 * e));
+        const double lysine = TextToDouble(CommaToPoint(g.textMatrix(4, c)));
+        g.setTextMatrix(5, c, FormatSig3(lysine * (1 - r.factors.lysine / 100)));
+        g.setTextMatrix(6, c, FormatSig4(lysine * (1 + r.factors.lysine / 100)));
+    }
+}
+
+void plotRangesReCalc(const DataModel& m, PlotRanges& r) {
+    readFactors(r);
+    Recalc(m, r);
+}
+
+bool plotRangesSave(const DataModel& m, PlotRanges& r, Prompter& prompter) {
+    readFactors(r);
+    try {
+        writePlotFactors(std::filesystem::path(m.ProgramFolder) / kPlotRangeFileName, r.factors);
+    } catch (const FileError& e) {
+        prompter.message(e.what());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace avistrel::core

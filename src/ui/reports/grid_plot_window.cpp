@@ -1,0 +1,249 @@
+// The outcome grid plot window: lists and options, the classed grid with its axes and legend, the
+// cost against feed conversion chart, a cell's outcomes and the transfer to the current feed.
+#include "ui/reports/grid_plot_window.h"
+
+#include <QBrush>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScatterSeries>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include "core/data/language.h"
+#include "core/data/text_ids.h"
+#include "platform/qt/captions.h"
+#include "platform/qt/qt_helpers.h"
+
+namespace avistrel::ui {
+
+using platform::qs;
+
+namespace {
+
+QColor bgr(unsigned c) {
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+}  // namespace
+
+GridPlotWindow::GridPlotWindow(core::Workspace& workspace, QWidget* parent)
+    : QWidget(parent, Qt::Window), workspace_(workspace) {
+    setWindowTitle("Plot of Predicted Outcomes");
+    AV_NAMED(Label1, QLabel);
+    AV_NAMED(Combo1, QComboBox);
+    AV_NAMED(Label5, QLabel);
+    Label5->setWordWrap(true);
+    static const char* names[] = {"Option1_0", "Option1_1", "Option1_2", "Option1_3", "Option1_4"};
+    for (int i = 0; i < 5; ++i) {
+        Option1[i] = new QRadioButton;
+        Option1[i]->setObjectName(names[i]);
+    }
+    AV_NAMED(Label7, QLabel);
+    AV_NAMED(ComboCarcass, QComboBox);
+    AV_NAMED(CheckBest, QCheckBox);
+    CheckBest->setToolTip("Shows Feeds Where Kestovarn and Cost are equal or better than the Current Diets");
+    AV_NAMED(Command1, QPushButton);
+    AV_NAMED(Gridplot, QTableWidget, 21, 21);
+    // The levels label the rows and columns themselves, so each stands beside its cells.
+    Gridplot->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Gridplot->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Gridplot->horizontalHeader()->setDefaultSectionSize(40);
+    Gridplot->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Gridplot->verticalHeader()->setDefaultSectionSize(20);
+    Gridplot->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Gridplot->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Gridplot->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    AV_NAMED(Labely, QLabel);
+    AV_NAMED(Label4, QLabel);
+    Label4->setToolTip("Protein/Amino Acids held in ratio of the selected diet");
+    Label4->hide();  // shown as the grid's row headings
+    AV_NAMED(Label3, QLabel);
+    Label3->setToolTip("Energy Content of Diet Selected");
+    Label3->hide();  // shown as the grid's column headings
+    AV_NAMED(Label2, QLabel);
+    QFont fixed("Monospace");
+    fixed.setStyleHint(QFont::TypeWriter);
+    Label2->setFont(fixed);
+    Label2->setMinimumHeight(QFontMetrics(fixed).lineSpacing() * 6 + 4);
+    AV_NAMED(Label6, QLabel);
+    Chart2D2 = new QChartView(new QChart);
+    Chart2D2->setObjectName("Chart2D2");
+    Chart2D2->setMinimumSize(21 * 40, 21 * 20 + 24);
+    Chart2D2->hide();
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(Label1);
+    top->addWidget(Combo1);
+    top->addSpacing(16);
+    for (QRadioButton* o : Option1) top->addWidget(o);
+    top->addWidget(Label7);
+    top->addWidget(ComboCarcass);
+    top->addStretch();
+    auto* second = new QHBoxLayout;
+    second->addWidget(CheckBest);
+    second->addWidget(Command1);
+    second->addStretch();
+    auto* plot = new QGridLayout;
+    plot->addWidget(Labely, 0, 0);
+    plot->addWidget(Gridplot, 1, 0);
+    plot->addWidget(Chart2D2, 1, 0);
+    plot->addWidget(Label3, 2, 0);
+    plot->addWidget(Label4, 1, 1);
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(top);
+    page->addWidget(Label5);
+    page->addLayout(second);
+    page->addLayout(plot);
+    page->addWidget(Label2);
+    page->addWidget(Label6);
+
+    captionMisses_ = platform::applyCaptions(*this, core::gridPlotCaptions());
+
+    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    connect(ComboCarcass, &QComboBox::activated, this, [this] { ComboCarcass_Click(); });
+    for (int i = 0; i < 5; ++i)
+        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+    connect(CheckBest, &QCheckBox::clicked, this, [this] { CheckBest_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Gridplot, &QTableWidget::cellDoubleClicked, this,
+            [this](int r, int c) { Gridplot_DblClick(r, c); });
+}
+
+void GridPlotWindow::Form_Load(const MainChoices& choices) {
+    loading_ = true;
+    choices_ = choices;
+    const DataModel& m = workspace_.model();
+    Combo1->clear();
+    for (const std::string& item : core::dietChoices(m, workspace_.grids().GridCurrFeed))
+        Combo1->addItem(qs(item));
+    Combo1->setCurrentIndex(std::clamp(choices.firstDiet, 1, std::max(1, Combo1->count())) - 1);
+    ComboCarcass->clear();
+    for (const std::string& item : core::carcassChoices(m)) ComboCarcass->addItem(qs(item));
+    ComboCarcass->setCurrentIndex(-1);
+    Option1[core::kPlotFeedGain]->setChecked(true);
+    Label5->setText(qs(langText(m, kTextPlotOutcomesTitle) + choices.liveWeight));
+    loading_ = false;
+    Combo1_Click();
+}
+
+void GridPlotWindow::readChoices() {
+    state_.diet = Combo1->currentIndex() + 1;
+    state_.carcass = ComboCarcass->currentIndex();
+    state_.best = CheckBest->isChecked();
+    for (int i = 0; i < 5; ++i)
+        if (Option1[i]->isChecked()) state_.option = i;
+}
+
+std::string GridPlotWindow::carcassName() const { return ComboCarcass->currentText().toStdString(); }
+
+void GridPlotWindow::redraw() {
+    readChoices();
+    drawGrid();
+    if (state_.option == core::kPlotChart) drawChart();
+}
+
+void GridPlotWindow::Combo1_Click() { redraw(); }
+
+void GridPlotWindow::ComboCarcass_Click() {
+    if (ComboCarcass->currentIndex() < 0) return;
+    Option1[core::kPlotCarcass]->setChecked(true);
+    redraw();
+}
+
+void GridPlotWindow::Option1_Click(int index) {
+    if (index >= 0 && index < 5) Option1[index]->setChecked(true);
+    redraw();
+}
+
+void GridPlotWindow::CheckBest_Click() { redraw(); }
+
+void GridPlotWindow::drawGrid() {
+    const DataModel& m = workspace_.model();
+    const core::CurrentRun run = core::currentRunOf(workspace_.grids().griddiff);
+    const core::GridPlotDrawing g =
+        core::currentPlot(m, state_, run, choices_.aminoRatio, choices_.liveWeight, carcassName());
+    Chart2D2->hide();
+    Gridplot->show();
+    Labely->show();
+    Label6->setText(qs(g.hint));
+    if (g.measure == 0 && state_.option != core::kPlotChart) return;
+    if (!g.title.empty()) Label5->setText(qs(g.title));
+    Labely->setText(qs(g.verticalCaption));
+    Label4->setText(qs(g.verticalAxis));
+    Label3->setText(qs(g.energyAxis));
+    Gridplot->setVerticalHeaderLabels(qs(g.verticalAxis).split('\n', Qt::SkipEmptyParts));
+    Gridplot->setHorizontalHeaderLabels(qs(g.energyAxis).split(' ', Qt::SkipEmptyParts));
+    Label2->setText(qs(g.legend));
+    const QColor windowText = palette().color(QPalette::WindowText);
+    for (int r = 0; r < 21; ++r) {
+        for (int k = 0; k < 21; ++k) {
+            const core::PlotCell& cell = g.cells[r][k];
+            auto* item = new QTableWidgetItem(cell.mark == ' ' ? QString() : QString(QChar(cell.mark)));
+            item->setTextAlignment(Qt::AlignCenter);
+            if (cell.infeasible) {
+                item->setBackground(windowText);
+                item->setForeground(palette().color(QPalette::Window));
+            } else if (cell.cls > 0) {
+                item->setBackground(bgr(core::kClassColours[static_cast<std::size_t>(cell.cls - 1)]));
+                item->setForeground(Qt::black);
+            }
+            Gridplot->setItem(r, k, item);
+        }
+    }
+}
+
+void GridPlotWindow::drawChart() {
+    const DataModel& m = workspace_.model();
+    chart_ = core::costChart(m, state_.diet);
+    Label6->setText(qs(langText(m, kTextPlotChartHint)));
+    QChart* chart = Chart2D2->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+    auto* series = new QScatterSeries;
+    series->setName("Cost vs Kestovarn");
+    series->setMarkerSize(7);
+    for (const auto& p : chart_.points) series->append(p[0], p[1]);
+    chart->addSeries(series);
+    auto* x = new QValueAxis;
+    x->setRange(chart_.xMin, chart_.xMax);
+    x->setTitleText("Kestovarn");
+    auto* y = new QValueAxis;
+    y->setRange(chart_.yMin, chart_.yMax);
+    y->setTitleText("Cost");
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+    chart->setTitle(qs(chart_.header));
+    Labely->hide();
+    chart->legend()->hide();
+    Gridplot->hide();
+    Chart2D2->show();
+}
+
+void GridPlotWindow::Gridplot_DblClick(int row, int col) {
+    workspace_.prompter().message(core::cellOutcomeText(workspace_.model(), state_, row, col, carcassName()));
+}
+
+void GridPlotWindow::Command1_Click() {
+    readChoices();
+    core::transferDiet(workspace_.model(), state_, Gridplot->currentRow(), Gridplot->currentColumn(),
+                       workspace_.grids().GridCurrFeed, choices_.aminoRatio, workspace_.prompter());
+}
+
+}  // namespace avistrel::ui

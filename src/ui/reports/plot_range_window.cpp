@@ -1,0 +1,62 @@
+// The plot ranges window: the factors and ranges grid, the help text, ReCalc and Save.
+#include "ui/reports/plot_range_window.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "platform/qt/grid_view.h"
+#include "platform/qt/qt_helpers.h"
+
+namespace avistrel::ui {
+
+using platform::qs;
+
+PlotRangeWindow::PlotRangeWindow(core::Workspace& workspace, QWidget* parent)
+    : QWidget(parent, Qt::Window), workspace_(workspace) {
+    setWindowTitle("Set Range For Plot Current Feed");
+    AV_NAMED(GridPlot, platform::GridView);
+    ranges.GridPlot.setEditable(true);
+    ranges.GridPlot.setColWidth(0, 1500);
+    ranges.GridPlot.setColWidth(2, 1400);
+    GridPlot->setGrid(&ranges.GridPlot);
+    GridPlot->setMinimumHeight(200);
+    AV_NAMED(RichTextBox1, QTextEdit);
+    RichTextBox1->setReadOnly(true);
+    RichTextBox1->setPlainText(qs(core::plotRangeHelp()));
+    AV_NAMED(Command1, QPushButton, "Save");
+    AV_NAMED(Command2, QPushButton, "ReCalc");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Command2);
+    buttons->addWidget(Command1);
+    buttons->addStretch();
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(GridPlot);
+    page->addLayout(buttons);
+    page->addWidget(RichTextBox1);
+    resize(760, 520);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(GridPlot, &platform::GridView::afterEdit, this,
+            [this](int r, int c) { GridPlot_AfterEdit(r, c); });
+}
+
+PlotRangeWindow::~PlotRangeWindow() { GridPlot->setGrid(nullptr); }
+
+void PlotRangeWindow::Form_Load() {
+    core::plotRangesLoad(workspace_.model(), ranges, workspace_.grids().GridCurrFeed, workspace_.prompter());
+}
+
+void PlotRangeWindow::Command1_Click() {
+    core::plotRangesSave(workspace_.model(), ranges, workspace_.prompter());
+}
+
+void PlotRangeWindow::Command2_Click() { core::plotRangesReCalc(workspace_.model(), ranges); }
+
+void PlotRangeWindow::GridPlot_AfterEdit(int row, int col) {
+    // A factor typed in column 1 shows its ranges at once.
+    if (col == 1 && (row == 1 || row == 4)) core::plotRangesReCalc(workspace_.model(), ranges);
+}
+
+}  // namespace avistrel::ui

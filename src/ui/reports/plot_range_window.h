@@ -1,0 +1,40 @@
+// The plot ranges window ("Set Range For Plot Current Feed"): the response scan's energy and lysine
+// factors, each diet's range, and Save to the plot range file.
+#pragma once
+
+#include <QWidget>
+
+#include "core/reports/plot_ranges.h"
+#include "core/workspace/workspace.h"
+
+class QPushButton;
+class QTextEdit;
+
+namespace avistrel::platform {
+class GridView;
+}
+
+namespace avistrel::ui {
+
+class PlotRangeWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit PlotRangeWindow(core::Workspace& workspace, QWidget* parent = nullptr);
+    ~PlotRangeWindow() override;
+
+    void Form_Load();
+    void Command1_Click();  // Save
+    void Command2_Click();  // ReCalc
+    void GridPlot_AfterEdit(int row, int col);
+
+    core::PlotRanges ranges;
+    platform::GridView* GridPlot = nullptr;
+    QTextEdit* RichTextBox1 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
+
+  private:
+    core::Workspace& workspace_;
+};
+
+}  // namespace avistrel::ui

@@ -1,0 +1,151 @@
+// The main window's commands of the response plots.
+#include "ui/reports/response_plot_commands.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/main_window/ca_phos_advice.h"
+#include "core/main_window/calorie_scan.h"
+#include "core/main_window/formula_batch.h"
+#include "core/main_window/growth_sweep.h"
+#include "core/main_window/response_scan.h"
+#include "core/reports/intake_plot.h"
+#include "platform/qt/qt_helpers.h"
+#include "ui/main_window/main_window.h"
+#include "ui/reports/grid_plot_window.h"
+#include "ui/reports/intake_plot_window.h"
+#include "ui/reports/plot_range_window.h"
+
+namespace avistrel::ui {
+
+namespace {
+
+// The button's working colours and the working label, put back however the scan ends.
+class WorkingLook {
+  public:
+    WorkingLook(QPushButton* button, QLabel* label) : button_(button), label_(label) {}
+    ~WorkingLook() {
+        button_->setStyleSheet(QString());
+        label_->setVisible(false);
+    }
+    WorkingLook(const WorkingLook&) = delete;
+    WorkingLook& operator=(const WorkingLook&) = delete;
+    void working() {
+        button_->setStyleSheet("background-color: rgb(64, 60, 147); color: white;");
+        label_->setVisible(true);
+    }
+    void dietDone() { button_->setStyleSheet("background-color: #80FF80;"); }
+
+  private:
+    QPushButton* button_;
+    QLabel* label_;
+};
+
+}  // namespace
+
+ResponsePlotCommands::ResponsePlotCommands(core::Workspace& workspace, MainWindow& window)
+    : QObject(&window), workspace_(workspace), window_(window) {
+    setObjectName("ResponsePlotCommands");
+    platform::markAvailable(window.cmdPlotFeed1);
+    connect(window.cmdPlotFeed1, &QPushButton::clicked, this, &ResponsePlotCommands::cmdPlotFeed1_Click);
+    platform::markAvailable(window.PlotRange);
+    connect(window.PlotRange, &QAction::triggered, this, &ResponsePlotCommands::PlotRange_Click);
+    platform::markAvailable(window.CmdPlot1);
+    connect(window.CmdPlot1, &QPushButton::clicked, this, &ResponsePlotCommands::CmdPlot1_Click);
+    platform::markAvailable(window.CommandCaP);
+    connect(window.CommandCaP, &QPushButton::clicked, this, &ResponsePlotCommands::CommandCaP_Click);
+    platform::markAvailable(window.Command2);
+    connect(window.Command2, &QPushButton::clicked, this, &ResponsePlotCommands::Command2_Click);
+    platform::markAvailable(window.cmdAA);
+    connect(window.cmdAA, &QPushButton::clicked, this, &ResponsePlotCommands::cmdAA_Click);
+    platform::markAvailable(window.LeastCost);
+    connect(window.LeastCost, &QAction::triggered, this, &ResponsePlotCommands::LeastCost_Click);
+}
+
+void ResponsePlotCommands::cmdPlotFeed1_Click() {
+    MainWindow& w = window_;
+    const core::CurrentFlockForm form = w.readForm();
+    WorkingLook look(w.cmdPlotFeed1, w.LabelWorkPlot);
+    platform::RepaintThrottle repaint;
+    int lastDiet = 0;
+    auto started = [&] { look.working(); };
+    auto progress = [&](int done, int) {
+        const int diet = done / (core::kScanSteps * core::kScanSteps);
+        if (diet != lastDiet) {
+            lastDiet = diet;
+            look.dietDone();
+        }
+        repaint();
+    };
+    core::ResponseScanChoices choices;
+    choices.lysineBox = w.Check3->isChecked();
+    choices.started = started;
+    choices.progress = progress;
+    core::CommandContext ctx = workspace_.commandContext();
+    core::ResponseScanOutcome outcome;
+    {
+        platform::BusyCursor busy;
+        outcome = core::plotCurrentFeed(ctx, form, choices);
+    }
+    if (!outcome.completed()) return;
+    if (!gridPlot_) gridPlot_ = new GridPlotWindow(workspace_, &window_);
+    GridPlotWindow::MainChoices shown;
+    shown.liveWeight = form.textCurrLivewt + " " + w.Label6->text().toStdString();
+    shown.aminoRatio = w.Check2->isChecked();
+    gridPlot_->Form_Load(shown);
+    gridPlot_->show();
+    gridPlot_->raise();
+}
+
+void ResponsePlotCommands::PlotRange_Click() {
+    // Loaded afresh at every opening: the current values are those of the feed grid now.
+    if (!plotRange_) plotRange_ = new PlotRangeWindow(workspace_, &window_);
+    plotRange_->Form_Load();
+    plotRange_->show();
+    plotRange_->raise();
+}
+
+void ResponsePlotCommands::CmdPlot1_Click() {
+    // The plot needs a growout: the age box holds its age after a Current Calc.
+    if (!core::plotDailyAllowed(window_.readForm().Text6)) return;
+    if (!intakePlot_) intakePlot_ = new IntakePlotWindow(workspace_, &window_);
+    intakePlot_->Form_Load();
+    intakePlot_->show();
+    intakePlot_->raise();
+}
+
+void ResponsePlotCommands::CommandCaP_Click() {
+    core::CommandCaP_Click(workspace_.model(), window_.readForm().Text8,
+                           std::max(window_.ComboCurrSex->currentIndex(), 0), workspace_.prompter());
+}
+
+void ResponsePlotCommands::Command2_Click() {
+    const core::CurrentFlockForm form = window_.readForm();
+    core::CommandContext ctx = workspace_.commandContext();
+    platform::RepaintThrottle repaint;
+    auto progress = [&](int, int) { repaint(); };
+    platform::BusyCursor busy;
+    core::Command2_Click(ctx, form, progress);
+}
+
+void ResponsePlotCommands::cmdAA_Click() {
+    platform::RepaintThrottle repaint;
+    auto progress = [&](int, int) { repaint(); };
+    platform::BusyCursor busy;
+    core::cmdAA_Click(workspace_.model(), workspace_.prompter(), progress);
+}
+
+void ResponsePlotCommands::LeastCost_Click() {
+    platform::RepaintThrottle repaint;
+    auto progress = [&](int, int) { repaint(); };
+    platform::BusyCursor busy;
+    core::withForm(window_, [&](core::CurrentFlockForm& form) {
+        core::CommandContext ctx = workspace_.commandContext();
+        core::LeastCost_Click(ctx, form, progress);
+    });
+}
+
+}  // namespace avistrel::ui

@@ -1,0 +1,43 @@
+// The main window's commands of the response plots: "Plot Current Feed" (the response scan, shown in
+// the outcome grid plot), the plot ranges and "Plot Daily" (intake per unit of gain).
+#pragma once
+
+#include <QObject>
+
+#include "core/workspace/workspace.h"
+
+namespace avistrel::ui {
+
+class GridPlotWindow;
+class IntakePlotWindow;
+class MainWindow;
+class PlotRangeWindow;
+
+class ResponsePlotCommands : public QObject {
+    Q_OBJECT
+
+  public:
+    ResponsePlotCommands(core::Workspace& workspace, MainWindow& window);
+
+    void cmdPlotFeed1_Click();  // Plot Current Feed
+    void PlotRange_Click();     // the plot ranges window
+    void CmdPlot1_Click();      // Plot Daily: intake per unit of gain
+    void CommandCaP_Click();    // calcium and available phosphorus advice
+    void Command2_Click();      // Calculate From Formulas
+    void cmdAA_Click();         // the growth sweep
+    void LeastCost_Click();     // Find Least Cost Calorie
+
+    // The outcome grid plot, once a scan has shown it.
+    GridPlotWindow* gridPlotWindow() const { return gridPlot_; }
+    PlotRangeWindow* plotRangeWindow() const { return plotRange_; }
+    IntakePlotWindow* intakePlotWindow() const { return intakePlot_; }
+
+  private:
+    core::Workspace& workspace_;
+    MainWindow& window_;
+    GridPlotWindow* gridPlot_ = nullptr;
+    PlotRangeWindow* plotRange_ = nullptr;
+    IntakePlotWindow* intakePlot_ = nullptr;
+};
+
+}  // namespace avistrel::ui

@@ -1,0 +1,45 @@
+// The calcium and phosphorus advice: refused without a Current Calc, and the demo flock's advice.
+#include "core/main_window/ca_phos_advice.h"
+
+#include <gtest/gtest.h>
+
+#include "core/data/number_text.h"
+#include "support/demo_flock.h"
+
+namespace avistrel::core {
+namespace {
+
+TEST(CaPhosAdviceTest, NeedsACurrentCalcThenAdvisesEveryDiet) {
+    testing::DemoFlock demo;
+    ASSERT_EQ(demo.problem, "");
+    DataModel& m = demo.m;
+    for (const char* cost : {"", "0"}) {
+        ScriptedPrompter prompter;
+        prompter.expectMessage("Run Current Cost First");
+        EXPECT_FALSE(CommandCaP_Click(m, cost, 0, prompter));
+        EXPECT_TRUE(prompter.done());
+    }
+
+    ASSERT_TRUE(demo.run().completed());
+    ScriptedPrompter prompter;
+    ASSERT_TRUE(CommandCaP_Click(m, demo.form.Text8, 0, prompter));
+    ASSERT_EQ(prompter.shown().size(), 1u);
+    const std::string& text = prompter.shown().front();
+    EXPECT_TRUE(
+        text.starts_with("The suggested Calcium and Avail. Phosphorus for these diets are:\n\nDiet #1  -> "));
+    EXPECT_TRUE(
+        text.ends_with("\n\nThese are based on an estimated need of 10.5 mg per gram of gain.\nThe actual "
+                       "needs are based on on more than just gain, like source and particle size and more."));
+    for (int d = 1; d <= 4; ++d) {
+        SCOPED_TRACE(d);
+        EXPECT_GE(m.CaSuggest(d), d == 1 ? 0.93 : 0.1);
+        EXPECT_DOUBLE_EQ(m.AvPSuggest(d), m.CaSuggest(d) / 2);
+        EXPECT_NE(text.find("Diet #" + std::to_string(d) + "  -> " + FormatSig4(m.CaSuggest(d)) + "% and " +
+                            FormatSig4(m.AvPSuggest(d)) + "%\n\n"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(text.find("Diet #5"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace avistrel::core

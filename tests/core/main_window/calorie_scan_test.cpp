@@ -1,0 +1,55 @@
+// The least-cost calorie scan on the demo flock: refused before a first Current Calc, a line per step
+// that could be run, and the restrictions, feed cells and results as before.
+#include "core/main_window/calorie_scan.h"
+
+#include <gtest/gtest.h>
+
+#include "core/data/seq_file.h"
+#include "core/data/text_file.h"
+#include "support/demo_flock.h"
+
+namespace avistrel::core {
+namespace {
+
+TEST(CalorieScanTest, StepsEveryDietAndPutsTheRestrictionsBack) {
+    testing::DemoFlock demo;
+    ASSERT_EQ(demo.problem, "");
+    DataModel& m = demo.m;
+    {
+        CommandContext ctx = demo.context();
+        demo.prompter.expectMessage("Run Current Cost First");
+        EXPECT_FALSE(LeastCost_Click(ctx, demo.form).ran);
+        EXPECT_TRUE(demo.prompter.done());
+    }
+    ASSERT_TRUE(demo.run().completed());
+    const auto restrictions = m.NutRestrict;
+    const std::string cost = demo.form.Text8, feed2 = demo.g.GridCurrFeed.textMatrix(3, 2);
+    CommandContext ctx = demo.context();
+    const std::size_t shown = demo.prompter.shown().size();
+    int calls = 0;
+    const CalorieScanOutcome outcome = LeastCost_Click(ctx, demo.form, [&](int, int) { ++calls; });
+    ASSERT_TRUE(outcome.ran);
+    EXPECT_EQ(outcome.steps, 4 * 21);
+    EXPECT_EQ(calls, 4 * 21);
+    EXPECT_TRUE(m.NutRestrict == restrictions);
+    EXPECT_EQ(demo.g.GridCurrFeed.textMatrix(3, 2), feed2);
+    EXPECT_EQ(demo.form.Text8, cost);
+
+    const auto lines = readTextLines(demo.folder / "LCCalorie.txt");
+    ASSERT_EQ(static_cast<int>(lines.size()), outcome.steps - outcome.notWritten);
+    // Diet 1 at its own energy is the first run again.
+    bool centre = false;
+    for (const std::string& line : lines) {
+        SeqReader in("LCCalorie.txt", {line});
+        if (in.readNumber() != 1 || in.readNumber() != 0) continue;
+        centre = true;
+        EXPECT_NE(line.find(cost), std::string::npos) << line;
+    }
+    EXPECT_TRUE(centre);
+    // The runs' own messages are not shown; steps left out are told once.
+    EXPECT_EQ(demo.prompter.shown().size(), shown + (outcome.notWritten > 0 ? 1u : 0u))
+        << ::testing::PrintToString(demo.prompter.shown());
+}
+
+}  // namespace
+}  // namespace avistrel::core

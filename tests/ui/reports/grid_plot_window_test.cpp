@@ -1,0 +1,193 @@
+// "Plot Current Feed" through the main window on the demo location: the scan runs behind the
+// button, the diets and the window's boxes are as before, the outcome grid plot opens on the scan's
+// outcomes and shows its chart of cost against feed conversion.
+#include <gtest/gtest.h>
+
+#include <QAbstractAxis>
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScatterSeries>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/data/number_text.h"
+#include "core/data/text_file.h"
+#include "core/main_window/response_scan.h"
+#include "platform/qt/grid_view.h"
+#include "support/fresh_install.h"
+#include "ui/main_window/main_window.h"
+#include "ui/reports/grid_plot_window.h"
+#include "ui/reports/intake_plot_window.h"
+#include "ui/reports/plot_range_window.h"
+#include "ui/reports/response_plot_commands.h"
+
+namespace avistrel::ui {
+namespace {
+
+using testing::FreshInstall;
+
+double energyPerFactorUnitOf(const DataModel& m) { return core::energyPerFactorUnit(m.Units(0)); }
+
+TEST(GridPlotWindowTest, PlotCurrentFeedScansAndShowsTheGridAndTheChart) {
+    FreshInstall s("PlotCurrentFeed" + std::to_string(::getpid()));
+    MainWindow& w = *s.window;
+    s.runDemoCurrentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    DataModel& m = *s.model;
+    const auto diets = m.DietTable;
+    const auto restrict = m.NutRestrict;
+    const QString cost = w.Text8->text();
+
+    // Ctrl+G shows the button; the scan asks before it starts.
+    EXPECT_TRUE(w.cmdPlotFeed1->isEnabled());
+    s.prompter.expectYesNo("This will take a little time, ok?", true);
+    w.cmdPlotFeed1->click();
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.shown());
+    EXPECT_TRUE(m.DietTable == diets);
+    EXPECT_TRUE(m.NutRestrict == restrict);
+    EXPECT_EQ(w.Text8->text(), cost);
+    EXPECT_FALSE(w.LabelWorkPlot->isVisible());
+    EXPECT_TRUE(FileExists(std::filesystem::path(m.LocationFolder) / "DemoFarmDietPlot.txt"));
+
+    GridPlotWindow* plot = w.responsePlots->gridPlotWindow();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->isVisible());
+    EXPECT_TRUE(plot->captionMisses().empty()) << ::testing::PrintToString(plot->captionMisses());
+    EXPECT_EQ(plot->Combo1->count(), 4);
+    EXPECT_EQ(plot->Combo1->itemText(0).toStdString(), w.grids.GridCurrFeed.textMatrix(0, 1));
+    // Feed conversion of diet 1: the centre is the current feed, a class mark in every cell.
+    EXPECT_FALSE(plot->Gridplot->item(10, 10)->text().isEmpty());
+    EXPECT_EQ(plot->Label6->text().toStdString(), "Double click a box to see all values for that point.");
+    plot->Gridplot->setCurrentCell(10, 12);
+
+    // The chart: one point per feasible cell, the axes as the rules set them.
+    plot->Combo1->setCurrentIndex(1);
+    plot->Option1[core::kPlotChart]->click();
+    EXPECT_TRUE(plot->Chart2D2->isVisible());
+    EXPECT_FALSE(plot->Gridplot->isVisible());
+    QChart* chart = plot->Chart2D2->chart();
+    ASSERT_EQ(chart->series().size(), 1);
+    auto* series = qobject_cast<QScatterSeries*>(chart->series().front());
+    ASSERT_NE(series, nullptr);
+    const core::PlotChart& expected = plot->chart();
+    EXPECT_EQ(series->count(), static_cast<int>(expected.points.size()));
+    EXPECT_EQ(series->count(), 441 - expected.infeasible);
+    auto* x = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).front());
+    auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).front());
+    ASSERT_TRUE(x && y);
+    EXPECT_DOUBLE_EQ(x->min(), expected.xMin);
+    EXPECT_DOUBLE_EQ(x->max(), expected.xMax);
+    EXPECT_DOUBLE_EQ(y->min(), expected.yMin);
+    EXPECT_DOUBLE_EQ(y->max(), expected.yMax);
+    EXPECT_LE(x->min(), m.ScanResults(1, 2, 10, 10));
+    EXPECT_GE(y->max(), m.ScanResults(3, 2, 10, 10));
+    EXPECT_TRUE(chart->title().startsWith("Cost and Feed Conversion in Diet  2"));
+    if (const char* shot = std::getenv("AVISTREL_SHOTS")) {
+        plot->grab().save(QString(shot) + "/grid_plot_chart.png");
+    }
+
+    // Back to the grid; a cell's outcomes on double-click.
+    plot->Option1[core::kPlotCost]->click();
+    EXPECT_TRUE(plot->Gridplot->isVisible());
+    if (const char* shot = std::getenv("AVISTREL_SHOTS")) plot->grab().save(QString(shot) + "/grid_plot.png");
+    const std::size_t before = s.prompter.shown().size();
+    plot->Gridplot_DblClick(10, 10);
+    ASSERT_EQ(s.prompter.shown().size(), before + 1);
+    EXPECT_NE(s.prompter.shown().back().find("   Cost = "), std::string::npos);
+}
+
+TEST(GridPlotWindowTest, PlotRangesSavedFromTheMenuSetTheNextScan) {
+    FreshInstall s("PlotRanges" + std::to_string(::getpid()));
+    MainWindow& w = *s.window;
+    s.runDemoCurrentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const DataModel& m = *s.model;
+
+    w.PlotRange->trigger();
+    PlotRangeWindow* ranges = w.responsePlots->plotRangeWindow();
+    ASSERT_NE(ranges, nullptr);
+    EXPECT_TRUE(ranges->isVisible());
+    const core::Grid& g = ranges->ranges.GridPlot;
+    EXPECT_EQ(g.textMatrix(1, 3), w.grids.GridCurrFeed.textMatrix(4, 1));
+    ranges->ranges.GridPlot.setTextMatrix(1, 1, "5");
+    emit ranges->GridPlot->afterEdit(1, 1);
+    const double energy = w.grids.GridCurrFeed.valueMatrix(4, 1);
+    EXPECT_EQ(g.textMatrix(2, 3), FormatSig4(energy - 100 * energyPerFactorUnitOf(m)));
+    if (const char* shot = std::getenv("AVISTREL_SHOTS"))
+        ranges->grab().save(QString(shot) + "/plot_ranges.png");
+    ranges->Command1->click();
+
+    // The next scan asks, and steps 10 kcal per column.
+    s.prompter.expectYesNo("This will take a little time, ok?", true);
+    s.prompter.expectYesNo("Adjusted Values Exist, DO you want to use them? ", true);
+    w.cmdPlotFeed1->click();
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.shown());
+    EXPECT_DOUBLE_EQ(m.WorkValues(0), 10 * energyPerFactorUnitOf(m));
+    EXPECT_NEAR(m.ScanLevels(1, 20, 1) - m.ScanLevels(1, 0, 1), 200 * energyPerFactorUnitOf(m), 1e-9);
+}
+
+TEST(GridPlotWindowTest, PlotDailyShowsIntakePerGainOfTheLastGrowout) {
+    FreshInstall s("PlotDaily" + std::to_string(::getpid()));
+    MainWindow& w = *s.window;
+    s.runDemoCurrentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const DataModel& m = *s.model;
+
+    w.CmdPlot1->click();
+    IntakePlotWindow* plot = w.responsePlots->intakePlotWindow();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->isVisible());
+    EXPECT_EQ(plot->Combo1->count(), m.NutCount);
+    const int lysine = plot->Combo1->findText(QString::fromStdString(m.NutName(6)));
+    ASSERT_GT(lysine, 0);
+    plot->Combo1->setCurrentIndex(lysine);
+    plot->Combo1_Click();
+    auto* series = qobject_cast<QLineSeries*>(plot->Chart2D1->chart()->series().front());
+    ASSERT_NE(series, nullptr);
+    EXPECT_EQ(series->count(), static_cast<int>(std::floor(m.FinalAge - 1)));
+    const int s0 = m.FlockSex;
+    EXPECT_NEAR(series->at(2).y(),
+                m.FeedIntake(s0, 3) * 10 * m.DietTable(1, 5) / (m.BodyWeight(s0, 3) - m.BodyWeight(s0, 2)),
+                1e-9);
+    plot->Command1->click();
+    EXPECT_TRUE(plot->Grid1->isVisible());
+    EXPECT_EQ(plot->plot.Grid1.rows(), m.DietCount + 3);
+    // The calcium and phosphorus advice for the same flock, one message.
+    const std::size_t before = s.prompter.shown().size();
+    w.CommandCaP->click();
+    ASSERT_EQ(s.prompter.shown().size(), before + 1);
+    EXPECT_TRUE(s.prompter.shown().back().starts_with("The suggested Calcium and Avail. Phosphorus"));
+
+    QApplication::processEvents();  // the chart lays its new series out
+    if (const char* shot = std::getenv("AVISTREL_SHOTS"))
+        plot->grab().save(QString(shot) + "/intake_plot.png");
+}
+
+TEST(GridPlotWindowTest, CalorieScanAndGrowthSweepFromTheMainWindow) {
+    FreshInstall s("CalorieScan" + std::to_string(::getpid()));
+    MainWindow& w = *s.window;
+    s.runDemoCurrentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const DataModel& m = *s.model;
+    const QString cost = w.Text8->text();
+    EXPECT_TRUE(w.LeastCost->isEnabled());
+    w.LeastCost->trigger();
+    EXPECT_TRUE(FileExists(std::filesystem::path(m.LocationFolder) / "LCCalorie.txt"));
+    EXPECT_EQ(w.Text8->text(), cost);
+    w.cmdAA->click();
+    EXPECT_TRUE(FileExists(std::filesystem::path(m.LocationFolder) / "Gomp.txt"));
+}
+
+}  // namespace
+}  // namespace avistrel::ui
