@@ -501,12 +501,12 @@ void prepareDietsForGrowth(DataModel& m) {
     }
 }
 
-FlockGrowth growCurrentFlock(DataModel& m, double withdrawalDays) {
+FlockGrowth growCurrentFlock(DataModel& m, double withdrawalDays, GrowthPrefix* prefix) {
     FlockGrowth out;
     const int s = m.FlockSex;
     const int diets = std::clamp(m.DietCount, 1, kMaxDiet);
     for (;;) {
-        out.growth = RunGrowthModel(m);
+        out.growth = RunGrowthModel(m, prefix);
         ++out.growouts;
         if (out.growth.outcome != GrowthOutcome::Reached) {
             out.stop = FlockGrowthStop::Growth;

@@ -73,8 +73,9 @@ struct FlockGrowth {
 
 // Grows the flock to its target, with the carcass value, the diets' end ages, the withdrawal time of
 // the last diet (repeating the growout while the last diet's length misses it), thinning, dilution,
-// the feed and cost sums, the energy eaten and the final weight. Allocates nothing.
-FlockGrowth growCurrentFlock(DataModel& m, double withdrawalDays);
+// the feed and cost sums, the energy eaten and the final weight. Allocates nothing. With `prefix`,
+// the growouts keep or take back the days before the prefix's diet (see GrowthPrefix).
+FlockGrowth growCurrentFlock(DataModel& m, double withdrawalDays, GrowthPrefix* prefix = nullptr);
 
 // Cost per bird placed (chick, feed, mill and haul) and feed-to-gain of the flock grown; without
 // thinning FeedGain takes the feed-to-gain and, with a density record, the flock's economics follow

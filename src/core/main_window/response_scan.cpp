@@ -181,7 +181,7 @@ bool ResponseScan::growPoint() {
     m.TargetValue = s_.targetGrams;
     m.GrowthError = false;
     m.GrowthErrorCode = 0;
-    const FlockGrowth grown = growCurrentFlock(m, 0);
+    const FlockGrowth grown = growCurrentFlock(m, 0, &prefix_);
     return grown.ok() && !m.GrowthError && feedGainOf(m) > 0;
 }
 
@@ -267,6 +267,7 @@ void ResponseScan::point(int d, int e, int p) {
 
 void ResponseScan::scanDiet(int d, FunctionRef<void(int, int)> progress) {
     if (d < 1 || d > scanDiets(m_)) return;
+    prefix_.keepUntilDiet(d);
     int done = 0;
     for (int e = 0; e < kScanSteps; ++e) {
         for (int p = 0; p < kScanSteps; ++p) {
@@ -275,6 +276,7 @@ void ResponseScan::scanDiet(int d, FunctionRef<void(int, int)> progress) {
             if (progress) progress(done, kPointsPerDiet);
         }
     }
+    prefix_.keepUntilDiet(0);
     // The next diet starts from the diets as they were.
     guard_.restore();
 }

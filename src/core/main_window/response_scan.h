@@ -15,6 +15,7 @@
 #include "core/data/data_model.h"
 #include "core/data/function_ref.h"
 #include "core/formulation/diet_formulation.h"
+#include "core/model/growth_run.h"
 #include "core/workspace/command_context.h"
 #include "core/workspace/main_form.h"
 
@@ -133,6 +134,8 @@ class ResponseScan {
     ResponseScanRecord& record_;
     DietStateGuard guard_;
     std::unique_ptr<Start> start_;
+    // The days before the scanned diet comes in are the same at every point of its scan.
+    GrowthPrefix prefix_;
     ResponseScanTally tally_;
 };
 

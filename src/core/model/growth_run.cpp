@@ -153,13 +153,159 @@ void finishRun(DataModel& m, int D, int diet, double Fcum, double mill) {
 
 }  // namespace
 
+// The days kept: the tables the days write, whole as they stood on the morning the diet came in
+// (only the days before it are taken back), and the run's own counters of that morning.
+struct GrowthPrefix::State {
+    bool held = false;
+    int day = 0;
+    double fcum = 0;
+    int passCounter = 0;
+    bool energyRepaired = false;
+
+    // What the kept days were grown from.
+    decltype(DataModel::DietTable) table;
+    decltype(DataModel::DietCost) cost;
+    decltype(DataModel::DietEndAge) endAgeIn;
+    decltype(DataModel::DietAmount) amountIn;
+    int targetKind = 0;
+    double targetValue = 0;
+    int flockSex = 0;
+    int dietCount = 0;
+    int changeBasis = 0;
+    bool dilutionOn = false;
+
+    // What the days wrote.
+    decltype(DataModel::BodyWeight) bodyWeight;
+    decltype(DataModel::FeedIntake) feedIntake;
+    decltype(DataModel::CumFeedCost) cumFeedCost;
+    decltype(DataModel::EnergyReqParts) energyReqParts;
+    decltype(DataModel::TissueDayTable) tissueDayTable;
+    decltype(DataModel::AANeeds) aaNeeds;
+    decltype(DataModel::LimitingAAByDay) limitingByDay;
+    decltype(DataModel::DayRecordB) dayRecordB;
+    decltype(DataModel::PartWt) partWt;
+    decltype(DataModel::PartPct) partPct;
+    decltype(DataModel::EnergyPartsStore) energyPartsStore;
+    decltype(DataModel::DietEndAge) endAge;
+    decltype(DataModel::DietAmount) amount;
+    decltype(DataModel::DietEnergy) dietEnergy;
+    decltype(DataModel::DilutionFeed) dilutionFeed;
+    decltype(DataModel::DietFeed) dietFeed;
+    decltype(DataModel::AADayValue) aaDayValue;
+    double prevDayWeight = 0, dayFactor = 0, dayTempFactor = 0, effA = 0;
+    int limitingToday = 0, simSex = 0;
+    bool growthRunFlag = false;
+
+    // True when this run's earlier diets, programme and target are those the kept days grew on.
+    bool sameStart(const DataModel& m, int diet) const {
+        if (targetKind != m.TargetKind || targetValue != m.TargetValue || flockSex != m.FlockSex ||
+            dietCount != m.DietCount || changeBasis != m.DietChangeBasis || dilutionOn != m.DilutionOn)
+            return false;
+        if (!(endAgeIn == m.DietEndAge) || !(amountIn == m.DietAmount)) return false;
+        for (int k = 0; k < diet; ++k) {
+            if (cost(k) != m.DietCost(k)) return false;
+            for (int n = 0; n <= kMaxNut; ++n)
+                if (table(k, n) != m.DietTable(k, n)) return false;
+        }
+        return true;
+    }
+
+    void keepStart(const DataModel& m) {
+        table = m.DietTable;
+        cost = m.DietCost;
+        endAgeIn = m.DietEndAge;
+        amountIn = m.DietAmount;
+        targetKind = m.TargetKind;
+        targetValue = m.TargetValue;
+        flockSex = m.FlockSex;
+        dietCount = m.DietCount;
+        changeBasis = m.DietChangeBasis;
+        dilutionOn = m.DilutionOn;
+    }
+
+    void keepDays(const DataModel& m) {
+        bodyWeight = m.BodyWeight;
+        feedIntake = m.FeedIntake;
+        cumFeedCost = m.CumFeedCost;
+        energyReqParts = m.EnergyReqParts;
+        tissueDayTable = m.TissueDayTable;
+        aaNeeds = m.AANeeds;
+        limitingByDay = m.LimitingAAByDay;
+        dayRecordB = m.DayRecordB;
+        partWt = m.PartWt;
+        partPct = m.PartPct;
+        energyPartsStore = m.EnergyPartsStore;
+        endAge = m.DietEndAge;
+        amount = m.DietAmount;
+        dietEnergy = m.DietEnergy;
+        dilutionFeed = m.DilutionFeed;
+        dietFeed = m.DietFeed;
+        aaDayValue = m.AADayValue;
+        prevDayWeight = m.PrevDayWeight;
+        dayFactor = m.DayFactor;
+        dayTempFactor = m.DayTempFactor;
+        effA = m.EffA;
+        limitingToday = m.LimitingAAToday;
+        simSex = m.SimSex;
+        growthRunFlag = m.GrowthRunFlag;
+    }
+
+    // The days before `day` back in the tables; the later days stay as the run's set-up left them.
+    void takeBackDays(DataModel& m) const {
+        for (int s = 0; s <= 2; ++s) {
+            for (int d = 0; d < day; ++d) {
+                m.BodyWeight(s, d) = bodyWeight(s, d);
+                m.FeedIntake(s, d) = feedIntake(s, d);
+                m.CumFeedCost(s, d) = cumFeedCost(s, d);
+                m.EnergyReqParts(s, d) = energyReqParts(s, d);
+                for (int a = 0; a <= 13; ++a) m.AANeeds(s, d, a) = aaNeeds(s, d, a);
+            }
+            for (int p = 0; p <= kMaxPart; ++p)
+                for (int d = 0; d < day; ++d) {
+                    m.PartWt(s, p, d) = partWt(s, p, d);
+                    m.PartPct(s, p, d) = partPct(s, p, d);
+                }
+            for (int k = 0; k <= 14; ++k)
+                for (int d = 0; d < day; ++d) m.EnergyPartsStore(s, k, d) = energyPartsStore(s, k, d);
+        }
+        for (int s = 0; s <= 3; ++s)
+            for (int d = 0; d < day; ++d) m.TissueDayTable(s, d) = tissueDayTable(s, d);
+        for (int d = 0; d < day; ++d) {
+            m.LimitingAAByDay(d) = limitingByDay(d);
+            m.DayRecordB(d) = dayRecordB(d);
+        }
+        m.DietEndAge = endAge;
+        m.DietAmount = amount;
+        m.DietEnergy = dietEnergy;
+        m.DilutionFeed = dilutionFeed;
+        m.DietFeed = dietFeed;
+        m.AADayValue = aaDayValue;
+        m.PrevDayWeight = prevDayWeight;
+        m.DayFactor = dayFactor;
+        m.DayTempFactor = dayTempFactor;
+        m.EffA = effA;
+        m.LimitingAAToday = limitingToday;
+        m.SimSex = simSex;
+        m.GrowthRunFlag = growthRunFlag;
+    }
+};
+
+GrowthPrefix::GrowthPrefix() : state_(std::make_unique<State>()) {}
+GrowthPrefix::~GrowthPrefix() = default;
+
+void GrowthPrefix::keepUntilDiet(int diet) {
+    diet_ = diet >= 2 && diet <= kMaxDiet ? diet : 0;
+    state_->held = false;
+    resumed_ = 0;
+}
+
 void CopyPartWeightsAtAge(DataModel& m) {
     for (int p = 2; p <= 28; ++p) m.PartWtAtAge(p) = m.PartWt(m.FlockSex, p, m.MarketDay);
 }
 
 double DilutionDoseOnDay(const DataModel& m, int diet, int day) { return dilutionDose(m, diet, day); }
 
-GrowthRunStatus RunGrowthModel(DataModel& m) {
+GrowthRunStatus RunGrowthModel(DataModel& m, GrowthPrefix* prefix) {
     GrowthRunStatus status;
     m.GrowthError = false;
     m.GrowthErrorCode = 0;
@@ -169,6 +315,15 @@ GrowthRunStatus RunGrowthModel(DataModel& m) {
     m.LimitingAAToday = 0;
 
     prepareRun(m);
+
+    // The diet whose coming in ends the kept days, when there is one to keep or take back.
+    const int keptDiet = prefix != nullptr && prefix->diet_ <= m.DietCount ? prefix->diet_ : 0;
+    GrowthPrefix::State* kept = keptDiet > 0 ? prefix->state_.get() : nullptr;
+    const bool resume = kept != nullptr && kept->held && kept->sameStart(m, keptDiet);
+    if (kept != nullptr && !resume) {
+        kept->held = false;
+        kept->keepStart(m);
+    }
 
     int diet = 1;
     if (!enterDiet(m, status, diet, true)) return status;
@@ -183,21 +338,45 @@ GrowthRunStatus RunGrowthModel(DataModel& m) {
     const double mill = ConvertFeedAmountVar(m, 1, m.MillHaulCost);
     const double diluentPrice = ConvertFeedAmount(m, 1, m.IngPrice(m.DilutionIng));
 
-    for (int day = 1;; ++day) {
-        bool change;
-        if (m.DietChangeBasis == 0) {
-            m.DietEndAge(fs, diet) = std::floor(m.DietEndAge(fs, diet));
-            change = m.DietEndAge(fs, diet) == day;
-            if (change) {
-                m.DietAmount(diet) = Fcum - m.DietAmount(0);
-                m.DietAmount(0) = Fcum;
-            }
-        } else {
-            change = m.DietFeed(diet) >= amount[diet];
-        }
-        if (change) {
-            if (diet < dc) ++diet;
+    int firstDay = 1;
+    if (resume) {
+        kept->takeBackDays(m);
+        firstDay = kept->day;
+        Fcum = kept->fcum;
+        passCounter = kept->passCounter;
+        status.energyRepaired = kept->energyRepaired;
+        diet = keptDiet;
+        ++prefix->resumed_;
+    }
+
+    for (int day = firstDay;; ++day) {
+        if (resume && day == firstDay) {
+            // The kept morning: the diet comes in as it did on the run that grew the days.
             if (!enterDiet(m, status, diet, false)) return status;
+        } else {
+            bool change;
+            if (m.DietChangeBasis == 0) {
+                m.DietEndAge(fs, diet) = std::floor(m.DietEndAge(fs, diet));
+                change = m.DietEndAge(fs, diet) == day;
+                if (change) {
+                    m.DietAmount(diet) = Fcum - m.DietAmount(0);
+                    m.DietAmount(0) = Fcum;
+                }
+            } else {
+                change = m.DietFeed(diet) >= amount[diet];
+            }
+            if (change) {
+                if (diet < dc) ++diet;
+                if (!enterDiet(m, status, diet, false)) return status;
+                if (kept != nullptr && !kept->held && diet == keptDiet && !m.GrowthError) {
+                    kept->keepDays(m);
+                    kept->day = day;
+                    kept->fcum = Fcum;
+                    kept->passCounter = passCounter;
+                    kept->energyRepaired = status.energyRepaired;
+                    kept->held = true;
+                }
+            }
         }
 
         double x = 0;

@@ -1,6 +1,8 @@
 // The growth run: grows the flock day by day from placement to its target weight, feed or age.
 #pragma once
 
+#include <memory>
+
 #include "core/data/data_model.h"
 
 namespace avistrel {
@@ -32,7 +34,33 @@ struct GrowthRunStatus {
 // Grows the flock of FlockSex on diets 1..DietCount to TargetKind / TargetValue and fills the
 // day tables, totals, part weights, FinalAge, FinalWeight, MarketDay and FeedGain. Clears
 // GrowthError and GrowthErrorCode at its start and sets them on every failure. Allocates nothing.
-GrowthRunStatus RunGrowthModel(DataModel& m);
+class GrowthPrefix;
+GrowthRunStatus RunGrowthModel(DataModel& m, GrowthPrefix* prefix = nullptr);
+
+// The days of a growout before one diet comes in, kept so that a series of runs that change only
+// that diet and the later ones (a scan of one diet, say) grows those days once. The first run that
+// reaches the diet keeps its days; a later run whose earlier diets, programme and target are the
+// same takes them back and grows on from the day the diet comes in, with the same results as a run
+// from placement. Everything else the growout reads must stay as it was while days are kept.
+class GrowthPrefix {
+  public:
+    GrowthPrefix();
+    ~GrowthPrefix();
+    GrowthPrefix(const GrowthPrefix&) = delete;
+    GrowthPrefix& operator=(const GrowthPrefix&) = delete;
+
+    // Keeps the days before `diet` (2..DietCount) from the next run; any other diet keeps nothing.
+    void keepUntilDiet(int diet);
+    // Days taken back by runs since keepUntilDiet.
+    int resumedRuns() const { return resumed_; }
+
+  private:
+    friend GrowthRunStatus RunGrowthModel(DataModel& m, GrowthPrefix* prefix);
+    struct State;
+    std::unique_ptr<State> state_;
+    int diet_ = 0;
+    int resumed_ = 0;
+};
 
 // The day's dose of diluent of a diet, kg per 100 kg of diet, as the growout feeds it: the initial dose
 // plus the daily increase since the diet began, capped at the maximum; 0 for none.

@@ -589,5 +589,74 @@ TEST(GrowthRunTest, ARunDoesNotDependOnTheRunBeforeIt) {
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(reused->DietFeed(k), fresh->DietFeed(k)) << k;
 }
 
+// The days kept before a diet: a run that changes only that diet and the later ones grows on from
+// them to the very results of a run from placement; a change to an earlier diet grows them anew.
+TEST(GrowthRunTest, KeptDaysGiveTheResultsOfARunFromPlacement) {
+    struct Case {
+        const char* name;
+        std::unique_ptr<DataModel> (*flock)();
+        int diet;
+    };
+    const Case cases[] = {
+        {"mixed by age, grower", [] { return typicalFlock(kMixed); }, 2},
+        {"mixed by age, finisher", [] { return typicalFlock(kMixed); }, 3},
+        {"by amount, crowded and diluted", warmCrowdedDilutedFlock, 2},
+        {"by amount, crowded and diluted, finisher", warmCrowdedDilutedFlock, 3},
+        {"old females", oldFemales, 3},
+        {"males to feed", malesToFeed, 2},
+    };
+    auto richer = [](DataModel& m, int diet, double by) {
+        m.DietTable(diet, 1) += 40 * by;
+        for (int r = 2; r <= 14; ++r) m.DietTable(diet, r) *= 1 + 0.03 * by;
+        m.DietCost(diet) *= 1 + 0.1 * by;
+    };
+    auto expectSameFlock = [](const DataModel& a, const DataModel& b) {
+        EXPECT_TRUE(a.BodyWeight == b.BodyWeight);
+        EXPECT_TRUE(a.FeedIntake == b.FeedIntake);
+        EXPECT_TRUE(a.CumFeedCost == b.CumFeedCost);
+        EXPECT_TRUE(a.PartWt == b.PartWt);
+        EXPECT_TRUE(a.PartPct == b.PartPct);
+        EXPECT_TRUE(a.AANeeds == b.AANeeds);
+        EXPECT_TRUE(a.LimitingAAByDay == b.LimitingAAByDay);
+        EXPECT_TRUE(a.DietFeed == b.DietFeed);
+        EXPECT_TRUE(a.DilutionFeed == b.DilutionFeed);
+        EXPECT_TRUE(a.DietAmount == b.DietAmount);
+        EXPECT_TRUE(a.DietEndAge == b.DietEndAge);
+        EXPECT_TRUE(a.PartWtAtAge == b.PartWtAtAge);
+        EXPECT_EQ(a.FinalAge, b.FinalAge);
+        EXPECT_EQ(a.FeedGain, b.FeedGain);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto kept = c.flock();
+        auto fresh = c.flock();
+        const auto endAge = kept->DietEndAge;
+        const auto amount = kept->DietAmount;
+        GrowthPrefix prefix;
+        prefix.keepUntilDiet(c.diet);
+        ASSERT_EQ(RunGrowthModel(*kept, &prefix).outcome, GrowthOutcome::Reached);
+        for (double by : {1.0, -1.0}) {
+            kept->DietEndAge = endAge;
+            kept->DietAmount = amount;
+            richer(*kept, c.diet, by);
+            richer(*fresh, c.diet, by);
+            ASSERT_EQ(RunGrowthModel(*kept, &prefix).outcome, GrowthOutcome::Reached);
+            RunGrowthModel(*fresh);
+            expectSameFlock(*kept, *fresh);
+        }
+        EXPECT_EQ(prefix.resumedRuns(), 2);
+
+        // An earlier diet changed: nothing kept is taken back.
+        kept->DietEndAge = endAge;
+        kept->DietAmount = amount;
+        richer(*kept, 1, 1);
+        richer(*fresh, 1, 1);
+        RunGrowthModel(*kept, &prefix);
+        RunGrowthModel(*fresh);
+        EXPECT_EQ(prefix.resumedRuns(), 2);
+        expectSameFlock(*kept, *fresh);
+    }
+}
+
 }  // namespace
 }  // namespace avistrel
