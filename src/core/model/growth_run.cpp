@@ -252,28 +252,26 @@ struct GrowthPrefix::State {
 
     // The days before `day` back in the tables; the later days stay as the run's set-up left them.
     void takeBackDays(DataModel& m) const {
+        // The day is the tables' last index: the days before `day` lie side by side.
+        const auto days = static_cast<std::size_t>(day);
+        auto back = [days](const auto& from, auto& to, auto... lead) {
+            std::copy_n(&from(lead..., 0), days, &to(lead..., 0));
+        };
         for (int s = 0; s <= 2; ++s) {
-            for (int d = 0; d < day; ++d) {
-                m.BodyWeight(s, d) = bodyWeight(s, d);
-                m.FeedIntake(s, d) = feedIntake(s, d);
-                m.CumFeedCost(s, d) = cumFeedCost(s, d);
-                m.EnergyReqParts(s, d) = energyReqParts(s, d);
-                for (int a = 0; a <= 13; ++a) m.AANeeds(s, d, a) = aaNeeds(s, d, a);
+            back(bodyWeight, m.BodyWeight, s);
+            back(feedIntake, m.FeedIntake, s);
+            back(cumFeedCost, m.CumFeedCost, s);
+            back(energyReqParts, m.EnergyReqParts, s);
+            std::copy_n(&aaNeeds(s, 0, 0), days * 14, &m.AANeeds(s, 0, 0));
+            for (int p = 0; p <= kMaxPart; ++p) {
+                back(partWt, m.PartWt, s, p);
+                back(partPct, m.PartPct, s, p);
             }
-            for (int p = 0; p <= kMaxPart; ++p)
-                for (int d = 0; d < day; ++d) {
-                    m.PartWt(s, p, d) = partWt(s, p, d);
-                    m.PartPct(s, p, d) = partPct(s, p, d);
-                }
-            for (int k = 0; k <= 14; ++k)
-                for (int d = 0; d < day; ++d) m.EnergyPartsStore(s, k, d) = energyPartsStore(s, k, d);
+            for (int k = 0; k <= 14; ++k) back(energyPartsStore, m.EnergyPartsStore, s, k);
         }
-        for (int s = 0; s <= 3; ++s)
-            for (int d = 0; d < day; ++d) m.TissueDayTable(s, d) = tissueDayTable(s, d);
-        for (int d = 0; d < day; ++d) {
-            m.LimitingAAByDay(d) = limitingByDay(d);
-            m.DayRecordB(d) = dayRecordB(d);
-        }
+        for (int s = 0; s <= 3; ++s) back(tissueDayTable, m.TissueDayTable, s);
+        back(limitingByDay, m.LimitingAAByDay);
+        back(dayRecordB, m.DayRecordB);
         m.DietEndAge = endAge;
         m.DietAmount = amount;
         m.DietEnergy = dietEnergy;
