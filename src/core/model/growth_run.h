@@ -31,10 +31,12 @@ struct GrowthRunStatus {
     bool energyRepaired = false;  // a day's diet energy was above 4500 and taken from the diet table
 };
 
+class GrowthPrefix;
+
 // Grows the flock of FlockSex on diets 1..DietCount to TargetKind / TargetValue and fills the
 // day tables, totals, part weights, FinalAge, FinalWeight, MarketDay and FeedGain. Clears
 // GrowthError and GrowthErrorCode at its start and sets them on every failure. Allocates nothing.
-class GrowthPrefix;
+// With `prefix`, the run keeps or takes back the days before the prefix's diet.
 GrowthRunStatus RunGrowthModel(DataModel& m, GrowthPrefix* prefix = nullptr);
 
 // The days of a growout before one diet comes in, kept so that a series of runs that change only
