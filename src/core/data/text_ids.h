@@ -231,4 +231,17 @@ inline constexpr int kTextRatioSetsFull = 621;       // "The ratio file holds te
 inline constexpr int kTextImpactFailedTrials = 622;  // " trial runs failed and were passed over"
 inline constexpr int kTextAminoImpacts = 623;        // "Amino Acid Impacts"
 
+// The results of the flock under the printed Current Calc.
+inline constexpr int kTextResultsOfFlockFor = 751;   // "Results of the flock grown for"
+inline constexpr int kTextResultsLiveWeight = 752;   // "Live weight"
+inline constexpr int kTextResultsAge = 753;          // "Age"
+inline constexpr int kTextResultsFeedToGain = 754;   // "Feed to gain"
+inline constexpr int kTextResultsCostPerBird = 755;  // "Cost per bird"
+inline constexpr int kTextResultsFeed = 756;         // "feed"
+inline constexpr int kTextResultsChick = 757;        // "chick"
+inline constexpr int kTextResultsMillHaul = 758;     // "milling and hauling"
+inline constexpr int kTextResultsCostNote =
+    759;  // "The ingredient costs of the formulas are the feed alone; ..."
+inline constexpr int kTextNoCurrentCalcYet = 760;  // "Run Current Calc first"
+
 }  // namespace avistrel
