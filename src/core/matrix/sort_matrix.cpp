@@ -136,15 +136,9 @@ void pasteSortMatrix(SortMatrix& s, std::string_view text) {
     if (needed > g.rows()) g.setRows(needed);
     pasteTextToGrid(g, text);
     s.namesFixed = true;
-    int lastRow = 0, lastCol = 0;
-    for (int r = 0; r < g.rows(); ++r)
-        for (int c = 0; c < g.cols(); ++c)
-            if (!g.textMatrix(r, c).empty()) {
-                lastRow = std::max(lastRow, r);
-                lastCol = std::max(lastCol, c);
-            }
-    g.setCols(std::max(lastCol + 1, 14) + 4);
-    g.setRows(lastRow + 1 + 4);
+    const CellBlock filled = filledBlock(g);
+    g.setCols(std::max(filled.lastCol + 1, 14) + 4);
+    g.setRows(filled.lastRow + 1 + 4);
     readPastedNames(s);
     matchLabelColumns(s);
 }
@@ -410,17 +404,8 @@ SaveResult exportSortMatrix(const SortMatrix& s, const DataModel& m, Prompter& p
 }
 
 std::vector<std::string> exportLines(const SortMatrix& s) {
-    std::vector<std::string> lines;
     const Grid& g = s.GridMat;
-    for (int r = 0; r < g.rows(); ++r) {
-        std::string line;
-        for (int c = 0; c < g.cols(); ++c) {
-            if (c > 0) line += '\t';
-            line += g.textMatrix(r, c);
-        }
-        lines.push_back(std::move(line));
-    }
-    return lines;
+    return tabSeparatedLines(g, g.rows() - 1, g.cols() - 1);
 }
 
 fs::path exportProposal(const SortMatrix& s, const DataModel& m) {
