@@ -38,8 +38,8 @@ AminoImpactWindow::AminoImpactWindow(core::Workspace& workspace, core::MainWindo
     AV_NAMED(Grid1, platform::GridView);
     secondLayout->addWidget(Label2);
     secondLayout->addWidget(Grid1, 1);
-    SSTab1->addTab(first, "Lowest Cost Minimums");
-    SSTab1->addTab(second, "10 % More of Each");
+    SSTab1->addTab(first, platform::qs(langText(workspace_.model(), kTextImpactLowestCostTab)));
+    SSTab1->addTab(second, platform::qs(langText(workspace_.model(), kTextImpactTenPercentTab)));
     captionMisses_ = platform::applyCaptions(*this, core::aminoImpactCaptions());
 
     const core::CurrentFlockForm form = mainWindow.readForm();
