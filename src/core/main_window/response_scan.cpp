@@ -463,6 +463,7 @@ ResponseScanOutcome plotCurrentFeed(CommandContext& ctx, const CurrentFlockForm&
         prompter.message(std::to_string(outcome.tally.growthFailures) + " of the " +
                          std::to_string(outcome.tally.points) +
                          " points could not be grown to the live weight; they are marked as infeasible.");
+    ctx.values.PlotMode = 0;
     return outcome;
 }
 

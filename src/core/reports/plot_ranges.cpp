@@ -19,49 +19,74 @@ int diets(const DataModel& m, const Grid& g) {
 void readFactors(PlotRanges& r) {
     r.factors.energy = TextToDouble(CommaToPoint(r.GridPlot.textMatrix(1, 1)));
     r.factors.lysine = TextToDouble(CommaToPoint(r.GridPlot.textMatrix(4, 1)));
+    if (r.feedIntake()) r.feedFactor = TextToDouble(CommaToPoint(r.GridPlot.textMatrix(7, 1)));
 }
 
 }  // namespace
 
-std::string plotRangeHelp() {
-    return "        When you click the [Plot Current Feed] button on the Current Flock Tab, Energy and "
-           "Protein/Amino Acids are changed for one diet at a time and feed conversion, age and cost are "
-           "presented for that combination with all other diets remaining at the \"Current Values\" on the "
-           "Current Flock Tab.\n"
-           "         The range of Energy is  the Current Value of each Diet plus or minus 200 kcal/kg "
-           "(adjusted "
-           "for your energy selection).  That is to say that an energy of 3200 will range between 3000 and "
-           "3400 kcal/kg.If the standard diet is 1450 the range will be 1350 to 1550 kcal/lb.\n"
-           "        Protein/Amino Acids are ranged plus or minus twenty percent of the standard lysine value "
-           "for "
-           "each diet.  If the standard lysine value were 1.25 percent, the range would be 1.00 to 1.5 % in "
-           "that diet.\n"
-           "        You can change those ranges here.  The results that are plotted can be found in a text "
-           "file "
-           "named Location name  + DietPlot.txt for all diets.";
+std::string plotRangeHelp(int plotMode) {
+    const bool feedIntake = plotMode == kFeedIntakePlotMode;
+    std::string help = "        When you click the ";
+    help += feedIntake ? "[Feed Intake Effects] button on the Current Flock Tab, Feed Weight, Energy and "
+                       : "[Plot Current Feed] button on the Current Flock Tab, Energy and ";
+    help +=
+        "Protein/Amino Acids are changed for one diet at a time and feed conversion, age and cost are "
+        "presented for that combination with all other diets remaining at the \"Current Values\" on the "
+        "Current Flock Tab.\n"
+        "         The range of Energy is  the Current Value of each Diet plus or minus 200 kcal/kg (adjusted "
+        "for your energy selection).  That is to say that an energy of 3200 will range between 3000 and "
+        "3400 kcal/kg.If the standard diet is 1450 the range will be 1350 to 1550 kcal/lb.\n"
+        "        Protein/Amino Acids are ranged plus or minus twenty percent of the standard lysine value "
+        "for each diet.  If the standard lysine value were 1.25 percent, the range would be 1.00 to 1.5 % "
+        "in that diet.\n";
+    if (feedIntake) {
+        help +=
+            "        Feed Weight is ranged plus or minus twenty five (25) percent of the iinitial value for "
+            "each diet.  \n"
+            "        You can change those ranges here.  The results are saved to a text file named Location "
+            "name  + FeedData.txt for all diets.";
+    } else {
+        help +=
+            "        You can change those ranges here.  The results that are plotted can be found in a text "
+            "file named Location name  + DietPlot.txt for all diets.";
+    }
+    return help;
 }
 
-void plotRangesLoad(const DataModel& m, PlotRanges& r, const Grid& currFeed, Prompter& prompter) {
+void plotRangesLoad(const DataModel& m, PlotRanges& r, const Grid& currFeed, int plotMode,
+                    Prompter& prompter) {
     Grid& g = r.GridPlot;
+    r.mode = plotMode;
+    // Loaded afresh: nothing stays of an earlier opening for another study or more diets.
+    g.clearTexts();
+    g.setRows(r.feedIntake() ? 10 : 7);
     g.setTextMatrix(1, 0, "Energy Factor");
     g.setTextMatrix(4, 0, "Lysine Factor");
-    const char* captions[] = {"",           "Current Value", "Min Energy", "Max Energy", "Current Value",
-                              "Min Lysine", "Max Lysine"};
-    for (int row = 1; row <= 6; ++row) g.setTextMatrix(row, 2, captions[row]);
+    const char* captions[] = {"",           "Current Value", "Min Energy",    "Max Energy", "Current Value",
+                              "Min Lysine", "Max Lysine",    "Current Value", "Min Energy", "Max Energy"};
+    for (int row = 1; row < g.rows(); ++row) g.setTextMatrix(row, 2, captions[row]);
+    if (r.feedIntake()) {
+        g.setTextMatrix(7, 0, "Feed Intake");
+        // The study's diets name rows 1 to 4, over the two factors' captions.
+        for (int d = 1; d <= 4; ++d) g.setTextMatrix(d, 0, "Diet " + std::to_string(d));
+    }
     for (int d = 1; d <= diets(m, g); ++d) {
         g.setTextMatrix(0, d + 2, "Diet " + std::to_string(d));
         if (d < currFeed.cols()) {
             g.setTextMatrix(1, d + 2, currFeed.textMatrix(4, d));
             g.setTextMatrix(4, d + 2, currFeed.textMatrix(8, d));
+            if (r.feedIntake()) g.setTextMatrix(7, d + 2, currFeed.textMatrix(3, d));
         }
     }
     r.factors = PlotFactors{};
+    r.feedFactor = PlotRanges{}.feedFactor;
     const std::filesystem::path file = std::filesystem::path(m.ProgramFolder) / kPlotRangeFileName;
     if (FileExists(file) && prompter.askYesNo("Adjusted Values Exist, DO you want to use them? ")) {
         if (const auto kept = readPlotFactors(file)) r.factors = *kept;
     }
     g.setTextMatrix(1, 1, numberText(r.factors.energy));
     g.setTextMatrix(4, 1, numberText(r.factors.lysine));
+    if (r.feedIntake()) g.setTextMatrix(7, 1, numberText(r.feedFactor));
     Recalc(m, r);
 }
 
@@ -76,6 +101,10 @@ void Recalc(const DataModel& m, PlotRanges& r) {
         const double lysine = TextToDouble(CommaToPoint(g.textMatrix(4, c)));
         g.setTextMatrix(5, c, FormatSig3(lysine * (1 - r.factors.lysine / 100)));
         g.setTextMatrix(6, c, FormatSig4(lysine * (1 + r.factors.lysine / 100)));
+        if (!r.feedIntake()) continue;
+        const double feed = TextToDouble(CommaToPoint(g.textMatrix(7, c)));
+        g.setTextMatrix(8, c, FormatSig3(feed * (1 - r.feedFactor / 100)));
+        g.setTextMatrix(9, c, FormatSig4(feed * (1 + r.feedFactor / 100)));
     }
 }
 
@@ -93,6 +122,11 @@ bool plotRangesSave(const DataModel& m, PlotRanges& r, Prompter& prompter) {
         return false;
     }
     return true;
+}
+
+bool cmdPlotFeed_Click(CurrentFlockValues& values, const std::string& costPerBird) {
+    values.PlotMode = kFeedIntakePlotMode;
+    return costPerBird.find_first_not_of(' ') != std::string::npos;
 }
 
 }  // namespace avistrel::core

@@ -27,7 +27,12 @@ struct CurrentFlockValues {
     // The results of the flock the last Current Calc grew, as the printed Current Calc shows them;
     // empty before the first.
     std::string FlockResults;
+    // The study the plot ranges window describes: below kFeedIntakePlotMode the response scan of
+    // the current feed, kFeedIntakePlotMode the feed-intake study ("Feed Intake Effect").
+    int PlotMode = 0;
 };
+
+inline constexpr int kFeedIntakePlotMode = 10;
 
 // Everything a main-window command works on.
 struct CommandContext {

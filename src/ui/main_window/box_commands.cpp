@@ -174,6 +174,9 @@ void BoxCommands::tabChanged(int tab) {
         w_.TextTestKvo->setVisible(true);
         w_.TextTestAge->setVisible(true);
         if (w_.grids.GridEnzIngred.inside(1, 1)) w_.grids.GridEnzIngred.select(1, 1, 1, 1);
+        // The test tab ends the feed-intake study: the plot ranges describe the diet plot again.
+        int& plotMode = w_.workspace().flockValues().PlotMode;
+        if (plotMode != 0) plotMode = 1;
     }
 }
 

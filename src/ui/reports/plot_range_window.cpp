@@ -24,7 +24,6 @@ PlotRangeWindow::PlotRangeWindow(core::Workspace& workspace, QWidget* parent)
     GridPlot->setMinimumHeight(200);
     AV_NAMED(RichTextBox1, QTextEdit);
     RichTextBox1->setReadOnly(true);
-    RichTextBox1->setPlainText(qs(core::plotRangeHelp()));
     AV_NAMED(Command1, QPushButton, "Save");
     AV_NAMED(Command2, QPushButton, "ReCalc");
     auto* buttons = new QHBoxLayout;
@@ -45,7 +44,11 @@ PlotRangeWindow::PlotRangeWindow(core::Workspace& workspace, QWidget* parent)
 PlotRangeWindow::~PlotRangeWindow() { GridPlot->setGrid(nullptr); }
 
 void PlotRangeWindow::Form_Load() {
-    core::plotRangesLoad(workspace_.model(), ranges, workspace_.grids().GridCurrFeed, workspace_.prompter());
+    // The study the main window last started decides the rows and the help.
+    const int mode = workspace_.flockValues().PlotMode;
+    RichTextBox1->setPlainText(qs(core::plotRangeHelp(mode)));
+    core::plotRangesLoad(workspace_.model(), ranges, workspace_.grids().GridCurrFeed, mode,
+                         workspace_.prompter());
 }
 
 void PlotRangeWindow::Command1_Click() {
@@ -56,7 +59,8 @@ void PlotRangeWindow::Command2_Click() { core::plotRangesReCalc(workspace_.model
 
 void PlotRangeWindow::GridPlot_AfterEdit(int row, int col) {
     // A factor typed in column 1 shows its ranges at once.
-    if (col == 1 && (row == 1 || row == 4)) core::plotRangesReCalc(workspace_.model(), ranges);
+    if (col == 1 && (row == 1 || row == 4 || (row == 7 && ranges.feedIntake())))
+        core::plotRangesReCalc(workspace_.model(), ranges);
 }
 
 }  // namespace avistrel::ui

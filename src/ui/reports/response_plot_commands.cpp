@@ -13,6 +13,7 @@
 #include "core/main_window/growth_sweep.h"
 #include "core/main_window/response_scan.h"
 #include "core/reports/intake_plot.h"
+#include "core/reports/plot_ranges.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/main_window.h"
 #include "ui/reports/grid_plot_window.h"
@@ -53,6 +54,9 @@ ResponsePlotCommands::ResponsePlotCommands(core::Workspace& workspace, MainWindo
     connect(window.cmdPlotFeed1, &QPushButton::clicked, this, &ResponsePlotCommands::cmdPlotFeed1_Click);
     platform::markAvailable(window.PlotRange);
     connect(window.PlotRange, &QAction::triggered, this, &ResponsePlotCommands::PlotRange_Click);
+    // The button starts hidden; it works whenever it is shown.
+    platform::markAvailable(window.cmdPlotFeed);
+    connect(window.cmdPlotFeed, &QPushButton::clicked, this, &ResponsePlotCommands::cmdPlotFeed_Click);
     platform::markAvailable(window.CmdPlot1);
     connect(window.CmdPlot1, &QPushButton::clicked, this, &ResponsePlotCommands::CmdPlot1_Click);
     platform::markAvailable(window.CommandCaP);
@@ -106,6 +110,10 @@ void ResponsePlotCommands::PlotRange_Click() {
     plotRange_->Form_Load();
     plotRange_->show();
     plotRange_->raise();
+}
+
+void ResponsePlotCommands::cmdPlotFeed_Click() {
+    if (core::cmdPlotFeed_Click(workspace_.flockValues(), window_.readForm().Text8)) PlotRange_Click();
 }
 
 void ResponsePlotCommands::CmdPlot1_Click() {

@@ -1,5 +1,6 @@
 // The main window's commands of the response plots: "Plot Current Feed" (the response scan, shown in
-// the outcome grid plot), the plot ranges and "Plot Daily" (intake per unit of gain).
+// the outcome grid plot), the plot ranges, "Feed Intake Effect" (the plot ranges of the feed-intake
+// study) and "Plot Daily" (intake per unit of gain).
 #pragma once
 
 #include <QObject>
@@ -21,6 +22,7 @@ class ResponsePlotCommands : public QObject {
 
     void cmdPlotFeed1_Click();  // Plot Current Feed
     void PlotRange_Click();     // the plot ranges window
+    void cmdPlotFeed_Click();   // Feed Intake Effect: the plot ranges window for the feed-intake study
     void CmdPlot1_Click();      // Plot Daily: intake per unit of gain
     void CommandCaP_Click();    // calcium and available phosphorus advice
     void Command2_Click();      // Calculate From Formulas

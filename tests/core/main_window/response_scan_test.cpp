@@ -122,10 +122,13 @@ TEST(ResponseScanDemo, PointsMatchSingleCurrentCalcsAndTheDietsComeBack) {
     const double finalAge = m.FinalAge;
     const auto weights = m.BodyWeight;
 
+    // A feed-intake study started before: the scan's plot ranges are the diet plot's again.
+    demo.values.PlotMode = kFeedIntakePlotMode;
     demo.prompter.expectYesNo("This will take a little time, ok?", true);
     const ResponseScanOutcome outcome = demo.scan();
     ASSERT_TRUE(outcome.completed()) << ::testing::PrintToString(demo.prompter.shown());
     EXPECT_TRUE(demo.prompter.done());
+    EXPECT_EQ(demo.values.PlotMode, 0);
     EXPECT_EQ(outcome.tally.points, 4 * 441);
     EXPECT_EQ(outcome.tally.growthFailures, 0);
 

@@ -1,5 +1,5 @@
-// The plot ranges window: the ranges by energy unit, the file's question, and save then load again
-// from the same folder the scan reads.
+// The plot ranges window: the ranges by energy unit, the file's question, save then load again from
+// the same folder the scan reads, and the feed-intake study's rows.
 #include "core/reports/plot_ranges.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +28,8 @@ struct RangeSetup {
         feed.setTextMatrix(8, 1, "1.20");
         feed.setTextMatrix(4, 2, "3100");
         feed.setTextMatrix(8, 2, "1.10");
+        feed.setTextMatrix(3, 1, "1.200");
+        feed.setTextMatrix(3, 2, "2.400");
     }
 };
 
@@ -45,7 +47,7 @@ TEST(PlotRangesTest, DefaultRangesByEnergyUnit) {
         RangeSetup s;
         s.m->Units(0) = c.unit;
         s.feed.setTextMatrix(4, 1, c.energy);
-        plotRangesLoad(*s.m, s.ranges, s.feed, s.prompter);
+        plotRangesLoad(*s.m, s.ranges, s.feed, 0, s.prompter);
         EXPECT_TRUE(s.prompter.done());
         const Grid& g = s.ranges.GridPlot;
         EXPECT_EQ(g.textMatrix(1, 1), " 10");
@@ -59,7 +61,7 @@ TEST(PlotRangesTest, DefaultRangesByEnergyUnit) {
 
 TEST(PlotRangesTest, SavedFactorsComeBackOnYesOnly) {
     RangeSetup s;
-    plotRangesLoad(*s.m, s.ranges, s.feed, s.prompter);
+    plotRangesLoad(*s.m, s.ranges, s.feed, 0, s.prompter);
     s.ranges.GridPlot.setTextMatrix(1, 1, "15");
     s.ranges.GridPlot.setTextMatrix(4, 1, "20");
     plotRangesReCalc(*s.m, s.ranges);
@@ -78,12 +80,12 @@ TEST(PlotRangesTest, SavedFactorsComeBackOnYesOnly) {
 
     PlotRanges again;
     s.prompter.expectYesNo("Adjusted Values Exist, DO you want to use them? ", true);
-    plotRangesLoad(*s.m, again, s.feed, s.prompter);
+    plotRangesLoad(*s.m, again, s.feed, 0, s.prompter);
     EXPECT_EQ(again.factors.energy, 15);
     EXPECT_EQ(again.GridPlot.textMatrix(2, 3), "2700");
     PlotRanges declined;
     s.prompter.expectYesNo("Adjusted Values Exist, DO you want to use them? ", false);
-    plotRangesLoad(*s.m, declined, s.feed, s.prompter);
+    plotRangesLoad(*s.m, declined, s.feed, 0, s.prompter);
     EXPECT_EQ(declined.factors.energy, 10);
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.shown());
 
@@ -92,6 +94,79 @@ TEST(PlotRangesTest, SavedFactorsComeBackOnYesOnly) {
     ScriptedPrompter told;
     EXPECT_FALSE(plotRangesSave(*s.m, s.ranges, told));
     EXPECT_EQ(told.shown().size(), 1u);
+}
+
+TEST(PlotRangesTest, FeedIntakeStudyShowsAndRecalculatesTheFeedRows) {
+    RangeSetup s;
+    plotRangesLoad(*s.m, s.ranges, s.feed, kFeedIntakePlotMode, s.prompter);
+    const Grid& g = s.ranges.GridPlot;
+    ASSERT_EQ(g.rows(), 10);
+    // The diets name rows 1 to 4 over the factors' captions; the feed block below the lysine block.
+    EXPECT_EQ(g.textMatrix(1, 0), "Diet 1");
+    EXPECT_EQ(g.textMatrix(4, 0), "Diet 4");
+    EXPECT_EQ(g.textMatrix(7, 0), "Feed Intake");
+    EXPECT_EQ(g.textMatrix(7, 2), "Current Value");
+    EXPECT_EQ(g.textMatrix(8, 2), "Min Energy");
+    EXPECT_EQ(g.textMatrix(9, 2), "Max Energy");
+    EXPECT_EQ(g.textMatrix(7, 1), " 50");
+    EXPECT_EQ(g.textMatrix(7, 3), "1.200");
+    EXPECT_EQ(g.textMatrix(7, 4), "2.400");
+    EXPECT_EQ(g.textMatrix(8, 3), "0.60");
+    EXPECT_EQ(g.textMatrix(9, 3), "1.800");
+    EXPECT_EQ(g.textMatrix(9, 4), "3.600");
+    EXPECT_EQ(g.textMatrix(2, 3), "2800");
+    EXPECT_NE(plotRangeHelp(kFeedIntakePlotMode).find("Feed Weight is ranged"), std::string::npos);
+    EXPECT_EQ(plotRangeHelp(0).find("Feed Weight"), std::string::npos);
+
+    // ReCalc takes all three factors as typed; a feed factor that is no number gives no range.
+    s.ranges.GridPlot.setTextMatrix(7, 1, "25");
+    s.ranges.GridPlot.setTextMatrix(1, 1, "5");
+    plotRangesReCalc(*s.m, s.ranges);
+    EXPECT_EQ(g.textMatrix(8, 4), "1.80");
+    EXPECT_EQ(g.textMatrix(9, 4), "3.000");
+    EXPECT_EQ(g.textMatrix(2, 3), "2900");
+    s.ranges.GridPlot.setTextMatrix(7, 1, "x");
+    plotRangesReCalc(*s.m, s.ranges);
+    EXPECT_EQ(g.textMatrix(8, 3), "1.20");
+    EXPECT_EQ(g.textMatrix(9, 3), "1.200");
+
+    // Saving keeps the energy and lysine factors only.
+    s.ranges.GridPlot.setTextMatrix(7, 1, "30");
+    ASSERT_TRUE(plotRangesSave(*s.m, s.ranges, s.prompter));
+    EXPECT_EQ(s.ranges.feedFactor, 30);
+    const auto lines = readTextLines(s.folder / "plotdat.dat");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], " 5 ");
+    EXPECT_EQ(lines[1], " 10 ");
+
+    // Taking the saved factors keeps the feed range its default width rather than none at all.
+    s.prompter.expectYesNo("Adjusted Values Exist, DO you want to use them? ", true);
+    plotRangesLoad(*s.m, s.ranges, s.feed, kFeedIntakePlotMode, s.prompter);
+    EXPECT_EQ(s.ranges.factors.energy, 5);
+    EXPECT_EQ(g.textMatrix(7, 1), " 50");
+    EXPECT_EQ(g.textMatrix(8, 3), "0.60");
+
+    // The same window opened again for the diet plot: no feed rows, the factors' own captions.
+    s.prompter.expectYesNo("Adjusted Values Exist, DO you want to use them? ", false);
+    plotRangesLoad(*s.m, s.ranges, s.feed, 1, s.prompter);
+    EXPECT_EQ(g.rows(), 7);
+    EXPECT_EQ(g.textMatrix(1, 0), "Energy Factor");
+    EXPECT_EQ(g.textMatrix(2, 0), "");
+    EXPECT_EQ(g.textMatrix(4, 0), "Lysine Factor");
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.shown());
+}
+
+TEST(PlotRangesTest, FeedIntakeEffectOpensTheRangesOnlyAfterACurrentCalc) {
+    const struct {
+        const char* costPerBird;
+        bool shown;
+    } cases[] = {{"", false}, {"   ", false}, {"0.8123", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.costPerBird);
+        CurrentFlockValues values;
+        EXPECT_EQ(cmdPlotFeed_Click(values, c.costPerBird), c.shown);
+        EXPECT_EQ(values.PlotMode, kFeedIntakePlotMode);
+    }
 }
 
 }  // namespace

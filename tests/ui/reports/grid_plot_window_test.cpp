@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScatterSeries>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QValueAxis>
 #include <cmath>
 #include <cstdlib>
@@ -135,6 +136,62 @@ TEST(GridPlotWindowTest, PlotRangesSavedFromTheMenuSetTheNextScan) {
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.shown());
     EXPECT_DOUBLE_EQ(m.WorkValues(0), 10 * energyPerFactorUnitOf(m));
     EXPECT_NEAR(m.ScanLevels(1, 20, 1) - m.ScanLevels(1, 0, 1), 200 * energyPerFactorUnitOf(m), 1e-9);
+}
+
+TEST(GridPlotWindowTest, FeedIntakeEffectOpensThePlotRangesForTheFeedIntakeStudy) {
+    FreshInstall s("FeedIntake" + std::to_string(::getpid()));
+    MainWindow& w = *s.window;
+    const DataModel& m = *s.model;
+    EXPECT_TRUE(w.cmdPlotFeed->isEnabled());
+    EXPECT_TRUE(w.cmdPlotFeed->isHidden());
+
+    // Before a Current Calc there is no cost per bird: the study is chosen, nothing opens.
+    w.cmdPlotFeed->click();
+    EXPECT_EQ(w.responsePlots->plotRangeWindow(), nullptr);
+    EXPECT_EQ(s.workspace.flockValues().PlotMode, core::kFeedIntakePlotMode);
+
+    s.runDemoCurrentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    w.cmdPlotFeed->click();
+    PlotRangeWindow* ranges = w.responsePlots->plotRangeWindow();
+    ASSERT_NE(ranges, nullptr);
+    EXPECT_TRUE(ranges->isVisible());
+    EXPECT_TRUE(ranges->RichTextBox1->toPlainText().contains("[Feed Intake Effects]"));
+    const core::Grid& g = ranges->ranges.GridPlot;
+    ASSERT_EQ(g.rows(), 10);
+    EXPECT_EQ(ranges->GridPlot->model()->rowCount(), 9);  // below the diets' header row
+    const core::Grid& feed = w.grids.GridCurrFeed;
+    for (int d = 1; d <= m.DietCount; ++d) EXPECT_EQ(g.textMatrix(7, d + 2), feed.textMatrix(3, d));
+    const double amount = feed.valueMatrix(3, 2);
+    ASSERT_GT(amount, 0);
+    EXPECT_EQ(g.textMatrix(9, 4), FormatSig4(amount * 1.5));
+
+    // A feed factor typed shows its range at once; ReCalc takes it too.
+    ranges->ranges.GridPlot.setTextMatrix(7, 1, "20");
+    emit ranges->GridPlot->afterEdit(7, 1);
+    EXPECT_EQ(g.textMatrix(8, 4), FormatSig3(amount * 0.8));
+    ranges->ranges.GridPlot.setTextMatrix(7, 1, "10");
+    ranges->Command2->click();
+    EXPECT_EQ(g.textMatrix(9, 4), FormatSig4(amount * 1.1));
+    if (const char* shot = std::getenv("AVISTREL_SHOTS"))
+        ranges->grab().save(QString(shot) + "/plot_ranges_feed_intake.png");
+
+    // Save keeps the energy and lysine factors where the scan reads them.
+    ranges->Command1->click();
+    const auto lines = readTextLines(s.program / "plotdat.dat");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], " 10 ");
+
+    // The test tab ends the study: the plot ranges menu opens on the diet plot's rows.
+    w.SSTab1->setTabEnabled(core::kTestTab, true);
+    w.SSTab1->setCurrentIndex(core::kTestTab);
+    EXPECT_EQ(s.workspace.flockValues().PlotMode, 1);
+    s.prompter.expectYesNo("Adjusted Values Exist, DO you want to use them? ", true);
+    w.PlotRange->trigger();
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.shown());
+    EXPECT_EQ(g.rows(), 7);
+    EXPECT_EQ(g.textMatrix(1, 0), "Energy Factor");
+    EXPECT_FALSE(ranges->RichTextBox1->toPlainText().contains("Feed Weight"));
 }
 
 TEST(GridPlotWindowTest, PlotDailyShowsIntakePerGainOfTheLastGrowout) {
