@@ -5,43 +5,17 @@
 #include <memory>
 
 #include "alloc_counter.h"
-#include "core/data/data_model.h"
-#include "core/data/language.h"
-#include "core/data/location_files.h"
-#include "core/data/location_load.h"
-#include "core/diets/diet_display.h"
-#include "core/formulation/diet_formulation.h"
-#include "core/main_window/current_calc.h"
-#include "core/main_window/least_cost_run.h"
 #include "core/main_window/response_scan.h"
-#include "support/scripted_prompter.h"
+#include "demo_setup.h"
 
 namespace avistrel {
 namespace {
 
 void BM_CurrentCalc(benchmark::State& state) {
-    auto m = std::make_unique<DataModel>();
-    m->setStartupDefaults();
-    m->ProgramFolder = AVISTREL_DATA_DIR "/";
-    LoadLanguage(*m);
-    SetSettingsLabels(*m);
-    m->LocationFolder = AVISTREL_DATA_DIR "/";
-    if (!LoadLocation(*m, "DemoFarm").ok) {
-        state.SkipWithError("the demo location could not be loaded");
-        return;
-    }
-    // The diets opened and taken in order, as the user does before the first Current Calc.
-    auto grids = std::make_unique<core::MainGrids>();
-    core::CurrentFlockValues values;
-    core::ScriptedPrompter prompter;
-    Formulation lp(*m);
-    core::CurrentFlockForm form;
-    form.textCurrDiet = std::to_string(m->DietCount);
-    form.textCurrLivewt = "2.8";
-    core::DietDisplay diets;
-    core::CommandContext ctx{*m, lp, *grids, values, prompter};
-    core::OpenDiets(ctx, form, diets);
-    core::loadAllDietsInOrder(*m, diets, *grids, form);
+    bench::DemoCurrentFlock demo;
+    if (!bench::openDemoDiets(state, demo)) return;
+    DataModel* m = demo.model.get();
+    Formulation& lp = *demo.lp;
     m->TargetKind = 1;
     m->TargetValue = m->FinalWeight * 1000;
 
@@ -76,27 +50,10 @@ BENCHMARK(BM_CurrentCalc)->Unit(benchmark::kMillisecond);
 // One diet's response scan on the demo location after a Current Calc: 441 points, each the diet
 // formulated again and the flock grown once.
 void BM_ResponseScan(benchmark::State& state) {
-    auto m = std::make_unique<DataModel>();
-    m->setStartupDefaults();
-    m->ProgramFolder = AVISTREL_DATA_DIR "/";
-    LoadLanguage(*m);
-    SetSettingsLabels(*m);
-    m->LocationFolder = AVISTREL_DATA_DIR "/";
-    if (!LoadLocation(*m, "DemoFarm").ok) {
-        state.SkipWithError("the demo location could not be loaded");
-        return;
-    }
-    auto grids = std::make_unique<core::MainGrids>();
-    core::CurrentFlockValues values;
-    core::ScriptedPrompter prompter;
-    Formulation lp(*m);
-    core::CurrentFlockForm form;
-    form.textCurrDiet = std::to_string(m->DietCount);
-    form.textCurrLivewt = "2.8";
-    core::DietDisplay diets;
-    core::CommandContext ctx{*m, lp, *grids, values, prompter};
-    core::OpenDiets(ctx, form, diets);
-    core::loadAllDietsInOrder(*m, diets, *grids, form);
+    bench::DemoCurrentFlock demo;
+    if (!bench::openDemoDiets(state, demo)) return;
+    DataModel* m = demo.model.get();
+    Formulation& lp = *demo.lp;
     FormulationMessages messages;
     core::formulateDiets(*m, lp, messages);
 

@@ -10,18 +10,15 @@
 #include "alloc_counter.h"
 #include "core/formulation/optimisation_restore.h"
 #include "core/formulation/optimisation_run.h"
-#include "support/demo_optimisation.h"
+#include "demo_setup.h"
 
 namespace avistrel {
 namespace {
 
 void BM_Optimise(benchmark::State& state) {
-    auto m = std::make_unique<DataModel>();
     double baseline = 0;
-    if (!testing::loadDemoCurrentCalc(*m, baseline)) {
-        state.SkipWithError("the demo location did not load or grow");
-        return;
-    }
+    const std::unique_ptr<DataModel> m = bench::demoAfterCurrentCalc(state, baseline);
+    if (!m) return;
     OptimiserSearch search;
     ResponseSurface surface;
     Formulation lp(*m);

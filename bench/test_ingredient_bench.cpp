@@ -9,19 +9,16 @@
 #include "core/formulation/optimisation_restore.h"
 #include "core/main_window/diet_row_optimisation.h"
 #include "core/main_window/test_ingredient.h"
-#include "support/demo_optimisation.h"
+#include "demo_setup.h"
 #include "support/scripted_prompter.h"
 
 namespace avistrel {
 namespace {
 
 void BM_TestIngredientFit(benchmark::State& state) {
-    auto m = std::make_unique<DataModel>();
     double baseline = 0;
-    if (!testing::loadDemoCurrentCalc(*m, baseline)) {
-        state.SkipWithError("the demo location did not load or grow");
-        return;
-    }
+    const std::unique_ptr<DataModel> m = bench::demoAfterCurrentCalc(state, baseline);
+    if (!m) return;
     // The current-diet grid and the ingredient grid as Current Calc and the selection fill them:
     // the feed eaten and nutrients 1..14 of each diet, and the two largest ingredients of the
     // formulas with their amounts, ticked.
@@ -63,12 +60,9 @@ void BM_TestIngredientFit(benchmark::State& state) {
 BENCHMARK(BM_TestIngredientFit)->Unit(benchmark::kMillisecond);
 
 void BM_DietRowSearch(benchmark::State& state) {
-    auto m = std::make_unique<DataModel>();
     double baseline = 0;
-    if (!testing::loadDemoCurrentCalc(*m, baseline)) {
-        state.SkipWithError("the demo location did not load or grow");
-        return;
-    }
+    const std::unique_ptr<DataModel> m = bench::demoAfterCurrentCalc(state, baseline);
+    if (!m) return;
     OptimiserSearch search;
     ResponseSurface surface;
     Formulation lp(*m);

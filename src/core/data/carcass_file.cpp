@@ -2,6 +2,7 @@
 #include "core/data/carcass_file.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/data/file_name_prompt.h"
@@ -132,8 +133,11 @@ fs::path carcassCalibrationPath(const DataModel& m) {
 void WriteCarcassCalibration(const DataModel& m, const fs::path& path) {
     std::vector<std::string> lines;
     for (int k = 1; k <= kMaxCalibIndex; ++k)
-        if (m.CarcAdjFactor(k) > 0)
-            lines.push_back(" " + std::to_string(k) + " \t" + FormatSig3(m.CarcAdjFactor(k)));
+        if (m.CarcAdjFactor(k) > 0) {
+            std::string line = " ";
+            line.append(std::to_string(k)).append(" \t").append(FormatSig3(m.CarcAdjFactor(k)));
+            lines.push_back(std::move(line));
+        }
     writeTextLines(path, lines);
 }
 

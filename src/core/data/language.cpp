@@ -62,4 +62,15 @@ void ApplyLanguageTexts(DataModel& m) {
 
 const std::string& langText(const DataModel& m, int n) { return m.Lingafranca(m.Language, n); }
 
+std::string langTextWith(const DataModel& m, int n, std::initializer_list<std::string> values) {
+    std::string t = langText(m, n);
+    int k = 1;
+    for (const std::string& v : values) {
+        std::string mark(1, '#');
+        mark += std::to_string(k++);
+        if (const auto at = t.find(mark); at != std::string::npos) t.replace(at, mark.size(), v);
+    }
+    return t;
+}
+
 }  // namespace avistrel

@@ -1,6 +1,7 @@
 // The language text table: loading the English texts and the nutrient names taken from it.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "core/data/data_model.h"
@@ -29,5 +30,8 @@ void ApplyLanguageTexts(DataModel& m);
 
 // Text n of the language in use.
 const std::string& langText(const DataModel& m, int n);
+
+// Text n of the language in use with its marks #1, #2, ... replaced by the values in turn.
+std::string langTextWith(const DataModel& m, int n, std::initializer_list<std::string> values);
 
 }  // namespace avistrel

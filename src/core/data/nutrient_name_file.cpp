@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/data/text_file.h"
+#include "core/data/text_trim.h"
 
 namespace avistrel {
 namespace {
@@ -15,13 +16,6 @@ namespace {
 constexpr int kFixedNames = 14;
 // The nutrients that always get a place in the order.
 constexpr int kOrderedNutrients = 20;
-
-std::string trimmed(std::string_view s) {
-    const std::size_t a = s.find_first_not_of(" \t");
-    if (a == std::string_view::npos) return {};
-    const std::size_t b = s.find_last_not_of(" \t");
-    return std::string(s.substr(a, b - a + 1));
-}
 
 }  // namespace
 
@@ -40,7 +34,7 @@ NutrientNameRead readNutrientNameFile(DataModel& m) {
         int lineNo = 0;
         for (const std::string& line : lines) {
             ++lineNo;
-            const std::string text = trimmed(line);
+            const std::string text = trimBlanksAndTabs(line);
             if (text.empty()) continue;
             long n = 0;
             const char* begin = text.data();
@@ -63,7 +57,7 @@ NutrientNameRead readNutrientNameFile(DataModel& m) {
                 if (duplicates.empty()) duplicates = std::to_string(n);
             }
             (*order)(n) = records;
-            if (n <= kFixedNames) names(n) = trimmed(rest);
+            if (n <= kFixedNames) names(n) = trimBlanksAndTabs(rest);
         }
     } catch (const FileError& e) {
         result.error = e.what();

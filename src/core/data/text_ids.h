@@ -231,4 +231,26 @@ inline constexpr int kTextRatioSetsFull = 621;       // "The ratio file holds te
 inline constexpr int kTextImpactFailedTrials = 622;  // " trial runs failed and were passed over"
 inline constexpr int kTextAminoImpacts = 623;        // "Amino Acid Impacts"
 
+// The results of the flock under the printed Current Calc.
+inline constexpr int kTextResultsOfFlockFor = 751;   // "Results of the flock grown for"
+inline constexpr int kTextResultsLiveWeight = 752;   // "Live weight"
+inline constexpr int kTextResultsAge = 753;          // "Age"
+inline constexpr int kTextResultsFeedToGain = 754;   // "Feed to gain"
+inline constexpr int kTextResultsCostPerBird = 755;  // "Cost per bird"
+inline constexpr int kTextResultsFeed = 756;         // "feed"
+inline constexpr int kTextResultsChick = 757;        // "chick"
+inline constexpr int kTextResultsMillHaul = 758;     // "milling and hauling"
+inline constexpr int kTextResultsCostNote =
+    759;  // "The ingredient costs of the formulas are the feed alone; ..."
+inline constexpr int kTextNoCurrentCalcYet = 760;     // "Run Current Calc first"
+inline constexpr int kTextImpactLowestCostTab = 761;  // "Lowest Cost Minimums"
+inline constexpr int kTextImpactTenPercentTab = 762;  // "10 % More of Each"
+inline constexpr int kTextLocationSaved = 763;        // "Location saved: "
+inline constexpr int kTextMatrixSavedFor = 764;       // "Matrix saved for "
+inline constexpr int kTextGrowoutTooShortForAdvice =
+    765;                                            // "The growout is too short to advise diet #1: ..."
+inline constexpr int kTextRatioNeedsProtein = 766;  // "The diet needs a protein minimum above 0 ..."
+inline constexpr int kTextRatioNeedsProteinAndLysine =
+    767;  // "The diet needs a protein and a lysine minimum ..."
+
 }  // namespace avistrel

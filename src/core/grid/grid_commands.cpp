@@ -202,6 +202,31 @@ void GetGridExtent(const Grid& grid, int& lastCol, int& lastRow) {
     }
 }
 
+CellBlock filledBlock(const Grid& grid) {
+    CellBlock block;
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 0; c < grid.cols(); ++c)
+            if (!grid.textMatrix(r, c).empty()) {
+                block.lastRow = std::max(block.lastRow, r);
+                block.lastCol = std::max(block.lastCol, c);
+            }
+    return block;
+}
+
+std::vector<std::string> tabSeparatedLines(const Grid& grid, int lastRow, int lastCol) {
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(std::max(lastRow + 1, 0)));
+    for (int r = 0; r <= lastRow; ++r) {
+        std::string line;
+        for (int c = 0; c <= lastCol; ++c) {
+            if (c > 0) line += '\t';
+            line += grid.textMatrix(r, c);
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 void copyAllToClipboard(Grid& grid, Clipboard& clipboard) {
     if (grid.rows() == 0 || grid.cols() == 0) return;
     const int savedCol = grid.col();

@@ -80,6 +80,14 @@ void ClearGridSelection(Grid& grid);
 // lastCol the grid's last column.
 void GetGridExtent(const Grid& grid, int& lastCol, int& lastRow);
 
+// The block from cell (0, 0) to the last row and the last column that hold text; cell (0, 0) alone
+// when no cell does.
+CellBlock filledBlock(const Grid& grid);
+
+// Rows 0 to lastRow, each its cells 0 to lastCol joined by Tab: a grid's lines as a text file holds
+// them.
+std::vector<std::string> tabSeparatedLines(const Grid& grid, int lastRow, int lastCol);
+
 // Copies rows 0 to the last row with text, every column; the current cell is kept.
 void copyAllToClipboard(Grid& grid, Clipboard& clipboard);
 

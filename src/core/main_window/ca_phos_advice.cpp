@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/model/energy_eaten.h"
 
 namespace avistrel::core {
@@ -25,8 +27,8 @@ bool CommandCaP_Click(DataModel& m, const std::string& costPerBirdText, int sexC
     }
     const CaPhosOutcome outcome = CalcCaPhos(m, sexChoice);
     if (!outcome.ok) {
-        prompter.message("The growout is too short to advise diet " + std::to_string(outcome.failedDiet) +
-                         ": run Current Calc to a later age.");
+        prompter.message(
+            langTextWith(m, kTextGrowoutTooShortForAdvice, {std::to_string(outcome.failedDiet)}));
         return false;
     }
     prompter.message(caPhosAdviceText(m));

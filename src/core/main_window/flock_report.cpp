@@ -84,19 +84,21 @@ void OLDReport(DataModel& m, const FlockReportBoxes& boxes) {
 }
 
 std::string flockResultsText(const DataModel& m, const FlockReportBoxes& boxes) {
-    std::string r = "Results of the flock grown for " + boxes.List1 + "\n";
-    r += "Live weight  " + boxes.textCurrLivewt + weightUnitLabel(m) + "    Age  " + boxes.Text6 + " days";
-    if (!boxes.TextCurrFG.empty()) r += "    Feed to gain  " + boxes.TextCurrFG;
+    auto text = [&m](int n) -> const std::string& { return langText(m, n); };
+    std::string r = text(kTextResultsOfFlockFor) + " " + boxes.List1 + "\n";
+    r += text(kTextResultsLiveWeight) + "  " + boxes.textCurrLivewt + weightUnitLabel(m) + "    " +
+         text(kTextResultsAge) + "  " + boxes.Text6 + text(kTextDaysAfterAge);
+    if (!boxes.TextCurrFG.empty()) r += "    " + text(kTextResultsFeedToGain) + "  " + boxes.TextCurrFG;
     r += '\n';
     if (boxes.Text8.empty()) return r;
-    r += "Cost per bird  " + boxes.Text8;
+    r += text(kTextResultsCostPerBird) + "  " + boxes.Text8;
     // A thinned or split flock's cost is shared over its catches, which the report lists.
     if (m.ThinType == 0)
-        r += "  =  feed " + FormatSig4(m.FeedCostPerBird) + "  +  chick " + FormatSig4(m.ChickCost) +
-             "  +  milling and hauling " + FormatSig4(m.MillCostPerBird);
+        r += "  =  " + text(kTextResultsFeed) + " " + FormatSig4(m.FeedCostPerBird) + "  +  " +
+             text(kTextResultsChick) + " " + FormatSig4(m.ChickCost) + "  +  " + text(kTextResultsMillHaul) +
+             " " + FormatSig4(m.MillCostPerBird);
     r += '\n';
-    r += "The ingredient costs of the formulas are the feed alone; the cost per bird adds the chick and the "
-         "milling and hauling.\n";
+    r += text(kTextResultsCostNote) + "\n";
     return r;
 }
 

@@ -21,18 +21,6 @@ namespace avistrel::core {
 
 namespace {
 
-// Text n with #1, #2, ... replaced by the values in turn.
-std::string fill(const DataModel& m, int n, std::initializer_list<std::string> values) {
-    std::string t = langText(m, n);
-    int k = 1;
-    for (const std::string& v : values) {
-        std::string mark(1, '#');
-        mark += std::to_string(k++);
-        if (const auto at = t.find(mark); at != std::string::npos) t.replace(at, mark.size(), v);
-    }
-    return t;
-}
-
 // A number as the program shows it at full precision: up to 15 significant digits.
 std::string fullNumber(double x) {
     char buffer[32];
@@ -461,13 +449,13 @@ std::string calibrationVerdict(const DataModel& m, const CalibrationResult& r) {
         line(langText(m, kTextCalibWeightNotReached));
     } else {
         if (r.ageMissed())
-            line(fill(m, r.ageDifference > 0 ? kTextCalibAgeLate : kTextCalibAgeEarly,
-                      {days(r.finalAge), days(r.targetAge), days(std::abs(r.ageDifference)),
-                       days(kCalibAgeLimit)}));
+            line(langTextWith(m, r.ageDifference > 0 ? kTextCalibAgeLate : kTextCalibAgeEarly,
+                              {days(r.finalAge), days(r.targetAge), days(std::abs(r.ageDifference)),
+                               days(kCalibAgeLimit)}));
         if (r.feedGainMissed())
-            line(fill(m, r.feedGainDifference > 0 ? kTextCalibFeedGainHigh : kTextCalibFeedGainLow,
-                      {ratio(r.feedGain), ratio(r.targetFeedGain), ratio(std::abs(r.feedGainDifference)),
-                       ratio(kCalibFeedGainLimit)}));
+            line(langTextWith(m, r.feedGainDifference > 0 ? kTextCalibFeedGainHigh : kTextCalibFeedGainLow,
+                              {ratio(r.feedGain), ratio(r.targetFeedGain),
+                               ratio(std::abs(r.feedGainDifference)), ratio(kCalibFeedGainLimit)}));
     }
     bool onLimit = false;
     for (const int sex : {kMales, kFemales}) {

@@ -18,6 +18,7 @@
 #include "core/formulation/optimisation_report.h"
 #include "core/formulation/optimisation_restore.h"
 #include "core/formulation/optimisation_run.h"
+#include "core/grid/grid_commands.h"
 #include "core/main_window/diet_row_optimisation.h"
 #include "core/main_window/formula_grid.h"
 #include "core/model/carcass.h"
@@ -536,17 +537,7 @@ RunOptimisationResult RunOptimisation(CommandContext& ctx, CurrentFlockForm& flo
 }
 
 void writeOptimisationInputs(const std::filesystem::path& file, const Grid& opt) {
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(opt.rows()));
-    for (int r = 0; r < opt.rows(); ++r) {
-        std::string line;
-        for (int c = 0; c < opt.cols(); ++c) {
-            if (c > 0) line += '\t';
-            line += opt.textMatrix(r, c);
-        }
-        lines.push_back(std::move(line));
-    }
-    writeTextLines(file, lines);
+    writeTextLines(file, tabSeparatedLines(opt, opt.rows() - 1, opt.cols() - 1));
 }
 
 OptimisationInputsRead readOptimisationInputs(const std::filesystem::path& file, Grid& opt) {

@@ -12,6 +12,7 @@
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/text_trim.h"
 #include "core/formulation/restriction_file.h"
 
 namespace avistrel::core {
@@ -27,13 +28,6 @@ namespace {
 struct Refusal {
     std::string text;
 };
-
-std::string trimmed(std::string_view s) {
-    const auto b = s.find_first_not_of(" \t");
-    if (b == std::string_view::npos) return {};
-    const auto e = s.find_last_not_of(" \t");
-    return std::string(s.substr(b, e - b + 1));
-}
 
 // A null number reads 0; a number stored as text may carry a decimal comma.
 double numberOf(const JetTable& t, std::size_t row, int field) {
@@ -100,7 +94,8 @@ void readIngredients(const JetTable& t, FeedDbImport& im) {
     for (std::size_t r = 0; r < t.rowCount(); ++r) {
         DbIngredient ing;
         ing.id = wholeOf(t, r, 0);
-        ing.name = trimmed(trimmed(textOf(t, r, 1)) + " " + trimmed(textOf(t, r, 2)));
+        ing.name =
+            trimBlanksAndTabs(trimBlanksAndTabs(textOf(t, r, 1)) + " " + trimBlanksAndTabs(textOf(t, r, 2)));
         ing.price = numberOf(t, r, 3);
         if (ingredientOf(im, ing.id) != 0)
             throw Refusal{"table " + t.name() + " holds the ingredient id " + std::to_string(ing.id) +
@@ -117,15 +112,16 @@ void readNutrients(const JetTable& t, FeedDbImport& im) {
     for (std::size_t r = 0; r < t.rowCount(); ++r) {
         if (t.value(r, 0).isNull()) continue;
         const long number = wholeOf(t, r, 0);
-        const std::string name = trimmed(textOf(t, r, 1));
+        const std::string name = trimBlanksAndTabs(textOf(t, r, 1));
         if (number < 2 || utf8Length(name) < 3 || im.nutrient(static_cast<int>(number))) continue;
         if (number > kDbLastNutrientNumber ||
             static_cast<int>(im.nutrients.size()) >= kDbMaxListedNutrients) {
             ++im.skippedNutrients;
             continue;
         }
-        im.nutrients.push_back({static_cast<int>(number), trimmed(std::to_string(number)) + " " + name + " " +
-                                                              trimmed(textOf(t, r, 2))});
+        im.nutrients.push_back({static_cast<int>(number), trimBlanksAndTabs(std::to_string(number)) + " " +
+                                                              name + " " +
+                                                              trimBlanksAndTabs(textOf(t, r, 2))});
     }
 }
 
@@ -435,7 +431,8 @@ void undoMatch(FeedDbWindow& w) {
 
 bool readyToSave(const Grid& target) {
     for (int r : {kDbEnergyRow, kDbProteinRow, kDbLysineRow})
-        if (r >= target.rows() || target.cols() < 2 || trimmed(target.textMatrix(r, 1)).empty()) return false;
+        if (r >= target.rows() || target.cols() < 2 || trimBlanksAndTabs(target.textMatrix(r, 1)).empty())
+            return false;
     return true;
 }
 
@@ -457,7 +454,7 @@ MatchFileRead readMatchFile(const fs::path& path, Grid& target) {
     std::vector<std::pair<int, std::string>> rows;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const std::string& line = lines[k];
-        if (trimmed(line).empty()) continue;
+        if (trimBlanksAndTabs(line).empty()) continue;
         std::size_t used = 0;
         const double r = readLeadingNumber(line, &used);
         if (used == 0 || !(r >= 1 && r < 1e6) || r != std::floor(r)) {
@@ -466,7 +463,7 @@ MatchFileRead readMatchFile(const fs::path& path, Grid& target) {
                 path.string() + ", line " + std::to_string(k + 1) + ": no row number at its start";
             return result;
         }
-        rows.emplace_back(static_cast<int>(r), trimmed(std::string_view(line).substr(used)));
+        rows.emplace_back(static_cast<int>(r), trimBlanksAndTabs(std::string_view(line).substr(used)));
     }
     for (const auto& [r, label] : rows) {
         if (r >= target.rows() || target.cols() < 2) {
@@ -522,7 +519,7 @@ void applyImport(DataModel& m, const FeedDbWindow& w, const std::string& name) {
     for (int r = 1; r <= kMaxNut; ++r) m.NutName(r).clear();
     int count = 0;
     for (int r = 1; r < t.rows() && r <= kMaxNut; ++r) {
-        std::string label = trimmed(t.textMatrix(r, 1));
+        std::string label = trimBlanksAndTabs(t.textMatrix(r, 1));
         if (label.empty() && r <= kDbFixedRows) label = t.textMatrix(r, 0);
         if (label.empty()) break;
         m.NutName(r) = label;
@@ -623,7 +620,7 @@ FeedDbSave saveImportAsLocation(DataModel& m, MainGrids& g, FeedDbWindow& w, Pro
     const std::optional<std::string> answer =
         prompter.inputText("Enter your Location Name", "Select a Location to Store Your Data", "");
     if (!answer) return result;
-    const std::string name = trimmed(*answer);
+    const std::string name = trimBlanksAndTabs(*answer);
     if (!isFileName(name)) {
         if (!name.empty()) prompter.message(langText(m, kTextNotALocationName) + " " + name);
         return result;

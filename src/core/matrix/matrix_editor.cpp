@@ -11,6 +11,7 @@
 #include "core/data/restriction_tables.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/text_trim.h"
 
 namespace avistrel::core {
 namespace {
@@ -19,13 +20,6 @@ namespace {
 constexpr int kSpare = 5;
 
 bool blank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
-
-std::string trimmed(const std::string& s) {
-    const std::size_t a = s.find_first_not_of(" \t");
-    if (a == std::string::npos) return {};
-    const std::size_t b = s.find_last_not_of(" \t");
-    return s.substr(a, b - a + 1);
-}
 
 const std::string& cellText(const Grid& g, int r, int c) {
     static const std::string empty;
@@ -91,7 +85,7 @@ int MatrixEditor::ingredientCount() const {
 int MatrixEditor::nutrientCount() const {
     const int o = offset();
     int j = 1;
-    while (j < kMaxNut && utf8Length(trimmed(cellText(GridImport, o, o + j + 1))) >= 2) ++j;
+    while (j < kMaxNut && utf8Length(trimBlanksAndTabs(cellText(GridImport, o, o + j + 1))) >= 2) ++j;
     return j;
 }
 
@@ -168,13 +162,14 @@ void saveMatrixChanges(DataModel& m, MatrixEditor& e, MainGrids& g, const Curren
     m.ImpNutCount = nuts;
     for (int i = 1; i <= kMaxIng; ++i) {
         const bool read = i <= ings;
-        m.ImpIngName(i) = read ? trimmed(grid.textMatrix(o + i, o)) : std::string();
+        m.ImpIngName(i) = read ? trimBlanksAndTabs(grid.textMatrix(o + i, o)) : std::string();
         m.ImpIngPrice(i) = read ? TextToDouble(cellText(grid, o + i, o + 1)) : 0.0;
         m.ImpNutMatrix(1, i) = read ? 100 : 0;
         for (int j = 2; j <= kMaxNut; ++j)
             m.ImpNutMatrix(j, i) = read && j <= nuts ? TextToDouble(cellText(grid, o + i, o + j)) : 0.0;
     }
-    for (int j = 2; j <= kMaxNut; ++j) m.ImpNutName(j) = j <= nuts ? trimmed(grid.textMatrix(o, o + j)) : "";
+    for (int j = 2; j <= kMaxNut; ++j)
+        m.ImpNutName(j) = j <= nuts ? trimBlanksAndTabs(grid.textMatrix(o, o + j)) : "";
     if (m.DietCount == 0) m.DietCount = 3;
 
     // A price left empty keeps the price the same ingredient had; an ingredient new at this place
@@ -264,7 +259,7 @@ bool addIngredient(DataModel& m, MatrixEditor& e, Prompter& prompter) {
     const int i = count + 1;
     const int o = e.offset();
     m.ImpIngCount = i;
-    m.ImpIngName(i) = trimmed(*answer);
+    m.ImpIngName(i) = trimBlanksAndTabs(*answer);
     for (int d = 1; d <= kMaxDiet; ++d) {
         m.IngRestrictCopy(d, kMin, i) = 0;
         m.IngRestrictCopy(d, kMax, i) = 0;
@@ -299,7 +294,7 @@ bool addNutrient(DataModel& m, MatrixEditor& e, Prompter& prompter) {
     for (int c = o + nuts; c >= o + k; --c)
         for (int r = 0; r < grid.rows(); ++r) grid.setTextMatrix(r, c + 1, grid.textMatrix(r, c));
     for (int r = 0; r < grid.rows(); ++r) grid.setTextMatrix(r, o + k, "");
-    const std::string name = trimmed(*answer);
+    const std::string name = trimBlanksAndTabs(*answer);
     grid.setTextMatrix(o, o + k, name);
 
     for (int j = nuts; j >= k; --j) {

@@ -10,6 +10,7 @@
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/text_trim.h"
 #include "core/grid/grid_commands.h"
 
 namespace avistrel::core {
@@ -22,15 +23,8 @@ constexpr Colour kWhite = rgb(255, 255, 255);
 constexpr Colour kRed = rgb(255, 0, 0);
 constexpr Colour kCorner = rgb(195, 255, 255);
 
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last - first + 1));
-}
-
 bool isLocationName(const std::string& box) {
-    const std::string name = trimmed(box);
+    const std::string name = trimBlanksAndTabs(box);
     return !name.empty() && name != kLocationPrompt && name != kWriteNewName && name != kSearchLocation;
 }
 
@@ -136,15 +130,9 @@ void pasteSortMatrix(SortMatrix& s, std::string_view text) {
     if (needed > g.rows()) g.setRows(needed);
     pasteTextToGrid(g, text);
     s.namesFixed = true;
-    int lastRow = 0, lastCol = 0;
-    for (int r = 0; r < g.rows(); ++r)
-        for (int c = 0; c < g.cols(); ++c)
-            if (!g.textMatrix(r, c).empty()) {
-                lastRow = std::max(lastRow, r);
-                lastCol = std::max(lastCol, c);
-            }
-    g.setCols(std::max(lastCol + 1, 14) + 4);
-    g.setRows(lastRow + 1 + 4);
+    const CellBlock filled = filledBlock(g);
+    g.setCols(std::max(filled.lastCol + 1, 14) + 4);
+    g.setRows(filled.lastRow + 1 + 4);
     readPastedNames(s);
     matchLabelColumns(s);
 }
@@ -261,7 +249,7 @@ SortSave saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter) {
     }
     m.IngCount = ings;
     m.LocationFolder = s.locationFolder;
-    m.LocationName = trimmed(s.locationBox);
+    m.LocationName = trimBlanksAndTabs(s.locationBox);
     s.sortSaveOn = true;
     try {
         MatrixSaveContext context;
@@ -313,7 +301,7 @@ SortFileRead readSortFile(const fs::path& path) {
             const std::string& line = lines[static_cast<std::size_t>(j)];
             const auto tab = line.find('\t');
             if (tab != std::string::npos) {
-                result.names.push_back(trimmed(std::string_view(line).substr(tab + 1)));
+                result.names.push_back(trimBlanksAndTabs(std::string_view(line).substr(tab + 1)));
                 continue;
             }
             // Without a Tab: number, number and the name, separated by blanks or commas.
@@ -330,7 +318,7 @@ SortFileRead readSortFile(const fs::path& path) {
             }
             const auto start = rest.find_first_not_of(" ,");
             result.names.push_back(start == std::string_view::npos ? std::string()
-                                                                   : trimmed(rest.substr(start)));
+                                                                   : trimBlanksAndTabs(rest.substr(start)));
         }
     } catch (const FileError& e) {
         result.names.clear();
@@ -403,28 +391,20 @@ SaveResult exportSortMatrix(const SortMatrix& s, const DataModel& m, Prompter& p
     const auto answer =
         prompter.inputText("Saving the Results to Excel File, change name here " + proposed, {}, proposed);
     if (!answer) return {};
-    const std::string path = trimmed(*answer).empty() ? proposed : trimmed(*answer);
+    const std::string path = trimBlanksAndTabs(*answer).empty() ? proposed : trimBlanksAndTabs(*answer);
     const SaveResult saved = saveTextLines(path, exportLines(s));
     if (saved.status == SaveResult::Status::Failed) prompter.message(saved.message);
     return saved;
 }
 
 std::vector<std::string> exportLines(const SortMatrix& s) {
-    std::vector<std::string> lines;
     const Grid& g = s.GridMat;
-    for (int r = 0; r < g.rows(); ++r) {
-        std::string line;
-        for (int c = 0; c < g.cols(); ++c) {
-            if (c > 0) line += '\t';
-            line += g.textMatrix(r, c);
-        }
-        lines.push_back(std::move(line));
-    }
-    return lines;
+    return tabSeparatedLines(g, g.rows() - 1, g.cols() - 1);
 }
 
 fs::path exportProposal(const SortMatrix& s, const DataModel& m) {
-    const std::string name = isLocationName(s.locationBox) ? trimmed(s.locationBox) : m.LocationName;
+    const std::string name =
+        isLocationName(s.locationBox) ? trimBlanksAndTabs(s.locationBox) : m.LocationName;
     return fs::path(s.locationFolder.empty() ? m.LocationFolder : s.locationFolder) / (name + " MatrixA.txt");
 }
 

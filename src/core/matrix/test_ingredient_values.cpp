@@ -8,6 +8,7 @@
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/grid/grid_commands.h"
 
 namespace avistrel::core {
 
@@ -195,22 +196,8 @@ bool saveTestIngredientValues(const DataModel& m, const TestIngredientValues& d,
     // A name cut to two letters or fewer is the dialog's own way to cancel.
     if (!file || file->stem().string().size() <= 2) return false;
     const Grid& g = d.GridOneValue;
-    int lastRow = 0, lastCol = 0;
-    for (int r = 0; r < g.rows(); ++r)
-        for (int c = 0; c < g.cols(); ++c)
-            if (!g.textMatrix(r, c).empty()) {
-                lastRow = std::max(lastRow, r);
-                lastCol = std::max(lastCol, c);
-            }
-    std::vector<std::string> lines;
-    for (int r = 0; r <= lastRow; ++r) {
-        std::string line;
-        for (int c = 0; c <= lastCol; ++c) {
-            if (c > 0) line += '\t';
-            line += g.textMatrix(r, c);
-        }
-        lines.push_back(std::move(line));
-    }
+    const CellBlock filled = filledBlock(g);
+    const std::vector<std::string> lines = tabSeparatedLines(g, filled.lastRow, filled.lastCol);
     try {
         writeTextLines(*file, lines);
     } catch (const FileError& e) {

@@ -226,9 +226,8 @@ bool transferDiet(DataModel& m, const GridPlotState& state, int row, int col, Gr
     if (!prompter.askYesNo(question)) return false;
     const double base = m.NutRestrict(d, kMin, m.LysineMode ? 5 : 2);
     if (aminoRatio && (a[2] == 0 || base == 0)) {
-        prompter.message("The diet needs a protein and a " +
-                         std::string(m.LysineMode ? "lysine" : "protein") +
-                         " minimum above 0 for its amino acids to follow in ratio.");
+        prompter.message(
+            langText(m, m.LysineMode ? kTextRatioNeedsProteinAndLysine : kTextRatioNeedsProtein));
         return false;
     }
     currFeed.setTextMatrix(4, d, FormatSig4(energy));

@@ -12,8 +12,8 @@
 #include "core/diets/ingredient_list.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/grid_popup.h"
 #include "platform/qt/qt_helpers.h"
-#include "ui/diets/grid_popup.h"
 #include "ui/diets/ingredient_list_window.h"
 #include "ui/diets/nutrient_editor_window.h"
 
@@ -109,7 +109,7 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
     });
     Grid2->useSharedKeys(&workspace.clipboard());
     GridIngView->useSharedKeys(&workspace.clipboard());
-    Popup = new GridPopup(workspace.clipboard(), this);
+    Popup = new platform::GridPopup(workspace.clipboard(), this);
     Popup->attach(Grid2, &display.Grid2);
     Popup->attach(GridIngView, &feeds.GridIng,
                   [this] { core::fillIngredientNames(workspace_.model(), feeds.GridIng); });

@@ -15,9 +15,12 @@
 class QPushButton;
 class QTabWidget;
 
+namespace avistrel::platform {
+class GridPopup;
+}
+
 namespace avistrel::ui {
 
-class GridPopup;
 class IngredientListWindow;
 
 // Takes the model, the main grids, the prompter and the clipboard from the workspace, and reads and
@@ -69,7 +72,7 @@ class DietWindow : public QWidget {
                 *Command4 = nullptr, *Command5 = nullptr, *Command6 = nullptr, *CmdClear = nullptr;
     QPushButton *Command8 = nullptr, *Command9 = nullptr, *CmdCalib = nullptr, *Command7 = nullptr,
                 *CommandIngOpen = nullptr;
-    GridPopup* Popup = nullptr;
+    platform::GridPopup* Popup = nullptr;
 
   private:
     void onTabChanged(int tab);

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "core/diets/ingredient_list.h"
+#include "platform/qt/grid_popup.h"
 #include "platform/qt/qt_helpers.h"
-#include "ui/diets/grid_popup.h"
 
 namespace avistrel::ui {
 
@@ -34,7 +34,7 @@ IngredientListWindow::IngredientListWindow(core::Workspace& workspace, core::Mai
     core::loadIngredientList(workspace.model(), list);
     gridIngList->setGrid(&list);
     gridIngList->useSharedKeys(&workspace.clipboard());
-    Popup1 = new GridPopup(workspace.clipboard(), this);
+    Popup1 = new platform::GridPopup(workspace.clipboard(), this);
     Popup1->attach(gridIngList, &list);
     connect(gridIngList, &platform::GridView::cellDoubleClicked, this,
             [this](int, int) { gridIngList_DblClick(); });

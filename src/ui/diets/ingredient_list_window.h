@@ -13,9 +13,11 @@
 class QLabel;
 class QLineEdit;
 
-namespace avistrel::ui {
-
+namespace avistrel::platform {
 class GridPopup;
+}
+
+namespace avistrel::ui {
 
 // Takes the model, the main grids and the prompter from the workspace and asks the main window which
 // tab it shows; an ingredient chosen while another tab than the test-ingredient tab shows is offered
@@ -37,7 +39,7 @@ class IngredientListWindow : public QWidget {
     platform::GridView* gridIngList = nullptr;
     QLineEdit* Text1 = nullptr;
     QLabel* Label1 = nullptr;
-    GridPopup* Popup1 = nullptr;
+    platform::GridPopup* Popup1 = nullptr;
 
   signals:
     void ingredientChosen(int ingredient);

@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
 
@@ -125,7 +127,7 @@ void FeedDbWindow::Command3_Click() {
         form.List1 = saved.locationName;
         form.Text2 = saved.locationName;
     });
-    mainWindow_.showStatus("Location saved: " + saved.locationName);
+    mainWindow_.showStatus(langText(workspace_.model(), kTextLocationSaved) + saved.locationName);
     markNextStep(Command3, false);
     // The new location's units and breeds are set next.
     mainWindow_.showUnitsWindow(true);

@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
@@ -178,7 +180,8 @@ void SortMatrixWindow::showNamesFixed() {
 void SortMatrixWindow::Command1_Click() {
     sort.locationBox = List1->currentText().toStdString();
     if (core::saveSortMatrix(sort, workspace_.model(), workspace_.prompter()) == core::SortSave::Saved)
-        mainWindow_.showStatus("Matrix saved for " + workspace_.model().LocationName);
+        mainWindow_.showStatus(langText(workspace_.model(), kTextMatrixSavedFor) +
+                               workspace_.model().LocationName);
     Command2->setEnabled(sort.sortSaveOn);
 }
 

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/captions.h"
+#include "platform/qt/grid_popup.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/qt_helpers.h"
-#include "ui/diets/grid_popup.h"
 
 namespace avistrel::ui {
 
@@ -50,7 +50,7 @@ TestIngredientValuesWindow::TestIngredientValuesWindow(core::Workspace& workspac
     core::loadTestIngredientValues(workspace_.model(), workspace_.grids().Gridoutcome, dialog);
     GridOneValue->setGrid(&dialog.GridOneValue);
     // The right button opens the shared copy, clear and paste menu over the grid.
-    auto* PopupA = new GridPopup(workspace.clipboard(), this);
+    auto* PopupA = new platform::GridPopup(workspace.clipboard(), this);
     PopupA->setObjectName("PopupA");
     PopupA->attach(GridOneValue, &dialog.GridOneValue);
     showBoxes();

@@ -6,6 +6,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "core/workspace/main_form.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
@@ -36,8 +38,8 @@ AminoImpactWindow::AminoImpactWindow(core::Workspace& workspace, core::MainWindo
     AV_NAMED(Grid1, platform::GridView);
     secondLayout->addWidget(Label2);
     secondLayout->addWidget(Grid1, 1);
-    SSTab1->addTab(first, "Lowest Cost Minimums");
-    SSTab1->addTab(second, "10 % More of Each");
+    SSTab1->addTab(first, platform::qs(langText(workspace_.model(), kTextImpactLowestCostTab)));
+    SSTab1->addTab(second, platform::qs(langText(workspace_.model(), kTextImpactTenPercentTab)));
     captionMisses_ = platform::applyCaptions(*this, core::aminoImpactCaptions());
 
     const core::CurrentFlockForm form = mainWindow.readForm();
@@ -50,7 +52,7 @@ AminoImpactWindow::AminoImpactWindow(core::Workspace& workspace, core::MainWindo
                                        [&](int) { repaint(); });
     }
     if (started == core::ImpactStart::NoCurrentCalc) {
-        workspace_.prompter().message("Run Current Calc first");
+        workspace_.prompter().message(langText(workspace_.model(), kTextNoCurrentCalcYet));
     } else if (const std::string failed = core::impactFailureText(workspace_.model(), study);
                !failed.empty()) {
         workspace_.prompter().message(failed);

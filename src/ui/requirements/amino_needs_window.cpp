@@ -1,12 +1,9 @@
 // The daily amino-acid needs window and the limiting-amino-acid-by-day window.
 #include "ui/requirements/amino_needs_window.h"
 
-#include <QAction>
 #include <QComboBox>
-#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -86,23 +83,9 @@ LimitingAAWindow::LimitingAAWindow(core::Workspace& workspace, core::MainWindowA
     buttons->addWidget(OKButton);
     buttons->addWidget(CancelButton);
     layout->addLayout(buttons);
-    Popup1 = new QMenu(this);
+    Popup1 = new platform::GridPopup(workspace.clipboard(), this);
     Popup1->setObjectName("Popup1");
-    CopyHot = Popup1->addAction("Copy Highlighted Cells");
-    CopyAll = Popup1->addAction("Copy All");
-    Clear = Popup1->addAction("Clear Highlighted Cells");
-    Paste = Popup1->addAction("Paste");
-    core::Clipboard& clipboard = workspace.clipboard();
-    connect(CopyHot, &QAction::triggered, this,
-            [this, &clipboard] { core::CopyGridToClipboard(grid, core::selectedBlock(grid), clipboard); });
-    connect(CopyAll, &QAction::triggered, this,
-            [this, &clipboard] { core::copyAllToClipboard(grid, clipboard); });
-    connect(Clear, &QAction::triggered, this, [this] { core::ClearGridSelection(grid); });
-    connect(Paste, &QAction::triggered, this,
-            [this, &clipboard] { core::PasteClipboardToGrid(grid, 86, core::kCtrlKey, clipboard); });
-    connect(GridAA, &platform::GridView::mouseDown, this, [this](int button, int, int, int) {
-        if (button == 2) Popup1->popup(QCursor::pos());
-    });
+    Popup1->attach(GridAA, &grid);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::close);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
     resize(std::max(GridAA->columnsWidth() + 60, 420), 310 * 96 / 72 + 150);

@@ -11,12 +11,11 @@
 #include "core/requirements/amino_needs.h"
 #include "core/workspace/main_window_access.h"
 #include "core/workspace/workspace.h"
+#include "platform/qt/grid_popup.h"
 #include "platform/qt/grid_view.h"
 
-class QAction;
 class QComboBox;
 class QLabel;
-class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -57,8 +56,7 @@ class LimitingAAWindow : public QDialog {
     QPlainTextEdit* Text1 = nullptr;
     platform::GridView* GridAA = nullptr;
     QPushButton *OKButton = nullptr, *CancelButton = nullptr;
-    QMenu* Popup1 = nullptr;
-    QAction *CopyHot = nullptr, *CopyAll = nullptr, *Clear = nullptr, *Paste = nullptr;
+    platform::GridPopup* Popup1 = nullptr;  // copy, clear and paste on the grid
 };
 
 }  // namespace avistrel::ui

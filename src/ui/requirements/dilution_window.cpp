@@ -1,13 +1,10 @@
 // The farm-level feed dilution window.
 #include "ui/requirements/dilution_window.h"
 
-#include <QAction>
 #include <QComboBox>
-#include <QCursor>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -67,24 +64,9 @@ DilutionWindow::DilutionWindow(core::Workspace& workspace, core::MainWindowAcces
     captionMisses_ = platform::applyCaptions(*this, core::dilutionCaptions());
     showOption();
 
-    Popup1 = new QMenu(this);
+    Popup1 = new platform::GridPopup(workspace_.clipboard(), this);
     Popup1->setObjectName("Popup1");
-    CopyHot = Popup1->addAction("Copy Highlighted Cells");
-    CopyAll = Popup1->addAction("Copy All");
-    Clear = Popup1->addAction("Clear Highlighted Cells");
-    Paste = Popup1->addAction("Paste");
-    core::Grid& grid = dialog.GridDilution;
-    core::Clipboard& clipboard = workspace_.clipboard();
-    connect(CopyHot, &QAction::triggered, this,
-            [&grid, &clipboard] { core::CopyGridToClipboard(grid, core::selectedBlock(grid), clipboard); });
-    connect(CopyAll, &QAction::triggered, this,
-            [&grid, &clipboard] { core::copyAllToClipboard(grid, clipboard); });
-    connect(Clear, &QAction::triggered, this, [&grid] { core::ClearGridSelection(grid); });
-    connect(Paste, &QAction::triggered, this,
-            [&grid, &clipboard] { core::PasteClipboardToGrid(grid, 86, core::kCtrlKey, clipboard); });
-    connect(GridDilution, &platform::GridView::mouseDown, this, [this](int button, int, int, int) {
-        if (button == 2) Popup1->popup(QCursor::pos());
-    });
+    Popup1->attach(GridDilution, &dialog.GridDilution);
     connect(Combo1, &QComboBox::activated, this, [this](int position) { Combo1_Click(position); });
     connect(Text1, &QLineEdit::textEdited, this, [this](const QString& text) { Text1_Change(text); });
     connect(Option1, &QRadioButton::clicked, this, [this] { Option_Click(true); });

@@ -9,13 +9,12 @@
 #include "core/requirements/dilution.h"
 #include "core/workspace/main_window_access.h"
 #include "core/workspace/workspace.h"
+#include "platform/qt/grid_popup.h"
 #include "platform/qt/grid_view.h"
 
-class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -42,8 +41,7 @@ class DilutionWindow : public QWidget {
     platform::GridView* GridDilution = nullptr;
     QPushButton* Command1 = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
-    QMenu* Popup1 = nullptr;
-    QAction *CopyHot = nullptr, *CopyAll = nullptr, *Clear = nullptr, *Paste = nullptr;
+    platform::GridPopup* Popup1 = nullptr;  // copy, clear and paste on the grid
 
   private:
     void showOption();

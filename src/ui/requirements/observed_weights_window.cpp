@@ -1,10 +1,7 @@
 // The observed-weights dialog.
 #include "ui/requirements/observed_weights_window.h"
 
-#include <QAction>
-#include <QCursor>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,29 +31,15 @@ ObservedWeightsWindow::ObservedWeightsWindow(core::Workspace& workspace, core::M
     // Every heading and the widest grid show whole.
     resize(std::max(Grid1View->columnsWidth() + 40, 480), 420);
 
-    Popup1 = new QMenu(this);
+    Popup1 = new platform::GridPopup(workspace_.clipboard(), this);
     Popup1->setObjectName("Popup1");
-    CopyHot = Popup1->addAction("Copy Highlighted Cells");
-    CopyAll = Popup1->addAction("Copy All");
-    Clear = Popup1->addAction("Clear Highlighted Cells");
-    aPaste = Popup1->addAction("Paste");
+    Popup1->attach(Grid1View, &Grid1);
 
     captionMisses_ = platform::applyCaptions(*this, core::observedWeightsCaptions());
 
-    core::Clipboard& clipboard = workspace_.clipboard();
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Grid1View, &platform::GridView::keyDown, this,
             [this](int key, int shift) { Grid1_KeyDown(key, shift); });
-    connect(Grid1View, &platform::GridView::mouseDown, this, [this](int button, int, int, int) {
-        if (button == 2) Popup1->popup(QCursor::pos());
-    });
-    connect(CopyHot, &QAction::triggered, this,
-            [this, &clipboard] { core::CopyGridToClipboard(Grid1, core::selectedBlock(Grid1), clipboard); });
-    connect(CopyAll, &QAction::triggered, this,
-            [this, &clipboard] { core::copyAllToClipboard(Grid1, clipboard); });
-    connect(Clear, &QAction::triggered, this, [this] { core::ClearGridSelection(Grid1); });
-    connect(aPaste, &QAction::triggered, this,
-            [this, &clipboard] { core::PasteClipboardToGrid(Grid1, 86, core::kCtrlKey, clipboard); });
 }
 
 ObservedWeightsWindow::~ObservedWeightsWindow() { Grid1View->setGrid(nullptr); }

@@ -10,11 +10,10 @@
 #include "core/requirements/observed_weights.h"
 #include "core/workspace/main_window_access.h"
 #include "core/workspace/workspace.h"
+#include "platform/qt/grid_popup.h"
 #include "platform/qt/grid_view.h"
 
-class QAction;
 class QLabel;
-class QMenu;
 class QPushButton;
 
 namespace avistrel::ui {
@@ -41,8 +40,7 @@ class ObservedWeightsWindow : public QWidget {
     QLabel* Label1 = nullptr;
     platform::GridView* Grid1View = nullptr;
     QPushButton* Command1 = nullptr;
-    QMenu* Popup1 = nullptr;
-    QAction *CopyHot = nullptr, *CopyAll = nullptr, *Clear = nullptr, *aPaste = nullptr;
+    platform::GridPopup* Popup1 = nullptr;  // copy, clear and paste on the grid
 
   private:
     core::Workspace& workspace_;

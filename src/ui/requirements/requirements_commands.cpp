@@ -79,7 +79,7 @@ void RequirementsCommands::AALimit_Click() {
 void RequirementsCommands::AAImpact_Click() {
     // Without a live weight reached there is nothing to study, and no window to show.
     if (TextToDouble(window_.readForm().textCurrLivewt) == 0) {
-        workspace_.prompter().message("Run Current Calc first");
+        workspace_.prompter().message(langText(workspace_.model(), kTextNoCurrentCalcYet));
         return;
     }
     core::MainWindowAccess& access = window_;

@@ -221,7 +221,7 @@ struct DailyGrowthTest : CarcassDataTest {
     }
     static std::string line(int day, double base) {
         std::string s = std::to_string(day);
-        for (int v = 0; v < 12; ++v) s += "\t" + std::to_string(base + v);
+        for (int v = 0; v < 12; ++v) s.append("\t").append(std::to_string(base + v));
         return s + "\r\n";
     }
 };

@@ -193,6 +193,19 @@ TEST(GridCommandsTest, GridExtentLeavesTheLastRowWhenTheGridIsEmpty) {
     EXPECT_EQ(lastRow, 4);
 }
 
+TEST(GridCommandsTest, FilledBlockEndsAtTheLastRowAndColumnWithTextAndItsLinesKeepTheGaps) {
+    Grid g("g", 6, 5, 1, 1);
+    EXPECT_EQ(filledBlock(g), CellBlock{}) << "an empty grid is its first cell";
+    // The last row and the last column come from different cells; empty cells between stay.
+    g.setTextMatrix(0, 1, "a");
+    g.setTextMatrix(1, 3, "b");
+    g.setTextMatrix(3, 0, "c");
+    EXPECT_EQ(filledBlock(g), (CellBlock{3, 0, 3, 0}));
+    EXPECT_EQ(tabSeparatedLines(g, 3, 3),
+              (std::vector<std::string>{"\ta\t\t", "\t\t\tb", "\t\t\t", "c\t\t\t"}));
+    EXPECT_TRUE(tabSeparatedLines(g, -1, 4).empty());
+}
+
 TEST(GridCommandsTest, ClipboardTextAndPasteKeysOfTextBoxes) {
     MemoryClipboard clip;
     ScriptedPrompter prompter;

@@ -39,6 +39,13 @@ TEST(CaPhosAdviceTest, NeedsACurrentCalcThenAdvisesEveryDiet) {
                   std::string::npos);
     }
     EXPECT_EQ(text.find("Diet #5"), std::string::npos);
+
+    // A last diet that starts after the growout's last day cannot be advised: the message names it.
+    for (int sex = 0; sex <= 2; ++sex) m.DietEndAge(sex, 3) = 99.6;
+    ScriptedPrompter tooShort;
+    tooShort.expectMessage("The growout is too short to advise diet 4: run Current Calc to a later age.");
+    EXPECT_FALSE(CommandCaP_Click(m, demo.form.Text8, 0, tooShort));
+    EXPECT_TRUE(tooShort.done()) << ::testing::PrintToString(tooShort.shown());
 }
 
 }  // namespace

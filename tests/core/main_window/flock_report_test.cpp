@@ -144,24 +144,23 @@ TEST_F(FlockReportTest, ResultsNameWhatTheCostPerBirdHolds) {
     m.FeedCostPerBird = 1.33;
     m.ChickCost = 0.4;
     m.MillCostPerBird = 0.204;
+    // Every word comes from the language table (shown here by number), as the report's other lines.
     EXPECT_EQ(flockResultsText(m, boxes),
-              "Results of the flock grown for DemoFarm\n"
-              "Live weight  2.800 kg    Age  38.5 days    Feed to gain  1.612\n"
-              "Cost per bird  1.934  =  feed 1.330  +  chick 0.400  +  milling and hauling 0.204\n"
-              "The ingredient costs of the formulas are the feed alone; the cost per bird adds the chick and "
-              "the milling and hauling.\n");
+              "[751] DemoFarm\n"
+              "[752]  2.800 kg    [753]  38.5[93]    [754]  1.612\n"
+              "[755]  1.934  =  [756] 1.330  +  [757] 0.400  +  [758] 0.204\n"
+              "[759]\n");
 
     // A thinned flock's cost is shared over its catches: no single sum to show.
     m.ThinType = 2;
     const std::string thinned = flockResultsText(m, boxes);
-    EXPECT_NE(thinned.find("Cost per bird  1.934\n"), std::string::npos) << thinned;
-    EXPECT_EQ(thinned.find("chick"), thinned.find("chick and")) << thinned;
+    EXPECT_NE(thinned.find("[755]  1.934\n"), std::string::npos) << thinned;
+    EXPECT_EQ(thinned.find("[757]"), std::string::npos) << thinned;
 
     // The calibration flock has no cost: the weight and the age alone.
     boxes.Text8.clear();
     boxes.TextCurrFG.clear();
-    EXPECT_EQ(flockResultsText(m, boxes),
-              "Results of the flock grown for DemoFarm\nLive weight  2.800 kg    Age  38.5 days\n");
+    EXPECT_EQ(flockResultsText(m, boxes), "[751] DemoFarm\n[752]  2.800 kg    [753]  38.5[93]\n");
 }
 
 TEST_F(FlockReportTest, CatchesOfASplitAndOfAThinnedFlock) {

@@ -54,7 +54,9 @@ TEST(FormulaBatchTest, MalformedFilesAreRefusedWithTheirLine) {
             ADD_FAILURE() << "read";
         } catch (const FileError& e) {
             EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
-            if (c.line > 0) EXPECT_EQ(e.line, c.line) << e.what();
+            if (c.line > 0) {
+                EXPECT_EQ(e.line, c.line) << e.what();
+            }
         }
     }
     const auto read = readFormulaCandidates(folder.write("good.txt", good));

@@ -23,6 +23,8 @@ std::unique_ptr<DataModel> scanned() {
     m->WorkValues(1) = 0.01;
     m->Lingafranca(0, 562) = "Kestovarn to reach ";
     m->Lingafranca(0, 716) = "Transfer Diet";
+    m->Lingafranca(0, 766) =
+        "The diet needs a protein minimum above 0 for its amino acids to follow in ratio.";
     for (int d = 1; d <= 2; ++d) {
         m->NutRestrict(d, kMin, 2) = 20;
         m->NutRestrict(d, kMin, 5) = 1.2;
@@ -135,8 +137,7 @@ TEST(GridPlotTransfer, LevelsToTheFeedGridAndMinimums) {
     state.diet = 2;
     ScriptedPrompter refused;
     refused.expectYesNo("Transfer Diet 2 values , Energy = 2800 AND 18.00% Protein to Main Window?", true);
-    refused.expectMessage(
-        "The diet needs a protein and a protein minimum above 0 for its amino acids to follow in ratio.");
+    refused.expectMessage("The diet needs a protein minimum above 0 for its amino acids to follow in ratio.");
     EXPECT_FALSE(transferDiet(*m, state, 0, 0, feed, true, refused));
     EXPECT_TRUE(refused.done()) << ::testing::PrintToString(refused.shown());
     EXPECT_EQ(feed.textMatrix(4, 2), "");

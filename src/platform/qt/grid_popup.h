@@ -1,5 +1,5 @@
-// The pop-up menu every editable grid of the diet windows shares: copy the highlighted cells, copy
-// all, clear the highlighted cells and paste, on the grid it was opened over.
+// The pop-up menu the editable grids of a window share: copy the highlighted cells, copy all, clear
+// the highlighted cells and paste, on the grid it was opened over.
 #pragma once
 
 #include <QMenu>
@@ -9,7 +9,7 @@
 #include "core/grid/grid.h"
 #include "platform/qt/grid_view.h"
 
-namespace avistrel::ui {
+namespace avistrel::platform {
 
 class GridPopup : public QMenu {
     Q_OBJECT
@@ -18,7 +18,7 @@ class GridPopup : public QMenu {
     GridPopup(core::Clipboard& clipboard, QWidget* parent);
 
     // A right click on the view opens the menu over its grid; afterPaste runs after a paste there.
-    void attach(platform::GridView* view, core::Grid* grid, std::function<void()> afterPaste = {});
+    void attach(GridView* view, core::Grid* grid, std::function<void()> afterPaste = {});
 
     // The grid the menu acts on (the last one it was opened over), and its four commands.
     core::Grid* activeGrid = nullptr;
@@ -29,4 +29,4 @@ class GridPopup : public QMenu {
     std::function<void()> afterPaste_;
 };
 
-}  // namespace avistrel::ui
+}  // namespace avistrel::platform

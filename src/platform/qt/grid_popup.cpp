@@ -1,11 +1,11 @@
-// The diet windows' grid pop-up menu.
-#include "ui/diets/grid_popup.h"
+// The grid pop-up menu the grid windows share.
+#include "platform/qt/grid_popup.h"
 
 #include <QCursor>
 
 #include "core/grid/grid_commands.h"
 
-namespace avistrel::ui {
+namespace avistrel::platform {
 
 GridPopup::GridPopup(core::Clipboard& clipboard, QWidget* parent) : QMenu(parent), clipboard_(clipboard) {
     setObjectName("Popup");
@@ -33,12 +33,12 @@ GridPopup::GridPopup(core::Clipboard& clipboard, QWidget* parent) : QMenu(parent
     });
 }
 
-void GridPopup::attach(platform::GridView* view, core::Grid* grid, std::function<void()> afterPaste) {
-    connect(view, &platform::GridView::focused, this, [this, grid, afterPaste] {
+void GridPopup::attach(GridView* view, core::Grid* grid, std::function<void()> afterPaste) {
+    connect(view, &GridView::focused, this, [this, grid, afterPaste] {
         activeGrid = grid;
         afterPaste_ = afterPaste;
     });
-    connect(view, &platform::GridView::mouseDown, this, [this, grid, afterPaste](int button, int, int, int) {
+    connect(view, &GridView::mouseDown, this, [this, grid, afterPaste](int button, int, int, int) {
         activeGrid = grid;
         if (button != 2) return;
         afterPaste_ = afterPaste;
@@ -46,4 +46,4 @@ void GridPopup::attach(platform::GridView* view, core::Grid* grid, std::function
     });
 }
 
-}  // namespace avistrel::ui
+}  // namespace avistrel::platform
