@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "core/main_window/program_folder.h"
 #include "core/workspace/workspace.h"
 #include "platform/qt/qt_clipboard.h"
@@ -33,7 +35,9 @@ struct FreshInstall {
     // with no location chosen and the test walks the user's road from there; firstStart leaves the
     // folder to this start, which opens the demo location itself.
     explicit FreshInstall(const std::string& name, bool firstStart = false) {
-        program = std::filesystem::temp_directory_path() / ("avistrel_ui_" + name);
+        std::string folder = "avistrel_ui_";
+        folder.append(name).append(1, '_').append(std::to_string(::getpid()));
+        program = std::filesystem::temp_directory_path() / folder;
         std::filesystem::remove_all(program);
         if (!firstStart) core::seedProgramFolder(AVISTREL_DATA_DIR, program);
         window = std::make_unique<MainWindow>(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include <unistd.h>
+
 namespace avistrel::testing {
 
 class TempFolder {
@@ -18,6 +20,9 @@ class TempFolder {
         if (info) name += std::string(info->test_suite_name()) + "_" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
+        // The process id keeps two runs of the same test (two build folders at once) apart.
+        name += '_';
+        name += std::to_string(::getpid());
         path_ = std::filesystem::path(::testing::TempDir()) / name;
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
