@@ -17,6 +17,7 @@
 #include "core/grid/grid_commands.h"
 #include "core/main_window/program_folder.h"
 #include "platform/qt/grid_view.h"
+#include "support/demo_current_calc.h"
 #include "support/memory_clipboard.h"
 #include "support/scripted_prompter.h"
 #include "ui/diets/breakdown_window.h"
@@ -58,21 +59,7 @@ struct DemoRun : ::testing::Test {
     }
     void runCurrentCalc() {
         MainWindow& w = *window;
-        const int at = w.List1->findText("DemoFarm");
-        ASSERT_GE(at, 0);
-        w.List1->setCurrentIndex(at);
-        emit w.List1->activated(at);
-        if (m.IngCount == 0) {
-            ASSERT_TRUE(LoadLocation(m, "DemoFarm").ok);
-            w.textCurrLivewt->setText(QString::fromStdString(FormatSig4(m.FinalWeight)));
-            w.TextFlockSize->setText(QString::number(m.FlockSize));
-            w.textCurrDiet->setText(QString::number(m.DietCount));
-        }
-        w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
-        w.Command15->click();
-        w.currentFlock->dietWindow()->Command4->click();
-        w.Command1->click();
-        ASSERT_EQ(m.LPErrorsByDiet(1), 0);
+        testing::runDemoCurrentCalc(w, m);
     }
     // Saves what the window shows when AVISTREL_SHOTS names a folder, to look at.
     static void shot(QWidget& widget, const char* name) {

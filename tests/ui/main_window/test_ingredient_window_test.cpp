@@ -24,6 +24,7 @@
 #include "core/main_window/diet_row_optimisation.h"
 #include "core/main_window/program_folder.h"
 #include "platform/qt/grid_view.h"
+#include "support/demo_current_calc.h"
 #include "support/memory_clipboard.h"
 #include "support/scripted_prompter.h"
 #include "ui/diets/diet_window.h"
@@ -54,21 +55,7 @@ struct TestTab : ::testing::Test {
         window = std::make_unique<MainWindow>(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
         ASSERT_TRUE(window->startUp()) << ::testing::PrintToString(prompter.shown());
         MainWindow& w = *window;
-        const int at = w.List1->findText("DemoFarm");
-        ASSERT_GE(at, 0);
-        w.List1->setCurrentIndex(at);
-        emit w.List1->activated(at);
-        if (m.IngCount == 0) {
-            ASSERT_TRUE(LoadLocation(m, "DemoFarm").ok);
-            w.textCurrLivewt->setText(QString::fromStdString(FormatSig4(m.FinalWeight)));
-            w.TextFlockSize->setText(QString::number(m.FlockSize));
-            w.textCurrDiet->setText(QString::number(m.DietCount));
-        }
-        w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
-        w.Command15->click();
-        w.currentFlock->dietWindow()->Command4->click();
-        w.Command1->click();
-        ASSERT_EQ(m.LPErrorsByDiet(1), 0);
+        testing::runDemoCurrentCalc(w, m);
     }
     void TearDown() override {
         window.reset();
