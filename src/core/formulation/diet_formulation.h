@@ -60,6 +60,13 @@ class Formulation {
     // Solves the programme just built and judges it; see the class comment for the results.
     FormulationMessages LPCOST(int diet);
 
+    // LPCOST for a diet whose nutrient limits alone have moved since it was last solved here (a
+    // scan over energy and amino-acid levels, the trial points of an optimisation): the caller
+    // keeps the matrix, prices and ingredient limits as they were. A programme just built with the
+    // rows of the diet's last one is then solved from its last basis with only the new limits
+    // handed to the solver; any other is taken whole. The results are those of LPCOST.
+    FormulationMessages LPCOSTAtNewLimits(int diet);
+
     // Rows of the minimum block of the last programme built (M).
     int minimumRows() const { return minRows_; }
 
@@ -74,12 +81,17 @@ class Formulation {
     void applyEnzymeCredits(int diet);
     void buildRows(int diet, FormulationMessages& messages);
     void solve(int diet);
+    bool sameRowsAsLastSolve(int diet) const;
+    void keepRows(int diet);
 
     DataModel& m_;
     platform::LpSolver solver_;
     std::unique_ptr<EnzymeCredit> credit_;
     int minRows_ = 0;
     bool warmStart_ = true;
+    bool limitsOnly_ = false;
+    // Per diet, the rows of the programme last solved for it: per row its type, source and label.
+    std::vector<std::vector<int>> solvedRows_;
 };
 
 }  // namespace avistrel

@@ -233,8 +233,9 @@ bool DietLevelObjective::formulate(int diet) {
     lp_.BuildLPMatrix(diet);
     m.LPErrorsByDiet(diet) = 0;
     ++lpSolves_;
-    // With a search running the only messages left are those of a failed solve.
-    return lp_.LPCOST(diet).empty();
+    // Between trial points only the diets' nutrient limits move. With a search running the only
+    // messages left are those of a failed solve.
+    return lp_.LPCOSTAtNewLimits(diet).empty();
 }
 
 // Mode 1, after a diet is formulated: an additive topped on the diet, and its energy in the unit

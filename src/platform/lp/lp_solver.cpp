@@ -36,6 +36,12 @@ constexpr int kNoScaling = 0;
 // Solver options: no sanity checks of a matrix built here; no row-wise copy of it.
 constexpr unsigned kSkipMatrixChecks = 128;
 constexpr unsigned kNoRowCopy = 256;
+// dual() flag: skip setting up what the model's change flags say is unchanged.
+constexpr int kSkipUnchanged = 4;
+// Change flags of a model whose rows' limits alone changed since its last solve: sizes, matrix,
+// costs, column bounds and basis are as they were.
+constexpr int kOnlyRowLimitsChanged = ROW_COLUMN_COUNTS_SAME | MATRIX_SAME | OBJECTIVE_SAME |
+                                      COLUMN_LOWER_SAME | COLUMN_UPPER_SAME | BASIS_SAME;
 
 struct LoadedModel {
     ClpSimplex model;
@@ -43,6 +49,13 @@ struct LoadedModel {
     int key = kColdStart;  // the warm-start key the model serves
     bool warm = false;     // its basis is the optimum of the last programme solved in it
     bool solved = false;   // solved at least once: its work areas are sized
+
+    // The programme as the model holds it: row types, rows that impose something, and the scale
+    // factors between the caller's programme and the model's.
+    std::vector<int> rowType;
+    std::vector<char> rowUsed;
+    std::vector<double> rowScale;
+    std::vector<double> colScale;
 
     LoadedModel() {
         model.setLogLevel(0);
@@ -113,6 +126,9 @@ struct LpSolver::Impl {
     void scale(const LpProblem& p);
     void unscaled(const LpProblem& p);
     LoadedModel& modelFor(const LpProblem& p, int key);
+    LoadedModel* limitsOnlyModel(const LpProblem& p, int key);
+    void takeLimits(const LpProblem& p, LoadedModel& loaded);
+    LpStatus finish(const LpProblem& p, LoadedModel& loaded, int key, bool converted);
     void solveElastic(const LpProblem& p);
     void fail(const LpProblem& p);
     void takeTrueCost(const LpProblem& p);
@@ -363,42 +379,99 @@ void LpSolver::Impl::solveElastic(const LpProblem& p) {
 LpSolver::LpSolver() : impl_(std::make_unique<Impl>()) {}
 LpSolver::~LpSolver() = default;
 
-LpStatus LpSolver::solve(const LpProblem& p, int warmStartKey) {
+// The model that last solved a programme of this key, when it can take new limits in place: its
+// basis is optimal, it is solved unscaled by the solver and it has this programme's rows.
+LoadedModel* LpSolver::Impl::limitsOnlyModel(const LpProblem& p, int key) {
+    if (key == kColdStart) return nullptr;
+    LoadedModel* last = nullptr;
+    for (auto& m : models)
+        if (m->key == key && (last == nullptr || m->lastUse > last->lastUse)) last = m.get();
+    if (last == nullptr || !last->warm || last->model.scalingFlag() != kNoScaling) return nullptr;
+    if (last->model.numberRows() != p.rows || last->model.numberColumns() != p.cols) return nullptr;
+    if (!std::equal(p.rowType, p.rowType + p.rows, last->rowType.begin())) return nullptr;
+    return last;
+}
+
+// The programme's right-hand sides as the model's row limits, scaled as its matrix is.
+void LpSolver::Impl::takeLimits(const LpProblem& p, LoadedModel& loaded) {
+    ClpSimplex& s = loaded.model;
+    double* lower = s.rowLower();
+    double* upper = s.rowUpper();
+    for (int r = 0; r < p.rows; ++r) {
+        if (!loaded.rowUsed[r]) continue;
+        const double b = p.rhs[r * p.rhsStride] * loaded.rowScale[r];
+        switch (p.rowType[r]) {
+            case 0:
+                lower[r] = upper[r] = b;
+                break;
+            case 1:
+                lower[r] = b;
+                break;
+            case -1:
+                upper[r] = b;
+                break;
+            default:
+                break;
+        }
+    }
+    s.setWhatsChanged(kOnlyRowLimitsChanged);
+    loaded.lastUse = ++clock;
+}
+
+LpStatus LpSolver::Impl::finish(const LpProblem& p, LoadedModel& loaded, int key, bool converted) {
+    ClpSimplex& s = loaded.model;
+    loaded.solved = true;
+    // Only an optimal basis is worth starting from; after anything else the next solve starts cold.
+    loaded.warm = key != kColdStart && s.status() == 0;
+
+    if (s.status() == 1) {
+        // The elastic programme is built from the whole programme, which a solve of new limits
+        // alone has not converted.
+        if (!converted) convert(p);
+        solveElastic(p);
+        return status;
+    }
+    if (s.status() != 0) {
+        fail(p);
+        return status;
+    }
+    status = LpStatus::Optimal;
+    const double* sol = s.primalColumnSolution();
+    const double* dj = s.dualColumnSolution();
+    const double* y = s.dualRowSolution();
+    x.resize(static_cast<std::size_t>(p.cols));
+    reducedCost.resize(static_cast<std::size_t>(p.cols));
+    for (int c = 0; c < p.cols; ++c) {
+        x[c] = sol[c] * loaded.colScale[c];
+        reducedCost[c] = -dj[c] / loaded.colScale[c];
+    }
+    rowDual.resize(static_cast<std::size_t>(p.rows));
+    for (int r = 0; r < p.rows; ++r) rowDual[r] = loaded.rowUsed[r] ? y[r] * loaded.rowScale[r] : 0.0;
+    takeTrueCost(p);
+    return status;
+}
+
+LpStatus LpSolver::solve(const LpProblem& p, int warmStartKey, LpChange change) {
     Impl& d = *impl_;
     if (p.rows <= 0 || p.cols <= 0) {
         d.fail(p);
         return d.status;
     }
+    if (change == LpChange::LimitsOnly) {
+        if (LoadedModel* loaded = d.limitsOnlyModel(p, warmStartKey)) {
+            d.takeLimits(p, *loaded);
+            loaded->model.dual(0, kKeepWorkAreas | kKeepPivots | kSkipUnchanged);
+            return d.finish(p, *loaded, warmStartKey, false);
+        }
+    }
     d.convert(p);
     LoadedModel& loaded = d.modelFor(p, warmStartKey);
-    ClpSimplex& s = loaded.model;
-    s.dual(0, loaded.solved ? kKeepWorkAreas | kKeepPivots : kKeepWorkAreas);
-    loaded.solved = true;
-    // Only an optimal basis is worth starting from; after anything else the next solve starts cold.
-    loaded.warm = warmStartKey != kColdStart && s.status() == 0;
-
-    if (s.status() == 1) {
-        d.solveElastic(p);
-        return d.status;
-    }
-    if (s.status() != 0) {
-        d.fail(p);
-        return d.status;
-    }
-    d.status = LpStatus::Optimal;
-    const double* sol = s.primalColumnSolution();
-    const double* dj = s.dualColumnSolution();
-    const double* y = s.dualRowSolution();
-    d.x.resize(static_cast<std::size_t>(p.cols));
-    d.reducedCost.resize(static_cast<std::size_t>(p.cols));
-    for (int c = 0; c < p.cols; ++c) {
-        d.x[c] = sol[c] * d.colScale[c];
-        d.reducedCost[c] = -dj[c] / d.colScale[c];
-    }
-    d.rowDual.resize(static_cast<std::size_t>(p.rows));
-    for (int r = 0; r < p.rows; ++r) d.rowDual[r] = d.rowUsed[r] ? y[r] * d.rowScale[r] : 0.0;
-    d.takeTrueCost(p);
-    return d.status;
+    loaded.rowType.assign(p.rowType, p.rowType + p.rows);
+    loaded.rowUsed.assign(d.rowUsed.begin(), d.rowUsed.end());
+    loaded.rowScale.assign(d.rowScale.begin(), d.rowScale.end());
+    loaded.colScale.assign(d.colScale.begin(), d.colScale.end());
+    loaded.model.dual(0, loaded.solved ? kKeepWorkAreas | kKeepPivots : kKeepWorkAreas);
+    return d.finish(p, loaded, warmStartKey, true);
 }
 
 LpStatus LpSolver::status() const { return impl_->status; }

@@ -31,6 +31,12 @@ enum class LpStatus {
 // Solve without a warm start: from the slack basis.
 inline constexpr int kColdStart = -1;
 
+// What a programme changes against the last one solved under the same warm-start key.
+enum class LpChange {
+    Any,         // anything: the programme is taken whole
+    LimitsOnly,  // right-hand sides only: sizes, coefficients, row types and costs are as they were
+};
+
 // One solver object is reused for every formulation: the buffers it keeps are sized on the first
 // solves and then reused, and a programme whose rows and non-zero pattern match one solved before
 // is changed in place instead of being loaded again.
@@ -40,6 +46,12 @@ inline constexpr int kColdStart = -1;
 // solved under that key when it has the same rows and non-zero pattern: a programme whose limits
 // moved a little is then solved in a few pivots. Its optimum is the same; only where the programme
 // has several optimal answers of equal cost may it settle on another one of them.
+//
+// A caller that moves only limits between solves (a scan over nutrient levels) says so with
+// LpChange::LimitsOnly: the solver then takes only the new right-hand sides and keeps the
+// factorisation of the key's last optimal basis. It checks sizes and row types; that the
+// coefficients and costs are unchanged is the caller's promise. Without a warm model of that key
+// and shape the programme is taken whole.
 class LpSolver {
   public:
     LpSolver();
@@ -47,7 +59,7 @@ class LpSolver {
     LpSolver(const LpSolver&) = delete;
     LpSolver& operator=(const LpSolver&) = delete;
 
-    LpStatus solve(const LpProblem& problem, int warmStartKey = kColdStart);
+    LpStatus solve(const LpProblem& problem, int warmStartKey = kColdStart, LpChange change = LpChange::Any);
 
     // Results of the last solve; the views stay valid until the next solve.
     LpStatus status() const;

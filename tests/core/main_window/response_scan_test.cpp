@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -174,6 +177,40 @@ TEST(ResponseScanDemo, PointsMatchSingleCurrentCalcsAndTheDietsComeBack) {
     ASSERT_TRUE(single.run().completed());
     EXPECT_NEAR(m.ScanResults(kMeasureCost, 2, 13, 8), single.values.CostPerBird, 1e-9);
     EXPECT_NEAR(m.ScanResults(kMeasureAge, 2, 13, 8), single.m.FinalAge, 1e-9);
+}
+
+// Each point after a diet's first is solved from the last point's basis with only its limits
+// handed to the solver; every point of the scan is what a whole formulation gives.
+TEST(ResponseScanDemo, PointsSolvedFromTheLastAnswerMatchWholeFormulations) {
+    ScannedDemo demo;
+    ASSERT_EQ(demo.problem, "");
+    DataModel& m = demo.m;
+    ResponseScanSettings settings;
+    settings.targetGrams = 2800;
+    settings.energyStep = defaultEnergyStep(m.Units(0));
+    FormulationMessages messages;
+    formulateDiets(m, *demo.lp, messages);
+    fillScanLevels(m, settings);
+
+    auto scanned = [&](Formulation& lp) {
+        auto record = std::make_unique<ResponseScanRecord>();
+        ResponseScan scan(m, lp, settings, *record);
+        scan.scanDiet(2);
+        EXPECT_EQ(scan.tally().infeasible, 0);
+        return m.ScanResults;
+    };
+    const auto fromLastAnswer = scanned(*demo.lp);
+    Formulation whole(m);
+    whole.setWarmStart(false);
+    const auto wholeResults = scanned(whole);
+    for (int measure = 1; measure <= kScanMeasures; ++measure)
+        for (int e = 0; e < kScanSteps; ++e)
+            for (int p = 0; p < kScanSteps; ++p) {
+                const double expected = wholeResults(measure, 2, e, p);
+                ASSERT_NEAR(fromLastAnswer(measure, 2, e, p), expected,
+                            1e-9 * std::max(1.0, std::fabs(expected)))
+                    << "measure " << measure << " at " << e << ", " << p;
+            }
 }
 
 TEST(ResponseScanDemo, InfeasiblePointsAreMarkedAndNeverWinners) {

@@ -167,28 +167,36 @@ TEST(LpSolverTest, ReusedSolverAnswersAsAFreshOne) {
 // Programmes solved under warm-start keys, each from its key's last optimal basis, answer as cold
 // solves do: two keys taking turns (each keeping its own basis), limits moving a little or a lot
 // between solves, and now and then a programme that cannot be met, after which the key starts
-// cold again.
+// cold again. The same holds when the solver is told that only limits moved, and a programme whose
+// row types changed under that word is taken whole.
 TEST(LpSolverTest, WarmStartsAnswerAsColdSolves) {
-    std::mt19937 gen(11);
-    std::uniform_real_distribution<double> u(0.0, 1.0);
-    const DenseLp base[2] = {randomDiet(gen, 0), randomDiet(gen, 1)};
-    LpSolver warm;
-    for (int k = 0; k < 200; ++k) {
-        const int key = k % 2;
-        DenseLp lp = base[key];
-        const double spread = (k % 10 == 0) ? 0.3 : 0.02;
-        for (std::size_t r = 1; r < lp.rhs.size(); ++r) lp.rhs[r] *= 1 + spread * (u(gen) - 0.5);
-        if (k % 17 == 5) lp.rhs[1] = 1e6;  // a minimum no mix can meet
-        LpSolver cold;
-        const LpStatus status = cold.solve(lp.view());
-        ASSERT_EQ(warm.solve(lp.view(), key), status) << "programme " << k;
-        EXPECT_NEAR(warm.objective(), cold.objective(), 1e-9 * std::max(1.0, cold.objective())) << k;
-        for (int c = 0; c < lp.cols; ++c) {
-            EXPECT_NEAR(warm.solution()[c], cold.solution()[c], 1e-7) << "programme " << k;
-            EXPECT_NEAR(warm.reducedCosts()[c], cold.reducedCosts()[c], 1e-7) << "programme " << k;
+    for (const LpChange change : {LpChange::Any, LpChange::LimitsOnly}) {
+        SCOPED_TRACE(change == LpChange::Any ? "whole programmes" : "limits only");
+        std::mt19937 gen(11);
+        std::uniform_real_distribution<double> u(0.0, 1.0);
+        const DenseLp base[2] = {randomDiet(gen, 0), randomDiet(gen, 1)};
+        LpSolver warm;
+        for (int k = 0; k < 200; ++k) {
+            const int key = k % 2;
+            DenseLp lp = base[key];
+            const double spread = (k % 10 == 0) ? 0.3 : 0.02;
+            for (std::size_t r = 1; r < lp.rhs.size(); ++r) lp.rhs[r] *= 1 + spread * (u(gen) - 0.5);
+            if (k % 17 == 5) lp.rhs[1] = 1e6;  // a minimum no mix can meet
+            if (k % 23 == 8) {
+                lp.type[1] = -1;  // the first nutrient's minimum becomes a maximum
+                lp.rhs[1] *= 1.5;
+            }
+            LpSolver cold;
+            const LpStatus status = cold.solve(lp.view());
+            ASSERT_EQ(warm.solve(lp.view(), key, change), status) << "programme " << k;
+            EXPECT_NEAR(warm.objective(), cold.objective(), 1e-9 * std::max(1.0, cold.objective())) << k;
+            for (int c = 0; c < lp.cols; ++c) {
+                EXPECT_NEAR(warm.solution()[c], cold.solution()[c], 1e-7) << "programme " << k;
+                EXPECT_NEAR(warm.reducedCosts()[c], cold.reducedCosts()[c], 1e-7) << "programme " << k;
+            }
+            for (std::size_t r = 0; r < lp.rhs.size(); ++r)
+                EXPECT_NEAR(warm.rowDuals()[r], cold.rowDuals()[r], 1e-7) << "programme " << k;
         }
-        for (std::size_t r = 0; r < lp.rhs.size(); ++r)
-            EXPECT_NEAR(warm.rowDuals()[r], cold.rowDuals()[r], 1e-7) << "programme " << k;
     }
 }
 
