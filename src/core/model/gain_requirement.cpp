@@ -19,6 +19,11 @@ TissueCurve tissueCurve(const DataModel& m, int sex, int day) {
 
 void GainEnergyRequirement(DataModel& m, int day, double gain, GrowthReq& req, double dayFactor, double a6,
                            double mm) {
+    GainEnergyRequirement(m, day, gain, req, dayFactor, a6, mm, tissueCurve(m, m.SimSex, day));
+}
+
+void GainEnergyRequirement(DataModel& m, int day, double gain, GrowthReq& req, double dayFactor, double a6,
+                           double mm, const TissueCurve& curve) {
     if (m.AABasis == 0 && m.EffA == 0) m.EffA = 0.85;
     if (m.AABasis > 0 && m.EffA == 0) m.EffA = 1.0;
     const double e = aminoEfficiency(m);
@@ -34,7 +39,7 @@ void GainEnergyRequirement(DataModel& m, int day, double gain, GrowthReq& req, d
     const double T2 = (W + G) * m.TissueDayTable(s, d) - W * m.TissueDayTable(s, d - 1);
     if (d > 70) T1 = (0.162893 - 0.00543 * (d - 70)) * T2;
 
-    const auto [Y, dY] = tissueCurve(m, s, d);
+    const auto [Y, dY] = curve;
 
     const double y = dayFactor < 0.71 ? 0.71 : dayFactor;
     const double F = a6 * (Y + dY + dY * W / G) * ((1 - y) * 0.75 + 1);

@@ -104,7 +104,8 @@ void GrowSexDay(DataModel& m, int day, int& diet, int& passCounter) {
 
     // C. Protein: a surplus over the requirement lets the bird grow faster.
     GrowthReq req{};
-    GainEnergyRequirement(m, d, G, req, y2, a6, mm);
+    const TissueCurve tissue = tissueCurve(m, s, d);
+    GainEnergyRequirement(m, d, G, req, y2, a6, mm, tissue);
     if (req[2] > 50) req[2] = m.CurDietNut(2);
     const double e = aminoEfficiency(m);
     double surplus = (m.CurDietNut(2) - req[2]) / e;
@@ -112,14 +113,14 @@ void GrowSexDay(DataModel& m, int day, int& diet, int& passCounter) {
     if (d <= 2) surplus = 0;
     G = G * (1 + 0.29588354 * (1 - std::exp(-0.21917 * surplus)));
     if (G < 0.1) G = 0.1;
-    GainEnergyRequirement(m, d, G, req, y2, a6, mm);
+    GainEnergyRequirement(m, d, G, req, y2, a6, mm, tissue);
     a6 = 1 - 0.051717 * surplus;
     double excess = m.CurDietNut(2) / (1.08 * req[2]) - 1;
     if (excess < 0) excess = 0;
 
     // D, E. Passes: intake from the energy need, the amino-acid balance, and a correction of
     // the gain by the limiting amino acid.
-    const auto [Y, dY] = tissueCurve(m, s, d);
+    const auto [Y, dY] = tissue;
     constexpr double kTwoThirds = 2.0 / 3.0;
     double leastRatio = 1000;
     double ratios[kAminoAcids + 1] = {};
