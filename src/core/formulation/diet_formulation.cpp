@@ -323,10 +323,8 @@ void Formulation::solve(int diet) {
     p.rhsStride = kLpStride;
     p.rowType = &m.LPRowType(1);
     p.cost = &m.IngPrice(1);
-    const bool limitsOnly = limitsOnly_ && sameRowsAsLastSolve(diet);
     solver_.solve(p, warmStart_ ? diet : platform::kColdStart,
-                  limitsOnly ? platform::LpChange::LimitsOnly : platform::LpChange::Any);
-    if (!limitsOnly) keepRows(diet);
+                  limitsOnly_ ? platform::LpChange::LimitsOnly : platform::LpChange::Any);
 
     m.LPObjective = solver_.objective();
     const auto x = solver_.solution();
@@ -337,32 +335,6 @@ void Formulation::solve(int diet) {
         m.LPWork(i) = rc[i - 1];
     }
     for (int r = 1; r <= m.LPRowCount; ++r) m.LPNutValues(r, 2) = duals[r - 1];
-}
-
-bool Formulation::sameRowsAsLastSolve(int diet) const {
-    const DataModel& m = m_;
-    if (diet < 0 || static_cast<std::size_t>(diet) >= solvedRows_.size()) return false;
-    const std::vector<int>& rows = solvedRows_[static_cast<std::size_t>(diet)];
-    if (rows.size() != 3 * static_cast<std::size_t>(std::max(m.LPRowCount, 0))) return false;
-    auto kept = rows.begin();
-    for (int r = 1; r <= m.LPRowCount; ++r) {
-        if (*kept++ != m.LPRowType(r) || *kept++ != m.LPRowSource(r) || *kept++ != m.LPRowLabel(r))
-            return false;
-    }
-    return true;
-}
-
-void Formulation::keepRows(int diet) {
-    const DataModel& m = m_;
-    if (diet < 0 || diet > kMaxDiet) return;
-    if (solvedRows_.empty()) solvedRows_.resize(kMaxDiet + 1);
-    std::vector<int>& rows = solvedRows_[static_cast<std::size_t>(diet)];
-    rows.clear();
-    for (int r = 1; r <= m.LPRowCount; ++r) {
-        rows.push_back(m.LPRowType(r));
-        rows.push_back(m.LPRowSource(r));
-        rows.push_back(m.LPRowLabel(r));
-    }
 }
 
 FormulationMessages Formulation::LPCOSTAtNewLimits(int diet) {

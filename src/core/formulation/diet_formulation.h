@@ -60,11 +60,11 @@ class Formulation {
     // Solves the programme just built and judges it; see the class comment for the results.
     FormulationMessages LPCOST(int diet);
 
-    // LPCOST for a diet whose nutrient limits alone have moved since it was last solved here (a
-    // scan over energy and amino-acid levels, the trial points of an optimisation): the caller
-    // keeps the matrix, prices and ingredient limits as they were. A programme just built with the
-    // rows of the diet's last one is then solved from its last basis with only the new limits
-    // handed to the solver; any other is taken whole. The results are those of LPCOST.
+    // LPCOST for a diet whose limits alone are likely to have moved since it was last solved this
+    // way (a scan over energy and amino-acid levels, the trial points of an optimisation). When the
+    // programme just built differs from that one in its limits only, the solver takes just the new
+    // limits and starts from the last basis; otherwise the programme is taken whole. The results
+    // are those of LPCOST.
     FormulationMessages LPCOSTAtNewLimits(int diet);
 
     // Rows of the minimum block of the last programme built (M).
@@ -81,8 +81,6 @@ class Formulation {
     void applyEnzymeCredits(int diet);
     void buildRows(int diet, FormulationMessages& messages);
     void solve(int diet);
-    bool sameRowsAsLastSolve(int diet) const;
-    void keepRows(int diet);
 
     DataModel& m_;
     platform::LpSolver solver_;
@@ -90,8 +88,6 @@ class Formulation {
     int minRows_ = 0;
     bool warmStart_ = true;
     bool limitsOnly_ = false;
-    // Per diet, the rows of the programme last solved for it: per row its type, source and label.
-    std::vector<std::vector<int>> solvedRows_;
 };
 
 }  // namespace avistrel

@@ -213,15 +213,9 @@ void ResponseScan::point(int d, int e, int p) {
 
     bool feasible = true;
     if (s_.leastCost) {
-        // Between the points of a diet only its limits move: after the diet's first point its
-        // programme is solved again from the last point's answer.
+        // Between the points of a diet only its limits move.
         lp_.BuildLPMatrix(d);
-        if (firstPoint_) {
-            lp_.LPCOST(d);
-            firstPoint_ = false;
-        } else {
-            lp_.LPCOSTAtNewLimits(d);
-        }
+        lp_.LPCOSTAtNewLimits(d);
         feasible = m.LPErrorsByDiet(d) == 0;
         if (feasible) {
             m.DietTable(d, 0) = m.DietCost(d);
@@ -275,7 +269,6 @@ void ResponseScan::point(int d, int e, int p) {
 void ResponseScan::scanDiet(int d, FunctionRef<void(int, int)> progress) {
     if (d < 1 || d > scanDiets(m_)) return;
     prefix_.keepUntilDiet(d);
-    firstPoint_ = true;
     int done = 0;
     for (int e = 0; e < kScanSteps; ++e) {
         for (int p = 0; p < kScanSteps; ++p) {

@@ -56,6 +56,35 @@ struct LoadedModel {
     std::vector<char> rowUsed;
     std::vector<double> rowScale;
     std::vector<double> colScale;
+    // When the caller said that limits alone would move next: the caller's coefficients (row by
+    // row) and costs, to check that they did.
+    bool programmeKept = false;
+    std::vector<double> coef;
+    std::vector<double> cost;
+
+    void keepProgramme(const LpProblem& p) {
+        const auto cols = static_cast<std::size_t>(p.cols);
+        coef.resize(static_cast<std::size_t>(p.rows) * cols);
+        for (int r = 0; r < p.rows; ++r)
+            std::copy_n(p.coef + r * p.coefStride, cols,
+                        coef.begin() + static_cast<std::ptrdiff_t>(r * cols));
+        cost.assign(p.cost, p.cost + p.cols);
+        programmeKept = true;
+    }
+
+    // True when p differs from the kept programme in its right-hand sides at most.
+    bool onlyLimitsDiffer(const LpProblem& p) const {
+        if (!programmeKept || model.numberRows() != p.rows || model.numberColumns() != p.cols) return false;
+        if (!std::equal(p.rowType, p.rowType + p.rows, rowType.begin())) return false;
+        if (!std::equal(p.cost, p.cost + p.cols, cost.begin())) return false;
+        const auto cols = static_cast<std::size_t>(p.cols);
+        for (int r = 0; r < p.rows; ++r) {
+            const double* row = p.coef + r * p.coefStride;
+            if (!std::equal(row, row + cols, coef.begin() + static_cast<std::ptrdiff_t>(r * cols)))
+                return false;
+        }
+        return true;
+    }
 
     LoadedModel() {
         model.setLogLevel(0);
@@ -387,9 +416,7 @@ LoadedModel* LpSolver::Impl::limitsOnlyModel(const LpProblem& p, int key) {
     for (auto& m : models)
         if (m->key == key && (last == nullptr || m->lastUse > last->lastUse)) last = m.get();
     if (last == nullptr || !last->warm || last->model.scalingFlag() != kNoScaling) return nullptr;
-    if (last->model.numberRows() != p.rows || last->model.numberColumns() != p.cols) return nullptr;
-    if (!std::equal(p.rowType, p.rowType + p.rows, last->rowType.begin())) return nullptr;
-    return last;
+    return last->onlyLimitsDiffer(p) ? last : nullptr;
 }
 
 // The programme's right-hand sides as the model's row limits, scaled as its matrix is.
@@ -470,6 +497,11 @@ LpStatus LpSolver::solve(const LpProblem& p, int warmStartKey, LpChange change) 
     loaded.rowUsed.assign(d.rowUsed.begin(), d.rowUsed.end());
     loaded.rowScale.assign(d.rowScale.begin(), d.rowScale.end());
     loaded.colScale.assign(d.colScale.begin(), d.colScale.end());
+    if (change == LpChange::LimitsOnly) {
+        loaded.keepProgramme(p);
+    } else {
+        loaded.programmeKept = false;
+    }
     loaded.model.dual(0, loaded.solved ? kKeepWorkAreas | kKeepPivots : kKeepWorkAreas);
     return d.finish(p, loaded, warmStartKey, true);
 }

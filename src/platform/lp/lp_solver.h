@@ -34,7 +34,7 @@ inline constexpr int kColdStart = -1;
 // What a programme changes against the last one solved under the same warm-start key.
 enum class LpChange {
     Any,         // anything: the programme is taken whole
-    LimitsOnly,  // right-hand sides only: sizes, coefficients, row types and costs are as they were
+    LimitsOnly,  // right-hand sides only, most likely: sizes, coefficients, row types and costs as before
 };
 
 // One solver object is reused for every formulation: the buffers it keeps are sized on the first
@@ -48,10 +48,9 @@ enum class LpChange {
 // has several optimal answers of equal cost may it settle on another one of them.
 //
 // A caller that moves only limits between solves (a scan over nutrient levels) says so with
-// LpChange::LimitsOnly: the solver then takes only the new right-hand sides and keeps the
-// factorisation of the key's last optimal basis. It checks sizes and row types; that the
-// coefficients and costs are unchanged is the caller's promise. Without a warm model of that key
-// and shape the programme is taken whole.
+// LpChange::LimitsOnly. When the programme indeed differs from the key's last one, solved under
+// that word, in its right-hand sides alone, the solver takes only the new limits and keeps the
+// factorisation of the last optimal basis; any other programme is taken whole.
 class LpSolver {
   public:
     LpSolver();

@@ -167,8 +167,8 @@ TEST(LpSolverTest, ReusedSolverAnswersAsAFreshOne) {
 // Programmes solved under warm-start keys, each from its key's last optimal basis, answer as cold
 // solves do: two keys taking turns (each keeping its own basis), limits moving a little or a lot
 // between solves, and now and then a programme that cannot be met, after which the key starts
-// cold again. The same holds when the solver is told that only limits moved, and a programme whose
-// row types changed under that word is taken whole.
+// cold again. The same holds when the solver is told that only limits moved, also when a row's type,
+// a coefficient or a price changed after all.
 TEST(LpSolverTest, WarmStartsAnswerAsColdSolves) {
     for (const LpChange change : {LpChange::Any, LpChange::LimitsOnly}) {
         SCOPED_TRACE(change == LpChange::Any ? "whole programmes" : "limits only");
@@ -186,6 +186,9 @@ TEST(LpSolverTest, WarmStartsAnswerAsColdSolves) {
                 lp.type[1] = -1;  // the first nutrient's minimum becomes a maximum
                 lp.rhs[1] *= 1.5;
             }
+            if (k % 19 == 4) lp.cost[3] *= 0.5;  // a price falls
+            if (k % 13 == 6)                     // every inclusion counts twice in the sum
+                for (int c = 0; c < lp.cols; ++c) lp.coef[c] = 2;
             LpSolver cold;
             const LpStatus status = cold.solve(lp.view());
             ASSERT_EQ(warm.solve(lp.view(), key, change), status) << "programme " << k;
