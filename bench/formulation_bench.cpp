@@ -99,8 +99,9 @@ void BM_FormulateDiet(benchmark::State& state) {
 BENCHMARK(BM_FormulateDiet)->Unit(benchmark::kMicrosecond);
 
 // The grower diet formulated again and again at nearby energy and protein minimums, each solve
-// starting from the diet's last optimal basis, as an optimisation's trial points formulate it.
-void BM_FormulateDietWarm(benchmark::State& state) {
+// starting from the diet's last optimal basis. With limitsOnly the formulation is told that only
+// the diet's limits moved, as the response scan and an optimisation's trial points tell it.
+void formulateAtNearbyLimits(benchmark::State& state, bool limitsOnly) {
     auto [m, f] = formulatedOnce(state);
     if (!m) return;
     constexpr double kEnergySteps[] = {0, 6, -4, 11, -9, 3, -13, 8};
@@ -114,7 +115,10 @@ void BM_FormulateDietWarm(benchmark::State& state) {
         m->NutRestrict(kDiet, kMin, 2) = protein + kProteinSteps[(point / 8) % 8];
         ++point;
         f->BuildLPMatrix(kDiet);
-        f->LPCOST(kDiet);
+        if (limitsOnly)
+            f->LPCOSTAtNewLimits(kDiet);
+        else
+            f->LPCOST(kDiet);
         costs += m->DietCost(kDiet);
         benchmark::DoNotOptimize(costs);
     }
@@ -122,32 +126,11 @@ void BM_FormulateDietWarm(benchmark::State& state) {
     state.counters["errors"] = m->LPErrorsByDiet(kDiet);
     state.counters["mean_cost_per_kg"] = costs / static_cast<double>(state.iterations());
 }
+
+void BM_FormulateDietWarm(benchmark::State& state) { formulateAtNearbyLimits(state, false); }
 BENCHMARK(BM_FormulateDietWarm)->Unit(benchmark::kMicrosecond);
 
-// The same points, each telling the formulation that only the diet's limits moved, as the response
-// scan and the optimiser's trial points do.
-void BM_FormulateDietNewLimits(benchmark::State& state) {
-    auto [m, f] = formulatedOnce(state);
-    if (!m) return;
-    constexpr double kEnergySteps[] = {0, 6, -4, 11, -9, 3, -13, 8};
-    constexpr double kProteinSteps[] = {0, 0.1, -0.2, 0.3, 0.1, -0.4, 0.2, -0.1};
-    const double energy = m->NutRestrict(kDiet, kMin, 1), protein = m->NutRestrict(kDiet, kMin, 2);
-    std::size_t point = 0;
-    double costs = 0;
-    const std::size_t before = bench::allocationCount();
-    for (auto _ : state) {
-        m->NutRestrict(kDiet, kMin, 1) = energy + kEnergySteps[point % 8];
-        m->NutRestrict(kDiet, kMin, 2) = protein + kProteinSteps[(point / 8) % 8];
-        ++point;
-        f->BuildLPMatrix(kDiet);
-        f->LPCOSTAtNewLimits(kDiet);
-        costs += m->DietCost(kDiet);
-        benchmark::DoNotOptimize(costs);
-    }
-    state.counters["allocs_per_diet"] = allocationsPerIteration(state, before);
-    state.counters["errors"] = m->LPErrorsByDiet(kDiet);
-    state.counters["mean_cost_per_kg"] = costs / static_cast<double>(state.iterations());
-}
+void BM_FormulateDietNewLimits(benchmark::State& state) { formulateAtNearbyLimits(state, true); }
 BENCHMARK(BM_FormulateDietNewLimits)->Unit(benchmark::kMicrosecond);
 
 // The programme BM_FormulateDiet solves, handed to the solver once, then solved from the slack basis
