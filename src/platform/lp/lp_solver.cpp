@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace avistrel::platform {
@@ -72,15 +73,17 @@ struct LoadedModel {
         programmeKept = true;
     }
 
-    // True when p differs from the kept programme in its right-hand sides at most.
+    // True when p differs from the kept programme in its right-hand sides at most. Values are
+    // compared bit for bit: a zero that changed sign counts as a change.
     bool onlyLimitsDiffer(const LpProblem& p) const {
         if (!programmeKept || model.numberRows() != p.rows || model.numberColumns() != p.cols) return false;
-        if (!std::equal(p.rowType, p.rowType + p.rows, rowType.begin())) return false;
-        if (!std::equal(p.cost, p.cost + p.cols, cost.begin())) return false;
         const auto cols = static_cast<std::size_t>(p.cols);
+        if (std::memcmp(p.rowType, rowType.data(), static_cast<std::size_t>(p.rows) * sizeof(int)) != 0 ||
+            std::memcmp(p.cost, cost.data(), cols * sizeof(double)) != 0)
+            return false;
         for (int r = 0; r < p.rows; ++r) {
-            const double* row = p.coef + r * p.coefStride;
-            if (!std::equal(row, row + cols, coef.begin() + static_cast<std::ptrdiff_t>(r * cols)))
+            if (std::memcmp(p.coef + r * p.coefStride, coef.data() + static_cast<std::size_t>(r) * cols,
+                            cols * sizeof(double)) != 0)
                 return false;
         }
         return true;
