@@ -199,12 +199,16 @@ void Formulation::applyEnzymeCredits(int diet) {
     for (int n = 1; n <= m.NutCount && n + 1 <= kMaxNut; ++n) m.NutMatrix(n + 1, 0) = 0;
 }
 
-FormulationMessages Formulation::BuildLPMatrix(int diet) {
+FormulationMessages Formulation::BuildLPMatrix(int diet) { return build(diet, false); }
+
+FormulationMessages Formulation::RebuildLPLimits(int diet) { return build(diet, true); }
+
+FormulationMessages Formulation::build(int diet, bool limitsOnly) {
     FormulationMessages messages;
     // Credits left by a build that was never solved must not be credited twice.
     credit_->restore();
     try {
-        buildRows(diet, messages);
+        buildRows(diet, messages, limitsOnly);
     } catch (...) {
         credit_->restore();
         throw;
@@ -212,10 +216,11 @@ FormulationMessages Formulation::BuildLPMatrix(int diet) {
     return messages;
 }
 
-void Formulation::buildRows(int diet, FormulationMessages& messages) {
+void Formulation::buildRows(int diet, FormulationMessages& messages, bool limitsOnly) {
     DataModel& m = m_;
     // Rows the last build may have written; everything beyond them is still clear.
-    const int written = std::min(std::max(m.LPRowCount, kMaxBlockRow), kMaxLpRow);
+    const int lastRows = m.LPRowCount;
+    const int written = std::min(std::max(lastRows, kMaxBlockRow), kMaxLpRow);
     m.LPRowCount = kMinBlockRows;
 
     if (m.EnzymeOn && !m.EnzymeAddOn) applyEnzymeCredits(diet);
@@ -228,19 +233,30 @@ void Formulation::buildRows(int diet, FormulationMessages& messages) {
     for (int k = 1; k <= 3; ++k) m.LPRowKindCount(k) = 0;
     CheckRestrictionLimits(m, messages);
 
-    // Clear the coefficients, types, sources and labels; the right-hand sides stay.
-    for (int r = 1; r <= written; ++r) {
-        double* row = &m.LPMatrix(r, 1);
-        std::fill(row, row + kMaxIng, 0.0);
-        m.LPRowType(r) = 0;
-        m.LPRowSource(r) = 0;
-        m.LPRowLabel(r) = 0;
-    }
+    const bool tooMany = planRows(diet);
+    // The coefficients stand when the rows are those of the last build of the diet: they come from
+    // the matrix (with the diet's enzyme credits), which the caller keeps.
+    if (!limitsOnly || !samePlanAsBuilt(diet, lastRows)) writeRows(diet, written);
+    for (const RowPlan& row : plan_) m.LPMatrix(row.row, 0) = row.rhs;
+    m.LPRowCount = plan_.back().row;
+    m.LPRowKindCount(1) = maxRows_;
+    m.LPRowKindCount(2) = ingredientMinRows_;
+    m.LPRowKindCount(3) = ingredientMaxRows_;
 
-    // Minimum block: the fixed rows, then one row per further restricted nutrient.
-    int rows = 0;
-    for (int k = 1; k <= kFixedRows; ++k) m.LPRowLabel(++rows) = k;
+    if (m.LPRowCount > kManyRows || tooMany)
+        messages.push_back("Too many Restrictions for Diet " + std::to_string(diet));
+}
+
+// The rows of the diet's programme in order, with what each row is and its right-hand side.
+// Minimum block: the fixed rows, then one row per further restricted nutrient. Maximum block: a
+// row without coefficients, then a copy of each minimum row with a maximum. Then the ingredient
+// rows, the minimum of an ingredient before its maximum. True when the minimum block was full.
+bool Formulation::planRows(int diet) {
+    const DataModel& m = m_;
+    plan_.clear();
     bool tooMany = false;
+    int rows = 0;
+    for (int k = 1; k <= kFixedRows; ++k) plan_.push_back({++rows, 1, 0, k, 0});
     for (int n = kFixedRows; n + 1 <= m.NutCount; ++n) {
         if (m.NutRestrict(diet, kMin, n) == 0 && m.NutRestrict(diet, kMax, n) == 0) continue;
         // Beyond its block the minimum rows would overwrite the maximum block.
@@ -248,68 +264,81 @@ void Formulation::buildRows(int diet, FormulationMessages& messages) {
             tooMany = true;
             break;
         }
-        m.LPRowLabel(++rows) = n + 1;
+        plan_.push_back({++rows, 1, 0, n + 1, 0});
     }
     minRows_ = rows;
+    for (RowPlan& row : plan_) row.rhs = m.NutRestrict(diet, kMin, row.label - 1);
+    plan_[kSumRow - 1] = {kSumRow, 0, 1, 1, 100};
+    plan_[kEnergyRow - 1].source = 2;
 
-    const int ings = m.IngCount;
-    for (int k = 1; k <= rows; ++k) {
-        const int label = m.LPRowLabel(k);
-        double* row = &m.LPMatrix(k, 0);
-        for (int i = 1; i <= ings; ++i) row[i] = matrixValue(m, label, i) / 100;
-    }
-    m.LPMatrix(kSumRow, 0) = 100;
-    m.LPRowType(kSumRow) = 0;
-    m.LPMatrix(kEnergyRow, 0) = m.NutRestrict(diet, kMin, 1);
-    m.LPRowType(kEnergyRow) = 1;
-    m.LPRowSource(kSumRow) = 1;
-    m.LPRowSource(kEnergyRow) = 2;
-    for (int k = 3; k <= rows; ++k) {
-        m.LPMatrix(k, 0) = m.NutRestrict(diet, kMin, m.LPRowLabel(k) - 1);
-        m.LPRowType(k) = 1;
-    }
-
-    // Maximum block: a row without coefficients, then a copy of each minimum row with a maximum.
     int r = kMaxBlockRow;
-    m.LPMatrix(r, 0) = 100;
-    m.LPRowSource(r) = 1;
-    m.LPRowCount = r;
+    plan_.push_back({r, 0, 1, 0, 100});
     for (int k = 1; k <= rows; ++k) {
-        const double mx = m.NutRestrict(diet, kMax, m.LPRowLabel(k) - 1);
-        if (mx <= 0) continue;
-        m.LPRowCount = ++r;
-        m.LPMatrix(r, 0) = mx;
-        std::copy_n(&m.LPMatrix(k, 1), ings, &m.LPMatrix(r, 1));
-        m.LPRowType(r) = -1;
-        m.LPRowSource(r) = -k;
+        const double mx = m.NutRestrict(diet, kMax, plan_[static_cast<std::size_t>(k - 1)].label - 1);
+        if (mx > 0) plan_.push_back({++r, -1, -k, 0, mx});
     }
-    m.LPRowKindCount(1) = r - kMinBlockRows;
+    maxRows_ = r - kMinBlockRows;
 
-    // Ingredient rows, the minimum of an ingredient before its maximum.
-    for (int i = 1; i <= ings; ++i) {
+    ingredientMinRows_ = 0;
+    ingredientMaxRows_ = 0;
+    for (int i = 1; i <= m.IngCount; ++i) {
         const double mn = std::max(m.IngRestrict(diet, kMin, i), 0.0);
         if (mn > 0) {
-            m.LPRowCount = ++r;
-            m.LPMatrix(r, 0) = mn;
-            m.LPMatrix(r, i) = 1;
-            m.LPRowType(r) = 1;
-            m.LPRowSource(r) = i;
-            ++m.LPRowKindCount(2);
+            plan_.push_back({++r, 1, i, 0, mn});
+            ++ingredientMinRows_;
         }
         const double mx = m.IngRestrict(diet, kMax, i);
         if (mx < 100 && mx != 0) {
             // A negative maximum (-1) keeps the ingredient out.
-            m.LPRowCount = ++r;
-            m.LPMatrix(r, 0) = std::max(mx, 0.0);
-            m.LPMatrix(r, i) = 1;
-            m.LPRowType(r) = -1;
-            m.LPRowSource(r) = -i;
-            ++m.LPRowKindCount(3);
+            plan_.push_back({++r, -1, -i, 0, std::max(mx, 0.0)});
+            ++ingredientMaxRows_;
         }
     }
+    return tooMany;
+}
 
-    if (m.LPRowCount > kManyRows || tooMany)
-        messages.push_back("Too many Restrictions for Diet " + std::to_string(diet));
+// True when the planned rows are the rows the LP arrays hold from this object's last whole build,
+// of the same diet, which left lastRows rows.
+bool Formulation::samePlanAsBuilt(int diet, int lastRows) const {
+    const DataModel& m = m_;
+    if (builtDiet_ != diet || lastRows != builtRows_ || builtRows_ != plan_.back().row ||
+        builtMinRows_ != minRows_)
+        return false;
+    for (const RowPlan& row : plan_)
+        if (m.LPRowType(row.row) != row.type || m.LPRowSource(row.row) != row.source ||
+            m.LPRowLabel(row.row) != row.label)
+            return false;
+    return true;
+}
+
+// Clears the rows the last build wrote and writes the planned rows whole (their right-hand sides
+// apart); the right-hand sides of rows no longer used stay.
+void Formulation::writeRows(int diet, int written) {
+    DataModel& m = m_;
+    for (int r = 1; r <= written; ++r) {
+        double* row = &m.LPMatrix(r, 1);
+        std::fill(row, row + kMaxIng, 0.0);
+        m.LPRowType(r) = 0;
+        m.LPRowSource(r) = 0;
+        m.LPRowLabel(r) = 0;
+    }
+    const int ings = m.IngCount;
+    for (const RowPlan& row : plan_) {
+        m.LPRowType(row.row) = row.type;
+        m.LPRowSource(row.row) = row.source;
+        m.LPRowLabel(row.row) = row.label;
+        double* coef = &m.LPMatrix(row.row, 0);
+        if (row.row <= minRows_) {
+            for (int i = 1; i <= ings; ++i) coef[i] = matrixValue(m, row.label, i) / 100;
+        } else if (row.row > kMaxBlockRow && row.row <= kMinBlockRows + maxRows_) {
+            std::copy_n(&m.LPMatrix(-row.source, 1), ings, coef + 1);
+        } else if (row.row > kMaxBlockRow) {
+            coef[std::abs(row.source)] = 1;
+        }
+    }
+    builtDiet_ = diet;
+    builtRows_ = plan_.back().row;
+    builtMinRows_ = minRows_;
 }
 
 void Formulation::solve(int diet) {

@@ -57,6 +57,13 @@ class Formulation {
     // the working matrix holds the credited values until LPCOST puts the original ones back.
     FormulationMessages BuildLPMatrix(int diet);
 
+    // BuildLPMatrix for a diet whose limits alone have moved since its last build here, in a loop
+    // that keeps the matrix, prices and enzyme settings as they are and whose first build was a
+    // BuildLPMatrix (a scan over nutrient levels): when the rows are those of the last build, only
+    // their right-hand sides are worked out again; otherwise the programme is built whole. The
+    // programme comes out as BuildLPMatrix makes it.
+    FormulationMessages RebuildLPLimits(int diet);
+
     // Solves the programme just built and judges it; see the class comment for the results.
     FormulationMessages LPCOST(int diet);
 
@@ -79,13 +86,34 @@ class Formulation {
     class EnzymeCredit;
 
     void applyEnzymeCredits(int diet);
-    void buildRows(int diet, FormulationMessages& messages);
+    // One row of a programme: its row number, type, source, label and right-hand side.
+    struct RowPlan {
+        int row;
+        int type;
+        int source;
+        int label;
+        double rhs;
+    };
+
+    FormulationMessages build(int diet, bool limitsOnly);
+    void buildRows(int diet, FormulationMessages& messages, bool limitsOnly);
+    bool planRows(int diet);
+    bool samePlanAsBuilt(int diet, int lastRows) const;
+    void writeRows(int diet, int written);
     void solve(int diet);
 
     DataModel& m_;
     platform::LpSolver solver_;
     std::unique_ptr<EnzymeCredit> credit_;
     int minRows_ = 0;
+    int maxRows_ = 0;
+    int ingredientMinRows_ = 0;
+    int ingredientMaxRows_ = 0;
+    std::vector<RowPlan> plan_;
+    // The programme the LP arrays hold from this object's last whole build: its diet and rows.
+    int builtDiet_ = -1;
+    int builtRows_ = -1;
+    int builtMinRows_ = -1;
     bool warmStart_ = true;
     bool limitsOnly_ = false;
 };

@@ -213,8 +213,14 @@ void ResponseScan::point(int d, int e, int p) {
 
     bool feasible = true;
     if (s_.leastCost) {
-        // Between the points of a diet only its limits move.
-        lp_.BuildLPMatrix(d);
+        // Between the points of a diet only its limits move: after its first point the programme
+        // keeps its coefficients.
+        if (firstPoint_) {
+            lp_.BuildLPMatrix(d);
+            firstPoint_ = false;
+        } else {
+            lp_.RebuildLPLimits(d);
+        }
         lp_.LPCOSTAtNewLimits(d);
         feasible = m.LPErrorsByDiet(d) == 0;
         if (feasible) {
@@ -269,6 +275,7 @@ void ResponseScan::point(int d, int e, int p) {
 void ResponseScan::scanDiet(int d, FunctionRef<void(int, int)> progress) {
     if (d < 1 || d > scanDiets(m_)) return;
     prefix_.keepUntilDiet(d);
+    firstPoint_ = true;
     int done = 0;
     for (int e = 0; e < kScanSteps; ++e) {
         for (int p = 0; p < kScanSteps; ++p) {

@@ -136,6 +136,7 @@ class ResponseScan {
     std::unique_ptr<Start> start_;
     // The days before the scanned diet comes in are the same at every point of its scan.
     GrowthPrefix prefix_;
+    bool firstPoint_ = true;  // the next point is the first of its diet's scan
     ResponseScanTally tally_;
 };
 

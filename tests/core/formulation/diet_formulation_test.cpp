@@ -199,6 +199,81 @@ TEST(DietFormulationTest, SmallerProgrammeAfterABiggerOneIsUnaffected) {
     EXPECT_NEAR(m->DietCost(3), fresh->DietCost(3), 1e-12);
 }
 
+// A programme rebuilt from its limits is the programme a whole build makes, whether its rows stay
+// (limits moved), change (a maximum appears, an ingredient minimum goes) or another diet was built
+// in between, also with enzyme credits on the matrix.
+TEST(DietFormulationTest, RebuiltLimitsMakeTheWholeBuildsProgramme) {
+    struct Case {
+        const char* name;
+        bool enzyme;
+        void (*change)(DataModel&, Formulation&);
+    };
+    const Case cases[] = {
+        {"limits moved", false,
+         [](DataModel& m, Formulation&) {
+             m.NutRestrict(1, kMin, kEnergy) = 2900;
+             m.NutRestrict(1, kMin, kProtein) = 21.5;
+             m.NutRestrict(1, kMax, 20) = 8.0;
+             m.IngRestrict(1, kMin, 3) = 4;
+         }},
+        {"a maximum appears", false,
+         [](DataModel& m, Formulation&) { m.NutRestrict(1, kMax, kProtein) = 30; }},
+        {"an ingredient minimum goes", false,
+         [](DataModel& m, Formulation&) { m.IngRestrict(1, kMin, 3) = 0; }},
+        {"another diet built between", false,
+         [](DataModel& m, Formulation& f) {
+             m.NutRestrict(2, kMax, 20) = 9.0;
+             f.BuildLPMatrix(2);
+             f.LPCOST(2);
+         }},
+        {"enzyme credits", true, [](DataModel& m, Formulation&) { m.NutRestrict(1, kMin, kProtein) = 22; }},
+        {"enzyme credits, a diet of the same rows without them built between", true,
+         [](DataModel& m, Formulation& f) {
+             for (int n = 0; n <= kMaxNut; ++n)
+                 for (int k : {kMin, kMax}) m.NutRestrict(2, k, n) = m.NutRestrict(1, k, n);
+             for (int i = 0; i <= kMaxIng; ++i)
+                 for (int k : {kMin, kMax}) m.IngRestrict(2, k, i) = m.IngRestrict(1, k, i);
+             m.IngRestrict(2, kMax, 0) = 0;  // no dose
+             f.BuildLPMatrix(2);
+             f.LPCOST(2);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto m = wideMatrix();
+        m->NutRestrict(1, kMax, 20) = 9.0;
+        m->IngRestrict(1, kMin, 3) = 5;
+        m->IngRestrict(1, kMax, 1) = 60;
+        if (c.enzyme) {
+            m->EnzymeOn = true;
+            m->EnzymeIngIndex(1) = 3;
+            m->IngRestrict(1, kMax, 0) = 0.1;
+            m->EnzymeTable(0, 0, 0, kProtein) = 0.5;
+        }
+        Formulation f(*m);
+        f.BuildLPMatrix(1);
+        f.LPCOST(1);
+        c.change(*m, f);
+
+        auto whole = std::make_unique<DataModel>(*m);
+        Formulation wholeF(*whole);
+        wholeF.BuildLPMatrix(1);
+        f.RebuildLPLimits(1);
+        EXPECT_EQ(f.minimumRows(), wholeF.minimumRows());
+        EXPECT_EQ(m->LPRowCount, whole->LPRowCount);
+        EXPECT_TRUE(m->LPRowKindCount == whole->LPRowKindCount);
+        EXPECT_TRUE(m->LPRowType == whole->LPRowType);
+        EXPECT_TRUE(m->LPRowSource == whole->LPRowSource);
+        EXPECT_TRUE(m->LPRowLabel == whole->LPRowLabel);
+        EXPECT_TRUE(m->LPMatrix == whole->LPMatrix);
+        EXPECT_TRUE(m->NutMatrix == whole->NutMatrix);  // the credits of this build, if any
+        f.LPCOST(1);
+        wholeF.LPCOST(1);
+        EXPECT_EQ(m->DietCost(1), whole->DietCost(1));
+        EXPECT_TRUE(m->NutMatrix == whole->NutMatrix);
+    }
+}
+
 TEST(DietFormulationTest, InvertedLimitsAndTooManyRows) {
     auto m = wideMatrix();
     m->IngRestrict(2, kMin, 2) = 5;
