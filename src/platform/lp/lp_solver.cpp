@@ -491,7 +491,10 @@ LpStatus LpSolver::solve(const LpProblem& p, int warmStartKey, LpChange change) 
         if (LoadedModel* loaded = d.limitsOnlyModel(p, warmStartKey)) {
             d.takeLimits(p, *loaded);
             loaded->model.dual(0, kKeepWorkAreas | kKeepPivots | kSkipUnchanged);
-            return d.finish(p, *loaded, warmStartKey, false);
+            const int status = loaded->model.status();
+            if (status == 0 || status == 1) return d.finish(p, *loaded, warmStartKey, false);
+            // Anything else from the kept factorisation gets a whole solve from the slack basis.
+            loaded->warm = false;
         }
     }
     d.convert(p);
