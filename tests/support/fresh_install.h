@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QWidget>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +24,12 @@
 #include "ui/main_window/main_window.h"
 
 namespace avistrel::ui::testing {
+
+// Saves what a window shows when AVISTREL_SHOTS names a folder, to look at.
+inline void shot(QWidget& widget, const char* name) {
+    if (const char* folder = std::getenv("AVISTREL_SHOTS"))
+        widget.grab().save(QString::fromStdString((std::filesystem::path(folder) / name).string()));
+}
 
 struct FreshInstall {
     std::filesystem::path program;

@@ -8,17 +8,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "core/data/location_load.h"
 #include "core/data/number_text.h"
 #include "core/grid/grid_commands.h"
-#include "core/main_window/program_folder.h"
 #include "platform/qt/grid_view.h"
-#include "support/demo_current_calc.h"
-#include "support/memory_clipboard.h"
+#include "support/fresh_install.h"
 #include "support/scripted_prompter.h"
 #include "ui/diets/breakdown_window.h"
 #include "ui/diets/diet_window.h"
@@ -31,41 +27,18 @@
 namespace avistrel::ui {
 namespace {
 
-namespace fs = std::filesystem;
+using testing::shot;
 
-// The main window on the demo location after one Current Calc at least cost.
+// The main window started on the seeded program folder, with no location chosen yet.
 struct DemoRun : ::testing::Test {
-    fs::path program;
-    core::ScriptedPrompter prompter;
-    core::MemoryClipboard clipboard;
-    core::Workspace workspace{prompter, clipboard};
-    DataModel& m = workspace.model();
-    std::unique_ptr<MainWindow> window;
+    testing::FreshInstall install{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    core::ScriptedPrompter& prompter = install.prompter;
+    platform::QtClipboard& clipboard = install.clipboard;
+    DataModel& m = *install.model;
+    std::unique_ptr<MainWindow>& window = install.window;
 
-    void SetUp() override {
-        program =
-            fs::temp_directory_path() /
-            ("avistrel_ui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(program);
-        // Seeded by an earlier start: the window opens with no location chosen and the test
-        // chooses the demo location itself.
-        core::seedProgramFolder(AVISTREL_DATA_DIR, program);
-        window = std::make_unique<MainWindow>(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
-        ASSERT_TRUE(window->startUp()) << ::testing::PrintToString(prompter.shown());
-    }
-    void TearDown() override {
-        window.reset();
-        fs::remove_all(program);
-    }
-    void runCurrentCalc() {
-        MainWindow& w = *window;
-        testing::runDemoCurrentCalc(w, m);
-    }
-    // Saves what the window shows when AVISTREL_SHOTS names a folder, to look at.
-    static void shot(QWidget& widget, const char* name) {
-        if (const char* folder = std::getenv("AVISTREL_SHOTS"))
-            widget.grab().save(QString::fromStdString((fs::path(folder) / name).string()));
-    }
+    // The demo location chosen and Current Calc run on it at least cost.
+    void runCurrentCalc() { install.runDemoCurrentCalc(); }
 };
 
 TEST_F(DemoRun, DoubleClickOnADietsProteinBreaksItDownByIngredient) {

@@ -4,7 +4,6 @@
 // study from the optimisation tab.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,19 +12,14 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "core/data/language.h"
-#include "core/data/location_load.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/main_window/diet_row_optimisation.h"
-#include "core/main_window/program_folder.h"
 #include "platform/qt/grid_view.h"
-#include "support/demo_current_calc.h"
-#include "support/memory_clipboard.h"
+#include "support/fresh_install.h"
 #include "support/scripted_prompter.h"
 #include "ui/diets/diet_window.h"
 #include "ui/main_window/current_flock_commands.h"
@@ -36,35 +30,17 @@
 namespace avistrel::ui {
 namespace {
 
-namespace fs = std::filesystem;
+using testing::shot;
 
+// The main window on the demo location after one Current Calc at least cost.
 struct TestTab : ::testing::Test {
-    fs::path program;
-    core::ScriptedPrompter prompter;
-    core::MemoryClipboard clipboard;
-    core::Workspace workspace{prompter, clipboard};
-    DataModel& m = workspace.model();
-    std::unique_ptr<MainWindow> window;
+    testing::FreshInstall install{std::string("test_tab_") +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    core::ScriptedPrompter& prompter = install.prompter;
+    DataModel& m = *install.model;
+    std::unique_ptr<MainWindow>& window = install.window;
 
-    void SetUp() override {
-        program =
-            fs::temp_directory_path() / ("avistrel_ui_test_tab_" + std::to_string(getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(program);
-        core::seedProgramFolder(AVISTREL_DATA_DIR, program);
-        window = std::make_unique<MainWindow>(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
-        ASSERT_TRUE(window->startUp()) << ::testing::PrintToString(prompter.shown());
-        MainWindow& w = *window;
-        testing::runDemoCurrentCalc(w, m);
-    }
-    void TearDown() override {
-        window.reset();
-        fs::remove_all(program);
-    }
-    static void shot(QWidget& widget, const char* name) {
-        if (const char* folder = std::getenv("AVISTREL_SHOTS"))
-            widget.grab().save(QString::fromStdString((fs::path(folder) / name).string()));
-    }
+    void SetUp() override { install.runDemoCurrentCalc(); }
 };
 
 TEST_F(TestTab, FitReviewAndSaveAsANewIngredient) {
