@@ -44,6 +44,24 @@ constexpr int kSkipUnchanged = 4;
 constexpr int kOnlyRowLimitsChanged = ROW_COLUMN_COUNTS_SAME | MATRIX_SAME | OBJECTIVE_SAME |
                                       COLUMN_LOWER_SAME | COLUMN_UPPER_SAME | BASIS_SAME;
 
+// A row's right-hand side b as the limit its type sets: both limits for "=", the lower one for
+// ">=", the upper one for "<="; a row of another type keeps its limits.
+void setRowLimit(int type, double b, double& lower, double& upper) {
+    switch (type) {
+        case 0:
+            lower = upper = b;
+            break;
+        case 1:
+            lower = b;
+            break;
+        case -1:
+            upper = b;
+            break;
+        default:
+            break;
+    }
+}
+
 struct LoadedModel {
     ClpSimplex model;
     unsigned long lastUse = 0;
@@ -51,25 +69,29 @@ struct LoadedModel {
     bool warm = false;     // its basis is the optimum of the last programme solved in it
     bool solved = false;   // solved at least once: its work areas are sized
 
-    // The programme as the model holds it: row types, rows that impose something, and the scale
-    // factors between the caller's programme and the model's.
+    // When the caller said that limits alone would move next: the caller's programme as this model
+    // holds it (row types, coefficients row by row, costs), to check that they did, and the rows that
+    // impose something and the scale factors between the caller's programme and the model's.
+    bool programmeKept = false;
     std::vector<int> rowType;
+    std::vector<double> coef;
+    std::vector<double> cost;
     std::vector<char> rowUsed;
     std::vector<double> rowScale;
     std::vector<double> colScale;
-    // When the caller said that limits alone would move next: the caller's coefficients (row by
-    // row) and costs, to check that they did.
-    bool programmeKept = false;
-    std::vector<double> coef;
-    std::vector<double> cost;
 
-    void keepProgramme(const LpProblem& p) {
+    void keepProgramme(const LpProblem& p, const std::vector<char>& used, const std::vector<double>& rows,
+                       const std::vector<double>& columns) {
         const auto cols = static_cast<std::size_t>(p.cols);
+        rowType.assign(p.rowType, p.rowType + p.rows);
         coef.resize(static_cast<std::size_t>(p.rows) * cols);
         for (int r = 0; r < p.rows; ++r)
             std::copy_n(p.coef + r * p.coefStride, cols,
                         coef.begin() + static_cast<std::ptrdiff_t>(r * cols));
         cost.assign(p.cost, p.cost + p.cols);
+        rowUsed.assign(used.begin(), used.end());
+        rowScale.assign(rows.begin(), rows.end());
+        colScale.assign(columns.begin(), columns.end());
         programmeKept = true;
     }
 
@@ -160,7 +182,7 @@ struct LpSolver::Impl {
     LoadedModel& modelFor(const LpProblem& p, int key);
     LoadedModel* limitsOnlyModel(const LpProblem& p, int key);
     void takeLimits(const LpProblem& p, LoadedModel& loaded);
-    LpStatus finish(const LpProblem& p, LoadedModel& loaded, int key, bool converted);
+    LpStatus finish(const LpProblem& p, LoadedModel& loaded, int key, bool whole);
     void solveElastic(const LpProblem& p);
     void fail(const LpProblem& p);
     void takeTrueCost(const LpProblem& p);
@@ -207,21 +229,7 @@ void LpSolver::Impl::convert(const LpProblem& p) {
         const double b = p.rhs[r * p.rhsStride];
         double lo = -DBL_MAX;
         double hi = DBL_MAX;
-        if (rowUsed[r]) {
-            switch (p.rowType[r]) {
-                case 0:
-                    lo = hi = b;
-                    break;
-                case 1:
-                    lo = b;
-                    break;
-                case -1:
-                    hi = b;
-                    break;
-                default:
-                    break;
-            }
-        }
+        if (rowUsed[r]) setRowLimit(p.rowType[r], b, lo, hi);
         rowLower[r] = lo;
         rowUpper[r] = hi;
     }
@@ -428,27 +436,16 @@ void LpSolver::Impl::takeLimits(const LpProblem& p, LoadedModel& loaded) {
     double* lower = s.rowLower();
     double* upper = s.rowUpper();
     for (int r = 0; r < p.rows; ++r) {
-        if (!loaded.rowUsed[r]) continue;
-        const double b = p.rhs[r * p.rhsStride] * loaded.rowScale[r];
-        switch (p.rowType[r]) {
-            case 0:
-                lower[r] = upper[r] = b;
-                break;
-            case 1:
-                lower[r] = b;
-                break;
-            case -1:
-                upper[r] = b;
-                break;
-            default:
-                break;
-        }
+        if (loaded.rowUsed[r])
+            setRowLimit(p.rowType[r], p.rhs[r * p.rhsStride] * loaded.rowScale[r], lower[r], upper[r]);
     }
     s.setWhatsChanged(kOnlyRowLimitsChanged);
     loaded.lastUse = ++clock;
 }
 
-LpStatus LpSolver::Impl::finish(const LpProblem& p, LoadedModel& loaded, int key, bool converted) {
+// The results of a solve in `loaded`: of the whole programme as converted here, or (whole false) of
+// new limits on the programme the model kept.
+LpStatus LpSolver::Impl::finish(const LpProblem& p, LoadedModel& loaded, int key, bool whole) {
     ClpSimplex& s = loaded.model;
     loaded.solved = true;
     // Only an optimal basis is worth starting from; after anything else the next solve starts cold.
@@ -457,7 +454,7 @@ LpStatus LpSolver::Impl::finish(const LpProblem& p, LoadedModel& loaded, int key
     if (s.status() == 1) {
         // The elastic programme is built from the whole programme, which a solve of new limits
         // alone has not converted.
-        if (!converted) convert(p);
+        if (!whole) convert(p);
         solveElastic(p);
         return status;
     }
@@ -466,17 +463,20 @@ LpStatus LpSolver::Impl::finish(const LpProblem& p, LoadedModel& loaded, int key
         return status;
     }
     status = LpStatus::Optimal;
+    const char* used = whole ? rowUsed.data() : loaded.rowUsed.data();
+    const double* rowFactor = whole ? rowScale.data() : loaded.rowScale.data();
+    const double* colFactor = whole ? colScale.data() : loaded.colScale.data();
     const double* sol = s.primalColumnSolution();
     const double* dj = s.dualColumnSolution();
     const double* y = s.dualRowSolution();
     x.resize(static_cast<std::size_t>(p.cols));
     reducedCost.resize(static_cast<std::size_t>(p.cols));
     for (int c = 0; c < p.cols; ++c) {
-        x[c] = sol[c] * loaded.colScale[c];
-        reducedCost[c] = -dj[c] / loaded.colScale[c];
+        x[c] = sol[c] * colFactor[c];
+        reducedCost[c] = -dj[c] / colFactor[c];
     }
     rowDual.resize(static_cast<std::size_t>(p.rows));
-    for (int r = 0; r < p.rows; ++r) rowDual[r] = loaded.rowUsed[r] ? y[r] * loaded.rowScale[r] : 0.0;
+    for (int r = 0; r < p.rows; ++r) rowDual[r] = used[r] ? y[r] * rowFactor[r] : 0.0;
     takeTrueCost(p);
     return status;
 }
@@ -499,12 +499,8 @@ LpStatus LpSolver::solve(const LpProblem& p, int warmStartKey, LpChange change) 
     }
     d.convert(p);
     LoadedModel& loaded = d.modelFor(p, warmStartKey);
-    loaded.rowType.assign(p.rowType, p.rowType + p.rows);
-    loaded.rowUsed.assign(d.rowUsed.begin(), d.rowUsed.end());
-    loaded.rowScale.assign(d.rowScale.begin(), d.rowScale.end());
-    loaded.colScale.assign(d.colScale.begin(), d.colScale.end());
     if (change == LpChange::LimitsOnly) {
-        loaded.keepProgramme(p);
+        loaded.keepProgramme(p, d.rowUsed, d.rowScale, d.colScale);
     } else {
         loaded.programmeKept = false;
     }
