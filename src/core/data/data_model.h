@@ -301,7 +301,7 @@ struct DataModel {
 
     // ---- Settings and texts ----
     Int<3> Units;
-    Str<4, 800> Lingafranca;
+    Str<4, 1199> Lingafranca;
     int Language = 0;
     std::string LocaleName;
     int DecimalComma = 0;

@@ -33,7 +33,7 @@ std::string numberedLines(int count) {
 
 TEST(LanguageTest, LoadFillsTheEnglishTextsAndTheFixedNames) {
     TempFolder dir;
-    dir.write("English.txt", numberedLines(900));  // longer than the table
+    dir.write("English.txt", numberedLines(1300));  // longer than the table
     auto m = std::make_unique<DataModel>();
     m->ProgramFolder = dir.path().string();
     m->Language = 1;
@@ -44,7 +44,7 @@ TEST(LanguageTest, LoadFillsTheEnglishTextsAndTheFixedNames) {
     EXPECT_EQ(m->LocaleName, "English");
     EXPECT_EQ(m->ProgramFolder, dir.path().string());
     EXPECT_EQ(langText(*m, 0), "text 0");
-    EXPECT_EQ(langText(*m, 800), "text 800");
+    EXPECT_EQ(langText(*m, 1199), "text 1199");
     // Fixed names whatever the file holds there.
     EXPECT_EQ(langText(*m, 207), "Histidine");
     EXPECT_EQ(langText(*m, 230), "Leucine");
@@ -100,7 +100,7 @@ TEST(LanguageTest, NamesFollowTheLanguageInUse) {
 }
 
 // Every text the program asks for by a literal number must have a wording in the shipped file,
-// and the file keeps the layout older versions read: 801 lines, each ended by CR LF.
+// and the file holds one line per text, each ended by CR LF (older versions read the first 801).
 TEST(LanguageTest, ShippedFileHoldsEveryTextTheSourcesUse) {
     const fs::path data = AVISTREL_DATA_DIR;
     const std::string bytes = TempFolder::read(data / "English.txt");
