@@ -253,4 +253,11 @@ inline constexpr int kTextRatioNeedsProtein = 766;  // "The diet needs a protein
 inline constexpr int kTextRatioNeedsProteinAndLysine =
     767;  // "The diet needs a protein and a lysine minimum ..."
 
+// Captions that code sets in the language in use.
+inline constexpr int kTextEnzymeTopOff = 975;       // "Enzyme Top Off"
+inline constexpr int kTextLeanBreeds = 985;         // "Lean Breeds"
+inline constexpr int kTextTraditionalBreeds = 986;  // "Traditional Breeds"
+inline constexpr int kTextEnzymeTurnOff = 987;      // "Enzyme Turn OFF"
+inline constexpr int kTextCalibrationFile = 988;    // "Calibration File"
+
 }  // namespace avistrel

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel::core {
 namespace {
@@ -153,7 +155,7 @@ void toggleEnzymeList(const DataModel& m, EnzymeSetUp& s) {
 }
 
 std::string enzymeButtonCaption(const DataModel& m) {
-    return m.EnzymeAddOn ? "Enzyme Turn OFF" : "Enzyme Top Off";
+    return langText(m, m.EnzymeAddOn ? kTextEnzymeTurnOff : kTextEnzymeTopOff);
 }
 
 std::optional<std::string> enzymeNotice(const DataModel& m) {

@@ -266,14 +266,9 @@ bool MainWindow::startUp() {
 void MainWindow::formsetup() {
     DataModel& m = model_;
     grids.GridCalibFeed.setColWidth(0, 1200);
+    applyLanguageWords();
     if (core::languageHasCaptions(m.Language)) {
-        LanguageChange->setTitle(qs(core::languageMenuCaption(m.Language)));
-        captionMisses_ = platform::applyCaptions(*this, SSTab1, core::languageCaptions(),
-                                                 [&](int text) { return qs(langText(m, text)); });
-        for (const std::string& miss : platform::applyCaptions(*this, core::fixedCaptions()))
-            captionMisses_.push_back(miss);
         LabelDietChange->setVisible(false);
-        fillLists();
         if (m.FlockSize == 0) m.FlockSize = 1000;
         TextFlockSize->setText(" " + QString::number(m.FlockSize));
     }
@@ -284,19 +279,32 @@ void MainWindow::formsetup() {
     Command1->setEnabled(false);
     Command4->setEnabled(false);
     fillLists();
-    core::setTemperatureGridHeadings(grids, m);
     grids.GridCurrTemp.setColWidth(0, 500);
     grids.GridCurrTemp.setColWidth(1, 700);
     // FinalWeight is in kilograms after a growout but in the user's unit after a location was read:
     // once the window is up, the weight shown (and grown to) stays as it is.
     if (!started_) textCurrLivewt->setText(qs(FormatSig4(m.FinalWeight)));
     TextCurrFG->setText(qs(langText(m, kTextRunCurrentCalc)));
-    // Files saved from now on are labelled in the language chosen.
-    SetSettingsLabels(m);
     grids.GridCurrTemp.setRows(20);
     grids.GridCurrTemp.setCols(2);
     grids.GridCurrTemp.setColWidth(0, 500);
     grids.GridCurrTemp.setColWidth(1, 700);
+}
+
+void MainWindow::applyLanguageWords() {
+    DataModel& m = model_;
+    if (core::languageHasCaptions(m.Language)) {
+        LanguageChange->setTitle(qs(core::languageMenuCaption(m.Language)));
+        captionMisses_ = platform::applyCaptions(*this, SSTab1, core::languageCaptions(),
+                                                 [&](int text) { return qs(langText(m, text)); });
+        for (const std::string& miss : platform::applyCaptions(*this, core::fixedCaptions()))
+            captionMisses_.push_back(miss);
+        fillLists();
+    }
+    core::setTemperatureGridHeadings(grids, m);
+    // Files saved from now on are labelled in the language chosen.
+    SetSettingsLabels(m);
+    nameControlsForAccessibility();
 }
 
 void MainWindow::fillLists() {
