@@ -266,7 +266,8 @@ void PrintSetup::buildControls() {
         UpdatePreview();
     });
     for (int i = 0; i < 2; ++i) {
-        connect(opOrient[i], &QRadioButton::clicked, this, [this, i] {
+        connect(opOrient[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on) return;
             const auto orientation = i == 0 ? QPageLayout::Portrait : QPageLayout::Landscape;
             if (printer_.pageLayout().orientation() == orientation) return;
             ClearPreview();
