@@ -253,6 +253,10 @@ inline constexpr int kTextRatioNeedsProtein = 766;  // "The diet needs a protein
 inline constexpr int kTextRatioNeedsProteinAndLysine =
     767;  // "The diet needs a protein and a lysine minimum ..."
 
+// The optimisation tab's transfer and run.
+inline constexpr int kTextTransferNamesNoDiet = 800;  // "The answer #1 names no diet: ..."
+inline constexpr int kTextOptGridEmpty = 801;         // "The optimisation grid holds no diets yet: ..."
+
 // Captions that code sets in the language in use.
 inline constexpr int kTextEnzymeTopOff = 975;       // "Enzyme Top Off"
 inline constexpr int kTextLeanBreeds = 985;         // "Lean Breeds"
