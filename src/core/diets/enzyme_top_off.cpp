@@ -155,7 +155,9 @@ void toggleEnzymeList(const DataModel& m, EnzymeSetUp& s) {
 }
 
 std::string enzymeButtonCaption(const DataModel& m) {
-    return langText(m, m.EnzymeAddOn ? kTextEnzymeTurnOff : kTextEnzymeTopOff);
+    const std::string& caption = langText(m, m.EnzymeAddOn ? kTextEnzymeTurnOff : kTextEnzymeTopOff);
+    if (!caption.empty()) return caption;
+    return m.EnzymeAddOn ? "Enzyme Turn OFF" : "Enzyme Top Off";
 }
 
 std::optional<std::string> enzymeNotice(const DataModel& m) {

@@ -216,6 +216,12 @@ void MainWindow::nameControlsForAccessibility() {
     }
     for (QAbstractButton* b : findChildren<QAbstractButton*>())
         if (QLabel* inner = innerCaption(b)) b->setAccessibleName(plain(inner->text()));
+    // Grids and boxes that stand without a label of their own.
+    const std::pair<QWidget*, int> unlabelled[] = {
+        {GridCalibFeed, 990}, {gridCalibTemp, 991}, {GridCalibNo, 992}, {GridCurrFeed, 993},
+        {Gridformula, 305},   {GridCurrTemp, 994},  {GridOpt, 995},     {GridEnzIngred, 996},
+        {Gridoutcome, 67},    {Text1, 997},         {TextFinalAge, 998}};
+    for (auto [control, text] : unlabelled) control->setAccessibleName(plain(qs(langText(model_, text))));
     // The spin bar beside a count box says what it counts.
     for (QScrollBar* bar : findChildren<QScrollBar*>())
         if (auto* box = qobject_cast<QWidget*>(bar->property("spinFor").value<QObject*>()))

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
 
 #include "core/data/language.h"
@@ -339,6 +340,33 @@ void MainWindow::showtemp() {
     Gridformula->setMaximumWidth(std::max(
         {platform::twipsToPixels(w.formula, this), 200, Gridformula->widthForColumns(model_.DietCount + 4)}));
     GridCurrTemp->setFixedWidth(GridCurrTemp->columnsWidth());
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (framePlaced_) return;
+    framePlaced_ = true;
+    for (int ms : {0, 200, 800}) QTimer::singleShot(ms, this, [this] { keepFrameInView(); });
+}
+
+void MainWindow::keepFrameInView() {
+    if (!isVisible() || isMaximized() || isFullScreen()) return;
+    // Without a window manager's frame there is nothing to fit, and the offscreen platform's screen is
+    // a stand-in whose size means nothing: the window is where it was put.
+    if (frameGeometry() == geometry() || QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    const QScreen* on = screen();
+    if (!on) return;
+    const QRect area = on->availableGeometry();
+    const QRect frame = frameGeometry();
+    const core::ScreenRect fitted = core::keptOnScreen({frame.x(), frame.y(), frame.width(), frame.height()},
+                                                       {area.x(), area.y(), area.width(), area.height()});
+    const QRect wanted(fitted.left, fitted.top, fitted.width, fitted.height);
+    if (wanted == frame) return;
+    const QRect inner = geometry();
+    const QMargins edges(inner.left() - frame.left(), inner.top() - frame.top(),
+                         frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    setGeometry(wanted.marginsRemoved(edges));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -250,6 +250,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -261,6 +262,10 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     // Every box, list and grid takes the caption of its label as its accessible name; buttons whose
     // caption is drawn by an inner label take that label's text.
     void nameControlsForAccessibility();
+    // The whole window, its frame included, within the free area of its screen: a window larger
+    // than the area shrinks to it, one partly off it moves in. The frame is known only once the
+    // window manager has framed the window, so this runs again shortly after the window is shown.
+    void keepFrameInView();
 
     // One builder per tab, each in its own file (calibration_tab.cpp, current_flock_tab.cpp,
     // optimisation_tab.cpp, test_ingredient_tab.cpp), and the menus (menus.cpp).
@@ -292,6 +297,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     std::vector<std::string> captionMisses_;
     bool ended_ = false;
     bool started_ = false;
+    bool framePlaced_ = false;
     QPointer<HelpWindow> help_;
 };
 
