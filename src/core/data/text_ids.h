@@ -258,4 +258,11 @@ inline constexpr int kTextRatioNeedsProteinAndLysine =
 inline constexpr int kTextTransferNamesNoDiet = 800;  // "The answer #1 names no diet: ..."
 inline constexpr int kTextOptGridEmpty = 801;         // "The optimisation grid holds no diets yet: ..."
 
+// Captions that code sets in the language in use.
+inline constexpr int kTextEnzymeTopOff = 975;       // "Enzyme Top Off"
+inline constexpr int kTextLeanBreeds = 985;         // "Lean Breeds"
+inline constexpr int kTextTraditionalBreeds = 986;  // "Traditional Breeds"
+inline constexpr int kTextEnzymeTurnOff = 987;      // "Enzyme Turn OFF"
+inline constexpr int kTextCalibrationFile = 988;    // "Calibration File"
+
 }  // namespace avistrel

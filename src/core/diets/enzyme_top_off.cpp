@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel::core {
 namespace {
@@ -153,6 +155,8 @@ void toggleEnzymeList(const DataModel& m, EnzymeSetUp& s) {
 }
 
 std::string enzymeButtonCaption(const DataModel& m) {
+    const std::string& caption = langText(m, m.EnzymeAddOn ? kTextEnzymeTurnOff : kTextEnzymeTopOff);
+    if (!caption.empty()) return caption;
     return m.EnzymeAddOn ? "Enzyme Turn OFF" : "Enzyme Top Off";
 }
 

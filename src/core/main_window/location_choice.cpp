@@ -195,7 +195,7 @@ bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, boo
 
 std::optional<PathParts> chooseCalibrationFile(const DataModel& m, Prompter& prompter) {
     FileChoice choice;
-    choice.title = "Calibration File";
+    choice.title = langText(m, kTextCalibrationFile);
     choice.filter = "CLB File|*.clb";
     choice.folder = fs::path(m.LocationFolder);
     const auto chosen = prompter.chooseOpenFile(choice);

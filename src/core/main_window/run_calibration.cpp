@@ -140,7 +140,7 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
     m.GrowthErrorCode = 0;
     m.GrowthError = false;
     m.TraditionalBreed = false;
-    tab.Label38 = "Lean Breeds";
+    tab.Label38 = langText(m, kTextLeanBreeds);
     tab.CommandSaveColour = kCalibColourButtonFace;
     tab.accepted = false;
     tab.verdict.clear();

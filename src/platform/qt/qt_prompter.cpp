@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace avistrel::platform {
 
@@ -22,6 +23,28 @@ QString startPath(const core::FileChoice& choice) {
     return QString::fromStdU16String(p.u16string());
 }
 
+// The window the user is working in asks: the message comes up over that window (not over the main
+// window behind it), and that window is in front again when the message has gone.
+class Asking {
+  public:
+    explicit Asking(QWidget* fallback) : window_(QApplication::activeModalWidget()) {
+        if (!window_) window_ = QApplication::activeWindow();
+        if (!window_) window_ = fallback;
+    }
+    ~Asking() {
+        if (window_ && window_->isVisible()) {
+            window_->raise();
+            window_->activateWindow();
+        }
+    }
+    Asking(const Asking&) = delete;
+    Asking& operator=(const Asking&) = delete;
+    QWidget* window() const { return window_; }
+
+  private:
+    QPointer<QWidget> window_;
+};
+
 }  // namespace
 
 QString QtPrompter::dialogFilter(const std::string& filter) {
@@ -36,38 +59,45 @@ QString QtPrompter::dialogFilter(const std::string& filter) {
 }
 
 void QtPrompter::message(const std::string& text, const std::string& title) {
-    QMessageBox::information(parent_, titleOf(title), QString::fromStdString(text));
+    const Asking asking(parent_);
+    QMessageBox::information(asking.window(), titleOf(title), QString::fromStdString(text));
 }
 
 bool QtPrompter::askYesNo(const std::string& text, const std::string& title) {
-    return QMessageBox::question(parent_, titleOf(title), QString::fromStdString(text),
+    const Asking asking(parent_);
+    return QMessageBox::question(asking.window(), titleOf(title), QString::fromStdString(text),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 bool QtPrompter::askOkCancel(const std::string& text, const std::string& title) {
-    return QMessageBox::question(parent_, titleOf(title), QString::fromStdString(text),
+    const Asking asking(parent_);
+    return QMessageBox::question(asking.window(), titleOf(title), QString::fromStdString(text),
                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 std::optional<std::string> QtPrompter::inputText(const std::string& prompt, const std::string& title,
                                                  const std::string& defaultText) {
+    const Asking asking(parent_);
     bool ok = false;
-    const QString answer = QInputDialog::getText(parent_, titleOf(title), QString::fromStdString(prompt),
-                                                 QLineEdit::Normal, QString::fromStdString(defaultText), &ok);
+    const QString answer =
+        QInputDialog::getText(asking.window(), titleOf(title), QString::fromStdString(prompt),
+                              QLineEdit::Normal, QString::fromStdString(defaultText), &ok);
     if (!ok) return std::nullopt;
     return answer.toStdString();
 }
 
 std::optional<std::filesystem::path> QtPrompter::chooseOpenFile(const core::FileChoice& choice) {
-    const QString file = QFileDialog::getOpenFileName(parent_, titleOf(choice.title), startPath(choice),
-                                                      dialogFilter(choice.filter));
+    const Asking asking(parent_);
+    const QString file = QFileDialog::getOpenFileName(asking.window(), titleOf(choice.title),
+                                                      startPath(choice), dialogFilter(choice.filter));
     if (file.isEmpty()) return std::nullopt;
     return toPath(file);
 }
 
 std::optional<std::filesystem::path> QtPrompter::chooseSaveFile(const core::FileChoice& choice) {
-    const QString file = QFileDialog::getSaveFileName(parent_, titleOf(choice.title), startPath(choice),
-                                                      dialogFilter(choice.filter));
+    const Asking asking(parent_);
+    const QString file = QFileDialog::getSaveFileName(asking.window(), titleOf(choice.title),
+                                                      startPath(choice), dialogFilter(choice.filter));
     if (file.isEmpty()) return std::nullopt;
     return toPath(file);
 }

@@ -128,7 +128,9 @@ FlockDefinitionWindow::FlockDefinitionWindow(core::Workspace& workspace, core::M
     SSTab1->setCurrentIndex(tab == 1 ? 1 : 0);
 
     for (int i = 0; i < 3; ++i)
-        connect(optThinType[i], &QRadioButton::clicked, this, [this, i] { optThinType_Click(i); });
+        connect(optThinType[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) optThinType_Click(i);
+        });
     connect(cmbNumThinnings, &QComboBox::activated, this, [this](int i) { cmbNumThinnings_Click(i); });
     connect(vsFlexgrid1, &platform::GridView::afterEdit, this,
             [this](int r, int c) { vsFlexgrid1_AfterEdit(r, c); });

@@ -14,7 +14,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "core/main_window/current_calc.h"
 #include "core/main_window/location_list.h"
@@ -140,7 +142,7 @@ void BoxCommands::tabChanged(int tab) {
         w_.TextTestKvo->setVisible(false);
         if (w_.List1->currentText().isEmpty())
             w_.List1->setStyleSheet("background-color: rgb(128, 255, 128)");
-        w_.Label38->setText(m.TraditionalBreed ? "Traditional Breeds" : "Lean Breeds");
+        w_.Label38->setText(qs(langText(m, m.TraditionalBreed ? kTextTraditionalBreeds : kTextLeanBreeds)));
         w_.showtemp();
     } else if (tab == core::kOptimisationTab) {
         for (QWidget* c : std::initializer_list<QWidget*>{w_.TextTestAge, w_.TextTestKvo, w_.Gridformula,

@@ -36,6 +36,7 @@ void MainWindow::buildCurrentFlockTab(QWidget* tab) {
     List1->setMinimumContentsLength(14);
     List1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     AV_NAMED(Text1, QLineEdit);
+    Label7->setBuddy(List1);
     Text1->setToolTip("Click on a Complex");
     AV_NAMED(Label2, QLabel, "Flock Sex");
     AV_NAMED(ComboCurrSex, QComboBox);
@@ -97,6 +98,7 @@ void MainWindow::buildCurrentFlockTab(QWidget* tab) {
     addRow(form, r++, Label4, shortBox(textCurrLivewt, kResultChars), Label6);
     addRow(form, r++, Label34, shortBox(Text6, kResultChars), Label18);
     form->addWidget(Label5, r, 0);
+    Label5->setBuddy(TextCurrFG);
     form->addWidget(TextCurrFG, r++, 1, 1, 2);
     addRow(form, r++, Label20, shortBox(Text8, kResultChars));
     addRow(form, r++, LabelCostperTon, shortBox(TextCostperTon, kResultChars));

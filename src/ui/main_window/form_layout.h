@@ -8,12 +8,20 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 namespace avistrel::ui::form {
 
-// A label and its field (and an optional unit after it) on one row of a form grid.
+// A label and its field (and an optional unit after it) on one row of a form grid. The label is the
+// field's buddy: it names the field to assistive tools (a box with a spin bar is named by it too).
 inline void addRow(QGridLayout* g, int row, QWidget* label, QWidget* field, QWidget* unit = nullptr) {
+    if (auto* l = qobject_cast<QLabel*>(label)) {
+        QWidget* named = field;
+        if (!qobject_cast<QLineEdit*>(field) && !field->inherits("QComboBox"))
+            if (auto* inner = field->findChild<QLineEdit*>()) named = inner;
+        l->setBuddy(named);
+    }
     g->addWidget(label, row, 0);
     g->addWidget(field, row, 1);
     if (unit) g->addWidget(unit, row, 2);
@@ -33,6 +41,7 @@ inline QScrollBar* spinBar(QScrollBar* s) {
 }
 
 inline QWidget* withSpin(QLineEdit* box, QScrollBar* bar) {
+    bar->setProperty("spinFor", QVariant::fromValue(static_cast<QObject*>(box)));
     auto* w = new QWidget;
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
 
 #include "core/data/language.h"
@@ -266,14 +267,9 @@ bool MainWindow::startUp() {
 void MainWindow::formsetup() {
     DataModel& m = model_;
     grids.GridCalibFeed.setColWidth(0, 1200);
+    applyLanguageWords();
     if (core::languageHasCaptions(m.Language)) {
-        LanguageChange->setTitle(qs(core::languageMenuCaption(m.Language)));
-        captionMisses_ = platform::applyCaptions(*this, SSTab1, core::languageCaptions(),
-                                                 [&](int text) { return qs(langText(m, text)); });
-        for (const std::string& miss : platform::applyCaptions(*this, core::fixedCaptions()))
-            captionMisses_.push_back(miss);
         LabelDietChange->setVisible(false);
-        fillLists();
         if (m.FlockSize == 0) m.FlockSize = 1000;
         TextFlockSize->setText(" " + QString::number(m.FlockSize));
     }
@@ -284,19 +280,32 @@ void MainWindow::formsetup() {
     Command1->setEnabled(false);
     Command4->setEnabled(false);
     fillLists();
-    core::setTemperatureGridHeadings(grids, m);
     grids.GridCurrTemp.setColWidth(0, 500);
     grids.GridCurrTemp.setColWidth(1, 700);
     // FinalWeight is in kilograms after a growout but in the user's unit after a location was read:
     // once the window is up, the weight shown (and grown to) stays as it is.
     if (!started_) textCurrLivewt->setText(qs(FormatSig4(m.FinalWeight)));
     TextCurrFG->setText(qs(langText(m, kTextRunCurrentCalc)));
-    // Files saved from now on are labelled in the language chosen.
-    SetSettingsLabels(m);
     grids.GridCurrTemp.setRows(20);
     grids.GridCurrTemp.setCols(2);
     grids.GridCurrTemp.setColWidth(0, 500);
     grids.GridCurrTemp.setColWidth(1, 700);
+}
+
+void MainWindow::applyLanguageWords() {
+    DataModel& m = model_;
+    if (core::languageHasCaptions(m.Language)) {
+        LanguageChange->setTitle(qs(core::languageMenuCaption(m.Language)));
+        captionMisses_ = platform::applyCaptions(*this, SSTab1, core::languageCaptions(),
+                                                 [&](int text) { return qs(langText(m, text)); });
+        for (const std::string& miss : platform::applyCaptions(*this, core::fixedCaptions()))
+            captionMisses_.push_back(miss);
+        fillLists();
+    }
+    core::setTemperatureGridHeadings(grids, m);
+    // Files saved from now on are labelled in the language chosen.
+    SetSettingsLabels(m);
+    nameControlsForAccessibility();
 }
 
 void MainWindow::fillLists() {
@@ -331,6 +340,33 @@ void MainWindow::showtemp() {
     Gridformula->setMaximumWidth(std::max(
         {platform::twipsToPixels(w.formula, this), 200, Gridformula->widthForColumns(model_.DietCount + 4)}));
     GridCurrTemp->setFixedWidth(GridCurrTemp->columnsWidth());
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (framePlaced_) return;
+    framePlaced_ = true;
+    for (int ms : {0, 200, 800}) QTimer::singleShot(ms, this, [this] { keepFrameInView(); });
+}
+
+void MainWindow::keepFrameInView() {
+    if (!isVisible() || isMaximized() || isFullScreen()) return;
+    // Without a window manager's frame there is nothing to fit, and the offscreen platform's screen is
+    // a stand-in whose size means nothing: the window is where it was put.
+    if (frameGeometry() == geometry() || QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    const QScreen* on = screen();
+    if (!on) return;
+    const QRect area = on->availableGeometry();
+    const QRect frame = frameGeometry();
+    const core::ScreenRect fitted = core::keptOnScreen({frame.x(), frame.y(), frame.width(), frame.height()},
+                                                       {area.x(), area.y(), area.width(), area.height()});
+    const QRect wanted(fitted.left, fitted.top, fitted.width, fitted.height);
+    if (wanted == frame) return;
+    const QRect inner = geometry();
+    const QMargins edges(inner.left() - frame.left(), inner.top() - frame.top(),
+                         frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    setGeometry(wanted.marginsRemoved(edges));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -96,6 +96,10 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
 
     // Captions, tool tips and lists from the language table, and the window state that goes with them.
     void formsetup();
+    // The language menu's choice (0 English, 1 Portuguese): every caption, list item, heading and
+    // box text that is a word of the language table changes to the language chosen; every control
+    // keeps its state, every box its value, every list its choice and the window its title.
+    void switchLanguage(int language);
     // The entries of the caption tables that the last formsetup found no control for (a test
     // requires none).
     const std::vector<std::string>& captionMisses() const { return captionMisses_; }
@@ -246,10 +250,22 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     class StartUp;
+
+    // The words of formsetup without its start-up state: captions, tool tips, list items (each list
+    // keeping its choice), grid headings and the accessible names that follow the captions.
+    void applyLanguageWords();
+    // Every box, list and grid takes the caption of its label as its accessible name; buttons whose
+    // caption is drawn by an inner label take that label's text.
+    void nameControlsForAccessibility();
+    // The whole window, its frame included, within the free area of its screen: a window larger
+    // than the area shrinks to it, one partly off it moves in. The frame is known only once the
+    // window manager has framed the window, so this runs again shortly after the window is shown.
+    void keepFrameInView();
 
     // One builder per tab, each in its own file (calibration_tab.cpp, current_flock_tab.cpp,
     // optimisation_tab.cpp, test_ingredient_tab.cpp), and the menus (menus.cpp).
@@ -281,6 +297,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     std::vector<std::string> captionMisses_;
     bool ended_ = false;
     bool started_ = false;
+    bool framePlaced_ = false;
     QPointer<HelpWindow> help_;
 };
 

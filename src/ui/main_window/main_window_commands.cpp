@@ -33,22 +33,8 @@ void MainWindow::wireCommands() {
     connect(aPaste, &QAction::triggered, this, [this] {
         if (ActiveGrid) core::PasteClipboardToGrid(*ActiveGrid, core::kKeyV, core::kCtrlKey, clipboard());
     });
-    connect(EnglishChoice, &QAction::triggered, this, [this] {
-        if (std::filesystem::exists(programFile("English.txt"))) {
-            model_.Language = 0;
-            setWindowTitle("AvistrelTest in English");
-            core::languageChanged(grids, model_);
-            formsetup();
-        }
-    });
-    connect(PortChoice, &QAction::triggered, this, [this] {
-        if (std::filesystem::exists(programFile("Portug.txt"))) {
-            model_.Language = 1;
-            setWindowTitle("Avistrel em Português");
-            core::languageChanged(grids, model_);
-            formsetup();
-        }
-    });
+    connect(EnglishChoice, &QAction::triggered, this, [this] { switchLanguage(0); });
+    connect(PortChoice, &QAction::triggered, this, [this] { switchLanguage(1); });
     // The help options show the page of their tab while they are ticked; unticking one, clicking
     // the page or going to another tab closes it.
     const std::pair<QRadioButton*, int> helps[] = {

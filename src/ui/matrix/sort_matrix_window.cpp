@@ -111,8 +111,12 @@ SortMatrixWindow::SortMatrixWindow(core::Workspace& workspace, core::MainWindowA
     connect(Command3, &QPushButton::clicked, this, &SortMatrixWindow::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &SortMatrixWindow::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &SortMatrixWindow::Command5_Click);
-    connect(Option1, &QRadioButton::clicked, this, &SortMatrixWindow::Option1_Click);
-    connect(Option2, &QRadioButton::clicked, this, &SortMatrixWindow::Option2_Click);
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) Option1_Click();
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) Option2_Click();
+    });
     connect(List1, &QComboBox::activated, this, &SortMatrixWindow::List1_Click);
     connect(List1->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { sort.locationBox = text.toStdString(); });
@@ -225,7 +229,7 @@ void SortMatrixWindow::List1_Click(int index) {
     const std::string item = List1->itemText(index).toStdString();
     if (item == core::kSearchLocation) {
         core::FileChoice choice;
-        choice.title = "Calibration File";
+        choice.title = langText(workspace_.model(), kTextCalibrationFile);
         choice.filter = "CLB File|*.clb";
         choice.folder = sort.locationFolder;
         choice.fileName = "*.clb";

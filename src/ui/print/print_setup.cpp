@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -213,7 +214,10 @@ void PrintSetup::buildControls() {
     lg->addWidget(bordersLabel, 6, 0);
     lg->addWidget(cmbBorders, 6, 1, 1, 2);
 
-    auto* side = new QVBoxLayout;
+    // The settings scroll where the screen is too low for them; OK and Cancel stay in view below.
+    auto* settings = new QWidget;
+    auto* side = new QVBoxLayout(settings);
+    side->setContentsMargins(0, 0, 0, 0);
     side->addWidget(cmbDevice);
     side->addWidget(paper);
     side->addWidget(layout);
@@ -228,11 +232,20 @@ void PrintSetup::buildControls() {
     zooms->addWidget(CMDZOOMIN);
     side->addLayout(zooms);
     side->addStretch(1);
-    side->addWidget(cmdOK);
-    side->addWidget(CmdCancel);
+    auto* settingsView = new QScrollArea(this);
+    settingsView->setWidget(settings);
+    settingsView->setWidgetResizable(true);
+    settingsView->setFrameShape(QFrame::NoFrame);
+    settingsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    settingsView->setMinimumWidth(settings->sizeHint().width() +
+                                  settingsView->verticalScrollBar()->sizeHint().width());
+    auto* column = new QVBoxLayout;
+    column->addWidget(settingsView, 1);
+    column->addWidget(cmdOK);
+    column->addWidget(CmdCancel);
     auto* outer = new QHBoxLayout(this);
     outer->addWidget(VSPrinter1, 1);
-    outer->addLayout(side);
+    outer->addLayout(column);
     QSize size(1000, 680);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() - QSize(40, 60));
@@ -266,7 +279,8 @@ void PrintSetup::buildControls() {
         UpdatePreview();
     });
     for (int i = 0; i < 2; ++i) {
-        connect(opOrient[i], &QRadioButton::clicked, this, [this, i] {
+        connect(opOrient[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on) return;
             const auto orientation = i == 0 ? QPageLayout::Portrait : QPageLayout::Landscape;
             if (printer_.pageLayout().orientation() == orientation) return;
             ClearPreview();

@@ -69,8 +69,12 @@ DilutionWindow::DilutionWindow(core::Workspace& workspace, core::MainWindowAcces
     Popup1->attach(GridDilution, &dialog.GridDilution);
     connect(Combo1, &QComboBox::activated, this, [this](int position) { Combo1_Click(position); });
     connect(Text1, &QLineEdit::textEdited, this, [this](const QString& text) { Text1_Change(text); });
-    connect(Option1, &QRadioButton::clicked, this, [this] { Option_Click(true); });
-    connect(Option2, &QRadioButton::clicked, this, [this] { Option_Click(false); });
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) Option_Click(true);
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) Option_Click(false);
+    });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     resize(900, 480);
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "core/data/language.h"
 #include "core/data/text_file.h"
 #include "core/main_window/captions.h"
 #include "core/main_window/help_texts.h"
@@ -188,7 +189,7 @@ TEST(CaptionTest, EveryControlCaptionedOnceAndListsHaveTheirItems) {
         const std::string key = std::string(c.control) + "/" + std::to_string(static_cast<int>(c.target));
         EXPECT_TRUE(seen.insert(key).second) << key;
         EXPECT_GE(c.text, 0);
-        EXPECT_LE(c.text, 800);
+        EXPECT_LT(c.text, kLanguageTexts);
     }
     EXPECT_EQ(languageMenuCaption(1), "Língua");
     EXPECT_EQ(languageMenuCaption(0), "Language");

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
+#include <functional>
 
 #include "core/data/text_file.h"
 #include "support/growth_fixture.h"
@@ -87,6 +91,44 @@ TEST_F(FlockDefinitionRoad, ThinningTypedAndSavedWithOkAndCancelChangesNothing) 
     EXPECT_DOUBLE_EQ(m.ThinPlan(1, 0), 20);
     EXPECT_TRUE(main.notices);
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+}
+
+// Each way a user without a mouse chooses a thinning type: the space bar on the option in focus
+// and the accessibility action that assistive tools use. Each enables the controls of the choice, as
+// a click does.
+TEST_F(FlockDefinitionRoad, ThinningChosenByKeyboardOrAccessibilityActionEnablesItsControls) {
+    struct Way {
+        const char* name;
+        std::function<void(FlockDefinitionWindow&)> choose;
+    };
+    const Way ways[] = {
+        {"space bar",
+         [](FlockDefinitionWindow& w) {
+             w.optThinType[core::kThinFlock]->setFocus();
+             QTest::keyClick(w.optThinType[core::kThinFlock], Qt::Key_Space);
+         }},
+        {"accessibility toggle",
+         [](FlockDefinitionWindow& w) {
+             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w.optThinType[core::kThinFlock]);
+             ASSERT_TRUE(a && a->actionInterface());
+             a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        main.notices = false;
+        FlockDefinitionWindow window(workspace, main, 0);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_FALSE(window.cmbNumThinnings->isEnabled());
+        way.choose(window);
+        QApplication::processEvents();
+        EXPECT_TRUE(window.optThinType[core::kThinFlock]->isChecked());
+        EXPECT_TRUE(window.cmbNumThinnings->isEnabled());
+        EXPECT_TRUE(window.vsFlexgrid1->isEnabled());
+        EXPECT_TRUE(main.notices);
+        window.CmdCancel->click();
+    }
 }
 
 TEST_F(FlockDefinitionRoad, DensitySweepFillsTheGridAndOkWritesTheDensityFile) {

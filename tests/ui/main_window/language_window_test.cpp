@@ -85,7 +85,7 @@ TEST(LanguageWindowTest, PortugueseOnAFreshInstallAndBackToEnglish) {
 
     w.PortChoice->trigger();
     EXPECT_EQ(s.model->Language, 1);
-    EXPECT_EQ(w.windowTitle(), "Avistrel em Português");
+    EXPECT_EQ(w.windowTitle(), "Avistrel");
     {
         SCOPED_TRACE("Português");
         expectLanguage(w, true);
@@ -100,7 +100,7 @@ TEST(LanguageWindowTest, PortugueseOnAFreshInstallAndBackToEnglish) {
 
     w.EnglishChoice->trigger();
     EXPECT_EQ(s.model->Language, 0);
-    EXPECT_EQ(w.windowTitle(), "AvistrelTest in English");
+    EXPECT_EQ(w.windowTitle(), "Avistrel");
     {
         SCOPED_TRACE("back to English");
         expectLanguage(w, false);
