@@ -1,6 +1,7 @@
 // The growth-calibration numbers dialog.
 #include "ui/requirements/calib_numbers_window.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,10 +99,36 @@ CalibNumbersWindow::CalibNumbersWindow(core::Workspace& workspace, QWidget* pare
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(CommandBreed, &QPushButton::clicked, this, [this] { CommandBreed_Click(); });
 
-    core::CalibnoFormLoad(dialog, workspace_.model());
+    load();
     LabelHelp->setText(qs(dialog.LabelHelp));
+    guard = new platform::EditorGuard(
+        *this, workspace, {core::ModelPart::CalibrationNumbers, core::ModelPart::Calibration},
+        {[this] { return edited(); }, [this] { load(); }, [this] { return save(); }},
+        windowTitle().toStdString());
+}
+
+void CalibNumbersWindow::load() {
+    core::CalibnoFormLoad(dialog, workspace_.model());
+    loaded_ = dialog;
     showBoxes();
 }
+
+bool CalibNumbersWindow::edited() {
+    readBoxes();
+    return !(dialog == loaded_);
+}
+
+bool CalibNumbersWindow::save() {
+    readBoxes();
+    if (!guard->mayWrite()) return false;
+    core::CalibnoSave(dialog, workspace_.model());
+    loaded_ = dialog;
+    guard->wrote({core::ModelPart::CalibrationNumbers});
+    return true;
+}
+
+// Closing with numbers typed and not saved asks first; Cancel keeps them in the boxes.
+void CalibNumbersWindow::closeEvent(QCloseEvent* event) { guard->closing(event); }
 
 void CalibNumbersWindow::readBoxes() {
     for (const BoxField& f : kBoxes) dialog.*f.text = (this->*f.box)->text().toStdString();
@@ -111,10 +138,7 @@ void CalibNumbersWindow::showBoxes() {
     for (const BoxField& f : kBoxes) (this->*f.box)->setText(qs(dialog.*f.text));
 }
 
-void CalibNumbersWindow::Command1_Click() {
-    readBoxes();
-    core::CalibnoSave(dialog, workspace_.model());
-}
+void CalibNumbersWindow::Command1_Click() { save(); }
 
 void CalibNumbersWindow::Command3_Click() {
     readBoxes();

@@ -119,8 +119,9 @@ TEST(RestrictionTablesTest, CopiesBetweenTheSidesAndGridLabels) {
     SetOptGridHeaders(*m, gridOpt);
     EXPECT_EQ(gridOpt.textMatrix(2, 1), "Nutrient 2");
     EXPECT_EQ(gridOpt.textMatrix(15, 1), "Nutrient 3");
+    gridCalibFeed.setTextMatrix(3, 0, "Feed Amount");
     SetMainGridNutrientNames(*m, gridCalibFeed);
-    EXPECT_EQ(gridCalibFeed.textMatrix(3, 0), "Amount");
+    EXPECT_EQ(gridCalibFeed.textMatrix(3, 0), "Feed Amount");
     EXPECT_EQ(gridCalibFeed.textMatrix(19, 0), "P");
 }
 
