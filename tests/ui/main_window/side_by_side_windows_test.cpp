@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -24,8 +26,10 @@
 #include "support/memory_clipboard.h"
 #include "support/scripted_prompter.h"
 #include "support/stand_in_main_window.h"
+#include "support/temp_folder.h"
 #include "ui/diets/ingredient_restriction_window.h"
 #include "ui/diets/nutrient_editor_window.h"
+#include "ui/main_window/location_commands.h"
 #include "ui/matrix/matrix_window.h"
 
 namespace avistrel::ui {
@@ -69,7 +73,13 @@ struct Snapshot {
         EXPECT_EQ(ingredients, o.ingredients) << where;
         EXPECT_EQ(nutrientLimits, o.nutrientLimits) << where;
         EXPECT_EQ(ingredientLimits, o.ingredientLimits) << where;
-        EXPECT_EQ(values, o.values) << where;
+        // The matrix editor shows five significant digits and reads back what it shows.
+        ASSERT_EQ(values.size(), o.values.size()) << where;
+        for (const auto& [key, value] : values) {
+            const auto other = o.values.find(key);
+            ASSERT_NE(other, o.values.end()) << where << ": " << key;
+            EXPECT_NEAR(value, other->second, 1e-9 * std::max(1.0, std::abs(value))) << where << ": " << key;
+        }
     }
 };
 
@@ -338,6 +348,8 @@ TEST(SideBySideWindows, AMatrixLeftOpenWhileAnotherLocationIsChosenWritesNothing
     MatrixWindow* editor = openMatrix(w);
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->windowTitle().endsWith(" - FarmB")) << editor->windowTitle().toStdString();
+    // Choosing a location with restrictions in force asks whether to load its own.
+    s.prompter.expectYesNo(langText(m, 237), true);
     s.choose("DemoFarm");
     ASSERT_DOUBLE_EQ(m.IngPrice(1), 0.22);
     // Saved unedited: it writes the demo's matrix as it is now, nothing of FarmB's.
@@ -350,6 +362,7 @@ TEST(SideBySideWindows, AMatrixLeftOpenWhileAnotherLocationIsChosenWritesNothing
     EXPECT_TRUE(editor->windowTitle().endsWith(" - DemoFarm"));
     editor->editor.GridImport.setTextMatrix(1, 1, "0.5");
     emit editor->GridImport->afterEdit(1, 1);
+    s.prompter.expectYesNo(langText(m, 237), true);
     s.choose("FarmB");
     s.prompter.expectYesNo(langText(m, kTextChangedElsewhere), false);
     editor->Command3->click();
