@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/main_window/run_calibration.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
 
@@ -138,7 +139,11 @@ void CalibNumbersWindow::showBoxes() {
     for (const BoxField& f : kBoxes) (this->*f.box)->setText(qs(dialog.*f.text));
 }
 
-void CalibNumbersWindow::Command1_Click() { save(); }
+void CalibNumbersWindow::Command1_Click() {
+    // The calibration tab's numbers show the curves now in force, so that a double click there
+    // cannot bring the old ones back.
+    if (save()) core::refreshCalibNumbers(workspace_.grids().GridCalibNo, workspace_.model());
+}
 
 void CalibNumbersWindow::Command3_Click() {
     readBoxes();
