@@ -18,7 +18,7 @@ namespace avistrel::core {
 // shown() lists every text shown, in order, scripted or not.
 class ScriptedPrompter : public Prompter {
   public:
-    enum class Kind { Message, YesNo, OkCancel, Input, OpenFile, SaveFile };
+    enum class Kind { Message, YesNo, OkCancel, YesNoCancel, Input, OpenFile, SaveFile };
 
     ScriptedPrompter& expectMessage(std::string text) { return push(Kind::Message, std::move(text)); }
     ScriptedPrompter& expectYesNo(std::string text, bool yes) {
@@ -26,6 +26,11 @@ class ScriptedPrompter : public Prompter {
     }
     ScriptedPrompter& expectOkCancel(std::string text, bool ok) {
         return push(Kind::OkCancel, std::move(text), ok);
+    }
+    ScriptedPrompter& expectYesNoCancel(std::string text, YesNoCancel answer) {
+        Step& s = push(Kind::YesNoCancel, std::move(text)).steps_.back();
+        s.threeWay = answer;
+        return *this;
     }
     // The prompt to expect and the answer (nullopt: the user cancels).
     ScriptedPrompter& expectInput(std::string prompt, std::optional<std::string> answer) {
@@ -55,6 +60,10 @@ class ScriptedPrompter : public Prompter {
     bool askOkCancel(const std::string& text, const std::string& title = {}) override {
         auto s = next(Kind::OkCancel, text, title);
         return s && s->yes;
+    }
+    YesNoCancel askYesNoCancel(const std::string& text, const std::string& title = {}) override {
+        auto s = next(Kind::YesNoCancel, text, title);
+        return s ? s->threeWay : YesNoCancel::Cancel;
     }
     std::optional<std::string> inputText(const std::string& prompt, const std::string& title = {},
                                          const std::string& defaultText = {}) override {
@@ -90,6 +99,7 @@ class ScriptedPrompter : public Prompter {
         Kind kind;
         std::string text;
         bool yes = false;
+        YesNoCancel threeWay = YesNoCancel::Cancel;
         std::optional<std::string> textAnswer;
         std::optional<std::filesystem::path> fileAnswer;
     };
@@ -102,6 +112,8 @@ class ScriptedPrompter : public Prompter {
                 return "yes/no question";
             case Kind::OkCancel:
                 return "OK/Cancel question";
+            case Kind::YesNoCancel:
+                return "Yes/No/Cancel question";
             case Kind::Input:
                 return "text prompt";
             case Kind::OpenFile:
@@ -113,7 +125,7 @@ class ScriptedPrompter : public Prompter {
     }
 
     ScriptedPrompter& push(Kind kind, std::string text, bool yes = false) {
-        steps_.push_back(Step{kind, std::move(text), yes, std::nullopt, std::nullopt});
+        steps_.push_back(Step{kind, std::move(text), yes, YesNoCancel::Cancel, std::nullopt, std::nullopt});
         return *this;
     }
 

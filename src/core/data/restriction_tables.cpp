@@ -211,7 +211,8 @@ void SetOptGridHeaders(const DataModel& m, core::Grid& gridOpt) {
 
 void SetMainGridNutrientNames(const DataModel& m, core::Grid& feedGrid) {
     if (feedGrid.rows() < m.NutCount + 3) feedGrid.setRows(m.NutCount + 3);
-    for (int n = 1; n <= m.NutCount; ++n) feedGrid.setTextMatrix(n + 2, 0, m.NutName(n));
+    // Row 3, the feed amount, keeps the main window's own caption.
+    for (int n = 2; n <= m.NutCount; ++n) feedGrid.setTextMatrix(n + 2, 0, m.NutName(n));
 }
 
 void CalcDietDeltas(DataModel& m) {

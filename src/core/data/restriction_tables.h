@@ -48,7 +48,8 @@ void ShowRestrictionBounds(DataModel& m, int dietCount, core::Grid& gridRestrict
 // of nutrients 2 and 3 in column 1.
 void SetOptGridHeaders(const DataModel& m, core::Grid& gridOpt);
 
-// Puts nutrient n's name in column 0 of row n + 2 of a feed grid, n = 1..NutCount.
+// Puts nutrient n's name in column 0 of row n + 2 of a feed grid, n = 2..NutCount (row 3 is the feed
+// amount's, captioned by the main window).
 void SetMainGridNutrientNames(const DataModel& m, core::Grid& feedGrid);
 
 // Keeps in DietDelta, per diet 1..5, the width (maximum minus minimum) of the restriction of item 2:

@@ -265,4 +265,17 @@ inline constexpr int kTextTraditionalBreeds = 986;  // "Traditional Breeds"
 inline constexpr int kTextEnzymeTurnOff = 987;      // "Enzyme Turn OFF"
 inline constexpr int kTextCalibrationFile = 988;    // "Calibration File"
 
+inline constexpr int kTextChangedElsewhere = 1010;            // "Another window has changed these data si..."
+inline constexpr int kTextUnsavedWork = 1011;                 // "These changes of this session are not sa..."
+inline constexpr int kTextSaveBeforeClosing = 1012;           // "Save them before the program closes? Yes..."
+inline constexpr int kTextPartMatrix = 1013;                  // "the ingredient matrix"
+inline constexpr int kTextPartNutrientRestrictions = 1014;    // "the nutrient restrictions"
+inline constexpr int kTextPartIngredientRestrictions = 1015;  // "the ingredient restrictions"
+inline constexpr int kTextPartDiets = 1016;                   // "the current diets"
+inline constexpr int kTextPartUnits = 1017;                   // "the units and breeds"
+inline constexpr int kTextPartEnzymeTopOff = 1018;            // "the enzyme top-off"
+inline constexpr int kTextPartCalibNumbers = 1019;            // "the growth-calibration numbers"
+inline constexpr int kTextPartCarcassParts = 1020;            // "the carcass parts"
+inline constexpr int kTextPartCalibration = 1021;             // "the calibration from Run Calibration"
+
 }  // namespace avistrel

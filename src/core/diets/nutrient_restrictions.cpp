@@ -162,7 +162,9 @@ int importNutrientRestrictions(DataModel& m, NutrientEditor& e, std::string_view
 void readBackNutrients(DataModel& m, const NutrientEditor& e) {
     const Grid& g = e.NUTS;
     const int diets = dietsInUse(m);
-    int count = std::max(m.ImpNutCount, 1);
+    // The nutrients are those the grid lists: the editing side's count may be another window's
+    // (the matrix editor adds and deletes nutrients there before it saves).
+    int count = std::max(e.listedRows, 1);
     for (int r = kFirstNutrientRow; r <= kLastNutrientRow && r < g.rows(); ++r) {
         const std::string& name = g.textMatrix(r, 1);
         const bool named = !blank(name);
@@ -181,7 +183,6 @@ void readBackNutrients(DataModel& m, const NutrientEditor& e) {
     }
     m.ImpNutCount = count;
     m.NutCount = m.ImpNutCount;
-    m.IngCount = m.ImpIngCount;
 }
 
 void diet_save(DataModel& m, Grid& currFeed) {

@@ -17,6 +17,9 @@ struct FileChoice {
     std::string fileName;
 };
 
+// The answer to a question with Yes, No and Cancel.
+enum class YesNoCancel { Yes, No, Cancel };
+
 class Prompter {
   public:
     virtual ~Prompter() = default;
@@ -26,6 +29,13 @@ class Prompter {
     virtual bool askYesNo(const std::string& text, const std::string& title = {}) = 0;
     // True for OK, false for Cancel (and for closing the box).
     virtual bool askOkCancel(const std::string& text, const std::string& title = {}) = 0;
+    // Yes, No or Cancel (closing the box is Cancel). A prompter that cannot offer the third button
+    // answers Cancel, which leaves everything as it was.
+    virtual YesNoCancel askYesNoCancel(const std::string& text, const std::string& title = {}) {
+        (void)text;
+        (void)title;
+        return YesNoCancel::Cancel;
+    }
     // A text answer; nullopt when the user cancels.
     virtual std::optional<std::string> inputText(const std::string& prompt, const std::string& title = {},
                                                  const std::string& defaultText = {}) = 0;

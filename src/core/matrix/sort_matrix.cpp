@@ -218,6 +218,31 @@ void removeColumn(SortMatrix& s, int col) {
     matchLabelColumns(s);
 }
 
+namespace {
+
+// Moves every diet's bounds of a restriction table from the old names' places to the new names'
+// places; name j's entry in the table is j + shift. A name not found again gets no bounds.
+template <typename Table, typename Names>
+void followNames(Table& table, const Table& old, const Names& names, const Names& oldNames, int count,
+                 int oldCount, int shift) {
+    for (int d = 1; d <= kMaxDiet; ++d)
+        for (int kind = kMin; kind <= kMax; ++kind)
+            for (int k = 1; k <= Table::upper(2); ++k) table(d, kind, k) = 0;
+    for (int j = 1; j <= count; ++j) {
+        const int k = j + shift;
+        if (k < 1) continue;
+        const std::string name = trimBlanksAndTabs(names(j));
+        for (int oj = 1; oj <= oldCount; ++oj) {
+            if (trimBlanksAndTabs(oldNames(oj)) != name || oj + shift < 1) continue;
+            for (int d = 1; d <= kMaxDiet; ++d)
+                for (int kind = kMin; kind <= kMax; ++kind) table(d, kind, k) = old(d, kind, oj + shift);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
 SortSave saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter) {
     if (!isLocationName(s.locationBox)) {
         prompter.message("Select a Location or Write in a Name in the Location Box");
@@ -230,6 +255,15 @@ SortSave saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter) {
     const bool cut = (nuts == kMaxNut && nuts + 1 < g.cols() && !g.textMatrix(0, nuts + 1).empty()) ||
                      (ings == kMaxIng && ings + 1 < g.rows() && !g.textMatrix(ings + 1, 0).empty());
     if (cut) prompter.message(langText(m, kTextSortMatrixCut));
+
+    // The restrictions belong to nutrients and ingredients, not to places in the matrix: each bound
+    // goes where its nutrient or ingredient now stands, and one no longer in the matrix has none.
+    const auto oldNutNames = m.NutName;
+    const auto oldIngNames = m.IngName;
+    const int oldNuts = m.NutCount;
+    const int oldIngs = m.IngCount;
+    const auto oldNutRestrict = m.NutRestrict;
+    const auto oldIngRestrict = m.IngRestrict;
 
     // The old matrix goes whole: names left beyond the new counts would be counted again.
     for (int n = 1; n <= kMaxNut; ++n) m.NutName(n).clear();
@@ -248,6 +282,8 @@ SortSave saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter) {
         for (int j = 2; j <= nuts; ++j) m.NutMatrix(j, i) = TextToDouble(g.textMatrix(i, j));
     }
     m.IngCount = ings;
+    followNames(m.NutRestrict, oldNutRestrict, m.NutName, oldNutNames, nuts, oldNuts, -1);
+    followNames(m.IngRestrict, oldIngRestrict, m.IngName, oldIngNames, ings, oldIngs, 0);
     m.LocationFolder = s.locationFolder;
     m.LocationName = trimBlanksAndTabs(s.locationBox);
     s.sortSaveOn = true;

@@ -17,6 +17,7 @@ struct CalibNumbersDialog {
     std::string LabelHelp;
     std::string TextWtMales, Text1, Text2, Text3, TextDigestM;
     std::string TextWtFem, Text4, Text5, Text6, TextDigestF;
+    bool operator==(const CalibNumbersDialog&) const = default;
 };
 
 // Opening: the help text, then the numbers in force (LoadCurrent).

@@ -34,6 +34,7 @@ struct UnitsDialog {
     // The two breeds' breast-meat adjustments when the dialog opened: OK saves the calibration file
     // when they changed.
     double BreedAdjSum = 0;
+    bool operator==(const UnitsDialog&) const = default;
 };
 
 // The items of the lists, in list-position order (the position is what the model keeps).

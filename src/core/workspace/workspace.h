@@ -12,6 +12,7 @@
 #include "core/grid/prompter.h"
 #include "core/workspace/command_context.h"
 #include "core/workspace/main_grids.h"
+#include "core/workspace/model_changes.h"
 
 namespace avistrel::core {
 
@@ -56,6 +57,11 @@ class Workspace {
     // Calc's diets, the formula grid's rows).
     CurrentFlockValues& flockValues() { return flockValues_; }
 
+    // The change counters of the model's parts: every save and every location chosen moves them on,
+    // so that a window never writes back what another window changed after it read it.
+    ModelChanges& changes() { return changes_; }
+    const ModelChanges& changes() const { return changes_; }
+
     // Everything a main-window command works on, from this workspace.
     CommandContext commandContext() {
         return CommandContext{*model_, *formulation_, *grids_, flockValues_, *prompter_};
@@ -68,6 +74,7 @@ class Workspace {
     std::unique_ptr<OptimiserSearch> search_;
     std::unique_ptr<ResponseSurface> surface_;
     CurrentFlockValues flockValues_;
+    ModelChanges changes_;
     Prompter* prompter_;
     Clipboard* clipboard_;
 };

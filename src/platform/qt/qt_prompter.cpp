@@ -75,6 +75,19 @@ bool QtPrompter::askOkCancel(const std::string& text, const std::string& title) 
                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
 }
 
+core::YesNoCancel QtPrompter::askYesNoCancel(const std::string& text, const std::string& title) {
+    switch (QMessageBox::question(parent_, titleOf(title), QString::fromStdString(text),
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                  QMessageBox::Yes)) {
+        case QMessageBox::Yes:
+            return core::YesNoCancel::Yes;
+        case QMessageBox::No:
+            return core::YesNoCancel::No;
+        default:
+            return core::YesNoCancel::Cancel;
+    }
+}
+
 std::optional<std::string> QtPrompter::inputText(const std::string& prompt, const std::string& title,
                                                  const std::string& defaultText) {
     const Asking asking(parent_);

@@ -18,6 +18,7 @@ class QtPrompter : public core::Prompter {
     void message(const std::string& text, const std::string& title = {}) override;
     bool askYesNo(const std::string& text, const std::string& title = {}) override;
     bool askOkCancel(const std::string& text, const std::string& title = {}) override;
+    core::YesNoCancel askYesNoCancel(const std::string& text, const std::string& title = {}) override;
     std::optional<std::string> inputText(const std::string& prompt, const std::string& title = {},
                                          const std::string& defaultText = {}) override;
     std::optional<std::filesystem::path> chooseOpenFile(const core::FileChoice& choice) override;

@@ -96,8 +96,12 @@ EnzymeSetUpWindow::EnzymeSetUpWindow(core::Workspace& workspace, core::MainWindo
     captionMisses_ = platform::applyCaptions(*this, core::enzymeSetUpCaptions());
 
     // The load: the enzyme that is on, with its doses.
-    core::loadEnzymeSetUp(workspace.model(), setUp);
-    showBoxes();
+    load();
+    guard = new platform::EditorGuard(
+        *this, workspace,
+        {core::ModelPart::EnzymeTopOff, core::ModelPart::Matrix, core::ModelPart::IngredientRestrictions},
+        {[this] { return edited(); }, [this] { load(); }, [this] { return save(); }},
+        windowTitle().toStdString());
 
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
@@ -127,10 +131,41 @@ EnzymeSetUpWindow& EnzymeSetUpWindow::open(core::Workspace& workspace, core::Mai
 
 EnzymeSetUpWindow* EnzymeSetUpWindow::instance() { return theSetUp.data(); }
 
-// Closing by the frame leaves the top-off as it was.
+// Closing by the frame leaves the top-off as it was; with a number or dose typed it asks first.
 void EnzymeSetUpWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
+    if (!guard->closing(event)) return;
     if (theSetUp == this) theSetUp = nullptr;
+}
+
+void EnzymeSetUpWindow::load() {
+    core::loadEnzymeSetUp(workspace_.model(), setUp);
+    loadedNumber_ = setUp.TextNumber;
+    loadedDoses_ = setUp.TextDose;
+    showBoxes();
+}
+
+bool EnzymeSetUpWindow::edited() {
+    readBoxes();
+    return setUp.TextNumber != loadedNumber_ || setUp.TextDose != loadedDoses_;
+}
+
+namespace {
+
+// The top-off moves the enzyme's ingredient limits.
+const core::ModelParts kEnzymeParts{core::ModelPart::EnzymeTopOff, core::ModelPart::IngredientRestrictions};
+
+}  // namespace
+
+bool EnzymeSetUpWindow::save() {
+    if (!guard->mayWrite()) return false;
+    readBoxes();
+    const int costChoice = mainWindow_.readForm().costChoice;
+    if (!core::enzymeOkAndClose(workspace_.model(), setUp, costChoice, workspace_.prompter())) return false;
+    loadedNumber_ = setUp.TextNumber;
+    loadedDoses_ = setUp.TextDose;
+    guard->wrote(kEnzymeParts);
+    showOnMainWindow();
+    return true;
 }
 
 void EnzymeSetUpWindow::readBoxes() {
@@ -151,16 +186,19 @@ void EnzymeSetUpWindow::showOnMainWindow() {
 }
 
 void EnzymeSetUpWindow::OKButton_Click() {
-    readBoxes();
-    const int costChoice = mainWindow_.readForm().costChoice;
-    if (!core::enzymeOkAndClose(workspace_.model(), setUp, costChoice, workspace_.prompter())) return;
-    showOnMainWindow();
-    close();
+    if (save()) close();
 }
 
 void EnzymeSetUpWindow::CancelButton_Click() {
+    // Cancel turns the top-off off: it too writes only over what the window read.
+    if (!guard->mayWrite()) return;
     core::enzymeCancel(workspace_.model(), setUp);
+    guard->wrote(kEnzymeParts);
     showOnMainWindow();
+    // What the boxes show now is what the model holds: closing has nothing to ask.
+    readBoxes();
+    loadedNumber_ = setUp.TextNumber;
+    loadedDoses_ = setUp.TextDose;
     close();
 }
 

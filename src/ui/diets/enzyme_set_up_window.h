@@ -10,6 +10,7 @@
 #include "core/diets/enzyme_top_off.h"
 #include "core/workspace/main_window_access.h"
 #include "core/workspace/workspace.h"
+#include "platform/qt/editor_guard.h"
 #include "platform/qt/grid_view.h"
 
 class QCheckBox;
@@ -35,6 +36,10 @@ class EnzymeSetUpWindow : public QWidget {
     static EnzymeSetUpWindow* instance();
 
     core::EnzymeSetUp setUp;
+    // Keeps the window from writing back a top-off, or limits, another window changed after it read them.
+    platform::EditorGuard* guard = nullptr;
+    // The number or a dose differs from what the window read.
+    bool edited();
 
     // The entries of the window's caption table that found no control (a test requires none).
     const std::vector<std::string>& captionMisses() const { return captionMisses_; }
@@ -58,6 +63,11 @@ class EnzymeSetUpWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void load();
+    bool save();
+    // The number and doses as the window read them.
+    std::string loadedNumber_;
+    std::array<std::string, kMaxDiet + 1> loadedDoses_;
     // The boxes into the set-up before a command, and back after it.
     void readBoxes();
     void showBoxes();

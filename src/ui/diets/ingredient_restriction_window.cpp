@@ -33,7 +33,6 @@ IngredientRestrictionWindow::IngredientRestrictionWindow(core::Workspace& worksp
                                                          core::MainWindowAccess& mainWindow, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
     setObjectName("frmINGMINMAX");
-    setWindowTitle("Ingredient Restrictions ");
     auto* layout = new QGridLayout(this);
     AV_NAMED(GridRestrict, platform::GridView);
     layout->addWidget(GridRestrict, 0, 0, 3, 1);
@@ -54,9 +53,12 @@ IngredientRestrictionWindow::IngredientRestrictionWindow(core::Workspace& worksp
         captionMisses_.push_back(std::move(miss));
 
     // The load: the limits in force, for the diet count on the main window.
-    core::loadIngredientEditor(m, editor, mainWindow.readForm().textCurrDiet);
-    editor.GridRestrict.setEditable(true);
+    load();
     GridRestrict->setGrid(&editor.GridRestrict);
+    guard = new platform::EditorGuard(
+        *this, workspace, {core::ModelPart::Matrix, core::ModelPart::IngredientRestrictions},
+        {[this] { return editor.changed; }, [this] { load(); }, [this] { return saveForSession(); }},
+        "Ingredient Restrictions");
 
     connect(CommandSave, &QPushButton::clicked, this, [this] { CommandSave_Click(); });
     connect(CommandSaveFile, &QPushButton::clicked, this, [this] { CommandSaveFile_Click(); });
@@ -79,7 +81,12 @@ IngredientRestrictionWindow::~IngredientRestrictionWindow() { GridRestrict->setG
 IngredientRestrictionWindow& IngredientRestrictionWindow::reopen(core::Workspace& workspace,
                                                                  core::MainWindowAccess& mainWindow,
                                                                  QWidget* parent) {
-    if (theEditor) theEditor->close();
+    // An editor the user keeps open with its edits (Cancel to the save question) stays as it is.
+    if (theEditor && !theEditor->close()) {
+        theEditor->raise();
+        theEditor->activateWindow();
+        return *theEditor;
+    }
     theEditor = new IngredientRestrictionWindow(workspace, mainWindow, parent);
     theEditor->setAttribute(Qt::WA_DeleteOnClose);
     theEditor->show();
@@ -90,14 +97,32 @@ IngredientRestrictionWindow& IngredientRestrictionWindow::reopen(core::Workspace
 
 IngredientRestrictionWindow* IngredientRestrictionWindow::instance() { return theEditor.data(); }
 
-void IngredientRestrictionWindow::CommandSave_Click() {
+void IngredientRestrictionWindow::load() {
+    core::loadIngredientEditor(workspace_.model(), editor, mainWindow_.readForm().textCurrDiet);
+    editor.GridRestrict.setEditable(true);
+}
+
+bool IngredientRestrictionWindow::saveForSession() {
+    if (!guard->mayWrite()) return false;
     core::saveIngredientChanges(workspace_.model(), editor);
-    close();
+    guard->wrote({core::ModelPart::IngredientRestrictions});
+    return true;
+}
+
+void IngredientRestrictionWindow::CommandSave_Click() {
+    if (saveForSession()) close();
 }
 
 void IngredientRestrictionWindow::CommandSaveFile_Click() {
+    if (!guard->mayWrite()) return;
     const std::string location = mainWindow_.readForm().TextBox2;
-    core::saveIngredientChangesToFile(workspace_.model(), editor, workspace_.prompter(), location);
+    const bool written =
+        core::saveIngredientChangesToFile(workspace_.model(), editor, workspace_.prompter(), location);
+    guard->wrote({core::ModelPart::IngredientRestrictions});
+    // The restriction file holds every diet's nutrient and ingredient limits.
+    if (written)
+        workspace_.changes().written(
+            {core::ModelPart::NutrientRestrictions, core::ModelPart::IngredientRestrictions});
     close();
 }
 
@@ -115,8 +140,7 @@ void IngredientRestrictionWindow::GridRestrict_KeyDown(int key, int shift) {
 
 // Closing by the frame asks before edits not saved are thrown away.
 void IngredientRestrictionWindow::closeEvent(QCloseEvent* event) {
-    core::closeIngredientEditor(workspace_.model(), editor, workspace_.prompter());
-    event->accept();
+    if (!guard->closing(event)) return;
     if (theEditor == this) theEditor = nullptr;
 }
 

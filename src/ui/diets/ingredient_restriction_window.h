@@ -9,6 +9,7 @@
 #include "core/diets/ingredient_restrictions.h"
 #include "core/workspace/main_window_access.h"
 #include "core/workspace/workspace.h"
+#include "platform/qt/editor_guard.h"
 #include "platform/qt/grid_view.h"
 
 class QLabel;
@@ -33,6 +34,8 @@ class IngredientRestrictionWindow : public QWidget {
     static IngredientRestrictionWindow* instance();
 
     core::IngredientEditor editor;
+    // Keeps the window from writing back limits another window changed after it read them.
+    platform::EditorGuard* guard = nullptr;
 
     // The entries of the window's caption tables that found no control (a test requires none).
     const std::vector<std::string>& captionMisses() const { return captionMisses_; }
@@ -52,6 +55,11 @@ class IngredientRestrictionWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // Saves for the session when the limits are still those the window read; false when nothing
+    // was saved.
+    bool saveForSession();
+    void load();
+
     core::Workspace& workspace_;
     core::MainWindowAccess& mainWindow_;
     std::vector<std::string> captionMisses_;

@@ -32,7 +32,6 @@ NutrientEditorWindow::NutrientEditorWindow(core::Workspace& workspace, core::Mai
                                            QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
     setObjectName("Diets");
-    setWindowTitle("Diet Nutrient Restrictions");
     auto* layout = new QGridLayout(this);
     AV_NAMED(Label5, QLabel);
     layout->addWidget(Label5, 0, 0);
@@ -68,9 +67,12 @@ NutrientEditorWindow::NutrientEditorWindow(core::Workspace& workspace, core::Mai
     CmdDeleteNut->hide();
 
     // The load: the restrictions in force, for the diet count on the main window.
-    core::loadNutrientEditor(workspace.model(), editor, mainWindow.readForm().textCurrDiet);
-    editor.NUTS.setEditable(true);
+    load();
     NUTS->setGrid(&editor.NUTS);
+    guard = new platform::EditorGuard(
+        *this, workspace, {core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions},
+        {[this] { return editor.changed > 0; }, [this] { load(); }, [this] { return saveForSession(); }},
+        "Diet Nutrient Restrictions");
     Option2->setChecked(true);
 
     // Both listings show every nutrient.
@@ -112,23 +114,53 @@ NutrientEditorWindow& NutrientEditorWindow::open(core::Workspace& workspace,
 
 NutrientEditorWindow* NutrientEditorWindow::instance() { return theEditor.data(); }
 
+void NutrientEditorWindow::load() {
+    core::loadNutrientEditor(workspace_.model(), editor, mainWindow_.readForm().textCurrDiet);
+    editor.NUTS.setEditable(true);
+}
+
+namespace {
+
+// The parts a save of the editor changed: the restrictions, and the matrix's names when one was renamed.
+core::ModelParts savedParts(const DataModel& m, const decltype(DataModel::NutName)& namesBefore) {
+    core::ModelParts parts{core::ModelPart::NutrientRestrictions};
+    for (int n = 1; n <= kMaxNut; ++n)
+        if (m.NutName(n) != namesBefore(n)) parts |= core::ModelParts{core::ModelPart::Matrix};
+    return parts;
+}
+
+}  // namespace
+
+bool NutrientEditorWindow::saveForSession() {
+    if (!guard->mayWrite()) return false;
+    DataModel& m = workspace_.model();
+    const auto namesBefore = m.NutName;
+    core::saveNutrientsForSession(m, editor, workspace_.grids().GridCurrFeed);
+    guard->wrote(savedParts(m, namesBefore));
+    return true;
+}
+
 void NutrientEditorWindow::Command4_Click() {
-    core::saveNutrientsForSession(workspace_.model(), editor, workspace_.grids().GridCurrFeed);
-    close();
+    if (saveForSession()) close();
 }
 
 void NutrientEditorWindow::CMDIngrid_Click() {
+    if (!guard->mayWrite()) return;
+    DataModel& m = workspace_.model();
+    const auto namesBefore = m.NutName;
     const std::string location = mainWindow_.readForm().TextBox2;
-    core::saveNutrientsToFile(workspace_.model(), editor, workspace_.grids().GridCurrFeed,
-                              workspace_.prompter(), location);
-    Command5_Click();
-}
-
-void NutrientEditorWindow::Command5_Click() {
-    core::exitNutrientEditor(workspace_.model(), editor, workspace_.grids().GridCurrFeed,
-                             workspace_.prompter());
+    const bool written = core::saveNutrientsToFile(m, editor, workspace_.grids().GridCurrFeed,
+                                                   workspace_.prompter(), location);
+    core::ModelParts parts = savedParts(m, namesBefore);
+    guard->wrote(parts);
+    // The restriction file holds every diet's nutrient and ingredient limits.
+    if (written)
+        workspace_.changes().written(
+            {core::ModelPart::NutrientRestrictions, core::ModelPart::IngredientRestrictions});
     close();
 }
+
+void NutrientEditorWindow::Command5_Click() { close(); }
 
 void NutrientEditorWindow::Command2_Click() {
     const std::optional<std::string> text = workspace_.clipboard().text();
@@ -143,11 +175,9 @@ void NutrientEditorWindow::NUTS_KeyDown(int key, int shift) {
     core::nutsKeyDown(workspace_.model(), editor, key, shift, workspace_.clipboard());
 }
 
-// Closing by the frame is Exit: edits not saved are asked about first.
+// Closing by the frame is Exit: edits not saved are asked about first, and Cancel keeps them open.
 void NutrientEditorWindow::closeEvent(QCloseEvent* event) {
-    core::exitNutrientEditor(workspace_.model(), editor, workspace_.grids().GridCurrFeed,
-                             workspace_.prompter());
-    event->accept();
+    if (!guard->closing(event)) return;
     // Closed is unloaded: the next opening loads the restrictions afresh.
     if (theEditor == this) theEditor = nullptr;
 }

@@ -9,6 +9,7 @@
 #include "core/diets/nutrient_restrictions.h"
 #include "core/workspace/main_window_access.h"
 #include "core/workspace/workspace.h"
+#include "platform/qt/editor_guard.h"
 #include "platform/qt/grid_view.h"
 
 class QLabel;
@@ -34,6 +35,8 @@ class NutrientEditorWindow : public QWidget {
     static NutrientEditorWindow* instance();
 
     core::NutrientEditor editor;
+    // Keeps the window from writing back restrictions another window changed after it read them.
+    platform::EditorGuard* guard = nullptr;
 
     // The entries of the window's caption table that found no control (a test requires none).
     const std::vector<std::string>& captionMisses() const { return captionMisses_; }
@@ -57,6 +60,11 @@ class NutrientEditorWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // Saves for the session when the data are still those the window read; false when nothing was
+    // saved.
+    bool saveForSession();
+    void load();
+
     core::Workspace& workspace_;
     core::MainWindowAccess& mainWindow_;
     std::vector<std::string> captionMisses_;

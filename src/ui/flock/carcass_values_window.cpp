@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
 
@@ -87,7 +88,35 @@ CarcassValuesWindow::CarcassValuesWindow(core::Workspace& workspace, core::MainW
     connect(CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
     connect(Option1, &QPushButton::clicked, this, [this] { Option1_Click(); });
+    for (platform::GridView* grid : {GridParts, GridCalib}) {
+        connect(grid, &platform::GridView::afterEdit, this, [this](int, int) { edited_ = true; });
+        connect(grid, &platform::GridView::keyDown, this, [this](int key, int shift) {
+            if (core::isPasteKey(key, shift) || key == 46 /* Delete */ ||
+                (shift == core::kCtrlKey && key == core::kKeyX))
+                edited_ = true;
+        });
+    }
+    guard = new platform::EditorGuard(
+        *this, workspace, {core::ModelPart::CarcassParts},
+        {[this] { return edited_; }, [this] { load(); }, [this] { return saveForSession(); }},
+        windowTitle().toStdString());
     resize(1000, 520);
+}
+
+void CarcassValuesWindow::load() {
+    DataModel& m = workspace_.model();
+    core::loadCarcassValues(m, dialog, m.CarcMode(0) == 1);
+    ComboCarcValue->setCurrentIndex(dialog.valueChoice ? 0 : 1);
+    edited_ = false;
+}
+
+bool CarcassValuesWindow::saveForSession() {
+    if (!guard->mayWrite()) return false;
+    if (!core::CommandTemp_Click(workspace_.model(), dialog, workspace_.prompter())) return false;
+    edited_ = false;
+    finished_ = true;
+    guard->wrote({core::ModelPart::CarcassParts});
+    return true;
 }
 
 CarcassValuesWindow::~CarcassValuesWindow() {
@@ -106,12 +135,16 @@ void CarcassValuesWindow::CommandOpen_Click() {
 }
 
 void CarcassValuesWindow::CommandSave_Click() {
-    if (core::CommandSave_Click(workspace_.model(), dialog, SSTab1->currentIndex(), workspace_.prompter()))
-        finish(false);
+    if (!guard->mayWrite()) return;
+    if (!core::CommandSave_Click(workspace_.model(), dialog, SSTab1->currentIndex(), workspace_.prompter()))
+        return;
+    edited_ = false;
+    guard->wrote({core::ModelPart::CarcassParts}, true);
+    finish(false);
 }
 
 void CarcassValuesWindow::CommandTemp_Click() {
-    if (core::CommandTemp_Click(workspace_.model(), dialog, workspace_.prompter())) finish(false);
+    if (saveForSession()) finish(false);
 }
 
 void CarcassValuesWindow::Command1_Click() {
@@ -122,6 +155,9 @@ void CarcassValuesWindow::Command1_Click() {
 }
 
 void CarcassValuesWindow::CmdAccept_Click() {
+    if (!guard->mayWrite()) return;
+    edited_ = false;
+    guard->wrote({core::ModelPart::CarcassParts});
     core::CmdAccept_Click(workspace_.model(), dialog, SSTab1->currentIndex(), workspace_.prompter());
     finish(false);
 }
@@ -145,6 +181,8 @@ void CarcassValuesWindow::finish(bool restore) {
 }
 
 void CarcassValuesWindow::closeEvent(QCloseEvent* event) {
+    // Parts typed and not saved are asked about; Cancel keeps the dialog open with them.
+    if (!finished_ && !guard->closing(event)) return;
     if (!finished_) core::closeCarcassValues(workspace_.model(), dialog);
     QWidget::closeEvent(event);
 }

@@ -9,6 +9,7 @@
 #include "core/flock/carcass_values.h"
 #include "core/workspace/main_window_access.h"
 #include "core/workspace/workspace.h"
+#include "platform/qt/editor_guard.h"
 #include "platform/qt/grid_view.h"
 
 class QComboBox;
@@ -27,6 +28,9 @@ class CarcassValuesWindow : public QWidget {
     ~CarcassValuesWindow() override;
 
     core::CarcassValuesDialog dialog;
+    // Keeps the dialog from writing back carcass parts another window or location changed after it
+    // read them.
+    platform::EditorGuard* guard = nullptr;
 
     const std::vector<std::string>& captionMisses() const { return captionMisses_; }
 
@@ -56,6 +60,11 @@ class CarcassValuesWindow : public QWidget {
     core::MainWindowAccess& mainWindow_;
     std::vector<std::string> captionMisses_;
     bool finished_ = false;
+    // A part's cell typed, pasted or cleared since the dialog read them.
+    bool edited_ = false;
+    void load();
+    // "Save for Session" without closing; false when nothing was saved.
+    bool saveForSession();
 };
 
 }  // namespace avistrel::ui

@@ -133,6 +133,8 @@ void CalibrationCommands::Command4_Click() {
         core::RunCalibration(workspace_.model(), workspace_.grids(), workspace_.prompter(), tab_, colour);
     showTab();
     if (lastRun_.end == core::RunCalibrationEnd::Accepted) {
+        // The location's growth curves are new, and not in its files until Save Calibration.
+        workspace_.changes().changed({core::ModelPart::Calibration});
         // The fitted numbers are shown at full precision: each column as wide as its longest number.
         core::Grid& calibNo = workspace_.grids().GridCalibNo;
         const QFontMetrics metrics = w_.GridCalibNo->fontMetrics();
@@ -184,7 +186,9 @@ void CalibrationCommands::calibrationInForce() {
     core::refreshCalibNumbers(workspace_.grids().GridCalibNo, workspace_.model());
 }
 
-void CalibrationCommands::CommandSave_Click() {
+void CalibrationCommands::CommandSave_Click() { saveCalibration(); }
+
+bool CalibrationCommands::saveCalibration() {
     readTab();
     const core::CalibrationSave saved =
         core::CommandSaveClick(workspace_.model(), workspace_.grids(), workspace_.prompter(), tab_,
@@ -192,7 +196,15 @@ void CalibrationCommands::CommandSave_Click() {
     showTab();
     w_.locationCommands->AddList1();
     const DataModel& m = workspace_.model();
-    if (saved.saved()) w_.showStatus("Calibration saved: " + m.LocationFolder + m.LocationName);
+    if (!saved.saved()) return false;
+    core::ModelParts written{core::ModelPart::Calibration, core::ModelPart::CalibrationNumbers,
+                             core::ModelPart::Diets};
+    if (saved.matrix)
+        written |= core::ModelParts{core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
+                                    core::ModelPart::IngredientRestrictions};
+    workspace_.changes().written(written);
+    w_.showStatus("Calibration saved: " + m.LocationFolder + m.LocationName);
+    return true;
 }
 
 SettingsFlock CalibrationCommands::currentFlockSettings() const {
@@ -215,7 +227,9 @@ SettingsFlock CalibrationCommands::calibrationFlockSettings() const {
     return flock;
 }
 
-void CalibrationCommands::CommandSaveCurr_Click() {
+void CalibrationCommands::CommandSaveCurr_Click() { saveAllCurrent(); }
+
+bool CalibrationCommands::saveAllCurrent() {
     core::SaveAllCurrentBoxes boxes;
     boxes.List1 = w_.List1->currentText().toStdString();
     boxes.TextBox2 = str(w_.TextBox2);
@@ -229,11 +243,15 @@ void CalibrationCommands::CommandSaveCurr_Click() {
             w_.Text1->setText(qs(result.List1));
         }
     }
-    if (result.saved) {
-        const DataModel& m = workspace_.model();
-        w_.showStatus("Saved: " + m.LocationFolder +
-                      (result.newLocation ? *result.newLocation : m.LocationName));
-    }
+    if (!result.saved) return false;
+    // Everything of the current flock is in the location's files; only a calibration not saved with
+    // Save Calibration is not.
+    core::ModelParts written = core::ModelParts::all();
+    written -= core::ModelParts{core::ModelPart::Calibration};
+    workspace_.changes().written(written);
+    const DataModel& m = workspace_.model();
+    w_.showStatus("Saved: " + m.LocationFolder + (result.newLocation ? *result.newLocation : m.LocationName));
+    return true;
 }
 
 void CalibrationCommands::ChickCost_Click() {

@@ -30,6 +30,9 @@ class CalibrationCommands : public QObject {
     void CmdCalibReload_Click();   // Load Existing Calib. Values
     void CommandSave_Click();      // Save Calibration
     void CommandSaveCurr_Click();  // Save All Current
+    // The two saves, true when everything was written (closing the program saves with them).
+    bool saveCalibration();
+    bool saveAllCurrent();
     void ChickCost_Click();        // Individual Chick Cost
     void TextFinalAge_DblClick();  // the per-sex weights and feed-to-gain of the fit
     void GridCalibNo_DblClick();   // the numbers shown become the growth curves in force

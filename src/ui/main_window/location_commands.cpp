@@ -116,6 +116,8 @@ void LocationCommands::loadListed(bool reload) {
                              w_.TextFlockSize->text().toStdString());
     busy_ = false;
     if (!shown.loaded) return;
+    // Every window that edits the model now works on this location: each shows it afresh, or asks.
+    w_.workspace().changes().locationChosen();
 
     for (QWidget* c : std::initializer_list<QWidget*>{w_.Command5, w_.Command7, w_.CmdDiet1, w_.Command14,
                                                       w_.Command15, w_.LPCHOICE})
@@ -179,8 +181,14 @@ void LocationCommands::Open1_Click() {
 }
 
 void LocationCommands::OpenRestrict_Click() {
-    if (core::OpenRestrict(w_.model(), w_.prompter()))
+    if (core::OpenRestrict(w_.model(), w_.prompter())) {
+        // The restrictions read from a file are in the files, and new to the windows that show them.
+        const core::ModelParts parts{core::ModelPart::NutrientRestrictions,
+                                     core::ModelPart::IngredientRestrictions};
+        w_.workspace().changes().changed(parts);
+        w_.workspace().changes().written(parts);
         w_.statusBar()->showMessage("Restrictions read into the diets", 5000);
+    }
 }
 
 void LocationCommands::ShowFiles_Click() {

@@ -414,8 +414,40 @@ void MainWindow::CenterForm(QWidget* form) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!ended_ && started_ && !mayEnd()) {
+        event->ignore();
+        return;
+    }
     EndProgram(-1);
     event->accept();
+}
+
+bool MainWindow::mayEnd() {
+    // The other windows first: each asks about its own edits, and Cancel there keeps everything open.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && w->isWindow() && !w->close()) {
+            w->raise();
+            w->activateWindow();
+            return false;
+        }
+    const core::ModelParts unsaved = workspace_.changes().unsaved();
+    const std::string question = core::unsavedWorkQuestion(model(), unsaved);
+    if (question.empty()) return true;
+    switch (prompter().askYesNoCancel(question)) {
+        case core::YesNoCancel::No:
+            return true;
+        case core::YesNoCancel::Cancel:
+            return false;
+        case core::YesNoCancel::Yes:
+            break;
+    }
+    // Yes: the calibration with Save Calibration, everything else with Save All Current; a save the
+    // user cancels keeps the program open.
+    if (unsaved.has(core::ModelPart::Calibration) && !calibration->saveCalibration()) return false;
+    core::ModelParts rest = workspace_.changes().unsaved();
+    rest -= core::ModelParts{core::ModelPart::Calibration};
+    if (!rest.empty() && !calibration->saveAllCurrent()) return false;
+    return true;
 }
 
 void MainWindow::EndProgram(int) {

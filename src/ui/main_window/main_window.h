@@ -93,6 +93,10 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     // later calls do nothing.
     void EndProgram(int code = -1);
     bool ended() const { return ended_; }
+    // Closing asks first: every other window closes (one the user keeps open keeps the program
+    // open), then, with changes not in the location's files, Yes saves them, No drops them and
+    // Cancel goes back. True when the program may end.
+    bool mayEnd();
 
     // Captions, tool tips and lists from the language table, and the window state that goes with them.
     void formsetup();

@@ -1,6 +1,7 @@
 // The matrix editor window: its controls, wired to the editor's rules.
 #include "ui/matrix/matrix_window.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
@@ -9,8 +10,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "core/data/language.h"
+#include "core/data/restriction_tables.h"
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "core/matrix/pasted_table.h"
@@ -27,7 +30,6 @@ MatrixWindow::MatrixWindow(core::Workspace& workspace, core::MainWindowAccess& m
     setObjectName("frmExcel");
     DataModel& m = workspace.model();
     editor.formMode = formMode;
-    setWindowTitle(qs(core::matrixEditorTitle(m, formMode)));
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -85,6 +87,16 @@ MatrixWindow::MatrixWindow(core::Workspace& workspace, core::MainWindowAccess& m
 
     core::loadMatrixEditor(m, editor, workspace.grids());
     GridImport->setGrid(&editor.GridImport);
+    // A pasted sheet is the user's own matrix, read from no part of the model.
+    const core::ModelParts reads =
+        formMode == core::kSheetMode
+            ? core::ModelParts{}
+            : core::ModelParts{core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
+                               core::ModelPart::IngredientRestrictions};
+    guard = new platform::EditorGuard(
+        *this, workspace, reads,
+        {[this] { return edited(); }, [this] { load(); }, [this] { return saveForSession(); }},
+        core::matrixEditorTitle(m, formMode));
     GridImport->useSharedKeys(&workspace.clipboard());
     LabelWiden->setVisible(formMode == core::kMatrixMode);
     CmdEnzyme->setVisible(formMode != core::kSheetMode && m.EnzymeNutrient > 0);
@@ -111,6 +123,13 @@ MatrixWindow::MatrixWindow(core::Workspace& workspace, core::MainWindowAccess& m
     connect(CmdDeleteNut, &QPushButton::clicked, this, [this] { CmdDeleteNut_Click(); });
     connect(Cmdedit, &QPushButton::clicked, this, [this] { Cmdedit_Click(); });
     connect(CmdEnzyme, &QPushButton::clicked, this, [this] { CmdEnzyme_Click(); });
+    // What the user types, pastes, cuts or clears in the grid is an edit to save or to drop.
+    connect(GridImport, &platform::GridView::afterEdit, this, [this](int, int) { edited_ = true; });
+    connect(GridImport, &platform::GridView::keyDown, this, [this](int key, int shift) {
+        if (core::isPasteKey(key, shift) || key == 46 /* Delete */ ||
+            (shift == core::kCtrlKey && key == core::kKeyX))
+            edited_ = true;
+    });
     connect(GridImport, &platform::GridView::cellDoubleClicked, this,
             [this](int r, int c) { GridImport_DblClick(r, c); });
     resize(1130, 732);
@@ -118,33 +137,79 @@ MatrixWindow::MatrixWindow(core::Workspace& workspace, core::MainWindowAccess& m
 
 MatrixWindow::~MatrixWindow() { GridImport->setGrid(nullptr); }
 
-void MatrixWindow::Command3_Click() {
+namespace {
+
+// What a save of the matrix changes: the matrix, and the restrictions that move with its nutrients
+// and ingredients.
+const core::ModelParts kMatrixParts{core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
+                                    core::ModelPart::IngredientRestrictions};
+
+}  // namespace
+
+void MatrixWindow::load() {
+    DataModel& m = workspace_.model();
+    if (editor.formMode == core::kMatrixMode) core::prepareMatrixEditor(m, mainWindow_.readForm());
+    core::loadMatrixEditor(m, editor, workspace_.grids());
+    edited_ = false;
+}
+
+bool MatrixWindow::saveForSession() {
+    if (!guard->mayWrite()) return false;
     const core::CurrentFlockForm form = mainWindow_.readForm();
+    // The restrictions change only when an ingredient or nutrient was added or deleted.
+    const core::ModelParts parts =
+        editor.moves.empty() ? core::ModelParts{core::ModelPart::Matrix} : kMatrixParts;
     core::saveMatrixChanges(workspace_.model(), editor, workspace_.grids(), form);
-    close();
+    edited_ = false;
+    guard->wrote(parts);
+    return true;
+}
+
+void MatrixWindow::Command3_Click() {
+    if (saveForSession()) close();
 }
 
 void MatrixWindow::Command1_Click() {
+    if (!guard->mayWrite()) return;
+    DataModel& m = workspace_.model();
+    core::MainGrids& g = workspace_.grids();
+    // A file not written (the user cancelled its name, or the write failed) leaves the model as it
+    // was and the window open with its edits.
+    const auto before = std::make_unique<DataModel>(m);
+    const std::vector<core::TableMove> moves = editor.moves;
     const core::CurrentFlockForm form = mainWindow_.readForm();
-    if (core::saveMatrixChangesToFile(workspace_.model(), editor, workspace_.grids(), form,
-                                      workspace_.prompter()))
-        mainWindow_.showStatus("Matrix saved: " + workspace_.model().MatrixFileName);
+    if (!core::saveMatrixChangesToFile(m, editor, g, form, workspace_.prompter())) {
+        m = *before;
+        editor.moves = moves;
+        SetMainGridNutrientNames(m, g.GridCurrFeed);
+        SetMainGridNutrientNames(m, g.GridCalibFeed);
+        SetOptGridHeaders(m, g.GridOpt);
+        return;
+    }
+    edited_ = false;
+    guard->wrote(kMatrixParts, true);
+    mainWindow_.showStatus("Matrix saved: " + m.MatrixFileName);
     close();
 }
 
 void MatrixWindow::Command4_Click() {
-    core::addIngredient(workspace_.model(), editor, workspace_.prompter());
+    if (core::addIngredient(workspace_.model(), editor, workspace_.prompter())) edited_ = true;
 }
 
-void MatrixWindow::Command5_Click() { core::addNutrient(workspace_.model(), editor, workspace_.prompter()); }
+void MatrixWindow::Command5_Click() {
+    if (core::addNutrient(workspace_.model(), editor, workspace_.prompter())) edited_ = true;
+}
 
 void MatrixWindow::DeleteIng_Click() {
-    core::deleteIngredient(workspace_.model(), editor, workspace_.prompter());
+    if (core::deleteIngredient(workspace_.model(), editor, workspace_.prompter())) edited_ = true;
 }
 
 void MatrixWindow::CmdDeleteNut_Click() {
-    core::deleteNutrient(workspace_.model(), editor, workspace_.prompter());
+    if (core::deleteNutrient(workspace_.model(), editor, workspace_.prompter())) edited_ = true;
 }
+
+// Closing by the frame asks before the grid's edits are dropped; Cancel keeps the editor open.
+void MatrixWindow::closeEvent(QCloseEvent* event) { guard->closing(event); }
 
 void MatrixWindow::Cmdedit_Click() {
     Cmdedit->setText(qs(core::toggleEditNames(workspace_.model(), editor)));
@@ -161,6 +226,7 @@ void MatrixWindow::pasteSheet() {
     const std::string text = core::GetClipboardText(workspace_.clipboard(), workspace_.prompter());
     if (text.empty()) return;
     core::writedirect(core::tableFromText(text), editor, workspace_.model(), workspace_.prompter());
+    edited_ = true;
 }
 
 }  // namespace avistrel::ui

@@ -9,6 +9,7 @@
 #include "core/matrix/matrix_editor.h"
 #include "core/workspace/main_window_access.h"
 #include "core/workspace/workspace.h"
+#include "platform/qt/editor_guard.h"
 #include "platform/qt/grid_view.h"
 
 class QLabel;
@@ -30,6 +31,10 @@ class MatrixWindow : public QWidget {
     ~MatrixWindow() override;
 
     core::MatrixEditor editor;
+    // Keeps the window from writing back a matrix another window changed after it read it.
+    platform::EditorGuard* guard = nullptr;
+    // The grid holds edits not saved (typed, pasted, or an ingredient or nutrient added or deleted).
+    bool edited() const { return edited_ || !editor.moves.empty(); }
 
     // The entries of the window's caption table that found no control (a test requires none).
     const std::vector<std::string>& captionMisses() const { return captionMisses_; }
@@ -56,10 +61,18 @@ class MatrixWindow : public QWidget {
     QLineEdit* Text1 = nullptr;
     QComboBox* ComboSheet = nullptr;
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
+    // Save Changes when the matrix is still the one the window read; false when nothing was saved.
+    bool saveForSession();
+    void load();
+
     core::Workspace& workspace_;
     core::MainWindowAccess& mainWindow_;
     std::vector<std::string> captionMisses_;
+    bool edited_ = false;
 };
 
 }  // namespace avistrel::ui

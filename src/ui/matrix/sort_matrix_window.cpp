@@ -183,9 +183,16 @@ void SortMatrixWindow::showNamesFixed() {
 
 void SortMatrixWindow::Command1_Click() {
     sort.locationBox = List1->currentText().toStdString();
-    if (core::saveSortMatrix(sort, workspace_.model(), workspace_.prompter()) == core::SortSave::Saved)
+    const core::SortSave saved = core::saveSortMatrix(sort, workspace_.model(), workspace_.prompter());
+    // The working matrix, and the restrictions that follow its names, are new to the other windows.
+    const core::ModelParts parts{core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
+                                 core::ModelPart::IngredientRestrictions};
+    if (saved != core::SortSave::NoLocation) workspace_.changes().changed(parts);
+    if (saved == core::SortSave::Saved) {
+        workspace_.changes().written(parts);
         mainWindow_.showStatus(langText(workspace_.model(), kTextMatrixSavedFor) +
                                workspace_.model().LocationName);
+    }
     Command2->setEnabled(sort.sortSaveOn);
 }
 

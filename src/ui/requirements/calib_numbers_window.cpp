@@ -1,6 +1,7 @@
 // The growth-calibration numbers dialog.
 #include "ui/requirements/calib_numbers_window.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,10 +100,36 @@ CalibNumbersWindow::CalibNumbersWindow(core::Workspace& workspace, QWidget* pare
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(CommandBreed, &QPushButton::clicked, this, [this] { CommandBreed_Click(); });
 
-    core::CalibnoFormLoad(dialog, workspace_.model());
+    load();
     LabelHelp->setText(qs(dialog.LabelHelp));
+    guard = new platform::EditorGuard(
+        *this, workspace, {core::ModelPart::CalibrationNumbers, core::ModelPart::Calibration},
+        {[this] { return edited(); }, [this] { load(); }, [this] { return save(); }},
+        windowTitle().toStdString());
+}
+
+void CalibNumbersWindow::load() {
+    core::CalibnoFormLoad(dialog, workspace_.model());
+    loaded_ = dialog;
     showBoxes();
 }
+
+bool CalibNumbersWindow::edited() {
+    readBoxes();
+    return !(dialog == loaded_);
+}
+
+bool CalibNumbersWindow::save() {
+    readBoxes();
+    if (!guard->mayWrite()) return false;
+    core::CalibnoSave(dialog, workspace_.model());
+    loaded_ = dialog;
+    guard->wrote({core::ModelPart::CalibrationNumbers});
+    return true;
+}
+
+// Closing with numbers typed and not saved asks first; Cancel keeps them in the boxes.
+void CalibNumbersWindow::closeEvent(QCloseEvent* event) { guard->closing(event); }
 
 void CalibNumbersWindow::readBoxes() {
     for (const BoxField& f : kBoxes) dialog.*f.text = (this->*f.box)->text().toStdString();
@@ -113,11 +140,9 @@ void CalibNumbersWindow::showBoxes() {
 }
 
 void CalibNumbersWindow::Command1_Click() {
-    readBoxes();
-    core::CalibnoSave(dialog, workspace_.model());
     // The calibration tab's numbers show the curves now in force, so that a double click there
     // cannot bring the old ones back.
-    core::refreshCalibNumbers(workspace_.grids().GridCalibNo, workspace_.model());
+    if (save()) core::refreshCalibNumbers(workspace_.grids().GridCalibNo, workspace_.model());
 }
 
 void CalibNumbersWindow::Command3_Click() {

@@ -8,7 +8,9 @@
 
 #include "core/requirements/calib_numbers.h"
 #include "core/workspace/workspace.h"
+#include "platform/qt/editor_guard.h"
 
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,6 +26,11 @@ class CalibNumbersWindow : public QWidget {
     CalibNumbersWindow(core::Workspace& workspace, QWidget* parent = nullptr);
 
     core::CalibNumbersDialog dialog;
+    // Keeps the dialog from writing back numbers Run Calibration or another window changed after
+    // it read them.
+    platform::EditorGuard* guard = nullptr;
+    // The boxes differ from the numbers the dialog read.
+    bool edited();
 
     const std::vector<std::string>& captionMisses() const { return captionMisses_; }
 
@@ -38,10 +45,17 @@ class CalibNumbersWindow : public QWidget {
               *TextDigestF = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *CommandBreed = nullptr;
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     // The boxes into the dialog's state, and back.
     void readBoxes();
     void showBoxes();
+    void load();
+    bool save();
+
+    core::CalibNumbersDialog loaded_;
 
     core::Workspace& workspace_;
     std::vector<std::string> captionMisses_;

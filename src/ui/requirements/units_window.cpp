@@ -2,6 +2,7 @@
 #include "ui/requirements/units_window.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -98,8 +99,12 @@ UnitsWindow::UnitsWindow(core::Workspace& workspace, core::MainWindowAccess& mai
     fill(Combo4, core::feedCostItems(m));
     fill(ComboMales, core::readnames(m));
     fill(ComboFemales, core::readnames(m));
-    core::setValsFormLoad(dialog, m, importedLocation);
-    showDialog();
+    importedLocation_ = importedLocation;
+    load();
+    guard = new platform::EditorGuard(
+        *this, workspace, {core::ModelPart::Units},
+        {[this] { return edited(); }, [this] { load(); }, [this] { return save(); }},
+        windowTitle().toStdString());
 
     // The unit lists are taken on OK.
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int i) { dialog.Combo1 = i; });
@@ -150,10 +155,27 @@ void UnitsWindow::Option2_Click(bool traditional) {
     showDialog();
 }
 
-void UnitsWindow::OKButton_Click() {
+void UnitsWindow::load() {
+    core::setValsFormLoad(dialog, workspace_.model(), importedLocation_);
+    loaded_ = dialog;
+    showDialog();
+}
+
+bool UnitsWindow::save() {
+    if (!guard->mayWrite()) return false;
     const core::UnitsOkResult ok = core::setValsOk(dialog, workspace_.model(), workspace_.prompter());
     mainWindow_.showWeightUnit(core::weightCaption(workspace_.model().Units(1)));
-    if (ok.closed) close();
+    if (!ok.closed) return false;
+    loaded_ = dialog;
+    guard->wrote({core::ModelPart::Units});
+    return true;
 }
+
+void UnitsWindow::OKButton_Click() {
+    if (save()) close();
+}
+
+// Closing by the frame with choices not taken asks first; Cancel keeps the dialog open.
+void UnitsWindow::closeEvent(QCloseEvent* event) { guard->closing(event); }
 
 }  // namespace avistrel::ui

@@ -8,8 +8,10 @@
 #include "core/requirements/units_breeds.h"
 #include "core/workspace/main_window_access.h"
 #include "core/workspace/workspace.h"
+#include "platform/qt/editor_guard.h"
 
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -28,6 +30,9 @@ class UnitsWindow : public QWidget {
                 QWidget* parent = nullptr);
 
     core::UnitsDialog dialog;
+    // Keeps the dialog from writing back units another window or location changed after it read them.
+    platform::EditorGuard* guard = nullptr;
+    bool edited() const { return !(dialog == loaded_); }
 
     const std::vector<std::string>& captionMisses() const { return captionMisses_; }
 
@@ -45,9 +50,17 @@ class UnitsWindow : public QWidget {
     QRadioButton *Option1 = nullptr, *Option2 = nullptr;
     QPushButton* OKButton = nullptr;
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     // The dialog's state into the controls.
     void showDialog();
+    void load();
+    bool save();
+
+    core::UnitsDialog loaded_;
+    bool importedLocation_ = false;
 
     core::Workspace& workspace_;
     core::MainWindowAccess& mainWindow_;

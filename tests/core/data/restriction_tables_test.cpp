@@ -54,7 +54,8 @@ TEST(RestrictionTablesTest, EditorsShowTheWorkingSideAndReadItBack) {
     EXPECT_EQ(gridRestrict.textMatrix(3, 2), "1.5000");
     EXPECT_EQ(gridRestrict.cellBackColour(3, 2), kBoundColour);
     EXPECT_EQ(gridRestrict.cellBackColour(3, 1), kNoBoundColour);
-    EXPECT_EQ(gridCurrFeed.textMatrix(3, 0), "Amount");
+    EXPECT_EQ(gridCurrFeed.textMatrix(3, 0), "") << "the feed amount's row keeps the main window's caption";
+    EXPECT_EQ(gridCurrFeed.textMatrix(4, 0), m->NutName(2));
 
     // Edits in the grids reach both sides; the one-letter nutrient name does not end the matrix.
     const auto before = *m;
@@ -119,8 +120,9 @@ TEST(RestrictionTablesTest, CopiesBetweenTheSidesAndGridLabels) {
     SetOptGridHeaders(*m, gridOpt);
     EXPECT_EQ(gridOpt.textMatrix(2, 1), "Nutrient 2");
     EXPECT_EQ(gridOpt.textMatrix(15, 1), "Nutrient 3");
+    gridCalibFeed.setTextMatrix(3, 0, "Feed Amount");
     SetMainGridNutrientNames(*m, gridCalibFeed);
-    EXPECT_EQ(gridCalibFeed.textMatrix(3, 0), "Amount");
+    EXPECT_EQ(gridCalibFeed.textMatrix(3, 0), "Feed Amount");
     EXPECT_EQ(gridCalibFeed.textMatrix(19, 0), "P");
 }
 

@@ -265,5 +265,44 @@ TEST(SortMatrix, AMatrixWiderThanTheProgramsNutrientsIsCutWithAMessage) {
     EXPECT_DOUBLE_EQ(m->NutMatrix(kMaxNut, 2), 0.5);
 }
 
+TEST(SortMatrix, SaveMatrixKeepsEachRestrictionWithItsNutrientAndIngredient) {
+    testing::TempFolder dir;
+    auto m = started(dir);
+    // The matrix in force lists its nutrients and ingredients in another order than the new one.
+    const char* nuts[] = {"", "Price", "Lys", "ME", "Protein"};
+    for (int j = 2; j <= 4; ++j) m->NutName(j) = nuts[j];
+    m->NutCount = 4;
+    const char* ings[] = {"", "Soy", "Fish", "Oil"};
+    for (int i = 1; i <= 3; ++i) m->IngName(i) = ings[i];
+    m->IngCount = 3;
+    m->NutRestrict(2, kMin, 1) = 1.1;   // Lys
+    m->NutRestrict(2, kMin, 2) = 3000;  // ME
+    m->NutRestrict(2, kMax, 3) = 23;    // Protein
+    m->IngRestrict(1, kMax, 1) = 0.3;   // Soy
+    m->IngRestrict(1, kMax, 2) = 0.05;  // Fish, not in the new matrix
+    m->IngRestrict(3, kMin, 3) = 0.01;  // Oil
+
+    SortMatrix s;
+    core::sortMatLoad(s, *m);
+    core::pasteSortMatrix(s, kDown);  // Price, Protein, ME, Lys; Corn, Soy, Oil
+    s.locationBox = "NewFarm";
+    core::ScriptedPrompter p;
+    const auto file = dir.path() / "NewFarmMatrix.txt";
+    p.expectInput("Matrix " + langText(*m, 165) + file.string(), file.string());
+    ASSERT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Saved);
+    ASSERT_EQ(m->NutName(2), "Protein");
+
+    EXPECT_EQ(m->NutRestrict(2, kMax, 1), 23);    // Protein
+    EXPECT_EQ(m->NutRestrict(2, kMin, 2), 3000);  // ME
+    EXPECT_EQ(m->NutRestrict(2, kMin, 3), 1.1);   // Lys
+    EXPECT_EQ(m->NutRestrict(2, kMin, 1), 0);
+    EXPECT_EQ(m->NutRestrict(2, kMax, 3), 0);
+    EXPECT_EQ(m->IngRestrict(1, kMax, 1), 0) << "Corn is new: no limits";
+    EXPECT_EQ(m->IngRestrict(1, kMax, 2), 0.3);   // Soy
+    EXPECT_EQ(m->IngRestrict(3, kMin, 3), 0.01);  // Oil
+    for (int i = 4; i <= kMaxIng; ++i)
+        EXPECT_EQ(m->IngRestrict(1, kMax, i), 0) << "Fish's limit goes with it";
+}
+
 }  // namespace
 }  // namespace avistrel

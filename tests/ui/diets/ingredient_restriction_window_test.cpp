@@ -51,7 +51,7 @@ struct IngredientRestrictionRoad : ::testing::Test {
 TEST_F(IngredientRestrictionRoad, EditsReachTheTablesTheFileAndCurrentCalc) {
     IngredientRestrictionWindow* first = &IngredientRestrictionWindow::reopen(workspace, main, nullptr);
     EXPECT_TRUE(first->captionMisses().empty()) << ::testing::PrintToString(first->captionMisses());
-    EXPECT_EQ(first->windowTitle(), "Ingredient Restrictions ");
+    EXPECT_EQ(first->windowTitle(), "Ingredient Restrictions - West") << "the title names the location";
     EXPECT_EQ(first->labeling->text(), kKeepOutNote);
     EXPECT_EQ(first->CommandSaveFile->text(), "Save Ing. and Nutrient Changes to File");
     EXPECT_EQ(first->editor.GridRestrict.textMatrix(kFishMeal, 0), "Fish meal");
@@ -60,7 +60,7 @@ TEST_F(IngredientRestrictionRoad, EditsReachTheTablesTheFileAndCurrentCalc) {
 
     // Opening it again over an edit asks; No throws the edit away.
     type(*first, kSoybean, 2, "12");
-    prompter.expectYesNo("Do you want to save your changes?", false);
+    prompter.expectYesNoCancel("Do you want to save your changes?", core::YesNoCancel::No);
     IngredientRestrictionWindow& w = IngredientRestrictionWindow::reopen(workspace, main, nullptr);
     EXPECT_FALSE(first->isVisible());
     EXPECT_EQ(m.IngRestrict(1, kMax, kSoybean), 0);

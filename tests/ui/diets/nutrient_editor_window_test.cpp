@@ -61,7 +61,7 @@ TEST_F(NutrientEditorRoad, EditsPastesAndImportsReachTheTablesTheFileAndCurrentC
     NutrientEditorWindow& w = *opened;
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.captionMisses().empty()) << ::testing::PrintToString(w.captionMisses());
-    EXPECT_EQ(w.windowTitle(), "Diet Nutrient Restrictions");
+    EXPECT_EQ(w.windowTitle(), "Diet Nutrient Restrictions - West") << "the title names the location";
     EXPECT_FALSE(w.CmdDeleteNut->isVisible());
     const core::Grid& g = w.editor.NUTS;
     const int lysineRow = kLysineItem + 1, calciumRow = kCalciumItem + 1;
@@ -121,7 +121,7 @@ TEST_F(NutrientEditorRoad, EditsPastesAndImportsReachTheTablesTheFileAndCurrentC
     EXPECT_EQ(again.editor.NUTS.textMatrix(calciumRow, 7), FormatSig5(1.05));
     // Exit after an edit asks; No leaves the limits in force.
     type(again, lysineRow, 2, "1.4");
-    prompter.expectYesNo("Do you want to save your changes?", false);
+    prompter.expectYesNoCancel("Do you want to save your changes?", core::YesNoCancel::No);
     again.Command5->click();
     EXPECT_EQ(m.NutRestrict(1, kMin, kLysineItem), 1.28);
 

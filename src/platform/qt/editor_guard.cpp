@@ -1,0 +1,88 @@
+// A window's guard over the parts of the model it edits.
+#include "platform/qt/editor_guard.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QWidget>
+
+namespace avistrel::platform {
+
+EditorGuard::EditorGuard(QWidget& window, core::Workspace& workspace, core::ModelParts reads, Hooks hooks,
+                         std::string titleBase)
+    : QObject(&window),
+      window_(window),
+      workspace_(workspace),
+      reading_(reads),
+      hooks_(std::move(hooks)),
+      titleBase_(std::move(titleBase)) {
+    reading_.take(workspace.changes());
+    window.installEventFilter(this);
+    showTitle();
+}
+
+void EditorGuard::taken() {
+    reading_.take(workspace_.changes());
+    showTitle();
+}
+
+void EditorGuard::showTitle() {
+    if (titleBase_.empty()) return;
+    std::string title = titleBase_;
+    while (!title.empty() && title.back() == ' ') title.pop_back();
+    const std::string& location = workspace_.model().LocationName;
+    if (!location.empty()) title += " - " + location;
+    window_.setWindowTitle(QString::fromStdString(title));
+}
+
+bool EditorGuard::mayWrite() {
+    const bool edited = hooks_.edited && hooks_.edited();
+    asking_ = true;
+    const core::WriteBack w = core::beforeWriteBack(workspace_.model(), reading_, workspace_.changes(),
+                                                    edited, workspace_.prompter());
+    asking_ = false;
+    if (w == core::WriteBack::Write) return true;
+    if (w == core::WriteBack::Keep || !hooks_.refresh) return false;
+    hooks_.refresh();
+    taken();
+    // A window without edits writes what it now shows; one whose edits were dropped lets the user
+    // see the data first.
+    return !edited;
+}
+
+void EditorGuard::wrote(core::ModelParts parts, bool toFiles) {
+    workspace_.changes().changed(parts);
+    if (toFiles) workspace_.changes().written(parts);
+    taken();
+}
+
+bool EditorGuard::closing(QCloseEvent* event) {
+    if (!hooks_.edited || !hooks_.edited()) {
+        event->accept();
+        return true;
+    }
+    asking_ = true;
+    const core::YesNoCancel answer = workspace_.prompter().askYesNoCancel(core::kSaveChangesQuestion);
+    asking_ = false;
+    bool close = answer == core::YesNoCancel::No;
+    if (answer == core::YesNoCancel::Yes) close = hooks_.save && hooks_.save();
+    if (close)
+        event->accept();
+    else
+        event->ignore();
+    return close;
+}
+
+void EditorGuard::activated() {
+    // A window brought back to the front shows what other windows saved meanwhile, unless it holds
+    // edits of its own: those are asked about when it saves.
+    if (asking_ || !stale() || (hooks_.edited && hooks_.edited()) || !hooks_.refresh) return;
+    hooks_.refresh();
+    taken();
+}
+
+bool EditorGuard::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::WindowActivate) activated();
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace avistrel::platform

@@ -1,0 +1,68 @@
+// A window's guard over the parts of the model it edits: it refreshes the window when another window
+// changed them, keeps it from writing back what it read before such a change, and asks before the
+// window's edits are dropped.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "core/workspace/model_changes.h"
+#include "core/workspace/workspace.h"
+
+class QCloseEvent;
+class QWidget;
+
+namespace avistrel::platform {
+
+class EditorGuard : public QObject {
+  public:
+    struct Hooks {
+        // The window holds edits not yet saved.
+        std::function<bool()> edited;
+        // Shows the parts as they are now, dropping the window's edits.
+        std::function<void()> refresh;
+        // Saves the window's edits; false when nothing was saved (the user cancelled, or the write
+        // was refused).
+        std::function<bool()> save;
+    };
+
+    // The window reads `reads` now (call taken() once it has). Its title becomes base and the
+    // location's name; the guard watches the window's activation.
+    EditorGuard(QWidget& window, core::Workspace& workspace, core::ModelParts reads, Hooks hooks,
+                std::string titleBase = {});
+
+    // The window has just read its parts, or written them.
+    void taken();
+    // Before the window writes back: true when it may. Otherwise the window was refreshed, or keeps
+    // its edits unsaved, as the user chose.
+    bool mayWrite();
+    // A save of the window wrote `parts` to the model for the session (and to files when
+    // `toFiles`): the other windows that read them are now behind, this one is not.
+    void wrote(core::ModelParts parts, bool toFiles = false);
+    // The window's closeEvent: with edits, asks Yes (save, and close when saved), No (close,
+    // edits dropped) or Cancel (stay open with the edits). Accepts or ignores the event; true when
+    // the window closes.
+    bool closing(QCloseEvent* event);
+    // The window came to the front: without edits of its own it shows the parts as they are now.
+    void activated();
+    // Shows the window's title with the location's name.
+    void showTitle();
+
+    bool stale() const { return reading_.stale(workspace_.changes()); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget& window_;
+    core::Workspace& workspace_;
+    core::ModelReading reading_;
+    Hooks hooks_;
+    std::string titleBase_;
+    bool asking_ = false;
+};
+
+}  // namespace avistrel::platform
