@@ -54,6 +54,10 @@ struct DataModel {
     Dbl<kMaxIng> ImpIngPrice;
     int ImpIngCount = 0;
     int ImpNutCount = 0;
+    // The ingredient row or nutrient column the matrix editor has just added, and its name: set while
+    // the restriction window reloads to list it, 0 and "" otherwise.
+    int ImpSheetFlag = 0;
+    std::string ImpSheetName;
     Int<kMaxNut> NutOrder;
     Int<kMaxNut> NutDirection;
 

@@ -2,6 +2,7 @@
 // when the whole file was taken.
 #include "core/data/nutrient_name_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <memory>
@@ -76,6 +77,80 @@ NutrientNameRead readNutrientNameFile(DataModel& m) {
         result.warning =
             "In the Nutrient Name file, there are more than one nutrient with the number " + duplicates;
     return result;
+}
+
+namespace {
+
+constexpr int kNameFileTries = 3;
+
+// The first "." of the file name part of a path (a folder may hold dots), or npos.
+std::size_t firstDotOfName(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::size_t from = slash == std::string::npos ? 0 : slash + 1;
+    return path.find('.', from);
+}
+
+}  // namespace
+
+bool findNameFile(DataModel& m, core::Prompter& prompter) {
+    m.NutNameFile = "*.nut";
+    for (int tries = 0; !FileExists(std::filesystem::path(m.NutNameFile)); ++tries) {
+        if (tries == kNameFileTries) return false;
+        core::FileChoice choice;
+        choice.title = "Enter your Name below";
+        choice.filter = "Nutrient names (*.nut)|*.nut";
+        choice.folder = m.LocationFolder;
+        choice.fileName = m.NutNameFile;
+        const std::optional<std::filesystem::path> chosen = prompter.chooseOpenFile(choice);
+        if (!chosen) return false;
+        std::string name = chosen->string();
+        if (name.find(".nut") == std::string::npos) {
+            const std::string stem = name.substr(0, firstDotOfName(name));
+            const std::optional<std::string> answer =
+                prompter.inputText("The Nutrient File has to end in .nut " + stem, {}, stem + ".nut");
+            if (!answer) return false;
+            name = *answer;
+        }
+        m.NutNameFile = name;
+    }
+    return true;
+}
+
+void nutnameinstruct(core::Grid& grid, const DataModel& m) {
+    static const char* const lines[] = {
+        "The first Column is for the Avistrel's nutrient order with Energy #1 to 14",
+        "Copy your names in col 2 and 3, if needed",
+        "The two names or number and name will be put together for you",
+        "Double Click here to fill other nutrient numbers, if needed",
+        "They will be filled in the order shown, and you can change them",
+    };
+    constexpr int kLines = 5;
+    const int nutrients = std::clamp(m.NutCount, 0, kMaxNut);
+    if (grid.cols() < 3) grid.setCols(3);
+    if (grid.rows() < kLines + nutrients + 1) grid.setRows(kLines + nutrients + 1);
+    grid.setColWidth(1, 4000);
+    for (int r = 0; r < kLines; ++r) grid.setTextMatrix(r + 1, 1, lines[r]);
+    for (int n = 1; n <= nutrients; ++n) {
+        const int r = kLines + n;
+        grid.setTextMatrix(r, 0, std::to_string(n));
+        grid.setTextMatrix(r, 1, " ");
+        grid.setTextMatrix(r, 2, m.NutName(n));
+    }
+}
+
+bool NutNameUpdate(DataModel& m, int n, const std::string& newName, core::Prompter& prompter) {
+    if (n < 1 || n > kMaxNut) return false;
+    if (!prompter.askYesNo("Do you want to change the name of nutrient " + m.NutName(n))) return false;
+    m.NutName(n) = newName;
+    return true;
+}
+
+bool IngNameUpdate(DataModel& m, int i, const std::string& newName, core::Prompter& prompter) {
+    if (i < 1 || i > kMaxIng) return false;
+    if (!prompter.askYesNo("Do you want to change the name of your ingredient from " + m.IngName(i)))
+        return false;
+    m.IngName(i) = newName;
+    return true;
 }
 
 }  // namespace avistrel

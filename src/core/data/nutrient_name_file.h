@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/data/data_model.h"
+#include "core/grid/grid.h"
+#include "core/grid/prompter.h"
 
 namespace avistrel {
 
@@ -24,5 +26,21 @@ struct NutrientNameRead {
 // than 121, a number above 121 or a line without a number is refused whole and the model is left as
 // it was.
 NutrientNameRead readNutrientNameFile(DataModel& m);
+
+// Asks for the nutrient-name file until one that exists is chosen, three times at most: the file
+// dialog "Enter your Name below" proposes "*.nut" (in the location's folder), and a name chosen
+// without ".nut" is put right through the question "The Nutrient File has to end in .nut ". On
+// success NutNameFile names the file and the result is true; a cancelled question or dialog, or a
+// third miss, gives false.
+bool findNameFile(DataModel& m, core::Prompter& prompter);
+
+// Writes into grid the instructions for building a nutrient-name file (column 1, 4000 twips wide),
+// then one row per nutrient of the matrix: its number, a blank and its name.
+void nutnameinstruct(core::Grid& grid, const DataModel& m);
+
+// Renames nutrient n (ingredient i) once the user agrees. False when the user says No or the number
+// names no nutrient (ingredient) of the tables.
+bool NutNameUpdate(DataModel& m, int n, const std::string& newName, core::Prompter& prompter);
+bool IngNameUpdate(DataModel& m, int i, const std::string& newName, core::Prompter& prompter);
 
 }  // namespace avistrel

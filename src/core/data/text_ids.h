@@ -45,6 +45,7 @@ inline constexpr int kTextFeedDilutedWith = 139;           // "Feed diluted on t
 inline constexpr int kTextDays = 142;                      // "days"
 inline constexpr int kTextDietChangeLead = 147;            // "Diet "
 inline constexpr int kTextFeedCost = 150;                  // "Feed Cost"
+inline constexpr int kTextFinalAge = 166;                  // "Final Age"
 inline constexpr int kTextFeedAmount = 156;                // "Feed Amount"
 inline constexpr int kTextSetCalibDietFeedAmount = 157;    // "Set the Feed Amount of each Calibration Diet"
 inline constexpr int kTextFeedToGain = 158;                // "Feed to Gain"

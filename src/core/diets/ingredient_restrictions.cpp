@@ -29,6 +29,11 @@ void loadIngredientEditor(DataModel& m, IngredientEditor& e, std::string_view te
     g.setColWidth(kRestrictCols - 1, 40);
     for (int c = 1; c < kRestrictCols; ++c) g.setColAlignment(c, kAlignCentreCentre);
     ShowRestrictionBounds(m, m.DietCount, g);
+    // An ingredient the matrix editor has just added shows by its name in its row.
+    if (m.ImpSheetFlag > 0 && m.ImpSheetFlag <= kMaxIng) {
+        if (g.rows() <= m.ImpSheetFlag) g.setRows(m.ImpSheetFlag + 1);
+        g.setTextMatrix(m.ImpSheetFlag, 0, m.ImpSheetName);
+    }
     e.changed = false;
 }
 

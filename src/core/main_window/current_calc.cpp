@@ -193,7 +193,6 @@ void commonEnd(CommandContext& ctx, CurrentFlockForm& form, bool formulas, const
     } else {
         checkgrid(g.GridCurrFeed, m, baseline);
     }
-    form.printFormulasShown = false;
     form.resultsMarked = true;
     form.Text2 = form.List1;
 }

@@ -106,6 +106,9 @@ CurrFeedDoubleClick currFeedDoubleClick(const MainGrids& g, const DataModel& m, 
         if (m.DilutionOn)
             d.text += "\n" + langText(m, kTextDilutingFeedEaten) +
                       FormatSig5(m.DilutionFeed(std::max(sex, 1), col)) + " " + weightUnit;
+        // The age the growout reached, beside the age this diet ended at.
+        if (m.FinalAge > 0)
+            d.text += "\n" + langText(m, kTextFinalAge) + formatNumber(m.FinalAge, " ##.0 Days");
     } else if (row >= 4) {
         const int n = row - 3;
         if (n > m.NutRestrict.upper(2)) return d;
@@ -126,6 +129,15 @@ CurrFeedDoubleClick currFeedDoubleClick(const MainGrids& g, const DataModel& m, 
                 d.text += "\n" + FormatSig5(m.DietNutValueA(col, n)) + langText(m, kTextValueAtMaximum);
         }
     }
+    return d;
+}
+
+std::optional<CurrFeedDoubleClick> formulationByDiet(const MainGrids& g, const DataModel& m) {
+    if (m.DietCount < 1) return std::nullopt;
+    int col = g.GridCurrFeed.col();
+    if (col < 1 || col > m.DietCount) col = 1;
+    CurrFeedDoubleClick d = currFeedDoubleClick(g, m, 2, col, "");
+    if (d.kind != CurrFeedDoubleClick::Kind::CostBreakdown) return std::nullopt;
     return d;
 }
 

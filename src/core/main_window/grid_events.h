@@ -72,6 +72,11 @@ struct CurrFeedDoubleClick {
 CurrFeedDoubleClick currFeedDoubleClick(const MainGrids& g, const DataModel& m, int row, int col,
                                         const std::string& weightUnit);
 
+// "Formulation by Diet": the diet of the current-diet grid's selected column (a column outside the
+// diets counts as diet 1) with the explanation of its feed cost, for the "More Information" window to
+// break down by ingredient. Nothing without diets.
+std::optional<CurrFeedDoubleClick> formulationByDiet(const MainGrids& g, const DataModel& m);
+
 // Double-click on the formula grid: the ingredient's limits in the diet, or nothing.
 std::optional<std::string> formulaLimitsText(const Grid& formula, const DataModel& m, int row, int col);
 

@@ -19,6 +19,7 @@
 #include "core/main_window/location_choice.h"
 #include "core/main_window/location_list.h"
 #include "core/main_window/location_save.h"
+#include "core/main_window/run_calibration.h"
 #include "core/model/calibration_support.h"
 
 namespace avistrel::core {
@@ -262,6 +263,12 @@ void ShowCalibNumbers(Grid& calibNo, const DataModel& m) {
     calibNo.setTextMatrix(7, 1, "to Save");
     calibNo.select(7, 1, 7, 1);
     calibNo.setCellBackColour(7, 1, rgb(255, 0, 0));
+}
+
+bool GridCalibNo_DblClick(DataModel& m, const Grid& calibNo, int row) {
+    if (row != kCalibNoSaveRow) return false;
+    savegomp(m, calibNo);
+    return true;
 }
 
 }  // namespace avistrel::core

@@ -81,5 +81,10 @@ bool SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter, cons
 // The calibration numbers shown for editing: the growth-curve parameters and the maintenance
 // adjustment of each sex, with the hints of the two rows that close and store them.
 void ShowCalibNumbers(Grid& calibNo, const DataModel& m);
+// A double click on the calibration numbers: on the "Click Here to Save" row the numbers shown become
+// the growth curves and maintenance in force and the result is true (the caller shows "Saved Values");
+// on any other row nothing is taken (the caller hides the grid).
+inline constexpr int kCalibNoSaveRow = 7;
+bool GridCalibNo_DblClick(DataModel& m, const Grid& calibNo, int row);
 
 }  // namespace avistrel::core

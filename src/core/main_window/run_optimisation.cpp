@@ -54,6 +54,14 @@ std::string exactNumber(double x) {
     return buf;
 }
 
+// A start value widened by a thousandth, as the grid shows it.
+std::string widenedEnd(double start) {
+    const double wide = start * 1.001;
+    std::string text = FormatSig4(wide);
+    if (TextToDouble(text) <= start) text = exactNumber(wide);
+    return text;
+}
+
 }  // namespace
 
 bool optRowTicked(const Grid& opt, int row) {
@@ -93,9 +101,10 @@ bool minmax(Grid& opt, const DataModel& m, Prompter& prompter) {
                 prompter.message(langText(m, 61) + std::to_string(k));
                 return false;
             }
-            // Every range stays open above its start value. The widened end is written in full:
-            // four figures could round it back onto the start.
-            if (hi == s) opt.setTextMatrix(r, kHighColumn, exactNumber(s * 1.001));
+            // Every range stays open above its start value: the widened end shows in four figures
+            // as the grid's numbers do, and in full only where four figures would round it back
+            // onto the start.
+            if (hi == s) opt.setTextMatrix(r, kHighColumn, widenedEnd(s));
         }
     }
     return true;

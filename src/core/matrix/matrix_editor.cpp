@@ -111,6 +111,7 @@ const std::vector<FixedCaption>& matrixEditorCaptions() {
         {"Label1", "Excel File"},
         {"Label2", "Sheet"},
         {"CMDnewIng", "Import Ingredient Values"},
+        {"CmdSheet", "Paste a Spreadsheet"},
     };
     return captions;
 }
@@ -267,6 +268,21 @@ bool addIngredient(DataModel& m, MatrixEditor& e, Prompter& prompter) {
     ensureSize(e.GridImport, o + i + 1, o + 2);
     e.GridImport.setTextMatrix(o + i, o, m.ImpIngName(i));
     e.moves.push_back({TableMove::AddIngredient, i});
+    m.ImpSheetFlag = i;
+    m.ImpSheetName = m.ImpIngName(i);
+    return true;
+}
+
+void endSheetHandOver(DataModel& m) {
+    m.ImpSheetFlag = 0;
+    m.ImpSheetName.clear();
+}
+
+bool startSheet(DataModel& m, MatrixEditor& e, MainGrids& g, Prompter& prompter) {
+    if (!prompter.askOkCancel(kStartSheetQuestion)) return false;
+    e = MatrixEditor{};
+    e.formMode = kSheetMode;
+    loadMatrixEditor(m, e, g);
     return true;
 }
 
@@ -308,6 +324,8 @@ bool addNutrient(DataModel& m, MatrixEditor& e, Prompter& prompter) {
     // nutrient after it keeps its own.
     insertItem(m.NutRestrictEdit, k - 1, nuts - 1);
     e.moves.push_back({TableMove::InsertNutrientItem, k - 1});
+    // No restriction window reloads within this command: the hand-over ends with it.
+    endSheetHandOver(m);
     return true;
 }
 

@@ -84,7 +84,17 @@ bool saveMatrixChangesToFile(DataModel& m, MatrixEditor& e, MainGrids& g, const 
                              Prompter& prompter);
 
 // "Add an Ing.": the name asked for goes below the last ingredient. False when nothing was added.
+// The new ingredient's row and name are left in ImpSheetFlag and ImpSheetName for the ingredient
+// restriction window, which reloads to list it; endSheetHandOver clears them afterwards.
 bool addIngredient(DataModel& m, MatrixEditor& e, Prompter& prompter);
+void endSheetHandOver(DataModel& m);
+
+// "Paste a Spreadsheet": once the user agrees to leave the matrix shown, the editor starts again
+// empty in its sheet mode, for a table pasted from a spreadsheet at row 1, column 1. False when the
+// user keeps the matrix.
+bool startSheet(DataModel& m, MatrixEditor& e, MainGrids& g, Prompter& prompter);
+inline constexpr const char* kStartSheetQuestion =
+    "The grid will be emptied for a matrix pasted from a spreadsheet; changes not saved are lost.";
 
 // "Add a Nutrient": a nutrient named by the user is put at the grid's selected column (after the last
 // nutrient when that column lies beyond it); the columns from there move one to the right, and so do

@@ -59,4 +59,6 @@ void copyReportText(const ReportTextFace& face, Clipboard& clipboard) {
     clipboard.setText(face.text);
 }
 
+std::string targetWtText(std::string_view Text9) { return "Target Wt. " + std::string(Text9); }
+
 }  // namespace avistrel::core

@@ -49,4 +49,8 @@ void addComment(DataModel& m, ReportTextFace& face, const std::optional<std::str
 // "Copy to Clipboard": the text shown goes to the clipboard.
 void copyReportText(const ReportTextFace& face, Clipboard& clipboard);
 
+// The target weight box over the optimisation results: "Target Wt. " and the optimisation tab's
+// target weight as typed there.
+std::string targetWtText(std::string_view Text9);
+
 }  // namespace avistrel::core

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/diets/ingredient_list.h"
+#include "core/main_window/grid_events.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/diets/breakdown_window.h"
 #include "ui/diets/diet_window.h"
@@ -37,6 +38,7 @@ DietsCommands::DietsCommands(core::Workspace& workspace, MainWindow& window)
         {window.CMDDiet2, &DietsCommands::CMDDiet2_Click},
         {window.CommandRest1, &DietsCommands::CommandRest1_Click},
         {window.CommandEnzyme2, &DietsCommands::CommandEnzyme2_Click},
+        {window.CmdAdjust, &DietsCommands::CmdAdjust_Click},
     };
     for (const auto& [button, handler] : buttons) {
         platform::markAvailable(button);
@@ -51,6 +53,17 @@ DietsCommands::DietsCommands(core::Workspace& workspace, MainWindow& window)
 void DietsCommands::CmdDiet1_Click() { NutrientEditorWindow::open(workspace_, window_, &window_); }
 
 void DietsCommands::CMDDiet2_Click() { NutrientEditorWindow::open(workspace_, window_, &window_); }
+
+void DietsCommands::CmdAdjust_Click() {
+    core::MainGrids& g = workspace_.grids();
+    window_.ColWidthFormula = g.Gridformula.colWidth(1);
+    window_.ColWidthCurrFeed = g.GridCurrFeed.colWidth(0);
+    // The selected diet's cost, broken down by the ingredients of its least-cost formula.
+    if (const auto diet = core::formulationByDiet(g, workspace_.model())) {
+        showBreakdown(diet->diet, diet->nutrient, diet->text);
+        breakdown_->Command1_Click();
+    }
+}
 
 void DietsCommands::CommandRest1_Click() {
     IngredientRestrictionWindow::reopen(workspace_, window_, &window_);

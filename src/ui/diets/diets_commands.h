@@ -24,6 +24,7 @@ class DietsCommands : public QObject {
     // The handlers, as the buttons run them.
     void CmdDiet1_Click();        // Show Nutrient Specs
     void CMDDiet2_Click();        // Show Least Cost Info
+    void CmdAdjust_Click();       // Formulation by Diet
     void CommandRest1_Click();    // Ingredient Restrictions
     void CommandEnzyme2_Click();  // Enzyme Top Off
     void commandShadow_Click();   // Shadow Prices

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <algorithm>
 
+#include "core/main_window/menu_commands.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/location_commands.h"
 #include "ui/main_window/main_window.h"
@@ -58,7 +59,7 @@ CalibrationCommands::CalibrationCommands(core::Workspace& workspace, MainWindow&
         connect(box, &QLineEdit::textEdited, this, [this] { calibgo(); });
     connect(w_.TextCalibDiet, &QLineEdit::editingFinished, this, [this] { calibgo(); });
     connect(w_.GridCalibNo, &platform::GridView::cellDoubleClicked, this,
-            [this](int, int) { GridCalibNo_DblClick(); });
+            [this](int row, int) { GridCalibNo_DblClick(row); });
     w_.TextFinalAge->installEventFilter(this);
 }
 
@@ -264,10 +265,11 @@ void CalibrationCommands::TextFinalAge_DblClick() {
     workspace_.prompter().message(core::finalAgeSummary(workspace_.model()));
 }
 
-void CalibrationCommands::GridCalibNo_DblClick() {
-    const int taken = core::savegomp(workspace_.model(), workspace_.grids().GridCalibNo);
-    w_.GridCalibNo->setVisible(false);
-    if (taken > 0) w_.showStatus("Calibration numbers taken: " + std::to_string(taken));
+void CalibrationCommands::GridCalibNo_DblClick(int row) {
+    if (core::GridCalibNo_DblClick(workspace_.model(), workspace_.grids().GridCalibNo, row))
+        workspace_.prompter().message("Saved Values");
+    else
+        w_.GridCalibNo->setVisible(false);
 }
 
 void CalibrationCommands::CommandCalibWts_Click() {

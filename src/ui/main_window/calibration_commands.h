@@ -35,7 +35,9 @@ class CalibrationCommands : public QObject {
     bool saveAllCurrent();
     void ChickCost_Click();        // Individual Chick Cost
     void TextFinalAge_DblClick();  // the per-sex weights and feed-to-gain of the fit
-    void GridCalibNo_DblClick();   // the numbers shown become the growth curves in force
+    // On the "Click Here to Save" row the numbers shown become the growth curves in force; on any
+    // other row the grid closes.
+    void GridCalibNo_DblClick(int row);
     void CommandCalibWts_Click();  // Callibrate with Weights
     void CommandCalibNo_Click();   // Edit Calibration Nos.
     void calibgo();                // Run Calibration ready as the boxes allow

@@ -112,10 +112,11 @@ class MainWindow::StartUp : public core::StartUpWindow {
     explicit StartUp(MainWindow& w) : w_(w) {}
 
     void showStartLook() override {
-        // Controls that start hidden or moved.
-        for (QWidget* c :
-             std::initializer_list<QWidget*>{w_.TextProfitperBird, w_.Command16, w_.CheckAA, w_.TextTestKvo,
-                                             w_.Label27, w_.commandShadow, w_.cmdPlotFeed, w_.cmdPlotFeed1})
+        // Controls that start hidden or moved. The studies, the amino-acid search, the formula print
+        // and edits, the breed data reload and the yield calibration show from the start: nothing
+        // else would show them.
+        for (QWidget* c : std::initializer_list<QWidget*>{w_.TextProfitperBird, w_.TextTestKvo, w_.Label27,
+                                                          w_.commandShadow})
             c->setVisible(false);
         // Notices of a state that is off until a location, a dilution, an enzyme or a run turns it on.
         for (QWidget* c : std::initializer_list<QWidget*>{
@@ -131,9 +132,10 @@ class MainWindow::StartUp : public core::StartUpWindow {
             c->setVisible(false);
         w_.CommandCaP->setVisible(true);
         w_.Gridformula->setVisible(false);
-        w_.CMDPrintForm->setVisible(false);
         w_.PlotRange->setVisible(true);
-        w_.CheckFormula->setVisible(false);
+        // The formula grid takes hand edits until "Adjust Formula to Change Nutrients" is ticked.
+        w_.CheckFormula->setChecked(false);
+        w_.showFormulaEditing(false);
         w_.GridCalibNo->setVisible(false);
         w_.Label36->setVisible(false);
     }
@@ -194,7 +196,6 @@ class MainWindow::StartUp : public core::StartUpWindow {
         core::StoreGridColumnWidth(g.GridCalibFeed, 0, calibWidth);
         core::StoreGridColumnWidth(g.Gridformula, 1, w_.ColWidthFormula);
 
-        w_.CommandCarcYield->setVisible(false);
         w_.SSTab1->setCurrentIndex(core::kCalibrationTab);
         w_.TextProfitperBird->setVisible(false);
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -275,7 +276,6 @@ void MainWindow::formsetup() {
     }
     SSTab1->setCurrentIndex(1);
     SSTab1->setVisible(true);
-    cmdAA->setVisible(false);
     CommandSave->setVisible(false);
     Command1->setEnabled(false);
     Command4->setEnabled(false);

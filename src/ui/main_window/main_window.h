@@ -109,6 +109,9 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     const std::vector<std::string>& captionMisses() const { return captionMisses_; }
     // Shows the temperature grid or the formula grid beside the current diets, as CheckTemp says.
     void showtemp();
+    // "Adjust Formula to Change Nutrients": ticked, the formula grid is held and "Transfer Ingredients
+    // for Changes" shows; unticked, the grid takes hand edits and the button is hidden.
+    void showFormulaEditing(bool ticked);
     // Helpers of this window's own command objects.
     void MarkCellChangeable(core::Grid& grid, int row, int col);
     void FillList(const QString& item, QComboBox* list);

@@ -52,14 +52,19 @@ void MainWindow::wireCommands() {
     connect(CheckTemp, &QCheckBox::toggled, this, [this] { showtemp(); });
     connect(CheckColor, &QCheckBox::toggled, this,
             [this](bool on) { ChangeMarkColour = on ? core::rgb(255, 128, 128) : core::rgb(255, 255, 255); });
-    connect(CheckFormula, &QCheckBox::toggled, this, [this](bool on) {
-        grids.Gridformula.setEditable(on);
-        Gridformula->setGrid(&grids.Gridformula);
-    });
+    connect(CheckFormula, &QCheckBox::toggled, this, [this](bool on) { showFormulaEditing(on); });
     auto* plotKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
     plotKey->setContext(Qt::WindowShortcut);
     connect(plotKey, &QShortcut::activated, this,
             [this] { cmdPlotFeed1->setVisible(cmdPlotFeed1->isHidden()); });
+}
+
+// Ticked, "Adjust Formula to Change Nutrients" holds the formula grid still and offers "Transfer
+// Ingredients for Changes"; unticked, the grid takes hand edits and the button goes.
+void MainWindow::showFormulaEditing(bool ticked) {
+    commandReCalc->setVisible(ticked);
+    grids.Gridformula.setEditable(!ticked);
+    Gridformula->setGrid(&grids.Gridformula);
 }
 
 // Every command whose window or computation is not in the program yet.

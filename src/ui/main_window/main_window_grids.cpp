@@ -113,7 +113,8 @@ void MainWindow::wireGrids() {
             grids.Gridformula.select(row, col, row, col);
             grids.Gridformula.setFixedCols(formulaRecalculated ? 0 : 2);
         } else if (row == FormulaRowCount + 2) {
-            core::formula_recalc(grids, model_);
+            // The edited formulas define the diets from now on: they are costed as given.
+            if (core::formula_recalc(grids, model_)) LPCHOICE->setCurrentIndex(core::kGivenCosts);
             formulaRecalculated = true;
         } else if (row == FormulaRowCount + 3) {
             currentFlock->commandReCalc_Click();

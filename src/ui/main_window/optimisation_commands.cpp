@@ -178,7 +178,8 @@ void OptimisationCommands::Command9_Click() {
                     {optimum,
                      {"Nutrient Restrict.", &tables_.GridNuts, {}},
                      {"Ingredient Restrict.", &tables_.GridIngred, {}},
-                     {"Diet Formulation", &tables_.GridInWt, {}}});
+                     {"Diet Formulation", &tables_.GridInWt, {}}},
+                    qs(core::targetWtText(in.Text9)));
     report.resize(std::max(report.width(), 1000), std::max(report.height(), 640));
     report.show();
     report.raise();

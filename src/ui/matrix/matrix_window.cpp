@@ -19,6 +19,7 @@
 #include "core/matrix/pasted_table.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
+#include "ui/diets/ingredient_restriction_window.h"
 
 namespace avistrel::ui {
 
@@ -62,8 +63,10 @@ MatrixWindow::MatrixWindow(core::Workspace& workspace, core::MainWindowAccess& m
     AV_NAMED(CmdEnzyme, QPushButton);
     AV_NAMED(Command2, QPushButton);
     AV_NAMED(CMDnewIng, QPushButton);
+    AV_NAMED(CmdSheet, QPushButton);
+    CmdSheet->setToolTip("Empties the grid for a matrix pasted from a spreadsheet");
     for (QPushButton* b : {Command3, Command1, Command4, Command5, DeleteIng, CmdDeleteNut, Cmdedit,
-                           CmdEnzyme, Command2, CMDnewIng})
+                           CmdEnzyme, Command2, CmdSheet, CMDnewIng})
         buttons->addWidget(b);
     buttons->addStretch();
     middle->addLayout(buttons);
@@ -79,10 +82,8 @@ MatrixWindow::MatrixWindow(core::Workspace& workspace, core::MainWindowAccess& m
 
     captionMisses_ = platform::applyCaptions(*this, core::matrixEditorCaptions());
     Cmdedit->setText(qs(langText(m, kTextEditNames)));
-    Label3->setText(qs(core::matrixEditorNote(m, formMode)));
 
-    // The ingredient restriction window is not in the program yet; the sheet button has no action.
-    platform::markNotAvailable(Command2);
+    // The ingredient-values import has no action.
     CMDnewIng->setEnabled(false);
 
     core::loadMatrixEditor(m, editor, workspace.grids());
@@ -98,22 +99,13 @@ MatrixWindow::MatrixWindow(core::Workspace& workspace, core::MainWindowAccess& m
         {[this] { return edited(); }, [this] { load(); }, [this] { return saveForSession(); }},
         core::matrixEditorTitle(m, formMode));
     GridImport->useSharedKeys(&workspace.clipboard());
-    LabelWiden->setVisible(formMode == core::kMatrixMode);
-    CmdEnzyme->setVisible(formMode != core::kSheetMode && m.EnzymeNutrient > 0);
-    const bool sheet = formMode == core::kSheetMode;
-    if (sheet) Text1->setText(qs(m.MatrixFileName));
+    showModeLook();
     // A sheet is pasted the way its names run, which the user confirms.
-    if (sheet)
-        connect(GridImport, &platform::GridView::keyDown, this, [this](int key, int shift) {
-            if (!core::isPasteKey(key, shift)) return;
-            GridImport->consumeKey();
-            pasteSheet();
-        });
-    if (!sheet) {
-        QFont font = Label3->font();
-        font.setPointSize(12);
-        Label3->setFont(font);
-    }
+    connect(GridImport, &platform::GridView::keyDown, this, [this](int key, int shift) {
+        if (editor.formMode != core::kSheetMode || !core::isPasteKey(key, shift)) return;
+        GridImport->consumeKey();
+        pasteSheet();
+    });
 
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -130,12 +122,30 @@ MatrixWindow::MatrixWindow(core::Workspace& workspace, core::MainWindowAccess& m
             (shift == core::kCtrlKey && key == core::kKeyX))
             edited_ = true;
     });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(CmdSheet, &QPushButton::clicked, this, [this] { CmdSheet_Click(); });
     connect(GridImport, &platform::GridView::cellDoubleClicked, this,
             [this](int r, int c) { GridImport_DblClick(r, c); });
     resize(1130, 732);
 }
 
 MatrixWindow::~MatrixWindow() { GridImport->setGrid(nullptr); }
+
+// The title, the note, the file box and the buttons that go with the form mode.
+void MatrixWindow::showModeLook() {
+    const DataModel& m = workspace_.model();
+    const int formMode = editor.formMode;
+    const bool sheet = formMode == core::kSheetMode;
+    setWindowTitle(qs(core::matrixEditorTitle(m, formMode)));
+    Label3->setText(qs(core::matrixEditorNote(m, formMode)));
+    QFont font = Label3->font();
+    font.setPointSize(sheet ? QFont().pointSize() : 12);
+    Label3->setFont(font);
+    LabelWiden->setVisible(formMode == core::kMatrixMode);
+    CmdEnzyme->setVisible(!sheet && m.EnzymeNutrient > 0);
+    CmdSheet->setVisible(!sheet);
+    if (sheet) Text1->setText(qs(m.MatrixFileName));
+}
 
 namespace {
 
@@ -193,7 +203,30 @@ void MatrixWindow::Command1_Click() {
 }
 
 void MatrixWindow::Command4_Click() {
-    if (core::addIngredient(workspace_.model(), editor, workspace_.prompter())) edited_ = true;
+    if (!core::addIngredient(workspace_.model(), editor, workspace_.prompter())) return;
+    edited_ = true;
+    // The ingredient restriction window opens again, listing the new ingredient by its name.
+    IngredientRestrictionWindow::reopen(workspace_, mainWindow_, restrictionsParent());
+    core::endSheetHandOver(workspace_.model());
+}
+
+IngredientRestrictionWindow& MatrixWindow::Command2_Click() {
+    if (IngredientRestrictionWindow* open = IngredientRestrictionWindow::instance()) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return *open;
+    }
+    return IngredientRestrictionWindow::reopen(workspace_, mainWindow_, restrictionsParent());
+}
+
+// The restriction window outlives the editor beside the main window; an editor on its own keeps it.
+QWidget* MatrixWindow::restrictionsParent() { return parentWidget() ? parentWidget() : this; }
+
+void MatrixWindow::CmdSheet_Click() {
+    if (!core::startSheet(workspace_.model(), editor, workspace_.grids(), workspace_.prompter())) return;
+    GridImport->setGrid(&editor.GridImport);
+    showModeLook();
 }
 
 void MatrixWindow::Command5_Click() {

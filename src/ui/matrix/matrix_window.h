@@ -19,6 +19,8 @@ class QPushButton;
 
 namespace avistrel::ui {
 
+class IngredientRestrictionWindow;
+
 // Takes the model, the main grids, the prompter and the clipboard from the workspace, and reads the
 // main window's boxes through core::MainWindowAccess; it knows no other window.
 class MatrixWindow : public QWidget {
@@ -50,12 +52,15 @@ class MatrixWindow : public QWidget {
     void CmdDeleteNut_Click();  // Delete Nutrient
     void Cmdedit_Click();       // Edit Names
     void CmdEnzyme_Click();     // Enzyme Matrix Value
+    // View ING Restrict.: the ingredient restriction window, brought forward when it is open.
+    IngredientRestrictionWindow& Command2_Click();
+    void CmdSheet_Click();  // Paste a Spreadsheet: the editor empties for a pasted sheet
     void GridImport_DblClick(int row, int col);
 
     platform::GridView* GridImport = nullptr;
     QPushButton *Command3 = nullptr, *Command1 = nullptr, *Command4 = nullptr, *Command5 = nullptr,
                 *DeleteIng = nullptr, *CmdDeleteNut = nullptr, *Cmdedit = nullptr, *CmdEnzyme = nullptr,
-                *Command2 = nullptr, *CMDnewIng = nullptr;
+                *Command2 = nullptr, *CMDnewIng = nullptr, *CmdSheet = nullptr;
     QLabel *labeling = nullptr, *LabelWiden = nullptr, *Label4 = nullptr, *Label1 = nullptr,
            *Label2 = nullptr, *Label3 = nullptr;
     QLineEdit* Text1 = nullptr;
@@ -69,6 +74,8 @@ class MatrixWindow : public QWidget {
     bool saveForSession();
     void load();
 
+    void showModeLook();
+    QWidget* restrictionsParent();
     core::Workspace& workspace_;
     core::MainWindowAccess& mainWindow_;
     std::vector<std::string> captionMisses_;

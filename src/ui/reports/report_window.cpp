@@ -3,6 +3,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -30,6 +31,10 @@ ReportWindow::ReportWindow(core::Workspace& workspace, QWidget* parent)
     Text1->setLineWrapMode(QTextEdit::NoWrap);
     Text1->setTabStopDistance(Text1->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 8);
     layout->addWidget(Text1, 1);
+    AV_NAMED(TextTargetWt, QLineEdit);
+    TextTargetWt->setReadOnly(true);
+    TextTargetWt->setToolTip("Target Wt");
+    layout->addWidget(TextTargetWt);
     AV_NAMED(SSTab1, QTabWidget);
     layout->addWidget(SSTab1, 1);
 
@@ -71,6 +76,7 @@ void ReportWindow::clearTabs() {
 void ReportWindow::showTextFace(bool text) {
     Text1->setVisible(text);
     SSTab1->setVisible(!text);
+    TextTargetWt->setVisible(!text && !TextTargetWt->text().isEmpty());
     // Comments and clearing belong to the text; switching faces only when there are both.
     Command3->setVisible(text);
     Command4->setVisible(text);
@@ -85,8 +91,9 @@ void ReportWindow::showText(const QString& caption, const std::string& text, boo
     showTextFace(true);
 }
 
-void ReportWindow::showTabs(const QString& caption, const std::vector<Tab>& tabs) {
+void ReportWindow::showTabs(const QString& caption, const std::vector<Tab>& tabs, const QString& targetWt) {
     clearTabs();
+    TextTargetWt->setText(targetWt);
     tabs_ = tabs;
     for (const Tab& tab : tabs_) {
         auto* page = new QWidget;

@@ -12,6 +12,7 @@
 #include "core/workspace/workspace.h"
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTextEdit;
@@ -49,7 +50,8 @@ class ReportWindow : public QWidget {
     };
     // Shows the grids on tabs under the caption, the first tab open. Copy copies the open tab's
     // grid; Print prints it.
-    void showTabs(const QString& caption, const std::vector<Tab>& tabs);
+    // targetWt, when given, shows in the target weight box over the tabs.
+    void showTabs(const QString& caption, const std::vector<Tab>& tabs, const QString& targetWt = {});
 
     // "View Report" and "View Calibration Nos.": the flock report from the current-flock tab,
     // the calibration values (with the location's name as the calibration tab shows it) from any
@@ -68,6 +70,7 @@ class ReportWindow : public QWidget {
     PrintSetup* CmdPrint_Click();
 
     QTextEdit* Text1 = nullptr;
+    QLineEdit* TextTargetWt = nullptr;
     QTabWidget* SSTab1 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
                 *Command5 = nullptr, *CmdPrint = nullptr;

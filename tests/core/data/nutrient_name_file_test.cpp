@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
 namespace avistrel {
@@ -76,6 +77,60 @@ TEST_F(NutrientNameFileTest, DamagedOrOversizedFilesAreRefusedWhole) {
     m.NutNameFile = (folder / "Missing.nut").string();
     EXPECT_FALSE(readNutrientNameFile(m).read);
     EXPECT_TRUE(readNutrientNameFile(m).error.empty()) << "no file, nothing to say";
+}
+
+// The file is asked for until one that exists is chosen: a name without ".nut" is put right through
+// its question, and the third miss, or a cancel, gives up with the file name still unsettled.
+TEST_F(NutrientNameFileTest, FindNameFileAsksUntilAFileThatExists) {
+    const auto farm = folder.write("Farm.nut", "1 ME\r\n");
+    m.LocationFolder = folder.path().string();
+    core::ScriptedPrompter p;
+    p.expectOpenFile("Enter your Name below", folder.path() / "Missing.nut")
+        .expectOpenFile("Enter your Name below", folder.path() / "Farm.txt")
+        .expectInput("The Nutrient File has to end in .nut " + (folder.path() / "Farm").string(),
+                     farm.string());
+    EXPECT_TRUE(findNameFile(m, p));
+    EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
+    EXPECT_EQ(p.defaults(), std::vector<std::string>{(folder.path() / "Farm.nut").string()});
+    EXPECT_EQ(m.NutNameFile, farm.string());
+
+    core::ScriptedPrompter misses;
+    for (int i = 0; i < 3; ++i) misses.expectOpenFile("Enter your Name below", folder.path() / "Missing.nut");
+    EXPECT_FALSE(findNameFile(m, misses));
+    EXPECT_TRUE(misses.done()) << ::testing::PrintToString(misses.problems());
+    core::ScriptedPrompter cancel;
+    cancel.expectOpenFile("Enter your Name below", std::nullopt);
+    EXPECT_FALSE(findNameFile(m, cancel));
+    EXPECT_TRUE(cancel.done());
+}
+
+TEST_F(NutrientNameFileTest, InstructionsListEveryNutrientAndRenamesAsk) {
+    m.NutCount = 3;
+    m.NutName(2) = "Energy";
+    m.NutName(3) = "Protein";
+    m.IngName(4) = "Corn";
+    core::Grid grid("Grid", 2, 2, 1, 1);
+    nutnameinstruct(grid, m);
+    EXPECT_EQ(grid.colWidth(1), 4000);
+    EXPECT_EQ(grid.textMatrix(1, 1),
+              "The first Column is for the Avistrel's nutrient order with Energy #1 to 14");
+    EXPECT_EQ(grid.textMatrix(5, 1), "They will be filled in the order shown, and you can change them");
+    EXPECT_EQ(grid.textMatrix(8, 0), "3");
+    EXPECT_EQ(grid.textMatrix(8, 2), "Protein");
+
+    core::ScriptedPrompter p;
+    p.expectYesNo("Do you want to change the name of nutrient Energy", false)
+        .expectYesNo("Do you want to change the name of nutrient Energy", true)
+        .expectYesNo("Do you want to change the name of your ingredient from Corn", true);
+    EXPECT_FALSE(NutNameUpdate(m, 2, "ME", p));
+    EXPECT_EQ(m.NutName(2), "Energy");
+    EXPECT_TRUE(NutNameUpdate(m, 2, "ME", p));
+    EXPECT_EQ(m.NutName(2), "ME");
+    EXPECT_TRUE(IngNameUpdate(m, 4, "Maize", p));
+    EXPECT_EQ(m.IngName(4), "Maize");
+    EXPECT_FALSE(NutNameUpdate(m, 122, "x", p)) << "no such nutrient: nothing asked";
+    EXPECT_FALSE(IngNameUpdate(m, 0, "x", p));
+    EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(CurrentCalcTest, LeastCostRunFormulatesGrowsAndShowsTheFlock) {
     EXPECT_FALSE(form.costPerTonShown) << "a short window hides the cost per ton";
     EXPECT_TRUE(form.shadowPricesShown);
     EXPECT_TRUE(form.resultsMarked);
-    EXPECT_FALSE(form.printFormulasShown);
+    EXPECT_TRUE(form.printFormulasShown) << "the formulas just made can be printed";
     EXPECT_EQ(form.Text2, "Test Farm");
     EXPECT_EQ(m.TargetKind, 1);
     EXPECT_EQ(m.TargetValue, 2400);

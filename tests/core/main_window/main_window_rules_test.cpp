@@ -174,6 +174,34 @@ TEST(CurrFeedDoubleClickTest, ExplainsTheCellOrNothing) {
     EXPECT_EQ(q.diet, 1);
     f.m->DietEndAge(0, 2) = 21.5;
     EXPECT_EQ(currFeedDoubleClick(*f.g, *f.m, 3, 2, "kg").text, "21.5");
+    // After a growout its final age follows.
+    f.m->FinalAge = 42.26;
+    EXPECT_EQ(currFeedDoubleClick(*f.g, *f.m, 3, 2, "kg").text, "21.5\nt166 42.3 Days");
+}
+
+// "Formulation by Diet" explains the feed cost of the diet in the selected column; a column outside
+// the diets stands for the first, and without diets there is nothing to explain.
+TEST(CurrFeedDoubleClickTest, FormulationByDietTakesTheSelectedDiet) {
+    EditFixture f;
+    f.g->GridCurrFeed.setTextMatrix(2, 0, " per kg");
+    f.g->GridCurrFeed.setTextMatrix(2, 2, "0.3125");
+    using Kind = CurrFeedDoubleClick::Kind;
+    const struct {
+        int col;
+        int diet;
+    } cases[] = {{2, 2}, {3, 3}, {0, 1}, {5, 1}};
+    for (const auto& c : cases) {
+        f.g->GridCurrFeed.select(4, c.col, 4, c.col);
+        const auto d = formulationByDiet(*f.g, *f.m);
+        ASSERT_TRUE(d) << c.col;
+        EXPECT_EQ(d->kind, Kind::CostBreakdown) << c.col;
+        EXPECT_EQ(d->diet, c.diet) << c.col;
+        EXPECT_EQ(d->nutrient, -1) << c.col;
+    }
+    f.g->GridCurrFeed.select(4, 2, 4, 2);
+    EXPECT_EQ(formulationByDiet(*f.g, *f.m)->text, "t150 per kg\ncurrent ValueIs 0.313");
+    f.m->DietCount = 0;
+    EXPECT_FALSE(formulationByDiet(*f.g, *f.m));
 }
 
 TEST(OptGridTest, NegativeAndOversizedValuesAreReplaced) {

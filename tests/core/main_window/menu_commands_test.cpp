@@ -140,6 +140,16 @@ TEST(MenuCommands, AminoAcidNeedsAndCalibrationNumbers) {
     EXPECT_EQ(calibNo.textMatrix(7, 1), "to Save");
     EXPECT_EQ(calibNo.row(), 7);
     EXPECT_EQ(calibNo.cellBackColour(7, 1), rgb(255, 0, 0));
+
+    // A double click saves the numbers typed only on the "Click Here to Save" row.
+    calibNo.setTextMatrix(2, 1, "0.95");
+    for (int row : {0, 1, 2, 6}) {
+        EXPECT_FALSE(GridCalibNo_DblClick(*m, calibNo, row)) << row;
+        EXPECT_EQ(m->GrowthParam(kMales, 1), 0.9057) << row;
+    }
+    EXPECT_TRUE(GridCalibNo_DblClick(*m, calibNo, 7));
+    EXPECT_EQ(m->GrowthParam(kMales, 1), 0.95);
+    EXPECT_EQ(m->MaintAdj(kFemales), -0.0125);
 }
 
 TEST(MenuCommands, SaveWithoutCalibrationWritesANewLocationWithTheBreedCurves) {

@@ -400,13 +400,17 @@ TEST(OptimisationRanges, RangesOpenAboveTheStartAndProposedAroundIt) {
     EXPECT_EQ(opt.textMatrix(6, 4), FormatSig4(0));
     EXPECT_EQ(opt.textMatrix(6, 5), FormatSig4(0));
 
-    // A start equal to its upper end is widened just above it, even where four figures would
-    // round the widened end back onto the start; a start of 0 is refused.
+    // A start equal to its upper end is widened just above it, in four figures as the grid shows
+    // its numbers, and in full where four figures would round the widened end back onto the start;
+    // a start of 0 is refused.
+    opt.setTextMatrix(2, 4, "3000");
+    opt.setTextMatrix(2, 5, "3000");
     opt.setTextMatrix(4, 4, "0.3");
     opt.setTextMatrix(4, 5, "0.3");
     opt.setTextMatrix(6, 2, kOptCleared);
     ScriptedPrompter prompter;
     EXPECT_TRUE(minmax(opt, m, prompter));
+    EXPECT_EQ(opt.textMatrix(2, 5), "3003");
     EXPECT_GT(TextToDouble(opt.textMatrix(4, 5)), 0.3);
     EXPECT_NEAR(TextToDouble(opt.textMatrix(4, 5)), 0.3003, 1e-12);
     opt.setTextMatrix(6, 2, kOptTicked);

@@ -7,6 +7,7 @@
 
 #include "core/data/matrix_file.h"
 #include "core/data/number_text.h"
+#include "core/diets/ingredient_restrictions.h"
 #include "support/current_calc_fixture.h"
 #include "support/temp_folder.h"
 
@@ -52,8 +53,9 @@ TEST_F(MatrixEditorTest, EditsSavedToTheFileReadBackTheSameAndAPriceChangeReache
     grid().setTextMatrix(2, 2, "2250,5");       // soybean meal's energy
     grid().setTextMatrix(4, 0, "Soybean oil");  // renamed
     grid().setTextMatrix(0, 16, "Calcium, total");
-    prompter.expectInput("Matrix This file exists and will be replaced: " + (folder / "FarmMatrix.txt").string(),
-                         (folder / "NewMatrix.txt").string());
+    prompter.expectInput(
+        "Matrix This file exists and will be replaced: " + (folder / "FarmMatrix.txt").string(),
+        (folder / "NewMatrix.txt").string());
     ASSERT_TRUE(saveMatrixChangesToFile(m, e, g, form, prompter));
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
 
@@ -153,6 +155,18 @@ TEST_F(MatrixEditorTest, DeletedAndAddedIngredientsTakeNoOtherIngredientsBoundsO
     prompter.expectInput("What is the name of the new Ingredient?", "  Wheat ");
     ASSERT_TRUE(addIngredient(m, e, prompter));
     EXPECT_EQ(grid().textMatrix(7, 0), "Wheat");
+    // The ingredient restriction window, loaded again now, lists the new ingredient by its name;
+    // once the hand-over ends a load lists the ingredients in force.
+    EXPECT_EQ(m.ImpSheetFlag, 7);
+    IngredientEditor restrictions;
+    loadIngredientEditor(m, restrictions, "3");
+    EXPECT_EQ(restrictions.GridRestrict.textMatrix(7, 0), "Wheat");
+    endSheetHandOver(m);
+    EXPECT_EQ(m.ImpSheetFlag, 0);
+    EXPECT_EQ(m.ImpSheetName, "");
+    IngredientEditor after;
+    loadIngredientEditor(m, after, "3");
+    EXPECT_EQ(after.GridRestrict.textMatrix(7, 0), m.IngName(7)) << "the ingredient in force";
     grid().setTextMatrix(7, 2, "3100");
     grid().setTextMatrix(1, 1, "");  // maize's price cleared
 
@@ -204,6 +218,23 @@ TEST_F(MatrixEditorTest, APastedSheetReadsLikeTheMatrixAndStopsAtShortHeadersAnd
     }
 }
 
+// "Paste a Spreadsheet" empties the editor for a pasted sheet only once the user agrees.
+TEST_F(MatrixEditorTest, PasteASpreadsheetStartsAnEmptySheetWhenTheUserAgrees) {
+    grid().setTextMatrix(1, 1, "0.99");
+    prompter.expectOkCancel(kStartSheetQuestion, false);
+    EXPECT_FALSE(startSheet(m, e, g, prompter));
+    EXPECT_EQ(e.formMode, kMatrixMode);
+    EXPECT_EQ(grid().textMatrix(1, 1), "0.99");
+    prompter.expectOkCancel(kStartSheetQuestion, true);
+    ASSERT_TRUE(startSheet(m, e, g, prompter));
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+    EXPECT_EQ(e.formMode, kSheetMode);
+    EXPECT_EQ(e.offset(), 1);
+    EXPECT_EQ(e.ingredientCount(), 0);
+    EXPECT_EQ(grid().textMatrix(1, 1), "");
+    EXPECT_EQ(grid().textMatrix(0, 16), "");
+}
+
 TEST_F(MatrixEditorTest, ADoubleClickShowsTheCellsMeaning) {
     m.ShadowPrice(1, 2) = 0.3;
     m.ShadowPrice(2, 2) = 0.4;  // the price itself: not shown
@@ -223,7 +254,7 @@ TEST_F(MatrixEditorTest, ADoubleClickShowsTheCellsMeaning) {
          "0.2500"},
         {7, 16, "Current Value of Nutrient 16 is 38.000"},
         {3, 16 + 5, "Current Value of Nutrient 21 is 7.0000"},  // diet 2's maximum
-        {3, 16 + 4, "Current Value of Nutrient 20 is 0"},  // diet 2's minimum
+        {3, 16 + 4, "Current Value of Nutrient 20 is 0"},       // diet 2's minimum
     };
     for (const Case& c : cases)
         EXPECT_EQ(matrixCellInfo(m, e, c.row, c.col), c.text) << c.row << "," << c.col;

@@ -81,8 +81,9 @@ TEST(MainWindowTest, StartsUpWithCaptionsFromTheLanguageFile) {
 }
 
 // With no location chosen there is no dilution, enzyme, thinning or run to report, so none of
-// their notices may show on any tab; the current-feed plot button stays hidden until Ctrl+G.
-TEST(MainWindowTest, StateNoticesAndPlotButtonStartHidden) {
+// their notices may show on any tab; the current-feed plot button shows, and Ctrl+G hides and shows
+// it again.
+TEST(MainWindowTest, StateNoticesStartHiddenAndCtrlGTogglesThePlotButton) {
     Folder program("notices");
     Started s(AVISTREL_DATA_DIR, program.path);
     ASSERT_TRUE(s.ok);
@@ -90,9 +91,9 @@ TEST(MainWindowTest, StateNoticesAndPlotButtonStartHidden) {
     w.show();
     for (int tab : {2, 1, 0, 3, 0}) {
         w.SSTab1->setCurrentIndex(tab);
-        for (const char* name : {"LabelCalibDilut", "LabelDilution", "LabelDiluteOpt", "Label32",
-                                 "LabelWorkPlot", "Labelworking", "LabelEnz1", "Label37", "LabelThin",
-                                 "LblOptThin", "LblOptThin1", "cmdPlotFeed1"}) {
+        for (const char* name :
+             {"LabelCalibDilut", "LabelDilution", "LabelDiluteOpt", "Label32", "LabelWorkPlot",
+              "Labelworking", "LabelEnz1", "Label37", "LabelThin", "LblOptThin", "LblOptThin1"}) {
             const auto* c = w.findChild<QWidget*>(name);
             ASSERT_NE(c, nullptr) << name;
             EXPECT_TRUE(c->isHidden()) << name << " on tab " << tab;
@@ -104,10 +105,11 @@ TEST(MainWindowTest, StateNoticesAndPlotButtonStartHidden) {
     auto* plotKey = w.findChild<QShortcut*>();
     ASSERT_NE(plotKey, nullptr);
     ASSERT_EQ(plotKey->key(), QKeySequence(Qt::CTRL | Qt::Key_G));
-    emit plotKey->activated();
     EXPECT_FALSE(w.cmdPlotFeed1->isHidden());
     emit plotKey->activated();
     EXPECT_TRUE(w.cmdPlotFeed1->isHidden());
+    emit plotKey->activated();
+    EXPECT_FALSE(w.cmdPlotFeed1->isHidden());
 }
 
 // 768 pixels less a panel and the title bar leave about 700 for the window.

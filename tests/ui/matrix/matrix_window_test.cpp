@@ -46,7 +46,7 @@ TEST(MatrixWindowRoad, CaptionsAddANutrientTypeAPriceAndSaveForTheSession) {
     MatrixWindow window(workspace, main, core::kMatrixMode);
     EXPECT_TRUE(window.captionMisses().empty()) << ::testing::PrintToString(window.captionMisses());
     EXPECT_EQ(window.Command1->text(), "Save Changes to File");
-    EXPECT_FALSE(window.Command2->isEnabled()) << "the ingredient restriction window is not in yet";
+    EXPECT_TRUE(window.Command2->isEnabled()) << "View ING Restrict.";
     core::Grid& grid = window.editor.GridImport;
     EXPECT_EQ(grid.textMatrix(2, 0), "Soybean meal");
     EXPECT_EQ(grid.cellBackColour(3, 1), core::kShadedColumn);

@@ -50,7 +50,8 @@ TEST(GridPlotWindowTest, PlotCurrentFeedScansAndShowsTheGridAndTheChart) {
     const auto restrict = m.NutRestrict;
     const QString cost = w.Text8->text();
 
-    // Ctrl+G shows the button; the scan asks before it starts.
+    // The button shows on the current-flock tab; the scan asks before it starts.
+    EXPECT_FALSE(w.cmdPlotFeed1->isHidden());
     EXPECT_TRUE(w.cmdPlotFeed1->isEnabled());
     s.prompter.expectYesNo("This will take a little time, ok?", true);
     w.cmdPlotFeed1->click();
@@ -143,7 +144,7 @@ TEST(GridPlotWindowTest, FeedIntakeEffectOpensThePlotRangesForTheFeedIntakeStudy
     MainWindow& w = *s.window;
     const DataModel& m = *s.model;
     EXPECT_TRUE(w.cmdPlotFeed->isEnabled());
-    EXPECT_TRUE(w.cmdPlotFeed->isHidden());
+    EXPECT_FALSE(w.cmdPlotFeed->isHidden());
 
     // Before a Current Calc there is no cost per bird: the study is chosen, nothing opens.
     w.cmdPlotFeed->click();
@@ -242,8 +243,13 @@ TEST(GridPlotWindowTest, CalorieScanAndGrowthSweepFromTheMainWindow) {
     w.LeastCost->trigger();
     EXPECT_TRUE(FileExists(std::filesystem::path(m.LocationFolder) / "LCCalorie.txt"));
     EXPECT_EQ(w.Text8->text(), cost);
+    ASSERT_FALSE(w.cmdAA->isHidden());
+    ASSERT_TRUE(w.cmdAA->isEnabled());
     w.cmdAA->click();
-    EXPECT_TRUE(FileExists(std::filesystem::path(m.LocationFolder) / "Gomp.txt"));
+    // The sweep's two header lines and its 11 x 11 growouts.
+    const std::filesystem::path gomp = std::filesystem::path(m.LocationFolder) / "Gomp.txt";
+    ASSERT_TRUE(FileExists(gomp));
+    EXPECT_EQ(readTextLines(gomp).size(), 123u);
 }
 
 }  // namespace
