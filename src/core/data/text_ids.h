@@ -253,4 +253,9 @@ inline constexpr int kTextRatioNeedsProtein = 766;  // "The diet needs a protein
 inline constexpr int kTextRatioNeedsProteinAndLysine =
     767;  // "The diet needs a protein and a lysine minimum ..."
 
+// A typed number refused, naming the box and its range.
+inline constexpr int kTextFieldNotNumber = 1101;   // "In #1, #2 is not a number. ..."
+inline constexpr int kTextFieldOutOfRange = 1102;  // "In #1, #2 is outside the range ..."
+inline constexpr int kTextFieldEmpty = 1103;       // "Nothing is typed in #1. ..."
+
 }  // namespace avistrel
