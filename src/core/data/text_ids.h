@@ -7,6 +7,7 @@ namespace avistrel {
 
 inline constexpr int kTextOpenDataFile = 6;                 // "Open Data File"
 inline constexpr int kTextAbout = 9;                        // "About"
+inline constexpr int kTextGuideMissing = 1191;              // "The user guide (help/index.html) is not in "
 inline constexpr int kTextAgeDays = 12;                     // "Age, days"
 inline constexpr int kTextDietEndAgeDays = 14;              // "Diet End Age, days"
 inline constexpr int kTextSaveFile = 50;                    // "Save File"
@@ -252,6 +253,10 @@ inline constexpr int kTextGrowoutTooShortForAdvice =
 inline constexpr int kTextRatioNeedsProtein = 766;  // "The diet needs a protein minimum above 0 ..."
 inline constexpr int kTextRatioNeedsProteinAndLysine =
     767;  // "The diet needs a protein and a lysine minimum ..."
+
+// The optimisation tab's transfer and run.
+inline constexpr int kTextTransferNamesNoDiet = 800;  // "The answer #1 names no diet: ..."
+inline constexpr int kTextOptGridEmpty = 801;         // "The optimisation grid holds no diets yet: ..."
 
 // A typed number refused, naming the box and its range.
 inline constexpr int kTextFieldNotNumber = 1101;   // "In #1, #2 is not a number. ..."
