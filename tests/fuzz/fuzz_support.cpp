@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "core/data/carcass_file.h"
 #include "core/data/language.h"
 #include "core/data/location_files.h"
 #include "core/data/location_load.h"
+#include "core/data/matrix_file.h"
 #include "core/main_window/side_files.h"
 
 namespace avistrel::fuzz {
@@ -93,6 +95,26 @@ DataModel& copyOf(const DataModel& m, int slot) {
 
 DataModel& modelInForce(int slot) { return copyOf(*demo().model, slot); }
 
+void requireInRange(double value, const NumberField& field, const std::string& where) {
+    if (!(value >= field.min && value <= field.max))
+        fault(where + " holds " + std::to_string(value) + ", outside " + field.name + "'s range " +
+              std::to_string(field.min) + " to " + std::to_string(field.max));
+}
+
+void requireLimitsInOrder(const DataModel& m) {
+    for (int d = 1; d <= kMaxDiet; ++d) {
+        for (int n = 1; n <= kMaxNut; ++n)
+            if (m.NutRestrictEdit(d, kMax, n) > 0 &&
+                m.NutRestrictEdit(d, kMin, n) > m.NutRestrictEdit(d, kMax, n))
+                fault("diet " + std::to_string(d) + ", nutrient " + std::to_string(n) +
+                      ": a minimum above its maximum was read");
+        for (int i = 1; i <= kMaxIng; ++i)
+            if (m.IngRestrict(d, kMax, i) > 0 && m.IngRestrict(d, kMin, i) > m.IngRestrict(d, kMax, i))
+                fault("diet " + std::to_string(d) + ", ingredient " + std::to_string(i) +
+                      ": a minimum above its maximum was read");
+    }
+}
+
 int loadLocationWith(const std::string& fileName, const std::uint8_t* data, std::size_t size) {
     writeInput(demo().folder / fileName, data, size);
     DataModel* m = &modelInForce();
@@ -125,6 +147,13 @@ int loadLocationWith(const std::string& fileName, const std::uint8_t* data, std:
     if (m->DietCount < 1 || m->DietCount > kMaxDiet) fault("diet count " + std::to_string(m->DietCount));
     if (m->PhaseColumns < 1 || m->PhaseColumns > kMaxDiet) fault("diets " + std::to_string(m->PhaseColumns));
     if (m->FlockSize < 0) fault("flock size " + std::to_string(m->FlockSize));
+    for (int i = 1; i <= m->IngCount && i <= kMaxIng; ++i)
+        requireInRange(m->IngPrice(i), ingredientPriceField(),
+                       "the price of ingredient " + std::to_string(i));
+    for (int p = 1; p <= m->CustPartDef(0, 0) && p <= m->CustPartValue.upper(); ++p)
+        requireInRange(m->CustPartValue(p), carcassPartValueField(),
+                       "the value of part " + std::to_string(p));
+    requireLimitsInOrder(*m);
     const int unitCodes[4] = {4, 2, 4, 4};
     for (int u = 0; u <= 3; ++u)
         if (m->Units(u) < 0 || m->Units(u) > unitCodes[u])

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/data/data_model.h"
+#include "core/data/number_field.h"
 
 namespace avistrel::fuzz {
 
@@ -45,7 +46,8 @@ DataModel& copyOf(const DataModel& m, int slot);
 
 // Puts the input in place of FuzzFarm's file fileName and loads FuzzFarm over the demo location in
 // force. A refused location leaves the model exactly as it was and its message names the file; a
-// loaded one holds finite numbers and codes its tables have.
+// loaded one holds finite numbers and codes its tables have, and its prices, part values and
+// restriction limits within their ranges.
 int loadLocationWith(const std::string& fileName, const std::uint8_t* data, std::size_t size);
 
 // Puts the input in place of FuzzFarm's side file of the ending and runs read on the location in
@@ -58,6 +60,14 @@ const DataModel& readSideFileWith(const std::string& ending, SideReader read, co
 // A refused file: the model is exactly as before, and the message names the file.
 void requireUnchanged(const DataModel& before, const DataModel& after, const std::string& what);
 void requireNamed(const std::string& message, const std::string& fileName);
+
+// A value a reader took lies within the range of its box: what is accepted is within range, not only
+// finite.
+void requireInRange(double value, const NumberField& field, const std::string& where);
+
+// Every nutrient and ingredient limit of the diets read (NutRestrictEdit, IngRestrict) has its minimum at
+// or below its maximum, where there is one (above 0).
+void requireLimitsInOrder(const DataModel& m);
 
 // Every number of the table is finite.
 template <typename Table>

@@ -28,6 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::fault("a refused optimisation file changed the grid");
         return 0;
     }
+    // The diets' start values and ranges taken are numbers of 0 or more (or blank).
+    for (int r = 1; r <= 3 * kMaxDiet && r < opt.rows(); ++r)
+        for (int c = 3; c <= 5 && c < opt.cols(); ++c) {
+            const std::string& text = opt.textMatrix(r, c);
+            if (text.find_first_not_of(" \t") == std::string::npos) continue;
+            const std::optional<double> v = wholeNumberText(text);
+            if (!v || *v < 0)
+                fuzz::fault("the optimisation table took \"" + text + "\" as a start value or range");
+        }
     // The table built is bounded by the size of the file: its text, converted to UTF-8 (up to three
     // bytes a character) with CR LF line ends, takes at most a few cells a character.
     const std::size_t cells = static_cast<std::size_t>(opt.rows()) * static_cast<std::size_t>(opt.cols());

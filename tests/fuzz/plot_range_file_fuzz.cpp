@@ -1,6 +1,4 @@
 // Fuzz target: the plot range file ("plotdat.dat"), read for the steps of the response scan.
-#include <cmath>
-
 #include "core/main_window/response_scan.h"
 #include "fuzz_support.h"
 
@@ -9,9 +7,17 @@ using namespace avistrel;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::filesystem::path file = fuzz::scratch() / "plotdat.dat";
     fuzz::writeInput(file, data, size);
-    // Any file reads as two finite factors or as no file; it never throws.
-    const auto factors = core::readPlotFactors(file);
-    if (factors && (!std::isfinite(factors->energy) || !std::isfinite(factors->lysine)))
-        fuzz::fault("a plot range file gave a factor that is not a number");
+    // Any file reads as two factors within their ranges or as no file, which is told naming the file;
+    // it never throws.
+    std::string problem;
+    const auto factors = core::readPlotFactors(file, &problem);
+    if (factors) {
+        fuzz::requireInRange(factors->energy, core::plotFactorField(core::PlotFactor::Energy),
+                             "the energy factor");
+        fuzz::requireInRange(factors->lysine, core::plotFactorField(core::PlotFactor::Lysine),
+                             "the lysine factor");
+    } else {
+        fuzz::requireNamed(problem, "plotdat.dat");
+    }
     return 0;
 }

@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::fault("the restriction file changed the matrix's counts");
     fuzz::requireFinite(m->NutRestrictEdit, "NutRestrictEdit");
     fuzz::requireFinite(m->IngRestrict, "IngRestrict");
+    fuzz::requireLimitsInOrder(*m);
     for (int d = 1; d <= kMaxDiet; ++d)
         for (int k = kMin; k <= kMax; ++k)
             for (int i = m->IngCount + 1; i <= kMaxIng; ++i)

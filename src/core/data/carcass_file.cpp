@@ -52,8 +52,9 @@ void readCarcassSet(const fs::path& path, CarcassSet& set) {
         const std::size_t tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
         if (tab2 == std::string::npos) in.fail("a part needs a name, a value per kg and a member count");
         set.names(p) = line.substr(0, tab1);
-        set.values(p) =
-            fileNumber(std::string_view(line).substr(tab1 + 1, tab2 - tab1 - 1), path, in.lineNumber());
+        set.values(p) = fileValueIn(
+            fileNumber(std::string_view(line).substr(tab1 + 1, tab2 - tab1 - 1), path, in.lineNumber()),
+            carcassPartValueField(), path, in.lineNumber());
         const std::optional<int> members = TextToInteger(std::string_view(line).substr(tab2 + 1));
         if (!members) in.fail("the member count of part " + std::to_string(p) + " is not a number");
         checkRange(in, *members, 0, kMaxMembers, "the member count");
@@ -94,6 +95,11 @@ fs::path calibrationPath(const DataModel& m) {
 }
 
 }  // namespace
+
+const NumberField& carcassPartValueField() {
+    static const NumberField field{"Value per kg", 0, 1000000, false, 0};
+    return field;
+}
 
 bool LoadCarcassSet(DataModel& m) {
     const fs::path path = findFileCaseInsensitive(m.LocationFolder, m.LocationName + ".crc");

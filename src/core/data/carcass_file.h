@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/data/data_model.h"
+#include "core/data/number_field.h"
 #include "core/data/save_result.h"
 
 namespace avistrel {
@@ -13,14 +14,18 @@ namespace core {
 class Prompter;
 }
 
+// The range of a customer part's value per kg, for the carcass set file and the carcass values
+// window alike: 0 to 1000000.
+const NumberField& carcassPartValueField();
+
 // Reads the carcass set of the location (LocationFolder, LocationName + ".crc") into CustPartDef,
 // CustPartNames, CustPartValue and PartAdj, then the location's carcass yield calibration, and sets
 // CarcFileName. Every part factor starts at 1.0 and every yield factor at 0, so nothing of the
 // previous location's calibration survives. Returns false, with no customer parts and CarcValueOn
 // false, when the location has no carcass set; true, with CarcValueOn set, when it was read.
 // A file that breaks the set's limits (16 parts of 6 members, sub-parts 0..30, part factors of
-// parts 0..28 and sexes 0..2) throws FileError naming the file and line, and the model is left as
-// it was.
+// parts 0..28 and sexes 0..2) or holds a part value outside its range throws FileError naming the file and
+// line, and the model is left as it was.
 bool LoadCarcassSet(DataModel& m);
 
 // Reads the location's "CarcCal.txt" (LocationFolder, LocationName + "CarcCal.txt"): lines of an

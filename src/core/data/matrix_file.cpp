@@ -10,6 +10,7 @@
 #include "core/data/file_name_prompt.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
+#include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
@@ -71,6 +72,7 @@ std::unique_ptr<MatrixCopy> readMatrix(const fs::path& path, bool markEnzymes) {
     };
     for (int i = 1; i <= copy->ingCount; ++i) {
         copy->price(i) = value();
+        fileValueIn(copy->price(i), ingredientPriceField(), path, in.lineNumber());
         copy->values(1, i) = 100;
         for (int n = 2; n <= copy->nutCount; ++n) copy->values(n, i) = value();
     }
@@ -95,6 +97,11 @@ void commit(DataModel& m, const MatrixCopy& copy) {
 }
 
 }  // namespace
+
+const NumberField& ingredientPriceField() {
+    static const NumberField field{"Ingredient price", 0, 10000000, false, 0};
+    return field;
+}
 
 void writeMatrixFile(const fs::path& path, const DataModel& m) {
     SeqWriter out;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/data/data_model.h"
+#include "core/data/number_field.h"
 #include "core/grid/prompter.h"
 
 namespace avistrel {
@@ -13,6 +14,10 @@ namespace avistrel {
 // nutrient names 2..NutCount; then per ingredient its price line and a line per nutrient 2..NutCount,
 // each the value, a Tab and a comment (the label and the ingredient's name). Nutrient 1, the amount
 // of the ingredient itself, is not stored: every ingredient holds 100 of it.
+
+// The range of an ingredient's price, for the matrix file and the matrix editor alike: 0 to 10000000
+// per unit of feed; a file with a price outside it is refused.
+const NumberField& ingredientPriceField();
 
 // Writes the matrix of the model (IngCount, NutCount, names, IngPrice, NutMatrix). Throws FileError.
 void writeMatrixFile(const std::filesystem::path& path, const DataModel& m);

@@ -279,4 +279,9 @@ inline constexpr int kTextPartCalibNumbers = 1019;            // "the growth-cal
 inline constexpr int kTextPartCarcassParts = 1020;            // "the carcass parts"
 inline constexpr int kTextPartCalibration = 1021;             // "the calibration from Run Calibration"
 
+// A typed number refused, naming the box and its range.
+inline constexpr int kTextFieldNotNumber = 1101;   // "In #1, #2 is not a number. ..."
+inline constexpr int kTextFieldOutOfRange = 1102;  // "In #1, #2 is outside the range ..."
+inline constexpr int kTextFieldEmpty = 1103;       // "Nothing is typed in #1. ..."
+
 }  // namespace avistrel

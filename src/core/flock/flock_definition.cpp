@@ -5,6 +5,7 @@
 
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
+#include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
@@ -88,15 +89,32 @@ ThinningSave saveThinningTab(DataModel& m, const ThinningTab& tab, Prompter& pro
         // weight or a share of males outside 0..100 cannot be placed in the growout: none is kept.
         ThinningTab checked = tab;
         const Grid& g = tab.vsFlexgrid1;
-        for (int k = 1; k <= count; ++k) {
-            rows[k][0] = TextToDouble(g.textMatrix(k, kRemovedColumn));
-            rows[k][1] = TextToDouble(g.textMatrix(k, kMalesColumn));
-            rows[k][2] = ConvertWeight(m, 1, TextToDouble(g.textMatrix(k, kWeightColumn)));
-            if (rows[k][0] < 0 || rows[k][1] < 0 || rows[k][1] > 100) {
-                prompter.message("Thinning " + std::to_string(k) +
-                                 ": the percentages must lie between 0 and 100");
-                return ThinningSave::Refused;
+        for (int k = 1; k <= count && k < g.rows(); ++k) {
+            // Each cell a number of its range; the weight's range in the display weight unit.
+            NumberField weight = thinningField(ThinValue::LiveWeightKg);
+            weight.max = ConvertWeight(m, 2, weight.max);
+            const struct {
+                int col;
+                NumberField field;
+            } cells[] = {{kRemovedColumn, thinningField(ThinValue::Removed)},
+                         {kMalesColumn, thinningField(ThinValue::Males)},
+                         {kWeightColumn, weight}};
+            double typed[3] = {};
+            for (int c = 0; c < 3; ++c) {
+                NumberField field = cells[c].field;
+                field.name =
+                    g.textMatrix(0, cells[c].col).empty() ? field.name : g.textMatrix(0, cells[c].col);
+                field.name += " (" + std::to_string(k) + ")";
+                const FieldReading read = readNumberField(m, field, g.textMatrix(k, cells[c].col));
+                if (!read) {
+                    prompter.message(read.message);
+                    return ThinningSave::Refused;
+                }
+                typed[c] = *read.value;
             }
+            rows[k][0] = typed[0];
+            rows[k][1] = typed[1];
+            rows[k][2] = ConvertWeight(m, 1, typed[2]);
             if (rows[k][0] > 0 && !(rows[k][2] > 0)) {
                 prompter.message("Thinning Weight must have a value");
                 return ThinningSave::Refused;

@@ -15,11 +15,32 @@ AgeLimitBoxes ageLimitBoxes(const DataModel& m) {
             FormatSig4(m.WithdrawalLimit(2))};
 }
 
-void saveAgeLimits(DataModel& m, const AgeLimitBoxes& boxes) {
-    m.AgeLimit(1) = TextToDouble(boxes.Text1);
-    m.AgeLimit(2) = TextToDouble(boxes.Text2);
-    m.WithdrawalLimit(1) = TextToDouble(boxes.Text3);
-    m.WithdrawalLimit(2) = TextToDouble(boxes.Text4);
+const NumberField& ageLimitField(int box) {
+    static const NumberField fields[] = {
+        {"Minimum Age, days", 0, kMaxDay, true, 0},
+        {"Maximum Age, days", 0, kMaxDay, true, 0},
+        {"Minimum Withdrawl, days", 0, kMaxDay, true, 0},
+        {"Maximum Withdrawl, days", 0, kMaxDay, true, 0},
+    };
+    return fields[std::clamp(box, 1, 4) - 1];
+}
+
+bool saveAgeLimits(DataModel& m, const AgeLimitBoxes& boxes, Prompter& prompter) {
+    const std::string* texts[] = {&boxes.Text1, &boxes.Text2, &boxes.Text3, &boxes.Text4};
+    double values[4] = {};
+    for (int b = 0; b < 4; ++b) {
+        const FieldReading read = readNumberField(m, ageLimitField(b + 1), *texts[b]);
+        if (!read) {
+            prompter.message(read.message);
+            return false;
+        }
+        values[b] = *read.value;
+    }
+    m.AgeLimit(1) = values[0];
+    m.AgeLimit(2) = values[1];
+    m.WithdrawalLimit(1) = values[2];
+    m.WithdrawalLimit(2) = values[3];
+    return true;
 }
 
 const std::vector<FixedCaption>& ageLimitCaptions() {
@@ -52,14 +73,26 @@ std::string feedGainExplanation(const std::string& currentFeedGain) {
     return text;
 }
 
-std::string feedGainTargetTyped(DataModel& m, const std::string& text) {
-    m.FeedGainTarget = TextToDouble(text);
+const NumberField& feedGainField() {
+    static const NumberField field{"Kestovarn Target", 0, 10, true, 0};
+    return field;
+}
+
+std::optional<std::string> feedGainTargetTyped(DataModel& m, const std::string& text) {
+    const FieldReading read = readNumberField(m, feedGainField(), text);
+    if (!read) return std::nullopt;
+    m.FeedGainTarget = *read.value;
     return langText(m, kTextSetFeedGain) + " to " + text;
 }
 
-std::string saveFeedGainTarget(DataModel& m, const std::string& text, bool lowerIfCheaper,
-                               Prompter& prompter) {
-    m.FeedGainTarget = TextToDouble(text);
+std::optional<std::string> saveFeedGainTarget(DataModel& m, const std::string& text, bool lowerIfCheaper,
+                                              Prompter& prompter) {
+    const FieldReading read = readNumberField(m, feedGainField(), text);
+    if (!read) {
+        prompter.message(read.message);
+        return std::nullopt;
+    }
+    m.FeedGainTarget = *read.value;
     m.UseFgTarget = lowerIfCheaper ? 1 : 0;
     if (m.FeedGainTarget == 0) prompter.message("Kestovarn not set");
     return langText(m, kTextSetFeedGain) + " to " + text;
@@ -80,11 +113,21 @@ std::vector<std::string> millHaulUnitItems(const DataModel& m) {
     return items;
 }
 
-void saveMillHaul(DataModel& m, int unit, const std::string& text) {
+const NumberField& millHaulField() {
+    static const NumberField field{"Milling and Hauling Costs", 0, 1000000, true, 0};
+    return field;
+}
+
+bool saveMillHaul(DataModel& m, int unit, const std::string& text, Prompter& prompter) {
+    // The number of the box, with either decimal separator.
+    const FieldReading read = readNumberField(m, millHaulField(), text);
+    if (!read) {
+        prompter.message(read.message);
+        return false;
+    }
     m.Units(3) = std::clamp(unit, 0, 4);
-    // The number at the start of the box, with either decimal separator.
-    const double cost = readLeadingNumber(CommaToPoint(text));
-    m.MillHaulCost = std::isfinite(cost) ? cost : 0;
+    m.MillHaulCost = *read.value;
+    return true;
 }
 
 const std::vector<Caption>& millHaulCaptions() {

@@ -2,11 +2,13 @@
 // withdrawal limits, the feed-to-gain target, and the mill and haul cost of the feed.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/data/caption_table.h"
 #include "core/data/data_model.h"
+#include "core/data/number_field.h"
 #include "core/grid/prompter.h"
 
 namespace avistrel::core {
@@ -17,30 +19,39 @@ struct AgeLimitBoxes {
     std::string Text1, Text2, Text3, Text4;  // minimum and maximum age, minimum and maximum withdrawal
 };
 AgeLimitBoxes ageLimitBoxes(const DataModel& m);
-// "Save and Close": a blank or non-numeric box is 0, no limit. A minimum above its maximum is kept
-// as typed.
-void saveAgeLimits(DataModel& m, const AgeLimitBoxes& boxes);
+// The rules of the four boxes (1..4): days 0 to kMaxDay, a blank box 0 (no limit).
+const NumberField& ageLimitField(int box);
+// "Save and Close": a blank box is 0, no limit. A box that is not a number of its range is told and
+// nothing is kept (false): the dialog stays open. A minimum above its maximum is kept as typed.
+bool saveAgeLimits(DataModel& m, const AgeLimitBoxes& boxes, Prompter& prompter);
 const std::vector<FixedCaption>& ageLimitCaptions();
 
 // ---- "Kestovarn Target" ----
 
 // The explanation, the current feed-to-gain given as a starting place.
 std::string feedGainExplanation(const std::string& currentFeedGain);
-// The box left: the target takes its number at once; returns the Set Kestovarn caption naming it.
-std::string feedGainTargetTyped(DataModel& m, const std::string& text);
+// The target's rule: a feed-to-gain ratio of 0 to 10, a blank box 0 (not set).
+const NumberField& feedGainField();
+// The box left: a target of the box's range is taken at once; returns the Set Kestovarn caption
+// naming it, or nothing when the box holds no such number (the confirm tells why).
+std::optional<std::string> feedGainTargetTyped(DataModel& m, const std::string& text);
 // The confirm: FeedGainTarget and UseFgTarget; a zero target is stored with the warning "Kestovarn
-// not set". Returns the Set Kestovarn caption naming the target.
-std::string saveFeedGainTarget(DataModel& m, const std::string& text, bool lowerIfCheaper,
-                               Prompter& prompter);
+// not set". Returns the Set Kestovarn caption naming the target, or nothing when the box is refused
+// (told; the target stays as it was and the dialog stays open).
+std::optional<std::string> saveFeedGainTarget(DataModel& m, const std::string& text, bool lowerIfCheaper,
+                                              Prompter& prompter);
 const std::vector<FixedCaption>& feedGainCaptions();
 
 // ---- "Milling and Hauling Costs" ----
 
 // The five cost units, in the order of Units(3).
 std::vector<std::string> millHaulUnitItems(const DataModel& m);
+// The cost's rule: 0 to 1000000 per unit of feed, a blank box 0 (no cost).
+const NumberField& millHaulField();
 // The confirm: the unit chosen and the cost typed ("2,5" is 2.5), both at once: a unit chosen and
-// not confirmed changes nothing.
-void saveMillHaul(DataModel& m, int unit, const std::string& text);
+// not confirmed changes nothing. A cost that is not a number of its range is told and nothing is
+// kept (false).
+bool saveMillHaul(DataModel& m, int unit, const std::string& text, Prompter& prompter);
 const std::vector<Caption>& millHaulCaptions();
 const std::vector<FixedCaption>& millHaulFixedCaptions();
 

@@ -1,6 +1,7 @@
 // The flock-definition window's economics tab: density and days-between-flocks sweeps.
 #include "core/flock/stocking_density.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/data/language.h"
@@ -77,13 +78,42 @@ void loadDensityTab(const DataModel& m, DensityTab& tab) {
     }
 }
 
-void readDensityBoxes(DataModel& m, const DensityTab& tab, bool withStep) {
-    m.Density(1) = TextToDouble(tab.txtBirdNo);
-    m.Density(2) = TextToDouble(tab.txtDaysOpen);
-    m.Density(3) = TextToDouble(tab.txtBVal);
-    m.DensityAddedCost = TextToDouble(tab.TextAddcost);
+const NumberField& densityBoxField(DensityBox box) {
+    static const NumberField fields[] = {
+        {"Birds per sq. meter", 0, 100, true, 0},     {"Average Days between flocks", 0, 365, true, 0},
+        {"Value per Bird", 0, 1000000, true, 0},      {"Additional Costs per bird", 0, 1000000, true, 0},
+        {"Incremental No. of Birds", 0, 50, true, 0},
+    };
+    return fields[static_cast<int>(box)];
+}
+
+bool readDensityBoxes(DataModel& m, const DensityTab& tab, bool withStep, Prompter& prompter, bool forSweep) {
+    double v[5] = {};
+    const std::string* texts[5] = {&tab.txtBirdNo, &tab.txtDaysOpen, &tab.txtBVal, &tab.TextAddcost,
+                                   &tab.TextNoBirds};
+    for (int b = 0; b < (withStep ? 5 : 4); ++b) {
+        NumberField field = densityBoxField(static_cast<DensityBox>(b));
+        // A sweep grows the flock at its densities: at least one bird per square metre, two steps
+        // below the calibration density too.
+        if (forSweep && b == 0) {
+            field.min = 1;
+            field.blankAllowed = false;
+        }
+        if (forSweep && b == 4) field.max = std::min(field.max, (v[0] - 1) / 2);
+        const FieldReading read = readNumberField(m, field, *texts[b]);
+        if (!read) {
+            prompter.message(read.message);
+            return false;
+        }
+        v[b] = *read.value;
+    }
+    m.Density(1) = v[0];
+    m.Density(2) = v[1];
+    m.Density(3) = v[2];
+    m.DensityAddedCost = v[3];
     m.Density(5) = m.DensityAddedCost + m.ChickCost;
-    if (withStep) m.Density(6) = TextToDouble(tab.TextNoBirds);
+    if (withStep) m.Density(6) = v[4];
+    return true;
 }
 
 DensitySweep recalculateDensity(DataModel& m, DensityTab& tab, std::string_view marketAgeText,
@@ -92,7 +122,7 @@ DensitySweep recalculateDensity(DataModel& m, DensityTab& tab, std::string_view 
         prompter.message("Run Current Calc First");
         return {};
     }
-    readDensityBoxes(m, tab, false);
+    if (!readDensityBoxes(m, tab, true, prompter, true)) return {};
     DensityPoint point;
     {
         SweepGuard guard(m, marketAgeText);
@@ -119,7 +149,7 @@ DensitySweep evaluateDensity(DataModel& m, DensityTab& tab, std::string_view mar
         prompter.message("Run Current Calc First");
         return sweep;
     }
-    readDensityBoxes(m, tab, true);
+    if (!readDensityBoxes(m, tab, true, prompter, true)) return sweep;
     Grid& g = tab.GridDensity;
     for (int r = kDensityFirstSweepRow; r < g.rows(); ++r)
         for (int c = 0; c < g.cols(); ++c) {
@@ -192,7 +222,12 @@ void fillDaysSweep(const DataModel& m, DensityTab& tab, double marketAge, double
 }
 
 void useDifferentDensity(DataModel& m, const DensityTab& tab, Prompter& prompter) {
-    m.Density(1) = TextToDouble(tab.txtBirdNo);
+    const FieldReading birds = readNumberField(m, densityBoxField(DensityBox::Birds), tab.txtBirdNo);
+    if (!birds) {
+        prompter.message(birds.message);
+        return;
+    }
+    m.Density(1) = *birds.value;
     if (m.Density(1) == 0) {
         m.Density(0) = 0;
         m.DensityOverride = false;
@@ -201,7 +236,12 @@ void useDifferentDensity(DataModel& m, const DensityTab& tab, Prompter& prompter
     const std::optional<std::string> answer = prompter.inputText(
         "Enter the Birds per Square Meter to be run, Enter Zero Now or Later to Remove the Value");
     if (!answer) return;
-    m.Density(0) = TextToDouble(*answer);
+    const FieldReading typed = readNumberField(m, densityBoxField(DensityBox::Birds), *answer);
+    if (!typed) {
+        prompter.message(typed.message);
+        return;
+    }
+    m.Density(0) = *typed.value;
     m.DensityOverride = m.Density(0) != 0;
     if (m.DensityOverride)
         prompter.message("Using Curren Density Equal " + FormatSig4(m.Density(0)) + " Calibration value is " +
@@ -209,7 +249,7 @@ void useDifferentDensity(DataModel& m, const DensityTab& tab, Prompter& prompter
 }
 
 bool saveDensityTab(DataModel& m, const DensityTab& tab, Prompter& prompter) {
-    readDensityBoxes(m, tab, true);
+    if (!readDensityBoxes(m, tab, true, prompter)) return false;
     const std::filesystem::path file = densityFilePath(m);
     if (file.empty()) return false;
     try {

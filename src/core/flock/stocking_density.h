@@ -9,6 +9,7 @@
 
 #include "core/data/caption_table.h"
 #include "core/data/data_model.h"
+#include "core/data/number_field.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
 
@@ -53,12 +54,22 @@ struct DensitySweep {
 // the boxes from the flock's density record.
 void loadDensityTab(const DataModel& m, DensityTab& tab);
 
+// The rules of the tab's five boxes, which the density file is held to as well: birds per square
+// metre 0 to 100 (0: none), days between flocks 0 to 365, the bird's value and the added cost 0 to
+// 1000000, the density step 0 to 50. A blank box is 0.
+enum class DensityBox { Birds = 0, DaysOpen, BirdValue, AddedCost, Step };
+const NumberField& densityBoxField(DensityBox box);
+
 // The record's inputs from the boxes: Density(1), (2), (3), the added cost (Density(5) adds the chick
-// cost to it) and, when withStep, the step Density(6). Numbers may carry a decimal comma.
-void readDensityBoxes(DataModel& m, const DensityTab& tab, bool withStep);
+// cost to it) and, when withStep, the step Density(6). Numbers may carry a decimal comma. A box that
+// is not a number of its range is told and nothing is kept (false). For a sweep (forSweep) the
+// density must be at least 1 bird per square metre, and two steps below it too.
+bool readDensityBoxes(DataModel& m, const DensityTab& tab, bool withStep, Prompter& prompter,
+                      bool forSweep = false);
 
 // ReCalculate: one growout at the calibration density into row 1, then the sweep. Refused, with
-// "Run Current Calc First", while the market-age box is empty or 0. The density in use is what it was
+// "Run Current Calc First", while the market-age box is empty or 0, and with the box's message while
+// a box does not hold a number of its range. The density in use is what it was
 // before, whatever the sweep grew.
 DensitySweep recalculateDensity(DataModel& m, DensityTab& tab, std::string_view marketAgeText,
                                 Prompter& prompter);
@@ -75,11 +86,12 @@ DensitySweep evaluateDensity(DataModel& m, DensityTab& tab, std::string_view mar
 void fillDaysSweep(const DataModel& m, DensityTab& tab, double marketAge, double middleProfit);
 
 // Use a Different Density: asks for the density in use (none while the calibration box is 0); a
-// density other than 0 stays in force after the window closes.
+// density other than 0 stays in force after the window closes. An answer that is not a density of
+// the birds box's range is told and changes nothing.
 void useDifferentDensity(DataModel& m, const DensityTab& tab, Prompter& prompter);
 
-// OK on the economics tab: the boxes into the record and the location's density file. False when the
-// file could not be written (the user was told).
+// OK on the economics tab: the boxes into the record and the location's density file. False when a
+// box was refused or the file could not be written (the user was told).
 bool saveDensityTab(DataModel& m, const DensityTab& tab, Prompter& prompter);
 
 // The window closes: the density in use goes back to none unless the user fixed one.

@@ -24,7 +24,31 @@ struct Entry {
     int diet;
     int item;
     double value;
+    int line;
 };
+
+// A limit pair whose minimum lies above its maximum cannot be met: the file is refused at the later
+// of the two lines. A maximum of 0 is no maximum, and -1 keeps an ingredient out.
+void checkMinimumsBelowMaximums(const fs::path& path, const std::vector<Entry>& entries) {
+    // The last entry of each section, diet and item: the one the tables keep.
+    constexpr int kItems = std::max(kMaxNut, kMaxIng) + 1;
+    std::vector<const Entry*> last(static_cast<std::size_t>(kSections) * (kMaxDiet + 1) * kItems, nullptr);
+    const auto at = [&](int section, int diet, int item) -> const Entry*& {
+        return last[(static_cast<std::size_t>(section) * (kMaxDiet + 1) + diet) * kItems + item];
+    };
+    for (const Entry& e : entries) at(e.section, e.diet, e.item) = &e;
+    for (const Entry& e : entries) {
+        if (e.section % 2 != 0) continue;
+        const Entry* low = at(e.section, e.diet, e.item);
+        const Entry* high = at(e.section + 1, e.diet, e.item);
+        if (low != &e || !high || !(high->value > 0) || !(low->value > high->value)) continue;
+        throw FileError(path, std::max(low->line, high->line),
+                        "diet " + std::to_string(low->diet) +
+                            (low->section < 2 ? ", nutrient " : ", ingredient ") + std::to_string(low->item) +
+                            ": the minimum " + FormatSig5(low->value) + " lies above the maximum " +
+                            FormatSig5(high->value));
+    }
+}
 
 std::vector<std::string> fields(const std::string& line) {
     std::istringstream in(line);
@@ -62,8 +86,9 @@ std::vector<Entry> readEntries(const fs::path& path, int nutCount, int ingCount)
                             std::string(nutrient ? "nutrient " : "ingredient ") + std::to_string(*item) +
                                 " is not in the matrix, which holds " + std::to_string(lastItem) +
                                 (nutrient ? " nutrients" : " ingredients"));
-        entries.push_back({section, *diet, *item, fileNumber(f[2], path, lineNo)});
+        entries.push_back({section, *diet, *item, fileNumber(f[2], path, lineNo), lineNo});
     }
+    checkMinimumsBelowMaximums(path, entries);
     return entries;
 }
 

@@ -54,18 +54,33 @@ void applyPlotFactors(const DataModel& m, const PlotFactors& factors, ResponseSc
     s.aminoStep = factors.lysine / 1000;
 }
 
-std::optional<PlotFactors> readPlotFactors(const fs::path& file) {
+const NumberField& plotFactorField(PlotFactor factor) {
+    static const NumberField fields[] = {
+        {"Energy Factor", 0.1, 100, false, 0},
+        {"Lysine Factor", 0.1, 99, false, 0},
+        {"Feed Intake", 0.1, 99, false, 0},
+    };
+    return fields[static_cast<int>(factor)];
+}
+
+std::optional<PlotFactors> readPlotFactors(const fs::path& file, std::string* problem) {
     if (!FileExists(file)) return std::nullopt;
     try {
         SeqReader in(file);
         PlotFactors f;
-        f.energy = in.readNumber();
-        f.lysine = in.readNumber();
-        if (!std::isfinite(f.energy) || !std::isfinite(f.lysine)) return std::nullopt;
+        const auto next = [&](PlotFactor factor) {
+            const double v = in.readNumber();
+            return fileValueIn(v, plotFactorField(factor), file, in.lineNumber());
+        };
+        f.energy = next(PlotFactor::Energy);
+        f.lysine = next(PlotFactor::Lysine);
         return f;
-    } catch (const std::exception&) {
-        return std::nullopt;
+    } catch (const FileError& e) {
+        if (problem) *problem = e.what() + std::string("; the default ranges are used");
+    } catch (const std::exception& e) {
+        if (problem) *problem = file.string() + ": " + e.what() + "; the default ranges are used";
     }
+    return std::nullopt;
 }
 
 void writePlotFactors(const fs::path& file, const PlotFactors& factors) {
@@ -421,7 +436,11 @@ ResponseScanOutcome plotCurrentFeed(CommandContext& ctx, const CurrentFlockForm&
     s.energyStep = defaultEnergyStep(m.Units(0));
     const fs::path rangeFile = fs::path(m.ProgramFolder) / kPlotRangeFileName;
     if (FileExists(rangeFile) && prompter.askYesNo("Adjusted Values Exist, DO you want to use them? ")) {
-        if (const auto factors = readPlotFactors(rangeFile)) applyPlotFactors(m, *factors, s);
+        std::string problem;
+        if (const auto factors = readPlotFactors(rangeFile, &problem))
+            applyPlotFactors(m, *factors, s);
+        else if (!problem.empty())
+            prompter.message(problem);
     }
 
     auto record = std::make_unique<ResponseScanRecord>();

@@ -14,6 +14,7 @@
 
 #include "core/data/data_model.h"
 #include "core/data/function_ref.h"
+#include "core/data/number_field.h"
 #include "core/formulation/diet_formulation.h"
 #include "core/model/growth_run.h"
 #include "core/workspace/command_context.h"
@@ -68,7 +69,13 @@ void applyPlotFactors(const DataModel& m, const PlotFactors& factors, ResponseSc
 // The plot range file, kept in the program folder (the window and the scan read and write the same
 // file). Reading needs two number lines; anything else reads as no file.
 inline constexpr std::string_view kPlotRangeFileName = "plotdat.dat";
-std::optional<PlotFactors> readPlotFactors(const std::filesystem::path& file);
+// The factors' ranges, for the plot range window's cells and the file alike: the energy factor 0.1 to
+// 100 units, the lysine and feed-intake factors 0.1 to 99 per cent either way.
+enum class PlotFactor { Energy = 0, Lysine, FeedIntake };
+const NumberField& plotFactorField(PlotFactor factor);
+// A factor outside its range (or a file that does not read) gives no factors, and, when problem is
+// given, the reason naming the file and line: the scan then keeps its default steps.
+std::optional<PlotFactors> readPlotFactors(const std::filesystem::path& file, std::string* problem = nullptr);
 // Three lines: the two factors and the line that explains them. Throws FileError.
 void writePlotFactors(const std::filesystem::path& file, const PlotFactors& factors);
 

@@ -11,6 +11,7 @@
 
 #include "core/data/error_text.h"
 #include "core/data/language.h"
+#include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
@@ -604,6 +605,21 @@ OptimisationInputsRead readOptimisationInputs(const std::filesystem::path& file,
                 p = tab + 1;
             }
             for (; c < opt.cols(); ++c) read.setTextMatrix(r, c, "");
+        }
+        // The start values and ranges of the diets' rows are numbers, none below 0: a cell that
+        // holds anything else (a number beyond the range of numbers, too) is no saved table.
+        for (int r = 1; r <= 3 * kMaxDiet && r < read.rows(); ++r) {
+            for (int c = kStartColumn; c <= kHighColumn && c < read.cols(); ++c) {
+                const std::string& text = read.textMatrix(r, c);
+                if (text.find_first_not_of(" \t") == std::string::npos) continue;
+                const std::optional<double> v = wholeNumberText(text);
+                if (!v || *v < 0) {
+                    out.message = name + ", line " + std::to_string(r + 1) + ": cell " +
+                                  std::to_string(c + 1) + " holds " + text.substr(0, 32) +
+                                  ", not a number of 0 or more";
+                    return out;
+                }
+            }
         }
         opt = read;
     } catch (const FileError& e) {

@@ -5,10 +5,12 @@
 #include <algorithm>
 
 #include "core/data/location_paths.h"
+#include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/units.h"
+#include "core/flock/stocking_density.h"
 #include "core/model/thinning.h"
 #include "core/requirements/lysine_ratio.h"
 
@@ -60,8 +62,11 @@ SideFileProblems DensityIn(DataModel& m) {
         const std::vector<std::string> lines = readTextLines(file);
         // Each line is a number followed by its label; the fifth line came later and may be missing.
         const long into[5] = {1, 2, 3, 5, 6};
-        for (std::size_t k = 0; k < 5 && k < lines.size(); ++k)
-            density(into[k]) = fileLeadingNumber(lines[k], file, static_cast<int>(k) + 1);
+        for (std::size_t k = 0; k < 5 && k < lines.size(); ++k) {
+            const int line = static_cast<int>(k) + 1;
+            density(into[k]) = fileValueIn(fileLeadingNumber(lines[k], file, line),
+                                           densityBoxField(static_cast<DensityBox>(k)), file, line);
+        }
         if (lines.size() < 4)
             throw FileError(file, static_cast<int>(lines.size()),
                             "the file ends before all its values were read");
@@ -116,12 +121,25 @@ SideFileProblems thinin(DataModel& m) {
         }
         type = static_cast<int>(fileType);
         numThin = static_cast<int>(count);
+        const fs::path& file = in.path();
+        double removed = 0;
+        // Each value held to its range, named with the line it was read from.
+        const auto next = [&](ThinValue value) {
+            double v = in.readNumber();
+            if (value == ThinValue::LiveWeightKg) v = ConvertWeight(m, 1, v);
+            return fileValueIn(v, thinningField(value), file, in.lineNumber());
+        };
         for (int k = 1; k <= numThin; ++k) {
-            plan(k, 0) = in.readNumber();
-            plan(k, 1) = in.readNumber();
-            const double kg = ConvertWeight(m, 1, in.readNumber());
+            plan(k, 0) = next(ThinValue::Removed);
+            plan(k, 1) = next(ThinValue::Males);
+            const double kg = next(ThinValue::LiveWeightKg);
             for (int s = kMixed; s <= kFemales; ++s) liveWt(k, s) = kg;
+            removed += plan(k, 0);
         }
+        // A plan in force must leave birds for the final sale.
+        if (type > 0 && removed >= 100)
+            in.fail("the plan catches " + FormatSig4(removed) +
+                    " per cent of the birds placed; the catches must leave some (less than 100 in all)");
         read = true;
     });
     if (read) {

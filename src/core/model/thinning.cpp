@@ -7,6 +7,15 @@
 
 namespace avistrel {
 
+const NumberField& thinningField(ThinValue value) {
+    static const NumberField fields[] = {
+        {"Percent of the birds caught", 0, 100, true, 0},
+        {"Percent males", 0, 100, true, 0},
+        {"Live weight, kg", 0, kMaxThinningKg, true, 0},
+    };
+    return fields[static_cast<int>(value)];
+}
+
 double placedFlockShare(int flockSex, int column) {
     if (flockSex == kMales) return column == kMales ? 100.0 : 0.0;
     if (flockSex == kFemales) return column == kFemales ? 100.0 : 0.0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/data/data_model.h"
+#include "core/data/number_field.h"
 
 namespace avistrel {
 
@@ -18,6 +19,13 @@ struct ThinningOutcome {
     ThinningStatus status = ThinningStatus::Done;
     int thinning = 0;  // with WeightNotReached: the thinning whose weight the flock never reached
 };
+
+// The ranges of a thinning plan's values, for the thinning grid and the thinning file alike: per cent
+// of the placed birds caught 0 to 100 (together less than 100, so that birds are left for the final
+// sale), per cent of males among them 0 to 100, the live weight 0 to 20 kg.
+enum class ThinValue { Removed = 0, Males, LiveWeightKg };
+const NumberField& thinningField(ThinValue value);
+inline constexpr double kMaxThinningKg = 20;
 
 // Percent of the placed birds held at placement by share column `column` (0 the flock, 1 males,
 // 2 females) of a flock of sex `flockSex`: a mixed flock is half males, half females.

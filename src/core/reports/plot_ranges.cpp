@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
@@ -16,10 +17,33 @@ int diets(const DataModel& m, const Grid& g) {
     return std::clamp(m.DietCount, 0, std::min(kMaxDiet, g.cols() - 3));
 }
 
-void readFactors(PlotRanges& r) {
-    r.factors.energy = TextToDouble(CommaToPoint(r.GridPlot.textMatrix(1, 1)));
-    r.factors.lysine = TextToDouble(CommaToPoint(r.GridPlot.textMatrix(4, 1)));
-    if (r.feedIntake()) r.feedFactor = TextToDouble(CommaToPoint(r.GridPlot.textMatrix(7, 1)));
+// The factors as typed in column 1. A factor that is not a number of its range is told, its cell
+// shows the factor kept again, and nothing is taken (false).
+bool readFactors(const DataModel& m, PlotRanges& r, Prompter& prompter) {
+    Grid& g = r.GridPlot;
+    struct Typed {
+        int row;
+        PlotFactor factor;
+        double* value;
+    };
+    PlotFactors factors = r.factors;
+    double feedFactor = r.feedFactor;
+    const Typed typed[] = {{1, PlotFactor::Energy, &factors.energy},
+                           {4, PlotFactor::Lysine, &factors.lysine},
+                           {7, PlotFactor::FeedIntake, &feedFactor}};
+    for (const Typed& t : typed) {
+        if (t.factor == PlotFactor::FeedIntake && !r.feedIntake()) continue;
+        const FieldReading read = readNumberField(m, plotFactorField(t.factor), g.textMatrix(t.row, 1));
+        if (!read) {
+            prompter.message(read.message);
+            g.setTextMatrix(t.row, 1, numberText(*t.value));
+            return false;
+        }
+        *t.value = *read.value;
+    }
+    r.factors = factors;
+    r.feedFactor = feedFactor;
+    return true;
 }
 
 }  // namespace
@@ -82,7 +106,11 @@ void plotRangesLoad(const DataModel& m, PlotRanges& r, const Grid& currFeed, int
     r.feedFactor = PlotRanges{}.feedFactor;
     const std::filesystem::path file = std::filesystem::path(m.ProgramFolder) / kPlotRangeFileName;
     if (FileExists(file) && prompter.askYesNo("Adjusted Values Exist, DO you want to use them? ")) {
-        if (const auto kept = readPlotFactors(file)) r.factors = *kept;
+        std::string problem;
+        if (const auto kept = readPlotFactors(file, &problem))
+            r.factors = *kept;
+        else if (!problem.empty())
+            prompter.message(problem);
     }
     g.setTextMatrix(1, 1, numberText(r.factors.energy));
     g.setTextMatrix(4, 1, numberText(r.factors.lysine));
@@ -108,13 +136,14 @@ void Recalc(const DataModel& m, PlotRanges& r) {
     }
 }
 
-void plotRangesReCalc(const DataModel& m, PlotRanges& r) {
-    readFactors(r);
+bool plotRangesReCalc(const DataModel& m, PlotRanges& r, Prompter& prompter) {
+    if (!readFactors(m, r, prompter)) return false;
     Recalc(m, r);
+    return true;
 }
 
 bool plotRangesSave(const DataModel& m, PlotRanges& r, Prompter& prompter) {
-    readFactors(r);
+    if (!readFactors(m, r, prompter)) return false;
     try {
         writePlotFactors(std::filesystem::path(m.ProgramFolder) / kPlotRangeFileName, r.factors);
     } catch (const FileError& e) {

@@ -39,11 +39,13 @@ void plotRangesLoad(const DataModel& m, PlotRanges& r, const Grid& currFeed, int
 // The minimum and maximum of every diet from its current value and the factors.
 void Recalc(const DataModel& m, PlotRanges& r);
 
-// ReCalc: the factors as typed in column 1, then Recalc. A factor that is not a number reads as 0.
-void plotRangesReCalc(const DataModel& m, PlotRanges& r);
+// ReCalc: the factors as typed in column 1, then Recalc. A factor that is not a number of its range
+// is told and changes nothing (false); its cell shows the factor kept.
+bool plotRangesReCalc(const DataModel& m, PlotRanges& r, Prompter& prompter);
 
 // Save: the factors as typed, the energy and lysine factors written to the plot range file in the
-// program folder, where the scan reads them. A file that cannot be written is told. True when saved.
+// program folder, where the scan reads them. A refused factor (as ReCalc) or a file that cannot be
+// written is told. True when saved.
 bool plotRangesSave(const DataModel& m, PlotRanges& r, Prompter& prompter);
 
 // "Feed Intake Effect": the plot ranges window describes the feed-intake study from now on. True

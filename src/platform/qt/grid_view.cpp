@@ -77,6 +77,11 @@ int gridPixelsToTwips(int pixels, const QWidget* widget) {
     return static_cast<int>(std::lround(pixels / gridPixelsPerTwip(widget)));
 }
 
+GridView::TypedCellCheck& typedCellCheck() {
+    static GridView::TypedCellCheck check;
+    return check;
+}
+
 // The grid's cells below its fixed rows, as rows of a table model; the fixed rows are its header.
 class GridItemModel : public QAbstractTableModel {
   public:
@@ -154,7 +159,9 @@ class GridItemModel : public QAbstractTableModel {
         const int r = index.row() + offset();
         const int c = index.column();
         if (!grid()->inside(r, c)) return false;
-        grid()->setTextMatrix(r, c, value.toString().toStdString());
+        const std::string text = value.toString().toStdString();
+        if (typedCellCheck() && !typedCellCheck()(*grid(), r, c, text)) return false;
+        grid()->setTextMatrix(r, c, text);
         emit view_->afterEdit(r, c);
         return true;
     }
@@ -225,6 +232,8 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(std::make_uniqu
 GridView::~GridView() {
     if (grid_ && grid_->observer() == this) grid_->setObserver(nullptr);
 }
+
+void GridView::setTypedCellCheck(TypedCellCheck check) { typedCellCheck() = std::move(check); }
 
 void GridView::setGrid(core::Grid* grid) {
     if (grid_ && grid_->observer() == this) grid_->setObserver(nullptr);

@@ -3,8 +3,10 @@
 
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/grid/clipboard.h"
 #include "core/grid/grid.h"
@@ -72,6 +74,13 @@ class GridView : public QTableView, private core::GridObserver {
     // Pixels the view needs to show columns 0 to lastCol at the narrowest the columns that give way
     // can be (their text whole), with its frame and vertical scroll bar.
     int narrowestWidthForColumns(int lastCol) const;
+
+    // The check every view makes of a text typed into a cell before the cell takes it: false refuses
+    // the text (the check has told the user why) and the cell keeps what it held. The program sets
+    // one for all of its grids; without one every text is taken.
+    using TypedCellCheck =
+        std::function<bool(const core::Grid& grid, int row, int col, const std::string& text)>;
+    static void setTypedCellCheck(TypedCellCheck check);
 
     // Maps a program key code and shift state from a Qt key event.
     static int keyCodeOf(const QKeyEvent* event);

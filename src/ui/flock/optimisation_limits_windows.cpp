@@ -72,8 +72,9 @@ AgeLimitWindow::AgeLimitWindow(core::Workspace& workspace, QWidget* parent)
 }
 
 void AgeLimitWindow::Command1_Click() {
-    core::saveAgeLimits(workspace_.model(), {str(Text1), str(Text2), str(Text3), str(Text4)});
-    close();
+    if (core::saveAgeLimits(workspace_.model(), {str(Text1), str(Text2), str(Text3), str(Text4)},
+                            workspace_.prompter()))
+        close();
 }
 
 FeedGainWindow::FeedGainWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow,
@@ -104,14 +105,17 @@ FeedGainWindow::FeedGainWindow(core::Workspace& workspace, core::MainWindowAcces
 }
 
 void FeedGainWindow::Text1_LostFocus() {
-    mainWindow_.showFeedGainCaption(core::feedGainTargetTyped(workspace_.model(), str(Text1)));
+    if (const auto caption = core::feedGainTargetTyped(workspace_.model(), str(Text1)))
+        mainWindow_.showFeedGainCaption(*caption);
 }
 
 void FeedGainWindow::Check1_Click() { workspace_.model().UseFgTarget = Check1->isChecked() ? 1 : 0; }
 
 void FeedGainWindow::Command1_Click() {
-    mainWindow_.showFeedGainCaption(
-        core::saveFeedGainTarget(workspace_.model(), str(Text1), Check1->isChecked(), workspace_.prompter()));
+    const auto caption =
+        core::saveFeedGainTarget(workspace_.model(), str(Text1), Check1->isChecked(), workspace_.prompter());
+    if (!caption) return;
+    mainWindow_.showFeedGainCaption(*caption);
     close();
 }
 
@@ -151,8 +155,8 @@ MillHaulWindow::MillHaulWindow(core::Workspace& workspace, QWidget* parent)
 void MillHaulWindow::Combo1_Click() { Text1->setText(qs(FormatSig4(workspace_.model().MillHaulCost))); }
 
 void MillHaulWindow::Command1_Click() {
-    core::saveMillHaul(workspace_.model(), Combo1->currentIndex(), str(Text1));
-    close();
+    if (core::saveMillHaul(workspace_.model(), Combo1->currentIndex(), str(Text1), workspace_.prompter()))
+        close();
 }
 
 }  // namespace avistrel::ui

@@ -26,6 +26,7 @@
 #include "core/main_window/captions.h"
 #include "core/main_window/grid_events.h"
 #include "core/main_window/layout.h"
+#include "core/main_window/number_cells.h"
 #include "core/main_window/program_start.h"
 #include "core/main_window/start_up.h"
 #include "core/main_window/window_settings.h"
@@ -72,6 +73,11 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     buildOptimisationTab(tabs[2]);
     buildTestIngredientTab(tabs[3]);
     buildMenus();
+    // Every grid of the program refuses a text that is no number of its range where a number stands.
+    platform::GridView::setTypedCellCheck(
+        [this](const core::Grid& grid, int row, int col, const std::string& text) {
+            return core::typedCellTaken(model_, grid, row, col, text, workspace_.prompter());
+        });
     wireGrids();
     wireCommands();
     markLaterCommands();
@@ -93,6 +99,7 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
 }
 
 MainWindow::~MainWindow() {
+    platform::GridView::setTypedCellCheck(nullptr);
     // The window hides while everything its handlers reach still exists; then the grid views let go
     // of the grids, which are gone before the views are.
     hide();

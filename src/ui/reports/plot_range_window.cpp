@@ -55,12 +55,14 @@ void PlotRangeWindow::Command1_Click() {
     core::plotRangesSave(workspace_.model(), ranges, workspace_.prompter());
 }
 
-void PlotRangeWindow::Command2_Click() { core::plotRangesReCalc(workspace_.model(), ranges); }
+void PlotRangeWindow::Command2_Click() {
+    core::plotRangesReCalc(workspace_.model(), ranges, workspace_.prompter());
+}
 
 void PlotRangeWindow::GridPlot_AfterEdit(int row, int col) {
     // A factor typed in column 1 shows its ranges at once.
     if (col == 1 && (row == 1 || row == 4 || (row == 7 && ranges.feedIntake())))
-        core::plotRangesReCalc(workspace_.model(), ranges);
+        core::plotRangesReCalc(workspace_.model(), ranges, workspace_.prompter());
 }
 
 }  // namespace avistrel::ui

@@ -243,5 +243,97 @@ TEST(DamagedFiles, AnOptimisationFileOfTabsAndLineEndsIsRefusedWithoutBuildingIt
     EXPECT_EQ(g.cols(), 5) << "a refused text leaves the grid as it was";
 }
 
+// Values that read as numbers but that no location can hold: a location holding one is refused with
+// the file, the line and the range, and the one in force stays whole.
+TEST(DamagedFiles, ALocationFileWithAValueOutOfItsRangeIsRefused) {
+    const struct {
+        const char* file;
+        const char* from;
+        const char* to;
+        int line;
+        const char* says;
+    } cases[] = {
+        {"FuzzFarmMatrix.txt", "0.2200\tCost\tMaize", "-1\tCost\tMaize", 48,
+         "Ingredient price -1 lies outside its range 0 to 10000000"},
+        {"FuzzFarm.crc", "Breast fillet\t5.200\t1", "Breast fillet\t-32769\t1", 2,
+         "Value per kg -32769 lies outside its range 0 to 1000000"},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        auto m = demoInForce(dir);
+        std::string text = TempFolder::read(dir / c.file);
+        ASSERT_NE(text.find(c.from), std::string::npos) << c.file;
+        text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+        dir.write(c.file, text);
+        const auto before = std::make_unique<DataModel>(*m);
+
+        const LoadResult r = LoadLocation(*m, "FuzzFarm");
+        EXPECT_FALSE(r.ok) << c.file;
+        EXPECT_NE(
+            r.message.find((dir / c.file).string() + ", line " + std::to_string(c.line) + ": " + c.says),
+            std::string::npos)
+            << r.message;
+        EXPECT_TRUE(*m == *before) << c.file;
+    }
+}
+
+TEST(DamagedFiles, ARestrictionMinimumAboveItsMaximumIsRefused) {
+    const struct {
+        const char* text;
+        int line;  // 0: read
+        const char* says;
+    } cases[] = {
+        {"1 2 22\r\n0 0 0\r\n1 2 20\r\n0 0 0\r\n0 0 0\r\n0 0 0\r\n", 3,
+         "diet 1, nutrient 2: the minimum 22.000 lies above the maximum 20.000"},
+        {"0 0 0\r\n0 0 0\r\n2 3 5\r\n0 0 0\r\n2 3 2\r\n0 0 0\r\n", 5,
+         "diet 2, ingredient 3: the minimum 5.0000 lies above the maximum 2.0000"},
+        // The maximum written first is compared all the same, at the later line.
+        {"1 2 22\r\n1 4 1\r\n0 0 0\r\n1 2 20\r\n0 0 0\r\n0 0 0\r\n0 0 0\r\n", 4, "nutrient 2"},
+        // No maximum (0 is never written), an ingredient kept out (-1) and a minimum at its maximum.
+        {"1 2 22\r\n0 0 0\r\n1 3 1\r\n0 0 0\r\n1 3 2\r\n1 4 5\r\n0 0 0\r\n1 3 -1\r\n1 4 5\r\n0 0 0\r\n", 0,
+         ""},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        auto m = demoInForce(dir);
+        dir.write("FuzzFarmrestrict.dat", c.text);
+        m->RestrictFileName = "FuzzFarmrestrict.dat";
+        const auto before = std::make_unique<DataModel>(*m);
+        try {
+            LoadRestrictions(*m);
+            EXPECT_EQ(c.line, 0) << c.text << " was read";
+            EXPECT_EQ(m->IngRestrict(1, kMax, 3), -1);
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.line, c.line) << e.what();
+            EXPECT_NE(e.message.find(c.says), std::string::npos) << e.what();
+            EXPECT_TRUE(*m == *before);
+        }
+    }
+}
+
+TEST(DamagedFiles, AnOptimisationFileWithACellBeyondTheRangeOfNumbersIsRefused) {
+    TempFolder dir;
+    DataModel m;
+    m.LocationFolder = dir.path().string() + "/";
+    putDamaged(dir, "opd-1e999-in-range-cell.opd", "North.opd");
+    core::Grid opt("GridOpt", 16, 6);
+    const core::Grid before(opt);
+    core::Grid currFeed("GridCurrFeed", 20, 7);
+    std::string optDiet = "3";
+    const core::OptionsLoadResult r = core::loadOptimisationOptions(opt, currFeed, m, "North", optDiet);
+    EXPECT_EQ(r.outcome, core::OptionsLoad::Failed);
+    EXPECT_NE(r.message.find("North.opd, line 4: cell 5 holds 1e999, not a number"), std::string::npos)
+        << r.message;
+    EXPECT_EQ(opt.saveText(), before.saveText());
+
+    // The same file with the cell mended loads.
+    std::string text = TempFolder::read(dir / "North.opd");
+    text.replace(text.find("1e999"), 5, "23.5");
+    dir.write("North.opd", text);
+    EXPECT_EQ(core::loadOptimisationOptions(opt, currFeed, m, "North", optDiet).outcome,
+              core::OptionsLoad::Loaded);
+    EXPECT_EQ(opt.textMatrix(3, 4), "23.5");
+}
+
 }  // namespace
 }  // namespace avistrel

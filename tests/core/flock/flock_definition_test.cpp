@@ -122,7 +122,20 @@ TEST_F(ThinningTabTest, RefusedPlansChangeNothing) {
          "",
          {"2", "20", "150"},
          {"2.5", "10", "50"},
-         "Thinning 1: the percentages must lie between 0 and 100"},
+         "In Percent males (1), 150 is outside the range 0 to 100. The value stays as it was."},
+        {"letters for a share",
+         kThinFlock,
+         "",
+         {"2", "abc", "50"},
+         {"2.5", "10", "50"},
+         "In Percent of the birds caught (1), abc is not a number. Type a number from 0 to 100; the value "
+         "stays as it was."},
+        {"a weight below 0",
+         kThinFlock,
+         "",
+         {"2", "20", "50"},
+         {"-2.6", "10", "50"},
+         "In Live weight, kg (2), -2.6 is outside the range 0 to 20. The value stays as it was."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
+#include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
 #include "core/main_window/side_files.h"
@@ -79,7 +81,7 @@ TEST_F(DensityTabTest, SweepRowsAreTheEconomicsOfEachDensity) {
 }
 
 TEST_F(DensityTabTest, DaysTableFollowsTheMarketAgeRoundedUp) {
-    readDensityBoxes(*m, tab, true);
+    ASSERT_TRUE(readDensityBoxes(*m, tab, true, prompter));
     const double middle = 20;  // profit per square metre and year at the calibration density
     for (const char* age : {"41.3", "42"}) {
         SCOPED_TRACE(age);
@@ -110,6 +112,53 @@ TEST_F(DensityTabTest, NoSweepBeforeACurrentCalcAndAFailedGrowoutIsToldAndUndone
     EXPECT_DOUBLE_EQ(m->Density(0), 7);
     EXPECT_DOUBLE_EQ(m->FinalAge, 42);
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+}
+
+// A box that holds no number of its range stops the sweep (and the save) before anything grows, is
+// told by its name and range, and the record keeps what it held: an empty density box no longer sweeps
+// 0 birds per square metre, and the step may not take the lowest density below 1.
+TEST_F(DensityTabTest, BoxesOutOfRangeAreRefusedBeforeAnySweep) {
+    m->ProgramFolder = std::string(AVISTREL_DATA_DIR) + "/";
+    ASSERT_TRUE(LoadLanguage(*m).loaded);
+    const struct {
+        std::string DensityTab::*box;
+        const char* text;
+        const char* says;  // sweep
+        bool saves;        // the same boxes saved (0 birds means none there)
+    } cases[] = {
+        {&DensityTab::txtBirdNo, "", "Nothing is typed in Birds per sq. meter. Type a number from 1 to 100.",
+         true},
+        {&DensityTab::txtBirdNo, "0", "In Birds per sq. meter, 0 is outside the range 1 to 100.", true},
+        {&DensityTab::txtBirdNo, "-12", "In Birds per sq. meter, -12 is outside the range 1 to 100.", false},
+        {&DensityTab::txtBirdNo, "abc", "In Birds per sq. meter, abc is not a number.", false},
+        {&DensityTab::txtDaysOpen, "-5", "In Average Days between flocks, -5 is outside the range 0 to 365.",
+         false},
+        {&DensityTab::txtBVal, "2.5x", "In Value per Bird, 2.5x is not a number.", false},
+        {&DensityTab::TextAddcost, "-1",
+         "In Additional Costs per bird, -1 is outside the range 0 to 1000000.", false},
+        {&DensityTab::TextNoBirds, "6", "In Incremental No. of Birds, 6 is outside the range 0 to 5.5.",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        DensityTab t = tab;
+        t.*c.box = c.text;
+        m->Density(1) = 9;
+        m->Density(6) = 2;
+        ScriptedPrompter told;
+        EXPECT_EQ(evaluateDensity(*m, t, "42", told).grown, 0);
+        EXPECT_EQ(recalculateDensity(*m, t, "42", told).grown, 0);
+        ASSERT_EQ(told.shown().size(), 2u);
+        EXPECT_EQ(told.shown()[0].rfind(c.says, 0), 0u) << told.shown()[0];
+        EXPECT_EQ(t.bestRow, 0);
+        EXPECT_EQ(t.GridDensity.textMatrix(kDensityFirstSweepRow, 0), "");
+        EXPECT_DOUBLE_EQ(m->Density(1), 9);
+        EXPECT_DOUBLE_EQ(m->Density(6), 2);
+        EXPECT_FALSE(FileExists(folder / "Farm1Density.txt"));
+        ScriptedPrompter saving;
+        EXPECT_EQ(saveDensityTab(*m, t, saving), c.saves);
+        EXPECT_EQ(saving.shown().size(), c.saves ? 0u : 1u);
+    }
 }
 
 TEST_F(DensityTabTest, DensityFileIsReadBackWithTheAddedCostWithoutTheChickCost) {

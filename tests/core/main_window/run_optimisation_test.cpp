@@ -456,8 +456,11 @@ TEST(OptimisationInputsFile, DamagedFilesLeaveTheGridAlone) {
         std::string text;
         std::string fault;
     };
+    std::string numbers16;
+    for (int r = 0; r < 16; ++r) numbers16 += "a\tb\tc\t1\t2,5\t\r\n";
     const Case cases[] = {
-        {"a whole table", rows16, ""},
+        {"a whole table", numbers16, ""},
+        {"a letter where a start value stands", rows16, "line 2: cell 4 holds d, not a number"},
         {"too many cells", "x\t" + rows16, "line 1: more than 6 cells"},
         {"too many lines", rows16 + row16, "line 17"},
         {"too few lines", row16, "does not hold the whole"},

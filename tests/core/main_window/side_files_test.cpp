@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "core/data/units.h"
 #include "support/temp_folder.h"
@@ -76,6 +78,64 @@ TEST(SideFiles, ThinningPlanIsReadInKilogramsForEverySex) {
     m->LocationName = "South";
     EXPECT_TRUE(thinin(*m).empty());
     EXPECT_EQ(m->ThinType, 0);
+}
+
+// A plan or density that no flock can have is refused whole, naming the file, the line and the range:
+// the tables stay as a missing file leaves them.
+TEST(SideFiles, ThinningAndDensityValuesOutOfRangeAreRefusedWithTheirLine) {
+    const std::filesystem::path damaged = std::filesystem::path(AVISTREL_FIXTURE_DIR) / "damaged";
+    const struct {
+        const char* fixture;
+        const char* as;
+        int line;
+        const char* says;
+    } cases[] = {
+        {"thn-150-percent-removed.thn", "North.thn", 3,
+         "Percent of the birds caught 150 lies outside its range 0 to 100"},
+        {"thn-negative-live-weight.thn", "North.thn", 3,
+         "Live weight, kg -2.6 lies outside its range 0 to 20"},
+        {"thn-negative-percent-males.thn", "North.thn", 3,
+         "Percent males -60 lies outside its range 0 to 100"},
+        {"den-negative-density.den", "North.den", 1,
+         "Birds per sq. meter -12 lies outside its range 0 to 100"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        auto m = modelIn(folder);
+        m->FlockSex = kMixed;
+        m->NumThin = 7;
+        m->ThinPlan(1, 0) = 10;
+        m->Density(6) = 3;
+        std::filesystem::copy_file(damaged / c.fixture, folder / c.as);
+        const SideFileProblems p = std::string(c.as).ends_with(".thn") ? thinin(*m) : DensityIn(*m);
+        ASSERT_EQ(p.size(), 1u) << c.fixture;
+        EXPECT_NE(p[0].find("North" + std::string(c.as).substr(5) + ", line " + std::to_string(c.line) +
+                            ": " + c.says),
+                  std::string::npos)
+            << p[0];
+        EXPECT_EQ(m->ThinType, 0) << c.fixture;
+        EXPECT_EQ(m->NumThin, 7);
+        EXPECT_DOUBLE_EQ(m->ThinPlan(1, 0), 10);
+        EXPECT_DOUBLE_EQ(m->Density(1), 0);
+        EXPECT_DOUBLE_EQ(m->Density(6), 3);
+    }
+
+    // Catches that each lie within range but together take every bird leave none for the final sale.
+    TempFolder folder;
+    auto m = modelIn(folder);
+    folder.write("North.thn",
+                 "Thinning Control , 2            2 \r\n 60            50            2 \r\n"
+                 " 40            50            2.5 \r\n");
+    const SideFileProblems all = thinin(*m);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_NE(all[0].find("North.thn, line 3: the plan catches 100.0 per cent"), std::string::npos) << all[0];
+    EXPECT_EQ(m->ThinType, 0);
+    // Catches of 99 per cent in all leave birds.
+    folder.write("North.thn",
+                 "Thinning Control , 2            2 \r\n 60            50            2 \r\n"
+                 " 39            50            2.5 \r\n");
+    EXPECT_TRUE(thinin(*m).empty());
+    EXPECT_EQ(m->ThinType, 2);
 }
 
 TEST(SideFiles, DilutionIsReadButLeftOff) {

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
+#include "core/data/language.h"
 #include "core/data/text_file.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
@@ -64,7 +67,7 @@ TEST(PlotRangesTest, SavedFactorsComeBackOnYesOnly) {
     plotRangesLoad(*s.m, s.ranges, s.feed, 0, s.prompter);
     s.ranges.GridPlot.setTextMatrix(1, 1, "15");
     s.ranges.GridPlot.setTextMatrix(4, 1, "20");
-    plotRangesReCalc(*s.m, s.ranges);
+    ASSERT_TRUE(plotRangesReCalc(*s.m, s.ranges, s.prompter));
     EXPECT_EQ(s.ranges.GridPlot.textMatrix(3, 3), "3300");
     EXPECT_EQ(s.ranges.GridPlot.textMatrix(6, 3), "1.440");
     ASSERT_TRUE(plotRangesSave(*s.m, s.ranges, s.prompter));
@@ -118,17 +121,22 @@ TEST(PlotRangesTest, FeedIntakeStudyShowsAndRecalculatesTheFeedRows) {
     EXPECT_NE(plotRangeHelp(kFeedIntakePlotMode).find("Feed Weight is ranged"), std::string::npos);
     EXPECT_EQ(plotRangeHelp(0).find("Feed Weight"), std::string::npos);
 
-    // ReCalc takes all three factors as typed; a feed factor that is no number gives no range.
+    // ReCalc takes all three factors as typed; a feed factor that is no number is refused and the
+    // factor and ranges in force stay.
     s.ranges.GridPlot.setTextMatrix(7, 1, "25");
     s.ranges.GridPlot.setTextMatrix(1, 1, "5");
-    plotRangesReCalc(*s.m, s.ranges);
+    ASSERT_TRUE(plotRangesReCalc(*s.m, s.ranges, s.prompter));
     EXPECT_EQ(g.textMatrix(8, 4), "1.80");
     EXPECT_EQ(g.textMatrix(9, 4), "3.000");
     EXPECT_EQ(g.textMatrix(2, 3), "2900");
     s.ranges.GridPlot.setTextMatrix(7, 1, "x");
-    plotRangesReCalc(*s.m, s.ranges);
-    EXPECT_EQ(g.textMatrix(8, 3), "1.20");
-    EXPECT_EQ(g.textMatrix(9, 3), "1.200");
+    ScriptedPrompter told;
+    EXPECT_FALSE(plotRangesReCalc(*s.m, s.ranges, told));
+    EXPECT_EQ(told.shown().size(), 1u);
+    EXPECT_EQ(s.ranges.feedFactor, 25);
+    EXPECT_EQ(g.textMatrix(7, 1), " 25");
+    EXPECT_EQ(g.textMatrix(8, 3), "0.90");
+    EXPECT_EQ(g.textMatrix(9, 3), "1.500");
 
     // Saving keeps the energy and lysine factors only.
     s.ranges.GridPlot.setTextMatrix(7, 1, "30");
@@ -166,6 +174,69 @@ TEST(PlotRangesTest, FeedIntakeEffectOpensTheRangesOnlyAfterACurrentCalc) {
         CurrentFlockValues values;
         EXPECT_EQ(cmdPlotFeed_Click(values, c.costPerBird), c.shown);
         EXPECT_EQ(values.PlotMode, kFeedIntakePlotMode);
+    }
+}
+
+// A factor typed or read that is no number of its range is refused with the box's name and range; the
+// factors in force stay, and a plot range file holding one gives the default ranges with a note.
+TEST(PlotRangesTest, FactorsOutOfRangeAreRefusedWhetherTypedOrRead) {
+    const struct {
+        const char* energy;
+        const char* lysine;
+        const char* says;
+    } typed[] = {
+        {"abc", "10", "In Energy Factor, abc is not a number. Type a number from 0.1 to 100"},
+        {"-5", "10", "In Energy Factor, -5 is outside the range 0.1 to 100"},
+        {"0", "10", "In Energy Factor, 0 is outside the range 0.1 to 100"},
+        {"15", "", "Nothing is typed in Lysine Factor. Type a number from 0.1 to 99"},
+        {"15", "100", "In Lysine Factor, 100 is outside the range 0.1 to 99"},
+    };
+    for (const auto& c : typed) {
+        RangeSetup s;
+        s.m->ProgramFolder = std::string(AVISTREL_DATA_DIR) + "/";
+        ASSERT_TRUE(LoadLanguage(*s.m).loaded);
+        s.m->ProgramFolder = s.folder.path().string() + "/";
+        plotRangesLoad(*s.m, s.ranges, s.feed, 0, s.prompter);
+        Grid& g = s.ranges.GridPlot;
+        g.setTextMatrix(1, 1, c.energy);
+        g.setTextMatrix(4, 1, c.lysine);
+        ScriptedPrompter told;
+        EXPECT_FALSE(plotRangesReCalc(*s.m, s.ranges, told)) << c.energy;
+        // The refused cell shows the factor kept again; typed once more, the save is refused too.
+        EXPECT_EQ(g.textMatrix(c.energy == std::string("15") ? 4 : 1, 1), " 10");
+        g.setTextMatrix(1, 1, c.energy);
+        g.setTextMatrix(4, 1, c.lysine);
+        EXPECT_FALSE(plotRangesSave(*s.m, s.ranges, told)) << c.energy;
+        ASSERT_EQ(told.shown().size(), 2u);
+        EXPECT_EQ(told.shown()[0].rfind(c.says, 0), 0u) << told.shown()[0];
+        EXPECT_EQ(s.ranges.factors.energy, 10);
+        EXPECT_EQ(s.ranges.factors.lysine, 10);
+        EXPECT_EQ(g.textMatrix(2, 3), "2800") << "the ranges in force stay";
+        EXPECT_FALSE(FileExists(s.folder / "plotdat.dat"));
+    }
+
+    const std::filesystem::path damaged = std::filesystem::path(AVISTREL_FIXTURE_DIR) / "damaged";
+    const struct {
+        const char* fixture;
+        const char* says;
+    } files[] = {
+        {"plotdat-negative-energy-factor.dat",
+         "plotdat.dat, line 1: Energy Factor -5 lies outside its range 0.1 to 100"},
+        {"plotdat-zero-factors.dat",
+         "plotdat.dat, line 1: Energy Factor 0 lies outside its range 0.1 to 100"},
+    };
+    for (const auto& c : files) {
+        RangeSetup s;
+        std::filesystem::copy_file(damaged / c.fixture, s.folder / "plotdat.dat");
+        std::string problem;
+        EXPECT_FALSE(readPlotFactors(s.folder / "plotdat.dat", &problem));
+        EXPECT_NE(problem.find(c.says), std::string::npos) << problem;
+        s.prompter.expectYesNo("Adjusted Values Exist, DO you want to use them? ", true);
+        plotRangesLoad(*s.m, s.ranges, s.feed, 0, s.prompter);
+        EXPECT_EQ(s.prompter.shown().size(), 2u) << "the file's problem is told";
+        EXPECT_NE(s.prompter.shown().back().find(c.says), std::string::npos);
+        EXPECT_EQ(s.ranges.factors.energy, 10);
+        EXPECT_EQ(s.ranges.GridPlot.textMatrix(2, 3), "2800");
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "core/grid/grid_commands.h"
 #include "platform/qt/grid_view.h"
@@ -67,6 +69,45 @@ TEST(GridViewTest, OnlyUserEditsRaiseAfterEdit) {
     EXPECT_EQ(edits.at(0).at(0).toInt(), 3);
     EXPECT_EQ(edits.at(0).at(1).toInt(), 2);
     EXPECT_EQ(s.grid.textMatrix(3, 2), "42");
+}
+
+// Typing into a cell, as a user does: a leading "-" starts the editor like a digit does ("-1" keeps an
+// ingredient out), and the program's check of typed text refuses what a number cell cannot take, the
+// cell keeping its text and raising no AfterEdit.
+TEST(GridViewTest, TypedTextStartsTheEditorAndPassesTheCellCheck) {
+    const struct {
+        Qt::Key first;  // the key that starts the editor
+        const char* rest;
+        const char* kept;
+    } cases[] = {
+        {Qt::Key_Minus, "1", "-1"},
+        {Qt::Key_Minus, "5", "old"},  // refused by the check below
+        {Qt::Key_A, "bc", "old"},
+        {Qt::Key_Period, "5", ".5"},
+    };
+    std::vector<std::string> checked;
+    GridView::setTypedCellCheck([&](const core::Grid& grid, int row, int col, const std::string& text) {
+        checked.push_back(grid.name() + " " + std::to_string(row) + "," + std::to_string(col) + " " + text);
+        return text == "-1" || text == ".5";
+    });
+    for (const auto& c : cases) {
+        Shown s;
+        s.grid.setTextMatrix(3, 2, "old");
+        QSignalSpy edits(&s.view, &GridView::afterEdit);
+        s.view.setFocus();
+        s.view.setCurrentIndex(s.at(3, 2));
+        QTest::keyClick(&s.view, c.first);
+        auto* editor = s.view.viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr) << c.kept;
+        QTest::keyClicks(editor, c.rest);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s.grid.textMatrix(3, 2), c.kept);
+        EXPECT_EQ(edits.count(), std::string(c.kept) == "old" ? 0 : 1) << c.kept;
+    }
+    GridView::setTypedCellCheck(nullptr);
+    EXPECT_EQ(checked, (std::vector<std::string>{"GridCurrFeed 3,2 -1", "GridCurrFeed 3,2 -5",
+                                                 "GridCurrFeed 3,2 abc", "GridCurrFeed 3,2 .5"}));
 }
 
 TEST(GridViewTest, ClicksSetTheGridsCellAndSharedKeysCopyAndPaste) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <string>
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
@@ -36,6 +37,18 @@ TEST(OptimisationLimitsRoad, LimitsTargetAndMillCostFromTheMainWindow) {
     ASSERT_NE(ages, nullptr);
     EXPECT_TRUE(ages->captionMisses().empty()) << ::testing::PrintToString(ages->captionMisses());
     EXPECT_EQ(ages->Text1->text().toStdString(), FormatSig4(30));
+    // "abc" and "-5" are told by the box's name and range and change nothing; the dialog stays open.
+    for (const char* typed : {"abc", "-5"}) {
+        const std::size_t told = fresh.prompter.shown().size();
+        ages->Text2->setText(typed);
+        ages->Command1->click();
+        QApplication::processEvents();
+        ASSERT_EQ(fresh.prompter.shown().size(), told + 1) << typed;
+        EXPECT_EQ(fresh.prompter.shown().back().rfind("In Maximum Age, days, " + std::string(typed), 0), 0u)
+            << fresh.prompter.shown().back();
+        EXPECT_EQ(m.AgeLimit(1), 30);
+        EXPECT_TRUE(ages->isVisible());
+    }
     ages->Text1->setText("");
     ages->Text2->setText("42");
     ages->Text3->setText("3");
@@ -93,6 +106,19 @@ TEST(OptimisationLimitsRoad, LimitsTargetAndMillCostFromTheMainWindow) {
     mill = w.flockCommands->MillHaul_Click();
     mill->Combo1->setCurrentIndex(1);
     mill->Combo1_Click();
+    // A cost that is no number, or below 0, is told and kept out; the dialog stays open on it.
+    for (const char* typed : {"abc", "-1"}) {
+        const std::size_t told = fresh.prompter.shown().size();
+        mill->Text1->setText(typed);
+        mill->Command1->click();
+        QApplication::processEvents();
+        ASSERT_EQ(fresh.prompter.shown().size(), told + 1) << typed;
+        EXPECT_EQ(fresh.prompter.shown().back().rfind("In Milling and Hauling Costs, " + std::string(typed), 0), 0u)
+            << fresh.prompter.shown().back();
+        EXPECT_EQ(m.MillHaulCost, 3);
+        EXPECT_EQ(m.Units(3), 0);
+        EXPECT_TRUE(mill->isVisible());
+    }
     mill->Text1->setText("2,5");
     mill->Command1->click();
     EXPECT_EQ(m.Units(3), 1);

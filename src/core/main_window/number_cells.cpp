@@ -1,0 +1,112 @@
+// The grid cells that take a number, by grid.
+#include "core/main_window/number_cells.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/data/carcass_file.h"
+#include "core/data/units.h"
+#include "core/main_window/response_scan.h"
+#include "core/model/thinning.h"
+
+namespace avistrel::core {
+
+namespace {
+
+// The rows a rule covers, first to last, and its columns; the columns that name a row (none: -1).
+struct CellRule {
+    const char* grid;
+    int firstRow, lastRow;
+    int firstCol, lastCol;
+    int firstNameCol, lastNameCol;
+    // The range of the cell (the columns of a pair may differ).
+    NumberField (*field)(const DataModel& m, int row, int col);
+};
+
+NumberField ingredientLimit(const DataModel&, int, int col) {
+    // Odd columns the minimums; even columns the maximums, where -1 keeps the ingredient out.
+    return col % 2 == 1 ? NumberField{"Minimum", 0, 100, true, 0} : NumberField{"Maximum", -1, 100, true, 0};
+}
+NumberField nutrientLimit(const DataModel&, int, int) { return {"Limit", 0, 1000000, true, 0}; }
+NumberField thinningCell(const DataModel& m, int, int col) {
+    if (col == 1) return thinningField(ThinValue::Removed);
+    if (col == 2) return thinningField(ThinValue::Males);
+    NumberField weight = thinningField(ThinValue::LiveWeightKg);
+    weight.name = "Live weight";
+    weight.max = ConvertWeight(m, 2, weight.max);
+    return weight;
+}
+NumberField plotFactor(const DataModel&, int row, int) {
+    return plotFactorField(row == 1   ? PlotFactor::Energy
+                           : row == 4 ? PlotFactor::Lysine
+                                      : PlotFactor::FeedIntake);
+}
+NumberField optimisationRange(const DataModel&, int, int) { return {"Value", 0, 1000000, true, 0}; }
+NumberField dietValue(const DataModel&, int, int) { return {"Value", 0, 1000000, true, 0}; }
+NumberField temperature(const DataModel&, int, int) { return {"Temperature", -50, 150, true, 0}; }
+NumberField partValue(const DataModel&, int, int) { return carcassPartValueField(); }
+
+const CellRule kRules[] = {
+    {"GridRestrict", 1, kMaxIng, 1, 2 * kMaxDiet, 0, 0, ingredientLimit},
+    {"NUTS", 2, kMaxNut, 2, 2 * kMaxDiet + 1, 1, 1, nutrientLimit},
+    {"vsFlexgrid1", 1, kMaxThin - 1, 0, 2, -1, -1, thinningCell},
+    {"GridPlot", 1, 1, 1, 1, -1, -1, plotFactor},
+    {"GridPlot", 4, 4, 1, 1, -1, -1, plotFactor},
+    {"GridPlot", 7, 7, 1, 1, -1, -1, plotFactor},
+    {"GridOpt", 1, 3 * kMaxDiet, 3, 5, 0, 1, optimisationRange},
+    {"GridCurrFeed", 3, kMaxNut + 2, 1, kMaxDiet, 0, 0, dietValue},
+    {"GridCalibFeed", 3, kMaxNut + 2, 1, kMaxDiet, 0, 0, dietValue},
+    {"GridCurrTemp", 1, 30, 1, 1, 0, 0, temperature},
+    {"gridCalibTemp", 1, 30, 1, 1, 0, 0, temperature},
+    {"GridParts", 1, 16, 1, 1, 0, 0, partValue},
+};
+
+std::string trimmed(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+    std::size_t first = 0;
+    while (first < s.size() && (s[first] == ' ' || s[first] == '\t')) ++first;
+    return s.substr(first);
+}
+
+}  // namespace
+
+std::optional<NumberField> numberCellField(const DataModel& m, const Grid& grid, int row, int col) {
+    if (!grid.inside(row, col) || row < grid.fixedRows() || col < grid.fixedCols()) return std::nullopt;
+    for (const CellRule& rule : kRules) {
+        if (grid.name() != rule.grid || row < rule.firstRow || row > rule.lastRow || col < rule.firstCol ||
+            col > rule.lastCol)
+            continue;
+        NumberField field = rule.field(m, row, col);
+        // The cell as the user sees it: its column heading and its row's name.
+        std::string heading;
+        for (int r = 0; r < grid.fixedRows(); ++r) {
+            const std::string part = trimmed(grid.textMatrix(r, col));
+            if (part.empty()) continue;
+            if (!heading.empty()) heading += ' ';
+            heading += part;
+        }
+        std::string rowName;
+        for (int c = std::max(rule.firstNameCol, 0); c <= rule.lastNameCol && c < grid.cols(); ++c) {
+            const std::string part = trimmed(grid.textMatrix(row, c));
+            if (part.empty()) continue;
+            if (!rowName.empty()) rowName += ' ';
+            rowName += part;
+        }
+        if (!heading.empty()) field.name = heading;
+        if (!rowName.empty() && rowName != field.name) field.name += " (" + rowName + ")";
+        return field;
+    }
+    return std::nullopt;
+}
+
+bool typedCellTaken(const DataModel& m, const Grid& grid, int row, int col, std::string_view text,
+                    Prompter& prompter) {
+    const std::optional<NumberField> field = numberCellField(m, grid, row, col);
+    if (!field) return true;
+    const FieldReading read = readNumberField(m, *field, text);
+    if (read) return true;
+    prompter.message(read.message);
+    return false;
+}
+
+}  // namespace avistrel::core
