@@ -7,6 +7,7 @@ namespace avistrel {
 
 inline constexpr int kTextOpenDataFile = 6;                 // "Open Data File"
 inline constexpr int kTextAbout = 9;                        // "About"
+inline constexpr int kTextGuideMissing = 1191;              // "The user guide (help/index.html) is not in "
 inline constexpr int kTextAgeDays = 12;                     // "Age, days"
 inline constexpr int kTextDietEndAgeDays = 14;              // "Diet End Age, days"
 inline constexpr int kTextSaveFile = 50;                    // "Save File"
@@ -270,5 +271,9 @@ inline constexpr int kTextCalorieScanLowest = 1159;   // "Diet #1: the lowest co
 inline constexpr int kTextCalorieScanNoStep = 1160;   // "Diet #1: no step could be formulated and grown."
 inline constexpr int kTextYieldCalibMalesOnly =
     1161;  // "The carcass yield calibration scales the males' ..."
+
+// The optimisation tab's transfer and run.
+inline constexpr int kTextTransferNamesNoDiet = 800;  // "The answer #1 names no diet: ..."
+inline constexpr int kTextOptGridEmpty = 801;         // "The optimisation grid holds no diets yet: ..."
 
 }  // namespace avistrel

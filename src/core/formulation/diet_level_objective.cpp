@@ -216,6 +216,19 @@ void DietLevelObjective::setLevels() {
             m.NutRestrict(d, kMax, n) = r * m.OptNutVarA(d, n);
         }
     }
+    if (m.DietChangeBasis == 0) orderChangeAges();
+}
+// The diets' change ages in order, each a whole day at least after the one before: the growout
+// changes diets on whole days, one after the other, and a diet whose change day came before its
+// predecessor's would never be left. The last diet ends with the growout whatever its variable.
+void DietLevelObjective::orderChangeAges() {
+    DataModel& m = m_;
+    const int sex = m.FlockSex, last = m.DietCount - 1;
+    for (int d = 2; d <= last; ++d)
+        for (int e = d; e > 1 && m.DietEndAge(sex, e) < m.DietEndAge(sex, e - 1); --e)
+            std::swap(m.DietEndAge(sex, e), m.DietEndAge(sex, e - 1));
+    for (int d = 2; d <= last; ++d)
+        m.DietEndAge(sex, d) = std::max(m.DietEndAge(sex, d), std::floor(m.DietEndAge(sex, d - 1)) + 1);
 }
 
 // Modes 3 and 4: the nutrient minimums of one diet as tenths of its saved levels.
@@ -367,22 +380,36 @@ double DietLevelObjective::penalties(double c0, double v) {
     if (choices_.ageLimitsOn) {
         if (m.AgeLimit(1) > 0 && m.FinalAge < m.AgeLimit(1)) age = (m.AgeLimit(1) - m.FinalAge) * v;
         if (m.AgeLimit(2) > 0 && m.FinalAge > m.AgeLimit(2)) age = (m.FinalAge - m.AgeLimit(2)) * v * 1000;
-        // The diets' end ages of this growout, from the feed eaten day by day.
+    }
+    return feedGain + age + carcass + withdrawal;
+}
+
+// The diets' end ages of this growout, in order and within it: diets fed by amount end where the
+// feed eaten passed their amounts; diets fed by age keep their change ages, except that a change
+// after the flock was sold never came (the diet was fed to the end); the last diet ends at the
+// final age.
+void DietLevelObjective::growoutEndAges() {
+    DataModel& m = m_;
+    const int sex = m.FlockSex;
+    if (m.DietChangeBasis == 0) {
+        for (int d = 1; d < m.DietCount; ++d)
+            m.DietEndAge(sex, d) = std::min(m.DietEndAge(sex, d), m.FinalAge);
+    } else {
         const int lastDay = static_cast<int>(std::ceil(m.FinalAge));
         int diet = 1;
         double threshold = m.DietAmount(1), eaten = 0;
+        for (int d = 1; d < m.DietCount; ++d) m.DietEndAge(sex, d) = m.FinalAge;
         for (int d = 1; d <= lastDay && d <= kLastGrowDay + 1; ++d) {
             const double intake = m.FeedIntake(sex, d);
             eaten += intake;
             while (eaten > threshold && diet < m.DietCount && intake > 0) {
-                m.DietEndAge(sex, diet) = d - (eaten - threshold) / intake;
+                m.DietEndAge(sex, diet) = std::min(d - (eaten - threshold) / intake, m.FinalAge);
                 ++diet;
                 threshold += m.DietFeed(diet);
             }
         }
-        m.DietEndAge(sex, m.DietCount) = m.FinalAge;
     }
-    return feedGain + age + carcass + withdrawal;
+    m.DietEndAge(sex, m.DietCount) = m.FinalAge;
 }
 
 // Keeps the point when it beats the baseline and every point kept so far.
@@ -439,6 +466,7 @@ void DietLevelObjective::operator()() {
         usable = m.TargetValue > 0 && costGrowout(c0);
     }
     if (usable) {
+        growoutEndAges();
         m.BestCost += penalties(c0, v);
         if (m.OptSubMode == 1) {
             economics_();

@@ -54,10 +54,12 @@ class DietLevelObjective {
     class Formulas;
 
     void setLevels();
+    void orderChangeAges();
     void setDietRowLevels(int diet);
     bool formulateLevels();
     bool formulateDietRows(int diet);
     bool costGrowout(double& c0);
+    void growoutEndAges();
     double penalties(double c0, double v);
     void keepIfBest(double c0);
     bool formulate(int diet);

@@ -9,6 +9,7 @@
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/formulation/restriction_file.h"
 #include "core/main_window/opt_tab.h"
 #include "core/main_window/run_optimisation.h"
@@ -19,8 +20,19 @@ namespace avistrel::core {
 namespace {
 
 constexpr int kStartColumn = 3;
+constexpr int kLowColumn = 4;
+constexpr int kHighColumn = 5;
 constexpr int kLysineItem = 5;
 constexpr const char* kAllDiets = "ALL Diets";
+
+// Diet k's start values in the optimisation grid from the current-diet grid: its change point,
+// energy, and protein (or lysine in lysine mode).
+void startFromCurrent(Grid& opt, const Grid& currFeed, const DataModel& m, int k) {
+    opt.setTextMatrix(3 * k - 2, kStartColumn, optChangePointStart(m, currFeed, k));
+    opt.setTextMatrix(3 * k - 1, kStartColumn, currFeed.textMatrix(4, k));
+    opt.setTextMatrix(3 * k, 1, m.LysineMode ? "Lysine, %" : "Protein, %");
+    opt.setTextMatrix(3 * k, kStartColumn, currFeed.textMatrix(m.LysineMode ? 8 : 5, k));
+}
 
 }  // namespace
 
@@ -43,17 +55,9 @@ bool TransferDietsFromCurrent(Grid& opt, const Grid& currFeed, DataModel& m, con
     if (m.LysineMode)
         for (int k = 1; k <= kMaxDiet; ++k) m.NutRestrict(k, kMin, 2) = m.NutRestrict(k, kMax, 2) = 0;
     for (int k = 1; k <= std::min(m.DietCount, kMaxDiet) && k < currFeed.cols(); ++k) {
-        opt.setTextMatrix(3 * k - 2, kStartColumn, optChangePointStart(m, currFeed, k));
-        opt.setTextMatrix(3 * k - 1, kStartColumn, currFeed.textMatrix(4, k));
-        if (m.LysineMode) {
-            opt.setTextMatrix(3 * k, 1, "Lysine, %");
-            if (m.NutRestrict(k, kMax, kLysineItem) == 0)
-                m.NutRestrict(k, kMax, kLysineItem) = m.NutRestrict(k, kMin, kLysineItem) + 0.02;
-            opt.setTextMatrix(3 * k, kStartColumn, currFeed.textMatrix(8, k));
-        } else {
-            opt.setTextMatrix(3 * k, 1, "Protein, %");
-            opt.setTextMatrix(3 * k, kStartColumn, currFeed.textMatrix(5, k));
-        }
+        if (m.LysineMode && m.NutRestrict(k, kMax, kLysineItem) == 0)
+            m.NutRestrict(k, kMax, kLysineItem) = m.NutRestrict(k, kMin, kLysineItem) + 0.02;
+        startFromCurrent(opt, currFeed, m, k);
     }
     for (int c = 2; c <= 4; ++c) opt.setColAlignment(c, kAlignRightCentre);
     if (opt.textMatrix(2, 4).empty() &&
@@ -100,33 +104,60 @@ bool OpenOptimisationInputs(Grid& opt, DataModel& m, Prompter& prompter) {
     return true;
 }
 
-int TransferOptToCurrent(DataModel& m, Grid& currFeed, bool leastCost, Prompter& prompter) {
+int TransferOptToCurrent(DataModel& m, Grid& currFeed, Grid& opt, bool leastCost, Prompter& prompter) {
     const std::optional<std::string> answer =
         prompter.inputText(langText(m, 16), langText(m, 400), kAllDiets);
     if (!answer) return 0;
     std::string text = *answer;
     RemoveBlanks(text);
+    if (text.empty()) return 0;
+    std::string upper = text;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
+    const int diets = std::min(m.DietCount, kMaxDiet);
     int first = 0, last = -1, fromItem = 1;
-    if (text == "ALLDiets") {
+    // "ALL" is how a user shortens the prompt's own "ALL Diets".
+    if (upper == "ALLDIETS" || upper == "ALL") {
         first = 1;
-        last = m.DietCount;
+        last = diets;
     } else {
         const std::optional<int> k = TextToInteger(text);
-        if (text.empty() || !k || *k < 1 || *k > std::min(m.DietCount, kMaxDiet)) return 0;
+        if (!k || *k < 1 || *k > diets) {
+            prompter.message(langTextWith(m, kTextTransferNamesNoDiet, {*answer, std::to_string(diets)}));
+            return 0;
+        }
         first = last = *k;
         fromItem = 0;  // one diet takes its price too
     }
-    for (int k = first; k <= last; ++k)
+    const int sex = std::clamp(m.FlockSex, 0, 2);
+    for (int k = first; k <= last; ++k) {
         for (int n = fromItem; n <= 120; ++n) {
             m.DietTable(k, n) = m.OptDietNutValue(k, n);
             m.NutRestrict(k, kMin, n) = m.OptNutRestrict(k, kMin, n);
             m.NutRestrict(k, kMax, n) = m.OptNutRestrict(k, kMax, n);
         }
-    for (int k = 1; k <= std::min(m.DietCount, kMaxDiet) && k < currFeed.cols(); ++k) {
+        // Diets that change by age change where the answer changed them; diets that change by
+        // amount take the answer's feed amounts from the grid below.
+        if (m.DietChangeBasis == 0) m.DietEndAge(sex, k) = m.OptDietEndAge(k);
+    }
+    for (int k = 1; k <= diets && k < currFeed.cols(); ++k) {
         if (leastCost) currFeed.setTextMatrix(2, k, FormatSig5(m.DietTable(k, 0)));
         currFeed.setTextMatrix(3, k, FormatSig5(m.IngInclusion(k, 0)));
         for (int row = 4; row <= m.NutCount + 2 && row < currFeed.rows(); ++row)
             currFeed.setTextMatrix(row, k, FormatSig5(m.DietTable(k, row - 3)));
+    }
+    // The next search starts from the diets transferred, within ranges that hold them.
+    for (int k = first; k <= last && k < currFeed.cols() && 3 * k < opt.rows(); ++k) {
+        startFromCurrent(opt, currFeed, m, k);
+        for (int r = 3 * k - 2; r <= 3 * k && kHighColumn < opt.cols(); ++r) {
+            const double start = TextToDouble(opt.textMatrix(r, kStartColumn));
+            if (start == 0) continue;
+            const std::string low = opt.textMatrix(r, kLowColumn), high = opt.textMatrix(r, kHighColumn);
+            if (!low.empty() && start < TextToDouble(low))
+                opt.setTextMatrix(r, kLowColumn, opt.textMatrix(r, kStartColumn));
+            if (!high.empty() && start > TextToDouble(high))
+                opt.setTextMatrix(r, kHighColumn, opt.textMatrix(r, kStartColumn));
+        }
     }
     m.ReportText += langText(m, 314);
     m.ReportText += '\n';

@@ -32,11 +32,13 @@ SaveResult SaveOptimisationInputs(const DataModel& m, const Grid& opt);
 // reported and leaves the grid alone. False when nothing was read.
 bool OpenOptimisationInputs(Grid& opt, DataModel& m, Prompter& prompter);
 
-// "Transfer Opt to Current": asks which diet (a number from 1 to DietCount, or "ALL Diets") and
-// copies its optimised contents and limits into the current diets and the current-diet grid; one
-// diet takes its price too. Cancel, an empty answer or a number out of range changes nothing.
-// Returns the number of diets transferred.
-int TransferOptToCurrent(DataModel& m, Grid& currFeed, bool leastCost, Prompter& prompter);
+// "Transfer Opt to Current": asks which diet (a number from 1 to DietCount, or "ALL Diets", or
+// "ALL") and copies its optimised contents, limits and, for diets changing by age, its end age into
+// the current diets and the current-diet grid; one diet takes its price too. Cancel or an empty
+// answer changes nothing; an answer naming no diet is told so and changes nothing. The optimisation
+// grid takes the transferred diets as its start values (a range widened where it would not hold
+// one), so that the next search starts from them. Returns the number of diets transferred.
+int TransferOptToCurrent(DataModel& m, Grid& currFeed, Grid& opt, bool leastCost, Prompter& prompter);
 
 // "Save Optimum Diets": a chosen name for the diet file and its restriction file ("name.dts",
 // "namerestrict.dat", the ".dts" typed or not); the chosen folder becomes the location folder.

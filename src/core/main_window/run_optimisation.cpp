@@ -13,6 +13,7 @@
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "core/formulation/diet_level_objective.h"
 #include "core/formulation/optimisation_report.h"
@@ -479,6 +480,13 @@ bool checksPass(CommandContext& ctx, CurrentFlockForm& flock, OptimisationForm& 
     }
     m.DietCount = diets;
     m.OptPass(0) = 0;
+    // A grid without a single start value was never filled: the diets come from the current flock.
+    bool anyStart = false;
+    for (int r = 1; r <= 3 * diets && !anyStart; ++r) anyStart = cellValue(opt, r, kStartColumn) != 0;
+    if (!anyStart) {
+        prompter.message(langText(m, kTextOptGridEmpty));
+        return false;
+    }
     if (!minmax(opt, m, prompter)) return false;
     if (!form.CheckAge && ctx.values.WithdrawalDays > 0) m.WithdrawalLimit(1) = m.WithdrawalLimit(2) = 0;
     m.BestCost = 0;

@@ -134,10 +134,9 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
     // Withdrawal: the days on the last diet.
     if (diets >= 1) {
         g.setTextMatrix(diets * 4 + 6, 6, "withdrawal");
-        // The flock goes to market before a last diet's change age set beyond it.
-        const double lastDay =
-            m.FinalAge > 0 ? std::min(m.OptDietEndAge(diets), m.FinalAge) : m.OptDietEndAge(diets);
-        const double days = lastDay - (diets >= 2 ? m.OptDietEndAge(diets - 1) : 0.0);
+        // The answer's last diet ends at its final age, and the diets end in order.
+        const double days =
+            std::max(0.0, m.OptDietEndAge(diets) - (diets >= 2 ? m.OptDietEndAge(diets - 1) : 0.0));
         shaded(g, diets * 4 + 7, 6, formatNumber(days, "##.#") + " Days", kOptimisedShade);
     }
 

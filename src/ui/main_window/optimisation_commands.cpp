@@ -120,6 +120,9 @@ void OptimisationCommands::showStage(core::OptimisationStage stage) {
 }
 
 void OptimisationCommands::CommandOpt_Click() {
+    // An earlier answer's report is not this run's.
+    ReportWindow& report = window_.reportCommands->reportWindow();
+    if (report.isVisible()) report.close();
     core::OptimisationForm opt = form();
     platform::RepaintThrottle repaint;
     auto stage = [this](core::OptimisationStage s) { showStage(s); };
@@ -134,7 +137,10 @@ void OptimisationCommands::CommandOpt_Click() {
     core::withForm(window_, [&](core::CurrentFlockForm& flock) {
         core::CommandContext ctx = workspace_.commandContext();
         last_ = core::RunOptimisation(ctx, flock, opt, steps);
+        // A search that found nothing better leaves no answer to view, transfer or save: the
+        // earlier one was not this run's and no longer matches the diets it started from.
         if (last_.accepted()) hasResults_ = true;
+        if (last_.end == core::RunOptimisationEnd::Refused) hasResults_ = false;
     });
     for (QPushButton* b : {window_.Command9, window_.CmdTrans, window_.Command17}) b->setEnabled(hasResults_);
     window_.Text9->setText(qs(opt.Text9));
@@ -224,8 +230,10 @@ void OptimisationCommands::Command11_Click() {
 
 void OptimisationCommands::CmdTrans_Click() {
     const bool leastCost = window_.readForm().costChoice == core::kLeastCost;
-    core::TransferOptToCurrent(workspace_.model(), workspace_.grids().GridCurrFeed, leastCost,
-                               workspace_.prompter());
+    core::TransferOptToCurrent(workspace_.model(), workspace_.grids().GridCurrFeed,
+                               workspace_.grids().GridOpt, leastCost, workspace_.prompter());
+    window_.GridOpt->update();
+    window_.GridCurrFeed->update();
 }
 
 void OptimisationCommands::Command17_Click() {

@@ -177,13 +177,17 @@ TEST_F(DietLevelObjectiveTest, GridStepsMoveEachLevelByItsOwnResolution) {
     m->OptVar(2) = 11;  // 2950
     m->OptVar(3) = 12;  // 21.875: 21.9
     evaluate();
+    EXPECT_DOUBLE_EQ(m->DietEndAge(kMales, 1), 21);
+    m->OptVar(1) += steps(1);
     m->OptVar(2) += steps(2);
     m->OptVar(3) += steps(3);
     m->OptVar(4) += steps(4);
     evaluate();
     EXPECT_EQ(m->NutRestrict(1, kMin, kEnergy), 2951);
     EXPECT_DOUBLE_EQ(m->NutRestrict(1, kMin, kProtein), 22.0);
-    EXPECT_DOUBLE_EQ(m->DietEndAge(kMales, 2), 43);
+    EXPECT_DOUBLE_EQ(m->DietEndAge(kMales, 1), 22);
+    // The last diet ends with the growout, wherever its own change point lies.
+    EXPECT_DOUBLE_EQ(m->DietEndAge(kMales, 2), g.finalAge);
 }
 
 TEST_F(DietLevelObjectiveTest, LevelsBecomeRestrictionsWithAminoAcidsInProportion) {

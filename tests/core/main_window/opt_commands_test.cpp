@@ -40,8 +40,9 @@ struct OptTab {
     }
 };
 
-// Only a diet in use or "ALL Diets" is transferred; anything else changes nothing, and the
-// language table keeps its own text for the question.
+// Only a diet in use, "ALL Diets" or "ALL" is transferred, with the end age the answer gave it and
+// the optimisation grid's start values; an answer naming no diet is told so and changes nothing,
+// and the language table keeps its own text for the question.
 TEST(TransferOptToCurrent, TakesADietInUseOrAllOfThem) {
     struct Case {
         const char* what;
@@ -57,15 +58,30 @@ TEST(TransferOptToCurrent, TakesADietInUseOrAllOfThem) {
         {"not a number", "two", 0, 0, -1, 0},
         {"diet 2, with its price", "2", 1, 2, 2, 0},
         {"all, without the prices", "ALL Diets", 3, 1, 3, 1},
+        {"all, shortened", "ALL", 3, 1, 3, 1},
+        {"all, typed small", " all ", 3, 1, 3, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OptTab t;
+        t.m.Lingafranca(t.m.Language, 800) = "[#1] #2";
+        for (int k = 1; k <= 3; ++k) {
+            t.m.DietEndAge(t.m.FlockSex, k) = 10 * k;
+            t.m.OptDietEndAge(k) = 7 * k;
+        }
+        core::Grid& opt = t.g.GridOpt;
+        opt.setTextMatrix(4, 3, "20");  // diet 2's change age and its range
+        opt.setTextMatrix(4, 4, "15");
+        opt.setTextMatrix(4, 5, "30");
         t.prompter.expectInput("t16", c.answer);
-        EXPECT_EQ(TransferOptToCurrent(t.m, t.g.GridCurrFeed, true, t.prompter), c.transferred);
+        const bool named = !c.answer || c.answer->empty() || c.transferred > 0;
+        if (!named) t.prompter.expectMessage("[" + *c.answer + "] 3");
+        EXPECT_EQ(TransferOptToCurrent(t.m, t.g.GridCurrFeed, opt, true, t.prompter), c.transferred);
         EXPECT_TRUE(t.prompter.done()) << ::testing::PrintToString(t.prompter.problems());
         EXPECT_EQ(t.prompter.defaults(), std::vector<std::string>{"ALL Diets"});
-        EXPECT_EQ(t.prompter.titles(), std::vector<std::string>{"t400"});
+        const std::vector<std::string> titles =
+            named ? std::vector<std::string>{"t400"} : std::vector<std::string>{"t400", ""};
+        EXPECT_EQ(t.prompter.titles(), titles);
         EXPECT_EQ(langText(t.m, 16), "t16");
         for (int k = 1; k <= 3; ++k) {
             const bool moved = k >= c.firstDiet && k <= c.lastDiet;
@@ -75,15 +91,23 @@ TEST(TransferOptToCurrent, TakesADietInUseOrAllOfThem) {
                 EXPECT_EQ(t.m.NutRestrict(k, kMin, n), item ? 100 * k + n : 0) << k << " " << n;
                 EXPECT_EQ(t.m.NutRestrict(k, kMax, n), item ? 200 * k + n : 0) << k << " " << n;
             }
+            EXPECT_EQ(t.m.DietEndAge(t.m.FlockSex, k), moved ? 7 * k : 10 * k) << k;
         }
         if (c.transferred == 0) {
             EXPECT_EQ(t.m.ReportText, "");
             EXPECT_EQ(t.g.GridCurrFeed.textMatrix(3, 1), "");
+            EXPECT_EQ(opt.textMatrix(4, 3), "20");
         } else {
             EXPECT_EQ(t.m.ReportText, c.transferred == 1 ? "t314\nt1002" : "t314\n3 diets.");
             EXPECT_EQ(t.g.GridCurrFeed.textMatrix(3, 2), FormatSig5(3));
             EXPECT_EQ(t.g.GridCurrFeed.textMatrix(4, 2), FormatSig5(t.m.DietTable(2, 1)));
             EXPECT_EQ(t.g.GridCurrFeed.textMatrix(2, 2), FormatSig5(t.m.DietTable(2, 0)));
+            // The next search starts at the answer's change age, its range stretched to hold it.
+            EXPECT_EQ(opt.textMatrix(4, 3), FormatSig4(14));
+            EXPECT_EQ(opt.textMatrix(4, 4), FormatSig4(14));
+            EXPECT_EQ(opt.textMatrix(4, 5), "30");
+            EXPECT_EQ(opt.textMatrix(5, 3), t.g.GridCurrFeed.textMatrix(4, 2));
+            EXPECT_EQ(opt.textMatrix(6, 3), t.g.GridCurrFeed.textMatrix(5, 2));
         }
     }
 }

@@ -1,0 +1,198 @@
+// The roads that leave the optimisation tab, walked through the main window's own buttons on the
+// demo location: the optimised diets carried to the current flock and grown again by Current Calc,
+// a second search from them, a search that finds nothing better, and the carcass search's change
+// ages. Each compares the numbers at its end with those at its start.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <cmath>
+
+#include "core/data/language.h"
+#include "core/data/number_text.h"
+#include "core/data/text_ids.h"
+#include "core/main_window/run_optimisation.h"
+#include "support/fresh_install.h"
+#include "ui/main_window/optimisation_commands.h"
+#include "ui/reports/report_commands.h"
+#include "ui/reports/report_window.h"
+
+namespace avistrel::ui {
+namespace {
+
+double number(const QLineEdit* box) { return TextToDouble(box->text().toStdString()); }
+
+const char* const kCreateMinMax =
+    "Do you want the program to create a set of min and max values? Click no if you have saved a set.  "
+    "Be sure to adjust what is created to suit your own needs!";
+const char* const kReplaceReport = "An optimization report of this name exists already. Replace it?";
+
+// The demo location after Current Calc, on the optimisation tab.
+struct DemoOptimisation {
+    testing::FreshInstall fresh;
+    MainWindow& w;
+    DataModel& m;
+    explicit DemoOptimisation(const std::string& name)
+        : fresh(name + "_" + std::to_string(getpid())), w(*fresh.window), m(*fresh.model) {
+        fresh.runDemoCurrentCalc();
+        w.SSTab1->setCurrentIndex(core::kOptimisationTab);
+    }
+    void fillGrid() {
+        fresh.prompter.expectYesNo(kCreateMinMax, true);
+        w.Command12->click();
+    }
+    const core::RunOptimisationResult& run() {
+        w.CommandOpt->click();
+        return w.optimisation->lastRun();
+    }
+    const core::Grid& report() const { return w.optimisation->reportTables().Grid3; }
+    void currentCalc() {
+        w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+        w.Command1->click();
+        ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed())
+            << ::testing::PrintToString(fresh.prompter.shown());
+        w.SSTab1->setCurrentIndex(core::kOptimisationTab);
+    }
+    // The answer's cost per bird, feed-to-gain and age as Current Calc shows them.
+    void expectCurrentCalcShows(const core::RunOptimisationResult& answer, const std::string& feedGain,
+                                double age) const {
+        EXPECT_EQ(w.Text8->text().toStdString(), FormatSig4(answer.bestCost));
+        EXPECT_EQ(w.TextCurrFG->text().toStdString(), feedGain);
+        EXPECT_NEAR(number(w.Text6), age, 0.05) << w.Text6->text().toStdString();
+    }
+};
+
+// An empty grid says where its diets come from; the answer of a search, transferred to the current
+// diets (typed as "ALL"), grows again to the answer's cost per bird, feed-to-gain and age, its
+// change ages included; a second search starts from the transferred diets, is measured against
+// them and is at least as good.
+TEST(OptimisationRoads, TransferredAnswerGrowsAgainToTheAnswer) {
+    DemoOptimisation t("optroad_transfer");
+    MainWindow& w = t.w;
+    DataModel& m = t.m;
+    const double startCost = number(w.Text8);
+
+    t.fresh.prompter.expectMessage(langText(m, kTextOptGridEmpty));
+    EXPECT_EQ(t.run().end, core::RunOptimisationEnd::Stopped);
+    EXPECT_TRUE(t.fresh.prompter.done()) << ::testing::PrintToString(t.fresh.prompter.problems());
+
+    t.fillGrid();
+    const core::RunOptimisationResult first = t.run();
+    ASSERT_EQ(first.end, core::RunOptimisationEnd::Accepted)
+        << ::testing::PrintToString(t.fresh.prompter.shown());
+    EXPECT_LT(first.bestCost, startCost);
+    const std::string feedGain = t.report().textMatrix(1, 2);
+    const double age = TextToDouble(t.report().textMatrix(1, 3));
+    EXPECT_EQ(t.report().textMatrix(1, 1), FormatSig5(first.bestCost));
+    const int diets = m.DietCount, sex = m.FlockSex;
+    Dbl<kMaxDiet> endAges = m.OptDietEndAge;
+    for (int k = 2; k <= diets; ++k) EXPECT_GT(endAges(k), endAges(k - 1)) << k;
+    EXPECT_NEAR(endAges(diets), age, 0.005);
+
+    t.fresh.prompter.expectInput(langText(m, 16), "ALL");
+    w.CmdTrans->click();
+    for (int k = 1; k < diets; ++k) {
+        EXPECT_EQ(m.DietEndAge(sex, k), endAges(k)) << k;
+        EXPECT_EQ(w.grids.GridOpt.textMatrix(3 * k - 2, 3), FormatSig4(endAges(k))) << k;
+    }
+    t.currentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    t.expectCurrentCalcShows(first, feedGain, age);
+
+    // Again, from the transferred diets and against their cost.
+    t.fresh.prompter.expectYesNo(kReplaceReport, true);
+    const core::RunOptimisationResult second = t.run();
+    ASSERT_EQ(second.end, core::RunOptimisationEnd::Accepted)
+        << ::testing::PrintToString(t.fresh.prompter.shown());
+    EXPECT_EQ(FormatSig4(second.baselineCost), FormatSig4(first.bestCost));
+    EXPECT_LE(second.bestCost, second.baselineCost);
+    EXPECT_EQ(t.report().textMatrix(1, 1), FormatSig5(second.bestCost));
+    EXPECT_TRUE(t.fresh.prompter.done()) << ::testing::PrintToString(t.fresh.prompter.problems());
+}
+
+// A search that finds nothing better leaves no earlier answer on screen or at hand: its report
+// window closes and there is nothing to view, transfer or save until a search finds one.
+TEST(OptimisationRoads, ARefusedSearchLeavesNoEarlierAnswerCurrent) {
+    DemoOptimisation t("optroad_refused");
+    MainWindow& w = t.w;
+    t.fillGrid();
+    ASSERT_EQ(t.run().end, core::RunOptimisationEnd::Accepted);
+    ReportWindow& report = w.reportCommands->reportWindow();
+    EXPECT_TRUE(report.isVisible());
+    EXPECT_TRUE(w.Command9->isEnabled());
+
+    // A cost per bird no diets can beat.
+    w.currentFlock->values.CostPerBird *= 0.5;
+    t.fresh.prompter.expectMessage(
+        "This Optimization could not find a lower answer with your current minimum and maximum values.  "
+        "Consider changing minimums or maximums and try again");
+    EXPECT_EQ(t.run().end, core::RunOptimisationEnd::Refused);
+    EXPECT_FALSE(report.isVisible());
+    for (QPushButton* b : {w.Command9, w.CmdTrans, w.Command17})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    w.Command9->click();
+    EXPECT_FALSE(report.isVisible());
+
+    w.currentFlock->values.CostPerBird *= 2;
+    t.fresh.prompter.expectYesNo(kReplaceReport, true);
+    ASSERT_EQ(t.run().end, core::RunOptimisationEnd::Accepted);
+    EXPECT_TRUE(report.isVisible());
+    EXPECT_TRUE(w.CmdTrans->isEnabled());
+    EXPECT_TRUE(t.fresh.prompter.done()) << ::testing::PrintToString(t.fresh.prompter.problems());
+}
+
+// The carcass search with a breast-meat minimum ends its diets in order within the growout; its
+// report's withdrawal is the days on the last diet, and the diets transferred grow again to its
+// cost per bird and age.
+TEST(OptimisationRoads, CarcassSearchEndsItsDietsInOrder) {
+    DemoOptimisation t("optroad_carcass");
+    MainWindow& w = t.w;
+    DataModel& m = t.m;
+    t.fillGrid();
+    t.fresh.prompter
+        .expectMessage(
+            "This sets the Optimization to find the highest value carcass for the live weight and other "
+            "restrictions set")
+        .expectYesNo(
+            "Shall we set feed cost to be at or below current or let it float?  Yes to resrict, No to float",
+            false)
+        .expectInput("Change the Value Here", "400")
+        .expectInput("Change the Value Here", std::nullopt);
+    w.Check1->click();
+    ASSERT_FALSE(w.CheckCarc->isHidden());
+    w.CheckCarc->click();
+    EXPECT_EQ(m.CarcMinima(1), 400);
+    const core::RunOptimisationResult answer = t.run();
+    ASSERT_EQ(answer.end, core::RunOptimisationEnd::Accepted)
+        << ::testing::PrintToString(t.fresh.prompter.shown());
+    const int diets = m.DietCount, sex = m.FlockSex;
+    const Dbl<kMaxDiet> endAges = m.OptDietEndAge;
+    const double age = TextToDouble(t.report().textMatrix(1, 3));
+    for (int k = 1; k <= diets; ++k) {
+        if (k > 1) {
+            EXPECT_GT(endAges(k), endAges(k - 1)) << k;
+        }
+        EXPECT_LE(endAges(k), age + 0.005) << k;
+        // The report shows the same change ages.
+        EXPECT_EQ(t.report().textMatrix(4 * (k - 1) + 11, 1), FormatSig3(endAges(k))) << k;
+    }
+    EXPECT_NEAR(endAges(diets), age, 0.005);
+    const std::string withdrawal = t.report().textMatrix(diets * 4 + 7, 6);
+    EXPECT_EQ(withdrawal, formatNumber(endAges(diets) - endAges(diets - 1), "##.#") + " Days");
+
+    const std::string feedGain = t.report().textMatrix(1, 2);
+    t.fresh.prompter.expectInput(langText(m, 16), "ALL Diets");
+    w.CmdTrans->click();
+    for (int k = 1; k < diets; ++k) EXPECT_EQ(m.DietEndAge(sex, k), endAges(k)) << k;
+    t.currentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    t.expectCurrentCalcShows(answer, feedGain, age);
+    EXPECT_TRUE(t.fresh.prompter.done()) << ::testing::PrintToString(t.fresh.prompter.problems());
+}
+
+}  // namespace
+}  // namespace avistrel::ui
