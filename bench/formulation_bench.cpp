@@ -101,9 +101,10 @@ BENCHMARK(BM_FormulateDiet)->Unit(benchmark::kMicrosecond);
 // The grower diet formulated again and again at nearby energy and protein minimums, each solve
 // starting from the diet's last optimal basis. With limitsOnly the formulation is told that only
 // the diet's limits moved, as the response scan and an optimisation's trial points tell it.
-void formulateAtNearbyLimits(benchmark::State& state, bool limitsOnly) {
+void formulateAtNearbyLimits(benchmark::State& state, bool limitsOnly, double energyRaise = 0) {
     auto [m, f] = formulatedOnce(state);
     if (!m) return;
+    m->NutRestrict(kDiet, kMin, 1) += energyRaise;
     constexpr double kEnergySteps[] = {0, 6, -4, 11, -9, 3, -13, 8};
     constexpr double kProteinSteps[] = {0, 0.1, -0.2, 0.3, 0.1, -0.4, 0.2, -0.1};
     const double energy = m->NutRestrict(kDiet, kMin, 1), protein = m->NutRestrict(kDiet, kMin, 2);
@@ -132,6 +133,16 @@ BENCHMARK(BM_FormulateDietWarm)->Unit(benchmark::kMicrosecond);
 
 void BM_FormulateDietNewLimits(benchmark::State& state) { formulateAtNearbyLimits(state, true); }
 BENCHMARK(BM_FormulateDietNewLimits)->Unit(benchmark::kMicrosecond);
+
+// The same with an energy minimum above that of every ingredient (9100 kcal against the 3100 of the
+// diet): every programme is infeasible and the solver answers with the formula that breaks the limits least.
+void BM_FormulateInfeasibleDietWarm(benchmark::State& state) { formulateAtNearbyLimits(state, false, 6000); }
+BENCHMARK(BM_FormulateInfeasibleDietWarm)->Unit(benchmark::kMicrosecond);
+
+void BM_FormulateInfeasibleDietNewLimits(benchmark::State& state) {
+    formulateAtNearbyLimits(state, true, 6000);
+}
+BENCHMARK(BM_FormulateInfeasibleDietNewLimits)->Unit(benchmark::kMicrosecond);
 
 // The programme BM_FormulateDiet solves, handed to the solver once, then solved from the slack basis
 // on every iteration as the formulation does: the solver's own share of a formulation.

@@ -272,6 +272,9 @@ struct DataModel {
     double PrevDayWeight = 0;
     double DayFactor = 0;
     double DayTempFactor = 0;
+    // Per sex, the day's damping of the intake by the diet's protein surplus (1 without a surplus;
+    // at or below 0 the surplus leaves the bird nothing to eat).
+    Dbl<2> DayProteinDamping;
     int GrowDiet = 0;
     int SimSex = 0;
     int GrowEndDay = 0;

@@ -151,13 +151,18 @@ inline constexpr int kTextCalibAgeLate = 772;               // "Final age at the
 inline constexpr int kTextCalibAgeEarly = 773;              // "Final age at the final weight: #1 days, g ..."
 inline constexpr int kTextCalibFeedGainHigh = 774;          // "Feed-to-gain: #1, given #2; #3 too high ( ..."
 inline constexpr int kTextCalibFeedGainLow = 775;           // "Feed-to-gain: #1, given #2; #3 too low (a ..."
-inline constexpr int kTextCalibMaintUpper = 776;            // "maintenance at its upper limit. The flock ..."
-inline constexpr int kTextCalibMaintLower = 777;            // "maintenance at its lower limit. The flock ..."
-inline constexpr int kTextCalibCurveUpper = 778;        // "growth curve at its upper limit. The flock ..."
-inline constexpr int kTextCalibCurveLower = 779;        // "growth curve at its lower limit. The flock ..."
+inline constexpr int kTextCalibMaintUpper =
+    1153;  // "maintenance at the upper limit of the model's search: ..."
+inline constexpr int kTextCalibMaintLower =
+    1154;  // "maintenance at the lower limit of the model's search: ..."
+inline constexpr int kTextCalibCurveUpper =
+    1155;  // "growth curve at the upper limit of the model's search: ..."
+inline constexpr int kTextCalibCurveLower =
+    1156;  // "growth curve at the lower limit of the model's search: ..."
 inline constexpr int kTextCalibWeightNotReached = 780;  // "The fitted flock did not reach the final  ..."
-inline constexpr int kTextCalibNoLimit = 781;           // "No growth parameter ended at its limit: t ..."
-inline constexpr int kTextCalibAccepted = 782;          // "The calibration was accepted."
+inline constexpr int kTextCalibNoLimit =
+    1157;  // "No growth parameter ended at a limit of the model's search: ..."
+inline constexpr int kTextCalibAccepted = 782;  // "The calibration was accepted."
 
 // The flock-definition window.
 inline constexpr int kTextFlockDensity = 183;           // "Flock Density"
@@ -254,6 +259,19 @@ inline constexpr int kTextGrowoutTooShortForAdvice =
 inline constexpr int kTextRatioNeedsProtein = 766;  // "The diet needs a protein minimum above 0 ..."
 inline constexpr int kTextRatioNeedsProteinAndLysine =
     767;  // "The diet needs a protein and a lysine minimum ..."
+inline constexpr int kTextIngredientKeptOutWithMinimum =
+    1150;  // "Diet #2: #1 has a minimum of #3 but a maximum of -1, which keeps it out: ..."
+inline constexpr int kTextIntakeNotPositiveProtein =
+    1151;  // "The growout stopped on day #1: the flock's feed intake came out at #2 kg a day, ..."
+inline constexpr int kTextIntakeNotPositiveDilution =
+    1152;  // "... Diet #3 with the farm's dilution (#4 kg per 100 kg of diet) ..."
+inline constexpr int kTextIntakeNotPositiveMature =
+    1162;  // "The growout stopped on day #1: ... so near their mature weight that the model cannot ..."
+inline constexpr int kTextCalorieScanWritten = 1158;  // "The least-cost calorie scan is written to #1."
+inline constexpr int kTextCalorieScanLowest = 1159;   // "Diet #1: the lowest cost per bird, #2, at an ..."
+inline constexpr int kTextCalorieScanNoStep = 1160;   // "Diet #1: no step could be formulated and grown."
+inline constexpr int kTextYieldCalibMalesOnly =
+    1161;  // "The carcass yield calibration scales the males' ..."
 
 // The optimisation tab's transfer and run.
 inline constexpr int kTextTransferNamesNoDiet = 800;  // "The answer #1 names no diet: ..."

@@ -154,6 +154,12 @@ bool runCutCalibration(DataModel& m, CarcassValuesDialog& d, std::string_view fe
         prompter.message("Run Current Calc First");
         return false;
     }
+    // The factors scale the males' part curves alone: a female flock's part weights would not move,
+    // and factors worked out from them would be put on the males.
+    if (m.FlockSex == kFemales) {
+        prompter.message(langText(m, kTextYieldCalibMalesOnly));
+        return false;
+    }
     std::vector<std::string> noWeight;
     for (int i = 1; i <= kCuts; ++i) {
         const double actual = d.GridCalib.valueMatrix(i, 2);

@@ -6,8 +6,10 @@
 #include <exception>
 
 #include "core/data/error_text.h"
+#include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/restriction_tables.h"
+#include "core/data/text_ids.h"
 #include "core/data/units.h"
 
 namespace avistrel {
@@ -95,9 +97,15 @@ int CheckRestrictionLimits(DataModel& m, FormulationMessages& messages) {
     for (int d = 1; d <= m.DietCount; ++d) {
         for (int i = 1; i <= m.IngCount; ++i) {
             const double mx = m.IngRestrict(d, kMax, i);
-            if (mx > 0 && mx < m.IngRestrict(d, kMin, i)) {
+            const double mn = m.IngRestrict(d, kMin, i);
+            if (mx > 0 && mx < mn) {
                 messages.push_back(m.IngName(i) + " in diet " + std::to_string(d) +
                                    " has a maximum limit less than its minimum");
+                result = 1;
+            } else if (mx < 0 && mn > 0) {
+                // Kept out and asked for at once: the formulation could only bend one of the two.
+                messages.push_back(langTextWith(m, kTextIngredientKeptOutWithMinimum,
+                                                {m.IngName(i), std::to_string(d), FormatSig5Trim(mn)}));
                 result = 1;
             }
         }
@@ -447,7 +455,13 @@ void JudgeLPSolution(DataModel& m, int diet, FormulationMessages& messages) {
         const double inclusion = m.IngInclusion(diet, i);
         const double mn = m.IngRestrict(diet, kMin, i);
         const double mx = m.IngRestrict(diet, kMax, i);
-        if (mn > 0 && mx != -1 && below(inclusion * 1.01, mn))
+        // An ingredient both kept out and given a minimum: the limits check names it; the diet
+        // cannot keep both limits, so it is not a diet formulated as asked.
+        if (mn > 0 && mx < 0) {
+            m.LPErrorsByDiet(diet) = 1;
+            continue;
+        }
+        if (mn > 0 && below(inclusion * 1.01, mn))
             ingredientOffLimit("WARNING - Diet " + std::to_string(diet) + " has less than the minimum of " +
                                m.IngName(i) +
                                ".  Check Nutrient Values and Max restrictions that it provides.");

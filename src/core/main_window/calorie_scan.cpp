@@ -5,10 +5,12 @@
 #include <map>
 #include <string>
 
+#include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/main_window/current_calc.h"
 #include "core/model/body_parts.h"
 
@@ -98,6 +100,11 @@ CalorieScanOutcome LeastCost_Click(CommandContext& ctx, CurrentFlockForm& form,
                     if (k < 5) out.zone();
                 }
                 out.endLine();
+                // The cost per bird as the run showed it: the step the farm would choose.
+                const double cost = TextToDouble(form.Text8);
+                CalorieScanOutcome::Lowest& low = outcome.lowest[d];
+                if (!form.Text8.empty() && (!low.found || cost < low.cost))
+                    low = {true, s, cost, feed.textMatrix(4, d), form.Text8};
             } else {
                 ++outcome.notWritten;
             }
@@ -109,14 +116,28 @@ CalorieScanOutcome LeastCost_Click(CommandContext& ctx, CurrentFlockForm& form,
     for (int d = 1; d <= diets; ++d) feed.setTextMatrix(3, d, feedCells[d]);
     CurrentCalc(run, form);
     outcome.ran = true;
+    const std::filesystem::path log = locationFile(m, "LCCalorie.txt");
     try {
-        out.save(locationFile(m, "LCCalorie.txt"));
+        out.save(log);
     } catch (const FileError& e) {
         ctx.prompter.message(e.what());
+        return outcome;
+    }
+    outcome.log = log.string();
+    // What the scan found, in one message: where the log is and each diet's cheapest step.
+    std::string said = langTextWith(m, kTextCalorieScanWritten, {outcome.log});
+    for (int d = 1; d <= diets; ++d) {
+        const CalorieScanOutcome::Lowest& low = outcome.lowest[d];
+        said += "\n";
+        said += low.found
+                    ? langTextWith(m, kTextCalorieScanLowest,
+                                   {std::to_string(d), low.costText, low.energy, std::to_string(low.step)})
+                    : langTextWith(m, kTextCalorieScanNoStep, {std::to_string(d)});
     }
     if (outcome.notWritten > 0)
-        ctx.prompter.message(std::to_string(outcome.notWritten) + " of the " + std::to_string(outcome.steps) +
-                             " steps could not be formulated or grown; they are left out of LCCalorie.txt.");
+        said += "\n" + std::to_string(outcome.notWritten) + " of the " + std::to_string(outcome.steps) +
+                " steps could not be formulated or grown; they are left out of LCCalorie.txt.";
+    ctx.prompter.message(said);
     return outcome;
 }
 

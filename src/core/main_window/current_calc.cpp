@@ -593,6 +593,17 @@ std::string growthFailureText(const DataModel& m, const GrowthRunStatus& status)
                    ".  Check the diet's energy.";
         case GrowthOutcome::TargetMissed:
             return "The flock does not reach its target within 97 days.";
+        case GrowthOutcome::IntakeNotPositive:
+            if (!status.proteinSurplus)
+                return langTextWith(m, kTextIntakeNotPositiveMature,
+                                    {std::to_string(status.day), FormatSig3(status.intake)});
+            if (status.dilution > 0)
+                return langTextWith(m, kTextIntakeNotPositiveDilution,
+                                    {std::to_string(status.day), FormatSig3(status.intake),
+                                     std::to_string(status.diet), FormatSig3(status.dilution)});
+            return langTextWith(
+                m, kTextIntakeNotPositiveProtein,
+                {std::to_string(status.day), FormatSig3(status.intake), std::to_string(status.diet)});
         case GrowthOutcome::Reached:
             break;
     }

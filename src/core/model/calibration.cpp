@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/data/diet_file.h"
 #include "core/data/number_text.h"
@@ -283,10 +284,14 @@ void CalibrationObjective(DataModel& m, CalibrationFit& fit) {
     }
 }
 
-CalibrationResult CalibrateFlock(DataModel& m, int mode, const CalibrationBoxes& boxes,
-                                 const core::Grid& GridCalibFeed, CalibrationColour colour) {
+namespace {
+
+// One fit, with the split of a mixed flock's feed-to-gain between the sexes that `fixedSplit` says.
+CalibrationResult calibrateOnce(DataModel& m, int mode, const CalibrationBoxes& boxes,
+                                const core::Grid& GridCalibFeed, CalibrationColour colour, bool fixedSplit) {
     CalibrationResult result;
     CalibrationFit fit;
+    fit.fixedSplit = fixedSplit;
     const auto recolour = [&](int rgb) {
         if (colour) colour(rgb);
     };
@@ -359,7 +364,9 @@ CalibrationResult CalibrateFlock(DataModel& m, int mode, const CalibrationBoxes&
         }
     }
     for (int s = 1; s <= 2; ++s) {
-        fit.CalibTolerance(s, 1) = m.CalibTargetAge * 0.005;
+        // The direct adjustment stops within this of the age; beyond the limit of an accepted fit
+        // it would stop on a flock it then refuses.
+        fit.CalibTolerance(s, 1) = std::min(m.CalibTargetAge * 0.005, 0.5 * kCalibAgeLimit);
         fit.CalibTolerance(s, 2) = m.FeedIntake(s, 100) * 0.003;
     }
     // Every curve the fit may put in place must be one that grows: a sex whose search finds
@@ -467,6 +474,31 @@ CalibrationResult CalibrateFlock(DataModel& m, int mode, const CalibrationBoxes&
         }
     }
     return end(accepted ? CalibrationEnd::Accepted : CalibrationEnd::NotAccepted);
+}
+
+}  // namespace
+
+CalibrationResult CalibrateFlock(DataModel& m, int mode, const CalibrationBoxes& boxes,
+                                 const core::Grid& GridCalibFeed, CalibrationColour colour) {
+    // A mixed flock's feed-to-gain is split between males and females as the standard growout on
+    // the calibration diets has them. Where that split leaves the fit short of the flock's own
+    // figures, the fixed split by weight may still reach them: a target either split reaches is
+    // reachable, and the fit is tried again on it before it is refused.
+    const bool mixed = mode == 1 && boxes.comboCalibSex == kMixed;
+    std::unique_ptr<DataModel> start = mixed ? std::make_unique<DataModel>(m) : nullptr;
+    CalibrationResult result = calibrateOnce(m, mode, boxes, GridCalibFeed, colour, false);
+    if (!start || result.end != CalibrationEnd::NotAccepted) return result;
+
+    auto refused = std::make_unique<DataModel>(m);
+    m = *start;
+    start.reset();
+    CalibrationResult retried = calibrateOnce(m, mode, boxes, GridCalibFeed, colour, true);
+    retried.growouts += result.growouts;
+    if (retried.accepted()) return retried;
+    // Refused either way: the first fit's verdict stands, with the model as it left it.
+    m = *refused;
+    result.growouts = retried.growouts;
+    return result;
 }
 
 }  // namespace avistrel

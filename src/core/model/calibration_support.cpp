@@ -220,7 +220,8 @@ FeedIntakeFit CheckFeedIntakeFit(DataModel& m, CalibrationFit& fit) {
     // The sexes convert feed differently, by how much depends on the birds and their diets: the
     // standard growout on these diets has them at this age. The fixed split stands in only when
     // that growout gives no ratio.
-    if (const auto factors = StandardFeedGainFactors(m, standard, age))
+    const auto factors = fit.fixedSplit ? std::nullopt : StandardFeedGainFactors(m, standard, age);
+    if (factors)
         SplitFeedGain(m, fit.enteredFeedGain, *factors);
     else
         IntakeQuadratic(m, fit.enteredFeedGain);

@@ -26,6 +26,9 @@ struct CalibrationFit {
     Dbl<2> CalibSexPair;           // score at the end of the previous restart, per sex
     double CalibTargetWeight = 0;  // final weight of the calibration flock, g
     double enteredFeedGain = 0;    // feed-to-gain typed for the calibration flock
+    // Split a mixed flock's feed-to-gain between the sexes by the fixed curve of weight instead of
+    // by the standard growout on the calibration diets.
+    bool fixedSplit = false;
 
     // Minimiser state.
     Dbl<5> gradient;
@@ -82,7 +85,9 @@ enum class FeedIntakeFit {
 };
 // The standard growout of a mixed flock on the base curves, and from it the reference curve of
 // every sex (CalibSexTerm days 1..70), the target weights BodyWeight(s, 100), the target
-// feed-to-gain CalibFeedGain(s) and the target total feed FeedIntake(s, 100) in g.
+// feed-to-gain CalibFeedGain(s) and the target total feed FeedIntake(s, 100) in g. The flock's
+// feed-to-gain is split between the sexes as the standard growout has them, or (fit.fixedSplit, or
+// when that growout gives no ratio) by the fixed curve of weight.
 FeedIntakeFit CheckFeedIntakeFit(DataModel& m, CalibrationFit& fit);
 
 // Weight at a fractional age on a day table (days 0..70), interpolated on the segment that starts

@@ -115,6 +115,7 @@ void GrowSexDay(DataModel& m, int day, int& diet, int& passCounter) {
     if (G < 0.1) G = 0.1;
     GainEnergyRequirement(m, d, G, req, y2, a6, mm, tissue);
     a6 = 1 - 0.051717 * surplus;
+    m.DayProteinDamping(s) = a6;
     double excess = m.CurDietNut(2) / (1.08 * req[2]) - 1;
     if (excess < 0) excess = 0;
 

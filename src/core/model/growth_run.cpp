@@ -399,6 +399,19 @@ GrowthRunStatus RunGrowthModel(DataModel& m, GrowthPrefix* prefix) {
             status.outcome = GrowthOutcome::IntakeTooHigh;
             return status;
         }
+        // A diet whose protein is far beyond the bird's need drives the intake the model works out
+        // to 0 or below; no day can be grown on that, and no result after it would mean anything.
+        for (int s = 1; s <= 2; ++s) {
+            if ((fs == 0 || fs == s) && !(m.FeedIntake(s, day) > 0)) {
+                status.diet = diet;
+                status.day = day;
+                status.intake = m.FeedIntake(s, day);
+                status.dilution = x;
+                status.proteinSurplus = !(m.DayProteinDamping(s) > 0);
+                fail(m, status, GrowthOutcome::IntakeNotPositive, kGrowthErrNoIntake);
+                return status;
+            }
+        }
 
         const double intake = m.FeedIntake(fs, day);
         Fcum += intake;

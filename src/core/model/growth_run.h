@@ -15,6 +15,7 @@ inline constexpr int kGrowthErrNoEnergy = 14;      // a diet's energy is too low
 inline constexpr int kGrowthErrMaleIntake = 15;    // males would eat more than 6 kg a day
 inline constexpr int kGrowthErrFemaleIntake = 16;  // females would eat more than 6 kg a day
 inline constexpr int kGrowthErrTargetMissed = 17;  // the target was not met by day 97
+inline constexpr int kGrowthErrNoIntake = 18;      // a day's intake came out at 0 or below
 
 // How a run ended, for the window that has to say why.
 enum class GrowthOutcome {
@@ -23,11 +24,17 @@ enum class GrowthOutcome {
     IntakeTooHigh,       // a day's intake was above 6 kg (code 15 or 16)
     FirstDietEnergyLow,  // diet 1 below 2300 kcal/kg: "The energy in diet 1 is too low"
     DietEnergyInvalid,   // a later diet below 1: "Check energy value of diet #" and `diet`
+    IntakeNotPositive,   // a day's intake was 0 or below (code 18): protein far beyond the need, or
+                         // a bird so near its mature weight that the model cannot grow it
 };
 
 struct GrowthRunStatus {
     GrowthOutcome outcome = GrowthOutcome::Reached;
     int diet = 0;                 // the diet in force when the run ended
+    int day = 0;                  // IntakeNotPositive: the day whose intake was 0 or below
+    double intake = 0;            // IntakeNotPositive: that day's intake, kg per bird
+    double dilution = 0;          // IntakeNotPositive: that day's diluent, kg per 100 kg of diet
+    bool proteinSurplus = false;  // IntakeNotPositive: the diet's protein surplus took the intake to 0
     bool energyRepaired = false;  // a day's diet energy was above 4500 and taken from the diet table
 };
 

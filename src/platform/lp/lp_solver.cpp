@@ -62,12 +62,31 @@ void setRowLimit(int type, double b, double& lower, double& upper) {
     }
 }
 
+// True when `model` holds a programme of exactly this shape (column-wise: starts and row indices), so
+// that only its values need to change.
+bool holdsPattern(const ClpSimplex& model, int rows, int cols, const std::vector<int>& start,
+                  const std::vector<int>& index) {
+    if (model.numberRows() != rows || model.numberColumns() != cols) return false;
+    const CoinPackedMatrix* m = model.matrix();
+    if (m == nullptr || !m->isColOrdered() || m->getNumElements() != start[cols]) return false;
+    const CoinBigIndex* starts = m->getVectorStarts();
+    const int* lengths = m->getVectorLengths();
+    for (int c = 0; c < cols; ++c)
+        if (starts[c] != start[c] || lengths[c] != start[c + 1] - start[c]) return false;
+    return std::equal(index.begin(), index.begin() + start[cols], m->getIndices());
+}
+
 struct LoadedModel {
     ClpSimplex model;
+    // The elastic programme of the last infeasible programme solved in this model, and whether its
+    // basis is the optimum of that solve: an infeasible diet formulated again at nearby limits
+    // starts from it.
+    ClpSimplex elastic;
+    bool elasticWarm = false;
     unsigned long lastUse = 0;
     int key = kColdStart;  // the warm-start key the model serves
-    bool warm = false;     // its basis is the optimum of the last programme solved in it
-    bool solved = false;   // solved at least once: its work areas are sized
+    bool warm = false;    // its basis is where its last solve ended at an optimum or a proof of infeasibility
+    bool solved = false;  // solved at least once: its work areas are sized
 
     // When the caller said that limits alone would move next: the caller's programme as this model
     // holds it (row types, coefficients row by row, costs), to check that they did, and the rows that
@@ -114,18 +133,13 @@ struct LoadedModel {
     LoadedModel() {
         model.setLogLevel(0);
         model.messageHandler()->setLogLevel(0);
+        elastic.setLogLevel(0);
+        elastic.messageHandler()->setLogLevel(0);
     }
 
     // True when the model holds exactly this shape of programme, so that only values change.
     bool hasPattern(int rows, int cols, const std::vector<int>& start, const std::vector<int>& index) const {
-        if (model.numberRows() != rows || model.numberColumns() != cols) return false;
-        const CoinPackedMatrix* m = model.matrix();
-        if (m == nullptr || !m->isColOrdered() || m->getNumElements() != start[cols]) return false;
-        const CoinBigIndex* starts = m->getVectorStarts();
-        const int* lengths = m->getVectorLengths();
-        for (int c = 0; c < cols; ++c)
-            if (starts[c] != start[c] || lengths[c] != start[c + 1] - start[c]) return false;
-        return std::equal(index.begin(), index.begin() + start[cols], m->getIndices());
+        return holdsPattern(model, rows, cols, start, index);
     }
 };
 
@@ -157,7 +171,6 @@ struct LpSolver::Impl {
     unsigned long clock = 0;
 
     // The elastic programme, built only when a programme turns out infeasible.
-    ClpSimplex elastic;
     std::vector<int> eStart;
     std::vector<int> eIndex;
     std::vector<double> eValue;
@@ -171,11 +184,6 @@ struct LpSolver::Impl {
     std::vector<double> reducedCost;
     std::vector<double> rowDual;
 
-    Impl() {
-        elastic.setLogLevel(0);
-        elastic.messageHandler()->setLogLevel(0);
-    }
-
     void convert(const LpProblem& p);
     void scale(const LpProblem& p);
     void unscaled(const LpProblem& p);
@@ -183,7 +191,7 @@ struct LpSolver::Impl {
     LoadedModel* limitsOnlyModel(const LpProblem& p, int key);
     void takeLimits(const LpProblem& p, LoadedModel& loaded);
     LpStatus finish(const LpProblem& p, LoadedModel& loaded, int key, bool whole);
-    void solveElastic(const LpProblem& p);
+    void solveElastic(const LpProblem& p, LoadedModel& loaded, int key);
     void fail(const LpProblem& p);
     void takeTrueCost(const LpProblem& p);
 };
@@ -363,7 +371,7 @@ void LpSolver::Impl::fail(const LpProblem& p) {
 
 // Every row that imposes something gets a slack that lets it give way at a high price; the answer
 // is the formula that breaks the rows least, and among those the cheapest.
-void LpSolver::Impl::solveElastic(const LpProblem& p) {
+void LpSolver::Impl::solveElastic(const LpProblem& p, LoadedModel& loaded, int key) {
     double costScale = 1.0;
     for (int c = 0; c < p.cols; ++c) costScale = std::max(costScale, std::fabs(p.cost[c]));
 
@@ -401,9 +409,25 @@ void LpSolver::Impl::solveElastic(const LpProblem& p) {
         }
     }
     const int cols = static_cast<int>(eCost.size());
-    elastic.loadProblem(cols, p.rows, eStart.data(), eIndex.data(), eValue.data(), eColLower.data(),
-                        eColUpper.data(), eCost.data(), rowLower.data(), rowUpper.data());
-    elastic.dual();
+    ClpSimplex& elastic = loaded.elastic;
+    // The elastic programme of a diet formulated again at nearby limits has the shape of the last
+    // one: its values are changed in place and the solve starts from the last optimum.
+    const bool warm =
+        key != kColdStart && loaded.elasticWarm && holdsPattern(elastic, p.rows, cols, eStart, eIndex);
+    if (warm) {
+        std::copy(eValue.begin(), eValue.end(), elastic.matrix()->getMutableElements());
+        std::copy(rowLower.begin(), rowLower.end(), elastic.rowLower());
+        std::copy(rowUpper.begin(), rowUpper.end(), elastic.rowUpper());
+        std::copy(eCost.begin(), eCost.end(), elastic.objective());
+        elastic.setWhatsChanged(0);
+        elastic.dual(0, kKeepWorkAreas | kKeepPivots);
+    } else {
+        elastic.loadProblem(cols, p.rows, eStart.data(), eIndex.data(), eValue.data(), eColLower.data(),
+                            eColUpper.data(), eCost.data(), rowLower.data(), rowUpper.data());
+        elastic.setPersistenceFlag(1);
+        elastic.dual(0, kKeepWorkAreas);
+    }
+    loaded.elasticWarm = elastic.status() == 0;
     if (elastic.status() != 0) {
         fail(p);
         return;
@@ -448,14 +472,17 @@ void LpSolver::Impl::takeLimits(const LpProblem& p, LoadedModel& loaded) {
 LpStatus LpSolver::Impl::finish(const LpProblem& p, LoadedModel& loaded, int key, bool whole) {
     ClpSimplex& s = loaded.model;
     loaded.solved = true;
-    // Only an optimal basis is worth starting from; after anything else the next solve starts cold.
-    loaded.warm = key != kColdStart && s.status() == 0;
+    // An optimal basis is worth starting from, and so is the last basis of a programme proved
+    // infeasible: it is still dual feasible, and a diet formulated again at nearby limits is most
+    // likely infeasible again, which that basis shows at once. After anything else the next solve
+    // starts cold.
+    loaded.warm = key != kColdStart && (s.status() == 0 || s.status() == 1);
 
     if (s.status() == 1) {
         // The elastic programme is built from the whole programme, which a solve of new limits
         // alone has not converted.
         if (!whole) convert(p);
-        solveElastic(p);
+        solveElastic(p, loaded, key);
         return status;
     }
     if (s.status() != 0) {

@@ -45,7 +45,9 @@ enum class LpChange {
 // under a warm-start key (one per diet, say) starts from the optimal basis of the last programme
 // solved under that key when it has the same rows and non-zero pattern: a programme whose limits
 // moved a little is then solved in a few pivots. Its optimum is the same; only where the programme
-// has several optimal answers of equal cost may it settle on another one of them.
+// has several optimal answers of equal cost may it settle on another one of them. An infeasible
+// programme keeps its basis too, and its elastic answer starts from the last elastic optimum of
+// the key, so that an infeasible diet formulated again and again costs no more than a feasible one.
 //
 // A caller that moves only limits between solves (a scan over nutrient levels) says so with
 // LpChange::LimitsOnly. When the programme indeed differs from the key's last one, solved under

@@ -32,7 +32,11 @@ FlockCommands::FlockCommands(core::Workspace& workspace, MainWindow& window)
         openCarcassData(core::kCarcassTreeMode, true);
     });
     connect(window.Daily1, &QAction::triggered, this, [this] {
-        if (!window_.readForm().Text6.empty()) openCarcassData(core::kDailyGrowthMode, false);
+        if (window_.readForm().Text6.empty()) {
+            workspace_.prompter().message("Run the Current Calc first");
+            return;
+        }
+        openCarcassData(core::kDailyGrowthMode, false);
     });
     connect(window.CarcValue, &QAction::triggered, this, [this] { openCarcassValues(); });
     connect(window.MillHaul, &QAction::triggered, this, [this] { MillHaul_Click(); });

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "core/data/language.h"
+#include "core/data/number_text.h"
 #include "core/formulation/diet_formulation.h"
 
 namespace avistrel {
@@ -10,6 +12,11 @@ namespace {
 
 constexpr int kEnergy = 1;   // restriction item of the energy (matrix nutrient 2)
 constexpr int kProtein = 2;  // restriction item of the protein (matrix nutrient 3)
+
+void LoadLanguageForTest(DataModel& m) {
+    m.ProgramFolder = AVISTREL_DATA_DIR;
+    ASSERT_TRUE(LoadLanguage(m).loaded);
+}
 
 // Maize, soybean meal and fish meal with energy (kcal/kg) and protein (%).
 std::unique_ptr<DataModel> threeIngredients() {
@@ -287,6 +294,29 @@ TEST(DietFormulationTest, InvertedLimitsAndTooManyRows) {
     EXPECT_EQ(m->NutRestrict(2, kMax, 16), 5);
     EXPECT_EQ(m->IngRestrict(2, kMax, 2), 3);  // reported, not changed
 
+    // An ingredient kept out (maximum -1) with a minimum above 0 is reported too; kept out without a
+    // minimum, or with a minimum of 0 or below, is not.
+    struct KeptOut {
+        double minimum;
+        double maximum;
+        int result;
+    };
+    const KeptOut keptOut[] = {{2, -1, 1}, {0.25, -1, 1}, {0, -1, 0}, {-5, -1, 0}, {2, 0, 0}, {2, 100, 0}};
+    for (const KeptOut& c : keptOut) {
+        SCOPED_TRACE(testing::Message() << "min " << c.minimum << " max " << c.maximum);
+        auto k = wideMatrix();
+        LoadLanguageForTest(*k);
+        k->IngRestrict(2, kMin, 1) = c.minimum;
+        k->IngRestrict(2, kMax, 1) = c.maximum;
+        FormulationMessages said;
+        EXPECT_EQ(CheckRestrictionLimits(*k, said), c.result);
+        ASSERT_EQ(said.size(), static_cast<std::size_t>(c.result));
+        if (c.result == 1)
+            EXPECT_EQ(said[0], "Diet 2: " + k->IngName(1) + " has a minimum of " + FormatSig5Trim(c.minimum) +
+                                   " but a maximum of -1, which keeps it out: give it a maximum, or set its "
+                                   "minimum to 0.");
+    }
+
     // More than 150 rows: warned, and solved all the same.
     auto big = std::make_unique<DataModel>();
     big->DietCount = 3;
@@ -371,7 +401,10 @@ TEST(DietFormulationTest, IngredientMinimumWarning) {
         {1.97, 0, 0, true, 0},   // 1.97 x 1.01 = 1.9897 does not
         {1.9, 0, 0, true, 0},    // a single run warns
         {1.9, 0, 1, false, 1},   // an optimisation counts it as an error, silently
-        {0, -1, 0, false, 0},    // an ingredient kept out is never warned about
+        // An ingredient kept out and given a minimum: the limits check names it; the diet is not
+        // formulated as asked, in a single run or an optimisation.
+        {0, -1, 0, false, 1},
+        {0, -1, 1, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.inclusion << " max " << c.maximum << " mode " << c.optMode);

@@ -38,10 +38,10 @@ TEST(CalibrationVerdict, NamesTheTargetMissedByHowMuchAndTheLimitReached) {
               "The calibration was not accepted.\n"
               "Final age at the final weight: 42.35 days, given 42.0; 0.35 days late (accepted within 0.2).\n"
               "Feed-to-gain: 1.655, given 1.620; 0.035 too high (accepted within 0.010).\n"
-              "Males: maintenance at its lower limit. The flock converted feed better than the model can "
-              "reach at this weight and age: check the feed amounts, the final weight and the diets.\n"
-              "Females: growth curve at its upper limit. The flock grew faster than the model can reach: "
-              "check the final weight and the age.");
+              "Males: maintenance at the lower limit of the model's search: at this weight and age the "
+              "model converts feed no better than the feed-to-gain it reached.\n"
+              "Females: growth curve at the upper limit of the model's search: the model grows this flock "
+              "no faster than it reached.");
 
     // A flock of one sex is told of its own sex only; early and low have their own words.
     r.sex = kFemales;
@@ -53,14 +53,15 @@ TEST(CalibrationVerdict, NamesTheTargetMissedByHowMuchAndTheLimitReached) {
     EXPECT_EQ(calibrationVerdict(m, r),
               "The calibration was not accepted.\n"
               "Final age at the final weight: 41.5 days, given 42.0; 0.5 days early (accepted within 0.2).\n"
-              "Females: maintenance at its upper limit. The flock converted feed worse than the model can "
-              "reach at this weight and age: check the feed amounts and the diets.");
+              "Females: maintenance at the upper limit of the model's search: at this weight and age the "
+              "model converts feed no worse than the feed-to-gain it reached.");
 
     r.limit[kFemales][4] = CalibLimit::Inside;
     r.lastRun.outcome = GrowthOutcome::TargetMissed;
     EXPECT_EQ(calibrationVerdict(m, r),
               "The calibration was not accepted.\nThe fitted flock did not reach the final weight.\n"
-              "No growth parameter ended at its limit: try a slightly different age.");
+              "No growth parameter ended at a limit of the model's search: the fit stopped at the closest "
+              "it came to the figures given.");
 
     r.end = CalibrationEnd::Accepted;
     EXPECT_EQ(calibrationVerdict(m, r), "The calibration was accepted.");
@@ -114,8 +115,9 @@ TEST(CalibrationVerdict, FarmResultsOfTheFieldAreAcceptedOrToldWhy) {
             const CalibLimit l = r.limitOf(s, CalibParam::Maintenance);
             if (l != CalibLimit::Inside) {
                 EXPECT_TRUE(contains(
-                    verdict, (s == kMales ? "Males: maintenance at its " : "Females: maintenance at its ") +
-                                 std::string(l == CalibLimit::Upper ? "upper" : "lower")))
+                    verdict, (s == kMales ? "Males: maintenance at the " : "Females: maintenance at the ") +
+                                 std::string(l == CalibLimit::Upper ? "upper" : "lower") +
+                                 " limit of the model's search"))
                     << verdict;
             }
         }

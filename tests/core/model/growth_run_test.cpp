@@ -342,9 +342,11 @@ TEST(GrowthRunTest, ATargetNotMetByDay97FailsWithoutTotals) {
     auto m = typicalFlock(kMales);
     m->TargetKind = 1;
     m->TargetValue = 20000;
+    // A curve slow enough for the bird to be far from its mature weight on day 97.
+    m->GrowthParam(1, 3) *= 0.3;
     m->FeedIntake(1, 99) = -1;  // totals of an earlier run
     const GrowthRunStatus status = RunGrowthModel(*m);
-    EXPECT_EQ(status.outcome, GrowthOutcome::TargetMissed);
+    EXPECT_EQ(status.outcome, GrowthOutcome::TargetMissed) << status.day;
     EXPECT_TRUE(m->GrowthError);
     EXPECT_EQ(m->GrowthErrorCode, kGrowthErrTargetMissed);
     EXPECT_EQ(m->FinalAge, 98);
@@ -503,6 +505,25 @@ TEST(GrowthRunTest, EveryFailureIsFlaggedAndTheNextRunStartsClean) {
          GrowthOutcome::IntakeTooHigh, kGrowthErrMaleIntake, 1},
         {"females eat above 6 kg", kFemales, [](DataModel& m) { m.MaintAdj(2) = 2000; },
          GrowthOutcome::IntakeTooHigh, kGrowthErrFemaleIntake, 1},
+        // Protein so far beyond the need that the model's intake comes out below 0.
+        {"males on 60 % protein", kMales,
+         [](DataModel& m) {
+             for (int d = 1; d <= m.DietCount; ++d) m.DietTable(d, 2) = 60;
+         },
+         GrowthOutcome::IntakeNotPositive, kGrowthErrNoIntake, 1},
+        {"mixed flock on 60 % protein", kMixed,
+         [](DataModel& m) {
+             for (int d = 1; d <= m.DietCount; ++d) m.DietTable(d, 2) = 60;
+         },
+         GrowthOutcome::IntakeNotPositive, kGrowthErrNoIntake, 1},
+        // Males grown on towards 20 kg: near their mature weight the model's intake comes out below
+        // 0 on an ordinary finisher, which is no protein surplus.
+        {"males grown on towards their mature weight", kMales,
+         [](DataModel& m) {
+             m.TargetKind = 1;
+             m.TargetValue = 20000;
+         },
+         GrowthOutcome::IntakeNotPositive, kGrowthErrNoIntake, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -513,7 +534,19 @@ TEST(GrowthRunTest, EveryFailureIsFlaggedAndTheNextRunStartsClean) {
         EXPECT_EQ(status.diet, c.diet);
         EXPECT_TRUE(m->GrowthError);
         EXPECT_EQ(m->GrowthErrorCode, c.code);
-        if (c.sex == kMixed) {
+        if (c.outcome == GrowthOutcome::IntakeNotPositive) {
+            // The first day whose intake is not above 0 is named, with that intake; every day before
+            // it ate something.
+            ASSERT_GE(status.day, 1);
+            EXPECT_LE(status.intake, 0);
+            EXPECT_EQ(status.proteinSurplus, std::string(c.what).find("protein") != std::string::npos);
+            for (int d = 1; d < status.day; ++d)
+                for (const int s : {kMales, kFemales}) {
+                    if (c.sex == kMixed || c.sex == s) {
+                        EXPECT_GT(m->FeedIntake(s, d), 0) << d;
+                    }
+                }
+        } else if (c.sex == kMixed) {
             EXPECT_GT(m->FeedIntake(1, 1), 6);
             EXPECT_EQ(m->BodyWeight(1, 1), 0);
             EXPECT_EQ(m->BodyWeight(2, 1), 0);  // the females are not grown on the failed day

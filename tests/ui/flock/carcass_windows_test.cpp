@@ -103,8 +103,17 @@ TEST_F(CarcassWindowsRoad, PartsKeptForTheSessionAndCancelAndClosePutsThemBack) 
 
 TEST(CarcassWindowsFromMainWindow, DailyGrowthOfTheLastCurrentCalc) {
     testing::FreshInstall install("carcass_daily_" + std::to_string(::getpid()));
-    install.runDemoCurrentCalc();
     MainWindow& w = *install.window;
+    // Before any Current Calc the menu says what to do first, and opens nothing.
+    install.choose("DemoFarm");
+    ASSERT_TRUE(w.Daily1->isEnabled());
+    const std::size_t said = install.prompter.shown().size();
+    w.Daily1->trigger();
+    ASSERT_EQ(install.prompter.shown().size(), said + 1);
+    EXPECT_EQ(install.prompter.shown().back(), "Run the Current Calc first");
+    EXPECT_EQ(w.findChild<CarcassDataWindow*>(), nullptr);
+
+    install.runDemoCurrentCalc();
     ASSERT_TRUE(w.Daily1->isEnabled());
     ASSERT_TRUE(w.CarcWt->isEnabled());
     CarcassDataWindow* window = w.flockCommands->openCarcassData(core::kDailyGrowthMode, false);
@@ -114,6 +123,8 @@ TEST(CarcassWindowsFromMainWindow, DailyGrowthOfTheLastCurrentCalc) {
     EXPECT_NE(daily.textMatrix(20, 1), "");
     EXPECT_NE(daily.cellBackColour(1, 0), core::kDefaultColour);
     window->grab().save("/tmp/carcass_data_daily.png");
+    w.Daily1->trigger();  // the menu opens the same table
+    EXPECT_GE(w.findChildren<CarcassDataWindow*>().size(), 2);
     window->SSTab1->setCurrentIndex(0);
     EXPECT_NE(window->data.GridCurrCarc.textMatrix(1, 1), "");
     window->grab().save("/tmp/carcass_data_current.png");
@@ -122,6 +133,52 @@ TEST(CarcassWindowsFromMainWindow, DailyGrowthOfTheLastCurrentCalc) {
     auto* values = w.findChild<CarcassValuesWindow*>();
     ASSERT_NE(values, nullptr);
     values->CommandCancel->click();
+}
+
+// The carcass yield calibration scales the males' part curves: a flock with males moves them, a
+// female flock would move nothing, so it is told so and nothing is changed.
+TEST(CarcassWindowsFromMainWindow, YieldCalibrationOfAFemaleFlockSaysItMovesNothing) {
+    struct Case {
+        int sex;
+        bool calibrated;
+    };
+    const Case cases[] = {{kMixed, true}, {kMales, true}, {kFemales, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sex);
+        testing::FreshInstall install("carcass_yield_" + std::to_string(c.sex) + "_" +
+                                      std::to_string(::getpid()));
+        MainWindow& w = *install.window;
+        install.runDemoCurrentCalc();
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        w.ComboCurrSex->setCurrentIndex(c.sex);
+        w.Command1->click();
+        ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed());
+        const DataModel& m = *install.model;
+        ASSERT_EQ(m.FlockSex, c.sex);
+        const auto factors = m.CarcAdjFactor;
+        w.CarcValue->trigger();
+        auto* values = w.findChild<CarcassValuesWindow*>();
+        ASSERT_NE(values, nullptr);
+        values->SSTab1->setCurrentIndex(1);
+        values->dialog.GridCalib.setTextMatrix(1, 2, "700");
+        const std::size_t said = install.prompter.shown().size();
+        values->Command1->click();
+        if (c.calibrated) {
+            EXPECT_FALSE(m.CarcAdjFactor == factors);
+            for (std::size_t k = said; k < install.prompter.shown().size(); ++k)
+                EXPECT_EQ(install.prompter.shown()[k].find("males' part curves only"), std::string::npos);
+        } else {
+            EXPECT_TRUE(m.CarcAdjFactor == factors);
+            ASSERT_EQ(install.prompter.shown().size(), said + 1);
+            EXPECT_EQ(
+                install.prompter.shown().back(),
+                "The carcass yield calibration scales the males' part curves only, so the part weights "
+                "of a female flock would not move: nothing was changed. Calibrate the yields on a mixed "
+                "or a male flock.");
+            values->grab().save("/tmp/carcass_yield_females.png");
+        }
+        values->CommandCancel->click();
+    }
 }
 
 }  // namespace

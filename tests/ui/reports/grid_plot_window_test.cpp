@@ -21,6 +21,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
 
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
@@ -240,9 +243,36 @@ TEST(GridPlotWindowTest, CalorieScanAndGrowthSweepFromTheMainWindow) {
     const DataModel& m = *s.model;
     const QString cost = w.Text8->text();
     EXPECT_TRUE(w.LeastCost->isEnabled());
+    const std::size_t before = s.prompter.shown().size();
     w.LeastCost->trigger();
-    EXPECT_TRUE(FileExists(std::filesystem::path(m.LocationFolder) / "LCCalorie.txt"));
+    const std::filesystem::path log = std::filesystem::path(m.LocationFolder) / "LCCalorie.txt";
+    EXPECT_TRUE(FileExists(log));
     EXPECT_EQ(w.Text8->text(), cost);
+
+    // When it ends the scan says where its log is and, for each diet, the step of lowest cost per
+    // bird: the lowest cost of that diet's lines in the log, with its energy and step.
+    ASSERT_EQ(s.prompter.shown().size(), before + 1) << ::testing::PrintToString(s.prompter.shown());
+    const std::string said = s.prompter.shown().back();
+    EXPECT_TRUE(said.starts_with("The least-cost calorie scan is written to " + log.string() + ".")) << said;
+    struct Lowest {
+        double cost = 1e300;
+        std::string line;
+    };
+    std::map<int, Lowest> lowest;
+    for (const std::string& line : readTextLines(log)) {
+        std::istringstream in(line);
+        std::string diet, step, energy, name, weight, feedGain, age, perBird;
+        if (!(in >> diet >> step >> energy >> name >> weight >> feedGain >> age >> perBird)) continue;
+        const double c = TextToDouble(perBird);
+        Lowest& low = lowest[std::stoi(diet)];
+        if (c < low.cost) {
+            low.cost = c;
+            low.line = "Diet " + diet + ": the lowest cost per bird, " + perBird + ", at an energy of " +
+                       energy + " (step " + step + ").";
+        }
+    }
+    ASSERT_EQ(static_cast<int>(lowest.size()), m.DietCount);
+    for (const auto& [diet, low] : lowest) EXPECT_NE(said.find("\n" + low.line), std::string::npos) << said;
     ASSERT_FALSE(w.cmdAA->isHidden());
     ASSERT_TRUE(w.cmdAA->isEnabled());
     w.cmdAA->click();
