@@ -228,3 +228,25 @@ TEST(LocationReopenRoad, WhatTheUserSetForALocationComesBackAfterARestart) {
 
 }  // namespace
 }  // namespace avistrel::ui
+
+namespace avistrel::ui {
+namespace {
+
+TEST(LocationReopenRoad, TheFirstCurrentCalcAfterTheListWasRefilledRunsAtOnce) {
+    FreshInstall s("reopen_first_calc");
+    MainWindow& w = *s.window;
+    s.choose("DemoFarm");
+    // The list refilled, as a save does; then the user leaves it for Current Calc.
+    w.locationCommands->AddList1();
+    emit w.List1->lineEdit()->editingFinished();
+    ASSERT_TRUE(s.prompter.done()) << "leaving the list chose nothing: "
+                                   << ::testing::PrintToString(s.prompter.problems());
+    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+    w.Command1->click();
+    EXPECT_TRUE(w.currentFlock->lastCurrentCalc().completed())
+        << ::testing::PrintToString(s.prompter.shown());
+    EXPECT_EQ(w.Text8->text(), "1.815");
+}
+
+}  // namespace
+}  // namespace avistrel::ui
