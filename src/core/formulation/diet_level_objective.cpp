@@ -218,6 +218,7 @@ void DietLevelObjective::setLevels() {
     }
     if (m.DietChangeBasis == 0) orderChangeAges();
 }
+
 // The diets' change ages in order, each a whole day at least after the one before: the growout
 // changes diets on whole days, one after the other, and a diet whose change day came before its
 // predecessor's would never be left. The last diet ends with the growout whatever its variable.

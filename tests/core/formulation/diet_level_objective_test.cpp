@@ -190,6 +190,28 @@ TEST_F(DietLevelObjectiveTest, GridStepsMoveEachLevelByItsOwnResolution) {
     EXPECT_DOUBLE_EQ(m->DietEndAge(kMales, 2), g.finalAge);
 }
 
+// A growout ends its diets within itself: a change set after the flock was sold never came, and
+// the last diet ends at the final age, so the days on it are never negative.
+TEST_F(DietLevelObjectiveTest, DietsEndWithinTheGrowout) {
+    struct Case {
+        const char* what;
+        double finalAge, change, endOfFirst;
+    };
+    const Case cases[] = {
+        {"change before the sale", 42, 21, 21},
+        {"change after the sale", 25, 28, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g.finalAge = c.finalAge;
+        m->OptVar(1) = 7 + (c.change - 14) / (14.0 / 8);
+        m->OptVar(4) = 7;  // the last diet's own change point, 35 days, plays no part
+        evaluate();
+        EXPECT_DOUBLE_EQ(m->DietEndAge(kMales, 1), c.endOfFirst);
+        EXPECT_DOUBLE_EQ(m->DietEndAge(kMales, 2), c.finalAge);
+    }
+}
+
 TEST_F(DietLevelObjectiveTest, LevelsBecomeRestrictionsWithAminoAcidsInProportion) {
     m->EnergyRange(1) = 100;
     m->OptVar(1) = 9.3333;  // change point 21 + 7 x 2.3333 / 8 ... any free value
