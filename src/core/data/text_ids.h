@@ -257,4 +257,7 @@ inline constexpr int kTextRatioNeedsProteinAndLysine =
 inline constexpr int kTextTransferNamesNoDiet = 800;  // "The answer #1 names no diet: ..."
 inline constexpr int kTextOptGridEmpty = 801;         // "The optimisation grid holds no diets yet: ..."
 
+// The run comparison window.
+inline constexpr int kTextCurrentRun = 881;  // "Current Run"
+
 }  // namespace avistrel
