@@ -17,6 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::requireNamed(e.what(), "Fuzz.cal");
         return 0;
     }
+    // The observed weights read are within their ranges.
+    for (const CalibInputsText::Observed& row : boxes.observed) {
+        if (row.age < 1 || row.age > 1000) fuzz::fault("an observed age outside 1 to 1000 days was read");
+        for (const double w : row.weights)
+            if (!(w >= 0) || !(w - w == 0)) fuzz::fault("an observed weight below 0 or not finite was read");
+    }
     // What was read is saved so that it reads back: the diet-count box as it stands (in Windows-1252,
     // which holds every character of plain text), the number boxes after CommaToPoint, as the writer
     // takes them.
@@ -28,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         m->LocationFolder = fuzz::scratch().string() + "/";
         return m;
     }();
-    const DataModel& m = *model;
+    DataModel& m = *model;
+    takeObservedWeights(m, boxes);
     auto saveAndRead = [&](const CalibInputsText& saved) {
         if (!calibstore(m, "Saved.cal", saved).saved()) fuzz::fault("the inputs could not be saved");
         try {
@@ -39,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     const CalibInputsText once = saveAndRead(boxes);
     saveAndRead(once);
+    if (once.observed != boxes.observed) fuzz::fault("the observed weights did not read back the same");
     if (boxes.dietCount.find('"') == std::string::npos && once.dietCount != boxes.dietCount)
         fuzz::fault("the diet count \"" + boxes.dietCount + "\" read back as \"" + once.dietCount + "\"");
     return 0;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
@@ -14,6 +16,18 @@ namespace avistrel {
 namespace {
 constexpr const char* kDietsLabel = "Calibration Diets";
 constexpr const char* kTemperatureLabel = "Temperature by week";
+constexpr const char* kObservedLabel = "Observed Weights";
+constexpr int kMaxObserved = 100;
+
+// A weight as the fewest digits that read back as the same number.
+std::string exactText(double v) {
+    char buffer[40];
+    for (int digits = 15; digits <= 17; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
+        if (std::strtod(buffer, nullptr) == v) break;
+    }
+    return buffer;
+}
 
 std::string quotedLabel(const char* label) { return std::string("\"") + label + "\""; }
 
@@ -64,6 +78,18 @@ SaveResult calibstore(const DataModel& m, const std::string& name, const CalibIn
         out.quoted(kTemperatureLabel).endLine();
         for (const std::string& t : inputs.temperatures) out.text(CommaToPoint(t)).endLine();
     }
+    const int observed = std::clamp(m.ObservedCount, 0, kMaxObserved);
+    if (observed > 0) {
+        // The reader finds the block after the temperatures: a file without them gets both labels.
+        if (inputs.diets.empty() && inputs.temperatures.empty())
+            out.quoted(kDietsLabel).endLine().quoted(kTemperatureLabel).endLine();
+        out.quoted(kObservedLabel).endLine();
+        for (int r = 1; r <= observed; ++r) {
+            out.integer(m.ObservedAge(r));
+            for (int s = 0; s <= 2; ++s) out.tab().text(exactText(m.ObservedWeights(s, r)));
+            out.endLine();
+        }
+    }
 
     return saveTextLines(locationFile(m, name), out.lines());
 }
@@ -104,10 +130,15 @@ CalibInputsText readCalibInputs(const std::filesystem::path& path) {
             in.fail("a diet has more than 18 values");
         t.diets.push_back(std::move(cells));
     }
+    bool observed = false;
     while (!in.eof()) {
+        const std::string line = TrimTrailingBlanks(in.readLine());
+        if (line == quotedLabel(kObservedLabel)) {
+            observed = true;
+            break;
+        }
         if (t.temperatures.size() == static_cast<std::size_t>(kCalibTempWeeks))
             in.fail("more than 15 weeks of temperature");
-        const std::string line = TrimTrailingBlanks(in.readLine());
         const std::string trimmed = line.substr(std::min(line.size(), line.find_first_not_of(' ')));
         std::size_t used = 0;
         if (!trimmed.empty() && (!std::isfinite(readLeadingNumber(trimmed, &used)) || used == 0))
@@ -115,7 +146,60 @@ CalibInputsText readCalibInputs(const std::filesystem::path& path) {
         t.temperatures.push_back(trimmed);
     }
     while (!t.temperatures.empty() && t.temperatures.back().empty()) t.temperatures.pop_back();
+    while (observed && !in.eof()) {
+        const std::string line = TrimTrailingBlanks(in.readLine());
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        if (t.observed.size() == static_cast<std::size_t>(kMaxObserved))
+            in.fail("more than 100 observed weights");
+        const std::vector<std::string> cells = splitAtTabs(line);
+        if (cells.size() != 4) in.fail("an observed weight needs an age and three weights");
+        CalibInputsText::Observed row;
+        const std::string ageCell =
+            cells[0].substr(std::min(cells[0].size(), cells[0].find_first_not_of(' ')));
+        std::size_t ageUsed = 0;
+        const double age = fileNumber(ageCell, path, in.lineNumber(), &ageUsed);
+        if (ageUsed == 0) in.fail("an observed age should be a number");
+        if (!(age >= 1 && age <= 1000) || age != std::floor(age))
+            in.fail("an observed age must be a whole number of days from 1 to 1000");
+        row.age = static_cast<int>(age);
+        for (int s = 0; s <= 2; ++s) {
+            std::size_t used = 0;
+            const std::string cell = cells[static_cast<std::size_t>(s) + 1];
+            const std::string trimmed = cell.substr(std::min(cell.size(), cell.find_first_not_of(' ')));
+            row.weights[s] = fileNumber(trimmed, path, in.lineNumber(), &used);
+            if (!trimmed.empty() && used == 0) in.fail("an observed weight should be a number");
+            if (!(row.weights[s] >= 0)) in.fail("an observed weight cannot be below 0");
+        }
+        t.observed.push_back(row);
+    }
     return t;
+}
+
+void takeObservedWeights(DataModel& m, const CalibInputsText& inputs) {
+    m.ObservedCount = 0;
+    for (const CalibInputsText::Observed& row : inputs.observed) {
+        if (m.ObservedCount == kMaxObserved) break;
+        ++m.ObservedCount;
+        m.ObservedAge(m.ObservedCount) = row.age;
+        for (int s = 0; s <= 2; ++s) m.ObservedWeights(s, m.ObservedCount) = row.weights[s];
+    }
+}
+
+SaveResult storeObservedWeights(const DataModel& m) {
+    if (m.LocationName.empty()) return {};
+    const std::filesystem::path file = findFileCaseInsensitive(m.LocationFolder, m.LocationName + ".cal");
+    if (!FileExists(file)) return {};
+    CalibInputsText inputs;
+    try {
+        inputs = readCalibInputs(file);
+    } catch (const FileError& e) {
+        SaveResult r;
+        r.status = SaveResult::Status::Failed;
+        r.path = file;
+        r.message = e.what();
+        return r;
+    }
+    return calibstore(m, file.filename().string(), inputs);
 }
 
 std::string locationOfCalibInputs(const std::filesystem::path& path) {

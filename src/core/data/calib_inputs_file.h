@@ -24,6 +24,13 @@ struct CalibInputsText {
     // and the temperatures of weeks 1..15 as shown.
     std::vector<std::vector<std::string>> diets = {};
     std::vector<std::string> temperatures = {};
+    // The observed live weights by age entered for the fit, one row each: age, mixed, males, females.
+    struct Observed {
+        int age = 0;
+        double weights[3] = {};
+        bool operator==(const Observed&) const = default;
+    };
+    std::vector<Observed> observed = {};
     bool operator==(const CalibInputsText&) const = default;
 };
 
@@ -32,9 +39,18 @@ inline constexpr int kCalibDietRows = 18;
 inline constexpr int kCalibTempWeeks = 15;
 
 // Writes the file LocationFolder + name: the six values, then, when there are any, the diets (a
-// labelled block, one line a diet, its cells Tab-separated) and the temperatures (a labelled block,
-// one a line). A program that reads the six values alone reads the file as before.
+// labelled block, one line a diet, its cells Tab-separated), the temperatures (a labelled block,
+// one a line) and the observed weights of the model (ObservedCount rows of ObservedAge and
+// ObservedWeights; a labelled block, one row a line, Tab-separated). A program that reads the six
+// values alone reads the file as before.
 SaveResult calibstore(const DataModel& m, const std::string& name, const CalibInputsText& inputs);
+
+// The observed weights of a calibration-inputs file become the model's table (none: an empty one).
+void takeObservedWeights(DataModel& m, const CalibInputsText& inputs);
+
+// Keeps the model's observed weights in the location's calibration-inputs file, the rest of the file
+// as it was. A location without that file has nowhere to keep them: Cancelled.
+SaveResult storeObservedWeights(const DataModel& m);
 
 // Reads a calibration-inputs file, with its diets and temperatures when it holds them. Throws
 // FileError when the file is missing, short or garbled, or holds a number beyond the range of numbers.

@@ -10,6 +10,8 @@ namespace avistrel {
 std::optional<std::string> askSaveFileName(const DataModel& m, core::Prompter& prompter,
                                            const std::filesystem::path& proposed,
                                            const std::string& defaultText, std::string_view lead) {
+    // A save of several files asks once, before it writes, about the files it replaces.
+    if (FileBatch::current()) return defaultText;
     const bool replaces = FileExists(proposed);
     const std::string prompt =
         std::string(lead) +

@@ -13,7 +13,8 @@ namespace avistrel {
 
 // Shows the proposed path after the words for a file that will be replaced or for a new file,
 // under the save-file title, and offers defaultText as the answer. lead, when given, comes before
-// those words (the matrix file's prompt names itself). nullopt when the user cancels.
+// those words (the matrix file's prompt names itself). nullopt when the user cancels. Within a save
+// of several files (a FileBatch) nothing is asked and defaultText is the answer.
 std::optional<std::string> askSaveFileName(const DataModel& m, core::Prompter& prompter,
                                            const std::filesystem::path& proposed,
                                            const std::string& defaultText, std::string_view lead = {});

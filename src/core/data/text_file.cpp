@@ -18,6 +18,9 @@ namespace avistrel {
 
 namespace fs = std::filesystem;
 
+class FileBatch;
+void writeFileBytesNow(const fs::path& path, std::string_view bytes, FileBatch* batch);
+
 namespace {
 
 std::string describe(const fs::path& path, int line, const std::string& message) {
@@ -191,7 +194,97 @@ void copyFileReplacing(const fs::path& from, const fs::path& to) {
     writeFileBytes(to, bytes);
 }
 
+namespace {
+thread_local FileBatch* currentBatch = nullptr;
+}
+
+FileBatch::FileBatch() : outer_(currentBatch) { currentBatch = this; }
+
+FileBatch::~FileBatch() {
+    currentBatch = outer_;
+    if (done_) return;
+    for (const Staged& s : staged_) {
+        std::error_code ignored;
+        fs::remove(s.temp, ignored);
+    }
+}
+
+FileBatch* FileBatch::current() { return currentBatch; }
+
+void FileBatch::stage(fs::path temp, fs::path target) {
+    staged_.push_back({std::move(temp), std::move(target)});
+}
+
+bool FileBatch::writes(const fs::path& target) const {
+    for (const Staged& s : staged_)
+        if (s.target == target) return true;
+    return false;
+}
+
+bool FileBatch::commit(std::string* error) {
+    if (failed_) return false;
+    // Every file is complete on the disk: each rename puts one in place whole.
+    for (std::size_t i = 0; i < staged_.size(); ++i) {
+        const Staged& s = staged_[i];
+        std::error_code ec;
+        const auto old = fs::status(s.target, ec);
+        if (!ec && fs::exists(old)) fs::permissions(s.temp, old.permissions(), ec);
+        fs::rename(s.temp, s.target, ec);
+        if (ec) {
+            if (error) *error = s.target.string() + ": cannot replace the file: " + ec.message();
+            failed_ = true;
+            for (std::size_t j = i; j < staged_.size(); ++j) {
+                std::error_code ignored;
+                fs::remove(staged_[j].temp, ignored);
+            }
+            done_ = true;
+            return false;
+        }
+    }
+    done_ = true;
+    return true;
+}
+
+int removeStaleTempFiles(const fs::path& folder, std::string_view name,
+                         const std::vector<std::string>& endings) {
+    if (name.empty()) return 0;
+    int removed = 0;
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        for (const std::string& ending : endings) {
+            std::string lead = ".";  // built step by step, as in writeFileBytes
+            lead += name;
+            lead += ending;
+            lead += ".tmp";
+            if (file.size() <= lead.size() || !equalsIgnoringCase(file.substr(0, lead.size()), lead))
+                continue;
+            const std::string digits = file.substr(lead.size());
+            if (digits.find_first_not_of("0123456789") != std::string::npos) continue;
+            stale.push_back(it->path());
+            break;
+        }
+    }
+    for (const fs::path& p : stale) {
+        std::error_code e;
+        if (fs::remove(p, e)) ++removed;
+    }
+    return removed;
+}
+
 void writeFileBytes(const fs::path& path, std::string_view bytes) {
+    FileBatch* batch = FileBatch::current();
+    try {
+        writeFileBytesNow(path, bytes, batch);
+    } catch (const FileError&) {
+        if (batch) batch->markFailed();
+        throw;
+    }
+}
+
+void writeFileBytesNow(const fs::path& path, std::string_view bytes, FileBatch* batch) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     std::random_device seed;
     fs::path temp;
@@ -229,6 +322,10 @@ void writeFileBytes(const fs::path& path, std::string_view bytes) {
         throw FileError(path, 0, std::string("cannot write the file: ") + std::strerror(error));
     }
 
+    if (batch) {
+        batch->stage(temp, path);
+        return;
+    }
     std::error_code ec;
     // A replaced file keeps the permissions it had.
     const auto old = fs::status(path, ec);

@@ -39,6 +39,47 @@ void writeFileBytes(const std::filesystem::path& path, std::string_view bytes);
 // Copies a file over another (or to a new one) the same way. Throws FileError.
 void copyFileReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// A save that writes several files of a location replaces none of them until all are written.
+// While a batch lives, every file written (writeFileBytes and all that use it) goes to its temporary
+// file only, and a write that fails marks the batch failed. commit() then puts every file in place;
+// a batch that failed, or that ends without commit(), removes its temporary files, so that the
+// location keeps the files it had, whole. The file-name questions of the writers are not asked while
+// a batch lives: the command that saves asks once about the files it replaces.
+class FileBatch {
+  public:
+    FileBatch();
+    ~FileBatch();
+    FileBatch(const FileBatch&) = delete;
+    FileBatch& operator=(const FileBatch&) = delete;
+
+    bool failed() const { return failed_; }
+    // Puts every file in place; false (and nothing replaced) when a write of the batch failed, or
+    // when a file could not be put in place (error names it).
+    bool commit(std::string* error = nullptr);
+    // The batch of this thread's save, or nullptr.
+    static FileBatch* current();
+
+    // Used by the writers.
+    void stage(std::filesystem::path temp, std::filesystem::path target);
+    void markFailed() { failed_ = true; }
+    // True when target is among the files this batch will write.
+    bool writes(const std::filesystem::path& target) const;
+
+  private:
+    struct Staged {
+        std::filesystem::path temp, target;
+    };
+    std::vector<Staged> staged_;
+    bool failed_ = false;
+    bool done_ = false;
+    FileBatch* outer_ = nullptr;
+};
+
+// Removes the temporary files that a save killed part way left beside the files of the location
+// name in folder (".<file>.tmp<digits>", for the file endings given). Returns how many went.
+int removeStaleTempFiles(const std::filesystem::path& folder, std::string_view name,
+                         const std::vector<std::string>& endings);
+
 // Conversions between UTF-8 and Windows-1252 used by the two functions above.
 std::string windows1252ToUtf8(std::string_view bytes);
 std::string utf8ToWindows1252(std::string_view utf8);

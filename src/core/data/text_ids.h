@@ -7,6 +7,7 @@ namespace avistrel {
 
 inline constexpr int kTextOpenDataFile = 6;                 // "Open Data File"
 inline constexpr int kTextAbout = 9;                        // "About"
+inline constexpr int kTextGuideMissing = 1191;              // "The user guide (help/index.html) is not in "
 inline constexpr int kTextAgeDays = 12;                     // "Age, days"
 inline constexpr int kTextDietEndAgeDays = 14;              // "Diet End Age, days"
 inline constexpr int kTextSaveFile = 50;                    // "Save File"

@@ -184,8 +184,13 @@ bool SaveRestrictionsAs(DataModel& m, core::Prompter& prompter, const fs::path& 
     m.RestrictFileName = chosen.name;
     try {
         writeRestrictionFile(locationFile(m, m.RestrictFileName), m, m.NutRestrict, false);
-    } catch (const std::exception&) {
-        prompter.message("error saving restrictions");
+    } catch (const FileError& e) {
+        // The file and the cause: a read-only folder, a full disk.
+        prompter.message("error saving restrictions: " + std::string(e.what()));
+        return false;
+    } catch (const std::exception& e) {
+        prompter.message("error saving restrictions to " + locationFile(m, m.RestrictFileName).string() +
+                         ": " + e.what());
         return false;
     }
     return true;

@@ -194,7 +194,6 @@ void commonEnd(CommandContext& ctx, CurrentFlockForm& form, bool formulas, const
         checkgrid(g.GridCurrFeed, m, baseline);
     }
     form.printFormulasShown = false;
-    m.ObservedCount = 0;
     form.resultsMarked = true;
     form.Text2 = form.List1;
 }

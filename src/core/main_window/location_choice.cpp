@@ -15,6 +15,7 @@
 #include "core/diets/diet_display.h"
 #include "core/formulation/restriction_file.h"
 #include "core/main_window/current_calc.h"
+#include "core/main_window/location_list.h"
 #include "core/main_window/side_files.h"
 #include "core/model/body_parts.h"
 
@@ -92,6 +93,8 @@ LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter,
             return shown;
         }
     }
+    // What a save killed part way left behind goes: the location's own files are whole.
+    removeStaleLocationTemps(fs::path(m.LocationFolder), name);
     // Choosing the location shown again reloads its growth curve whole.
     const double exponent = m.GrowthParam(1, 1);
     if (reload) m.GrowthParam(1, 1) = 0;
@@ -111,6 +114,7 @@ LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter,
     addNotes(shown, dilutin(m));
     addNotes(shown, DensityIn(m));
     addNotes(shown, readvalues(m));
+    addNotes(shown, priceIn(m));
     shown.thinning = m.ThinType > 0;
 
     shown.textCurrDiet = std::to_string(m.DietCount);

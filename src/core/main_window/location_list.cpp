@@ -159,6 +159,11 @@ std::vector<fs::path> locationFilesPresent(const fs::path& folder, std::string_v
     return present;
 }
 
+int removeStaleLocationTemps(const fs::path& folder, std::string_view name) {
+    if (!isLocationName(name)) return 0;
+    return removeStaleTempFiles(folder, name, endingsOf(true));
+}
+
 LocationCopy copyLocationFiles(const fs::path& fromFolder, std::string_view from, const fs::path& toFolder,
                                std::string_view to) {
     LocationCopy result;
@@ -180,7 +185,13 @@ LocationCopy copyLocationFiles(const fs::path& fromFolder, std::string_view from
         const std::string target = std::string(to) + ending;
         // A copy over another location's file replaces it whole or not at all.
         try {
-            copyFileReplacing(source, toFolder / target);
+            if (equalIgnoringCase(ending, ".stg")) {
+                std::vector<std::string> lines = readTextLines(source);
+                if (!lines.empty()) lines.front() = std::string(to);
+                writeTextLines(toFolder / target, lines);
+            } else {
+                copyFileReplacing(source, toFolder / target);
+            }
             result.copied.push_back(target);
         } catch (const FileError& e) {
             result.failed.push_back(target + ": " + e.message);

@@ -51,6 +51,10 @@ bool isLocationName(std::string_view name);
 std::vector<std::filesystem::path> locationFilesPresent(const std::filesystem::path& folder,
                                                         std::string_view name, bool withExtras = false);
 
+// Removes the temporary files a save killed part way left beside the files of location name in
+// folder (the program's own files only). Returns how many went.
+int removeStaleLocationTemps(const std::filesystem::path& folder, std::string_view name);
+
 struct LocationCopy {
     std::vector<std::string> copied;  // file names written
     std::vector<std::string> failed;  // "name: reason" of every file that could not be copied
@@ -60,7 +64,8 @@ struct LocationCopy {
 
 // Copies every existing file of location from (in fromFolder), its extra files included, to the
 // location to (in toFolder), replacing files of that name. A copy onto itself and names that cannot
-// name a location are refused; missing files are skipped.
+// name a location are refused; missing files are skipped. The copy's settings file names the new
+// location on its first line, as a settings file saved under that name does.
 LocationCopy copyLocationFiles(const std::filesystem::path& fromFolder, std::string_view from,
                                const std::filesystem::path& toFolder, std::string_view to);
 

@@ -31,7 +31,24 @@ void tellFailure(Prompter& prompter, const SaveResult& r) {
     if (r.status == SaveResult::Status::Failed) prompter.message(r.message);
 }
 
-// The matrix and the restrictions of the location in force; false when either was not written.
+}  // namespace
+
+bool finishLocationSave(FileBatch& batch, Prompter& prompter, const std::string& name) {
+    std::string error;
+    if (batch.commit(&error)) return true;
+    prompter.message((error.empty() ? std::string() : error + "\n") + "Nothing of " + name +
+                     " was saved: its files are as they were.");
+    return false;
+}
+
+bool replaceLocationFiles(Prompter& prompter, const std::filesystem::path& folder, const std::string& name) {
+    removeStaleLocationTemps(folder, name);
+    if (locationFilesPresent(folder, name).empty()) return true;
+    return prompter.askYesNo("A location named " + name + " is already in that folder.  Replace its files?");
+}
+
+namespace {}  // namespace
+
 bool saveMatrixAndRestrictions(DataModel& m, Prompter& prompter, int tab, const std::string& locationBox) {
     bool ok = false;
     try {
@@ -41,6 +58,8 @@ bool saveMatrixAndRestrictions(DataModel& m, Prompter& prompter, int tab, const 
     }
     return SaveRestrictionsForLocation(m, prompter, locationBox) && ok;
 }
+
+namespace {
 
 // The names a location's writers take their files from.
 struct LocationNames {
@@ -91,10 +110,17 @@ CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& promp
     // The files go under the name chosen in the dialog, all of them.
     if (isLocationName(stem)) m.LocationName = stem;
 
+    // The file dialog asked about replacing the chosen location; every file of the save is written
+    // before any of them replaces the location's own.
+    removeStaleLocationTemps(fs::path(m.LocationFolder), m.LocationName);
+    FileBatch batch;
     m.DataExt = ".clb";
     saved.calibration = SaveCalibration(m, prompter, m.LocationName);
     tellFailure(prompter, saved.calibration);
-    if (!saved.calibration.saved()) return saved;
+    if (!saved.calibration.saved()) {
+        finishLocationSave(batch, prompter, m.LocationName);
+        return saved;
+    }
 
     Grid& temps = grids.gridCalibTemp;
     temps.setTextMatrix(0, 0, langText(m, kTextWeek));
@@ -124,9 +150,13 @@ CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& promp
     m.DietFileName = m.LocationName + ".dts";
     saved.diets = SaveGridAsText(m, prompter, grids.GridCalibFeed);
     tellFailure(prompter, saved.diets);
-    AddList1(m);
 
     if (m.NutMatrix(1, 1) > 0) saved.matrix = saveMatrixAndRestrictions(m, prompter, 0, tab.TextBox2);
+    if (!finishLocationSave(batch, prompter, m.LocationName)) {
+        saved = CalibrationSave{};
+        saved.calibration.status = SaveResult::Status::Failed;
+    }
+    AddList1(m);
     return saved;
 }
 
@@ -148,7 +178,10 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     };
 
     if (prompter.askYesNo("Save to " + boxes.List1 + "?")) {
-        result.saved = writeAll(m.LocationName);
+        removeStaleLocationTemps(fs::path(m.LocationFolder), m.LocationName);
+        FileBatch batch;
+        const bool written = writeAll(m.LocationName);
+        result.saved = finishLocationSave(batch, prompter, m.LocationName) && written;
         return result;
     }
 
@@ -178,21 +211,20 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
         prompter.message("A location cannot be copied onto itself.");
         return result;
     }
-    if (!locationFilesPresent(folder, name).empty() &&
-        !prompter.askYesNo("A location named " + name + " is already in that folder.  Replace its files?"))
-        return result;
+    // The one question about files of this save: those of a location of that name already there.
+    if (!replaceLocationFiles(prompter, folder, name)) return result;
+    const bool continueWithNew =
+        prompter.askYesNo("Continue to work with Location " + name + " not " + boxes.List1);
+    FileBatch batch;
     const LocationCopy copy = copyLocationFiles(fs::path(m.StopFileFolder), m.LocationName, folder, name);
     if (!copy.ok()) {
         std::string text =
             copy.refused.empty() ? "These files of " + name + " could not be written:" : copy.refused;
         for (const std::string& f : copy.failed) text += "\n" + f;
         prompter.message(text);
+        finishLocationSave(batch, prompter, name);
         return result;
     }
-    result.newLocation = name;
-    result.continueWithNew =
-        prompter.askYesNo("Continue to work with Location " + name + " not " + boxes.List1);
-    if (result.continueWithNew) result.List1 = name;
 
     // Everything is written under the new name: the old location keeps the files it had.
     const LocationNames old(m);
@@ -201,8 +233,16 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     if (!folderText.empty() && folderText.back() != '/') folderText += '/';
     m.LocationFolder = folderText;
     SetLocationFileNames(m);
-    result.saved = writeAll(name);
-    if (!result.continueWithNew) old.put(m);
+    const bool written = writeAll(name);
+    const bool saved = finishLocationSave(batch, prompter, name) && written;
+    if (!saved || !continueWithNew) {
+        old.put(m);
+        if (!saved) return result;
+    }
+    result.saved = true;
+    result.newLocation = name;
+    result.continueWithNew = continueWithNew;
+    if (continueWithNew) result.List1 = name;
     return result;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/data/data_model.h"
 #include "core/data/location_files.h"
+#include "core/data/text_file.h"
 #include "core/grid/prompter.h"
 #include "core/main_window/run_calibration.h"
 #include "core/workspace/main_grids.h"
@@ -53,6 +54,19 @@ struct SaveAllCurrentResult {
 // becomes the location in force; otherwise the location in force stays the old one.
 SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompter& prompter,
                                           const SaveAllCurrentBoxes& boxes);
+
+// The matrix and the restrictions of the location in force (tab: the main window's tab); false when
+// either was not written.
+bool saveMatrixAndRestrictions(DataModel& m, Prompter& prompter, int tab, const std::string& locationBox);
+
+// The end of a save of several files: every file put in place, or, when one could not be written,
+// none (the user is told that the location's files are as they were). True when all were saved.
+bool finishLocationSave(FileBatch& batch, Prompter& prompter, const std::string& name);
+
+// The one question of a save about the files it replaces: asked when files of a location of that
+// name are in folder (temporary files a save killed part way left there are removed first). False
+// when the user keeps them.
+bool replaceLocationFiles(Prompter& prompter, const std::filesystem::path& folder, const std::string& name);
 
 // "Individual Chick Cost": asks the price of a chick with the present one offered. Cancel or an
 // empty answer keeps it. A new price may be saved at once with the location's settings (flock is the

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/diet_file.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/matrix_file.h"
@@ -17,6 +18,7 @@
 #include "core/data/units.h"
 #include "core/main_window/location_choice.h"
 #include "core/main_window/location_list.h"
+#include "core/main_window/location_save.h"
 #include "core/model/calibration_support.h"
 
 namespace avistrel::core {
@@ -187,7 +189,12 @@ bool SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter, cons
         prompter.message("Set the Number of Diets");
         return false;
     }
+    // The one question about files of this save, asked before anything changes.
+    std::string target = boxes.TextBox2;
+    RemoveBlanks(target);
+    if (!replaceLocationFiles(prompter, fs::path(m.LocationFolder), target)) return false;
     complexnamer(m, boxes.TextBox2, boxes.today);
+    FileBatch batch;
     m.DataExt = ".clb";
     for (int k = 1; k <= 15; ++k) {
         double t = g.gridCalibTemp.valueMatrix(k, 1);
@@ -208,6 +215,7 @@ bool SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter, cons
     const SaveResult calibration = SaveCalibration(m, prompter, m.LocationName);
     if (!calibration.saved()) {
         if (calibration.status == SaveResult::Status::Failed) prompter.message(calibration.message);
+        finishLocationSave(batch, prompter, m.LocationName);
         return false;
     }
 
@@ -224,8 +232,17 @@ bool SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter, cons
     m.DataExt = ".stg";
     const SaveResult settings = SaveSettings(m, prompter, m.LocationName + ".stg", boxes.flock);
     if (settings.status == SaveResult::Status::Failed) prompter.message(settings.message);
+    // A location is opened with its diets, matrix and restrictions: without them a new location
+    // saved so could not run the Current Calc it was saved from.
+    m.DataExt = ".dts";
+    m.DietFileName = m.LocationName + ".dts";
+    const SaveResult diets = SaveGridAsText(m, prompter, g.GridCalibFeed);
+    if (diets.status == SaveResult::Status::Failed) prompter.message(diets.message);
+    const bool tables =
+        m.NutMatrix(1, 1) > 0 ? saveMatrixAndRestrictions(m, prompter, 0, boxes.TextBox2) : true;
     g.GridCalibFeed.setFixedRows(0);
-    return inputs.saved() && settings.saved();
+    const bool written = inputs.saved() && settings.saved() && diets.saved() && tables;
+    return finishLocationSave(batch, prompter, m.LocationName) && written;
 }
 
 void ShowCalibNumbers(Grid& calibNo, const DataModel& m) {

@@ -117,6 +117,14 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
                                     CalibrationColour colour) {
     RunCalibrationResult result;
     Grid& feed = grids.GridCalibFeed;
+    // The calibration flock's diets change by the feed eaten on each (row 3 of its grid is a feed
+    // amount, as its settings and inputs files keep it). The location's end ages belong to the
+    // current flock's programme and are saved with it: a calibration leaves them as they were.
+    struct KeepEndAges {
+        DataModel& m;
+        decltype(DataModel::DietEndAge) ages;
+        ~KeepEndAges() { m.DietEndAge = ages; }
+    } const keepEndAges{m, m.DietEndAge};
     const auto recolour = [&](int rgb) {
         tab.Command4Colour = rgb;
         if (colour) colour(rgb);
@@ -225,11 +233,7 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
         // A diet of the count without an energy would be grown on another diet's values.
         if (!(TextToDouble(energyText) > 0)) return stop(langText(m, kTextCheckCalibDietEnergyProtein));
         const double c = TextToDouble(feed.textMatrix(3, d));
-        if (m.DietChangeBasis != 0) {
-            m.DietAmount(d) = ConvertWeight(m, 1, c);
-        } else {
-            m.DietEndAge(m.FlockSex, d) = c;
-        }
+        m.DietAmount(d) = ConvertWeight(m, 1, c);
         m.DietTable(d, 0) = ConvertWeight(m, 1, c);
         m.DietTable(d, 1) = ConvertEnergy(m, 1, TextToDouble(energyText));
         if (m.DietTable(d, 1) < 2000) {
@@ -312,6 +316,19 @@ void showFittedNumbers(Grid& calibNo, const DataModel& m) {
     }
 }
 
+void refreshCalibNumbers(Grid& calibNo, const DataModel& m) {
+    if (!calibNo.inside(1, 1) || calibNo.textMatrix(1, 1).empty()) return;
+    if (calibNo.textMatrix(1, 0) == "Calib B") {
+        for (int r = 1; r <= 4; ++r)
+            for (int s = kMales; s <= kFemales; ++s)
+                calibNo.setTextMatrix(r, s, formatNumber(m.GrowthParam(s, r - 1), "0.#######"));
+        for (int s = kMales; s <= kFemales; ++s)
+            calibNo.setTextMatrix(5, s, formatNumber(m.MaintAdj(s), "##0.#######"));
+        return;
+    }
+    showFittedNumbers(calibNo, m);
+}
+
 int savegomp(DataModel& m, const Grid& calibNo) {
     int taken = 0;
     for (int r = 1; r <= 5; ++r) {
@@ -383,8 +400,7 @@ void showCalibInputs(const CalibInputsText& inputs, CalibrationTab& tab, MainGri
     }
 }
 
-std::optional<std::string> showLocationCalibInputs(const DataModel& m, MainGrids& grids,
-                                                   CalibrationTab& tab) {
+std::optional<std::string> showLocationCalibInputs(DataModel& m, MainGrids& grids, CalibrationTab& tab) {
     const std::filesystem::path file = findFileCaseInsensitive(m.LocationFolder, m.LocationName + ".cal");
     CalibInputsText inputs;
     try {
@@ -393,6 +409,7 @@ std::optional<std::string> showLocationCalibInputs(const DataModel& m, MainGrids
         return std::string(e.what());
     }
     showCalibInputs(inputs, tab, grids);
+    takeObservedWeights(m, inputs);
     tab.TextBox2 = m.LocationName;
     calibgo(tab);
     return std::nullopt;
@@ -432,6 +449,7 @@ std::optional<std::string> CmdCalibReload(DataModel& m, MainGrids& grids, Prompt
     m = *loaded;
     if (!load.message.empty()) prompter.message(load.message);
     showCalibInputs(inputs, tab, grids);
+    takeObservedWeights(m, inputs);
     m.PhaseColumns = std::clamp(TextToInteger(inputs.dietCount).value_or(0), 0, kMaxDiet);
     tab.Label38 = load.breedLabel;
     tab.Command4Enabled = true;

@@ -87,6 +87,10 @@ std::string calibrationVerdict(const DataModel& m, const CalibrationResult& r);
 // row 5.
 void showFittedNumbers(Grid& calibNo, const DataModel& m);
 
+// GridCalibNo shows the growth curves in force again, in the layout it holds, when it holds any
+// numbers: after they were edited elsewhere or another calibration was loaded.
+void refreshCalibNumbers(Grid& calibNo, const DataModel& m);
+
 // savegomp: the numbers of GridCalibNo become the growth curves (rows 1..4) and maintenance
 // adjustments (row 5) of males (column 1) and females (column 2). Only cells that hold a number are
 // taken: an empty grid changes nothing. Returns the number of values taken.
@@ -107,7 +111,7 @@ void showCalibInputs(const CalibInputsText& inputs, CalibrationTab& tab, MainGri
 // The calibration tab of the location just chosen: the inputs of its calibration-inputs file in the
 // boxes and grids, its name in the location box, and Run Calibration made ready as the boxes allow.
 // A file that cannot be read whole leaves the tab as it was; its message is returned.
-std::optional<std::string> showLocationCalibInputs(const DataModel& m, MainGrids& grids, CalibrationTab& tab);
+std::optional<std::string> showLocationCalibInputs(DataModel& m, MainGrids& grids, CalibrationTab& tab);
 
 // "Load Existing Calib. Values": a calibration-inputs file chosen in the file dialog is read whole
 // (a missing, short or garbled file changes nothing and the user is told which file and line), its

@@ -2,6 +2,8 @@
 // plan, feed dilution, amino acids not tracked) and the program's lysine-ratio sets.
 #include "core/main_window/side_files.h"
 
+#include <algorithm>
+
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
@@ -68,6 +70,26 @@ SideFileProblems DensityIn(DataModel& m) {
     }
     m.Density = density;
     m.DensityAddedCost = m.Density(5);
+    return {};
+}
+
+SideFileProblems priceIn(DataModel& m) {
+    m.BirdPrice = 0;
+    const fs::path file = sideFile(m, "Price.txt");
+    if (file.empty()) return {};
+    double price = 0;
+    try {
+        const std::vector<std::string> lines = readTextLines(file);
+        if (lines.empty()) throw FileError(file, 1, "the file holds no price");
+        std::size_t used = 0;
+        const std::string text = CommaToPoint(lines.front());
+        price = fileNumber(text.substr(std::min(text.size(), text.find_first_not_of(" \t"))), file, 1, &used);
+        if (used == 0) throw FileError(file, 1, "the sale price of a bird is not a number");
+        if (!(price >= 0)) throw FileError(file, 1, "the sale price of a bird cannot be below 0");
+    } catch (const FileError& e) {
+        return {e.what() + std::string(kSideFileNotTaken)};
+    }
+    m.BirdPrice = price;
     return {};
 }
 

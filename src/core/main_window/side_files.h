@@ -42,6 +42,10 @@ SideFileProblems dilutin(DataModel& m);
 // ".val": DataExt := ".val", AAIgnore(1..12) := 0; then twelve records of a name and a flag.
 SideFileProblems readvalues(DataModel& m);
 
+// "Price.txt": BirdPrice := 0; then the sale price of a bird, a number not below 0 on the first line,
+// as "Sale Price of a Bird" writes it.
+SideFileProblems priceIn(DataModel& m);
+
 // The lysine-ratio sets of the program folder's ratio file: per set its name (a whole line; empty
 // lines and notes, lines whose first character is "#", between sets are skipped), the number of age ranges (1
 // to 5), the range labels, whose trailing number is the range's last age, and per range twelve lines whose

@@ -214,16 +214,19 @@ void BoxCommands::TextBox2_LostFocus() {
     std::string name = str(w_.TextBox2);
     // An empty box names no location: the location open keeps its name.
     if (name.find_first_not_of(' ') == std::string::npos) return;
+    // Leaving the box again without a change asks nothing and opens nothing; whether a location's
+    // files will be replaced is asked when the user saves, once.
+    if (name == TextBox2Handled_) return;
+    TextBox2Handled_ = name;
+    bool listed = false;
+    for (int i = 0; i < w_.List1->count(); ++i)
+        listed = listed || w_.List1->itemText(i).toStdString() == name;
+    m.LocationScratch.clear();
     const bool named = name.size() >= 2;
-    if (named) {
-        std::vector<std::string> listed;
-        for (int i = 0; i < w_.List1->count(); ++i) listed.push_back(w_.List1->itemText(i).toStdString());
-        m.LocationScratch = core::CheckName(m, name, listed, w_.prompter()) == 2 ? "NO" : "";
-    }
     RemoveBlanks(name);
     m.LocationName = name;
-    // A location's name the user did not refuse: its units and breeds are set next.
-    if (named && m.LocationScratch != "NO") w_.requirementsCommands->openUnitsWindow();
+    // A new location's name: its units and breeds are set next.
+    if (named && !listed) w_.requirementsCommands->openUnitsWindow();
 }
 
 void BoxCommands::TextCalibDiet_LostFocus() {

@@ -1,6 +1,8 @@
 // The main window's tab changes, diet-count spin bars, text boxes and mouse wheel.
 #pragma once
 
+#include <string>
+
 #include <QObject>
 
 class QLineEdit;
@@ -38,6 +40,7 @@ class BoxCommands : public QObject {
     int spin(QScrollBar* bar, QLineEdit* box, int value);
 
     MainWindow& w_;
+    std::string TextBox2Handled_;  // the location name last taken from TextBox2
 };
 
 }  // namespace avistrel::ui

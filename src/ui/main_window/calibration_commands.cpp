@@ -157,9 +157,10 @@ void CalibrationCommands::CmdCalibReload_Click() {
         core::CmdCalibReload(workspace_.model(), workspace_.grids(), workspace_.prompter(), tab_);
     if (!name) return;
     tab_.verdict.clear();
+    calibrationInForce();
     showTab();
     w_.locationCommands->AddList1();
-    w_.List1->setEditText(qs(*name));
+    w_.locationCommands->showListed(qs(*name));
     w_.Text1->setText(qs(*name));
     w_.showStatus("Calibration inputs of " + *name + " loaded");
 }
@@ -172,7 +173,15 @@ void CalibrationCommands::locationChosen() {
     }
     tab_.verdict.clear();
     tab_.accepted = false;
+    calibrationInForce();
     showTab();
+}
+
+void CalibrationCommands::calibrationInForce() {
+    // A fit not saved was discarded with the location it was made on: nothing is left to save, and
+    // the numbers shown are the loaded location's.
+    tab_.CommandSaveColour = core::kCalibColourButtonFace;
+    core::refreshCalibNumbers(workspace_.grids().GridCalibNo, workspace_.model());
 }
 
 void CalibrationCommands::CommandSave_Click() {
@@ -216,7 +225,7 @@ void CalibrationCommands::CommandSaveCurr_Click() {
     if (result.newLocation) {
         w_.locationCommands->AddList1();
         if (result.continueWithNew) {
-            w_.List1->setEditText(qs(result.List1));
+            w_.locationCommands->showListed(qs(result.List1));
             w_.Text1->setText(qs(result.List1));
         }
     }

@@ -53,6 +53,7 @@ class CalibrationCommands : public QObject {
     void readTab();
     void showTab();
     void paintCommand4(int rgb);
+    void calibrationInForce();
     SettingsFlock currentFlockSettings() const;
     SettingsFlock calibrationFlockSettings() const;
 

@@ -73,8 +73,18 @@ void LocationCommands::AddList1() {
     w_.List1->clear();
     for (const std::string& name : core::AddList1(w_.model())) w_.List1->addItem(qs(name));
     w_.List1->addItem(qs(langText(w_.model(), kTextOpenLocationElsewhere)));
-    w_.List1->setCurrentIndex(-1);
-    w_.List1->setEditText(shown);
+    showListed(shown);
+}
+
+void LocationCommands::showListed(const QString& name) {
+    // The list's item and its text agree: leaving the box then chooses nothing, where a text that
+    // names an item other than the current one would be taken as the user's choice of it (and the
+    // location loaded again, with its questions, under the click that left the box).
+    const QSignalBlocker quiet(w_.List1);
+    const int item =
+        name.isEmpty() ? -1 : w_.List1->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    w_.List1->setCurrentIndex(item);
+    if (item < 0) w_.List1->setEditText(name);
 }
 
 void LocationCommands::List1_Click() {
@@ -85,8 +95,7 @@ void LocationCommands::List1_Click() {
         if (isOpenOtherItem(text)) {
             // Open1_Click loads the location it opens; the list shows the location held before
             // when the user cancels.
-            const QSignalBlocker quiet(w_.List1);
-            w_.List1->setEditText(w_.Text1->text());
+            showListed(w_.Text1->text());
             w_.model().DilutionIng = 0;
             Open1_Click();
             return;

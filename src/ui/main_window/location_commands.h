@@ -19,6 +19,8 @@ class LocationCommands : public QObject {
     // Rebuilds the location list from the location folder; the last item opens a calibration file
     // from another folder. The text typed or shown in the list stays.
     void AddList1();
+    // The list shows name: its item when it has one, else the text alone. Nothing is chosen.
+    void showListed(const QString& name);
     // The user picked the list item (also when it is the one shown).
     void List1_Click();
     void Open1_Click();

@@ -17,10 +17,13 @@
 #include <QTabWidget>
 #include <QUrl>
 
+#include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/main_window/current_calc.h"
 #include "core/main_window/menu_commands.h"
+#include "core/main_window/program_folder.h"
 #include "core/main_window/run_calibration.h"
 #include "core/matrix/matrix_editor.h"
 #include "core/print/print_document.h"
@@ -144,7 +147,7 @@ void MenuCommands::HelpClk_Click() {
     const DataModel& m = w_.model();
     const auto guide = core::userGuideFile(m);
     if (!guide) {
-        w_.prompter().message("The help file HelpAvistrel is not in " + m.ProgramFolder);
+        w_.prompter().message(langText(m, kTextGuideMissing) + core::folderText(m.ProgramFolder));
         return;
     }
     if (guide->extension() == ".chm") {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/main_window/run_calibration.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
 
@@ -114,6 +115,9 @@ void CalibNumbersWindow::showBoxes() {
 void CalibNumbersWindow::Command1_Click() {
     readBoxes();
     core::CalibnoSave(dialog, workspace_.model());
+    // The calibration tab's numbers show the curves now in force, so that a double click there
+    // cannot bring the old ones back.
+    core::refreshCalibNumbers(workspace_.grids().GridCalibNo, workspace_.model());
 }
 
 void CalibNumbersWindow::Command3_Click() {

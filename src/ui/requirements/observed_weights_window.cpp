@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/data/calib_inputs_file.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
@@ -58,6 +59,9 @@ void ObservedWeightsWindow::Grid1_KeyDown(int key, int shift) {
 
 void ObservedWeightsWindow::Command1_Click() {
     core::CalibWtsSave(Grid1, workspace_.model());
+    // Kept with the location, so that they come back when it is opened again.
+    const SaveResult kept = storeObservedWeights(workspace_.model());
+    if (kept.status == SaveResult::Status::Failed) workspace_.prompter().message(kept.message);
     mainWindow_.bringForward();
 }
 

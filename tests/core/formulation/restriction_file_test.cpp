@@ -177,11 +177,12 @@ TEST(RestrictionFileTest, SaveForTheLocationAsksForTheName) {
     ASSERT_TRUE(LoadRestrictions(*m).found);
     EXPECT_EQ(m->NutRestrictEdit(1, kMin, 2), 21);
 
-    // A folder that cannot take the file: the user is told, nothing else happens.
+    // A folder that cannot take the file: the user is told which file and why, nothing else happens.
     m->DietFileName.clear();
     const std::string blocked = (folder / "missing" / "Northrestrict.dat").string();
     prompter.expectInput("Replace " + (folder / "Westrestrict.dat").string(), blocked)
-        .expectMessage("error saving restrictions");
+        .expectMessage("error saving restrictions: " + blocked +
+                       ": cannot create the file: No such file or directory");
     EXPECT_FALSE(SaveRestrictionsForLocation(*m, prompter, ""));
     EXPECT_TRUE(prompter.problems().empty()) << ::testing::PrintToString(prompter.problems());
 }

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/data/breeds.h"
@@ -243,6 +247,92 @@ TEST(SaveAllCurrent, TheSameLocationOrNoNewName) {
         EXPECT_FALSE(r.newLocation);
     }
     EXPECT_EQ(d.filesOf("DemoFarm"), before);
+}
+
+// A disk that takes files of up to limit bytes for this process while the object lives: the small
+// files of a save are written, the large matrix is not.
+class NearlyFullDisk {
+  public:
+    explicit NearlyFullDisk(rlim_t limit) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit some = old_;
+        some.rlim_cur = limit;
+        ::setrlimit(RLIMIT_FSIZE, &some);
+    }
+    ~NearlyFullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = nullptr;
+};
+
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+    return names;
+}
+
+TEST(SaveAllCurrent, ASaveThatFailsPartWayLeavesTheLocationWholeAndSaysSo) {
+    // To the location itself and to a location of another name already in the folder.
+    for (const bool newName : {false, true}) {
+        OpenDemo d;
+        DataModel& m = d.m();
+        if (newName)
+            for (const auto& [file, text] : d.filesOf("DemoFarm")) d.dir.write("West" + file.substr(8), text);
+        const auto demo = d.filesOf("DemoFarm");
+        const auto west = d.filesOf("West");
+        const auto names = namesIn(d.dir.path());
+        m.ChickCost = 0.77;
+        m.IngPrice(1) *= 2;
+
+        AnsweringPrompter p;
+        p.answers = newName ? std::deque<bool>{false, true, true, true} : std::deque<bool>{true};
+        p.texts = {std::string("West")};
+        core::SaveAllCurrentBoxes boxes;
+        boxes.List1 = "DemoFarm";
+        boxes.flock.sexIndex = kMales;
+        boxes.flock.liveWeightText = "2.8";
+        core::SaveAllCurrentResult r;
+        {
+            const NearlyFullDisk disk(4000);
+            r = core::CommandSaveCurrClick(m, d.grids, p, boxes);
+        }
+        EXPECT_FALSE(r.saved);
+        EXPECT_EQ(d.filesOf("DemoFarm"), demo) << "new name " << newName;
+        EXPECT_EQ(d.filesOf("West"), west) << "new name " << newName;
+        EXPECT_EQ(namesIn(d.dir.path()), names) << "a temporary file stayed";
+        const std::string told = ::testing::PrintToString(p.shown);
+        EXPECT_NE(told.find("its files are as they were"), std::string::npos) << told;
+        EXPECT_NE(told.find("Matrix.txt"), std::string::npos) << "the file that failed is named: " << told;
+        // Only the questions of the command itself: none for each file written.
+        for (const std::string& s : p.shown) EXPECT_EQ(s.find("will be"), std::string::npos) << s;
+    }
+}
+
+TEST(SaveAllCurrent, TemporaryFilesOfAKilledSaveGoWhenTheLocationIsSavedOrOpened) {
+    OpenDemo d;
+    DataModel& m = d.m();
+    const char* stale[] = {".DemoFarm.stg.tmp123456", ".DemoFarmMatrix.txt.tmp42", ".DemoFarmPrice.txt.tmp7"};
+    const char* kept[] = {".Other.stg.tmp123456", ".DemoFarm.stg.tmpx1", "notes.tmp5"};
+    for (const char* f : stale) d.dir.write(f, "half");
+    for (const char* f : kept) d.dir.write(f, "someone else's");
+    AnsweringPrompter p;
+    core::SaveAllCurrentBoxes boxes;
+    boxes.List1 = "DemoFarm";
+    boxes.flock.sexIndex = kMales;
+    boxes.flock.liveWeightText = "2.8";
+    EXPECT_TRUE(core::CommandSaveCurrClick(m, d.grids, p, boxes).saved);
+    for (const char* f : stale) EXPECT_FALSE(fs::exists(d.dir / f)) << f;
+    for (const char* f : kept) EXPECT_TRUE(fs::exists(d.dir / f)) << f;
+
+    for (const char* f : stale) d.dir.write(f, "half");
+    EXPECT_TRUE(core::chooseLocation(m, d.grids, p, "DemoFarm", true, "25000").loaded);
+    for (const char* f : stale) EXPECT_FALSE(fs::exists(d.dir / f)) << f;
+    for (const char* f : kept) EXPECT_TRUE(fs::exists(d.dir / f)) << f;
 }
 
 TEST(ChickCost, CancelOrTheSameValueKeepsItANewOneMayBeSaved) {

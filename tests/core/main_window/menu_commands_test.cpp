@@ -174,10 +174,7 @@ TEST(MenuCommands, SaveWithoutCalibrationWritesANewLocationWithTheBreedCurves) {
     p.expectMessage("Set the Number of Diets");
     EXPECT_FALSE(SaveWithoutCalibration(*m, g, p, boxes));
     m->PhaseColumns = 3;
-    for (const char* ending : {".clb", ".stg"}) {
-        const std::string file = (folder / ("NewFarm" + std::string(ending))).string();
-        p.expectInput(langText(*m, 165) + file, file);
-    }
+    // A new location's files: nothing is asked about them, one by one or at all.
     ASSERT_TRUE(SaveWithoutCalibration(*m, g, p, boxes));
     EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
     EXPECT_EQ(m->LocationName, "NewFarm");

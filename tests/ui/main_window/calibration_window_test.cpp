@@ -125,14 +125,8 @@ TEST(CalibrationWindowTest, ACalibrationSavedToANewLocationReloadsToTheSameNumbe
     const auto demoBefore = filesOf(s.program, "DemoFarm");
 
     w.TextBox2->setText("Hill Farm");
+    // The dialog is the one question of the save: none follows for each file written.
     s.prompter.expectSaveFile("Save New Location", s.program / "HillFarm.clb");
-    const std::string created = langText(*s.model, kTextFileWillBeCreated);
-    for (const char* file : {"HillFarm.clb", "HillFarm.stg", "HillFarm.dts"})
-        s.prompter.expectInput(created + (s.program / file).string(), (s.program / file).string());
-    s.prompter.expectInput("Matrix " + created + (s.program / "HillFarmMatrix.txt").string(),
-                           (s.program / "HillFarmMatrix.txt").string());
-    s.prompter.expectInput(created + (s.program / "HillFarmrestrict.dat").string(),
-                           (s.program / "HillFarmrestrict.dat").string());
     w.CommandSave->click();
     ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
     EXPECT_EQ(w.TextBox2->text(), "HillFarm") << "the name the dialog chose";

@@ -41,7 +41,7 @@ TEST(GuideWindowTest, HelpOpensTheGuideOfTheLanguageInUse) {
 TEST(GuideWindowTest, HelpWithoutAGuideSaysWhereItLooked) {
     FreshInstall s("guide_missing");
     std::filesystem::remove_all(s.program / "help");
-    s.prompter.expectMessage("The help file HelpAvistrel is not in " + s.model->ProgramFolder);
+    s.prompter.expectMessage("The user guide (help/index.html) is not in " + (s.program / "").string());
     s.window->HelpClk->trigger();
     EXPECT_TRUE(s.window->findChildren<GuideWindow*>().isEmpty());
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
