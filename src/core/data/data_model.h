@@ -92,6 +92,9 @@ struct DataModel {
     double LPObjective = 0;
 
     Int<kMaxDiet> LPErrorsByDiet;
+    // What each diet's last least-cost formulation broke, as the user is told it; empty for a diet
+    // that met its restrictions. Kept by diet, since the error codes are those of the last solve only.
+    Str<kMaxDiet> LPErrorReport;
     Int<400> LPErrorCodes;
     int LPErrorCount = 0;
     Str<kMaxDiet, 5> DietFileLabels;

@@ -302,4 +302,7 @@ inline constexpr int kTextFieldNotNumber = 1101;   // "In #1, #2 is not a number
 inline constexpr int kTextFieldOutOfRange = 1102;  // "In #1, #2 is outside the range ..."
 inline constexpr int kTextFieldEmpty = 1103;       // "Nothing is typed in #1. ..."
 
+// The run comparison window.
+inline constexpr int kTextCurrentRun = 881;  // "Current Run"
+
 }  // namespace avistrel

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 
 namespace avistrel::core {
@@ -93,12 +95,27 @@ void fillShadowPrices(const DataModel& m, Grid& shadow) {
     shadow.setColWidth(1, 1400);
     shadow.setTextMatrix(0, 0, "Ingred.Name");
     shadow.setTextMatrix(0, 1, "Current Price");
-    for (int d = 1; d <= diets; ++d) shadow.setTextMatrix(0, d + 1, "Diet " + blankBeforeNumber(d));
+    for (int d = 1; d <= diets; ++d)
+        shadow.setTextMatrix(0, d + 1,
+                             (m.LPErrorsByDiet(d) > 0 ? langText(m, kTextInfeasible) : std::string()) +
+                                 "Diet " + blankBeforeNumber(d));
     for (int i = 1; i <= ings; ++i) {
         shadow.setTextMatrix(i, 0, blankBeforeNumber(i) + " " + m.IngName(i));
         shadow.setTextMatrix(i, 1, FormatSig4(m.IngPrice(i)));
         for (int d = 1; d <= diets; ++d) shadow.setTextMatrix(i, d + 1, FormatSig4(m.ShadowPrice(d, i)));
     }
+}
+
+std::string infeasibleDietsNote(const DataModel& m) {
+    std::string note;
+    for (int d = 1; d <= std::clamp(m.DietCount, 0, kMaxDiet); ++d) {
+        if (m.LPErrorsByDiet(d) <= 0) continue;
+        if (!note.empty()) note += '\n';
+        note += !m.LPErrorReport(d).empty() ? m.LPErrorReport(d)
+                                            : langText(m, kTextDietLead) + std::to_string(d) + " " +
+                                                  langText(m, kTextCouldNotMeetRestrictions);
+    }
+    return note;
 }
 
 }  // namespace avistrel::core

@@ -39,7 +39,13 @@ bool handIngredientToFeeds(const DataModel& m, int r, Grid& feeds);
 std::optional<std::string> shadowPricesRefusal(const DataModel& m);
 
 // The shadow-price table: a row per ingredient (number and name, its price, its shadow price in
-// each diet).
+// each diet). A diet whose last least-cost formulation broke a restriction is headed as infeasible:
+// its prices are those of a formula that does not meet its restrictions.
 void fillShadowPrices(const DataModel& m, Grid& shadow);
+
+// What the windows that show the diets' least-cost figures say of the diets whose last formulation
+// broke a restriction: each one's report, naming the restriction, on a line of its own. Empty when
+// every diet met its restrictions.
+std::string infeasibleDietsNote(const DataModel& m);
 
 }  // namespace avistrel::core

@@ -403,6 +403,7 @@ FormulationMessages Formulation::LPCOST(int diet) {
 void JudgeLPSolution(DataModel& m, int diet, FormulationMessages& messages) {
     m.LPErrorCount = 0;
     m.LPErrorsByDiet(diet) = 0;
+    m.LPErrorReport(diet).clear();
     // Element 0 too: a sum code left from an earlier diet must not be read as this diet's.
     for (int r = 0; r <= m.LPRowCount; ++r) m.LPErrorCodes(r) = 0;
 

@@ -427,7 +427,9 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
     }
     form.Text6 = FormatSig3(m.FinalAge);
     ctx.values.CostPerBird = m.ThinType == 0 ? costs.costPerBird : m.ThinCost;
-    UpdateDiff(g, m, ComparisonBoxes{flockSexText(m, m.FlockSex), form.TextCostperTon});
+    UpdateDiff(g, m,
+               ComparisonBoxes{flockSexText(m, m.FlockSex), form.TextCostperTon, form.TextCurrFG, form.Text6,
+                               form.Text8});
     comparison.keep();
     const FlockReportBoxes shown{form.List1,          flockSexText(m, m.FlockSex),
                                  form.textCurrLivewt, form.Text6,
@@ -480,7 +482,8 @@ int formulateDiets(DataModel& m, Formulation& lp, FormulationMessages& messages)
         if (m.LPErrorsByDiet(k) != 0) {
             ++infeasible;
             // The error record is shared by all diets: it is read before the next diet's solve.
-            messages.push_back(restrictionReport(m, k));
+            m.LPErrorReport(k) = restrictionReport(m, k);
+            messages.push_back(m.LPErrorReport(k));
         }
     }
     return infeasible;
@@ -610,11 +613,37 @@ std::string growthFailureText(const DataModel& m, const GrowthRunStatus& status)
     return {};
 }
 
+void clearFlockResults(CommandContext& ctx, CurrentFlockForm& form) {
+    form.TextCurrFG.clear();
+    form.Text8.clear();
+    form.TextProfitperBird.clear();
+    form.TextCostperTon.clear();
+    // A box that is the target keeps it; one that showed what the flock reached is emptied.
+    if (form.targetChoice != kTargetAge) form.Text6.clear();
+    if (form.targetChoice != kTargetLiveWeight) form.textCurrLivewt.clear();
+    ctx.values.FlockResults.clear();
+    ctx.grids.Gridformula.clearTexts();
+    ctx.values.FormulaRowCount = 0;
+}
+
 CurrentCalcResult CurrentCalc(CommandContext& ctx, CurrentFlockForm& form) {
     DataModel& m = ctx.m;
     CurrentCalcResult result;
+    // A current-flock run that stops before its results leaves none of the last run's on show: they
+    // would read as this run's.
+    struct ClearUnlessCompleted {
+        CommandContext& ctx;
+        CurrentFlockForm& form;
+        const CurrentCalcResult& result;
+        bool armed = false;
+        ~ClearUnlessCompleted() {
+            if (armed && !result.completed()) clearFlockResults(ctx, form);
+        }
+    } clear{ctx, form, result};
     try {
-        if (form.targetChoice == kTargetAge && form.TextCurrFG.size() < 3) {
+        // An age target needs the flock's age, which a run to live weight first shows; a run has been
+        // made when a cost per bird was worked out this session.
+        if (form.targetChoice == kTargetAge && form.TextCurrFG.size() < 3 && ctx.values.CostPerBird == 0) {
             ctx.prompter.message(" Run Current Calc with Live Weight first");
             form.targetChoice = kTargetLiveWeight;
             return stopped(CurrentCalcEnd::Refused);
@@ -624,7 +653,9 @@ CurrentCalcResult CurrentCalc(CommandContext& ctx, CurrentFlockForm& form) {
         InitPartModel(m);
         m.GrowthError = false;
         if (form.tab != kCurrentFlockTab) return calibrationRoad(ctx, form);
-        return currentFlockRoad(ctx, form);
+        clear.armed = true;
+        result = currentFlockRoad(ctx, form);
+        return result;
     } catch (const std::exception& e) {
         ctx.prompter.message(langText(m, kTextError) + std::to_string(errorNumber(e)) + " (" +
                              errorDescription(e) + ")In procedure command1_click of Form Vavuriz");

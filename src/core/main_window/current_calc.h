@@ -36,12 +36,18 @@ struct CurrentCalcResult {
     bool completed() const { return end == CurrentCalcEnd::Completed; }
 };
 
-// The command. Every stop tells the user why through the prompter; results already shown stay.
-// A run that shows its results also extends the flock report, rewrites the location's daily growth
-// file (a file that cannot be written is reported and the rest of the run goes on) and updates the
-// comparison with the earlier runs; a run that stops before its results leaves the comparison as it
-// was.
+// The command. Every stop tells the user why through the prompter; a current-flock run that stops
+// empties the flock results the last run showed (clearFlockResults). A run that shows its results also
+// extends the flock report, rewrites the location's daily growth file (a file that cannot be written is
+// reported and the rest of the run goes on) and updates the comparison with the earlier runs; a run that
+// stops before its results leaves the comparison as it was.
 CurrentCalcResult CurrentCalc(CommandContext& ctx, CurrentFlockForm& form);
+
+// Empties what the main window shows of the last flock grown: feed to gain, cost per bird, profit and
+// cost per ton, the age and live weight reached (unless the box is the target), the printed results
+// and the formula grid. For a run that stopped before its results, so that none of the last run's
+// read as its own.
+void clearFlockResults(CommandContext& ctx, CurrentFlockForm& form);
 
 // ---- The computing road without the window: what one Current Calc costs ----
 

@@ -110,14 +110,14 @@ CurrFeedDoubleClick currFeedDoubleClick(const MainGrids& g, const DataModel& m, 
         if (m.FinalAge > 0)
             d.text += "\n" + langText(m, kTextFinalAge) + formatNumber(m.FinalAge, " ##.0 Days");
     } else if (row >= 4) {
-        const int n = row - 3;
+        const int n = row - 3;  // restriction item n, the matrix's nutrient n + 1
         if (n > m.NutRestrict.upper(2)) return d;
         const double lo = m.NutRestrict(col, kMin, n);
         const double hi = m.NutRestrict(col, kMax, n);
         if (lo + hi <= 0) return d;
         d.kind = Kind::NutrientBreakdown;
         d.nutrient = n;
-        d.text = m.NutName(n) + "  " + grid.textMatrix(row, col) + "\ncurrent Restrictions are   MIN " +
+        d.text = m.NutName(n + 1) + "  " + grid.textMatrix(row, col) + "\ncurrent Restrictions are   MIN " +
                  FormatSig4(lo) + "    Max  " + FormatSig4(hi);
         if (n == 1 || n == 2) {
             if (m.OptNutRestrict(col, kMin, n) > 0)

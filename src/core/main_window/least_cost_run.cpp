@@ -39,14 +39,27 @@ bool RunLP(CommandContext& ctx, CurrentFlockForm& form) {
     for (int k = 1; k <= std::clamp(m.DietCount, 0, kMaxDiet); ++k) {
         tellAll(ctx.prompter, ctx.lp.BuildLPMatrix(k));
         tellAll(ctx.prompter, ctx.lp.LPCOST(k));
-        if (m.LPErrorsByDiet(k) > 0)
-            ctx.prompter.message(langText(m, kTextDietLead) + std::to_string(k) + "wasInfeasible");
+        // A diet that breaks a restriction is told as Current Calc tells it, naming the restriction.
+        if (m.LPErrorsByDiet(k) > 0) {
+            m.LPErrorReport(k) = restrictionReport(m, k);
+            ctx.prompter.message(m.LPErrorReport(k));
+        }
         if (k < currFeed.cols())
             currFeed.setTextMatrix(kPriceRow, k, FormatSig5(ConvertFeedAmount(m, 2, m.DietCost(k))));
         form.shadowPricesShown = true;
         nutvals(currFeed, m);
     }
+    bool infeasible = false;
+    for (int k = 1; k <= std::clamp(m.DietCount, 0, kMaxDiet); ++k)
+        infeasible = infeasible || m.LPErrorsByDiet(k) > 0;
+    // The flock results shown are those of diets that no longer stand.
+    if (infeasible) clearFlockResults(ctx, form);
     ctx.values.FormulaRowCount = LoadFormulas(ctx.grids, m, form.TextFlockSize);
+    // The formula of a diet that broke a restriction is shown under a heading that says so.
+    Grid& formula = ctx.grids.Gridformula;
+    for (int k = 1; k <= std::clamp(m.DietCount, 0, kMaxDiet); ++k)
+        if (m.LPErrorsByDiet(k) > 0 && formula.inside(0, k + 1))
+            formula.setTextMatrix(0, k + 1, langText(m, kTextInfeasible) + formula.textMatrix(0, k + 1));
     return true;
 }
 

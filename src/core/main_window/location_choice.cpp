@@ -167,6 +167,10 @@ bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, boo
     if (!m.ReportText.empty())
         m.ReportText += langText(m, kTextDietsOpenedFrom) + m.LocationFolder + m.DietFileName;
 
+    // A location with fewer diets than the one before keeps nothing of the latter's further diets.
+    Grid& feed = grids.GridCurrFeed;
+    for (int d = std::max(m.DietCount, 0) + 1; d <= kMaxDiet && d < feed.cols(); ++d)
+        for (int r = 0; r < feed.rows(); ++r) feed.setTextMatrix(r, d, "");
     // Until the diet window is shown, its diets go to the current-diet grid in their order.
     DietDisplay window;
     CurrentFlockForm form;

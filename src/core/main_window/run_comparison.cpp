@@ -34,7 +34,7 @@ void writegriddiff(MainGrids& grids, const DataModel& m) {
     g.setRows(kComparisonRows);
     g.setColWidth(0, 1000);
     g.setRowHeight(0, 550);
-    const int headings[5] = {67, 729, 308, 730, 581};
+    const int headings[5] = {67, kTextCurrentRun, 308, 730, 581};
     for (int c = 0; c < 5; ++c) g.setTextMatrix(0, c, langText(m, headings[c]));
 
     // Rows 1 to 21: the flock's results; row 9 is a fixed caption, row 10 names the carcass value
@@ -59,10 +59,6 @@ void writegriddiff(MainGrids& grids, const DataModel& m) {
 void trackupdate(MainGrids& grids, const DataModel& m) {
     Grid& diff = grids.griddiff;
     const int lastRow = diff.rows() - 1;
-    // Before the second run the run before the previous one is still empty.
-    if (TextToDouble(grids.gridprevdiet.textMatrix(1, 1)) == 0)
-        for (int r = 1; r <= lastRow; ++r)
-            diff.setTextMatrix(r, kRunBefore, diff.textMatrix(r, kPreviousRun));
 
     const Grid& formSaved = grids.Gridformsaver;
     Grid& prevForm = grids.gridprevform;
@@ -72,23 +68,26 @@ void trackupdate(MainGrids& grids, const DataModel& m) {
         for (int c = 0; c < std::min(formSaved.cols(), prevForm.cols()); ++c)
             prevForm.setTextMatrix(r, c, formSaved.textMatrix(r, c));
 
-    // The diets as the last run left them, from its price row on; a value the user has changed
-    // since is marked. Before any run there is nothing to have changed.
+    // The diets as the last run left them, row for row as the current-diet grid shows them: names,
+    // dates, prices, feed and nutrients. A value the user has changed since is marked; before any run
+    // there is nothing to have changed.
     const Grid& saved = grids.gridsaver;
     const Grid& current = grids.GridCurrFeed;
     Grid& prevDiet = grids.gridprevdiet;
     const bool runBefore = !saved.textMatrix(kEnergyRow, 1).empty();
     const int diets = std::min({m.DietCount, kMaxDiet, prevDiet.cols() - 1});
-    const int rows = std::min({lastDietRow(m) - kPriceRow, prevDiet.rows() - 1, saved.rows() - 1 - kPriceRow,
-                               current.rows() - 1 - kPriceRow});
+    const int rows = std::min({lastDietRow(m), saved.rows() - 1, current.rows() - 1});
+    if (prevDiet.rows() <= rows) prevDiet.setRows(rows + 1);
+    prevDiet.clearTexts();
     for (int c = 0; c <= diets; ++c) {
         for (int r = 0; r <= rows; ++r) {
-            const std::string& was = saved.textMatrix(r + kPriceRow, c);
+            const std::string& was = saved.textMatrix(r, c);
             prevDiet.setTextMatrix(r, c, was);
-            const bool changed = runBefore && was != current.textMatrix(r + kPriceRow, c);
+            const bool changed = runBefore && r > 0 && c > 0 && was != current.textMatrix(r, c);
             prevDiet.setCellBackColour(r, c, changed ? kChangedDietColour : kWhite);
         }
     }
+    prevDiet.setTextMatrix(0, 0, "Prev. Diets");
 
     for (int r = 1; r <= lastRow; ++r) {
         diff.setTextMatrix(r, kRunBefore, diff.textMatrix(r, kPreviousRun));
@@ -107,26 +106,25 @@ void UpdateDiff(MainGrids& grids, DataModel& m, const ComparisonBoxes& boxes) {
     auto weight = [&m](double kg) { return FormatSig4(ConvertWeight(m, 2, kg)); };
 
     put(1, boxes.ComboCurrSex);
-    // A growout that left no weight on the market day must not divide by it; the weight itself stays
-    // as the growout left it.
-    const double flockGrams = m.BodyWeight(S, MD) != 0 ? m.BodyWeight(S, MD) : 1000.0;
     const double mill = m.TotalFeed * ConvertFeedAmountVar(m, 1, m.MillHaulCost);
+    // Feed to gain, age and cost per bird read as the main window showed them; the cost per bird
+    // holds the chick, feed, mill and haul costs, as the main window's does.
     if (m.ThinType == 0) {
         put(2, weight(m.FinalWeight));
-        put(3, FormatSig4(m.TotalFeed * 1000 / flockGrams));
-        put(5, FormatSig5(m.FeedCostPerBird + m.MillCostPerBird));
+        put(3, boxes.TextCurrFG);
+        put(5, boxes.Text8);
         put(7, FormatSig5(m.FeedCostPerBird));
         put(8, FormatSig5(m.MillCostPerBird));
         put(9, m.FinalWeight != 0 ? FormatSig5(m.EnergyEaten / m.FinalWeight) : "NA");
     } else {
         put(2, weight(m.ThinBirds));
-        put(3, FormatSig4(m.ThinTotal));
-        put(5, FormatSig5(m.ThinCost));
+        put(3, boxes.TextCurrFG);
+        put(5, boxes.Text8);
         // The flock's cost per bird less its mill and haul cost and the chick.
         put(7, FormatSig5(m.ThinCost - mill - m.ChickCost));
         put(8, FormatSig5(mill));
     }
-    put(4, FormatSig4(m.FinalAge));
+    put(4, boxes.Text6);
     put(6, boxes.TextCostperTon);
     if (m.CarcValueOn) {
         put(10, FormatSig3(m.CarcValuePerBird(0)));

@@ -32,15 +32,20 @@ inline constexpr Colour kChangedDietColour = rgb(250, 225, 210);
 // come from the language in use.
 void writegriddiff(MainGrids& grids, const DataModel& m);
 
-// Before a Current Calc formulates anything: keeps the last run's diets (the cells the user changed
-// since that run coloured) and formulas as the previous ones, and moves every run of the comparison
+// Before a Current Calc formulates anything: keeps the last run's diets, laid out as the current-diet
+// grid with their names, dates and prices (the cells the user changed since that run coloured), and
+// formulas as the previous ones, and moves every run of the comparison
 // one column back. The current column keeps its values until the run writes the new ones.
 void trackupdate(MainGrids& grids, const DataModel& m);
 
-// The main window's box texts that the comparison shows.
+// The main window's box texts that the comparison shows, so that each run's figures read there as
+// they did in the main window.
 struct ComparisonBoxes {
     std::string ComboCurrSex;    // the flock's sex as its list shows it
     std::string TextCostperTon;  // the cost per ton of live weight as shown
+    std::string TextCurrFG;      // the feed to gain as shown
+    std::string Text6;           // the flock's age as shown
+    std::string Text8;           // the cost per bird as shown: chick, feed, mill and haul
 };
 
 // After the growout and the economics: writes the run into the current column and hands the

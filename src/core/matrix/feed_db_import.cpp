@@ -105,15 +105,16 @@ void readIngredients(const JetTable& t, FeedDbImport& im) {
     im.values.assign(im.ingredients.size(), {});
 }
 
-// The nutrients in the table's order, each number once, from 2 on (1 is the price); names of fewer
-// than 3 characters take no place.
+// The nutrients in the table's order, each number once, from 2 on (1 is the price). Every named
+// nutrient is offered for matching, a short name such as "Ca" as well; a nutrient without a name
+// takes no place.
 void readNutrients(const JetTable& t, FeedDbImport& im) {
     requireColumns(t, 3);
     for (std::size_t r = 0; r < t.rowCount(); ++r) {
         if (t.value(r, 0).isNull()) continue;
         const long number = wholeOf(t, r, 0);
         const std::string name = trimBlanksAndTabs(textOf(t, r, 1));
-        if (number < 2 || utf8Length(name) < 3 || im.nutrient(static_cast<int>(number))) continue;
+        if (number < 2 || name.empty() || im.nutrient(static_cast<int>(number))) continue;
         if (number > kDbLastNutrientNumber ||
             static_cast<int>(im.nutrients.size()) >= kDbMaxListedNutrients) {
             ++im.skippedNutrients;
@@ -572,9 +573,10 @@ void applyImport(DataModel& m, const FeedDbWindow& w, const std::string& name) {
 // The main window's two diet grids: names, costs, minimums, then the database's solution values.
 void fillDietGrids(DataModel& m, MainGrids& g, const FeedDbImport& im, const std::vector<int>& rowOfNumber) {
     Grid* grids[] = {&g.GridCurrFeed, &g.GridCalibFeed};
+    // Every row of every diet column: nothing of the diets shown before stays beside the import's.
     for (Grid* grid : grids)
         for (int d = 1; d <= kMaxDiet && d < grid->cols(); ++d)
-            for (int r = 0; r <= 18 && r < grid->rows(); ++r)
+            for (int r = 0; r < grid->rows(); ++r)
                 if (r > 0 || grid == &g.GridCurrFeed) grid->setTextMatrix(r, d, "");
     for (int s = 0; s < 20; ++s)
         for (int n = 0; n <= 700; ++n) m.SolNutValue(s, n) = 0;
@@ -608,7 +610,7 @@ void fillDietGrids(DataModel& m, MainGrids& g, const FeedDbImport& im, const std
 }  // namespace
 
 FeedDbSave saveImportAsLocation(DataModel& m, MainGrids& g, FeedDbWindow& w, Prompter& prompter,
-                                const std::string& today) {
+                                const std::string& today, const SettingsFlock& flock) {
     FeedDbSave result;
     if (!w.import) return result;
     const FeedDbImport& im = *w.import;
@@ -638,6 +640,36 @@ FeedDbSave saveImportAsLocation(DataModel& m, MainGrids& g, FeedDbWindow& w, Pro
         return result;
     }
     if (!SaveRestrictionsForLocation(*staged, prompter, name)) return result;
+    // The calibration inputs (observed flock and its diets) are those of the location in force.
+    {
+        const fs::path inputs = locationFile(m, m.LocationName + ".cal");
+        std::error_code ignored;
+        if (fs::exists(inputs))
+            fs::copy_file(inputs, locationFile(*staged, name + ".cal"), fs::copy_options::overwrite_existing,
+                          ignored);
+    }
+    // A calibration without diets of its own takes the import's, at their energy minimums.
+    if (staged->PhaseColumns < 1) {
+        staged->PhaseColumns = staged->DietCount;
+        for (int d = 1; d <= staged->DietCount; ++d)
+            staged->DietEnergy(1, d) = staged->NutRestrict(d, kMin, 1);
+    }
+    // The calibration and settings files make it a location of the list that opens like any other:
+    // the growth curves and the flock in force, with the import's diets.
+    for (int s = kMales; s <= kFemales; ++s) {
+        for (int p = 1; p <= 4; ++p) staged->CalibParamSet(s, p) = staged->GrowthParam(s, p - 1);
+        staged->CalibParamSet(s, 5) = staged->TissueParam(s, 1);
+    }
+    for (const auto& [file, lines] :
+         {std::pair{staged->CalibFileName, calibrationFileLines(*staged, name)},
+          std::pair{staged->SettingsFileName, settingsFileLines(*staged, flock)}}) {
+        const SaveResult written = saveTextLines(locationFile(*staged, file), lines);
+        if (!written.saved()) {
+            prompter.message(written.message);
+            result.status = FeedDbSave::Status::Failed;
+            return result;
+        }
+    }
 
     m = *staged;
     staged.reset();

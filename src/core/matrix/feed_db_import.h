@@ -12,6 +12,7 @@
 
 #include "core/data/caption_table.h"
 #include "core/data/data_model.h"
+#include "core/data/location_files.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
 #include "core/workspace/main_grids.h"
@@ -164,11 +165,12 @@ struct FeedDbSave {
 
 // "Finish and Save Files": writes the matching file, asks for the location's name, and makes the
 // import the program's matrix, nutrient order, diets and limits; saves the location's matrix,
-// restriction and diet files in the program folder and fills the main window's diet grids. A
-// cancelled name or file, or a file that cannot be written, leaves the model and the grids as they
-// were. today is the date the diet file carries ("dd/mm/yy").
+// restriction, calibration (the growth curves in force), settings (flock, the current flock's
+// boxes) and diet files in the program folder and fills the main window's diet grids. A cancelled
+// name or file, or a file that cannot be written, leaves the model and the grids as they were.
+// today is the date the diet file carries ("dd/mm/yy").
 FeedDbSave saveImportAsLocation(DataModel& m, MainGrids& g, FeedDbWindow& w, Prompter& prompter,
-                                const std::string& today);
+                                const std::string& today, const SettingsFlock& flock);
 
 // The import's diet file: per diet its name, date, feed cost, feed intake and the minimums of
 // nutrients 2..15.

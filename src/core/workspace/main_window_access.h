@@ -53,6 +53,8 @@ class MainWindowAccess {
     // Opens the units, breeds and amino-acid basis dialog; importedLocation for a location the
     // database import has just made.
     virtual void showUnitsWindow(bool importedLocation) { (void)importedLocation; }
+    // Lists the locations again and opens the one named, as choosing it in the location list does.
+    virtual void openLocation(const std::string& name) { (void)name; }
     // The caption of the feed-to-gain target box ("Set Kestovarn"), which names the target set.
     virtual void showFeedGainCaption(const std::string& caption) { (void)caption; }
     // The three "Feed Dilution is On" notices of the calibration, current-flock and optimisation tabs.

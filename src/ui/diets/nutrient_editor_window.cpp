@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "core/diets/ingredient_list.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
@@ -60,6 +61,10 @@ NutrientEditorWindow::NutrientEditorWindow(core::Workspace& workspace, core::Mai
     AV_NAMED(Label7, QLabel);
     Label7->setWordWrap(true);
     layout->addWidget(Label7, 11, 0, 1, 2);
+    AV_NAMED(LabelInfeasible, QLabel);
+    LabelInfeasible->setWordWrap(true);
+    LabelInfeasible->setStyleSheet("color: #c00000");
+    layout->addWidget(LabelInfeasible, 12, 0, 1, 2);
     layout->setColumnStretch(0, 1);
 
     captionMisses_ = platform::applyCaptions(*this, core::nutrientEditorCaptions());
@@ -106,6 +111,7 @@ NutrientEditorWindow& NutrientEditorWindow::open(core::Workspace& workspace,
         theEditor = new NutrientEditorWindow(workspace, mainWindow, parent);
         theEditor->setAttribute(Qt::WA_DeleteOnClose);
     }
+    theEditor->showInfeasibleDiets();
     theEditor->show();
     theEditor->raise();
     theEditor->activateWindow();
@@ -138,6 +144,11 @@ bool NutrientEditorWindow::saveForSession() {
     core::saveNutrientsForSession(m, editor, workspace_.grids().GridCurrFeed);
     guard->wrote(savedParts(m, namesBefore));
     return true;
+}
+
+void NutrientEditorWindow::showInfeasibleDiets() {
+    LabelInfeasible->setText(QString::fromStdString(core::infeasibleDietsNote(workspace_.model())));
+    LabelInfeasible->setVisible(!LabelInfeasible->text().isEmpty());
 }
 
 void NutrientEditorWindow::Command4_Click() {

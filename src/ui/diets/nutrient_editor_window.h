@@ -55,6 +55,10 @@ class NutrientEditorWindow : public QWidget {
     QPushButton *CMDIngrid = nullptr, *CmdDeleteNut = nullptr, *Command2 = nullptr, *Command4 = nullptr,
                 *Command5 = nullptr;
     QLabel *Label1 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr;
+    // Which diets' last least-cost formulation broke a restriction, and which; hidden when none did.
+    // Renewed each time the window is shown.
+    QLabel* LabelInfeasible = nullptr;
+    void showInfeasibleDiets();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

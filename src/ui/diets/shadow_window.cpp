@@ -12,6 +12,12 @@ ShadowWindow::ShadowWindow(core::Workspace& workspace, QWidget* parent) : QWidge
     setObjectName("FrmShadow");
     setWindowTitle("Shadow Prices");
     auto* layout = new QVBoxLayout(this);
+    AV_NAMED(LabelInfeasible, QLabel);
+    LabelInfeasible->setWordWrap(true);
+    LabelInfeasible->setStyleSheet("color: #c00000");
+    LabelInfeasible->setText(QString::fromStdString(core::infeasibleDietsNote(workspace.model())));
+    LabelInfeasible->setVisible(!LabelInfeasible->text().isEmpty());
+    layout->addWidget(LabelInfeasible);
     AV_NAMED(GridShadow, platform::GridView);
     layout->addWidget(GridShadow);
     core::fillShadowPrices(workspace.model(), shadow);

@@ -2,6 +2,7 @@
 // least-cost formula. Read-only; filled when it opens.
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 
 #include "core/grid/grid.h"
@@ -19,6 +20,8 @@ class ShadowWindow : public QWidget {
 
     core::Grid shadow{"GridShadow", 2, 2, 1, 1};
     platform::GridView* GridShadow = nullptr;
+    // Which diets broke a restriction, and which; hidden when none did.
+    QLabel* LabelInfeasible = nullptr;
 };
 
 }  // namespace avistrel::ui

@@ -13,6 +13,8 @@
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/main_window.h"
+
+#include "ui/main_window/location_commands.h"
 #include "ui/requirements/requirements_commands.h"
 
 namespace avistrel::ui {
@@ -136,6 +138,16 @@ void MainWindow::showBreedType(const std::string& caption) { Label38->setText(qs
 
 void MainWindow::showUnitsWindow(bool importedLocation) {
     requirementsCommands->openUnitsWindow(importedLocation);
+}
+
+void MainWindow::openLocation(const std::string& name) {
+    locationCommands->AddList1();
+    const int at = List1->findText(qs(name));
+    if (at >= 0)
+        List1->setCurrentIndex(at);
+    else
+        List1->setEditText(qs(name));
+    locationCommands->List1_Click();
 }
 
 void MainWindow::showFeedGainCaption(const std::string& caption) { Checkkvo->setText(qs(caption)); }

@@ -120,12 +120,19 @@ void FeedDbWindow::Command1_Click() {
 
 void FeedDbWindow::Command3_Click() {
     const std::string today = QDate::currentDate().toString("dd/MM/yy").toStdString();
+    const core::CurrentFlockForm form = mainWindow_.readForm();
+    SettingsFlock flock;
+    flock.currentFlock = true;
+    flock.sexIndex = std::clamp(workspace_.model().FlockSex, 0, 2);
+    flock.liveWeightText = form.textCurrLivewt;
     const core::FeedDbSave saved = core::saveImportAsLocation(workspace_.model(), workspace_.grids(), state,
-                                                              workspace_.prompter(), today);
+                                                              workspace_.prompter(), today, flock);
     if (saved.status != core::FeedDbSave::Status::Saved) return;
-    core::withForm(mainWindow_, [&](core::CurrentFlockForm& form) {
-        form.List1 = saved.locationName;
-        form.Text2 = saved.locationName;
+    // The new location is opened as the location list opens any: the main window shows it alone.
+    mainWindow_.openLocation(saved.locationName);
+    core::withForm(mainWindow_, [&](core::CurrentFlockForm& shown) {
+        shown.List1 = saved.locationName;
+        shown.Text2 = saved.locationName;
     });
     mainWindow_.showStatus(langText(workspace_.model(), kTextLocationSaved) + saved.locationName);
     markNextStep(Command3, false);

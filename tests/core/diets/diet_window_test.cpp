@@ -208,7 +208,10 @@ TEST_F(DietWindowTest, RunLPFormulatesWithoutAGrowoutAndReportsAnInfeasibleDiet)
     m.IngPrice(61) = 0.75;
     m.FinalAge = -1;
     for (int k = 1; k <= 3; ++k) g.GridCurrFeed.setTextMatrix(3, k, "1.5");
-    prompter.expectMessage("Diet 2wasInfeasible");
+    // Told as Current Calc tells it, naming the restriction diet 2 cannot meet.
+    prompter.expectMessage(
+        "Diet 2 could not meet its restrictions: At Min Value of Calcium  Restriction was 5  "
+        "Result was 1.625");
     EXPECT_TRUE(RunLP(c, form));
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
     EXPECT_EQ(m.LPErrorsByDiet(1), 0);

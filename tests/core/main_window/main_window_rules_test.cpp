@@ -157,7 +157,8 @@ TEST(CurrFeedEditTest, TemperaturesAboveFiftyAreFahrenheit) {
 
 TEST(CurrFeedDoubleClickTest, ExplainsTheCellOrNothing) {
     EditFixture f;
-    f.m->NutName(5) = "Lysine";
+    f.m->NutName(5) = "Histidine";  // restriction item 5 is the matrix's nutrient 6, shown in row 8
+    f.m->NutName(6) = "Lysine";
     f.g->GridCurrFeed.setTextMatrix(0, 2, "Grower");
     using Kind = CurrFeedDoubleClick::Kind;
     EXPECT_EQ(currFeedDoubleClick(*f.g, *f.m, 8, 2, "kg").kind, Kind::Nothing) << "no restriction";

@@ -43,9 +43,11 @@ void expectCurrentRunOfModel(const Grid& diff, const DataModel& m, const Current
     EXPECT_EQ(at(1), flockSexText(m, S));
     EXPECT_EQ(at(2), FormatSig4(ConvertWeight(m, 2, m.FinalWeight)));
     EXPECT_EQ(at(2), form.textCurrLivewt);
-    EXPECT_EQ(at(3), FormatSig4(m.TotalFeed * 1000 / m.BodyWeight(S, MD)));
-    EXPECT_EQ(at(4), FormatSig4(m.FinalAge));
-    EXPECT_EQ(at(5), FormatSig5(m.FeedCostPerBird + m.MillCostPerBird));
+    EXPECT_EQ(at(3), form.TextCurrFG);
+    EXPECT_EQ(at(4), form.Text6);
+    EXPECT_EQ(at(5), form.Text8) << "the main window's cost per bird, chick included";
+    EXPECT_EQ(TextToDouble(form.Text8),
+              TextToDouble(FormatSig4(m.ChickCost + m.FeedCostPerBird + m.MillCostPerBird)));
     EXPECT_EQ(at(6), form.TextCostperTon);
     EXPECT_EQ(at(7), FormatSig5(m.FeedCostPerBird));
     EXPECT_EQ(at(8), FormatSig5(m.MillCostPerBird));
@@ -94,11 +96,10 @@ TEST(RunHistoryTest, ThreeRunsOnTheDemoLocationWithADietChangedBetweenThem) {
     EXPECT_EQ(column(g.griddiff, kInitialRun), first);
     // The previous diets are those of the first run; the cell the user changed is marked.
     const Grid& prevDiet = g.FrmTrack.gridprevdiet;
-    EXPECT_EQ(prevDiet.textMatrix(kEnergyRow - kPriceRow, 2), energy);
-    for (int r = 0; r <= m.NutCount; ++r)
+    EXPECT_EQ(prevDiet.textMatrix(kEnergyRow, 2), energy);
+    for (int r = 0; r <= m.NutCount + 2; ++r)
         for (int c = 1; c <= m.DietCount; ++c)
-            EXPECT_EQ(prevDiet.cellBackColour(r, c),
-                      r == kEnergyRow - kPriceRow && c == 2 ? kChangedDietColour : kWhite)
+            EXPECT_EQ(prevDiet.cellBackColour(r, c), r == kEnergyRow && c == 2 ? kChangedDietColour : kWhite)
                 << r << ", " << c;
 
     // And then the energy of diet 3.
@@ -197,8 +198,12 @@ TEST_F(RunHistoryFixtureTest, CurrentColumnFollowsTheModel) {
 
     // A male flock: no female weight, no female values; the males carry the whole cost.
     grown(kMales, 2600, 0);
-    UpdateDiff(g, m, {"Males", "512.3"});
+    UpdateDiff(g, m, {"Males", "512.3", "1.538", "38.0", "2.195"});
     EXPECT_EQ(at(1), "Males");
+    // Feed to gain, age, cost per bird and cost per ton read as the main window's boxes show them.
+    EXPECT_EQ(at(3), "1.538");
+    EXPECT_EQ(at(4), "38.0");
+    EXPECT_EQ(at(5), "2.195");
     EXPECT_EQ(at(6), "512.3");
     EXPECT_EQ(at(13), "2.600");
     EXPECT_EQ(at(15), FormatSig4(4.0 / 2.6));
@@ -209,23 +214,22 @@ TEST_F(RunHistoryFixtureTest, CurrentColumnFollowsTheModel) {
 
     // Females grown beside a male flock show but carry no cost.
     grown(kMales, 2600, 2100);
-    UpdateDiff(g, m, {"Males", ""});
+    UpdateDiff(g, m, {"Males", "", "", "", ""});
     EXPECT_EQ(at(18), "0");
     EXPECT_EQ(at(14), "2.100");
 
     // A mixed flock without a mixed cost divides by 1.
     grown(kMixed, 2600, 2100);
     m.CumFeedCost(kMixed, MD) = 0;
-    UpdateDiff(g, m, {"Mixed", ""});
+    UpdateDiff(g, m, {"Mixed", "", "", "", ""});
     EXPECT_EQ(at(17), FormatSig5(1.24 * 1.3));
     EXPECT_EQ(at(18), FormatSig5(1.24 * 1.1));
 
     // A flock that left no weight on its market day: nothing divides by zero and the weight stays
     // as the growout left it, so that the daily file shows no weight that was never grown.
     grown(kMales, 0, 0);
-    UpdateDiff(g, m, {"Males", ""});
+    UpdateDiff(g, m, {"Males", "", "", "", ""});
     EXPECT_EQ(m.BodyWeight(kMales, MD), 0);
-    EXPECT_EQ(at(3), FormatSig4(4.0));
     EXPECT_EQ(at(13), "NA");
     EXPECT_EQ(at(9), "NA");
 
@@ -238,7 +242,7 @@ TEST_F(RunHistoryFixtureTest, CurrentColumnFollowsTheModel) {
     m.ThinResult(1, kMixed) = 1.51;
     m.ThinCost = 1.9;
     m.ChickCost = 0.35;
-    UpdateDiff(g, m, {"Mixed", ""});
+    UpdateDiff(g, m, {"Mixed", "", "", "", ""});
     EXPECT_EQ(at(21), "T379");
     EXPECT_EQ(diff.textMatrix(22, 0), "Catch  1 Wt");
     EXPECT_EQ(diff.textMatrix(24, 0), "T158") << "the catch's feed to gain";
@@ -246,7 +250,7 @@ TEST_F(RunHistoryFixtureTest, CurrentColumnFollowsTheModel) {
     EXPECT_EQ(at(7), FormatSig5(1.9 - 4 * ConvertFeedAmountVar(m, 1, m.MillHaulCost) - 0.35))
         << "the feed cost is the flock's cost less mill and chick";
     m.ThinType = 2;
-    UpdateDiff(g, m, {"Mixed", ""});
+    UpdateDiff(g, m, {"Mixed", "", "", "", ""});
     EXPECT_EQ(at(21), "Thinned");
 
     // Diluted on the farm: row 9 names the diluting ingredient and its amount.
@@ -254,7 +258,7 @@ TEST_F(RunHistoryFixtureTest, CurrentColumnFollowsTheModel) {
     m.DilutionOn = true;
     m.DilutionIng = 2;
     m.DilutionFeed(kMixed, 0) = 0.3;
-    UpdateDiff(g, m, {"Mixed", ""});
+    UpdateDiff(g, m, {"Mixed", "", "", "", ""});
     EXPECT_EQ(diff.textMatrix(9, 0), "T114");
     EXPECT_EQ(at(9), m.IngName(2) + "    0.3000 kg");
 }
@@ -280,15 +284,15 @@ TEST_F(RunHistoryFixtureTest, OnlyCellsChangedSinceTheLastRunAreMarked) {
     ASSERT_TRUE(run().completed()) << ::testing::PrintToString(prompter.shown());
     ASSERT_TRUE(run().completed());
     const int lastRow = m.NutCount + 2;
-    for (int r = 0; r <= m.NutCount; ++r)
+    for (int r = 0; r <= lastRow; ++r)
         for (int c = 1; c <= 3; ++c) EXPECT_EQ(g.gridprevdiet.cellBackColour(r, c), kWhite) << r << ", " << c;
 
     g.GridCurrFeed.setTextMatrix(lastRow, 3, "1.234");
     ASSERT_TRUE(run().completed());
-    for (int r = 0; r <= m.NutCount; ++r)
+    for (int r = 0; r <= lastRow; ++r)
         for (int c = 1; c <= 3; ++c)
             EXPECT_EQ(g.gridprevdiet.cellBackColour(r, c),
-                      r == lastRow - 2 && c == 3 ? kChangedDietColour : kWhite)
+                      r == lastRow && c == 3 ? kChangedDietColour : kWhite)
                 << r << ", " << c;
 }
 

@@ -61,11 +61,14 @@ TEST(FeedDbImportTest, ReadsEveryValueUnderItsOwnNutrientNumber) {
     EXPECT_EQ(im.ingredients[ingredientNumber(im, 103)].name, "Soy oil");  // no second name part
     EXPECT_EQ(im.ingredients[ingredientNumber(im, 104)].price, 0);         // no price
 
-    // Nutrient 1 is the price row, 9 is missing and "Ca" is too short a name; 25 lies beyond the
-    // record count and is still listed.
+    // Nutrient 1 is the price row and 9 is missing; "Ca", a name of two letters, is offered like any
+    // other, and 25 lies beyond the record count and is still listed.
     std::vector<int> numbers;
     for (const DbNutrient& n : im.nutrients) numbers.push_back(n.number);
-    EXPECT_EQ(numbers, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 25}));
+    EXPECT_EQ(numbers,
+              (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 25}));
+    ASSERT_NE(im.nutrient(16), nullptr);
+    EXPECT_EQ(im.nutrient(16)->label.rfind("16 Ca", 0), 0u) << im.nutrient(16)->label;
     ASSERT_NE(im.nutrient(25), nullptr);
     EXPECT_EQ(im.nutrient(25)->label, "25 Linoleic acid %");
     EXPECT_EQ(im.nutrient(2)->label, "2 ME Poultry kcal/kg");
@@ -167,8 +170,10 @@ struct FeedDbWindowTest : ::testing::Test {
     DataModel& m = *model;
     ScriptedPrompter prompter;
     FeedDbWindow w;
+    SettingsFlock flock;
 
     void SetUp() override {
+        flock.liveWeightText = "2.4";
         m.ProgramFolder = folder.path().string() + "/";
         m.Lingafranca(0, kTextDatabaseNotImported) = "This database cannot be imported:";
         m.Lingafranca(0, kTextDatabaseRecordsLeftOut) = "Records left out:";
@@ -195,7 +200,8 @@ TEST_F(FeedDbWindowTest, ShowsTheDatabasesNutrientsBesideTheProgramsRows) {
     EXPECT_EQ(w.Grid1.textMatrix(1, 1), "Restrict Exist");
     EXPECT_EQ(w.Grid1.textMatrix(3, 0), "4 Arginine %");
     EXPECT_EQ(w.Grid1.textMatrix(3, 1), "");
-    EXPECT_EQ(w.Grid1.textMatrix(18, 0), "25 Linoleic acid %");
+    EXPECT_EQ(w.Grid1.textMatrix(14, 0).rfind("16 Ca", 0), 0u) << "a short name is offered too";
+    EXPECT_EQ(w.Grid1.textMatrix(19, 0), "25 Linoleic acid %");
     EXPECT_EQ(target().textMatrix(1, 1), "1 Feed Cost");
     EXPECT_EQ(target().textMatrix(2, 0), "ENERGY");
     EXPECT_EQ(target().textMatrix(15, 0), "VALINE");
@@ -306,8 +312,10 @@ TEST_F(FeedDbWindowTest, MatchingFileKeepsTheRowsUpToTheFirstGap) {
 struct FeedDbSaveTest : ::testing::Test, avistrel::testing::CurrentCalcFixture {
     avistrel::testing::TempFolder program;
     FeedDbWindow w;
+    SettingsFlock flock;
 
     void SetUp() override {
+        flock.liveWeightText = "2.4";
         fs::create_directories(program / "farm");
         m.ProgramFolder = program.path().string() + "/";
         m.LocationFolder = (program / "farm").string() + "/";
@@ -343,11 +351,13 @@ TEST_F(FeedDbSaveTest, CancellingLeavesTheLocationInForceAsItWas) {
     const Grid feedBefore = g.GridCurrFeed;
     for (std::optional<std::string> answer : {std::optional<std::string>(), std::optional<std::string>("")}) {
         prompter.expectInput("Enter your Location Name", answer);
-        EXPECT_EQ(saveImportAsLocation(m, g, w, prompter, "12/12/26").status, FeedDbSave::Status::Cancelled);
+        EXPECT_EQ(saveImportAsLocation(m, g, w, prompter, "12/12/26", flock).status,
+                  FeedDbSave::Status::Cancelled);
     }
     // Cancelling the matrix file's name, too, after the name was given.
     expectSaveQuestions("Imported");
-    EXPECT_EQ(saveImportAsLocation(m, g, w, prompter, "12/12/26").status, FeedDbSave::Status::Cancelled);
+    EXPECT_EQ(saveImportAsLocation(m, g, w, prompter, "12/12/26", flock).status,
+              FeedDbSave::Status::Cancelled);
     EXPECT_TRUE(prompter.done());
 
     EXPECT_EQ(m.LocationName, before.LocationName);
@@ -374,7 +384,7 @@ TEST_F(FeedDbSaveTest, SavedLocationHoldsTheImportAndRunsCurrentCalc) {
         .expectMessage(
             "The Matrix, Ingredient Restrictions and Nutrient Restrictions have been saved.  Diets have not, "
             "after calibration, save Calibration will save the diets");
-    const FeedDbSave saved = saveImportAsLocation(m, g, w, prompter, "12/12/26");
+    const FeedDbSave saved = saveImportAsLocation(m, g, w, prompter, "12/12/26", flock);
     ASSERT_EQ(saved.status, FeedDbSave::Status::Saved) << ::testing::PrintToString(prompter.shown());
     EXPECT_TRUE(prompter.done());
 
@@ -425,13 +435,10 @@ TEST_F(FeedDbSaveTest, SavedLocationHoldsTheImportAndRunsCurrentCalc) {
     EXPECT_EQ(dts[18], "Diet Type\t2Grower");
     EXPECT_TRUE(fs::exists(program / "ImportedMatrix.txt"));
 
-    // The user saves the calibration, as the message asks; the location then loads from its files
-    // and Current Calc formulates its diets from the imported matrix and limits.
-    m.PhaseColumns = m.DietCount;
-    writeTextLines(program / "Imported.clb", calibrationFileLines(m, "Imported"));
-    SettingsFlock flock;
-    flock.liveWeightText = "2.4";
-    writeTextLines(program / "Imported.stg", settingsFileLines(m, flock));
+    // The save made a whole location: it loads from its files and Current Calc formulates its diets
+    // from the imported matrix and limits.
+    EXPECT_TRUE(fs::exists(program / "Imported.clb"));
+    EXPECT_TRUE(fs::exists(program / "Imported.stg"));
     auto fresh = std::make_unique<DataModel>(m);
     for (int i = 1; i <= kMaxIng; ++i)
         for (int n = 1; n <= kMaxNut; ++n) fresh->NutMatrix(n, i) = 0;
@@ -481,7 +488,7 @@ TEST_F(FeedDbSaveTest, MatchesAreTakenByTheNumberTheirLabelStartsWith) {
         .expectMessage(
             "The Matrix, Ingredient Restrictions and Nutrient Restrictions have been saved.  Diets have not, "
             "after calibration, save Calibration will save the diets");
-    ASSERT_EQ(saveImportAsLocation(m, g, w, prompter, "01/02/27").status, FeedDbSave::Status::Saved);
+    ASSERT_EQ(saveImportAsLocation(m, g, w, prompter, "01/02/27", flock).status, FeedDbSave::Status::Saved);
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
 
     EXPECT_DOUBLE_EQ(m.NutMatrix(3, 1), 8.5432);

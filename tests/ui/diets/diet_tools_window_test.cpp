@@ -77,6 +77,33 @@ TEST_F(DemoRun, DoubleClickOnADietsProteinBreaksItDownByIngredient) {
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
 }
 
+// Each restricted nutrient row of the starter, double-clicked, is explained under the row's own name
+// and value: the name in the grid's first column and the figure in the cell.
+TEST_F(DemoRun, DoubleClickExplainsTheNutrientOfTheRowClicked) {
+    runCurrentCalc();
+    MainWindow& w = *window;
+    const core::Grid& diets = w.grids.GridCurrFeed;
+    int explained = 0;
+    for (int row = 4; row < diets.rows() && row - 3 <= m.NutCount; ++row) {
+        if (m.NutRestrict(1, kMin, row - 3) + m.NutRestrict(1, kMax, row - 3) <= 0) continue;
+        const std::string name = diets.textMatrix(row, 0);
+        const std::string value = diets.textMatrix(row, 1);
+        emit w.GridCurrFeed->cellDoubleClicked(row, 1);
+        BreakdownWindow* b = w.dietsCommands->breakdownWindow();
+        ASSERT_NE(b, nullptr);
+        const std::string label = b->Label1->text().toStdString();
+        EXPECT_EQ(label.substr(0, label.find('\n')), name + "  " + value) << "row " << row;
+        EXPECT_EQ(name, m.NutName(row - 2)) << "row " << row;
+        b->Command1->click();
+        if (m.DietTable(1, row - 3) > 0) {
+            EXPECT_EQ(b->breakdown.Grid1.textMatrix(0, 1), name) << "row " << row;
+        }
+        ++explained;
+    }
+    EXPECT_GE(explained, 5) << "energy, protein, lysine, met+cys and more are restricted in the starter";
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+}
+
 TEST_F(DemoRun, ShadowPricesOpenOnceTheDietsAreFormulated) {
     MainWindow& w = *window;
     EXPECT_TRUE(w.commandShadow->isEnabled());

@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/data/diet_file.h"
 #include "core/data/language.h"
@@ -28,6 +30,9 @@
 #include "support/core_run.h"
 #include "support/scripted_prompter.h"
 #include "ui/diets/diet_window.h"
+#include "ui/diets/diets_commands.h"
+#include "ui/diets/nutrient_editor_window.h"
+#include "ui/diets/shadow_window.h"
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/main_window.h"
 
@@ -204,6 +209,106 @@ TEST(CurrentCalcWindowTest, InfeasibleDietIsReportedAndNoFlockIsGrown) {
         << demo.prompter.shown()[0];
     EXPECT_EQ(text(w.Text8), "") << "no flock was grown";
     EXPECT_EQ(demo.model->LPErrorsByDiet(3), 0) << "the other diets are formulated";
+}
+
+// The road of a restriction the starter cannot meet, typed into the current-diet grid: Current Calc,
+// Run LP, Shadow Prices and Show Least Cost Info each say that the starter is infeasible and name the
+// restriction, and none of them leaves the last flock's results looking like this run's. With the
+// restriction put back, Current Calc gives the first run's results again.
+TEST(CurrentCalcWindowTest, AnInfeasibleStarterLeavesNoEarlierResultsOnShow) {
+    DemoWindow demo;
+    ASSERT_TRUE(demo.window->startUp());
+    MainWindow& w = *demo.window;
+    const DataModel& m = *demo.model;
+    ASSERT_TRUE(demo.chooseDemoLocation());
+    w.SSTab1->setCurrentIndex(1);
+    w.Command15->click();
+    demo.commands().dietWindow()->Command4->click();
+    w.Command1->click();
+    ASSERT_TRUE(demo.commands().lastCurrentCalc().completed())
+        << ::testing::PrintToString(demo.prompter.shown());
+    const std::vector<std::string> before = {text(w.textCurrLivewt), text(w.Text6), text(w.TextCurrFG),
+                                             text(w.Text8), text(w.TextCostperTon)};
+    ASSERT_FALSE(before[3].empty());
+
+    // Lysine, restriction item 5, shown in row 8: a starter minimum of 3.5 % cannot be met.
+    const int lysineRow = 8;
+    ASSERT_EQ(w.grids.GridCurrFeed.textMatrix(lysineRow, 0).rfind("Lysine", 0), 0u)
+        << w.grids.GridCurrFeed.textMatrix(lysineRow, 0);
+    const std::string lysine = w.grids.GridCurrFeed.textMatrix(lysineRow, 1);
+    w.grids.GridCurrFeed.setTextMatrix(lysineRow, 1, "3.5");
+    emit w.GridCurrFeed->afterEdit(lysineRow, 1);
+    // What was said since the last look.
+    std::size_t seen = demo.prompter.shown().size();
+    auto said = [&] {
+        const auto& all = demo.prompter.shown();
+        std::vector<std::string> recent(all.begin() + static_cast<std::ptrdiff_t>(seen), all.end());
+        seen = all.size();
+        return recent;
+    };
+
+    auto namesLysine = [](const std::string& said) {
+        return said.rfind("Diet 1 could not meet its restrictions:", 0) == 0 &&
+               said.find("At Min Value of Lysine") != std::string::npos &&
+               said.find("3.5") != std::string::npos;
+    };
+    w.Command1->click();
+    EXPECT_EQ(demo.commands().lastCurrentCalc().end, core::CurrentCalcEnd::Infeasible);
+    const std::vector<std::string> calc = said();
+    ASSERT_EQ(calc.size(), 1u) << ::testing::PrintToString(calc);
+    const std::string report = calc[0];
+    EXPECT_TRUE(namesLysine(report)) << report;
+    EXPECT_EQ(text(w.Text8), "");
+    EXPECT_EQ(text(w.TextCurrFG), "");
+    EXPECT_EQ(text(w.TextProfitperBird), "");
+    EXPECT_EQ(text(w.TextCostperTon), "");
+    for (int r = 0; r < w.grids.Gridformula.rows(); ++r)
+        for (int c = 0; c < w.grids.Gridformula.cols(); ++c)
+            EXPECT_EQ(w.grids.Gridformula.textMatrix(r, c), "") << "the formula grid, " << r << ", " << c;
+    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(2, 1).rfind(langText(m, 215), 0), 0u)
+        << "the starter's price cell";
+
+    // Run LP tells the same, heads the starter's formula as infeasible and shows no flock results.
+    w.Command14->click();
+    EXPECT_EQ(said(), std::vector<std::string>{report});
+    EXPECT_EQ(w.grids.Gridformula.textMatrix(0, 2).rfind(langText(m, 215), 0), 0u)
+        << w.grids.Gridformula.textMatrix(0, 2);
+    EXPECT_EQ(w.grids.Gridformula.textMatrix(0, 3), w.grids.GridCurrFeed.textMatrix(0, 2))
+        << "diet 2 met its own";
+    EXPECT_EQ(text(w.Text8), "");
+
+    // Shadow Prices and Show Least Cost Info say which diet is infeasible, and why.
+    w.commandShadow->click();
+    ShadowWindow* shadow = w.dietsCommands->shadowWindow();
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_FALSE(shadow->LabelInfeasible->isHidden());
+    EXPECT_EQ(shadow->LabelInfeasible->text().toStdString(), report);
+    EXPECT_EQ(shadow->shadow.textMatrix(0, 2).rfind(langText(m, 215), 0), 0u)
+        << shadow->shadow.textMatrix(0, 2);
+    EXPECT_EQ(shadow->shadow.textMatrix(0, 3), "Diet  2");
+    shadow->close();
+    w.SSTab1->setCurrentIndex(core::kOptimisationTab);
+    w.CMDDiet2->click();
+    NutrientEditorWindow* editor = NutrientEditorWindow::instance();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->LabelInfeasible->isHidden());
+    EXPECT_EQ(editor->LabelInfeasible->text().toStdString(), report);
+    editor->Command5->click();
+
+    // The starter's lysine put back: Current Calc gives the first run's results again, and the
+    // windows no longer speak of an infeasible diet.
+    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+    w.grids.GridCurrFeed.setTextMatrix(lysineRow, 1, lysine);
+    emit w.GridCurrFeed->afterEdit(lysineRow, 1);
+    w.Command1->click();
+    ASSERT_TRUE(demo.commands().lastCurrentCalc().completed())
+        << ::testing::PrintToString(demo.prompter.shown());
+    const std::vector<std::string> after = {text(w.textCurrLivewt), text(w.Text6), text(w.TextCurrFG),
+                                            text(w.Text8), text(w.TextCostperTon)};
+    EXPECT_EQ(after, before);
+    w.commandShadow->click();
+    EXPECT_TRUE(w.dietsCommands->shadowWindow()->LabelInfeasible->isHidden());
+    w.dietsCommands->shadowWindow()->close();
 }
 
 TEST(CurrentCalcWindowTest, CurrentAndCalibrationDietsAreChosenAndSaved) {

@@ -13,9 +13,13 @@
 #include <QPushButton>
 
 #include "core/data/language.h"
+#include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "core/main_window/current_calc.h"
 #include "support/fresh_install.h"
+#include "ui/main_window/current_flock_commands.h"
 #include "ui/matrix/matrix_commands.h"
+#include "ui/requirements/units_window.h"
 
 namespace avistrel::ui {
 namespace {
@@ -23,6 +27,11 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path fixture(const char* name) { return fs::path(AVISTREL_FIXTURE_DIR) / name; }
+
+// Asked when a location is opened while restrictions are in force.
+const std::string kLoadRestrictions =
+    "Restrictions are in force.  Load the restrictions saved with this location?  (No clears them and leaves "
+    "none.)";
 
 TEST(FeedDbWindowRoad, ReadCloseReadMatchAndSaveAsALocation) {
     testing::FreshInstall install("feeddb_" + std::to_string(getpid()));
@@ -91,7 +100,8 @@ TEST(FeedDbWindowRoad, ReadCloseReadMatchAndSaveAsALocation) {
             (fs::path(program) / "Importedrestrict.dat").string())
         .expectMessage(
             "The Matrix, Ingredient Restrictions and Nutrient Restrictions have been saved.  Diets have not, "
-            "after calibration, save Calibration will save the diets");
+            "after calibration, save Calibration will save the diets")
+        .expectYesNo(kLoadRestrictions, true);
     window->Command3->click();
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
     EXPECT_EQ(m.LocationName, "Imported");
@@ -105,6 +115,94 @@ TEST(FeedDbWindowRoad, ReadCloseReadMatchAndSaveAsALocation) {
     EXPECT_EQ(w.requirementsCommands->unitsWindow()->Combo4->currentIndex(), 1);
     EXPECT_EQ(w.requirementsCommands->unitsWindow()->Combo3->currentIndex(), 1);
     window->close();
+}
+
+// The road of a new user with a feed database: the import matched (calcium, a nutrient of two
+// letters, among the others), saved as a new location, which the main window then shows alone; the
+// location is in the list, opens again from it with the same diets, and runs Current Calc.
+TEST(FeedDbWindowRoad, ImportedLocationIsListedOpensAndRunsCurrentCalc) {
+    testing::FreshInstall install("feeddb_road_" + std::to_string(getpid()));
+    MainWindow& w = *install.window;
+    core::ScriptedPrompter& prompter = install.prompter;
+    DataModel& m = *install.model;
+    install.choose("DemoFarm");
+    ASSERT_EQ(m.DietCount, 4) << "the demo location has four diets";
+
+    w.ImportOFM->trigger();
+    FeedDbWindow* window = w.matrixCommands->feedDbWindow();
+    ASSERT_NE(window, nullptr);
+    prompter.expectOpenFile("Select DataBase", fixture("feeddb.mdb"))
+        .expectMessage("DataBase File Name is " + fixture("feeddb.mdb").string())
+        .expectMessage(langText(m, kTextDatabaseRecordsLeftOut) + " 2");
+    window->Command2->click();
+    ASSERT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+
+    // Every nutrient of the database is offered, calcium's two letters as well.
+    const core::Grid& offered = window->state.Grid1;
+    int calcium = 0;
+    for (int r = 1; r < offered.rows(); ++r)
+        if (offered.textMatrix(r, 0).rfind("16 Ca", 0) == 0) calcium = r;
+    ASSERT_GT(calcium, 0) << "calcium is not offered";
+    // Energy, protein and lysine on their rows, calcium first of the user's own.
+    const std::pair<int, const char*> matches[] = {
+        {2, "2 ME Poultry kcal/kg"}, {3, "3 Crude protein %"}, {6, "6 Lysine %"}, {16, ""}};
+    for (const auto& [row, label] : matches) {
+        int at = calcium;
+        for (int r = 1; r < offered.rows() && *label; ++r)
+            if (offered.textMatrix(r, 0) == label) at = r;
+        window->state.Grid1.setRow(at);
+        emit window->GridTarget->cellDoubleClicked(row, 1);
+    }
+    EXPECT_EQ(window->state.GridTarget.textMatrix(16, 1), offered.textMatrix(calcium, 0));
+
+    const fs::path program = m.ProgramFolder;
+    prompter.expectInput("Enter your Location Name", "Imported")
+        .expectInput(
+            "Matrix " + langText(m, kTextFileWillBeCreated) + (program / "ImportedMatrix.txt").string(),
+            (program / "ImportedMatrix.txt").string())
+        .expectInput(langText(m, kTextFileWillBeCreated) + (program / "Importedrestrict.dat").string(),
+                     (program / "Importedrestrict.dat").string())
+        .expectMessage(
+            "The Matrix, Ingredient Restrictions and Nutrient Restrictions have been saved.  Diets have not, "
+            "after calibration, save Calibration will save the diets")
+        .expectYesNo(kLoadRestrictions, true);
+    window->Command3->click();
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems())
+                                 << ::testing::PrintToString(prompter.shown());
+    if (UnitsWindow* units = w.requirementsCommands->unitsWindow()) units->close();
+    window->close();
+
+    // The main window shows the new location alone: its name, its three diets and no fourth.
+    EXPECT_EQ(m.LocationName, "Imported");
+    EXPECT_EQ(w.List1->currentText().toStdString(), "Imported");
+    EXPECT_GE(w.List1->findText("Imported"), 0) << "the location list holds the new location";
+    EXPECT_EQ(w.textCurrDiet->text().toStdString(), "3");
+    const core::Grid& feed = w.grids.GridCurrFeed;
+    EXPECT_EQ(feed.textMatrix(0, 1), "1Starter");
+    EXPECT_EQ(feed.textMatrix(0, 3), "3Finisher");
+    for (int r = 0; r < feed.rows(); ++r) EXPECT_EQ(feed.textMatrix(r, 4), "") << "diet 4, row " << r;
+    EXPECT_EQ(feed.textMatrix(18, 0), offered.textMatrix(calcium, 0)) << "calcium, matrix nutrient 16";
+    const core::Grid shownFeed = feed;
+
+    // Another location, then the imported one again from the list: the same diets.
+    prompter.expectYesNo(kLoadRestrictions, true);
+    install.choose("DemoFarm");
+    EXPECT_EQ(m.LocationName, "DemoFarm");
+    prompter.expectYesNo(kLoadRestrictions, true);
+    install.choose("Imported");
+    ASSERT_EQ(m.LocationName, "Imported");
+    // The diet file holds the fixed nutrients; calcium's limits come back with the restrictions.
+    for (int r = 0; r <= 17; ++r)
+        for (int d = 0; d <= kMaxDiet && d < feed.cols(); ++d)
+            EXPECT_EQ(feed.textMatrix(r, d), shownFeed.textMatrix(r, d)) << r << ", " << d;
+    EXPECT_DOUBLE_EQ(m.NutRestrict(1, kMin, 15), TextToDouble(shownFeed.textMatrix(18, 1)));
+
+    // Current Calc on it grows the flock on the imported diets.
+    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+    w.Command1->click();
+    EXPECT_TRUE(w.currentFlock->lastCurrentCalc().completed()) << ::testing::PrintToString(prompter.shown());
+    EXPECT_GT(TextToDouble(w.Text8->text().toStdString()), 0);
+    EXPECT_EQ(m.IngName(1), "Corn Yellow");
 }
 
 }  // namespace

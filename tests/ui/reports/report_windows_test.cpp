@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,58 @@ void demoReady(FreshInstall& s) {
     w.LPCHOICE->setCurrentIndex(core::kGivenCosts);
 }
 
+// What the main window shows after a run, in the order of Keep Track's rows 2 to 6.
+std::vector<std::string> resultBoxes(const MainWindow& w) {
+    return {w.textCurrLivewt->text().toStdString(), w.TextCurrFG->text().toStdString(),
+            w.Text6->text().toStdString(), w.Text8->text().toStdString(),
+            w.TextCostperTon->text().toStdString()};
+}
+
+// Two least-cost runs of the demo flock, the second grown three days longer: Keep Track shows each
+// run's live weight, feed to gain, age, cost per bird and cost per ton as the main window showed them,
+// under headings that say which run is which, and the previous diets as the main window showed them.
+TEST(ReportWindowsTest, KeepTrackShowsEachRunAsTheMainWindowShowedIt) {
+    FreshInstall s("KeepTrackAsShown");
+    MainWindow& w = *s.window;
+    s.runDemoCurrentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const DataModel& m = *s.model;
+    const std::vector<std::string> first = resultBoxes(w);
+    const core::Grid firstDiets = w.grids.GridCurrFeed;
+
+    w.combotarget->setCurrentIndex(core::kTargetAge);
+    w.Text6->setText(QString::number(std::round(TextToDouble(first[2])) + 3));
+    w.Command1->click();
+    ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed())
+        << ::testing::PrintToString(s.prompter.shown());
+    const std::vector<std::string> second = resultBoxes(w);
+    ASSERT_NE(second, first);
+
+    w.CmdKeepTrack->click();
+    RunComparisonWindow* track = w.reportCommands->runComparisonWindow();
+    ASSERT_NE(track, nullptr);
+    const core::Grid& shown = *track->griddiff->grid();
+    EXPECT_EQ(shown.textMatrix(0, core::kCurrentRun), "Current Run");
+    EXPECT_EQ(shown.textMatrix(0, core::kPreviousRun), langText(m, 308));
+    EXPECT_EQ(shown.textMatrix(5, 0), langText(m, 74));
+    for (int r = 2; r <= 6; ++r) {
+        EXPECT_EQ(shown.textMatrix(r, core::kCurrentRun), second[r - 2]) << "row " << r;
+        EXPECT_EQ(shown.textMatrix(r, core::kPreviousRun), first[r - 2]) << "row " << r;
+        EXPECT_EQ(shown.textMatrix(r, core::kInitialRun), first[r - 2]) << "row " << r;
+    }
+    // The previous diets, row for row as the main window showed them after the first run.
+    const core::Grid& previous = *track->gridprevdiet->grid();
+    EXPECT_EQ(previous.textMatrix(0, 0), "Prev. Diets");
+    for (int r = 0; r <= m.NutCount + 2; ++r)
+        for (int c = 1; c <= m.DietCount; ++c)
+            EXPECT_EQ(previous.textMatrix(r, c), firstDiets.textMatrix(r, c)) << r << ", " << c;
+    EXPECT_EQ(previous.textMatrix(1, 0), firstDiets.textMatrix(1, 0))
+        << "the diet date row keeps its caption";
+    testing::shot(*track, "keep_track.png");
+    EXPECT_TRUE(s.prompter.problems().empty()) << ::testing::PrintToString(s.prompter.problems());
+    track->close();
+}
+
 TEST(ReportWindowsTest, ThreeRunsWithADietChangedShowInTheComparisonAndTheReport) {
     FreshInstall s("ThreeRunsReport");
     MainWindow& w = *s.window;
@@ -102,7 +155,7 @@ TEST(ReportWindowsTest, ThreeRunsWithADietChangedShowInTheComparisonAndTheReport
     EXPECT_FALSE(track->Label3->isHidden());
     // The previous diets are the second run's; diet 3's energy, changed since, is marked.
     const core::Grid& previous = *track->gridprevdiet->grid();
-    const int energy = core::kEnergyRow - core::kPriceRow;
+    const int energy = core::kEnergyRow;
     EXPECT_EQ(previous.cellBackColour(energy, 3), core::kChangedDietColour);
     EXPECT_EQ(previous.cellBackColour(energy, 2), core::kWhite);
     EXPECT_EQ(track->GridInitDiet->grid()->textMatrix(1, 1), w.grids.GridInitDiet.textMatrix(1, 1));
