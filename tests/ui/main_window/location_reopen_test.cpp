@@ -197,8 +197,8 @@ TEST(LocationReopenRoad, WhatTheUserSetForALocationComesBackAfterARestart) {
     numbers->Command1->click();
     EXPECT_EQ(s.model->GrowthParam(kMales, 0), 40.0);
     EXPECT_EQ(std::stod(w.grids.GridCalibNo.textMatrix(1, 1)), 40.0);
-    // A double click on the tab's grid takes its numbers: the edit stands.
-    w.calibration->GridCalibNo_DblClick();
+    // A double click on the tab's grid closes it: the edit stands.
+    w.calibration->GridCalibNo_DblClick(1);
     EXPECT_EQ(s.model->GrowthParam(kMales, 0), 40.0);
     numbers->close();
 
