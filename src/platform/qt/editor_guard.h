@@ -50,6 +50,11 @@ class EditorGuard : public QObject {
     void activated();
     // Shows the window's title with the location's name.
     void showTitle();
+    // A new base for the title (the window changed what it edits), shown at once.
+    void setTitleBase(std::string base) {
+        titleBase_ = std::move(base);
+        showTitle();
+    }
 
     bool stale() const { return reading_.stale(workspace_.changes()); }
 

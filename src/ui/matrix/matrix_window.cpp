@@ -136,7 +136,10 @@ void MatrixWindow::showModeLook() {
     const DataModel& m = workspace_.model();
     const int formMode = editor.formMode;
     const bool sheet = formMode == core::kSheetMode;
-    setWindowTitle(qs(core::matrixEditorTitle(m, formMode)));
+    if (guard)
+        guard->setTitleBase(core::matrixEditorTitle(m, formMode));
+    else
+        setWindowTitle(qs(core::matrixEditorTitle(m, formMode)));
     Label3->setText(qs(core::matrixEditorNote(m, formMode)));
     QFont font = Label3->font();
     font.setPointSize(sheet ? QFont().pointSize() : 12);

@@ -46,9 +46,11 @@ TEST(CalorieScanTest, StepsEveryDietAndPutsTheRestrictionsBack) {
         EXPECT_NE(line.find(cost), std::string::npos) << line;
     }
     EXPECT_TRUE(centre);
-    // The runs' own messages are not shown; steps left out are told once.
-    EXPECT_EQ(demo.prompter.shown().size(), shown + (outcome.notWritten > 0 ? 1u : 0u))
+    // The runs' own messages are not shown; steps left out are told once, and the scan ends by
+    // saying where its log is.
+    EXPECT_EQ(demo.prompter.shown().size(), shown + 1 + (outcome.notWritten > 0 ? 1u : 0u))
         << ::testing::PrintToString(demo.prompter.shown());
+    EXPECT_TRUE(demo.prompter.shown().back().starts_with("The least-cost calorie scan is written to "));
 }
 
 }  // namespace

@@ -137,7 +137,8 @@ TEST(RunCalibration, AFitNotAcceptedTellsWhyAndKeepsTheLocationsCurves) {
     ASSERT_EQ(r.end, core::RunCalibrationEnd::NotAccepted);
     ASSERT_EQ(p.shown().size(), 1u);
     EXPECT_EQ(p.shown()[0], d.tab.verdict);
-    EXPECT_NE(d.tab.verdict.find("Males: maintenance at its lower limit."), std::string::npos)
+    EXPECT_NE(d.tab.verdict.find("Males: maintenance at the lower limit of the model's search"),
+              std::string::npos)
         << d.tab.verdict;
     EXPECT_TRUE(Curves(d.m()) == before);
     EXPECT_FALSE(d.tab.CommandSaveVisible);

@@ -150,7 +150,9 @@ TEST(CarcassWindowsFromMainWindow, YieldCalibrationOfAFemaleFlockSaysItMovesNoth
         MainWindow& w = *install.window;
         install.runDemoCurrentCalc();
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        // The sex is chosen as the user chooses it, which the list tells by its activation.
         w.ComboCurrSex->setCurrentIndex(c.sex);
+        emit w.ComboCurrSex->activated(c.sex);
         w.Command1->click();
         ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed());
         const DataModel& m = *install.model;

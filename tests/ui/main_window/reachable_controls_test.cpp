@@ -19,6 +19,7 @@
 #include "core/main_window/menu_commands.h"
 #include "core/matrix/matrix_editor.h"
 #include "core/print/print_document.h"
+#include "core/workspace/model_changes.h"
 #include "platform/qt/grid_view.h"
 #include "support/fresh_install.h"
 #include "ui/diets/breakdown_window.h"
@@ -254,6 +255,8 @@ TEST(ReachableControls, MatrixEditorOpensTheRestrictionsAndTakesASpreadsheet) {
     emit editor->GridImport->keyDown(core::kKeyV, core::kCtrlKey);
     EXPECT_EQ(editor->editor.ingredientCount(), 2);
     EXPECT_EQ(editor->editor.GridImport.textMatrix(2, 1), "Corn");
+    // The pasted sheet is an edit not saved: closing asks, and No drops it.
+    s.prompter.expectYesNoCancel(core::kSaveChangesQuestion, core::YesNoCancel::No);
     editor->close();
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }
