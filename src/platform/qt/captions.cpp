@@ -12,16 +12,14 @@
 
 namespace avistrel::platform {
 
-bool setCaption(QObject& root, const char* control, const QString& text) {
-    QObject* o = root.objectName() == control ? &root : root.findChild<QObject*>(control);
-    if (!o) return false;
-    if (auto* menu = qobject_cast<QMenu*>(o)) {
+bool setCaptionOf(QObject& o, const QString& text) {
+    if (auto* menu = qobject_cast<QMenu*>(&o)) {
         menu->setTitle(text);
-    } else if (auto* action = qobject_cast<QAction*>(o)) {
+    } else if (auto* action = qobject_cast<QAction*>(&o)) {
         action->setText(text);
-    } else if (auto* label = qobject_cast<QLabel*>(o)) {
+    } else if (auto* label = qobject_cast<QLabel*>(&o)) {
         label->setText(text);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(o)) {
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&o)) {
         if (auto* inner = qobject_cast<QLabel*>(button->property("captionLabel").value<QObject*>()))
             inner->setText(text);
         else
@@ -30,6 +28,11 @@ bool setCaption(QObject& root, const char* control, const QString& text) {
         return false;
     }
     return true;
+}
+
+bool setCaption(QObject& root, const char* control, const QString& text) {
+    QObject* o = root.objectName() == control ? &root : root.findChild<QObject*>(control);
+    return o && setCaptionOf(*o, text);
 }
 
 std::vector<std::string> applyCaptions(QObject& root, QTabWidget* tabs,

@@ -19,6 +19,9 @@ namespace avistrel::platform {
 // caption in an inner label, that label's). False when there is no such control to take it.
 bool setCaption(QObject& root, const char* control, const QString& text);
 
+// The same for the control itself: false when it is of no kind that takes a caption.
+bool setCaptionOf(QObject& control, const QString& text);
+
 // Applies the table with the texts that text(number) gives: captions, tool tips, text boxes' texts
 // and the captions of tabs's tabs. Gives back the entries that found no control, as
 // "control (text n)".

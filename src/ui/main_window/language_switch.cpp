@@ -21,6 +21,7 @@
 #include "core/data/language.h"
 #include "core/main_window/captions.h"
 #include "core/main_window/start_up.h"
+#include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/main_window.h"
 
@@ -49,18 +50,8 @@ QString captionOf(QObject* o) {
 }
 
 void setCaptionOf(QObject* o, const QString& text) {
-    if (auto* menu = qobject_cast<QMenu*>(o)) {
-        menu->setTitle(text);
-    } else if (auto* action = qobject_cast<QAction*>(o)) {
-        action->setText(text);
-    } else if (auto* label = qobject_cast<QLabel*>(o)) {
-        label->setText(text);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(o)) {
-        if (QLabel* inner = innerCaption(button))
-            inner->setText(text);
-        else
-            button->setText(text);
-    } else if (auto* box = qobject_cast<QLineEdit*>(o)) {
+    if (platform::setCaptionOf(*o, text)) return;
+    if (auto* box = qobject_cast<QLineEdit*>(o)) {
         const QSignalBlocker quiet(box);
         box->setText(text);
     }
