@@ -50,6 +50,7 @@ WindowSettings readWindowSettings(const std::filesystem::path& file, std::vector
     if (lines.size() >= 2) {
         take(0, s.height);
         take(1, s.width);
+        s.sizeKept = lineNumber(lines[0]) && lineNumber(lines[1]) && s.height != 0 && s.width != 0;
         if (s.height == 0) s.height = 10100;
         if (s.width == 0) s.width = 16000;
     }

@@ -11,8 +11,9 @@ namespace avistrel::core {
 inline constexpr const char* kWindowSettingsFileName = "ZedodorAdad.txt";
 
 struct WindowSettings {
-    long height = 10100;       // twips
-    long width = 16000;        // twips
+    long height = 10100;       // twips, frame included
+    long width = 16000;        // twips, frame included
+    bool sizeKept = false;     // the size came from the file, not from the defaults
     long checkColor = 0;       // changed cells marked in colour (1) or not (0)
     long ratioOption = 0;      // 0 none, 1 amino acids follow protein, 2 they follow lysine
     int colWidthCurrFeed = 0;  // twips; 0 = none saved

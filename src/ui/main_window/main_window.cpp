@@ -206,8 +206,9 @@ class MainWindow::StartUp : public core::StartUpWindow {
         w_.SSTab1->setCurrentIndex(core::kCalibrationTab);
         w_.TextProfitperBird->setVisible(false);
         const QScreen* screen = QGuiApplication::primaryScreen();
-        if (firstStart && screen) {
-            // A new user meets the program on the whole of the screen's free area.
+        if ((firstStart || !kept_.sizeKept) && screen) {
+            // A new user meets the program on the whole of the screen's free area, and so does one
+            // whose last run ended before it could keep its size.
             const QRect area = screen->availableGeometry();
             w_.resize(area.size());
             w_.move(area.topLeft());
@@ -234,8 +235,11 @@ class MainWindow::StartUp : public core::StartUpWindow {
                     const QRect area = on->availableGeometry();
                     r = core::keptOnScreen(r, {area.left(), area.top(), area.width(), area.height()});
                 }
+                // The kept size is the frame's; until the window manager has framed the window its
+                // size stands for the frame, and the frame is set to it once known.
                 w_.resize(r.width, r.height);
                 w_.move(r.left, r.top);
+                w_.keptFrame_ = QRect(r.left, r.top, r.width, r.height);
             }
         }
         w_.menuCommands->followRoutedCommands();
@@ -366,7 +370,10 @@ void MainWindow::keepFrameInView() {
     if (!on) return;
     const QRect area = on->availableGeometry();
     const QRect frame = frameGeometry();
-    const core::ScreenRect fitted = core::keptOnScreen({frame.x(), frame.y(), frame.width(), frame.height()},
+    // A frame kept from the last run is put back as it was, not grown by the frame's own edges.
+    const QRect want = keptFrame_.isValid() ? keptFrame_ : frame;
+    keptFrame_ = QRect();
+    const core::ScreenRect fitted = core::keptOnScreen({want.x(), want.y(), want.width(), want.height()},
                                                        {area.x(), area.y(), area.width(), area.height()});
     const QRect wanted(fitted.left, fitted.top, fitted.width, fitted.height);
     if (wanted == frame) return;

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -306,6 +307,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     bool ended_ = false;
     bool started_ = false;
     bool framePlaced_ = false;
+    QRect keptFrame_;  // the frame the last run kept, put back once the window is framed
     QPointer<HelpWindow> help_;
 };
 

@@ -81,6 +81,28 @@ TEST(FirstStartTest, ALaterStartTakesTheKeptSizeAndChoosesNoLocation) {
     std::filesystem::remove_all(program);
 }
 
+TEST(FirstStartTest, ALaterStartWithoutAKeptSizeFillsTheFreeAreaAsTheFirstDid) {
+    // A run that ended without closing (killed, or the session ended) keeps no size: the next start
+    // is not the design size in a corner of the screen but the whole free area, as on the first.
+    const std::filesystem::path program =
+        std::filesystem::temp_directory_path() / ("avistrel_ui_no_kept_size_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(program);
+    core::seedProgramFolder(AVISTREL_DATA_DIR, program);
+    std::filesystem::remove(program / core::kWindowSettingsFileName);
+    core::ScriptedPrompter prompter;
+    platform::QtClipboard clipboard;
+    core::Workspace workspace{prompter, clipboard};
+    {
+        MainWindow w(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
+        ASSERT_TRUE(w.startUp());
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_EQ(w.size(), area.size());
+        EXPECT_EQ(w.pos(), area.topLeft());
+        EXPECT_EQ(w.List1->currentText(), "") << "it is still a later start: nothing is chosen";
+    }
+    std::filesystem::remove_all(program);
+}
+
 TEST(FirstStartTest, ALaterStartPutsTheWindowBackWhereItWasAndKeepsItOnScreen) {
     const std::filesystem::path program =
         std::filesystem::temp_directory_path() / ("avistrel_ui_kept_place_" + std::to_string(::getpid()));
