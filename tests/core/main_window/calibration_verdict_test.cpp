@@ -126,7 +126,8 @@ TEST(CalibrationVerdict, FarmResultsOfTheFieldAreAcceptedOrToldWhy) {
             EXPECT_FALSE(r.feedGainMissed()) << verdict;
             const std::string late = "Final age at the final weight: " + formatNumber(r.finalAge, "0.0#") +
                                      " days, given " + std::to_string(c.age) + ".0; " +
-                                     formatNumber(r.ageDifference, "0.0#") + " days late (accepted within 0.2).";
+                                     formatNumber(r.ageDifference, "0.0#") +
+                                     " days late (accepted within 0.2).";
             EXPECT_TRUE(contains(verdict, late)) << verdict;
             EXPECT_FALSE(contains(verdict, "Feed-to-gain: ")) << verdict;
             EXPECT_NE(r.limitOf(kFemales, CalibParam::Maintenance), CalibLimit::Inside);
