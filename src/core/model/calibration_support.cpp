@@ -180,7 +180,7 @@ FeedIntakeFit CheckFeedIntakeFit(DataModel& m, CalibrationFit& fit) {
 
     m.TargetValue = kLastCurveDay;
     m.TargetKind = 3;
-    calibrationGrowout(m, fit);
+    fit.standardRun = calibrationGrowout(m, fit);
     if (m.GrowthError) return FeedIntakeFit::GrowoutFailed;
 
     m.BodyWeight(0, 0) = (m.BodyWeight(1, 0) + m.BodyWeight(2, 0)) / 2;

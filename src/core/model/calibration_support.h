@@ -38,7 +38,8 @@ struct CalibrationFit {
     double stepLength = 0;
     int iterations = 0;  // of the current restart
 
-    long growouts = 0;  // growth runs made by the calibration
+    long growouts = 0;            // growth runs made by the calibration
+    GrowthRunStatus standardRun;  // the standard growout of the preparation
 };
 
 // Runs the growth model for the calibration and counts the run.
