@@ -266,7 +266,7 @@ inline constexpr int kTextIntakeNotPositiveProtein =
 inline constexpr int kTextIntakeNotPositiveDilution =
     1152;  // "... Diet #3 with the farm's dilution (#4 kg per 100 kg of diet) ..."
 inline constexpr int kTextIntakeNotPositiveMature =
-    1162;  // "The growout stopped on day #1: ... so near their mature weight that the model cannot ..."
+    1162;  // "The growout stopped on day #1: ... The birds had reached #3 % of their mature weight, ..."
 inline constexpr int kTextCalorieScanWritten = 1158;  // "The least-cost calorie scan is written to #1."
 inline constexpr int kTextCalorieScanLowest = 1159;   // "Diet #1: the lowest cost per bird, #2, at an ..."
 inline constexpr int kTextCalorieScanNoStep = 1160;   // "Diet #1: no step could be formulated and grown."

@@ -597,9 +597,10 @@ std::string growthFailureText(const DataModel& m, const GrowthRunStatus& status)
         case GrowthOutcome::TargetMissed:
             return "The flock does not reach its target within 97 days.";
         case GrowthOutcome::IntakeNotPositive:
-            if (!status.proteinSurplus)
+            if (status.nearMatureWeight)
                 return langTextWith(m, kTextIntakeNotPositiveMature,
-                                    {std::to_string(status.day), FormatSig3(status.intake)});
+                                    {std::to_string(status.day), FormatSig3(status.intake),
+                                     formatNumber(100 * status.matureShare, "0")});
             if (status.dilution > 0)
                 return langTextWith(m, kTextIntakeNotPositiveDilution,
                                     {std::to_string(status.day), FormatSig3(status.intake),

@@ -16,6 +16,7 @@
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
+#include "core/main_window/current_calc.h"
 
 namespace avistrel::core {
 
@@ -284,11 +285,14 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
             prompter.message("Error in Feed Intake");
             result.end = RunCalibrationEnd::Failed;
             return result;
-        case CalibrationEnd::GrowoutFailed:
+        case CalibrationEnd::GrowoutFailed: {
             before.put(m);
-            prompter.message(kFitFailed);
+            // The growout's own failure is what to put right, not the flock's age.
+            const std::string why = growthFailureText(m, result.fit.lastRun);
+            prompter.message(why.empty() ? kFitFailed : why);
             result.end = RunCalibrationEnd::Failed;
             return result;
+        }
     }
 
     // Results.

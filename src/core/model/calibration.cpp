@@ -356,6 +356,7 @@ CalibrationResult calibrateOnce(DataModel& m, int mode, const CalibrationBoxes& 
         SetBreedGrowthParams(m);
         switch (CheckFeedIntakeFit(m, fit)) {
             case FeedIntakeFit::GrowoutFailed:
+                result.lastRun = fit.standardRun;
                 return end(CalibrationEnd::GrowoutFailed);
             case FeedIntakeFit::NoFeedIntake:
                 return end(CalibrationEnd::NoFeedIntake);

@@ -76,7 +76,7 @@ struct CalibrationResult {
     // Which parameters of males (1) and females (2) the fit left on a bound of its search.
     CalibLimit limit[3][kCalibParamCount] = {};
     CalibLimit limitOf(int sex, CalibParam p) const { return limit[sex][static_cast<int>(p)]; }
-    GrowthRunStatus lastRun;  // that growout
+    GrowthRunStatus lastRun;  // that growout; GrowoutFailed: the growout on the breeds' curves
     long growouts = 0;        // growouts the calibration made
 };
 

@@ -180,7 +180,7 @@ FeedIntakeFit CheckFeedIntakeFit(DataModel& m, CalibrationFit& fit) {
 
     m.TargetValue = kLastCurveDay;
     m.TargetKind = 3;
-    calibrationGrowout(m, fit);
+    fit.standardRun = calibrationGrowout(m, fit);
     if (m.GrowthError) return FeedIntakeFit::GrowoutFailed;
 
     m.BodyWeight(0, 0) = (m.BodyWeight(1, 0) + m.BodyWeight(2, 0)) / 2;
@@ -277,12 +277,14 @@ void CalibFitReport(DataModel& m, CalibrationFit& fit, int sex) {
         calibrationGrowout(m, fit);
         const double v = score();
         if (!std::isfinite(v)) break;  // nothing to steer by
-        if (v < best) {
+        const bool late = std::abs(eA) > fit.CalibTolerance(s, 1);
+        const bool offFeed = std::abs(eF) > fit.CalibTolerance(s, 2);
+        // The score weighs a gram of feed as much as a day of age, so a set a few grams closer may
+        // score better while it misses the age; a set within both tolerances is the one to keep.
+        if (v < best || (!late && !offFeed)) {
             best = v;
             SetSexCalibValue(m);
         }
-        const bool late = std::abs(eA) > fit.CalibTolerance(s, 1);
-        const bool offFeed = std::abs(eF) > fit.CalibTolerance(s, 2);
         // A late flock gets a steeper curve; one that eats too much a smaller maintenance need.
         // Both stay within the bounds of the search, beyond which the bird's energy balance means
         // nothing (a maintenance adjustment of -1 or less would make maintenance free).

@@ -38,7 +38,8 @@ struct CalibrationFit {
     double stepLength = 0;
     int iterations = 0;  // of the current restart
 
-    long growouts = 0;  // growth runs made by the calibration
+    long growouts = 0;            // growth runs made by the calibration
+    GrowthRunStatus standardRun;  // the standard growout of the preparation
 };
 
 // Runs the growth model for the calibration and counts the run.
@@ -109,7 +110,8 @@ void CopyPhaseTable(DataModel& m);
 
 // After the search of `sex`, with the growout to its target weight just made: moves the exponent
 // and maintenance adjustment directly until the final age and total feed are within tolerance, at
-// most 9 growouts, then puts back the best evaluated set of both sexes.
+// most 9 growouts, then puts back the kept sets of both sexes: for `sex` the set within tolerance or,
+// failing one, the best evaluated.
 void CalibFitReport(DataModel& m, CalibrationFit& fit, int sex);
 
 }  // namespace avistrel

@@ -399,15 +399,19 @@ GrowthRunStatus RunGrowthModel(DataModel& m, GrowthPrefix* prefix) {
             status.outcome = GrowthOutcome::IntakeTooHigh;
             return status;
         }
-        // A diet whose protein is far beyond the bird's need drives the intake the model works out
-        // to 0 or below; no day can be grown on that, and no result after it would mean anything.
+        // Protein far beyond the bird's need damps the intake the model works out to 0 or below. A
+        // bird grown on towards its mature weight gets there too: its curve's gain, and with it the
+        // protein it needs, shrink towards nothing, so any diet is a surplus. No day can be grown
+        // on that, and no result after it would mean anything.
         for (int s = 1; s <= 2; ++s) {
             if ((fs == 0 || fs == s) && !(m.FeedIntake(s, day) > 0)) {
                 status.diet = diet;
                 status.day = day;
                 status.intake = m.FeedIntake(s, day);
                 status.dilution = x;
-                status.proteinSurplus = !(m.DayProteinDamping(s) > 0);
+                const double mature = m.BodyWeight(s, 0) * std::exp(m.GrowthParam(s, 2));
+                status.matureShare = mature > 0 ? m.BodyWeight(s, day - 1) / mature : 0;
+                status.nearMatureWeight = status.matureShare >= std::exp(-1.0);
                 fail(m, status, GrowthOutcome::IntakeNotPositive, kGrowthErrNoIntake);
                 return status;
             }

@@ -30,11 +30,15 @@ enum class GrowthOutcome {
 
 struct GrowthRunStatus {
     GrowthOutcome outcome = GrowthOutcome::Reached;
-    int diet = 0;                 // the diet in force when the run ended
-    int day = 0;                  // IntakeNotPositive: the day whose intake was 0 or below
-    double intake = 0;            // IntakeNotPositive: that day's intake, kg per bird
-    double dilution = 0;          // IntakeNotPositive: that day's diluent, kg per 100 kg of diet
-    bool proteinSurplus = false;  // IntakeNotPositive: the diet's protein surplus took the intake to 0
+    int diet = 0;         // the diet in force when the run ended
+    int day = 0;          // IntakeNotPositive: the day whose intake was 0 or below
+    double intake = 0;    // IntakeNotPositive: that day's intake, kg per bird
+    double dilution = 0;  // IntakeNotPositive: that day's diluent, kg per 100 kg of diet
+    // IntakeNotPositive: the bird's weight that morning over its mature weight, and whether that puts
+    // it past the fastest growth of its curve (1/e of the mature weight), where the gain the curve
+    // gives shrinks towards nothing. Short of it, the diet's protein surplus took the intake to 0.
+    double matureShare = 0;
+    bool nearMatureWeight = false;
     bool energyRepaired = false;  // a day's diet energy was above 4500 and taken from the diet table
 };
 

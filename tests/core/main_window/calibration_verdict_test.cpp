@@ -71,18 +71,39 @@ TEST(CalibrationVerdict, NamesTheTargetMissedByHowMuchAndTheLimitReached) {
 // reports are accepted; the others are each told why, and a mixed flock is never refused with one
 // half against its maintenance limit while the other half could still take more of the flock's
 // feed, which is how a split of the feed-to-gain that the two halves cannot share shows itself.
+// No verdict tells the farm to change an age it counted.
 TEST(CalibrationVerdict, FarmResultsOfTheFieldAreAcceptedOrToldWhy) {
+    enum class Expect {
+        Accepted,   // a result the model reaches: it must be accepted
+        AgeAtEdge,  // refused on its age alone, just beyond the limit, with the limit that held it
+        Either,     // beyond what farms commonly report: accepted or told why
+    };
     struct Case {
         int sex;
         double weight, feedGain;
         int age;
-        bool common;  // a result farms commonly report: it must be accepted
+        Expect expect;
     };
     const Case cases[] = {
-        {kMixed, 2.0, 1.50, 35, true},  {kMixed, 2.5, 1.62, 40, true},  {kMixed, 3.0, 1.72, 45, true},
-        {kMixed, 3.5, 1.85, 49, true},  {kMales, 2.8, 1.53, 39, true},  {kFemales, 2.3, 1.62, 40, true},
-        {kMixed, 2.0, 1.90, 35, false}, {kMixed, 3.5, 1.45, 49, false}, {kMixed, 2.0, 1.45, 49, false},
-        {kMixed, 3.5, 1.90, 35, false}, {kMales, 3.5, 1.45, 42, false}, {kFemales, 2.0, 1.90, 49, false},
+        {kMixed, 2.0, 1.50, 35, Expect::Accepted},
+        {kMixed, 2.5, 1.62, 40, Expect::Accepted},
+        {kMixed, 3.0, 1.72, 45, Expect::Accepted},
+        {kMixed, 3.5, 1.85, 49, Expect::Accepted},
+        {kMales, 2.8, 1.53, 39, Expect::Accepted},
+        {kFemales, 2.3, 1.62, 40, Expect::Accepted},
+        // Reached with the sexes' feed-to-gain split by weight; on the standard growout's split both
+        // sexes' maintenance ends on its upper limit, 0.03 short of the flock's feed-to-gain.
+        {kMixed, 3.0, 1.75, 42, Expect::Accepted},
+        // The direct adjustment reaches both limits with every parameter inside its bounds; the
+        // set it kept instead, a few grams of feed closer, was 0.22 days late.
+        {kFemales, 1.8, 1.85, 42, Expect::Accepted},
+        {kFemales, 2.2, 1.75, 40, Expect::AgeAtEdge},
+        {kMixed, 2.0, 1.90, 35, Expect::Either},
+        {kMixed, 3.5, 1.45, 49, Expect::Either},
+        {kMixed, 2.0, 1.45, 49, Expect::Either},
+        {kMixed, 3.5, 1.90, 35, Expect::Either},
+        {kMales, 3.5, 1.45, 42, Expect::Either},
+        {kFemales, 2.0, 1.90, 49, Expect::Either},
     };
     int refused = 0;
     for (const Case& c : cases) {
@@ -92,14 +113,30 @@ TEST(CalibrationVerdict, FarmResultsOfTheFieldAreAcceptedOrToldWhy) {
         ASSERT_EQ(demo.problem, "");
         const CalibrationResult r = demo.calibrate(c.sex, c.weight, c.feedGain, c.age);
         const std::string verdict = calibrationVerdict(demo.m(), r);
-        if (c.common) {
+        if (c.expect == Expect::Accepted) {
             EXPECT_TRUE(r.accepted()) << verdict;
             continue;
         }
         ASSERT_EQ(r.end == CalibrationEnd::Accepted || r.end == CalibrationEnd::NotAccepted, true);
+        if (c.expect == Expect::AgeAtEdge) {
+            // What the fit reached, by how much it missed, and the limit that held it.
+            ASSERT_FALSE(r.accepted()) << verdict;
+            EXPECT_TRUE(r.ageMissed());
+            EXPECT_LT(std::abs(r.ageDifference), 1.5 * kCalibAgeLimit);
+            EXPECT_FALSE(r.feedGainMissed()) << verdict;
+            const std::string late = "Final age at the final weight: " + formatNumber(r.finalAge, "0.0#") +
+                                     " days, given " + std::to_string(c.age) + ".0; " +
+                                     formatNumber(r.ageDifference, "0.0#") +
+                                     " days late (accepted within 0.2).";
+            EXPECT_TRUE(contains(verdict, late)) << verdict;
+            EXPECT_FALSE(contains(verdict, "Feed-to-gain: ")) << verdict;
+            EXPECT_NE(r.limitOf(kFemales, CalibParam::Maintenance), CalibLimit::Inside);
+            EXPECT_FALSE(contains(verdict, "Males: ")) << verdict;
+        }
         if (r.accepted()) continue;
         ++refused;
         EXPECT_TRUE(contains(verdict, "The calibration was not accepted.")) << verdict;
+        EXPECT_FALSE(contains(verdict, "try a slightly different")) << verdict;
         if (r.lastRun.outcome != GrowthOutcome::Reached) {
             EXPECT_TRUE(contains(verdict, "The fitted flock did not reach the final weight.")) << verdict;
         } else {

@@ -118,5 +118,27 @@ TEST(CurrentCalcNonsenseTest, IntakeThatIsNotPositiveStopsTheGrowout) {
     }
 }
 
+// A flock grown on towards its mature weight gains so little that any diet is a protein surplus to
+// the model and the intake again comes out at 0 or below. It is told how far it had grown and to set
+// a target it reaches sooner, not to check a diet that is as it should be.
+TEST(CurrentCalcNonsenseTest, AFlockGrownOnTowardsItsMatureWeightIsToldSo) {
+    testing::DemoFlock demo;
+    ASSERT_EQ(demo.problem, "");
+    DataModel& m = demo.m;
+    ASSERT_TRUE(demo.run().completed()) << allShown(demo.prompter);
+    demo.form.costChoice = kGivenCosts;
+    demo.form.targetChoice = kTargetLiveWeight;
+    demo.form.textCurrLivewt = "20";
+    const CurrentCalcResult result = demo.run();
+    const std::string shown = allShown(demo.prompter);
+    EXPECT_EQ(result.end, CurrentCalcEnd::GrowthFailed) << shown;
+    EXPECT_EQ(m.GrowthErrorCode, kGrowthErrNoIntake);
+    EXPECT_NE(shown.find("The growout stopped on day "), std::string::npos) << shown;
+    EXPECT_NE(shown.find(" % of their mature weight"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("set a target the flock reaches sooner"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("protein"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("dilution"), std::string::npos) << shown;
+}
+
 }  // namespace
 }  // namespace avistrel::core

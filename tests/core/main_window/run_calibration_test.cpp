@@ -148,6 +148,20 @@ TEST(RunCalibration, AFitNotAcceptedTellsWhyAndKeepsTheLocationsCurves) {
     EXPECT_EQ(d.tab.Command4Colour, core::kCalibColourButtonFace);
 }
 
+// A standard growout that fails on the calibration diets says what stopped it, not to try another
+// age: the age is the flock's own.
+TEST(RunCalibration, AFailedStandardGrowoutSaysWhatStoppedIt) {
+    DemoTab d;
+    d.grids.GridCalibFeed.setTextMatrix(4, 1, "2200");  // within the tab's range, too low to grow on
+    const Curves before(d.m());
+    ScriptedPrompter p;
+    const core::RunCalibrationResult r = core::RunCalibration(d.m(), d.grids, p, d.tab);
+    EXPECT_EQ(r.end, core::RunCalibrationEnd::Failed);
+    EXPECT_EQ(r.fit.end, CalibrationEnd::GrowoutFailed);
+    EXPECT_EQ(p.shown(), std::vector<std::string>{"The energy in diet 1 is too low"});
+    EXPECT_TRUE(Curves(d.m()) == before);
+}
+
 // Each check with what stops it, in the order the command makes them; the location's curves and the
 // button are left as they were whatever stops it.
 TEST(RunCalibration, ChecksStopWithTheirMessageInOrder) {

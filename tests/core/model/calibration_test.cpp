@@ -287,6 +287,7 @@ TEST(CalibrationFit, AFailedStandardGrowoutFitsNothing) {
     const Curves before(c.m());
     const CalibrationResult r = c.calibrate();
     EXPECT_EQ(r.end, CalibrationEnd::GrowoutFailed);
+    EXPECT_EQ(r.lastRun.outcome, GrowthOutcome::FirstDietEnergyLow);
     EXPECT_EQ(r.growouts, 1);
     before.expectEqual(c.m());
     EXPECT_EQ(c.m().DietChangeBasis, 0);

@@ -524,6 +524,12 @@ TEST(GrowthRunTest, EveryFailureIsFlaggedAndTheNextRunStartsClean) {
              m.TargetValue = 20000;
          },
          GrowthOutcome::IntakeNotPositive, kGrowthErrNoIntake, 3},
+        {"mixed flock grown on towards its mature weight", kMixed,
+         [](DataModel& m) {
+             m.TargetKind = 1;
+             m.TargetValue = 20000;
+         },
+         GrowthOutcome::IntakeNotPositive, kGrowthErrNoIntake, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -539,9 +545,19 @@ TEST(GrowthRunTest, EveryFailureIsFlaggedAndTheNextRunStartsClean) {
             // it ate something.
             ASSERT_GE(status.day, 1);
             EXPECT_LE(status.intake, 0);
-            // Near the mature weight the model's own damping also reads as a surplus; only a case
-            // named for its protein is held to the protein message.
-            if (std::string(c.what).find("protein") != std::string::npos) EXPECT_TRUE(status.proteinSurplus);
+            // A flock on far too much protein stops while young, a small share of its mature weight;
+            // one grown on towards its mature weight stops past the fastest growth of its curve.
+            const bool mature = std::string(c.what).find("mature weight") != std::string::npos;
+            EXPECT_EQ(status.nearMatureWeight, mature);
+            int s = c.sex == kFemales ? kFemales : kMales;
+            if (c.sex == kMixed && m->FeedIntake(kMales, status.day) > 0) s = kFemales;
+            const double matureWeight = m->BodyWeight(s, 0) * std::exp(m->GrowthParam(s, 2));
+            EXPECT_NEAR(status.matureShare, m->BodyWeight(s, status.day - 1) / matureWeight, 1e-12);
+            if (mature) {
+                EXPECT_GT(status.matureShare, 0.6);
+            } else {
+                EXPECT_LT(status.matureShare, 0.1);
+            }
             for (int d = 1; d < status.day; ++d)
                 for (const int s : {kMales, kFemales}) {
                     if (c.sex == kMixed || c.sex == s) {
