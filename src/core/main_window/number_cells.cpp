@@ -10,6 +10,7 @@
 #include "core/data/units.h"
 #include "core/main_window/response_scan.h"
 #include "core/model/thinning.h"
+#include "core/requirements/dilution.h"
 #include "core/requirements/lysine_ratio.h"
 #include "core/requirements/observed_weights.h"
 
@@ -49,12 +50,7 @@ NumberField optimisationRange(const DataModel&, int, int) { return {"Value", 0, 
 NumberField dietValue(const DataModel&, int, int) { return {"Value", 0, 1000000, true, 0}; }
 NumberField temperature(const DataModel&, int, int) { return {"Temperature", -50, 150, true, 0}; }
 NumberField partValue(const DataModel&, int, int) { return carcassPartValueField(); }
-// Doses are weight of the ingredient per 100 of blended feed; a daily fall below -99 would leave the
-// blend without feed.
-NumberField dilution(const DataModel&, int, int col) {
-    if (col == 2) return {"Daily increase", -99, 100, true, 0};
-    return {col == 1 ? "Initial dose" : "Maximum", 0, 100, true, 0};
-}
+NumberField dilution(const DataModel&, int, int col) { return dilutionCellField(col); }
 // Weights in the user's unit; an empty age ends the table.
 NumberField observedWeight(const DataModel& m, int, int col) {
     if (col == 0) return {"Age", 0, 100, true, 0};
@@ -176,7 +172,8 @@ std::vector<bool> pastedCellsTaken(const DataModel& m, const Grid& grid, const s
         const std::string text = langText(m, n);
         return text.empty() ? std::string(english) : text;
     };
-    std::string message = said(kTextPasteRefused, "Some pasted cells were not taken; they keep what they held:");
+    std::string message =
+        said(kTextPasteRefused, "Some pasted cells were not taken; they keep what they held:");
     for (std::size_t k = 0; k < refusals.size() && k < kNamedRefusals; ++k) message += "\n" + refusals[k];
     if (refusals.size() > kNamedRefusals) {
         std::string more = said(kTextPasteRefusedMore, "... and #1 more cells.");

@@ -111,35 +111,38 @@ TEST(NumberCells, TheRequirementGridsTakeNumbersOfTheirRanges) {
     minimums.setTextMatrix(1, 0, "Lysine");
     // Grids of other windows that share a control name take any text.
     Grid amino{"Grid1", 20, 6, 1, 1};
-    expectCases(*m, {
-                        {&dilution, 2, 1, "2,5", ""},
-                        {&dilution, 2, 1, "", ""},  // no dose
-                        {&dilution, 2, 1, "abc", "In Initial Dose (Diet 2), abc is not a number. Type a number from 0 to 100;"},
-                        {&dilution, 2, 1, "-1", "In Initial Dose (Diet 2), -1 is outside the range 0 to 100."},
-                        {&dilution, 2, 2, "-0.5", ""},  // a falling addition
-                        {&dilution, 2, 2, "-100", "In Daily Increase (Diet 2), -100 is outside the range -99 to 100."},
-                        {&dilution, 2, 3, "101", "In Maximum (Diet 2), 101 is outside the range 0 to 100."},
-                        {&dilution, 2, 0, "Diet two", ""},
-                        {&weights, 3, 0, "21", ""},
-                        {&weights, 3, 0, "", ""},  // ends the table
-                        {&weights, 3, 0, "101", "In Age, 101 is outside the range 0 to 100."},
-                        {&weights, 3, 0, "3 weeks", "In Age, 3 weeks is not a number."},
-                        {&weights, 3, 2, "1,05", ""},
-                        {&weights, 3, 2, "-0.2", "In Males, -0.2 is outside the range 0 to 20."},
-                        {&weights, 3, 2, "21", "In Males, 21 is outside the range 0 to 20."},
-                        {&weights, 3, 2, "x", "In Males, x is not a number."},
-                        {&weights, 3, 4, "note", ""},  // the column that holds nothing
-                        {&ratios, 4, 2, "65", ""},
-                        {&ratios, 4, 2, "", ""},
-                        {&ratios, 4, 2, "1001", "In 11-24 (Threonine), 1001 is outside the range 0 to 1000."},
-                        {&ratios, 4, 2, "-65", "In 11-24 (Threonine), -65 is outside the range 0 to 1000."},
-                        {&ratios, 4, 2, "sixty", "In 11-24 (Threonine), sixty is not a number."},
-                        {&minimums, 1, 1, "1.2", ""},
-                        {&minimums, 1, 1, "12", "In 10 (Lysine), 12 is outside the range 0 to 10."},
-                        {&minimums, 1, 1, "l", "In 10 (Lysine), l is not a number."},
-                        {&minimums, 15, 1, "x", ""},  // below the amino acids
-                        {&amino, 4, 2, "x", ""},
-                    });
+    expectCases(
+        *m,
+        {
+            {&dilution, 2, 1, "2,5", ""},
+            {&dilution, 2, 1, "", ""},  // no dose
+            {&dilution, 2, 1, "abc",
+             "In Initial Dose (Diet 2), abc is not a number. Type a number from 0 to 100;"},
+            {&dilution, 2, 1, "-1", "In Initial Dose (Diet 2), -1 is outside the range 0 to 100."},
+            {&dilution, 2, 2, "-0.5", ""},  // a falling addition
+            {&dilution, 2, 2, "-100", "In Daily Increase (Diet 2), -100 is outside the range -99 to 100."},
+            {&dilution, 2, 3, "101", "In Maximum (Diet 2), 101 is outside the range 0 to 100."},
+            {&dilution, 2, 0, "Diet two", ""},
+            {&weights, 3, 0, "21", ""},
+            {&weights, 3, 0, "", ""},  // ends the table
+            {&weights, 3, 0, "101", "In Age, 101 is outside the range 0 to 100."},
+            {&weights, 3, 0, "3 weeks", "In Age, 3 weeks is not a number."},
+            {&weights, 3, 2, "1,05", ""},
+            {&weights, 3, 2, "-0.2", "In Males, -0.2 is outside the range 0 to 20."},
+            {&weights, 3, 2, "21", "In Males, 21 is outside the range 0 to 20."},
+            {&weights, 3, 2, "x", "In Males, x is not a number."},
+            {&weights, 3, 4, "note", ""},  // the column that holds nothing
+            {&ratios, 4, 2, "65", ""},
+            {&ratios, 4, 2, "", ""},
+            {&ratios, 4, 2, "1001", "In 11-24 (Threonine), 1001 is outside the range 0 to 1000."},
+            {&ratios, 4, 2, "-65", "In 11-24 (Threonine), -65 is outside the range 0 to 1000."},
+            {&ratios, 4, 2, "sixty", "In 11-24 (Threonine), sixty is not a number."},
+            {&minimums, 1, 1, "1.2", ""},
+            {&minimums, 1, 1, "12", "In 10 (Lysine), 12 is outside the range 0 to 10."},
+            {&minimums, 1, 1, "l", "In 10 (Lysine), l is not a number."},
+            {&minimums, 15, 1, "x", ""},  // below the amino acids
+            {&amino, 4, 2, "x", ""},
+        });
     // Weights are typed in the user's unit: 20 kg is 20000 g.
     m->Units(1) = 2;
     expectCases(*m, {
@@ -162,20 +165,22 @@ TEST(NumberCells, TheMatrixEditorsCellsFollowWhereItsNamesStand) {
         const OwnNumberCells own(g, [&](int row, int col) { return matrixCellField(*m, e, row, col); });
         const std::string at = " (mode " + std::to_string(mode) + ")";
         SCOPED_TRACE(at);
-        expectCases(*m, {
-                            {&g, o + 1, o, "Maize, yellow", ""},  // the names take any text
-                            {&g, o, o + 3, "Lysine", ""},
-                            {&g, o + 1, o + 1, "0.22", ""},
-                            {&g, o + 1, o + 1, "", ""},  // keeps the price the ingredient had
-                            {&g, o + 1, o + 1, "-1", "In Price (Maize), -1 is outside the range 0 to 10000000."},
-                            {&g, o + 1, o + 1, "cheap", "In Price (Maize), cheap is not a number."},
-                            {&g, o + 1, o + 2, "3300", ""},
-                            {&g, o + 1, o + 2, "-250", ""},  // a balance below zero
-                            {&g, o + 1, o + 2, "", ""},
-                            {&g, o + 1, o + 2, "high", "In Energy (Maize), high is not a number."},
-                            {&g, o + 1, o + 2, "2e8", "In Energy (Maize), 2e8 is outside the range -1000000 to 100000000."},
-                            {&g, o + 2, o + 3, "n/a", "In Nutrient value, n/a is not a number."},
-                        });
+        expectCases(*m,
+                    {
+                        {&g, o + 1, o, "Maize, yellow", ""},  // the names take any text
+                        {&g, o, o + 3, "Lysine", ""},
+                        {&g, o + 1, o + 1, "0.22", ""},
+                        {&g, o + 1, o + 1, "", ""},  // keeps the price the ingredient had
+                        {&g, o + 1, o + 1, "-1", "In Price (Maize), -1 is outside the range 0 to 10000000."},
+                        {&g, o + 1, o + 1, "cheap", "In Price (Maize), cheap is not a number."},
+                        {&g, o + 1, o + 2, "3300", ""},
+                        {&g, o + 1, o + 2, "-250", ""},  // a balance below zero
+                        {&g, o + 1, o + 2, "", ""},
+                        {&g, o + 1, o + 2, "high", "In Energy (Maize), high is not a number."},
+                        {&g, o + 1, o + 2, "2e8",
+                         "In Energy (Maize), 2e8 is outside the range -1000000 to 100000000."},
+                        {&g, o + 2, o + 3, "n/a", "In Nutrient value, n/a is not a number."},
+                    });
     }
     // Once the editor lets its grid go, the grid is one without number cells.
     MatrixEditor e;

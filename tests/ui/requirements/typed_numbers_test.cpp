@@ -117,6 +117,15 @@ TEST(TypedNumbers, TheRequirementWindowsAndTheMatrixEditorKeepWhatTheyHeldWhenTh
     ASSERT_EQ(s.prompter.shown().size(), before + 1);
     EXPECT_NE(s.prompter.shown().back().find("fast is not a number"), std::string::npos);
     EXPECT_NE(s.prompter.shown().back().find("120 is outside the range 0 to 100"), std::string::npos);
+    // The ingredient number box: a number that is no ingredient of the list is named on applying, and
+    // the window stays open with nothing saved.
+    dilution->Text1->clear();
+    QTest::keyClicks(dilution->Text1, "4x");
+    EXPECT_EQ(s.model->DilutionIng, 4) << "the choice stays with the last ingredient typed";
+    dilution->Command1->click();
+    EXPECT_EQ(s.prompter.shown().back().rfind("In Diluting Ingredient No., 4x is not a number.", 0), 0u)
+        << s.prompter.shown().back();
+    EXPECT_TRUE(dilution->isVisible());
     dilution->close();
 
     w.SSTab1->setCurrentIndex(core::kCalibrationTab);
@@ -179,7 +188,8 @@ TEST(TypedNumbers, TheRequirementWindowsAndTheMatrixEditorKeepWhatTheyHeldWhenTh
                     {1, 2, "n/a", "n/a is not a number. Type a number from -1000000 to 100000000;"},
                 });
     // The cell is named with its ingredient.
-    EXPECT_NE(s.prompter.shown().back().find("(" + maize + ")"), std::string::npos) << s.prompter.shown().back();
+    EXPECT_NE(s.prompter.shown().back().find("(" + maize + ")"), std::string::npos)
+        << s.prompter.shown().back();
 
     // A spreadsheet pasted into the emptied editor: its names, and the values its cells take.
     s.prompter.expectOkCancel(core::kStartSheetQuestion, true);
