@@ -71,6 +71,13 @@ FieldReading readNumberField(const DataModel& m, const NumberField& field, std::
         return {std::nullopt, told(kTextFieldOutOfRange,
                                    "In #1, #2 is outside the range #3 to #4. The value stays as it was.",
                                    {field.name, std::string(t), low, high})};
+    if (field.whole && *v != std::floor(*v))
+        return {
+            std::nullopt,
+            told(kTextFieldNotWhole,
+                 "In #1, #2 is not a whole number. Type a whole number from #3 to #4; the value stays as it "
+                 "was.",
+                 {field.name, std::string(t), low, high})};
     return {v, {}};
 }
 

@@ -20,6 +20,8 @@ struct NumberField {
     // An empty box reads as blankValue when blankAllowed (e.g. 0, "no limit"); otherwise it is refused.
     bool blankAllowed = false;
     double blankValue = 0;
+    // Only a whole number (a count, a position in a list).
+    bool whole = false;
 };
 
 // The reading of a typed text: the value, or nothing and the message telling why.
@@ -31,7 +33,7 @@ struct FieldReading {
 
 // The whole text must be one number: blanks around it, a decimal comma or point and an exponent are
 // taken; "12abc", "1,5,0", "abc" and a number beyond the range of a Double are not numbers. The value
-// must lie in min..max (both included).
+// must lie in min..max (both included), and be whole for a field that takes only whole numbers.
 FieldReading readNumberField(const DataModel& m, const NumberField& field, std::string_view text);
 
 // True when the text is one number in the sense of readNumberField, whatever its range.

@@ -302,6 +302,11 @@ inline constexpr int kTextFieldNotNumber = 1101;   // "In #1, #2 is not a number
 inline constexpr int kTextFieldOutOfRange = 1102;  // "In #1, #2 is outside the range ..."
 inline constexpr int kTextFieldEmpty = 1103;       // "Nothing is typed in #1. ..."
 
+// Pasted cells refused, and a number that must be whole.
+inline constexpr int kTextPasteRefused = 1104;      // "Some pasted cells were not taken; ..."
+inline constexpr int kTextPasteRefusedMore = 1105;  // "... and #1 more cells."
+inline constexpr int kTextFieldNotWhole = 1106;     // "In #1, #2 is not a whole number. ..."
+
 // The run comparison window.
 inline constexpr int kTextCurrentRun = 881;  // "Current Run"
 

@@ -149,17 +149,36 @@ bool isTemperatureGrid(const Grid& grid) {
     return grid.name() == "GridCurrTemp" || grid.name() == "gridCalibTemp";
 }
 
+namespace {
+
+PasteCheck& pasteCheck() {
+    static PasteCheck check;
+    return check;
+}
+
+}  // namespace
+
+void setPasteCheck(PasteCheck check) { pasteCheck() = std::move(check); }
+
 void PasteClipboardToGrid(Grid& grid, int key, int shift, Clipboard& clipboard) {
     if (!isPasteKey(key, shift)) return;
     const std::optional<std::string> text = clipboard.text();
     if (!text) return;
     if (isTemperatureGrid(grid))
-        pasteColumnToGrid(grid, *text);
+        pasteColumnToGrid(grid, *text, true);
     else
-        pasteTextToGrid(grid, *text);
+        pasteTextToGrid(grid, *text, true);
 }
 
-void pasteTextToGrid(Grid& grid, std::string_view text) {
+void writePastedCells(Grid& grid, const std::vector<PastedCell>& cells, bool checked) {
+    std::vector<bool> taken;
+    if (checked && pasteCheck()) taken = pasteCheck()(grid, cells);
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        if (k >= taken.size() || taken[k]) grid.setTextMatrix(cells[k].row, cells[k].col, cells[k].text);
+}
+
+void pasteTextToGrid(Grid& grid, std::string_view text, bool checked) {
+    std::vector<PastedCell> cells;
     int r = grid.row();
     for (const std::vector<std::string>& line : splitClipboardText(text)) {
         if (r >= grid.rows()) break;
@@ -167,23 +186,26 @@ void pasteTextToGrid(Grid& grid, std::string_view text) {
         if (n > grid.cols() - 1) grid.setCols(n + 1);
         int c = grid.col();
         for (const std::string& cell : line) {
-            if (c < grid.cols()) grid.setTextMatrix(r, c, trimTrailingBelow33(cell));
+            if (c < grid.cols()) cells.push_back({r, c, std::string(trimTrailingBelow33(cell))});
             ++c;
         }
         ++r;
     }
+    writePastedCells(grid, cells, checked);
 }
 
-void pasteColumnToGrid(Grid& grid, std::string_view text) {
+void pasteColumnToGrid(Grid& grid, std::string_view text, bool checked) {
     if (grid.cols() < 2) return;
+    std::vector<PastedCell> cells;
     int r = grid.row();
     for (std::string_view line : splitLines(text)) {
         if (r >= grid.rows()) break;
         const std::size_t cr = line.find('\r');
         if (cr != std::string_view::npos) line = line.substr(0, cr);
-        grid.setTextMatrix(r, 1, trimBlanks(line));
+        cells.push_back({r, 1, std::string(trimBlanks(line))});
         ++r;
     }
+    writePastedCells(grid, cells, checked);
 }
 
 void ClearGridSelection(Grid& grid) {

@@ -1,6 +1,7 @@
 // The commands every editable grid shares: copy, cut, paste, clear, copy all and their keys.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,8 +49,22 @@ void GridKeyDown(Grid& grid, int key, int shift, Clipboard& clipboard);
 // True for the paste keys (Ctrl+V, Shift+Insert).
 bool isPasteKey(int key, int shift);
 
+// A cell a paste is about to write: where, and the text it would hold.
+struct PastedCell {
+    int row = 0;
+    int col = 0;
+    std::string text;
+    bool operator==(const PastedCell&) const = default;
+};
+
+// The check a user's paste makes of the cells it is about to write: for each cell, in order, whether
+// the grid takes it. It tells the user once about the cells it refuses; those keep what they held.
+using PasteCheck = std::function<std::vector<bool>(const Grid& grid, const std::vector<PastedCell>& cells)>;
+// The program sets one check for all of its grids; without one every pasted cell is taken.
+void setPasteCheck(PasteCheck check);
+
 // Pastes the clipboard's text from the grid's current cell, for the paste keys only. The weekly
-// temperature grids take a single column.
+// temperature grids take a single column. Every cell goes through the paste check.
 void PasteClipboardToGrid(Grid& grid, int key, int shift, Clipboard& clipboard);
 
 // Splits clipboard text as spreadsheets write it into rows of cells: Tab between cells, LF or
@@ -63,12 +78,16 @@ inline constexpr std::size_t kMaxPasteColumns = 256;
 
 // Pastes text into the grid from its current cell. A row wider than the grid widens it to one
 // column more than the row's cells, up to kMaxPasteColumns columns; the grid gains no rows; cells
-// that fall outside are dropped. Each cell loses its trailing characters below code 33.
-void pasteTextToGrid(Grid& grid, std::string_view text);
+// that fall outside are dropped. Each cell loses its trailing characters below code 33. checked:
+// the cells go through the paste check (a user's paste), else all are written (a scratch grid).
+void pasteTextToGrid(Grid& grid, std::string_view text, bool checked = false);
 
 // Pastes one value per line into column 1 from the current row, blanks trimmed; lines past the
-// grid's last row are dropped.
-void pasteColumnToGrid(Grid& grid, std::string_view text);
+// grid's last row are dropped. checked as for pasteTextToGrid.
+void pasteColumnToGrid(Grid& grid, std::string_view text, bool checked = false);
+
+// Writes the cells into the grid, those the paste check refuses left out when checked.
+void writePastedCells(Grid& grid, const std::vector<PastedCell>& cells, bool checked);
 
 // True for the grids that take a single column on paste.
 bool isTemperatureGrid(const Grid& grid);

@@ -5,9 +5,14 @@
 #include <string>
 
 #include "core/data/carcass_file.h"
+#include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "core/main_window/response_scan.h"
 #include "core/model/thinning.h"
+#include "core/requirements/dilution.h"
+#include "core/requirements/lysine_ratio.h"
+#include "core/requirements/observed_weights.h"
 
 namespace avistrel::core {
 
@@ -45,6 +50,14 @@ NumberField optimisationRange(const DataModel&, int, int) { return {"Value", 0, 
 NumberField dietValue(const DataModel&, int, int) { return {"Value", 0, 1000000, true, 0}; }
 NumberField temperature(const DataModel&, int, int) { return {"Temperature", -50, 150, true, 0}; }
 NumberField partValue(const DataModel&, int, int) { return carcassPartValueField(); }
+NumberField dilution(const DataModel&, int, int col) { return dilutionCellField(col); }
+// Weights in the user's unit; an empty age ends the table.
+NumberField observedWeight(const DataModel& m, int, int col) {
+    if (col == 0) return {"Age", 0, 100, true, 0};
+    return {"Live weight", 0, ConvertWeight(m, 2, 20), true, 0};
+}
+NumberField lysineRatio(const DataModel&, int, int) { return {"Ratio to lysine, %", 0, 1000, true, 0}; }
+NumberField aminoMinimum(const DataModel&, int, int) { return {"Minimum, % of diet", 0, 10, true, 0}; }
 
 const CellRule kRules[] = {
     {"GridRestrict", 1, kMaxIng, 1, 2 * kMaxDiet, 0, 0, ingredientLimit},
@@ -59,7 +72,20 @@ const CellRule kRules[] = {
     {"GridCurrTemp", 1, 30, 1, 1, 0, 0, temperature},
     {"gridCalibTemp", 1, 30, 1, 1, 0, 0, temperature},
     {"GridParts", 1, 16, 1, 1, 0, 0, partValue},
+    {"GridDilution", 1, kMaxDiet, 1, 3, 0, 0, dilution},
+    {"CalibWtsGrid1", 1, kMaxObservations, 0, 3, -1, -1, observedWeight},
+    {"RatioGridAA", 1, kRatioRows, 1, kMaxRatioRanges, 0, 0, lysineRatio},
+    {"RatioGrid2", 1, kRatioRows, 1, kMaxRatioRanges, 0, 0, aminoMinimum},
 };
+
+// The grids that follow their own rules, as long as their owners keep them so.
+std::vector<std::pair<const Grid*, OwnCellRule>>& ownRules() {
+    static std::vector<std::pair<const Grid*, OwnCellRule>> rules;
+    return rules;
+}
+
+// The refused cells a paste's message names one by one; the rest are counted.
+constexpr std::size_t kNamedRefusals = 8;
 
 std::string trimmed(std::string s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
@@ -70,8 +96,27 @@ std::string trimmed(std::string s) {
 
 }  // namespace
 
+OwnNumberCells::OwnNumberCells(const Grid& grid, OwnCellRule rule) : grid_(&grid) {
+    ownRules().emplace_back(grid_, std::move(rule));
+}
+
+OwnNumberCells::~OwnNumberCells() {
+    auto& rules = ownRules();
+    for (auto it = rules.end(); it != rules.begin();) {
+        --it;
+        if (it->first == grid_) {
+            rules.erase(it);
+            break;
+        }
+    }
+}
+
 std::optional<NumberField> numberCellField(const DataModel& m, const Grid& grid, int row, int col) {
-    if (!grid.inside(row, col) || row < grid.fixedRows() || col < grid.fixedCols()) return std::nullopt;
+    if (!grid.inside(row, col)) return std::nullopt;
+    const auto& own = ownRules();
+    for (auto it = own.rbegin(); it != own.rend(); ++it)
+        if (it->first == &grid) return it->second(row, col);
+    if (row < grid.fixedRows() || col < grid.fixedCols()) return std::nullopt;
     for (const CellRule& rule : kRules) {
         if (grid.name() != rule.grid || row < rule.firstRow || row > rule.lastRow || col < rule.firstCol ||
             col > rule.lastCol)
@@ -107,6 +152,37 @@ bool typedCellTaken(const DataModel& m, const Grid& grid, int row, int col, std:
     if (read) return true;
     prompter.message(read.message);
     return false;
+}
+
+std::vector<bool> pastedCellsTaken(const DataModel& m, const Grid& grid, const std::vector<PastedCell>& cells,
+                                   Prompter& prompter) {
+    std::vector<bool> taken(cells.size(), true);
+    std::vector<std::string> refusals;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const PastedCell& cell = cells[k];
+        const std::optional<NumberField> field = numberCellField(m, grid, cell.row, cell.col);
+        if (!field) continue;
+        const FieldReading read = readNumberField(m, *field, cell.text);
+        if (read) continue;
+        taken[k] = false;
+        refusals.push_back(read.message);
+    }
+    if (refusals.empty()) return taken;
+    const auto said = [&](int n, const char* english) {
+        const std::string text = langText(m, n);
+        return text.empty() ? std::string(english) : text;
+    };
+    std::string message =
+        said(kTextPasteRefused, "Some pasted cells were not taken; they keep what they held:");
+    for (std::size_t k = 0; k < refusals.size() && k < kNamedRefusals; ++k) message += "\n" + refusals[k];
+    if (refusals.size() > kNamedRefusals) {
+        std::string more = said(kTextPasteRefusedMore, "... and #1 more cells.");
+        if (const auto at = more.find("#1"); at != std::string::npos)
+            more.replace(at, 2, std::to_string(refusals.size() - kNamedRefusals));
+        message += "\n" + more;
+    }
+    prompter.message(message);
+    return taken;
 }
 
 }  // namespace avistrel::core

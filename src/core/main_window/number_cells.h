@@ -2,12 +2,15 @@
 // typed into one. A cell that takes any text (names, labels) has no rule.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/data/data_model.h"
 #include "core/data/number_field.h"
 #include "core/grid/grid.h"
+#include "core/grid/grid_commands.h"
 #include "core/grid/prompter.h"
 
 namespace avistrel::core {
@@ -20,5 +23,27 @@ std::optional<NumberField> numberCellField(const DataModel& m, const Grid& grid,
 // and range and the cell keeps its text.
 bool typedCellTaken(const DataModel& m, const Grid& grid, int row, int col, std::string_view text,
                     Prompter& prompter);
+
+// The cells a paste is about to write: for each, whether its cell may take its text. The user is told
+// once about all the cells refused, each named with its range (the first few, then how many more);
+// those cells keep their text.
+std::vector<bool> pastedCellsTaken(const DataModel& m, const Grid& grid, const std::vector<PastedCell>& cells,
+                                   Prompter& prompter);
+
+// The rule of a grid whose number cells move with its state (where its names stand): the field of
+// cell (row, col), named as the user sees it, or none for a cell that takes any text.
+using OwnCellRule = std::function<std::optional<NumberField>(int row, int col)>;
+
+// While it lives, the grid's cells follow its own rule rather than the rules kept by grid name.
+class OwnNumberCells {
+  public:
+    OwnNumberCells(const Grid& grid, OwnCellRule rule);
+    ~OwnNumberCells();
+    OwnNumberCells(const OwnNumberCells&) = delete;
+    OwnNumberCells& operator=(const OwnNumberCells&) = delete;
+
+  private:
+    const Grid* grid_;
+};
 
 }  // namespace avistrel::core

@@ -397,6 +397,33 @@ void setEnzymeNutrient(DataModel& m, Prompter& prompter) {
     if (n && *n > 0 && *n <= kMaxNut) m.EnzymeNutrient = *n;
 }
 
+const NumberField& matrixNutrientField() {
+    static const NumberField field{"Nutrient value", -1000000, 100000000, true, 0};
+    return field;
+}
+
+std::optional<NumberField> matrixCellField(const DataModel& m, const MatrixEditor& e, int row, int col) {
+    const Grid& g = e.GridImport;
+    const int o = e.offset();
+    if (!g.inside(row, col) || row <= o || col <= o) return std::nullopt;
+    NumberField field;
+    if (col == o + 1) {
+        field = ingredientPriceField();
+        field.blankAllowed = true;
+        field.blankValue = 0;
+    } else {
+        field = matrixNutrientField();
+    }
+    const std::string heading = trimBlanksAndTabs(g.textMatrix(o, col));
+    if (!heading.empty())
+        field.name = heading;
+    else if (col == o + 1 && !langText(m, kTextPrice).empty())
+        field.name = langText(m, kTextPrice);
+    const std::string ingredient = trimBlanksAndTabs(g.textMatrix(row, o));
+    if (!ingredient.empty()) field.name += " (" + ingredient + ")";
+    return field;
+}
+
 std::optional<std::string> matrixCellInfo(const DataModel& m, const MatrixEditor& e, int row, int col) {
     const int o = e.offset();
     const int i = row - o;

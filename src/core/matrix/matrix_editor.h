@@ -9,6 +9,7 @@
 
 #include "core/data/caption_table.h"
 #include "core/data/data_model.h"
+#include "core/data/number_field.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
 #include "core/workspace/main_form.h"
@@ -114,6 +115,15 @@ std::string toggleEditNames(const DataModel& m, MatrixEditor& e);
 
 // "Enzyme Matrix Value": the matrix nutrient that holds each ingredient's enzyme class.
 void setEnzymeNutrient(DataModel& m, Prompter& prompter);
+
+// The number cells of the editor's grid, found from its layout offset: below the names row and right of
+// the names column, the price column (empty keeps the price the ingredient had) and the nutrients
+// (empty is 0). Each is named by its column's heading and its row's ingredient; the names take any
+// text.
+std::optional<NumberField> matrixCellField(const DataModel& m, const MatrixEditor& e, int row, int col);
+// The range of a nutrient's value in the matrix: wide enough for energies per tonne and vitamins in
+// units per kg, and below zero for the balances some ingredients lower.
+const NumberField& matrixNutrientField();
 
 // What a double click on a cell shows; nothing for the corner and the price header.
 std::optional<std::string> matrixCellInfo(const DataModel& m, const MatrixEditor& e, int row, int col);

@@ -74,8 +74,13 @@ bool writedirect(const Grid& table, MatrixEditor& e, const DataModel& m, Prompte
     const int o = e.offset();
     if (grid.rows() < o + ings + 1) grid.setRows(o + ings + 1);
     if (grid.cols() < o + lastCol + 1) grid.setCols(o + lastCol + 1);
-    for (int r = 0; r <= ings; ++r)
-        for (int c = 0; c <= lastCol; ++c) grid.setTextMatrix(o + r, o + c, cell(r, c));
+    // The names first, so that the check of the values names their cells as the grid will show them.
+    for (int c = 0; c <= lastCol; ++c) grid.setTextMatrix(o, o + c, cell(0, c));
+    for (int r = 1; r <= ings; ++r) grid.setTextMatrix(o + r, o, cell(r, 0));
+    std::vector<PastedCell> values;
+    for (int r = 1; r <= ings; ++r)
+        for (int c = 1; c <= lastCol; ++c) values.push_back({o + r, o + c, cell(r, c)});
+    writePastedCells(grid, values, true);
     return true;
 }
 

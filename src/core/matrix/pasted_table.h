@@ -26,7 +26,8 @@ int finddirection(const Grid& table, const DataModel& m);
 // Asks "Are Ingredient Names in the first Column  (1) or in the top Row(2)" (the guess offered) and
 // writes the table into the editor's grid from its layout offset: its header row (the price, then the
 // nutrients, at most 121 columns) and one row per ingredient up to the first empty name (at most
-// 100). False, and the grid unchanged, when the user cancels or answers neither 1 nor 2.
+// 100). The values go through the paste check as any paste does. False, and the grid unchanged, when
+// the user cancels or answers neither 1 nor 2.
 bool writedirect(const Grid& table, MatrixEditor& e, const DataModel& m, Prompter& prompter);
 
 }  // namespace avistrel::core

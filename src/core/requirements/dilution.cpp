@@ -1,6 +1,8 @@
 // Farm-level feed dilution and the location's ".dil" file.
 #include "core/requirements/dilution.h"
 
+#include <algorithm>
+
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
@@ -34,9 +36,13 @@ void DilutionLoad(const DataModel& m, DilutionDialog& d) {
     DilutionCombo1Click(d, ing);
 }
 
-std::string fnSortText(std::string s) {
-    if (!s.empty() && static_cast<unsigned char>(s.back()) > '9') s = "0";
-    return s;
+NumberField dilutionCellField(int col) {
+    if (col == 2) return {"Daily increase", -99, 100, true, 0};
+    return {col == 1 ? "Initial dose" : "Maximum", 0, 100, true, 0};
+}
+
+NumberField dilutionIngredientField(const DataModel& m) {
+    return {"Diluting Ingredient No.", 0, static_cast<double>(std::max(m.IngCount, 0)), true, 0, true};
 }
 
 void DilutionCombo1Click(DilutionDialog& d, int position) {
@@ -48,9 +54,10 @@ void DilutionText1Change(DataModel& m, DilutionDialog& d, std::string text) {
     if (text.empty()) return;
     if (text == " ") text = "0";
     d.Text1 = text;
-    // The leading whole number chooses; one outside the list ("-", 999) chooses none.
-    const std::optional<int> n = TextToInteger(fnSortText(text));
-    const int ing = n && *n >= 0 && *n <= m.IngCount ? *n : 0;
+    // Only an ingredient of the list chooses; "4x", "-" or 999 leave the choice as it was.
+    const FieldReading read = readNumberField(m, dilutionIngredientField(m), text);
+    if (!read) return;
+    const int ing = static_cast<int>(*read.value);
     d.listIndex = ing;
     m.DilutionIng = ing;
 }
@@ -75,13 +82,32 @@ void writeDilutionFile(const DataModel& m) {
 
 DilutionApplied DilutionApply(DataModel& m, const DilutionDialog& d, Prompter& prompter) {
     const Grid& g = d.GridDilution;
-    for (int r = 1; r <= m.DietCount && r <= kMaxDiet; ++r) {
-        m.Dilution(r, 1) = TextToDouble(g.textMatrix(r, 1));
-        m.Dilution(r, 2) = TextToDouble(g.textMatrix(r, 2));
-        m.Dilution(r, 0) = TextToDouble(g.textMatrix(r, 3));
+    const FieldReading ing = readNumberField(m, dilutionIngredientField(m), d.Text1);
+    if (!ing) {
+        prompter.message(ing.message);
+        return DilutionApplied::NotANumber;
     }
-    const std::optional<int> n = TextToInteger(fnSortText(d.Text1));
-    m.DilutionIng = n && *n >= 0 && *n <= m.IngCount ? *n : 0;
+    double value[kMaxDiet + 1][4] = {};
+    for (int r = 1; r <= m.DietCount && r <= kMaxDiet; ++r) {
+        for (int c = 1; c <= 3; ++c) {
+            // Named as the grid shows the cell: its heading and its diet.
+            NumberField field = dilutionCellField(c);
+            if (!g.textMatrix(0, c).empty()) field.name = g.textMatrix(0, c);
+            field.name += " (" + g.textMatrix(r, 0) + ")";
+            const FieldReading read = readNumberField(m, field, g.textMatrix(r, c));
+            if (!read) {
+                prompter.message(read.message);
+                return DilutionApplied::NotANumber;
+            }
+            value[r][c] = *read.value;
+        }
+    }
+    for (int r = 1; r <= m.DietCount && r <= kMaxDiet; ++r) {
+        m.Dilution(r, 1) = value[r][1];
+        m.Dilution(r, 2) = value[r][2];
+        m.Dilution(r, 0) = value[r][3];
+    }
+    m.DilutionIng = static_cast<int>(*ing.value);
     if (d.Option1) m.DilutionOn = true;
     if (m.DilutionOn && m.DilutionIng == 0) {
         prompter.message("Need to put the Ingredient No.");

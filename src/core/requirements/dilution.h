@@ -8,6 +8,7 @@
 
 #include "core/data/caption_table.h"
 #include "core/data/data_model.h"
+#include "core/data/number_field.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
 
@@ -31,15 +32,20 @@ std::filesystem::path dilFile(const DataModel& m);
 // model, and the diluting ingredient chosen.
 void DilutionLoad(const DataModel& m, DilutionDialog& d);
 
-// A typed ingredient number: "0" when its last character is above "9" (a letter).
-std::string fnSortText(std::string s);
+// The rule of the ingredient number box: a whole number from 0 ("Select an Ingredient"; an empty box) to
+// IngCount.
+NumberField dilutionIngredientField(const DataModel& m);
+
+// The rule of the grid's cells of column col (1 initial dose, 2 daily increase, 3 maximum): weight of the
+// ingredient per 100 of blended feed; a daily fall below -99 would leave the blend without feed.
+NumberField dilutionCellField(int col);
 
 // The list chosen: the number box shows the position.
 void DilutionCombo1Click(DilutionDialog& d, int position);
 
-// The number box changed: its leading whole number, when it is one of the list (0..IngCount), is
-// chosen in the list and becomes the diluting ingredient at once; anything else, or text ending in a
-// letter, counts as 0 ("Select an Ingredient"). Empty text changes nothing.
+// The number box changed: a whole number of the list (0..IngCount; a single blank reads as 0) is chosen
+// in the list and becomes the diluting ingredient at once. Anything else leaves the choice as it was
+// (applying then says why); empty text changes nothing.
 void DilutionText1Change(DataModel& m, DilutionDialog& d, std::string text);
 
 // An option clicked: dilution on or off at once.
@@ -52,11 +58,14 @@ void writeDilutionFile(const DataModel& m);
 enum class DilutionApplied {
     Saved,           // the file is written; the window closes
     NeedIngredient,  // dilution on without an ingredient: told, nothing written
+    NotANumber,      // the number box or a cell holds no number of its range: told, nothing changed
     NotWritten,      // the file could not be written: told
 };
 
-// Applying: the grid's diets 1..DietCount into Dilution, the ingredient from the number box, dilution
-// switched on when its option is set, then the file.
+// Applying: the number box and the cells of diets 1..DietCount are checked first (the first that holds
+// no number of its range is named to the user and nothing changes); then the grid's diets into
+// Dilution, the ingredient from the number box, dilution switched on when its option is set, then the
+// file.
 DilutionApplied DilutionApply(DataModel& m, const DilutionDialog& d, Prompter& prompter);
 
 // The window's fixed captions.

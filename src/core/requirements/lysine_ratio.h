@@ -30,10 +30,11 @@ const char* ratioRowLabel(int row);
 int ratioNutrientItem(int row);
 
 // Both windows: the ratio grid (row 0 the age ranges, columns 1..5) and the minimum grid (row 0 the
-// diets' end ages, columns 1..DietCount), and the names of the sets listed.
+// diets' end ages, columns 1..DietCount), and the names of the sets listed. The grids' names set them
+// apart from other windows' grids of the same control names, whose cells take other numbers.
 struct RatioWindow {
-    Grid GridAA{"GridAA", kRatioRows + 1, kMaxRatioRanges + 1, 1, 1};
-    Grid Grid2{"Grid2", kRatioRows + 1, kMaxRatioRanges + 1, 1, 1};
+    Grid GridAA{"RatioGridAA", kRatioRows + 1, kMaxRatioRanges + 1, 1, 1};
+    Grid Grid2{"RatioGrid2", kRatioRows + 1, kMaxRatioRanges + 1, 1, 1};
     std::vector<std::string> names;
 };
 

@@ -78,6 +78,10 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
         [this](const core::Grid& grid, int row, int col, const std::string& text) {
             return core::typedCellTaken(model_, grid, row, col, text, workspace_.prompter());
         });
+    // And every paste into them, each cell checked alike, the refused ones told in one message.
+    core::setPasteCheck([this](const core::Grid& grid, const std::vector<core::PastedCell>& cells) {
+        return core::pastedCellsTaken(model_, grid, cells, workspace_.prompter());
+    });
     wireGrids();
     wireCommands();
     markLaterCommands();
@@ -100,6 +104,7 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
 
 MainWindow::~MainWindow() {
     platform::GridView::setTypedCellCheck(nullptr);
+    core::setPasteCheck(nullptr);
     // The window hides while everything its handlers reach still exists; then the grid views let go
     // of the grids, which are gone before the views are.
     hide();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/main_window/number_cells.h"
 #include "core/matrix/matrix_editor.h"
 #include "core/workspace/main_window_access.h"
 #include "core/workspace/workspace.h"
@@ -80,6 +81,10 @@ class MatrixWindow : public QWidget {
     core::MainWindowAccess& mainWindow_;
     std::vector<std::string> captionMisses_;
     bool edited_ = false;
+    // The grid's number cells move with its names (a pasted sheet starts a row and a column lower).
+    core::OwnNumberCells numberCells_{editor.GridImport, [this](int row, int col) {
+                                          return core::matrixCellField(workspace_.model(), editor, row, col);
+                                      }};
 };
 
 }  // namespace avistrel::ui

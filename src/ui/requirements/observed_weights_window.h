@@ -29,7 +29,7 @@ class ObservedWeightsWindow : public QWidget {
     ~ObservedWeightsWindow() override;
 
     // Row 0 the headings, rows 1.. the observations: age, mixed flock, males, females.
-    core::Grid Grid1{"Grid1", core::kMaxObservations + 1, 5, 1, 0};
+    core::Grid Grid1{"CalibWtsGrid1", core::kMaxObservations + 1, 5, 1, 0};
 
     const std::vector<std::string>& captionMisses() const { return captionMisses_; }
 

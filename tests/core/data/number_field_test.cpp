@@ -34,6 +34,7 @@ TEST(NumberField, ATypedNumberMustLieInItsRangeAndABlankOnlyWhereItMeansSomethin
     ASSERT_TRUE(LoadLanguage(*m).loaded);
     const NumberField days{"Maximum Age, days", 0, 100, true, 0};
     const NumberField ingredient{"Maximum", -1, 100, false, 0};
+    const NumberField item{"Ingredient No.", 0, 14, true, 0, true};
     const struct {
         const NumberField* field;
         const char* text;
@@ -58,6 +59,14 @@ TEST(NumberField, ATypedNumberMustLieInItsRangeAndABlankOnlyWhereItMeansSomethin
          {},
          "In Maximum, -1.5 is outside the range -1 to 100. The value stays as it was."},
         {&ingredient, " ", {}, "Nothing is typed in Maximum. Type a number from -1 to 100."},
+        {&item, "14", 14, ""},
+        {&item, "3,0", 3, ""},
+        {&item,
+         "2,5",
+         {},
+         "In Ingredient No., 2,5 is not a whole number. Type a whole number from 0 to 14; the value stays as "
+         "it was."},
+        {&item, "15", {}, "In Ingredient No., 15 is outside the range 0 to 14. The value stays as it was."},
     };
     for (const auto& c : cases) {
         const FieldReading r = readNumberField(*m, *c.field, c.text);

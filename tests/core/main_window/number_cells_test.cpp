@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/data/language.h"
+#include "core/grid/grid_commands.h"
+#include "core/matrix/matrix_editor.h"
+#include "support/memory_clipboard.h"
 #include "support/scripted_prompter.h"
 
 namespace avistrel::core {
@@ -57,6 +62,175 @@ TEST(NumberCells, TypedTextIsTakenOnlyWhereTheCellCanHoldIt) {
             EXPECT_EQ(told.shown()[0].rfind(c.says, 0), 0u) << told.shown()[0];
         }
     }
+}
+
+struct CellCase {
+    const Grid* grid;
+    int row, col;
+    const char* text;
+    const char* says;  // "" when taken
+};
+
+void expectCases(const DataModel& m, const std::vector<CellCase>& cases) {
+    for (const CellCase& c : cases) {
+        ScriptedPrompter told;
+        const bool taken = typedCellTaken(m, *c.grid, c.row, c.col, c.text, told);
+        EXPECT_EQ(taken, std::string(c.says).empty())
+            << c.grid->name() << " " << c.row << "," << c.col << " " << c.text;
+        if (taken) {
+            EXPECT_TRUE(told.shown().empty());
+        } else {
+            ASSERT_EQ(told.shown().size(), 1u);
+            EXPECT_EQ(told.shown()[0].rfind(c.says, 0), 0u) << told.shown()[0];
+        }
+    }
+}
+
+std::unique_ptr<DataModel> englishModel() {
+    auto m = std::make_unique<DataModel>();
+    m->ProgramFolder = std::string(AVISTREL_DATA_DIR) + "/";
+    EXPECT_TRUE(LoadLanguage(*m).loaded);
+    return m;
+}
+
+TEST(NumberCells, TheRequirementGridsTakeNumbersOfTheirRanges) {
+    auto m = englishModel();
+    Grid dilution{"GridDilution", kMaxDiet + 1, 4, 1, 1};
+    dilution.setTextMatrix(0, 1, "Initial Dose");
+    dilution.setTextMatrix(0, 2, "Daily Increase");
+    dilution.setTextMatrix(0, 3, "Maximum");
+    dilution.setTextMatrix(2, 0, "Diet 2");
+    Grid weights{"CalibWtsGrid1", 101, 5, 1, 0};
+    weights.setTextMatrix(0, 0, "Age");
+    weights.setTextMatrix(0, 2, "Males");
+    Grid ratios{"RatioGridAA", 13, 6, 1, 1};
+    ratios.setTextMatrix(0, 2, "11-24");
+    ratios.setTextMatrix(4, 0, "Threonine");
+    Grid minimums{"RatioGrid2", 20, 6, 1, 1};
+    minimums.setTextMatrix(0, 1, "10");
+    minimums.setTextMatrix(1, 0, "Lysine");
+    // Grids of other windows that share a control name take any text.
+    Grid amino{"Grid1", 20, 6, 1, 1};
+    expectCases(
+        *m,
+        {
+            {&dilution, 2, 1, "2,5", ""},
+            {&dilution, 2, 1, "", ""},  // no dose
+            {&dilution, 2, 1, "abc",
+             "In Initial Dose (Diet 2), abc is not a number. Type a number from 0 to 100;"},
+            {&dilution, 2, 1, "-1", "In Initial Dose (Diet 2), -1 is outside the range 0 to 100."},
+            {&dilution, 2, 2, "-0.5", ""},  // a falling addition
+            {&dilution, 2, 2, "-100", "In Daily Increase (Diet 2), -100 is outside the range -99 to 100."},
+            {&dilution, 2, 3, "101", "In Maximum (Diet 2), 101 is outside the range 0 to 100."},
+            {&dilution, 2, 0, "Diet two", ""},
+            {&weights, 3, 0, "21", ""},
+            {&weights, 3, 0, "", ""},  // ends the table
+            {&weights, 3, 0, "101", "In Age, 101 is outside the range 0 to 100."},
+            {&weights, 3, 0, "3 weeks", "In Age, 3 weeks is not a number."},
+            {&weights, 3, 2, "1,05", ""},
+            {&weights, 3, 2, "-0.2", "In Males, -0.2 is outside the range 0 to 20."},
+            {&weights, 3, 2, "21", "In Males, 21 is outside the range 0 to 20."},
+            {&weights, 3, 2, "x", "In Males, x is not a number."},
+            {&weights, 3, 4, "note", ""},  // the column that holds nothing
+            {&ratios, 4, 2, "65", ""},
+            {&ratios, 4, 2, "", ""},
+            {&ratios, 4, 2, "1001", "In 11-24 (Threonine), 1001 is outside the range 0 to 1000."},
+            {&ratios, 4, 2, "-65", "In 11-24 (Threonine), -65 is outside the range 0 to 1000."},
+            {&ratios, 4, 2, "sixty", "In 11-24 (Threonine), sixty is not a number."},
+            {&minimums, 1, 1, "1.2", ""},
+            {&minimums, 1, 1, "12", "In 10 (Lysine), 12 is outside the range 0 to 10."},
+            {&minimums, 1, 1, "l", "In 10 (Lysine), l is not a number."},
+            {&minimums, 15, 1, "x", ""},  // below the amino acids
+            {&amino, 4, 2, "x", ""},
+        });
+    // Weights are typed in the user's unit: 20 kg is 20000 g.
+    m->Units(1) = 2;
+    expectCases(*m, {
+                        {&weights, 3, 2, "2500", ""},
+                        {&weights, 3, 2, "20001", "In Males, 20001 is outside the range 0 to 20000."},
+                    });
+}
+
+TEST(NumberCells, TheMatrixEditorsCellsFollowWhereItsNamesStand) {
+    auto m = englishModel();
+    for (const int mode : {kMatrixMode, kSheetMode}) {
+        MatrixEditor e;
+        e.formMode = mode;
+        const int o = e.offset();
+        Grid& g = e.GridImport;
+        g.setRows(o + 4);
+        g.setCols(o + 4);
+        g.setTextMatrix(o, o + 2, "Energy");
+        g.setTextMatrix(o + 1, o, "Maize");
+        const OwnNumberCells own(g, [&](int row, int col) { return matrixCellField(*m, e, row, col); });
+        const std::string at = " (mode " + std::to_string(mode) + ")";
+        SCOPED_TRACE(at);
+        expectCases(*m,
+                    {
+                        {&g, o + 1, o, "Maize, yellow", ""},  // the names take any text
+                        {&g, o, o + 3, "Lysine", ""},
+                        {&g, o + 1, o + 1, "0.22", ""},
+                        {&g, o + 1, o + 1, "", ""},  // keeps the price the ingredient had
+                        {&g, o + 1, o + 1, "-1", "In Price (Maize), -1 is outside the range 0 to 10000000."},
+                        {&g, o + 1, o + 1, "cheap", "In Price (Maize), cheap is not a number."},
+                        {&g, o + 1, o + 2, "3300", ""},
+                        {&g, o + 1, o + 2, "-250", ""},  // a balance below zero
+                        {&g, o + 1, o + 2, "", ""},
+                        {&g, o + 1, o + 2, "high", "In Energy (Maize), high is not a number."},
+                        {&g, o + 1, o + 2, "2e8",
+                         "In Energy (Maize), 2e8 is outside the range -1000000 to 100000000."},
+                        {&g, o + 2, o + 3, "n/a", "In Nutrient value, n/a is not a number."},
+                    });
+    }
+    // Once the editor lets its grid go, the grid is one without number cells.
+    MatrixEditor e;
+    expectCases(*m, {{&e.GridImport, 1, 1, "x", ""}});
+}
+
+TEST(NumberCells, APasteKeepsTheRefusedCellsAndSaysSoOnce) {
+    auto m = englishModel();
+    ScriptedPrompter told;
+    setPasteCheck([&](const Grid& grid, const std::vector<PastedCell>& cells) {
+        return pastedCellsTaken(*m, grid, cells, told);
+    });
+    MemoryClipboard clip;
+    Grid g{"GridDilution", kMaxDiet + 1, 4, 1, 1};
+    g.setTextMatrix(0, 1, "Initial Dose");
+    g.setTextMatrix(0, 2, "Daily Increase");
+    g.setTextMatrix(1, 0, "Diet 1");
+    g.setTextMatrix(2, 0, "Diet 2");
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c) g.setTextMatrix(r, c, "old");
+    g.select(1, 1, 1, 1);
+    clip.setText("1\tabc\t5\r\n-2\t0,5\t\r\n");
+    PasteClipboardToGrid(g, kKeyV, kCtrlKey, clip);
+    EXPECT_EQ(blockText(g, {3, 1, 3, 1}), "1\told\t5\nold\t0,5\t\nold\told\told");
+    ASSERT_EQ(told.shown().size(), 1u);
+    EXPECT_EQ(told.shown()[0],
+              "Some pasted cells were not taken; they keep what they held:\n"
+              "In Daily Increase (Diet 1), abc is not a number. Type a number from -99 to 100; the value "
+              "stays as it was.\n"
+              "In Initial Dose (Diet 2), -2 is outside the range 0 to 100. The value stays as it was.");
+
+    // Many refusals: the first few named, the rest counted.
+    Grid column{"gridCalibTemp", 16, 2, 1, 1};
+    column.select(1, 1, 1, 1);
+    std::string text;
+    for (int k = 0; k < 12; ++k) text += "hot\n";
+    clip.setText(text);
+    PasteClipboardToGrid(column, kKeyV, kCtrlKey, clip);
+    ASSERT_EQ(told.shown().size(), 2u);
+    EXPECT_EQ(std::count(told.shown()[1].begin(), told.shown()[1].end(), '\n'), 9);
+    EXPECT_NE(told.shown()[1].find("\n... and 4 more cells."), std::string::npos) << told.shown()[1];
+    EXPECT_EQ(column.textMatrix(5, 1), "");
+
+    // A grid without number cells takes the paste whole and says nothing.
+    Grid names{"GridNames", 4, 2, 0, 0};
+    clip.setText("a\tb");
+    PasteClipboardToGrid(names, kKeyV, kCtrlKey, clip);
+    EXPECT_EQ(names.textMatrix(0, 1), "b");
+    EXPECT_EQ(told.shown().size(), 2u);
+    setPasteCheck(nullptr);
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ TEST_F(RequirementFiles, TypedIngredientNumbersChooseOnlyIngredientsOfTheList) {
     const struct {
         const char* typed;
         int chosen;
-    } cases[] = {{"12", 12}, {"4x", 0}, {" ", 0}, {"999", 0}, {"-", 0}, {"-3", 0}, {"14", 14}, {"3", 3}};
+    } cases[] = {{"12", 12}, {"4x", 12}, {" ", 0},    {"999", 0},  {"14", 14},
+                 {"-", 14},  {"-3", 14}, {"2.5", 14}, {"1 2", 14}, {"3", 3}};  // no ingredient keeps the last
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         DilutionText1Change(m, d, c.typed);
@@ -114,11 +115,34 @@ TEST_F(RequirementFiles, DilutionIsAppliedWrittenAndReadBackUnderANameWithABlank
     EXPECT_EQ(DilutionApply(m, d, prompter), DilutionApplied::NeedIngredient);
     EXPECT_FALSE(FileExists(dilFile(m)));
 
-    d.Text1 = "7";
     d.GridDilution.setTextMatrix(1, 1, "2,5");  // a decimal comma as typed in Portuguese
     d.GridDilution.setTextMatrix(1, 2, "0.25");
     d.GridDilution.setTextMatrix(1, 3, "20");
     d.GridDilution.setTextMatrix(2, 1, "abc");
+    // A box or cell that holds no number of its range is named, and nothing changes.
+    const struct {
+        const char* ingredient;
+        const char* says;
+    } refused[] = {
+        {"4x",
+         "In Diluting Ingredient No., 4x is not a number. Type a number from 0 to 14; the value stays as it "
+         "was."},
+        {"15", "In Diluting Ingredient No., 15 is outside the range 0 to 14. The value stays as it was."},
+        {"2.5",
+         "In Diluting Ingredient No., 2.5 is not a whole number. Type a whole number from 0 to 14; the "
+         "value stays as it was."},
+        {"7",
+         "In Initial Dose (Diet 2), abc is not a number. Type a number from 0 to 100; the value stays as it "
+         "was."},
+    };
+    for (const auto& r : refused) {
+        d.Text1 = r.ingredient;
+        prompter.expectMessage(r.says);
+        EXPECT_EQ(DilutionApply(m, d, prompter), DilutionApplied::NotANumber) << r.ingredient;
+        EXPECT_EQ(m.Dilution(1, 1), 0);
+        EXPECT_FALSE(FileExists(dilFile(m)));
+    }
+    d.GridDilution.setTextMatrix(2, 1, "");
     ASSERT_EQ(DilutionApply(m, d, prompter), DilutionApplied::Saved);
     EXPECT_EQ(m.Dilution(1, 1), 2.5);
     EXPECT_EQ(m.Dilution(2, 1), 0);
