@@ -156,10 +156,22 @@ DietWindow& CurrentFlockCommands::openDietWindow(bool afresh) {
 void CurrentFlockCommands::Command15_Click() {
     window_.Command15->setStyleSheet({});
     DietWindow& diets = openDietWindow(false);
+    const DataModel& m = model();
+    const auto nutrientLimits = m.NutRestrict;
+    const auto ingredientLimits = m.IngRestrict;
     withForm([&](core::CurrentFlockForm& form) {
         core::CommandContext ctx = workspace_.commandContext();
         core::OpenDiets(ctx, form, diets.display);
     });
+    // The location's restriction file was read with its diets: the restriction editors open
+    // meanwhile show them afresh, and what was read is what the file holds.
+    if (!(m.NutRestrict == nutrientLimits) || !(m.IngRestrict == ingredientLimits)) {
+        const core::ModelParts read{core::ModelPart::NutrientRestrictions,
+                                    core::ModelPart::IngredientRestrictions};
+        workspace_.changes().changed(read);
+        workspace_.changes().written(read);
+    }
+    diets.taken();
     diets.show();
 }
 
@@ -193,10 +205,12 @@ void CurrentFlockCommands::Command6_Click() {
 }
 
 void CurrentFlockCommands::Command7_Click() {
+    core::ModelParts written;
     withForm([&](core::CurrentFlockForm& form) {
         core::CommandContext ctx = workspace_.commandContext();
-        core::SaveDiets(ctx, form);
+        written = core::SaveDiets(ctx, form);
     });
+    workspace_.changes().written(written);
 }
 
 void CurrentFlockCommands::commandReCalc_Click() {
@@ -211,6 +225,8 @@ void CurrentFlockCommands::Commandrequirements_Click() {
         core::CommandContext ctx = workspace_.commandContext();
         core::ChangeRequirements(ctx, form);
     });
+    // The diets' values became their minimums.
+    workspace_.changes().changed({core::ModelPart::NutrientRestrictions});
 }
 
 void CurrentFlockCommands::reportRestrictionSavings(int diet) {
