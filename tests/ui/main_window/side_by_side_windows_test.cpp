@@ -35,6 +35,7 @@
 #include "ui/diets/enzyme_set_up_window.h"
 #include "ui/diets/ingredient_restriction_window.h"
 #include "ui/diets/nutrient_editor_window.h"
+#include "ui/flock/optimisation_limits_windows.h"
 #include "ui/main_window/location_commands.h"
 #include "ui/matrix/matrix_window.h"
 #include "ui/requirements/calib_numbers_window.h"
@@ -560,9 +561,11 @@ TEST(ProgramClosing, AsksAboutAnOpenEditorsEditsThenAboutWorkNotInTheFiles) {
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }
 
-TEST(ProgramClosing, AsksAboutAChickCostNotSavedWithTheLocationsSettings) {
-    for (const bool savedAtOnce : {false, true}) {
-        testing::FreshInstall s(savedAtOnce ? "chick_cost_saved" : "chick_cost");
+TEST(ProgramClosing, AsksAboutCostsNotSavedWithTheLocationsSettings) {
+    enum Change { kChickCostKeptForTheSession, kChickCostSavedAtOnce, kMillingCostTyped };
+    for (const Change change : {kChickCostKeptForTheSession, kChickCostSavedAtOnce, kMillingCostTyped}) {
+        const std::string where = "change " + std::to_string(change);
+        testing::FreshInstall s("costs_" + std::to_string(change));
         MainWindow& w = *s.window;
         DataModel& m = *s.model;
         w.show();
@@ -571,14 +574,26 @@ TEST(ProgramClosing, AsksAboutAChickCostNotSavedWithTheLocationsSettings) {
         const std::string before = fileText(settings);
         ASSERT_FALSE(before.empty());
 
-        s.prompter.expectInput("Enter the Price of a Chick - " + FormatSig4(m.ChickCost), "0.77");
-        s.prompter.expectYesNo("The Chick Cost is 0.77.  Do you want to save this to this location ?",
-                               savedAtOnce);
-        if (savedAtOnce) s.prompter.expectInput(langText(m, 164) + settings.string(), "DemoFarm.stg");
-        w.ChickCost->trigger();
-        EXPECT_DOUBLE_EQ(m.ChickCost, 0.77);
-        EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
-        if (savedAtOnce) {
+        if (change == kMillingCostTyped) {
+            w.MillHaul->trigger();
+            MillHaulWindow* mill = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* h = qobject_cast<MillHaulWindow*>(top); h && h->isVisible()) mill = h;
+            ASSERT_NE(mill, nullptr);
+            mill->Text1->setText("12.5");
+            mill->Command1->click();
+            EXPECT_DOUBLE_EQ(m.MillHaulCost, 12.5);
+        } else {
+            const bool atOnce = change == kChickCostSavedAtOnce;
+            s.prompter.expectInput("Enter the Price of a Chick - " + FormatSig4(m.ChickCost), "0.77");
+            s.prompter.expectYesNo("The Chick Cost is 0.77.  Do you want to save this to this location ?",
+                                   atOnce);
+            if (atOnce) s.prompter.expectInput(langText(m, 164) + settings.string(), "DemoFarm.stg");
+            w.ChickCost->trigger();
+            EXPECT_DOUBLE_EQ(m.ChickCost, 0.77);
+        }
+        EXPECT_TRUE(s.prompter.done()) << where << ::testing::PrintToString(s.prompter.problems());
+        if (change == kChickCostSavedAtOnce) {
             // In the settings file: closing has nothing to ask.
             EXPECT_NE(fileText(settings).find(".77\r\n"), std::string::npos);
             EXPECT_TRUE(w.close());
@@ -588,12 +603,12 @@ TEST(ProgramClosing, AsksAboutAChickCostNotSavedWithTheLocationsSettings) {
         const std::string question = core::unsavedWorkQuestion(m, {core::ModelPart::Costs});
         EXPECT_NE(question.find(langText(m, kTextPartCosts)), std::string::npos);
         s.prompter.expectYesNoCancel(question, YesNoCancel::Cancel);
-        EXPECT_FALSE(w.close());
-        EXPECT_FALSE(w.ended());
+        EXPECT_FALSE(w.close()) << where;
+        EXPECT_FALSE(w.ended()) << where;
         s.prompter.expectYesNoCancel(question, YesNoCancel::No);
-        EXPECT_TRUE(w.close());
-        EXPECT_EQ(fileText(settings), before);
-        EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+        EXPECT_TRUE(w.close()) << where;
+        EXPECT_EQ(fileText(settings), before) << where;
+        EXPECT_TRUE(s.prompter.done()) << where << ::testing::PrintToString(s.prompter.problems());
     }
 }
 
