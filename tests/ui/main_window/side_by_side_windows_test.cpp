@@ -674,7 +674,19 @@ TEST(SideBySideWindows, TheMainWindowsDietGridAndTheNutrientEditorHoldEachOthers
         const std::string question = core::unsavedWorkQuestion(m, w.workspace().changes().unsaved());
         EXPECT_NE(question.find(langText(m, kTextPartDiets)), std::string::npos) << question;
         EXPECT_NE(question.find(langText(m, kTextPartNutrientRestrictions)), std::string::npos) << question;
-        s.prompter.expectYesNoCancel(question, YesNoCancel::No);
+        if (!editorEdited) {
+            s.prompter.expectYesNoCancel(question, YesNoCancel::No);
+            EXPECT_TRUE(w.close());
+            EXPECT_TRUE(s.prompter.done()) << where << ::testing::PrintToString(s.prompter.problems());
+            continue;
+        }
+        // Save Diets writes both: closing has nothing to ask.
+        const fs::path folder(m.LocationFolder);
+        s.prompter.expectInput(langText(m, 164) + (folder / "DemoFarm.dts").string(), "DemoFarm.dts");
+        s.prompter.expectInput(langText(m, 164) + (folder / "DemoFarmrestrict.dat").string(),
+                               "DemoFarmrestrict.dat");
+        w.Command7->click();
+        EXPECT_TRUE(w.workspace().changes().unsaved().empty());
         EXPECT_TRUE(w.close());
         EXPECT_TRUE(s.prompter.done()) << where << ::testing::PrintToString(s.prompter.problems());
     }
