@@ -156,20 +156,17 @@ DietWindow& CurrentFlockCommands::openDietWindow(bool afresh) {
 void CurrentFlockCommands::Command15_Click() {
     window_.Command15->setStyleSheet({});
     DietWindow& diets = openDietWindow(false);
-    const DataModel& m = model();
-    const auto nutrientLimits = m.NutRestrict;
-    const auto ingredientLimits = m.IngRestrict;
+    const auto ingredientLimits = model().IngRestrict;
     withForm([&](core::CurrentFlockForm& form) {
         core::CommandContext ctx = workspace_.commandContext();
         core::OpenDiets(ctx, form, diets.display);
     });
-    // The location's restriction file was read with its diets: the restriction editors open
-    // meanwhile show them afresh, and what was read is what the file holds.
-    if (!(m.NutRestrict == nutrientLimits) || !(m.IngRestrict == ingredientLimits)) {
-        const core::ModelParts read{core::ModelPart::NutrientRestrictions,
-                                    core::ModelPart::IngredientRestrictions};
-        workspace_.changes().changed(read);
-        workspace_.changes().written(read);
+    // The location's ingredient limits were read again with its diets: the windows showing them
+    // show them afresh, and what was read is what the file holds. (The nutrient limits read go to
+    // the diet window, which shows them, not into force.)
+    if (!(model().IngRestrict == ingredientLimits)) {
+        workspace_.changes().changed({core::ModelPart::IngredientRestrictions});
+        workspace_.changes().written({core::ModelPart::IngredientRestrictions});
     }
     diets.taken();
     diets.show();

@@ -692,6 +692,45 @@ TEST(SideBySideWindows, TheMainWindowsDietGridAndTheNutrientEditorHoldEachOthers
     }
 }
 
+TEST(SideBySideWindows, OpenDietsReadsTheIngredientLimitsAgainAndTheirEditorShowsThem) {
+    testing::FreshInstall s("open_diets_limits");
+    MainWindow& w = *s.window;
+    DataModel& m = *s.model;
+    w.show();
+    s.choose("DemoFarm");
+    w.SSTab1->setCurrentIndex(1);
+    const auto inFile = m.IngRestrict;
+    // The second ingredient's diet-1 maximum saved for the session, then the editor opened again on it.
+    w.CommandRest1->click();
+    IngredientRestrictionWindow* editor = IngredientRestrictionWindow::instance();
+    ASSERT_NE(editor, nullptr);
+    const int r = Editors::rowNamed(editor->editor.GridRestrict, 0, m.IngName(2));
+    editor->editor.GridRestrict.setTextMatrix(r, 2, "0.33");
+    emit editor->GridRestrict->afterEdit(r, 2);
+    editor->CommandSave->click();
+    ASSERT_EQ(m.IngRestrict(1, kMax, r), 0.33);
+    w.CommandRest1->click();
+    editor = IngredientRestrictionWindow::instance();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_DOUBLE_EQ(TextToDouble(editor->editor.GridRestrict.textMatrix(r, 2)), 0.33);
+
+    // Open Diets reads the location's restriction file: the limits are the file's again.
+    w.Command15->click();
+    EXPECT_TRUE(m.IngRestrict == inFile);
+    EXPECT_TRUE(w.workspace().changes().unsaved().empty()) << "what was read is what the file holds";
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(editor, &activate);
+    EXPECT_DOUBLE_EQ(TextToDouble(editor->editor.GridRestrict.textMatrix(r, 2)), inFile(1, kMax, r))
+        << "the editor shows them afresh";
+    // Saved unedited, it writes nothing of the session's 0.33 back.
+    editor->CommandSave->click();
+    EXPECT_TRUE(m.IngRestrict == inFile);
+    s.prompter.expectYesNoCancel(core::unsavedWorkQuestion(m, {core::ModelPart::IngredientRestrictions}),
+                                 YesNoCancel::No);
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
 TEST(SideBySideWindows, TheCalibrationNumbersWindowFollowsTheNumbersSavedOnTheCalibrationTab) {
     for (const bool windowEdited : {false, true}) {
         testing::FreshInstall s(windowEdited ? "calib_numbers_crossing" : "calib_numbers");
