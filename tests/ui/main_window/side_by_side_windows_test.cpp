@@ -692,6 +692,31 @@ TEST(SideBySideWindows, TheMainWindowsDietGridAndTheNutrientEditorHoldEachOthers
     }
 }
 
+TEST(SideBySideWindows, ChangeRequirementsReachesTheNutrientEditorOpenBesideIt) {
+    constexpr int kItem = 3;
+    testing::FreshInstall s("change_requirements");
+    MainWindow& w = *s.window;
+    DataModel& m = *s.model;
+    demoDiets(s);
+    w.CmdDiet1->click();
+    NutrientEditorWindow* editor = NutrientEditorWindow::instance();
+    ASSERT_NE(editor, nullptr);
+    // A diet's value on the grid (as a run leaves it) made its minimum by Change Requirements.
+    w.grids.GridCurrFeed.setTextMatrix(kItem + 3, 2, "1.41");
+    w.Commandrequirements->click();
+    ASSERT_DOUBLE_EQ(m.NutRestrict(2, kMin, kItem), 1.41);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(editor, &activate);
+    const int r = Editors::rowNamed(editor->editor.NUTS, 1, m.NutName(kItem + 1));
+    EXPECT_DOUBLE_EQ(TextToDouble(editor->editor.NUTS.textMatrix(r, 4)), 1.41) << "shown afresh";
+    editor->Command4->click();
+    EXPECT_DOUBLE_EQ(m.NutRestrict(2, kMin, kItem), 1.41);
+    s.prompter.expectYesNoCancel(core::unsavedWorkQuestion(m, w.workspace().changes().unsaved()),
+                                 YesNoCancel::No);
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
 TEST(SideBySideWindows, OpenDietsReadsTheIngredientLimitsAgainAndTheirEditorShowsThem) {
     testing::FreshInstall s("open_diets_limits");
     MainWindow& w = *s.window;
