@@ -296,6 +296,7 @@ inline constexpr int kTextPartEnzymeTopOff = 1018;            // "the enzyme top
 inline constexpr int kTextPartCalibNumbers = 1019;            // "the growth-calibration numbers"
 inline constexpr int kTextPartCarcassParts = 1020;            // "the carcass parts"
 inline constexpr int kTextPartCalibration = 1021;             // "the calibration from Run Calibration"
+inline constexpr int kTextPartCosts = 1022;                   // "the chick cost and the milling and hau..."
 
 // A typed number refused, naming the box and its range.
 inline constexpr int kTextFieldNotNumber = 1101;   // "In #1, #2 is not a number. ..."

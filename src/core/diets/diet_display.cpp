@@ -160,10 +160,14 @@ void dietNumberKey(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlockForm&
         m.NutRestrict(n, kMax, k) = m.NutRestrictEdit(r, kMax, k);
     }
     CalcDietDeltas(m);
-    for (int i = 1; i <= std::min(m.ImpIngCount, kMaxIng); ++i) {
-        m.IngRestrict(n, kMin, i) = m.IngRestrictCopy(r, kMin, i);
-        m.IngRestrict(n, kMax, i) = m.IngRestrictCopy(r, kMax, i);
-    }
+    // The ingredient limits go with the diet as they are in force now: they came with the location's
+    // restriction file, and other windows (the ingredient restrictions, the enzyme on top) may have
+    // changed them since. The copies beside them are other editors' working space.
+    if (n != r)
+        for (int i = 1; i <= std::min(m.IngCount, kMaxIng); ++i) {
+            m.IngRestrict(n, kMin, i) = m.IngRestrict(r, kMin, i);
+            m.IngRestrict(n, kMax, i) = m.IngRestrict(r, kMax, i);
+        }
 
     // Once every diet has its own number (1 + 2 + ... + DietCount) the diets can be grown.
     double sum = 0;
@@ -283,13 +287,8 @@ int loadAllDietsInOrder(DataModel& m, const DietDisplay& d, MainGrids& g, Curren
             m.NutRestrict(k, kMax, n) = m.NutRestrictEdit(k, kMax, n);
         }
     }
+    // Each diet keeps the ingredient limits in force for it (see dietNumberKey).
     CalcDietDeltas(m);
-    for (int k = 1; k <= m.DietCount; ++k) {
-        for (int i = 1; i <= std::min(m.ImpIngCount, kMaxIng); ++i) {
-            m.IngRestrict(k, kMin, i) = m.IngRestrictCopy(k, kMin, i);
-            m.IngRestrict(k, kMax, i) = m.IngRestrictCopy(k, kMax, i);
-        }
-    }
     Grid& currFeed = g.GridCurrFeed;
     if (currFeed.textMatrix(4, 0).empty())
         for (int r = 4; r <= 17; ++r) currFeed.setTextMatrix(r, 0, m.NutShortName(r - 3));

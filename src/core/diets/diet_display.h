@@ -43,7 +43,8 @@ void showDietLimits(DietDisplay& d, bool shown);
 // A key typed into the diet grid at its current cell (after the shared grid keys): a digit 1..5 in
 // the number column gives that row's diet the number, transfers it into that column of the main
 // window's diet grid (current flock on the current-flock tab, else calibration) with its
-// restrictions, and enables Current Calc once every diet has its number.
+// restrictions (the nutrient limits the window shows, the ingredient limits in force for that row's
+// diet), and enables Current Calc once every diet has its number.
 void dietNumberKey(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlockForm& form, int keyCode,
                    Prompter& prompter, const std::string& today);
 
@@ -61,8 +62,9 @@ void saveDietsAs(DataModel& m, const DietDisplay& d, Prompter& prompter);
 int importDietsFromClipboard(DietDisplay& d, std::string_view text, const std::string& today);
 
 // "Load All Diets in Order": the diets with an energy become the main window's diets in their order,
-// with their restrictions. Returns the width (twips) the current-diet grid takes, or 0 when the diets
-// went to the calibration grid.
+// with the nutrient limits the window shows; each keeps the ingredient limits in force for it.
+// Returns the width (twips) the current-diet grid takes, or 0 when the diets went to the calibration
+// grid.
 int loadAllDietsInOrder(DataModel& m, const DietDisplay& d, MainGrids& g, CurrentFlockForm& form);
 
 // "Clear Diets on Main Form": empties the current-diet grid's diet cells.

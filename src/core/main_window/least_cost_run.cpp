@@ -134,10 +134,11 @@ void SaveCalibrationDiets(CommandContext& ctx, CurrentFlockForm& form) {
     form.calcEnabled = true;
 }
 
-void SaveDiets(CommandContext& ctx, CurrentFlockForm& form) {
+ModelParts SaveDiets(CommandContext& ctx, CurrentFlockForm& form) {
     DataModel& m = ctx.m;
     Grid& currFeed = ctx.grids.GridCurrFeed;
-    if (currFeed.valueMatrix(kEnergyRow, 1) == 0) return;
+    ModelParts written;
+    if (currFeed.valueMatrix(kEnergyRow, 1) == 0) return written;
     if (m.LocationFolder.empty()) m.LocationFolder = m.ProgramFolder;
     if (m.DietFileName.size() < 2) {
         std::string name = form.List1;
@@ -146,13 +147,15 @@ void SaveDiets(CommandContext& ctx, CurrentFlockForm& form) {
         m.DataExt = ".dts";
         m.DietFileName = name + ".dts";
     }
-    SaveGridAsText(m, ctx.prompter, currFeed);
+    if (SaveGridAsText(m, ctx.prompter, currFeed).saved()) written |= ModelParts{ModelPart::Diets};
     const int diets = std::min({m.DietCount, kMaxDiet, currFeed.cols() - 1});
     const int lastRow = std::min(m.NutCount + 1, currFeed.rows() - 1);
     for (int r = 3; r <= lastRow; ++r)
         for (int k = 1; k <= diets; ++k) ctx.values.GridBaseline(k, r - 3) = currFeed.valueMatrix(r, k);
-    SaveRestrictionsForLocation(m, ctx.prompter, form.TextBox2);
+    if (SaveRestrictionsForLocation(m, ctx.prompter, form.TextBox2))
+        written |= ModelParts{ModelPart::NutrientRestrictions, ModelPart::IngredientRestrictions};
     checkgrid(currFeed, m, ctx.values.GridBaseline);
+    return written;
 }
 
 void TransferIngredients(const Grid& formula, Grid& gridIng, int dietCount) {

@@ -4,6 +4,7 @@
 
 #include "core/diets/diet_display.h"
 #include "core/main_window/current_calc.h"
+#include "core/workspace/model_changes.h"
 
 namespace avistrel::core {
 
@@ -27,8 +28,8 @@ void UseCalibrationDiets(CommandContext& ctx, CurrentFlockForm& form);
 void SaveCalibrationDiets(CommandContext& ctx, CurrentFlockForm& form);
 
 // "Save Diets": saves the current flock's diets and the location's restrictions; the saved diets
-// become the base of the changed-cell colours.
-void SaveDiets(CommandContext& ctx, CurrentFlockForm& form);
+// become the base of the changed-cell colours. Returns the parts written to files.
+ModelParts SaveDiets(CommandContext& ctx, CurrentFlockForm& form);
 
 // "Transfer Ingredients for Changes": the formulas (ingredient, name and share of each diet) into the
 // diet window's ingredient grid.

@@ -246,21 +246,24 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     return result;
 }
 
-bool ChickCostClick(DataModel& m, Prompter& prompter, const SettingsFlock& flock) {
+ChickCostEnd ChickCostClick(DataModel& m, Prompter& prompter, const SettingsFlock& flock) {
     const std::string current = FormatSig4(m.ChickCost);
     const auto answer = prompter.inputText("Enter the Price of a Chick - " + current, {}, current);
     // Cancel, or no answer, keeps the price: a chick is never free by accident.
-    if (!answer || answer->find_first_not_of(' ') == std::string::npos || *answer == current) return false;
+    if (!answer || answer->find_first_not_of(' ') == std::string::npos || *answer == current)
+        return ChickCostEnd::Kept;
     const double price = readLeadingNumber(*answer);
-    if (price == m.ChickCost) return false;
+    if (price == m.ChickCost) return ChickCostEnd::Kept;
     m.ChickCost = price;
     if (prompter.askYesNo("The Chick Cost is " + plainNumber(price) +
                           ".  Do you want to save this to this location ?") &&
         !m.LocationName.empty()) {
         m.DataExt = ".stg";
-        tellFailure(prompter, SaveSettings(m, prompter, m.LocationName, flock));
+        const SaveResult saved = SaveSettings(m, prompter, m.LocationName, flock);
+        tellFailure(prompter, saved);
+        if (saved.saved()) return ChickCostEnd::Saved;
     }
-    return true;
+    return ChickCostEnd::Changed;
 }
 
 }  // namespace avistrel::core

@@ -70,7 +70,12 @@ bool replaceLocationFiles(Prompter& prompter, const std::filesystem::path& folde
 
 // "Individual Chick Cost": asks the price of a chick with the present one offered. Cancel or an
 // empty answer keeps it. A new price may be saved at once with the location's settings (flock is the
-// settings block of the tab shown). Returns true when the price changed.
-bool ChickCostClick(DataModel& m, Prompter& prompter, const SettingsFlock& flock);
+// settings block of the tab shown).
+enum class ChickCostEnd {
+    Kept,     // the price is as it was
+    Changed,  // a new price, not yet in the location's settings file
+    Saved,    // a new price, written with the location's settings
+};
+ChickCostEnd ChickCostClick(DataModel& m, Prompter& prompter, const SettingsFlock& flock);
 
 }  // namespace avistrel::core

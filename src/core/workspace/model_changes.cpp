@@ -46,6 +46,7 @@ std::string unsavedWorkQuestion(const DataModel& m, ModelParts unsaved) {
         kTextPartCalibNumbers,
         kTextPartCarcassParts,
         kTextPartCalibration,
+        kTextPartCosts,
     };
     std::string list;
     for (int p = 0; p < kModelParts; ++p) {

@@ -25,8 +25,9 @@ enum class ModelPart : int {
     CalibrationNumbers,      // the growth-calibration numbers
     CarcassParts,            // the carcass parts and their values
     Calibration,             // the growth curves Run Calibration found
+    Costs,                   // the chick cost and the milling and hauling cost, kept with the settings
 };
-inline constexpr int kModelParts = 9;
+inline constexpr int kModelParts = 10;
 
 // A set of parts, one bit each.
 class ModelParts {

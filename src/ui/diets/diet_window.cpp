@@ -7,11 +7,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "core/data/diet_file.h"
 #include "core/diets/ingredient_list.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/editor_guard.h"
 #include "platform/qt/grid_popup.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/diets/ingredient_list_window.h"
@@ -114,6 +116,12 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
     Popup->attach(GridIngView, &feeds.GridIng,
                   [this] { core::fillIngredientNames(workspace_.model(), feeds.GridIng); });
     onTabChanged(0);
+    // The restriction rows and the nutrient names come from the model; the diets come from a file and
+    // stay as typed. Without edits the window shows what other windows saved meanwhile.
+    guard = new platform::EditorGuard(*this, workspace,
+                                      {core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions},
+                                      {[this] { return edited_; }, [this] { Gridload(); }, nullptr});
+    connect(Grid2, &platform::GridView::afterEdit, this, [this](int, int) { edited_ = true; });
     resize(900, 500);
 }
 
@@ -136,6 +144,51 @@ void DietWindow::Gridload() {
     core::withForm(mainWindow_, [&](core::CurrentFlockForm& form) {
         core::Gridload(workspace_.model(), display, workspace_.grids(), form);
     });
+    taken();
+}
+
+void DietWindow::taken() {
+    edited_ = false;
+    if (guard) guard->taken();
+}
+
+namespace {
+
+// What moving diets to the main window may change: the diets, and each moved diet's restrictions.
+// Diets moved as the model already holds them (the location's own, just opened) change nothing.
+class MovedDiets {
+  public:
+    explicit MovedDiets(const core::Workspace& w)
+        : w_(w), nutrients_(w.model().NutRestrict), ingredients_(w.model().IngRestrict), diets_(texts()) {}
+    core::ModelParts changed() const {
+        core::ModelParts parts;
+        if (!(w_.model().NutRestrict == nutrients_)) parts |= {core::ModelPart::NutrientRestrictions};
+        if (!(w_.model().IngRestrict == ingredients_)) parts |= {core::ModelPart::IngredientRestrictions};
+        if (texts() != diets_) parts |= {core::ModelPart::Diets};
+        return parts;
+    }
+
+  private:
+    std::vector<std::string> texts() const {
+        const core::Grid& g = w_.grids().GridCurrFeed;
+        std::vector<std::string> t;
+        for (int r = 0; r < g.rows(); ++r)
+            for (int c = 0; c < g.cols(); ++c) t.push_back(g.textMatrix(r, c));
+        return t;
+    }
+    const core::Workspace& w_;
+    decltype(DataModel::NutRestrict) nutrients_;
+    decltype(DataModel::IngRestrict) ingredients_;
+    std::vector<std::string> diets_;
+};
+
+}  // namespace
+
+void DietWindow::moved(const core::ModelParts& parts) {
+    if (parts.empty())
+        guard->taken();
+    else
+        guard->wrote(parts);
 }
 
 void DietWindow::Command2_Click() {
@@ -148,10 +201,12 @@ void DietWindow::Command2_Click() {
                        [](core::CurrentFlockForm& form) { form.costChoice = core::kGivenCosts; });
         return;
     }
+    bool read = false;
     core::withForm(mainWindow_, [&](core::CurrentFlockForm& form) {
-        core::openOtherFeedFiles(workspace_.model(), display, workspace_.grids(), form,
-                                 workspace_.prompter());
+        read = core::openOtherFeedFiles(workspace_.model(), display, workspace_.grids(), form,
+                                        workspace_.prompter());
     });
+    if (read) taken();
 }
 
 void DietWindow::CmdSave_Click() {
@@ -169,6 +224,7 @@ void DietWindow::Command3_Click() {
         core::importFeedsFromClipboard(workspace_.model(), feeds, *text);
         return;
     }
+    edited_ = true;
     const int dropped = core::importDietsFromClipboard(display, *text, dietFileDate());
     if (dropped > 0)
         workspace_.prompter().message(std::to_string(dropped) +
@@ -176,15 +232,21 @@ void DietWindow::Command3_Click() {
 }
 
 void DietWindow::Command4_Click() {
+    if (!guard->mayWrite()) return;
+    const MovedDiets before(workspace_);
     int width = 0;
     core::withForm(mainWindow_, [&](core::CurrentFlockForm& form) {
         width = core::loadAllDietsInOrder(workspace_.model(), display, workspace_.grids(), form);
     });
+    moved(before.changed());
     if (width > 0) mainWindow_.widenCurrentDiets(width);
     close();
 }
 
-void DietWindow::CmdClear_Click() { core::clearDietsOnMainForm(workspace_.grids().GridCurrFeed); }
+void DietWindow::CmdClear_Click() {
+    core::clearDietsOnMainForm(workspace_.grids().GridCurrFeed);
+    workspace_.changes().changed({core::ModelPart::Diets});
+}
 
 // The limits are edited in the nutrient restriction editor, which takes this window's place.
 void DietWindow::Command6_Click() {
@@ -215,6 +277,7 @@ void DietWindow::Command9_Click() {
     core::withForm(mainWindow_, [&](core::CurrentFlockForm& form) {
         core::exportFeedsToCurrent(workspace_.model(), feeds, workspace_.grids(), form);
     });
+    workspace_.changes().changed({core::ModelPart::Diets});
 }
 
 void DietWindow::CmdCalib_Click() {
@@ -237,10 +300,16 @@ void DietWindow::GridIng_AfterEdit(int row, int col) {
 
 void DietWindow::Grid2_KeyDown(int key, int shift) {
     (void)shift;
+    // A diet number moves that diet, with its restrictions, to the main window.
+    const bool moves = display.Grid2.col() == 0 && key >= 49 && key <= 53;
+    if (moves && !guard->mayWrite()) return;
+    std::optional<MovedDiets> before;
+    if (moves) before.emplace(workspace_);
     core::withForm(mainWindow_, [&](core::CurrentFlockForm& form) {
         core::dietNumberKey(workspace_.model(), display, workspace_.grids(), form, key, workspace_.prompter(),
                             dietFileDate());
     });
+    if (before) moved(before->changed());
 }
 
 }  // namespace avistrel::ui

@@ -16,8 +16,9 @@ class QPushButton;
 class QTabWidget;
 
 namespace avistrel::platform {
+class EditorGuard;
 class GridPopup;
-}
+}  // namespace avistrel::platform
 
 namespace avistrel::ui {
 
@@ -41,6 +42,10 @@ class DietWindow : public QWidget {
 
     // Fills the diet grid from the diet file read last (the window's load).
     void Gridload();
+    // The diet grid has just been filled afresh (by Open Diets): it shows the restrictions in force.
+    void taken();
+    // The diet grid holds cells typed or imported and not yet moved to the main window.
+    bool edited() const { return edited_; }
 
     // The window's commands, as its buttons run them.
     void Command2_Click();  // Open Other Feed Files
@@ -73,11 +78,16 @@ class DietWindow : public QWidget {
     QPushButton *Command8 = nullptr, *Command9 = nullptr, *CmdCalib = nullptr, *Command7 = nullptr,
                 *CommandIngOpen = nullptr;
     platform::GridPopup* Popup = nullptr;
+    // Keeps the window from moving restrictions it read before another window changed them.
+    platform::EditorGuard* guard = nullptr;
 
   private:
     void onTabChanged(int tab);
+    // Diets moved to the main window changed these parts.
+    void moved(const core::ModelParts& parts);
     bool onIngredientTab() const;
     IngredientListWindow* ingredientList_ = nullptr;
+    bool edited_ = false;
     core::Workspace& workspace_;
     core::MainWindowAccess& mainWindow_;
     std::vector<std::string> captionMisses_;

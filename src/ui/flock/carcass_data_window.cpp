@@ -78,7 +78,10 @@ CarcassDataWindow::~CarcassDataWindow() {
 
 void CarcassDataWindow::Commandcal_Click() {
     platform::BusyCursor busy;
-    core::Commandcal_Click(workspace_.model(), data, workspace_.prompter());
+    const core::RecalibrationOutcome outcome =
+        core::Commandcal_Click(workspace_.model(), data, workspace_.prompter());
+    // The parts' adjustments are new: the carcass values window shows them, or asks.
+    if (outcome.passes > 0) workspace_.changes().changed({core::ModelPart::CarcassParts});
 }
 
 void CarcassDataWindow::Option1_Click() { workspace_.prompter().message(core::recalibrationInstructions()); }

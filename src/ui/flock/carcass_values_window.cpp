@@ -162,9 +162,15 @@ void CarcassValuesWindow::CmdAccept_Click() {
     finish(false);
 }
 
-void CarcassValuesWindow::CmdCancel_Click() { finish(true); }
+// Cancel puts back the parts as this window found them: never over what another window saved since
+// (without edits the window takes that as what it found; with edits it asks first).
+void CarcassValuesWindow::CmdCancel_Click() {
+    if (!guard->mayWrite()) return;
+    finish(true);
+}
 
 void CarcassValuesWindow::CommandCancel_Click() {
+    if (!guard->mayWrite()) return;
     core::CommandCancel_Click(workspace_.model(), dialog);
     finished_ = true;
     close();

@@ -198,8 +198,9 @@ bool CalibrationCommands::saveCalibration() {
     w_.locationCommands->AddList1();
     const DataModel& m = workspace_.model();
     if (!saved.saved()) return false;
+    // The settings file goes with the calibration: the costs kept in it are written too.
     core::ModelParts written{core::ModelPart::Calibration, core::ModelPart::CalibrationNumbers,
-                             core::ModelPart::Diets};
+                             core::ModelPart::Diets, core::ModelPart::Costs};
     if (saved.matrix)
         written |= core::ModelParts{core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
                                     core::ModelPart::IngredientRestrictions};
@@ -257,8 +258,12 @@ bool CalibrationCommands::saveAllCurrent() {
 
 void CalibrationCommands::ChickCost_Click() {
     const bool calibrationTab = w_.currentTab() == core::kCalibrationTab;
-    core::ChickCostClick(workspace_.model(), workspace_.prompter(),
-                         calibrationTab ? calibrationFlockSettings() : currentFlockSettings());
+    const core::ChickCostEnd end =
+        core::ChickCostClick(workspace_.model(), workspace_.prompter(),
+                             calibrationTab ? calibrationFlockSettings() : currentFlockSettings());
+    // A new price not written with the settings is asked about when the program closes.
+    if (end != core::ChickCostEnd::Kept) workspace_.changes().changed({core::ModelPart::Costs});
+    if (end == core::ChickCostEnd::Saved) workspace_.changes().written({core::ModelPart::Costs});
 }
 
 void CalibrationCommands::TextFinalAge_DblClick() {
@@ -266,9 +271,11 @@ void CalibrationCommands::TextFinalAge_DblClick() {
 }
 
 void CalibrationCommands::GridCalibNo_DblClick(int row) {
-    if (core::GridCalibNo_DblClick(workspace_.model(), workspace_.grids().GridCalibNo, row))
+    if (core::GridCalibNo_DblClick(workspace_.model(), workspace_.grids().GridCalibNo, row)) {
+        // The numbers in force are new: the calibration numbers window shows them, or asks.
+        workspace_.changes().changed({core::ModelPart::CalibrationNumbers});
         workspace_.prompter().message("Saved Values");
-    else
+    } else
         w_.GridCalibNo->setVisible(false);
 }
 

@@ -156,10 +156,19 @@ DietWindow& CurrentFlockCommands::openDietWindow(bool afresh) {
 void CurrentFlockCommands::Command15_Click() {
     window_.Command15->setStyleSheet({});
     DietWindow& diets = openDietWindow(false);
+    const auto ingredientLimits = model().IngRestrict;
     withForm([&](core::CurrentFlockForm& form) {
         core::CommandContext ctx = workspace_.commandContext();
         core::OpenDiets(ctx, form, diets.display);
     });
+    // The location's ingredient limits were read again with its diets: the windows showing them
+    // show them afresh, and what was read is what the file holds. (The nutrient limits read go to
+    // the diet window, which shows them, not into force.)
+    if (!(model().IngRestrict == ingredientLimits)) {
+        workspace_.changes().changed({core::ModelPart::IngredientRestrictions});
+        workspace_.changes().written({core::ModelPart::IngredientRestrictions});
+    }
+    diets.taken();
     diets.show();
 }
 
@@ -193,10 +202,12 @@ void CurrentFlockCommands::Command6_Click() {
 }
 
 void CurrentFlockCommands::Command7_Click() {
+    core::ModelParts written;
     withForm([&](core::CurrentFlockForm& form) {
         core::CommandContext ctx = workspace_.commandContext();
-        core::SaveDiets(ctx, form);
+        written = core::SaveDiets(ctx, form);
     });
+    workspace_.changes().written(written);
 }
 
 void CurrentFlockCommands::commandReCalc_Click() {
@@ -211,6 +222,8 @@ void CurrentFlockCommands::Commandrequirements_Click() {
         core::CommandContext ctx = workspace_.commandContext();
         core::ChangeRequirements(ctx, form);
     });
+    // The diets' values became their minimums.
+    workspace_.changes().changed({core::ModelPart::NutrientRestrictions});
 }
 
 void CurrentFlockCommands::reportRestrictionSavings(int diet) {

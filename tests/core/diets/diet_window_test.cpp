@@ -35,7 +35,7 @@ struct DietWindowTest : ::testing::Test, CurrentCalcFixture {
             m.NutRestrictEdit(k, kMin, 1) = 2900 + 100 * k;
             m.NutRestrictEdit(k, kMin, 2) = 24 - 2 * k;
             m.NutRestrictEdit(k, kMax, 2) = 25 - 2 * k;
-            m.IngRestrictCopy(k, kMax, 3) = k;
+            m.IngRestrictCopy(k, kMax, 3) = 10 * k;  // another editor's working copy
         }
         m.DietCountCopy = 3;
         m.Lingafranca(0, 430) = "Raise the number of diets?";
@@ -72,6 +72,7 @@ TEST_F(DietWindowTest, ShowsTheDietFileWithItsRestrictionsHidden) {
 }
 
 TEST_F(DietWindowTest, NumberingADietTransfersItWithItsRestrictions) {
+    for (int k = 1; k <= 3; ++k) m.IngRestrict(k, kMax, 3) = k;
     d.Grid2.setTextMatrix(1, 0, "2");
     typeNumber(3, '2');  // the finisher becomes diet 2
     EXPECT_TRUE(prompter.done());
@@ -80,7 +81,7 @@ TEST_F(DietWindowTest, NumberingADietTransfersItWithItsRestrictions) {
     EXPECT_EQ(g.GridCurrFeed.textMatrix(4, 2), "3200.0");
     EXPECT_EQ(m.NutRestrictEdit(2, kMin, 2), 18);
     EXPECT_EQ(m.NutRestrict(2, kMin, 1), 3200) << "the finisher's limits go with it";
-    EXPECT_EQ(m.IngRestrict(2, kMax, 3), 3);
+    EXPECT_EQ(m.IngRestrict(2, kMax, 3), 3) << "the finisher's ingredient limits in force go with it";
     EXPECT_EQ(d.Grid2.textMatrix(3, 2), today);
 
     // A fourth diet raises the count after asking.
@@ -122,6 +123,7 @@ TEST_F(DietWindowTest, ClipboardImportFillsOnlyTheDietRows) {
 }
 
 TEST_F(DietWindowTest, LoadAllDietsInOrderMakesThemTheCurrentDiets) {
+    for (int k = 1; k <= 3; ++k) m.IngRestrict(k, kMax, 3) = k;
     m.NutRestrict(2, kMin, 2) = 99;
     const int width = loadAllDietsInOrder(m, d, g, form);
     EXPECT_EQ(width, 5212);
@@ -132,7 +134,7 @@ TEST_F(DietWindowTest, LoadAllDietsInOrderMakesThemTheCurrentDiets) {
     EXPECT_EQ(g.GridCurrFeed.textMatrix(4, 3), "3200.0");
     EXPECT_EQ(m.NutRestrict(2, kMin, 2), 20);
     EXPECT_EQ(m.NutRestrict(2, kMax, 2), 21);
-    EXPECT_EQ(m.IngRestrict(3, kMax, 3), 3);
+    EXPECT_EQ(m.IngRestrict(3, kMax, 3), 3) << "each diet keeps its ingredient limits in force";
     EXPECT_EQ(form.TextFlockSize, "20000");
 
     form.tab = kCalibrationTab;

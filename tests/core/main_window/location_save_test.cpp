@@ -346,22 +346,23 @@ TEST(ChickCost, CancelOrTheSameValueKeepsItANewOneMayBeSaved) {
         std::optional<std::string> answer;
         bool saveIt;
         double cost;
-        bool asked;
+        core::ChickCostEnd end;
     };
-    const Case cases[] = {{std::nullopt, false, 0.4, false},
-                          {std::string(""), false, 0.4, false},
-                          {std::string("0.400"), false, 0.4, false},
-                          {std::string("0.45"), false, 0.45, true},
-                          {std::string("0.5"), true, 0.5, true}};
+    using End = core::ChickCostEnd;
+    const Case cases[] = {{std::nullopt, false, 0.4, End::Kept},
+                          {std::string(""), false, 0.4, End::Kept},
+                          {std::string("0.400"), false, 0.4, End::Kept},
+                          {std::string("0.45"), false, 0.45, End::Changed},
+                          {std::string("0.5"), true, 0.5, End::Saved}};
     for (const Case& c : cases) {
         core::ScriptedPrompter p;
         p.expectInput("Enter the Price of a Chick - " + FormatSig4(m.ChickCost), c.answer);
-        if (c.asked) {
+        if (c.end != End::Kept) {
             p.expectYesNo("The Chick Cost is " + *c.answer + ".  Do you want to save this to this location ?",
                           c.saveIt);
             if (c.saveIt) p.expectInput(langText(m, 164) + (d.dir / "DemoFarm.stg").string(), "DemoFarm.stg");
         }
-        EXPECT_EQ(core::ChickCostClick(m, p, flock), c.asked);
+        EXPECT_EQ(core::ChickCostClick(m, p, flock), c.end);
         EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
         EXPECT_EQ(m.ChickCost, c.cost);
     }

@@ -5,11 +5,14 @@
 
 #include <unistd.h>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "core/model/growth_run.h"
 #include "support/fake_main_window.h"
 #include "support/fresh_install.h"
@@ -99,6 +102,43 @@ TEST_F(CarcassWindowsRoad, PartsKeptForTheSessionAndCancelAndClosePutsThemBack) 
     EXPECT_EQ(m.CustPartDef(0, 0), 2);
     EXPECT_EQ(m.CarcAdjFactor(1), 0);
     EXPECT_TRUE(m.CarcValueOn);
+}
+
+// The parts adjusted to actual weights in the yield window while the values window stands open:
+// Cancel there puts back what it found, never the adjustments from before.
+TEST_F(CarcassWindowsRoad, CancelInTheValuesWindowKeepsTheAdjustmentsMadeMeanwhile) {
+    DataModel& m = workspace.model();
+    m.Lingafranca(0, kTextChangedElsewhere) = "Changed in another window: show the data as they are now?";
+    for (const bool valuesEdited : {false, true}) {
+        const auto before = m.PartAdj;
+        CarcassValuesWindow values(workspace, main);
+        values.show();
+        if (valuesEdited) {
+            values.dialog.GridParts.setTextMatrix(1, 1, "4");
+            emit values.GridParts->afterEdit(1, 1);
+        }
+        CarcassDataWindow yield(workspace, main, core::kCarcassTreeMode, true);
+        yield.show();
+        yield.data.GridCurrCarc.setTextMatrix(1, core::kActualCol, valuesEdited ? "0.45" : "0.4");
+        yield.Commandcal->click();
+        const auto adjusted = m.PartAdj;
+        ASSERT_FALSE(adjusted == before) << valuesEdited;
+
+        if (valuesEdited) {
+            // Yes shows the parts as they are now; the window stays for the user to look again.
+            prompter.expectYesNo(langText(m, kTextChangedElsewhere), true);
+            values.CommandCancel->click();
+            EXPECT_TRUE(values.isVisible());
+            EXPECT_TRUE(m.PartAdj == adjusted) << "nothing put back over the adjustments";
+        } else {
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(&values, &activate);
+        }
+        values.CommandCancel->click();
+        EXPECT_FALSE(values.isVisible()) << valuesEdited;
+        EXPECT_TRUE(m.PartAdj == adjusted) << valuesEdited << ": the adjustments stay";
+        EXPECT_TRUE(prompter.done()) << valuesEdited << ::testing::PrintToString(prompter.problems());
+    }
 }
 
 TEST(CarcassWindowsFromMainWindow, DailyGrowthOfTheLastCurrentCalc) {

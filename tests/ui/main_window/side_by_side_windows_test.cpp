@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
@@ -19,7 +21,9 @@
 #include <vector>
 
 #include "core/data/language.h"
+#include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "core/main_window/menu_commands.h"
 #include "core/matrix/matrix_editor.h"
 #include "support/current_calc_fixture.h"
 #include "support/fresh_install.h"
@@ -27,10 +31,14 @@
 #include "support/scripted_prompter.h"
 #include "support/stand_in_main_window.h"
 #include "support/temp_folder.h"
+#include "ui/diets/diet_window.h"
+#include "ui/diets/enzyme_set_up_window.h"
 #include "ui/diets/ingredient_restriction_window.h"
 #include "ui/diets/nutrient_editor_window.h"
+#include "ui/flock/optimisation_limits_windows.h"
 #include "ui/main_window/location_commands.h"
 #include "ui/matrix/matrix_window.h"
+#include "ui/requirements/calib_numbers_window.h"
 
 namespace avistrel::ui {
 namespace {
@@ -48,6 +56,8 @@ struct Snapshot {
     std::vector<std::string> nutrients, ingredients;
     std::map<std::string, std::vector<double>> nutrientLimits, ingredientLimits;
     std::map<std::string, double> values;  // "ingredient | nutrient", the price under "$"
+    std::string enzyme;                    // the enzyme on top, by name; empty when off
+    std::vector<double> doses;             // its dose in each diet
 
     static Snapshot of(const DataModel& m) {
         Snapshot s;
@@ -65,7 +75,25 @@ struct Snapshot {
             for (int j = 2; j <= m.NutCount; ++j)
                 s.values[m.IngName(i) + " | " + m.NutName(j)] = m.NutMatrix(j, i);
         }
+        if (m.EnzymeAddOn) s.enzyme = m.IngName(m.EnzymeIng);
+        for (int d = 1; d <= kMaxDiet; ++d) s.doses.push_back(m.EnzymeDose(d));
         return s;
+    }
+
+    // What turned `before` into `after`, done to this model too: every limit, value and enzyme
+    // setting that differs.
+    void take(const Snapshot& before, const Snapshot& after) {
+        const auto changes = [](auto& to, const auto& from, const auto& was) {
+            for (const auto& [key, value] : from) {
+                const auto old = was.find(key);
+                if (old == was.end() || old->second != value) to[key] = value;
+            }
+        };
+        changes(nutrientLimits, after.nutrientLimits, before.nutrientLimits);
+        changes(ingredientLimits, after.ingredientLimits, before.ingredientLimits);
+        changes(values, after.values, before.values);
+        if (after.enzyme != before.enzyme) enzyme = after.enzyme;
+        if (after.doses != before.doses) doses = after.doses;
     }
 
     void expectEqual(const Snapshot& o, const std::string& where) const {
@@ -73,6 +101,8 @@ struct Snapshot {
         EXPECT_EQ(ingredients, o.ingredients) << where;
         EXPECT_EQ(nutrientLimits, o.nutrientLimits) << where;
         EXPECT_EQ(ingredientLimits, o.ingredientLimits) << where;
+        EXPECT_EQ(enzyme, o.enzyme) << where;
+        EXPECT_EQ(doses, o.doses) << where;
         // The matrix editor shows five significant digits and reads back what it shows.
         ASSERT_EQ(values.size(), o.values.size()) << where;
         for (const auto& [key, value] : values) {
@@ -83,8 +113,11 @@ struct Snapshot {
     }
 };
 
-enum Kind { kMatrix, kNutrients, kIngredients };
-const char* const kKindNames[] = {"matrix editor", "nutrient restrictions", "ingredient restrictions"};
+enum Kind { kMatrix, kNutrients, kIngredients, kEnzyme, kDiets };
+const char* const kKindNames[] = {"matrix editor", "nutrient restrictions", "ingredient restrictions",
+                                  "enzyme set-up", "diet window"};
+
+constexpr int kPhytase = 8;  // an enzyme added to the fixture's matrix
 
 // The three editors on one workspace, opened as the main window opens them, edited and saved
 // through their own controls.
@@ -97,15 +130,48 @@ struct Editors {
     std::unique_ptr<MatrixWindow> matrix;
     std::unique_ptr<NutrientEditorWindow> nutrients;
     std::unique_ptr<IngredientRestrictionWindow> ingredients;
+    QPointer<EnzymeSetUpWindow> enzyme;  // one at a time, gone once closed
+    std::unique_ptr<DietWindow> diets;
 
     Editors() {
         avistrel::testing::fillCurrentCalcLocation(m, workspace.grids().GridCurrFeed, main.form);
         m.Lingafranca(0, kTextChangedElsewhere) = "Changed in another window: show the data as they are now?";
+        m.IngCount = kPhytase;
+        m.IngName(kPhytase) = "Phytase";
+        m.IngPrice(kPhytase) = 20;
+        m.NutMatrix(1, kPhytase) = 100;
+        m.NutMatrix(2, kPhytase) = 50000;
+        for (int d = 1; d <= 3; ++d) {
+            m.IngRestrict(d, kMin, kPhytase) = 0.01 * d;
+            m.IngRestrict(d, kMax, kPhytase) = 0.2;
+        }
+        // The diets of the location's diet file, with the restrictions read beside them.
+        const char* names[] = {"Starter", "Grower", "Finisher"};
+        for (int k = 1; k <= 3; ++k) {
+            m.DietFileLabels(k, 1) = names[k - 1];
+            m.DietFileLabels(k, 2) = "06/01/25";
+            m.DietFileValues(k, 0) = 0.3;
+            m.DietFileValues(k, 1) = k;
+            m.DietFileValues(k, 2) = 3000 + 100 * k;
+        }
+        m.DietCountCopy = 3;
+        for (int d = 1; d <= kMaxDiet; ++d)
+            for (int kind = kMin; kind <= kMax; ++kind) {
+                for (int n = 1; n <= kMaxNut; ++n) m.NutRestrictEdit(d, kind, n) = m.NutRestrict(d, kind, n);
+                for (int i = 1; i <= kMaxIng; ++i) m.IngRestrictCopy(d, kind, i) = m.IngRestrict(d, kind, i);
+            }
+    }
+
+    ~Editors() {
+        delete enzyme.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     QWidget& window(Kind k) {
         if (k == kMatrix) return *matrix;
         if (k == kNutrients) return *nutrients;
+        if (k == kEnzyme) return *enzyme;
+        if (k == kDiets) return *diets;
         return *ingredients;
     }
 
@@ -116,6 +182,11 @@ struct Editors {
             matrix = std::make_unique<MatrixWindow>(workspace, main, core::kMatrixMode);
         } else if (k == kNutrients) {
             nutrients = std::make_unique<NutrientEditorWindow>(workspace, main);
+        } else if (k == kEnzyme) {
+            enzyme = &EnzymeSetUpWindow::open(workspace, main, nullptr);
+        } else if (k == kDiets) {
+            diets = std::make_unique<DietWindow>(workspace, main);
+            diets->Gridload();
         } else {
             ingredients = std::make_unique<IngredientRestrictionWindow>(workspace, main);
         }
@@ -136,7 +207,8 @@ struct Editors {
     }
 
     // Matrix: a nutrient added at column 14 and an ingredient at the bottom. Nutrients: valine's
-    // diet-1 minimum. Ingredients: soybean meal's diet-1 maximum.
+    // diet-1 minimum. Ingredients: soybean meal's diet-1 maximum. Enzyme: phytase on top of the
+    // three diets. Diet window: the starter's lysine minimum.
     void edit(Kind k) {
         if (k == kMatrix) {
             matrix->editor.GridImport.select(0, 14, 0, 14);
@@ -150,6 +222,14 @@ struct Editors {
             const int r = rowNamed(g, 1, "Valine");
             g.setTextMatrix(r, 2, "0.77");
             emit nutrients->NUTS->afterEdit(r, 2);
+        } else if (k == kEnzyme) {
+            enzyme->TextNumber->setText(QString::number(kPhytase));
+            emit enzyme->TextNumber->textEdited(enzyme->TextNumber->text());
+            for (int d = 1; d <= 3; ++d) enzyme->TextDose[d]->setText("0.1");
+        } else if (k == kDiets) {
+            const int r = core::kMinLabelRow + 1, c = avistrel::testing::kLysineItem + 4;
+            diets->display.Grid2.setTextMatrix(r, c, "1.23");
+            emit diets->Grid2->afterEdit(r, c);
         } else {
             core::Grid& g = ingredients->editor.GridRestrict;
             const int r = rowNamed(g, 0, "Soybean meal");
@@ -162,10 +242,40 @@ struct Editors {
         if (k == kMatrix) matrix->Command3->click();
         if (k == kNutrients) nutrients->Command4->click();
         if (k == kIngredients) ingredients->CommandSave->click();
+        if (k == kEnzyme) enzyme->OKButton->click();
+        if (k == kDiets) {
+            // The starter moved to the main window as diet 1: its number typed in its row.
+            diets->display.Grid2.setRow(1);
+            diets->display.Grid2.setCol(0);
+            emit diets->Grid2->keyDown('1', 0);
+        }
+    }
+
+    // What the edit of the windows whose effect is not written out here does to the model: measured
+    // on a workspace of its own, before the pairs are opened.
+    static const std::map<Kind, std::pair<Snapshot, Snapshot>>& measured() {
+        static const std::map<Kind, std::pair<Snapshot, Snapshot>> effects = [] {
+            std::map<Kind, std::pair<Snapshot, Snapshot>> e;
+            for (Kind k : {kEnzyme, kDiets}) {
+                Editors alone;
+                const Snapshot before = Snapshot::of(alone.m);
+                alone.open(k);
+                alone.edit(k);
+                alone.save(k);
+                e[k] = {before, Snapshot::of(alone.m)};
+            }
+            return e;
+        }();
+        return effects;
     }
 
     // What the edit of k does to the model, as names.
     static void apply(Kind k, Snapshot& s) {
+        if (k == kEnzyme || k == kDiets) {
+            const auto& [before, after] = measured().at(k);
+            s.take(before, after);
+            return;
+        }
         if (k == kMatrix) {
             s.nutrients.insert(s.nutrients.begin() + 12, "NEWNUT");  // matrix nutrient 14
             s.ingredients.push_back("NEWING");
@@ -187,8 +297,27 @@ struct Pair {
     bool secondAsks;  // the second window read a part the first one's save changed
 };
 const Pair kPairs[] = {
-    {kMatrix, kNutrients, true},   {kNutrients, kMatrix, true},       {kMatrix, kIngredients, true},
-    {kIngredients, kMatrix, true}, {kNutrients, kIngredients, false}, {kIngredients, kNutrients, false},
+    {kMatrix, kNutrients, true},
+    {kNutrients, kMatrix, true},
+    {kMatrix, kIngredients, true},
+    {kIngredients, kMatrix, true},
+    {kNutrients, kIngredients, false},
+    {kIngredients, kNutrients, false},
+    // The enzyme's top-off moves its ingredient limits; it reads the matrix and those limits.
+    {kEnzyme, kMatrix, true},
+    {kMatrix, kEnzyme, true},
+    {kEnzyme, kIngredients, true},
+    {kIngredients, kEnzyme, true},
+    // A diet moved to the main window takes the nutrient limits the window shows, read with the
+    // nutrients' names; its ingredient limits are those in force.
+    {kDiets, kNutrients, true},
+    {kNutrients, kDiets, true},
+    {kDiets, kMatrix, true},
+    {kMatrix, kDiets, true},
+    {kDiets, kIngredients, false},
+    {kIngredients, kDiets, false},
+    {kDiets, kEnzyme, false},
+    {kEnzyme, kDiets, false},
 };
 
 std::string named(const Pair& p, const char* how) {
@@ -196,6 +325,7 @@ std::string named(const Pair& p, const char* how) {
 }
 
 TEST(SideBySideWindows, EachPairSavedOneAfterTheOtherHoldsBothSavesWithNothingScrambled) {
+    Editors::measured();
     for (const Pair& p : kPairs) {
         // The user saves in one window, comes back to the other and works on there.
         {
@@ -211,7 +341,10 @@ TEST(SideBySideWindows, EachPairSavedOneAfterTheOtherHoldsBothSavesWithNothingSc
             Editors::apply(p.first, expected);
             Editors::apply(p.second, expected);
             Snapshot::of(e.m).expectEqual(expected, named(p, "one after the other"));
-            EXPECT_FALSE(e.window(p.second).isVisible()) << named(p, "saved");
+            // Each closes once saved; the diet window stays for the next diet.
+            if (p.second != kDiets) {
+                EXPECT_FALSE(e.window(p.second).isVisible()) << named(p, "saved");
+            }
             EXPECT_TRUE(e.prompter.done()) << named(p, "") << ::testing::PrintToString(e.prompter.problems());
         }
         // Edits in both before the first save: the second window asks before writing what it read
@@ -426,6 +559,246 @@ TEST(ProgramClosing, AsksAboutAnOpenEditorsEditsThenAboutWorkNotInTheFiles) {
     EXPECT_TRUE(w.ended());
     EXPECT_EQ(fileText(restrictions), before);
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
+TEST(ProgramClosing, AsksAboutCostsNotSavedWithTheLocationsSettings) {
+    enum Change { kChickCostKeptForTheSession, kChickCostSavedAtOnce, kMillingCostTyped };
+    for (const Change change : {kChickCostKeptForTheSession, kChickCostSavedAtOnce, kMillingCostTyped}) {
+        const std::string where = "change " + std::to_string(change);
+        testing::FreshInstall s("costs_" + std::to_string(change));
+        MainWindow& w = *s.window;
+        DataModel& m = *s.model;
+        w.show();
+        s.choose("DemoFarm");
+        const fs::path settings = fs::path(m.LocationFolder) / "DemoFarm.stg";
+        const std::string before = fileText(settings);
+        ASSERT_FALSE(before.empty());
+
+        if (change == kMillingCostTyped) {
+            w.MillHaul->trigger();
+            MillHaulWindow* mill = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* h = qobject_cast<MillHaulWindow*>(top); h && h->isVisible()) mill = h;
+            ASSERT_NE(mill, nullptr);
+            mill->Text1->setText("12.5");
+            mill->Command1->click();
+            EXPECT_DOUBLE_EQ(m.MillHaulCost, 12.5);
+        } else {
+            const bool atOnce = change == kChickCostSavedAtOnce;
+            s.prompter.expectInput("Enter the Price of a Chick - " + FormatSig4(m.ChickCost), "0.77");
+            s.prompter.expectYesNo("The Chick Cost is 0.77.  Do you want to save this to this location ?",
+                                   atOnce);
+            if (atOnce) s.prompter.expectInput(langText(m, 164) + settings.string(), "DemoFarm.stg");
+            w.ChickCost->trigger();
+            EXPECT_DOUBLE_EQ(m.ChickCost, 0.77);
+        }
+        EXPECT_TRUE(s.prompter.done()) << where << ::testing::PrintToString(s.prompter.problems());
+        if (change == kChickCostSavedAtOnce) {
+            // In the settings file: closing has nothing to ask.
+            EXPECT_NE(fileText(settings).find(".77\r\n"), std::string::npos);
+            EXPECT_TRUE(w.close());
+            EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+            continue;
+        }
+        const std::string question = core::unsavedWorkQuestion(m, {core::ModelPart::Costs});
+        EXPECT_NE(question.find(langText(m, kTextPartCosts)), std::string::npos);
+        s.prompter.expectYesNoCancel(question, YesNoCancel::Cancel);
+        EXPECT_FALSE(w.close()) << where;
+        EXPECT_FALSE(w.ended()) << where;
+        s.prompter.expectYesNoCancel(question, YesNoCancel::No);
+        EXPECT_TRUE(w.close()) << where;
+        EXPECT_EQ(fileText(settings), before) << where;
+        EXPECT_TRUE(s.prompter.done()) << where << ::testing::PrintToString(s.prompter.problems());
+    }
+}
+
+// The demo's diets on the main window, ready to be edited there.
+void demoDiets(testing::FreshInstall& s) {
+    MainWindow& w = *s.window;
+    w.show();
+    s.choose("DemoFarm");
+    w.SSTab1->setCurrentIndex(1);
+    w.Command15->click();
+    ASSERT_NE(w.currentFlock->dietWindow(), nullptr);
+    w.currentFlock->dietWindow()->Command4->click();
+}
+
+// A value typed into the main window's diet grid: the diet's minimum of that nutrient.
+void typeDietValue(MainWindow& w, int row, int diet, const std::string& value) {
+    w.grids.GridCurrFeed.setTextMatrix(row, diet, value);
+    emit w.GridCurrFeed->afterEdit(row, diet);
+}
+
+TEST(SideBySideWindows, TheMainWindowsDietGridAndTheNutrientEditorHoldEachOthersSaves) {
+    constexpr int kItem = 3;  // the third nutrient item, on row 6 of the diet grid
+    for (const bool editorEdited : {false, true}) {
+        testing::FreshInstall s(editorEdited ? "diet_grid_crossing" : "diet_grid");
+        MainWindow& w = *s.window;
+        DataModel& m = *s.model;
+        demoDiets(s);
+        w.CmdDiet1->click();
+        NutrientEditorWindow* editor = NutrientEditorWindow::instance();
+        ASSERT_NE(editor, nullptr);
+        const auto editValine = [&] {
+            const int r = Editors::rowNamed(editor->editor.NUTS, 1, m.NutName(kItem + 1));
+            editor->editor.NUTS.setTextMatrix(r, 2, "0.91");
+            emit editor->NUTS->afterEdit(r, 2);
+            return r;
+        };
+        if (editorEdited) editValine();
+        typeDietValue(w, kItem + 3, 1, "1.37");
+        EXPECT_DOUBLE_EQ(m.NutRestrict(1, kMin, kItem), 1.37);
+        const std::string where = editorEdited ? "edits crossing" : "one after the other";
+        if (editorEdited) {
+            // The editor read the minimum before the grid changed it: it asks, and Yes shows it afresh.
+            s.prompter.expectYesNo(langText(m, kTextChangedElsewhere), true);
+            editor->Command4->click();
+            EXPECT_TRUE(editor->isVisible()) << where;
+            EXPECT_DOUBLE_EQ(m.NutRestrict(1, kMin, kItem), 1.37) << where;
+        } else {
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(editor, &activate);
+        }
+        const int r = Editors::rowNamed(editor->editor.NUTS, 1, m.NutName(kItem + 1));
+        EXPECT_DOUBLE_EQ(TextToDouble(editor->editor.NUTS.textMatrix(r, 2)), 1.37)
+            << where << ": shown afresh";
+        // The editor's own edit, of diet 2, saved: the grid's edit of diet 1 stays.
+        editor->editor.NUTS.setTextMatrix(r, 4, "0.91");
+        emit editor->NUTS->afterEdit(r, 4);
+        editor->Command4->click();
+        EXPECT_DOUBLE_EQ(m.NutRestrict(1, kMin, kItem), 1.37) << where;
+        EXPECT_DOUBLE_EQ(m.NutRestrict(2, kMin, kItem), 0.91) << where;
+        EXPECT_TRUE(s.prompter.done()) << where << ::testing::PrintToString(s.prompter.problems());
+
+        // The diets and their minimums are not in the location's files: closing names both.
+        const std::string question = core::unsavedWorkQuestion(m, w.workspace().changes().unsaved());
+        EXPECT_NE(question.find(langText(m, kTextPartDiets)), std::string::npos) << question;
+        EXPECT_NE(question.find(langText(m, kTextPartNutrientRestrictions)), std::string::npos) << question;
+        if (!editorEdited) {
+            s.prompter.expectYesNoCancel(question, YesNoCancel::No);
+            EXPECT_TRUE(w.close());
+            EXPECT_TRUE(s.prompter.done()) << where << ::testing::PrintToString(s.prompter.problems());
+            continue;
+        }
+        // Save Diets writes both: closing has nothing to ask.
+        const fs::path folder(m.LocationFolder);
+        s.prompter.expectInput(langText(m, 164) + (folder / "DemoFarm.dts").string(), "DemoFarm.dts");
+        s.prompter.expectInput(langText(m, 164) + (folder / "DemoFarmrestrict.dat").string(),
+                               "DemoFarmrestrict.dat");
+        w.Command7->click();
+        EXPECT_TRUE(w.workspace().changes().unsaved().empty());
+        EXPECT_TRUE(w.close());
+        EXPECT_TRUE(s.prompter.done()) << where << ::testing::PrintToString(s.prompter.problems());
+    }
+}
+
+TEST(SideBySideWindows, ChangeRequirementsReachesTheNutrientEditorOpenBesideIt) {
+    constexpr int kItem = 3;
+    testing::FreshInstall s("change_requirements");
+    MainWindow& w = *s.window;
+    DataModel& m = *s.model;
+    demoDiets(s);
+    w.CmdDiet1->click();
+    NutrientEditorWindow* editor = NutrientEditorWindow::instance();
+    ASSERT_NE(editor, nullptr);
+    // A diet's value on the grid (as a run leaves it) made its minimum by Change Requirements.
+    w.grids.GridCurrFeed.setTextMatrix(kItem + 3, 2, "1.41");
+    w.Commandrequirements->click();
+    ASSERT_DOUBLE_EQ(m.NutRestrict(2, kMin, kItem), 1.41);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(editor, &activate);
+    const int r = Editors::rowNamed(editor->editor.NUTS, 1, m.NutName(kItem + 1));
+    EXPECT_DOUBLE_EQ(TextToDouble(editor->editor.NUTS.textMatrix(r, 4)), 1.41) << "shown afresh";
+    editor->Command4->click();
+    EXPECT_DOUBLE_EQ(m.NutRestrict(2, kMin, kItem), 1.41);
+    s.prompter.expectYesNoCancel(core::unsavedWorkQuestion(m, w.workspace().changes().unsaved()),
+                                 YesNoCancel::No);
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
+TEST(SideBySideWindows, OpenDietsReadsTheIngredientLimitsAgainAndTheirEditorShowsThem) {
+    testing::FreshInstall s("open_diets_limits");
+    MainWindow& w = *s.window;
+    DataModel& m = *s.model;
+    w.show();
+    s.choose("DemoFarm");
+    w.SSTab1->setCurrentIndex(1);
+    const auto inFile = m.IngRestrict;
+    // The second ingredient's diet-1 maximum saved for the session, then the editor opened again on it.
+    w.CommandRest1->click();
+    IngredientRestrictionWindow* editor = IngredientRestrictionWindow::instance();
+    ASSERT_NE(editor, nullptr);
+    const int r = Editors::rowNamed(editor->editor.GridRestrict, 0, m.IngName(2));
+    editor->editor.GridRestrict.setTextMatrix(r, 2, "0.33");
+    emit editor->GridRestrict->afterEdit(r, 2);
+    editor->CommandSave->click();
+    ASSERT_EQ(m.IngRestrict(1, kMax, r), 0.33);
+    w.CommandRest1->click();
+    editor = IngredientRestrictionWindow::instance();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_DOUBLE_EQ(TextToDouble(editor->editor.GridRestrict.textMatrix(r, 2)), 0.33);
+
+    // Open Diets reads the location's restriction file: the limits are the file's again.
+    w.Command15->click();
+    EXPECT_TRUE(m.IngRestrict == inFile);
+    EXPECT_TRUE(w.workspace().changes().unsaved().empty()) << "what was read is what the file holds";
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(editor, &activate);
+    EXPECT_DOUBLE_EQ(TextToDouble(editor->editor.GridRestrict.textMatrix(r, 2)), inFile(1, kMax, r))
+        << "the editor shows them afresh";
+    // Saved unedited, it writes nothing of the session's 0.33 back.
+    editor->CommandSave->click();
+    EXPECT_TRUE(m.IngRestrict == inFile);
+    s.prompter.expectYesNoCancel(core::unsavedWorkQuestion(m, {core::ModelPart::IngredientRestrictions}),
+                                 YesNoCancel::No);
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
+TEST(SideBySideWindows, TheCalibrationNumbersWindowFollowsTheNumbersSavedOnTheCalibrationTab) {
+    for (const bool windowEdited : {false, true}) {
+        testing::FreshInstall s(windowEdited ? "calib_numbers_crossing" : "calib_numbers");
+        MainWindow& w = *s.window;
+        DataModel& m = *s.model;
+        w.show();
+        s.choose("DemoFarm");
+        w.CommandCalibNo->click();
+        CalibNumbersWindow* numbers = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* c = qobject_cast<CalibNumbersWindow*>(top); c && c->isVisible()) numbers = c;
+        ASSERT_NE(numbers, nullptr);
+        const std::string where = windowEdited ? "edits crossing" : "one after the other";
+        // The window's edit: the males' second curve number.
+        const auto editWindow = [&] { numbers->Text1->setText("0.0456"); };
+        if (windowEdited) editWindow();
+
+        // The males' first curve number typed on the calibration tab and saved by its double click.
+        core::Grid& calibNo = w.grids.GridCalibNo;
+        calibNo.setTextMatrix(1, kMales, "47.5");
+        s.prompter.expectMessage("Saved Values");
+        emit w.GridCalibNo->cellDoubleClicked(core::kCalibNoSaveRow, 0);
+        ASSERT_DOUBLE_EQ(m.GrowthParam(kMales, 0), 47.5);
+
+        if (windowEdited) {
+            s.prompter.expectYesNo(langText(m, kTextChangedElsewhere), true);
+            numbers->Command1->click();
+            EXPECT_DOUBLE_EQ(m.GrowthParam(kMales, 0), 47.5) << where << ": nothing written back";
+        } else {
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(numbers, &activate);
+        }
+        EXPECT_DOUBLE_EQ(TextToDouble(numbers->TextWtMales->text().toStdString()), 47.5) << where;
+        editWindow();
+        numbers->Command1->click();
+        EXPECT_DOUBLE_EQ(m.GrowthParam(kMales, 0), 47.5) << where;
+        EXPECT_DOUBLE_EQ(m.GrowthParam(kMales, 1), 0.0456) << where;
+        EXPECT_TRUE(s.prompter.done()) << where << ::testing::PrintToString(s.prompter.problems());
+        s.prompter.expectYesNoCancel(core::unsavedWorkQuestion(m, {core::ModelPart::CalibrationNumbers}),
+                                     YesNoCancel::No);
+        EXPECT_TRUE(w.close());
+        EXPECT_TRUE(s.prompter.done()) << where << ::testing::PrintToString(s.prompter.problems());
+    }
 }
 
 }  // namespace
