@@ -297,6 +297,20 @@ inline constexpr int kTextPartCalibNumbers = 1019;            // "the growth-cal
 inline constexpr int kTextPartCarcassParts = 1020;            // "the carcass parts"
 inline constexpr int kTextPartCalibration = 1021;             // "the calibration from Run Calibration"
 
+// Saving, copying and deleting a location's files.
+inline constexpr int kTextNothingSaved = 1030;              // "Nothing of #1 was saved: its files are ..."
+inline constexpr int kTextReplaceLocationFiles = 1031;      // "A location named #1 is already in that ..."
+inline constexpr int kTextCopyOntoItself = 1032;            // "A location cannot be copied onto itself."
+inline constexpr int kTextFilesNotWritten = 1033;           // "These files of #1 could not be written:"
+inline constexpr int kTextFilesNotDeleted = 1034;           // "These files of #1 could not be deleted:"
+inline constexpr int kTextNoLocationToCopy = 1035;          // "No location is open to copy."
+inline constexpr int kTextCannotNameLocation = 1036;        // "'#1' cannot name a location."
+inline constexpr int kTextOpenLocationForBirdPrice = 1037;  // "Open a location first: the sale price ..."
+
+// The cost per unit of live weight: per tonne (text 77) with kilograms and grams, per ton with pounds.
+inline constexpr int kTextCostPerTonne = 77;  // "Cost/Tonne"
+inline constexpr int kTextCostPerTon = 1038;  // "Cost/Ton"
+
 // A typed number refused, naming the box and its range.
 inline constexpr int kTextFieldNotNumber = 1101;   // "In #1, #2 is not a number. ..."
 inline constexpr int kTextFieldOutOfRange = 1102;  // "In #1, #2 is outside the range ..."

@@ -136,6 +136,7 @@ void MainWindow::switchLanguage(int language) {
 
     m.Language = language;
     core::languageChanged(grids, m);
+    GridCurrFeed->shownTextChanged();
     applyLanguageWords();
 
     auto inLanguageChosen = [&](const QString& text) {

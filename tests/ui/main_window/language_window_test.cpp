@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/qt/grid_view.h"
 #include "support/fresh_install.h"
 #include "ui/main_window/help_window.h"
 
@@ -106,6 +107,50 @@ TEST(LanguageWindowTest, PortugueseOnAFreshInstallAndBackToEnglish) {
         expectLanguage(w, false);
     }
     EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(0, 0), "Diet Name");
+    EXPECT_TRUE(s.prompter.shown().empty()) << ::testing::PrintToString(s.prompter.shown());
+}
+
+// The current diets' nutrient rows carry the location's own names. In Portuguese the known nutrients
+// read in Portuguese with their units, a name of the user's own stays as typed, and the grid (what
+// is saved) keeps the names as they were; back in English every row reads as the location names it.
+TEST(LanguageWindowTest, NutrientRowsOfTheCurrentDietsReadInTheLanguageChosen) {
+    FreshInstall s("language_nutrients");
+    MainWindow& w = *s.window;
+    s.choose("DemoFarm");
+    core::Grid& feed = w.grids.GridCurrFeed;
+    auto rowNamed = [&](const std::string& name) {
+        for (int r = 4; r < feed.rows(); ++r)
+            if (feed.textMatrix(r, 0) == name) return r;
+        ADD_FAILURE() << "no row " << name;
+        return 0;
+    };
+    const int energy = rowNamed("ME kcal/kg"), protein = rowNamed("Crude Protein %"),
+              lysine = rowNamed("Lysine %"), valine = rowNamed("Valine %"), calcium = rowNamed("Calcium %");
+    feed.setTextMatrix(valine, 0, "Valine, dig. %");  // a name of the user's own
+    auto shown = [&](int row) {
+        const QAbstractItemModel* view = w.GridCurrFeed->model();
+        return view->index(row - feed.fixedRows(), 0).data(Qt::DisplayRole).toString().toStdString();
+    };
+    const std::pair<int, std::pair<std::string, std::string>> rows[] = {
+        {energy, {"ME kcal/kg", "Energia kcal/kg"}}, {protein, {"Crude Protein %", "Prote\xC3\xADna %"}},
+        {lysine, {"Lysine %", "Lisina %"}},          {valine, {"Valine, dig. %", "Valine, dig. %"}},
+        {calcium, {"Calcium %", "Calcium %"}},       {3, {"Feed Amount", "Qtde. Ra\xC3\xA7\xC3\xA3o"}},
+    };
+    for (const auto& [row, names] : rows) EXPECT_EQ(shown(row), names.first);
+
+    w.PortChoice->trigger();
+    for (const auto& [row, names] : rows) {
+        EXPECT_EQ(shown(row), names.second);
+        if (row >= 4) EXPECT_EQ(feed.textMatrix(row, 0), names.first);
+    }
+    EXPECT_EQ(s.model->NutName(6), "Lysine %");
+    // The row label column is as wide as the longest name it shows.
+    const QFontMetrics metrics(w.GridCurrFeed->font());
+    EXPECT_LT(metrics.horizontalAdvance(QString::fromStdString(shown(energy))),
+              w.GridCurrFeed->columnWidth(0));
+
+    w.EnglishChoice->trigger();
+    for (const auto& [row, names] : rows) EXPECT_EQ(shown(row), names.first);
     EXPECT_TRUE(s.prompter.shown().empty()) << ::testing::PrintToString(s.prompter.shown());
 }
 
