@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel {
 
@@ -88,9 +89,13 @@ bool onlyUnit(std::string_view rest) {
 std::string nutrientNameShown(const DataModel& m, const std::string& name) {
     if (m.Language == 0) return name;
     // English names of the nutrients, each with the text that names it.
-    std::vector<std::pair<std::string_view, int>> known = {{"Crude Protein", 312}, {"ME", 123}};
+    std::vector<std::pair<std::string_view, int>> known = {
+        {"Crude Protein", 312}, {"ME", 123}, {"Crude Fiber", kTextCrudeFibre}};
     for (std::size_t j = 1; j < kNutrientTexts.size(); ++j)
         known.emplace_back(m.Lingafranca(0, kNutrientTexts[j]), kNutrientTexts[j]);
+    for (int n : {kTextCalcium, kTextAvailPhosphorus, kTextSodium, kTextChloride, kTextCrudeFibre, kTextFat,
+                  kTextLinoleicAcid})
+        known.emplace_back(m.Lingafranca(0, n), n);
     std::string_view text = name;
     const std::size_t lead = text.find_first_not_of(' ');
     if (lead == std::string_view::npos) return name;

@@ -311,6 +311,15 @@ inline constexpr int kTextOpenLocationForBirdPrice = 1037;  // "Open a location 
 inline constexpr int kTextCostPerTonne = 77;  // "Cost/Tonne"
 inline constexpr int kTextCostPerTon = 1038;  // "Cost/Ton"
 
+// Names of nutrients a matrix commonly holds beyond energy, protein and the amino acids.
+inline constexpr int kTextCalcium = 1039;          // "Calcium"
+inline constexpr int kTextAvailPhosphorus = 1040;  // "Avail. Phosphorus"
+inline constexpr int kTextSodium = 1041;           // "Sodium"
+inline constexpr int kTextChloride = 1042;         // "Chloride"
+inline constexpr int kTextCrudeFibre = 1043;       // "Crude Fibre"
+inline constexpr int kTextFat = 1044;              // "Fat"
+inline constexpr int kTextLinoleicAcid = 1045;     // "Linoleic Acid"
+
 // A typed number refused, naming the box and its range.
 inline constexpr int kTextFieldNotNumber = 1101;   // "In #1, #2 is not a number. ..."
 inline constexpr int kTextFieldOutOfRange = 1102;  // "In #1, #2 is outside the range ..."

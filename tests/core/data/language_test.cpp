@@ -105,10 +105,11 @@ TEST(LanguageTest, NamesFollowTheLanguageInUse) {
 TEST(LanguageTest, KnownNutrientNamesShowInTheLanguageInUse) {
     auto m = std::make_unique<DataModel>();
     const std::pair<int, std::pair<const char*, const char*>> texts[] = {
-        {123, {"Energy", "Energia"}},       {312, {"Protein", "Prote\xC3\xADna"}},
-        {243, {"Lysine", "Lisina"}},        {254, {"Met+Cys", "Met+Cis"}},
-        {255, {"Methionine", "Metionina"}}, {230, {"Leucine", "Leucina"}},
-        {221, {"Isoleucine", "Isoleucina"}}};
+        {123, {"Energy", "Energia"}},          {312, {"Protein", "Prote\xC3\xADna"}},
+        {243, {"Lysine", "Lisina"}},           {254, {"Met+Cys", "Met+Cis"}},
+        {255, {"Methionine", "Metionina"}},    {230, {"Leucine", "Leucina"}},
+        {221, {"Isoleucine", "Isoleucina"}},   {1040, {"Avail. Phosphorus", "F\xC3\xB3sforo Disp."}},
+        {1043, {"Crude Fibre", "Fibra Bruta"}}};
     for (const auto& [n, words] : texts) {
         m->Lingafranca(0, n) = words.first;
         m->Lingafranca(1, n) = words.second;
@@ -125,8 +126,10 @@ TEST(LanguageTest, KnownNutrientNamesShowInTheLanguageInUse) {
         {"Methionine %", "Metionina %"},
         {"Isoleucine %", "Isoleucina %"},
         {"Leucine %  ", "Leucina %  "},
+        {"Avail. Phosphorus %", "F\xC3\xB3sforo Disp. %"},
+        {"Crude Fiber %", "Fibra Bruta %"},
         // Not a known nutrient, or more than a nutrient and its unit: the user's own name.
-        {"Calcium %", "Calcium %"},
+        {"Zinc mg/kg", "Zinc mg/kg"},
         {"Dig. Lysine %", "Dig. Lysine %"},
         {"Lysine dig %", "Lysine dig %"},
         {"Lysine total", "Lysine total"},

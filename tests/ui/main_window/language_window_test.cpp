@@ -56,6 +56,9 @@ const Shown kShown[] = {
      "Fêmeas"},
     {"target list", [](MainWindow& w) { return w.combotarget->itemText(0).toStdString(); }, "Live Weight",
      "Peso Vivo"},
+    {"location list's last item",
+     [](MainWindow& w) { return w.List1->itemText(w.List1->count() - 1).toStdString(); },
+     "Open a location in another folder...", "Abrir um local em outra pasta..."},
     {"temperature heading", [](MainWindow& w) { return w.grids.GridCurrTemp.textMatrix(0, 0); }, "Week",
      "Sem."},
     {"diet grid label", [](MainWindow& w) { return w.grids.GridCurrFeed.textMatrix(3, 0); }, "Feed Amount",
@@ -125,23 +128,30 @@ TEST(LanguageWindowTest, NutrientRowsOfTheCurrentDietsReadInTheLanguageChosen) {
         return 0;
     };
     const int energy = rowNamed("ME kcal/kg"), protein = rowNamed("Crude Protein %"),
-              lysine = rowNamed("Lysine %"), valine = rowNamed("Valine %"), calcium = rowNamed("Calcium %");
+              lysine = rowNamed("Lysine %"), valine = rowNamed("Valine %"), calcium = rowNamed("Calcium %"),
+              fibre = rowNamed("Crude Fibre %");
     feed.setTextMatrix(valine, 0, "Valine, dig. %");  // a name of the user's own
     auto shown = [&](int row) {
         const QAbstractItemModel* view = w.GridCurrFeed->model();
         return view->index(row - feed.fixedRows(), 0).data(Qt::DisplayRole).toString().toStdString();
     };
     const std::pair<int, std::pair<std::string, std::string>> rows[] = {
-        {energy, {"ME kcal/kg", "Energia kcal/kg"}}, {protein, {"Crude Protein %", "Prote\xC3\xADna %"}},
-        {lysine, {"Lysine %", "Lisina %"}},          {valine, {"Valine, dig. %", "Valine, dig. %"}},
-        {calcium, {"Calcium %", "Calcium %"}},       {3, {"Feed Amount", "Qtde. Ra\xC3\xA7\xC3\xA3o"}},
+        {energy, {"ME kcal/kg", "Energia kcal/kg"}},
+        {protein, {"Crude Protein %", "Prote\xC3\xADna %"}},
+        {lysine, {"Lysine %", "Lisina %"}},
+        {valine, {"Valine, dig. %", "Valine, dig. %"}},
+        {calcium, {"Calcium %", "C\xC3\xA1lcio %"}},
+        {fibre, {"Crude Fibre %", "Fibra Bruta %"}},
+        {3, {"Feed Amount", "Qtde. Ra\xC3\xA7\xC3\xA3o"}},
     };
     for (const auto& [row, names] : rows) EXPECT_EQ(shown(row), names.first);
 
     w.PortChoice->trigger();
     for (const auto& [row, names] : rows) {
         EXPECT_EQ(shown(row), names.second);
-        if (row >= 4) EXPECT_EQ(feed.textMatrix(row, 0), names.first);
+        if (row >= 4) {
+            EXPECT_EQ(feed.textMatrix(row, 0), names.first);
+        }
     }
     EXPECT_EQ(s.model->NutName(6), "Lysine %");
     // The row label column is as wide as the longest name it shows.
