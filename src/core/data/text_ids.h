@@ -320,6 +320,12 @@ inline constexpr int kTextCrudeFibre = 1043;       // "Crude Fibre"
 inline constexpr int kTextFat = 1044;              // "Fat"
 inline constexpr int kTextLinoleicAcid = 1045;     // "Linoleic Acid"
 
+// Current Calc refused or cut short.
+inline constexpr int kTextEnterCalibFlockWeight = 1046;  // "Enter the final weight of the calibration ..."
+inline constexpr int kTextNoCalibDietsToGrow = 1047;     // "The calibration tab holds no diets to grow ..."
+inline constexpr int kTextTargetNotReached = 1048;       // "The flock does not reach its target within ..."
+inline constexpr int kTextWithdrawalNotMet = 1049;       // "The last diet could not be made to last #1 ..."
+
 // A typed number refused, naming the box and its range.
 inline constexpr int kTextFieldNotNumber = 1101;   // "In #1, #2 is not a number. ..."
 inline constexpr int kTextFieldOutOfRange = 1102;  // "In #1, #2 is outside the range ..."
