@@ -138,6 +138,7 @@ void MainWindow::switchLanguage(int language) {
     m.Language = language;
     core::languageChanged(grids, m);
     GridCurrFeed->shownTextChanged();
+    GridOpt->shownTextChanged();
     // The location list's last item is a command, not a location: it reads in the language chosen,
     // as the list tells it from the locations by that text.
     if (const int other = List1->findText(qs(m.Lingafranca(was, kTextOpenLocationElsewhere))); other >= 0) {

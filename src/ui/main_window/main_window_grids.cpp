@@ -128,7 +128,10 @@ void MainWindow::wireGrids() {
     connect(Gridformula, &platform::GridView::columnWidthChanged, this,
             [this](int) { core::storeColumnWidth(grids.Gridformula, 1, ColWidthFormula); });
 
-    // Optimisation table
+    // Optimisation table: its variables' nutrients read in the language chosen, as the diets' rows do.
+    GridOpt->setShownText([this](int row, int col, const std::string& text) {
+        return col == 1 && row >= 1 ? nutrientNameShown(model_, text) : text;
+    });
     auto optFocus = [this] {
         bool ok = false;
         const int shown = TextOptDiet->text().trimmed().toInt(&ok);

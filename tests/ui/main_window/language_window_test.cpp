@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "core/data/restriction_tables.h"
 #include "platform/qt/grid_view.h"
 #include "support/fresh_install.h"
 #include "ui/main_window/help_window.h"
@@ -154,10 +155,20 @@ TEST(LanguageWindowTest, NutrientRowsOfTheCurrentDietsReadInTheLanguageChosen) {
         }
     }
     EXPECT_EQ(s.model->NutName(6), "Lysine %");
-    // The row label column is as wide as the longest name it shows.
+    // The optimisation table names its variables' nutrients by the location's matrix, as it does
+    // once its tab is chosen; they read in Portuguese too.
+    core::Grid& opt = w.grids.GridOpt;
+    SetOptGridHeaders(*s.model, opt);
+    ASSERT_EQ(opt.textMatrix(3, 1), "Crude Protein %");
+    EXPECT_EQ(
+        w.GridOpt->model()->index(3 - opt.fixedRows(), 1).data(Qt::DisplayRole).toString().toStdString(),
+        "Prote\xC3\xADna %");
+    // The row label column is wide enough for every name it shows.
     const QFontMetrics metrics(w.GridCurrFeed->font());
-    EXPECT_LT(metrics.horizontalAdvance(QString::fromStdString(shown(energy))),
-              w.GridCurrFeed->columnWidth(0));
+    for (const auto& [row, names] : rows)
+        EXPECT_LT(metrics.horizontalAdvance(QString::fromStdString(names.second)),
+                  w.GridCurrFeed->columnWidth(0))
+            << names.second;
 
     w.EnglishChoice->trigger();
     for (const auto& [row, names] : rows) EXPECT_EQ(shown(row), names.first);
