@@ -102,6 +102,7 @@ TEST(LanguageWindowTest, PortugueseOnAFreshInstallAndBackToEnglish) {
         expectLanguage(w, true);
     }
     EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(0, 0), "Nome Dieta");
+    EXPECT_EQ(w.Label38->text().toStdString(), "Linhagens Magras");
 
     w.EnglishChoice->trigger();
     EXPECT_EQ(s.model->Language, 0);
@@ -111,6 +112,7 @@ TEST(LanguageWindowTest, PortugueseOnAFreshInstallAndBackToEnglish) {
         expectLanguage(w, false);
     }
     EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(0, 0), "Diet Name");
+    EXPECT_EQ(w.Label38->text().toStdString(), "Lean Breeds");
     EXPECT_TRUE(s.prompter.shown().empty()) << ::testing::PrintToString(s.prompter.shown());
 }
 
