@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel {
 
@@ -45,7 +48,7 @@ LanguageLoad LoadLanguage(DataModel& m) {
     m.Lingafranca(m.Language, 230) = "Leucine";
     m.Lingafranca(m.Language, 221) = "Isoleucine";
     m.Lingafranca(m.Language, 406) = "Valine";
-    m.Lingafranca(1, 77) = "Custo/Tonne";
+    m.Lingafranca(1, 77) = "Custo/Tonelada";
     m.Lingafranca(0, 77) = "Cost/Tonne";
     ApplyLanguageTexts(m);
     return {true, {}};
@@ -58,6 +61,53 @@ void ApplyLanguageTexts(DataModel& m) {
         m.NutShortNames(j + 1) = m.Lingafranca(m.Language, kDietFileTexts[j]);
     // Labels 5..18 are the nutrient names from energy on.
     for (int j = 1; j <= 14; ++j) m.NutShortNames(j + 4) = m.NutShortName(j);
+}
+
+namespace {
+
+bool sameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// What may follow a nutrient's name: nothing, or its unit, a single word with a per cent sign or a
+// slash ("%", "kcal/kg", "(%)"), after blanks and perhaps a comma.
+bool onlyUnit(std::string_view rest) {
+    while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
+    if (rest.empty()) return true;
+    if (rest.front() == ',') rest.remove_prefix(1);
+    if (rest.empty() || rest.front() != ' ') return false;
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    return !rest.empty() && rest.find(' ') == std::string_view::npos &&
+           rest.find_first_of("%/") != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string nutrientNameShown(const DataModel& m, const std::string& name) {
+    if (m.Language == 0) return name;
+    // English names of the nutrients, each with the text that names it.
+    std::vector<std::pair<std::string_view, int>> known = {
+        {"Crude Protein", 312}, {"ME", 123}, {"Crude Fiber", kTextCrudeFibre}};
+    for (std::size_t j = 1; j < kNutrientTexts.size(); ++j)
+        known.emplace_back(m.Lingafranca(0, kNutrientTexts[j]), kNutrientTexts[j]);
+    for (int n : {kTextCalcium, kTextAvailPhosphorus, kTextSodium, kTextChloride, kTextCrudeFibre, kTextFat,
+                  kTextLinoleicAcid})
+        known.emplace_back(m.Lingafranca(0, n), n);
+    std::string_view text = name;
+    const std::size_t lead = text.find_first_not_of(' ');
+    if (lead == std::string_view::npos) return name;
+    text.remove_prefix(lead);
+    for (const auto& [english, n] : known) {
+        const std::string& shown = m.Lingafranca(m.Language, n);
+        if (english.empty() || shown.empty() || text.size() < english.size()) continue;
+        if (!sameLetters(text.substr(0, english.size()), english)) continue;
+        const std::string_view rest = text.substr(english.size());
+        if (onlyUnit(rest)) return shown + std::string(rest);
+    }
+    return name;
 }
 
 const std::string& langText(const DataModel& m, int n) { return m.Lingafranca(m.Language, n); }

@@ -298,6 +298,35 @@ inline constexpr int kTextPartCarcassParts = 1020;            // "the carcass pa
 inline constexpr int kTextPartCalibration = 1021;             // "the calibration from Run Calibration"
 inline constexpr int kTextPartCosts = 1022;                   // "the chick cost and the milling and hau..."
 
+// Saving, copying and deleting a location's files.
+inline constexpr int kTextNothingSaved = 1030;              // "Nothing of #1 was saved: its files are ..."
+inline constexpr int kTextReplaceLocationFiles = 1031;      // "A location named #1 is already in that ..."
+inline constexpr int kTextCopyOntoItself = 1032;            // "A location cannot be copied onto itself."
+inline constexpr int kTextFilesNotWritten = 1033;           // "These files of #1 could not be written:"
+inline constexpr int kTextFilesNotDeleted = 1034;           // "These files of #1 could not be deleted:"
+inline constexpr int kTextNoLocationToCopy = 1035;          // "No location is open to copy."
+inline constexpr int kTextCannotNameLocation = 1036;        // "'#1' cannot name a location."
+inline constexpr int kTextOpenLocationForBirdPrice = 1037;  // "Open a location first: the sale price ..."
+
+// The cost per unit of live weight: per tonne (text 77) with kilograms and grams, per ton with pounds.
+inline constexpr int kTextCostPerTonne = 77;  // "Cost/Tonne"
+inline constexpr int kTextCostPerTon = 1038;  // "Cost/Ton"
+
+// Names of nutrients a matrix commonly holds beyond energy, protein and the amino acids.
+inline constexpr int kTextCalcium = 1039;          // "Calcium"
+inline constexpr int kTextAvailPhosphorus = 1040;  // "Avail. Phosphorus"
+inline constexpr int kTextSodium = 1041;           // "Sodium"
+inline constexpr int kTextChloride = 1042;         // "Chloride"
+inline constexpr int kTextCrudeFibre = 1043;       // "Crude Fibre"
+inline constexpr int kTextFat = 1044;              // "Fat"
+inline constexpr int kTextLinoleicAcid = 1045;     // "Linoleic Acid"
+
+// Current Calc refused or cut short.
+inline constexpr int kTextEnterCalibFlockWeight = 1046;  // "Enter the final weight of the calibration ..."
+inline constexpr int kTextNoCalibDietsToGrow = 1047;     // "The calibration tab holds no diets to grow ..."
+inline constexpr int kTextTargetNotReached = 1048;       // "The flock does not reach its target within ..."
+inline constexpr int kTextWithdrawalNotMet = 1049;       // "The last diet could not be made to last #1 ..."
+
 // A typed number refused, naming the box and its range.
 inline constexpr int kTextFieldNotNumber = 1101;   // "In #1, #2 is not a number. ..."
 inline constexpr int kTextFieldOutOfRange = 1102;  // "In #1, #2 is outside the range ..."

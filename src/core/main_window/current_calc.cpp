@@ -204,7 +204,7 @@ CurrentCalcResult calibrationRoad(CommandContext& ctx, CurrentFlockForm& form) {
     if (weight == 0) {
         form.textCurrLivewt = "  ";
         form.liveWeightGreyed = true;
-        prompter.message("Enter the final weight of the calibration flock before Current Calc.");
+        prompter.message(langText(m, kTextEnterCalibFlockWeight));
         return stopped(CurrentCalcEnd::Refused);
     }
     m.TargetKind = 1;
@@ -231,7 +231,7 @@ CurrentCalcResult calibrationRoad(CommandContext& ctx, CurrentFlockForm& form) {
     // Without an energy for its first diet the grid gives no programme, and the diets left from
     // the last run are not the calibration flock's.
     if (m.PhaseColumns < 1 || !(ctx.grids.GridCalibFeed.valueMatrix(kEnergyRow, 1) > 0)) {
-        prompter.message("The calibration tab holds no diets to grow the flock on.");
+        prompter.message(langText(m, kTextNoCalibDietsToGrow));
         return stopped(CurrentCalcEnd::Refused);
     }
     form.TextCalibDiet = std::to_string(m.PhaseColumns);
@@ -404,9 +404,9 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
         return stopped(CurrentCalcEnd::GrowthFailed);
     }
     if (!grown.withdrawalMet)
-        prompter.message("The last diet could not be made to last " +
-                         generalNumber(ctx.values.WithdrawalDays) + " days: it lasts " +
-                         FormatSig3(m.DietEndAge(m.FlockSex, 0)) + " days.");
+        prompter.message(langTextWith(
+            m, kTextWithdrawalNotMet,
+            {generalNumber(ctx.values.WithdrawalDays), FormatSig3(m.DietEndAge(m.FlockSex, 0))}));
 
     for (int j = 1; j <= std::min(m.DietCount, std::min(currFeed.cols() - 1, kMaxDiet)); ++j)
         currFeed.setTextMatrix(kFeedRow, j, FormatSig4(ConvertWeight(m, 2, m.DietFeed(j))));
@@ -595,7 +595,7 @@ std::string growthFailureText(const DataModel& m, const GrowthRunStatus& status)
                    " would eat more than 6 kg of feed a day on diet " + std::to_string(status.diet) +
                    ".  Check the diet's energy.";
         case GrowthOutcome::TargetMissed:
-            return "The flock does not reach its target within 97 days.";
+            return langText(m, kTextTargetNotReached);
         case GrowthOutcome::IntakeNotPositive:
             if (status.nearMatureWeight)
                 return langTextWith(m, kTextIntakeNotPositiveMature,

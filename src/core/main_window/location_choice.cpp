@@ -121,7 +121,7 @@ LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter,
     shown.sexIndex = m.FlockSex;
     shown.TextCalibDiet = std::to_string(m.PhaseColumns);
     shown.textCurrLivewt = FormatSig5(m.FinalWeight);
-    shown.LabelCostperTon = m.Units(1) == 1 ? "Cost/Ton" : "Cost/Tonne";
+    shown.LabelCostperTon = langText(m, m.Units(1) == 1 ? kTextCostPerTon : kTextCostPerTonne);
     shown.Label6 = weightUnitLabel(m);
     shown.TextFlockSize = std::string(flockSizeText);
 

@@ -164,20 +164,20 @@ int removeStaleLocationTemps(const fs::path& folder, std::string_view name) {
     return removeStaleTempFiles(folder, name, endingsOf(true));
 }
 
-LocationCopy copyLocationFiles(const fs::path& fromFolder, std::string_view from, const fs::path& toFolder,
-                               std::string_view to) {
+LocationCopy copyLocationFiles(const DataModel& m, const fs::path& fromFolder, std::string_view from,
+                               const fs::path& toFolder, std::string_view to) {
     LocationCopy result;
     if (!isLocationName(from)) {
-        result.refused = "No location is open to copy.";
+        result.refused = langText(m, kTextNoLocationToCopy);
         return result;
     }
     if (!isLocationName(to)) {
-        result.refused.append(1, '"').append(to).append("\" cannot name a location.");
+        result.refused = langTextWith(m, kTextCannotNameLocation, {std::string(to)});
         return result;
     }
     std::error_code ec;
     if (from == to && fs::equivalent(fromFolder, toFolder, ec)) {
-        result.refused = "A location cannot be copied onto itself.";
+        result.refused = langText(m, kTextCopyOntoItself);
         return result;
     }
     for (const fs::path& source : locationFilesPresent(fromFolder, from, true)) {
@@ -240,13 +240,13 @@ std::optional<LocationCopy> CopyComplex(DataModel& m, Prompter& prompter) {
     std::error_code ec;
     const bool self = name == m.LocationName && fs::equivalent(folder, fs::path(m.StopFileFolder), ec);
     if (!self && isLocationName(name) && !locationFilesPresent(folder, name).empty() &&
-        !prompter.askYesNo("A location named " + name + " is already in that folder.  Replace its files?"))
+        !prompter.askYesNo(langTextWith(m, kTextReplaceLocationFiles, {name})))
         return std::nullopt;
-    LocationCopy copy = copyLocationFiles(fs::path(m.StopFileFolder), m.LocationName, folder, name);
+    LocationCopy copy = copyLocationFiles(m, fs::path(m.StopFileFolder), m.LocationName, folder, name);
     if (!copy.refused.empty())
         prompter.message(copy.refused);
     else if (!copy.failed.empty())
-        prompter.message("These files of " + name + " could not be written:" + listedLines(copy.failed));
+        prompter.message(langTextWith(m, kTextFilesNotWritten, {name}) + listedLines(copy.failed));
     return copy;
 }
 
@@ -258,7 +258,7 @@ std::optional<LocationDeletion> deleteLocation(const DataModel& m, Prompter& pro
     if (!prompter.askYesNo("Delete All Files of " + std::string(listed))) return std::nullopt;
     LocationDeletion gone = deleteLocationFiles(fs::path(m.LocationFolder), name);
     if (!gone.failed.empty())
-        prompter.message("These files of " + name + " could not be deleted:" + listedLines(gone.failed));
+        prompter.message(langTextWith(m, kTextFilesNotDeleted, {name}) + listedLines(gone.failed));
     return gone;
 }
 

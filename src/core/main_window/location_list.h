@@ -65,9 +65,11 @@ struct LocationCopy {
 // Copies every existing file of location from (in fromFolder), its extra files included, to the
 // location to (in toFolder), replacing files of that name. A copy onto itself and names that cannot
 // name a location are refused; missing files are skipped. The copy's settings file names the new
-// location on its first line, as a settings file saved under that name does.
-LocationCopy copyLocationFiles(const std::filesystem::path& fromFolder, std::string_view from,
-                               const std::filesystem::path& toFolder, std::string_view to);
+// location on its first line, as a settings file saved under that name does. A refusal is told in
+// m's language.
+LocationCopy copyLocationFiles(const DataModel& m, const std::filesystem::path& fromFolder,
+                               std::string_view from, const std::filesystem::path& toFolder,
+                               std::string_view to);
 
 struct LocationDeletion {
     std::vector<std::string> deleted;

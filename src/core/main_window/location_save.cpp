@@ -33,18 +33,19 @@ void tellFailure(Prompter& prompter, const SaveResult& r) {
 
 }  // namespace
 
-bool finishLocationSave(FileBatch& batch, Prompter& prompter, const std::string& name) {
+bool finishLocationSave(const DataModel& m, FileBatch& batch, Prompter& prompter, const std::string& name) {
     std::string error;
     if (batch.commit(&error)) return true;
-    prompter.message((error.empty() ? std::string() : error + "\n") + "Nothing of " + name +
-                     " was saved: its files are as they were.");
+    prompter.message((error.empty() ? std::string() : error + "\n") +
+                     langTextWith(m, kTextNothingSaved, {name}));
     return false;
 }
 
-bool replaceLocationFiles(Prompter& prompter, const std::filesystem::path& folder, const std::string& name) {
+bool replaceLocationFiles(const DataModel& m, Prompter& prompter, const std::filesystem::path& folder,
+                          const std::string& name) {
     removeStaleLocationTemps(folder, name);
     if (locationFilesPresent(folder, name).empty()) return true;
-    return prompter.askYesNo("A location named " + name + " is already in that folder.  Replace its files?");
+    return prompter.askYesNo(langTextWith(m, kTextReplaceLocationFiles, {name}));
 }
 
 namespace {}  // namespace
@@ -118,7 +119,7 @@ CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& promp
     saved.calibration = SaveCalibration(m, prompter, m.LocationName);
     tellFailure(prompter, saved.calibration);
     if (!saved.calibration.saved()) {
-        finishLocationSave(batch, prompter, m.LocationName);
+        finishLocationSave(m, batch, prompter, m.LocationName);
         return saved;
     }
 
@@ -152,7 +153,7 @@ CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& promp
     tellFailure(prompter, saved.diets);
 
     if (m.NutMatrix(1, 1) > 0) saved.matrix = saveMatrixAndRestrictions(m, prompter, 0, tab.TextBox2);
-    if (!finishLocationSave(batch, prompter, m.LocationName)) {
+    if (!finishLocationSave(m, batch, prompter, m.LocationName)) {
         saved = CalibrationSave{};
         saved.calibration.status = SaveResult::Status::Failed;
     }
@@ -181,7 +182,7 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
         removeStaleLocationTemps(fs::path(m.LocationFolder), m.LocationName);
         FileBatch batch;
         const bool written = writeAll(m.LocationName);
-        result.saved = finishLocationSave(batch, prompter, m.LocationName) && written;
+        result.saved = finishLocationSave(m, batch, prompter, m.LocationName) && written;
         return result;
     }
 
@@ -208,21 +209,21 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     std::error_code ec;
     const bool self = name == m.LocationName && fs::equivalent(folder, fs::path(m.StopFileFolder), ec);
     if (self) {
-        prompter.message("A location cannot be copied onto itself.");
+        prompter.message(langText(m, kTextCopyOntoItself));
         return result;
     }
     // The one question about files of this save: those of a location of that name already there.
-    if (!replaceLocationFiles(prompter, folder, name)) return result;
+    if (!replaceLocationFiles(m, prompter, folder, name)) return result;
     const bool continueWithNew =
         prompter.askYesNo("Continue to work with Location " + name + " not " + boxes.List1);
     FileBatch batch;
-    const LocationCopy copy = copyLocationFiles(fs::path(m.StopFileFolder), m.LocationName, folder, name);
+    const LocationCopy copy = copyLocationFiles(m, fs::path(m.StopFileFolder), m.LocationName, folder, name);
     if (!copy.ok()) {
         std::string text =
-            copy.refused.empty() ? "These files of " + name + " could not be written:" : copy.refused;
+            copy.refused.empty() ? langTextWith(m, kTextFilesNotWritten, {name}) : copy.refused;
         for (const std::string& f : copy.failed) text += "\n" + f;
         prompter.message(text);
-        finishLocationSave(batch, prompter, name);
+        finishLocationSave(m, batch, prompter, name);
         return result;
     }
 
@@ -234,7 +235,7 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     m.LocationFolder = folderText;
     SetLocationFileNames(m);
     const bool written = writeAll(name);
-    const bool saved = finishLocationSave(batch, prompter, name) && written;
+    const bool saved = finishLocationSave(m, batch, prompter, name) && written;
     if (!saved || !continueWithNew) {
         old.put(m);
         if (!saved) return result;

@@ -61,12 +61,13 @@ bool saveMatrixAndRestrictions(DataModel& m, Prompter& prompter, int tab, const 
 
 // The end of a save of several files: every file put in place, or, when one could not be written,
 // none (the user is told that the location's files are as they were). True when all were saved.
-bool finishLocationSave(FileBatch& batch, Prompter& prompter, const std::string& name);
+bool finishLocationSave(const DataModel& m, FileBatch& batch, Prompter& prompter, const std::string& name);
 
 // The one question of a save about the files it replaces: asked when files of a location of that
 // name are in folder (temporary files a save killed part way left there are removed first). False
 // when the user keeps them.
-bool replaceLocationFiles(Prompter& prompter, const std::filesystem::path& folder, const std::string& name);
+bool replaceLocationFiles(const DataModel& m, Prompter& prompter, const std::filesystem::path& folder,
+                          const std::string& name);
 
 // "Individual Chick Cost": asks the price of a chick with the present one offered. Cancel or an
 // empty answer keeps it. A new price may be saved at once with the location's settings (flock is the

@@ -37,7 +37,7 @@ bool SetWithdrawal(DataModel& m, Prompter& prompter) {
 
 bool PricedeBird(DataModel& m, Prompter& prompter) {
     if (m.LocationName.empty()) {
-        prompter.message("Open a location first: the sale price is kept with the location.");
+        prompter.message(langText(m, kTextOpenLocationForBirdPrice));
         return false;
     }
     const std::string current = numberText(m.BirdPrice);
@@ -193,7 +193,7 @@ bool SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter, cons
     // The one question about files of this save, asked before anything changes.
     std::string target = boxes.TextBox2;
     RemoveBlanks(target);
-    if (!replaceLocationFiles(prompter, fs::path(m.LocationFolder), target)) return false;
+    if (!replaceLocationFiles(m, prompter, fs::path(m.LocationFolder), target)) return false;
     complexnamer(m, boxes.TextBox2, boxes.today);
     FileBatch batch;
     m.DataExt = ".clb";
@@ -216,7 +216,7 @@ bool SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter, cons
     const SaveResult calibration = SaveCalibration(m, prompter, m.LocationName);
     if (!calibration.saved()) {
         if (calibration.status == SaveResult::Status::Failed) prompter.message(calibration.message);
-        finishLocationSave(batch, prompter, m.LocationName);
+        finishLocationSave(m, batch, prompter, m.LocationName);
         return false;
     }
 
@@ -243,7 +243,7 @@ bool SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter, cons
         m.NutMatrix(1, 1) > 0 ? saveMatrixAndRestrictions(m, prompter, 0, boxes.TextBox2) : true;
     g.GridCalibFeed.setFixedRows(0);
     const bool written = inputs.saved() && settings.saved() && diets.saved() && tables;
-    return finishLocationSave(batch, prompter, m.LocationName) && written;
+    return finishLocationSave(m, batch, prompter, m.LocationName) && written;
 }
 
 void ShowCalibNumbers(Grid& calibNo, const DataModel& m) {

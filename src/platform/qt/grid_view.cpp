@@ -107,6 +107,7 @@ class GridItemModel : public QAbstractTableModel {
         const core::Cell& cell = grid()->cell(r, c);
         switch (role) {
             case Qt::DisplayRole:
+                return view_->shownText(r, c);
             case Qt::EditRole:
                 return QString::fromStdString(cell.text);
             case Qt::ForegroundRole:
@@ -132,8 +133,7 @@ class GridItemModel : public QAbstractTableModel {
         if (!grid() || orientation != Qt::Horizontal || section < 0 || section >= grid()->cols()) return {};
         if (role == Qt::DisplayRole) {
             QStringList lines;
-            for (int r = 0; r < grid()->fixedRows(); ++r)
-                lines << QString::fromStdString(grid()->textMatrix(r, section));
+            for (int r = 0; r < grid()->fixedRows(); ++r) lines << view_->shownText(r, section);
             return lines.join('\n');
         }
         if (grid()->fixedRows() > 0) {
@@ -235,6 +235,21 @@ GridView::~GridView() {
 
 void GridView::setTypedCellCheck(TypedCellCheck check) { typedCellCheck() = std::move(check); }
 
+void GridView::setShownText(ShownText shown) {
+    shownText_ = std::move(shown);
+    shownTextChanged();
+}
+
+void GridView::shownTextChanged() {
+    if (grid_ && grid_->rows() > 0 && grid_->cols() > 0)
+        cellsChanged(0, 0, grid_->rows() - 1, grid_->cols() - 1);
+}
+
+QString GridView::shownText(int row, int col) const {
+    const std::string& text = grid_->textMatrix(row, col);
+    return QString::fromStdString(shownText_ ? shownText_(row, col, text) : text);
+}
+
 void GridView::setGrid(core::Grid* grid) {
     if (grid_ && grid_->observer() == this) grid_->setObserver(nullptr);
     grid_ = grid;
@@ -283,9 +298,8 @@ int GridView::allTextWidthNeeded(int c) const {
     const QFontMetrics cells = fontMetrics();
     int need = 0;
     for (int r = 0; r < grid_->rows(); ++r) {
-        const std::string& text = grid_->textMatrix(r, c);
-        if (text.empty()) continue;
-        const QString shown = QString::fromStdString(text);
+        if (grid_->textMatrix(r, c).empty()) continue;
+        const QString shown = shownText(r, c);
         if (r < grid_->fixedRows())
             need = std::max(need, titles.horizontalAdvance(shown) + headerPad);
         else if (!isRowHidden(r - grid_->fixedRows()))
@@ -580,9 +594,8 @@ int GridView::textWidthNeeded(int c, int first, int last) const {
     const int cellPad = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 3;
     int need = 0;
     for (int r = std::max(first, 0); r <= last; ++r) {
-        const std::string& text = grid_->textMatrix(r, c);
-        if (text.empty()) continue;
-        const QString shown = QString::fromStdString(text);
+        if (grid_->textMatrix(r, c).empty()) continue;
+        const QString shown = shownText(r, c);
         if (r < fixedRows) {
             need = std::max(need, header->fontMetrics().horizontalAdvance(shown) + headerPad);
         } else if (!isRowHidden(r - fixedRows)) {

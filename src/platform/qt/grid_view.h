@@ -82,6 +82,14 @@ class GridView : public QTableView, private core::GridObserver {
         std::function<bool(const core::Grid& grid, int row, int col, const std::string& text)>;
     static void setTypedCellCheck(TypedCellCheck check);
 
+    // What a cell shows in place of its text, for a grid whose names are shown in the user's
+    // language; the grid keeps its own text, and edits, copies and the program read that. Without
+    // one every cell shows its text.
+    using ShownText = std::function<std::string(int row, int col, const std::string& text)>;
+    void setShownText(ShownText shown);
+    // The shown texts changed (the language did): the view shows them again and fits its columns.
+    void shownTextChanged();
+
     // Maps a program key code and shift state from a Qt key event.
     static int keyCodeOf(const QKeyEvent* event);
     static int shiftStateOf(Qt::KeyboardModifiers modifiers);
@@ -137,11 +145,14 @@ class GridView : public QTableView, private core::GridObserver {
     void fitToView();
     // Widens a column whose titles or captions changed and no longer fit.
     void fitChangedText(int row1, int col1, int row2, int col2);
+    // The text cell (row, col) of the grid shows.
+    QString shownText(int row, int col) const;
     void showCursor();
     void takeSelection();
     void onSectionResized(int logicalIndex, int oldSize, int newSize);
 
     core::Grid* grid_ = nullptr;
+    ShownText shownText_;
     std::unique_ptr<GridItemModel> model_;
     core::Clipboard* sharedKeysClipboard_ = nullptr;
     bool consumed_ = false;

@@ -150,7 +150,11 @@ void BoxCommands::tabChanged(int tab) {
             c->setVisible(false);
         w_.Text9->setText(w_.textCurrLivewt->text());
         if (w_.TextOptDiet->text().isEmpty()) w_.TextOptDiet->setText(w_.textCurrDiet->text());
-        if (m.WithdrawalLimit(1) > 0) w_.CheckAge->setChecked(true);
+        if (m.WithdrawalLimit(1) > 0) {
+            // The limits are already set: the box shows them without opening their dialog again.
+            const QSignalBlocker quiet(w_.CheckAge);
+            w_.CheckAge->setChecked(true);
+        }
         if (w_.Text2->text().size() > 1) {
             if (m.IngCount > 0) w_.CMDDiet2->setVisible(true);
         } else {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "core/main_window/captions.h"
 #include "core/main_window/start_up.h"
 #include "platform/qt/captions.h"
@@ -136,6 +137,14 @@ void MainWindow::switchLanguage(int language) {
 
     m.Language = language;
     core::languageChanged(grids, m);
+    GridCurrFeed->shownTextChanged();
+    GridOpt->shownTextChanged();
+    // The location list's last item is a command, not a location: it reads in the language chosen,
+    // as the list tells it from the locations by that text.
+    if (const int other = List1->findText(qs(m.Lingafranca(was, kTextOpenLocationElsewhere))); other >= 0) {
+        const QSignalBlocker quiet(List1);
+        List1->setItemText(other, qs(langText(m, kTextOpenLocationElsewhere)));
+    }
     applyLanguageWords();
 
     auto inLanguageChosen = [&](const QString& text) {

@@ -130,7 +130,7 @@ void LocationCommands::loadListed(bool reload) {
     w_.textCurrLivewt->setText(qs(shown.textCurrLivewt));
     w_.LabelCostperTon->setText(qs(shown.LabelCostperTon));
     w_.Label6->setText(qs(shown.Label6));
-    w_.Label38->setText(qs(shown.breedLabel));
+    w_.showBreedType(shown.breedLabel);
     w_.TextFlockSize->setText(qs(shown.TextFlockSize));
     w_.LPCHOICE->setCurrentIndex(0);
     w_.LabelThin->setVisible(shown.thinning);

@@ -10,6 +10,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/main_window.h"
@@ -134,7 +136,11 @@ void MainWindow::showWeightUnit(const std::string& caption) {
     Label10->setText(qs(caption));
 }
 
-void MainWindow::showBreedType(const std::string& caption) { Label38->setText(qs(caption)); }
+// The breed type reads in the language chosen, as the current flock tab shows it.
+void MainWindow::showBreedType(const std::string&) {
+    Label38->setText(
+        qs(langText(model_, model_.TraditionalBreed ? kTextTraditionalBreeds : kTextLeanBreeds)));
+}
 
 void MainWindow::showUnitsWindow(bool importedLocation) {
     requirementsCommands->openUnitsWindow(importedLocation);

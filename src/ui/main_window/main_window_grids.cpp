@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "core/data/language.h"
 #include "core/data/restriction_tables.h"
 #include "core/data/text_file.h"
 #include "core/grid/grid_commands.h"
@@ -80,7 +81,11 @@ void MainWindow::wireGrids() {
     // The calibration numbers can be edited before a double click takes them (CalibrationCommands).
     grids.GridCalibNo.setEditable(true);
 
-    // Current diets
+    // Current diets: the nutrients' rows read in the language chosen; the matrix keeps its names.
+    // Rows 0 to 3 are the diet's name, date, cost and feed amount, labelled in that language already.
+    GridCurrFeed->setShownText([this](int row, int col, const std::string& text) {
+        return col == 0 && row >= 4 ? nutrientNameShown(model_, text) : text;
+    });
     connect(GridCurrFeed, &platform::GridView::focused, this, [this] {
         core::toggleCurrFeedHeader(grids.GridCurrFeed, model_, currFeedHeaderFixed);
         LabelRestrict->setVisible(true);
@@ -123,7 +128,10 @@ void MainWindow::wireGrids() {
     connect(Gridformula, &platform::GridView::columnWidthChanged, this,
             [this](int) { core::storeColumnWidth(grids.Gridformula, 1, ColWidthFormula); });
 
-    // Optimisation table
+    // Optimisation table: its variables' nutrients read in the language chosen, as the diets' rows do.
+    GridOpt->setShownText([this](int row, int col, const std::string& text) {
+        return col == 1 && row >= 1 ? nutrientNameShown(model_, text) : text;
+    });
     auto optFocus = [this] {
         bool ok = false;
         const int shown = TextOptDiet->text().trimmed().toInt(&ok);

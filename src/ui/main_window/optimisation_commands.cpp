@@ -60,16 +60,19 @@ OptimisationCommands::OptimisationCommands(core::Workspace& workspace, MainWindo
     // The limits and target options open dialogs of their own; the carcass options ask here.
     for (QCheckBox* box : {w.Check1, w.Check4, w.CheckCarc, w.CheckAge, w.Checkkvo})
         platform::markAvailable(box);
-    connect(w.CheckAge, &QCheckBox::clicked, this, [this](bool ticked) { CheckAge_Click(ticked); });
-    connect(w.Checkkvo, &QCheckBox::clicked, this, [this](bool ticked) { Checkkvo_Click(ticked); });
+    // The boxes follow their toggles, so that a click, the space key and the accessibility actions
+    // all run the same command; the window ticks CheckAge itself without one (signals blocked).
+    connect(w.CheckAge, &QCheckBox::toggled, this, [this](bool ticked) { CheckAge_Click(ticked); });
+    connect(w.Checkkvo, &QCheckBox::toggled, this, [this](bool ticked) { Checkkvo_Click(ticked); });
     // Viewing, transferring and saving wait for an accepted run.
     for (QPushButton* b : {w.Command9, w.CmdTrans, w.Command17}) b->setEnabled(false);
-    connect(w.Check1, &QCheckBox::clicked, this, [this](bool ticked) {
+    connect(w.Check1, &QCheckBox::toggled, this, [this](bool ticked) {
         window_.CheckCarc->setVisible(
             core::FixCarcassClick(workspace_.model(), ticked, workspace_.prompter()));
     });
-    connect(w.CheckCarc, &QCheckBox::clicked, this,
-            [this] { core::ResetCarcassValues(workspace_.model(), workspace_.prompter()); });
+    connect(w.CheckCarc, &QCheckBox::toggled, this, [this](bool ticked) {
+        if (ticked) core::ResetCarcassValues(workspace_.model(), workspace_.prompter());
+    });
 }
 
 core::OptimisationForm OptimisationCommands::form() const {

@@ -148,7 +148,7 @@ TEST(ShippedBreedDatabase, TranslatesEveryTextTheProgramShows) {
         EXPECT_EQ(pt.back() == ' ', en.back() == ' ') << "trailing blank of text " << n << ": '" << pt << "'";
         EXPECT_EQ(pt.find('&') != std::string::npos, en.find('&') != std::string::npos) << "text " << n;
     }
-    EXPECT_EQ(texts.at(77).second, "Custo/Tonne");
+    EXPECT_EQ(texts.at(77).second, "Custo/Tonelada");
 
     std::set<std::string> untranslated;
     for (const testing::TextUse& use : testing::textNumbersInProgram(kData.parent_path() / "src")) {

@@ -51,7 +51,7 @@ TEST(LanguageTest, LoadFillsTheEnglishTextsAndTheFixedNames) {
     EXPECT_EQ(langText(*m, 221), "Isoleucine");
     EXPECT_EQ(langText(*m, 406), "Valine");
     EXPECT_EQ(langText(*m, 77), "Cost/Tonne");
-    EXPECT_EQ(m->Lingafranca(1, 77), "Custo/Tonne");
+    EXPECT_EQ(m->Lingafranca(1, 77), "Custo/Tonelada");
 
     // Nutrient names in the matrix's order and the diet-file labels.
     const int nutrientTexts[] = {77, 123, 312, 17, 207, 243, 402, 431, 432, 254, 255, 395, 230, 221, 406};
@@ -97,6 +97,51 @@ TEST(LanguageTest, NamesFollowTheLanguageInUse) {
     EXPECT_EQ(m->NutShortName(2), "Prote\xC3\xADna");
     EXPECT_EQ(m->NutShortNames(6), "Prote\xC3\xADna");
     EXPECT_EQ(langText(*m, 312), "Prote\xC3\xADna");
+}
+
+// The matrix's nutrient names as the windows show them: a known nutrient, alone or with its unit, in
+// the language in use; a name of the user's own, or a known name run into other words, as it stands;
+// in English every name as it stands.
+TEST(LanguageTest, KnownNutrientNamesShowInTheLanguageInUse) {
+    auto m = std::make_unique<DataModel>();
+    const std::pair<int, std::pair<const char*, const char*>> texts[] = {
+        {123, {"Energy", "Energia"}},          {312, {"Protein", "Prote\xC3\xADna"}},
+        {243, {"Lysine", "Lisina"}},           {254, {"Met+Cys", "Met+Cis"}},
+        {255, {"Methionine", "Metionina"}},    {230, {"Leucine", "Leucina"}},
+        {221, {"Isoleucine", "Isoleucina"}},   {1040, {"Avail. Phosphorus", "F\xC3\xB3sforo Disp."}},
+        {1043, {"Crude Fibre", "Fibra Bruta"}}};
+    for (const auto& [n, words] : texts) {
+        m->Lingafranca(0, n) = words.first;
+        m->Lingafranca(1, n) = words.second;
+    }
+    const std::pair<const char*, const char*> cases[] = {
+        {"Lysine %", "Lisina %"},
+        {"Lysine", "Lisina"},
+        {"LYSINE %", "Lisina %"},
+        {"Crude Protein %", "Prote\xC3\xADna %"},
+        {"Protein, %", "Prote\xC3\xADna, %"},
+        {"ME kcal/kg", "Energia kcal/kg"},
+        {"Energy (%)", "Energia (%)"},
+        {"Met+Cys %", "Met+Cis %"},
+        {"Methionine %", "Metionina %"},
+        {"Isoleucine %", "Isoleucina %"},
+        {"Leucine %  ", "Leucina %  "},
+        {"Avail. Phosphorus %", "F\xC3\xB3sforo Disp. %"},
+        {"Crude Fiber %", "Fibra Bruta %"},
+        // Not a known nutrient, or more than a nutrient and its unit: the user's own name.
+        {"Zinc mg/kg", "Zinc mg/kg"},
+        {"Dig. Lysine %", "Dig. Lysine %"},
+        {"Lysine dig %", "Lysine dig %"},
+        {"Lysine total", "Lysine total"},
+        {"Lysines %", "Lysines %"},
+        {"ME Poultry kcal/kg", "ME Poultry kcal/kg"},
+        {"Met %", "Met %"},
+        {"", ""},
+    };
+    m->Language = 1;
+    for (const auto& [name, shown] : cases) EXPECT_EQ(nutrientNameShown(*m, name), shown) << name;
+    m->Language = 0;
+    for (const auto& [name, shown] : cases) EXPECT_EQ(nutrientNameShown(*m, name), name);
 }
 
 // Every text the program asks for by a literal number must have a wording in the shipped file,

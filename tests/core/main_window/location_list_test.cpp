@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 
+#include "core/data/language.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -18,6 +19,8 @@ using avistrel::testing::TempFolder;
 
 std::unique_ptr<DataModel> modelIn(const TempFolder& folder) {
     auto m = std::make_unique<DataModel>();
+    m->ProgramFolder = AVISTREL_DATA_DIR;
+    EXPECT_TRUE(LoadLanguage(*m).loaded);
     m->LocationFolder = folder.path().string() + "/";
     m->Lingafranca(0, 393) = "A location of this name exists. Use the name anyway?";
     return m;
@@ -122,7 +125,8 @@ TEST(LocationList, CopyTakesEveryFileOfTheLocationAndOnlyItsOwn) {
     fs::create_directory(other);
     folder.write("other/NewFarm.clb", "old\r\n");
 
-    const LocationCopy copy = copyLocationFiles(folder.path(), "Farm", other, "NewFarm");
+    const auto m = modelIn(folder);
+    const LocationCopy copy = copyLocationFiles(*m, folder.path(), "Farm", other, "NewFarm");
     EXPECT_TRUE(copy.ok()) << ::testing::PrintToString(copy.failed) << copy.refused;
     EXPECT_EQ(filesIn(other),
               (std::set<std::string>{"NewFarmMatrix.txt", "NewFarm.dts", "NewFarmrestrict.dat",
@@ -131,9 +135,11 @@ TEST(LocationList, CopyTakesEveryFileOfTheLocationAndOnlyItsOwn) {
     EXPECT_EQ(TempFolder::read(other / "NewFarm.clb"), "Farm.clb\r\n") << "an existing file is replaced";
     EXPECT_EQ(copy.copied.front(), "NewFarmMatrix.txt") << "in the order of the file set";
 
-    EXPECT_FALSE(copyLocationFiles(folder.path(), "Farm", folder.path() / ".", "Farm").refused.empty());
-    EXPECT_FALSE(copyLocationFiles(folder.path(), "", other, "X").refused.empty());
-    EXPECT_FALSE(copyLocationFiles(folder.path(), "Farm", other, "../X").refused.empty());
+    EXPECT_EQ(copyLocationFiles(*m, folder.path(), "Farm", folder.path() / ".", "Farm").refused,
+              "A location cannot be copied onto itself.");
+    EXPECT_EQ(copyLocationFiles(*m, folder.path(), "", other, "X").refused, "No location is open to copy.");
+    EXPECT_EQ(copyLocationFiles(*m, folder.path(), "Farm", other, "../X").refused,
+              "'../X' cannot name a location.");
 }
 
 TEST(LocationList, DeleteRemovesExactlyTheChosenLocationsFiles) {

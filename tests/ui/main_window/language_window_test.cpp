@@ -14,6 +14,8 @@
 #include <functional>
 #include <string>
 
+#include "core/data/restriction_tables.h"
+#include "platform/qt/grid_view.h"
 #include "support/fresh_install.h"
 #include "ui/main_window/help_window.h"
 
@@ -55,6 +57,9 @@ const Shown kShown[] = {
      "Fêmeas"},
     {"target list", [](MainWindow& w) { return w.combotarget->itemText(0).toStdString(); }, "Live Weight",
      "Peso Vivo"},
+    {"location list's last item",
+     [](MainWindow& w) { return w.List1->itemText(w.List1->count() - 1).toStdString(); },
+     "Open a location in another folder...", "Abrir um local em outra pasta..."},
     {"temperature heading", [](MainWindow& w) { return w.grids.GridCurrTemp.textMatrix(0, 0); }, "Week",
      "Sem."},
     {"diet grid label", [](MainWindow& w) { return w.grids.GridCurrFeed.textMatrix(3, 0); }, "Feed Amount",
@@ -97,6 +102,7 @@ TEST(LanguageWindowTest, PortugueseOnAFreshInstallAndBackToEnglish) {
         expectLanguage(w, true);
     }
     EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(0, 0), "Nome Dieta");
+    EXPECT_EQ(w.Label38->text().toStdString(), "Linhagens Magras");
 
     w.EnglishChoice->trigger();
     EXPECT_EQ(s.model->Language, 0);
@@ -106,6 +112,68 @@ TEST(LanguageWindowTest, PortugueseOnAFreshInstallAndBackToEnglish) {
         expectLanguage(w, false);
     }
     EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(0, 0), "Diet Name");
+    EXPECT_EQ(w.Label38->text().toStdString(), "Lean Breeds");
+    EXPECT_TRUE(s.prompter.shown().empty()) << ::testing::PrintToString(s.prompter.shown());
+}
+
+// The current diets' nutrient rows carry the location's own names. In Portuguese the known nutrients
+// read in Portuguese with their units, a name of the user's own stays as typed, and the grid (what
+// is saved) keeps the names as they were; back in English every row reads as the location names it.
+TEST(LanguageWindowTest, NutrientRowsOfTheCurrentDietsReadInTheLanguageChosen) {
+    FreshInstall s("language_nutrients");
+    MainWindow& w = *s.window;
+    s.choose("DemoFarm");
+    core::Grid& feed = w.grids.GridCurrFeed;
+    auto rowNamed = [&](const std::string& name) {
+        for (int r = 4; r < feed.rows(); ++r)
+            if (feed.textMatrix(r, 0) == name) return r;
+        ADD_FAILURE() << "no row " << name;
+        return 0;
+    };
+    const int energy = rowNamed("ME kcal/kg"), protein = rowNamed("Crude Protein %"),
+              lysine = rowNamed("Lysine %"), valine = rowNamed("Valine %"), calcium = rowNamed("Calcium %"),
+              fibre = rowNamed("Crude Fibre %");
+    feed.setTextMatrix(valine, 0, "Valine, dig. %");  // a name of the user's own
+    auto shown = [&](int row) {
+        const QAbstractItemModel* view = w.GridCurrFeed->model();
+        return view->index(row - feed.fixedRows(), 0).data(Qt::DisplayRole).toString().toStdString();
+    };
+    const std::pair<int, std::pair<std::string, std::string>> rows[] = {
+        {energy, {"ME kcal/kg", "Energia kcal/kg"}},
+        {protein, {"Crude Protein %", "Prote\xC3\xADna %"}},
+        {lysine, {"Lysine %", "Lisina %"}},
+        {valine, {"Valine, dig. %", "Valine, dig. %"}},
+        {calcium, {"Calcium %", "C\xC3\xA1lcio %"}},
+        {fibre, {"Crude Fibre %", "Fibra Bruta %"}},
+        {3, {"Feed Amount", "Qtde. Ra\xC3\xA7\xC3\xA3o"}},
+    };
+    for (const auto& [row, names] : rows) EXPECT_EQ(shown(row), names.first);
+
+    w.PortChoice->trigger();
+    for (const auto& [row, names] : rows) {
+        EXPECT_EQ(shown(row), names.second);
+        if (row >= 4) {
+            EXPECT_EQ(feed.textMatrix(row, 0), names.first);
+        }
+    }
+    EXPECT_EQ(s.model->NutName(6), "Lysine %");
+    // The optimisation table names its variables' nutrients by the location's matrix, as it does
+    // once its tab is chosen; they read in Portuguese too.
+    core::Grid& opt = w.grids.GridOpt;
+    SetOptGridHeaders(*s.model, opt);
+    ASSERT_EQ(opt.textMatrix(3, 1), "Crude Protein %");
+    EXPECT_EQ(
+        w.GridOpt->model()->index(3 - opt.fixedRows(), 1).data(Qt::DisplayRole).toString().toStdString(),
+        "Prote\xC3\xADna %");
+    // The row label column is wide enough for every name it shows.
+    const QFontMetrics metrics(w.GridCurrFeed->font());
+    for (const auto& [row, names] : rows)
+        EXPECT_LT(metrics.horizontalAdvance(QString::fromStdString(names.second)),
+                  w.GridCurrFeed->columnWidth(0))
+            << names.second;
+
+    w.EnglishChoice->trigger();
+    for (const auto& [row, names] : rows) EXPECT_EQ(shown(row), names.first);
     EXPECT_TRUE(s.prompter.shown().empty()) << ::testing::PrintToString(s.prompter.shown());
 }
 

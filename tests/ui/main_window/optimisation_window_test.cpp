@@ -5,13 +5,18 @@
 
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
+#include <functional>
 #include <memory>
 
 #include "core/data/language.h"
@@ -21,6 +26,7 @@
 #include "core/workspace/main_window_access.h"
 #include "platform/qt/grid_view.h"
 #include "support/fresh_install.h"
+#include "ui/flock/optimisation_limits_windows.h"
 #include "ui/main_window/menu_commands.h"
 #include "ui/main_window/optimisation_commands.h"
 #include "ui/reports/report_commands.h"
@@ -233,6 +239,121 @@ TEST(OptimisationWindowRoad, FeedWeightsOnlyShortcut) {
     }
     EXPECT_EQ(w.LPCHOICE->currentIndex(), core::kLeastCost);
     t.expectIdle();
+}
+
+// The windows of a kind that the main window shows.
+template <class Kind>
+int shownWindows(const QWidget& window) {
+    int n = 0;
+    for (const Kind* w : window.findChildren<Kind*>()) n += w->isVisible() ? 1 : 0;
+    return n;
+}
+
+// Each way a user ticks and clears an option of the optimisation tab: a mouse click, the space bar on
+// the box in focus, and the toggle action that assistive tools use. Every way runs the
+// box's command, as the click does: the limits dialogs open, the carcass options ask and set their
+// values, and clearing a box undoes what ticking it set.
+TEST(OptimisationWindowRoad, OptionBoxesFollowTheKeyboardAndTheAccessibilityActions) {
+    testing::FreshInstall fresh("optimisation_boxes");
+    MainWindow& w = *fresh.window;
+    DataModel& m = *fresh.model;
+    core::ScriptedPrompter& prompter = fresh.prompter;
+    w.SSTab1->setCurrentIndex(core::kOptimisationTab);
+    w.show();
+    QApplication::setActiveWindow(&w);
+
+    auto act = [](QCheckBox* b, const QString& action) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+        ASSERT_TRUE(a && a->actionInterface());
+        ASSERT_TRUE(a->actionInterface()->actionNames().contains(action));
+        a->actionInterface()->doAction(action);
+    };
+    struct Way {
+        const char* name;
+        std::function<void(QCheckBox*)> use;
+    };
+    const Way ways[] = {
+        {"mouse click",
+         [](QCheckBox* b) {
+             QStyleOptionButton option;
+             option.initFrom(b);
+             const QRect indicator = b->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, b);
+             QTest::mouseClick(b, Qt::LeftButton, {}, indicator.center());
+         }},
+        {"space bar",
+         [](QCheckBox* b) {
+             b->setFocus();
+             QTest::keyClick(b, Qt::Key_Space);
+         }},
+        {"accessibility toggle", [&](QCheckBox* b) { act(b, QAccessibleActionInterface::toggleAction()); }},
+    };
+
+    const std::string carcassNote =
+        "This sets the minimum breast meat weight and leg-thigh meat weight to at least the value from "
+        "your current feeding program, as seen in the Keep Track window or Carcass Yield window";
+    struct Box {
+        const char* name;
+        QCheckBox* box;
+        std::function<void()> beforeTick;  // the state the box is used in, and the prompts it gives
+        std::function<void()> ticked;      // what ticking it must have done
+        std::function<void()> cleared;     // what clearing it again must have done
+    };
+    const Box boxes[] = {
+        {"limits on age or withdrawal", w.CheckAge, [] {},
+         [&] { EXPECT_EQ(shownWindows<AgeLimitWindow>(w), 1); },
+         [&] { EXPECT_EQ(shownWindows<AgeLimitWindow>(w), 1); }},
+        {"feed-to-gain target", w.Checkkvo, [] {},
+         [&] {
+             EXPECT_EQ(m.FeedGainMode, 1);
+             EXPECT_EQ(shownWindows<FeedGainWindow>(w), 1);
+         },
+         [&] {
+             EXPECT_EQ(m.FeedGainMode, 0);
+             EXPECT_EQ(w.Checkkvo->text().toStdString(), langText(m, 356));
+         }},
+        {"fix carcass composition", w.Check1, [&] { prompter.expectMessage(carcassNote); },
+         [&] {
+             EXPECT_TRUE(m.FixCarcass);
+             EXPECT_FALSE(w.CheckCarc->isHidden());
+         },
+         [&] {
+             EXPECT_FALSE(m.FixCarcass);
+             EXPECT_TRUE(w.CheckCarc->isHidden());
+         }},
+        {"reset carcass values", w.CheckCarc,
+         [&] {
+             w.CheckCarc->show();
+             m.CarcMinima(1) = 500;
+             m.CarcMinima(2) = 400;
+             prompter.expectInput("Change the Value Here", "450").expectInput("Change the Value Here", "420");
+         },
+         [&] {
+             EXPECT_EQ(m.CarcMinima(1), 450);
+             EXPECT_EQ(m.CarcMinima(2), 420);
+         },
+         [] {}},
+    };
+    for (const Box& box : boxes) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(box.name) + ", " + way.name);
+            box.beforeTick();
+            way.use(box.box);
+            QApplication::processEvents();
+            EXPECT_TRUE(box.box->isChecked());
+            box.ticked();
+            EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+            // Cleared the same way: nothing asks, and nothing opens again.
+            way.use(box.box);
+            QApplication::processEvents();
+            EXPECT_FALSE(box.box->isChecked());
+            box.cleared();
+            EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+            for (QWidget* dialog : w.findChildren<AgeLimitWindow*>()) delete dialog;
+            for (QWidget* dialog : w.findChildren<FeedGainWindow*>()) delete dialog;
+            w.CheckCarc->hide();
+            w.activateWindow();
+        }
+    }
 }
 
 }  // namespace
