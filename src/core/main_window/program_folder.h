@@ -8,8 +8,11 @@
 namespace avistrel::core {
 
 // Copies every file and folder of defaults that program does not hold yet into program (created
-// when missing). Files the user already has are never replaced. Gives the names that could not be
-// copied.
+// when missing). The user's own files (the demo location, the lysine ratios and whatever the user
+// saved) are never replaced; the program's own texts (the language files, the breed and translation
+// database and the user guide), which the program never writes, are brought up to the installation's
+// when they differ, so that a newer installation's texts reach a user who started an older one. Gives
+// the names that could not be copied.
 std::vector<std::string> seedProgramFolder(const std::filesystem::path& defaults,
                                            const std::filesystem::path& program);
 

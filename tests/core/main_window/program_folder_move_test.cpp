@@ -1,4 +1,6 @@
-// Moving an earlier program folder into the current one: nothing of the user's is lost or overwritten.
+// The program folder: seeded from the installation, where a newer installation's texts replace an older
+// one's and the user's own files stay, and an earlier folder moved into the current one with nothing of
+// the user's lost or overwritten.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +20,36 @@ std::string contentOf(const fs::path& file) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+TEST(ProgramFolderSeed, ANewerInstallationsTextsReplaceTheOlderOnesAndTheUsersFilesStay) {
+    testing::TempFolder t;
+    const fs::path defaults = t / "install";
+    const fs::path program = t / "user";
+    fs::create_directories(defaults / "help");
+    const auto install = [&](const std::string& version) {
+        std::ofstream(defaults / "English.txt") << "texts " << version;
+        std::ofstream(defaults / "Portug.txt") << "textos " << version;
+        std::ofstream(defaults / "KvoData1.mdb") << "breeds " << version;
+        std::ofstream(defaults / "help" / "index.html") << "guide " << version;
+        std::ofstream(defaults / "DemoFarm.stg") << "demo " << version;
+        std::ofstream(defaults / "LysineRatio.txt") << "ratios " << version;
+    };
+    install("1");
+    ASSERT_TRUE(seedProgramFolder(defaults, program).empty());
+    EXPECT_EQ(contentOf(program / "English.txt"), "texts 1");
+    // The user saves the demo location and the ratios, then installs a newer version.
+    std::ofstream(program / "DemoFarm.stg") << "the user's demo";
+    std::ofstream(program / "LysineRatio.txt") << "the user's ratios";
+    install("2 with more texts");
+
+    ASSERT_TRUE(seedProgramFolder(defaults, program).empty());
+    EXPECT_EQ(contentOf(program / "English.txt"), "texts 2 with more texts");
+    EXPECT_EQ(contentOf(program / "Portug.txt"), "textos 2 with more texts");
+    EXPECT_EQ(contentOf(program / "KvoData1.mdb"), "breeds 2 with more texts");
+    EXPECT_EQ(contentOf(program / "help" / "index.html"), "guide 2 with more texts");
+    EXPECT_EQ(contentOf(program / "DemoFarm.stg"), "the user's demo");
+    EXPECT_EQ(contentOf(program / "LysineRatio.txt"), "the user's ratios");
 }
 
 TEST(ProgramFolderMove, EarlierFolderInsideTheCurrentOneIsEmptiedIntoIt) {

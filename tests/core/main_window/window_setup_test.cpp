@@ -221,12 +221,12 @@ TEST(ProgramFolderTest, SeedingAddsMissingFilesAndKeepsTheUsers) {
     const fs::path defaults = dir.path / "data";
     const fs::path program = dir.path / "user" / "Avistrel";
     fs::create_directories(defaults / "Demo");
-    writeRaw(defaults / "English.txt", "default");
+    writeRaw(defaults / "LysineRatio.txt", "default");
     writeRaw(defaults / "Demo" / "Demo.clb", "demo");
     fs::create_directories(program);
-    writeRaw(program / "English.txt", "the user's own");
+    writeRaw(program / "LysineRatio.txt", "the user's own");
     EXPECT_TRUE(seedProgramFolder(defaults, program).empty());
-    EXPECT_EQ(readTextLines(program / "English.txt"), std::vector<std::string>{"the user's own"});
+    EXPECT_EQ(readTextLines(program / "LysineRatio.txt"), std::vector<std::string>{"the user's own"});
     EXPECT_EQ(readTextLines(program / "Demo" / "Demo.clb"), std::vector<std::string>{"demo"});
     EXPECT_EQ(folderText(program).back(), fs::path::preferred_separator);
 }
