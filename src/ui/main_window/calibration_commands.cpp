@@ -16,6 +16,7 @@
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/location_commands.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/number_boxes.h"
 #include "ui/requirements/calib_numbers_window.h"
 #include "ui/requirements/observed_weights_window.h"
 
@@ -120,6 +121,7 @@ void CalibrationCommands::calibgo() {
 }
 
 void CalibrationCommands::Command4_Click() {
+    if (!w_.numberBoxes->allTaken()) return;
     readTab();
     const platform::BusyCursor busy;
     platform::RepaintThrottle throttle;
