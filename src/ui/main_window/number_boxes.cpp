@@ -17,11 +17,13 @@ namespace avistrel::ui {
 
 namespace {
 
-std::string captionOf(const QLabel* label) {
+// The box's caption as its label shows it, or its English caption where the label is empty.
+std::string captionOf(const QLabel* label, const char* english) {
     QString text = label->text().trimmed();
     text.remove('&');
     while (text.endsWith(':')) text.chop(1);
-    return text.trimmed().toStdString();
+    text = text.trimmed();
+    return text.isEmpty() ? std::string(english) : text.toStdString();
 }
 
 }  // namespace
@@ -30,19 +32,19 @@ NumberBoxes::NumberBoxes(MainWindow& window) : QObject(&window), w_(window) {
     setObjectName("NumberBoxes");
     using core::MainNumberBox;
     boxes_ = {
-        {w_.Text3, w_.Label1, MainNumberBox::CalibWeight},
-        {w_.Text4, w_.Label11, MainNumberBox::CalibFeedGain},
-        {w_.Text5, w_.Label17, MainNumberBox::CalibAge},
-        {w_.TextCalibDiet, w_.Label16, MainNumberBox::CalibDiets},
-        {w_.textCurrDiet, w_.Label3, MainNumberBox::CurrDiets},
-        {w_.textCurrLivewt, w_.Label4, MainNumberBox::CurrWeight},
-        {w_.Text6, w_.Label34, MainNumberBox::CurrAge},
-        {w_.TextFlockSize, w_.Label35, MainNumberBox::FlockSize},
-        {w_.Text9, w_.Label23, MainNumberBox::OptWeight},
-        {w_.TextOptDiet, w_.Label21, MainNumberBox::OptDiets},
-        {w_.TextTestWt, w_.Label4_1, MainNumberBox::TestWeight},
-        {w_.TextTestKvo, w_.Label27, MainNumberBox::TestFeedGain},
-        {w_.TextTestAge, w_.Label28, MainNumberBox::TestAge},
+        {w_.Text3, w_.Label1, "Flock Weight", MainNumberBox::CalibWeight},
+        {w_.Text4, w_.Label11, "Flock Feed Conversion", MainNumberBox::CalibFeedGain},
+        {w_.Text5, w_.Label17, "Average Flock Age, Days", MainNumberBox::CalibAge},
+        {w_.TextCalibDiet, w_.Label16, "Number of Diets", MainNumberBox::CalibDiets},
+        {w_.textCurrDiet, w_.Label3, "Number of Diets", MainNumberBox::CurrDiets},
+        {w_.textCurrLivewt, w_.Label4, "Flock Final Weight", MainNumberBox::CurrWeight},
+        {w_.Text6, w_.Label34, "Final Age", MainNumberBox::CurrAge},
+        {w_.TextFlockSize, w_.Label35, "Flock Size", MainNumberBox::FlockSize},
+        {w_.Text9, w_.Label23, "Final Live Weight", MainNumberBox::OptWeight},
+        {w_.TextOptDiet, w_.Label21, "Number of Diets", MainNumberBox::OptDiets},
+        {w_.TextTestWt, w_.Label4_1, "Flock Final Weight", MainNumberBox::TestWeight},
+        {w_.TextTestKvo, w_.Label27, "Flock Feed Conversion", MainNumberBox::TestFeedGain},
+        {w_.TextTestAge, w_.Label28, "Final Age", MainNumberBox::TestAge},
     };
     for (const Box& b : boxes_) {
         b.box->installEventFilter(this);
@@ -59,7 +61,7 @@ bool NumberBoxes::check(const Box& b, bool tellLater) {
     if (!b.box->isModified() || !inForce(b)) return true;
     const QString typed = b.box->text();
     const FieldReading read = readNumberField(
-        w_.model(), core::mainNumberBoxField(w_.model(), b.rule, captionOf(b.caption)), typed.toStdString());
+        w_.model(), core::mainNumberBoxField(w_.model(), b.rule, captionOf(b.caption, b.english)), typed.toStdString());
     if (read) {
         b.box->setModified(false);
         kept_.insert(b.box, typed);

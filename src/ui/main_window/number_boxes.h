@@ -38,6 +38,7 @@ class NumberBoxes : public QObject {
     struct Box {
         QLineEdit* box;
         QLabel* caption;
+        const char* english;  // the caption where the label shows none
         core::MainNumberBox rule;
     };
     // Checks the box's typed text, if any; on refusal puts the old value back and tells the user,
