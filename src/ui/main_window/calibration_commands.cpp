@@ -189,7 +189,9 @@ void CalibrationCommands::calibrationInForce() {
     core::refreshCalibNumbers(workspace_.grids().GridCalibNo, workspace_.model());
 }
 
-void CalibrationCommands::CommandSave_Click() { saveCalibration(); }
+void CalibrationCommands::CommandSave_Click() {
+    if (w_.numberBoxes->allTaken()) saveCalibration();
+}
 
 bool CalibrationCommands::saveCalibration() {
     readTab();
@@ -231,7 +233,9 @@ SettingsFlock CalibrationCommands::calibrationFlockSettings() const {
     return flock;
 }
 
-void CalibrationCommands::CommandSaveCurr_Click() { saveAllCurrent(); }
+void CalibrationCommands::CommandSaveCurr_Click() {
+    if (w_.numberBoxes->allTaken()) saveAllCurrent();
+}
 
 bool CalibrationCommands::saveAllCurrent() {
     core::SaveAllCurrentBoxes boxes;

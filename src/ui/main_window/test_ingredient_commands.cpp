@@ -115,6 +115,7 @@ void TestIngredientCommands::CommandEnzymeRun_Click() {
 }
 
 void TestIngredientCommands::cmdDilution_Click() {
+    if (!window_.numberBoxes->allTaken()) return;
     DataModel& m = workspace_.model();
     const core::CurrentFlockForm flock = window_.readForm();
     const core::OptimisationForm opt = window_.optimisation->form();

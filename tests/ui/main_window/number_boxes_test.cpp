@@ -130,6 +130,42 @@ TEST_F(NumberBoxesTest, AWeightInPoundsIsHeldToTwentyKilograms) {
     EXPECT_EQ(s.prompter.shown().size(), before + 1);
 }
 
+TEST_F(NumberBoxesTest, ReturnChecksTheBoxAndLeavesTheUserInIt) {
+    w.SSTab1->setCurrentIndex(1);
+    w.TextFlockSize->setText("1000");
+    w.TextFlockSize->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    w.TextFlockSize->selectAll();
+    QTest::keyClicks(w.TextFlockSize, "0");
+    const std::size_t before = s.prompter.shown().size();
+    QTest::keyClick(w.TextFlockSize, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(s.prompter.shown().size(), before + 1);
+    EXPECT_NE(s.prompter.shown().back().find("In Flock Size, 0 is outside the range 1 to 10000000"),
+              std::string::npos)
+        << s.prompter.shown().back();
+    EXPECT_EQ(w.TextFlockSize->text(), "1000");
+    EXPECT_TRUE(w.TextFlockSize->hasFocus());
+    // Leaving the box now asks nothing: the old value is no typed text.
+    w.List1->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(s.prompter.shown().size(), before + 1);
+}
+
+TEST_F(NumberBoxesTest, InPortugueseTheBoxIsNamedByItsPortugueseCaption) {
+    w.switchLanguage(1);
+    w.SSTab1->setCurrentIndex(1);
+    const std::string caption = w.Label35->text().toStdString();
+    ASSERT_NE(caption, "Flock Size");
+    const std::size_t before = s.prompter.shown().size();
+    typeAndLeave(w.TextFlockSize, "1000", "abc", w.List1);
+    ASSERT_EQ(s.prompter.shown().size(), before + 1);
+    const std::string& said = s.prompter.shown().back();
+    EXPECT_NE(said.find(caption + ", abc"), std::string::npos) << said;
+    EXPECT_EQ(said.find("is not a number"), std::string::npos) << said;
+    EXPECT_EQ(w.TextFlockSize->text(), "1000");
+}
+
 TEST_F(NumberBoxesTest, CurrentCalcDoesNotRunOnARefusedText) {
     w.SSTab1->setCurrentIndex(1);
     const QString feedGain = w.TextCurrFG->text();
