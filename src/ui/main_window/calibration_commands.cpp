@@ -16,6 +16,7 @@
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/location_commands.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/number_boxes.h"
 #include "ui/requirements/calib_numbers_window.h"
 #include "ui/requirements/observed_weights_window.h"
 
@@ -120,6 +121,7 @@ void CalibrationCommands::calibgo() {
 }
 
 void CalibrationCommands::Command4_Click() {
+    if (!w_.numberBoxes->allTaken()) return;
     readTab();
     const platform::BusyCursor busy;
     platform::RepaintThrottle throttle;
@@ -187,7 +189,9 @@ void CalibrationCommands::calibrationInForce() {
     core::refreshCalibNumbers(workspace_.grids().GridCalibNo, workspace_.model());
 }
 
-void CalibrationCommands::CommandSave_Click() { saveCalibration(); }
+void CalibrationCommands::CommandSave_Click() {
+    if (w_.numberBoxes->allTaken()) saveCalibration();
+}
 
 bool CalibrationCommands::saveCalibration() {
     readTab();
@@ -229,7 +233,9 @@ SettingsFlock CalibrationCommands::calibrationFlockSettings() const {
     return flock;
 }
 
-void CalibrationCommands::CommandSaveCurr_Click() { saveAllCurrent(); }
+void CalibrationCommands::CommandSaveCurr_Click() {
+    if (w_.numberBoxes->allTaken()) saveAllCurrent();
+}
 
 bool CalibrationCommands::saveAllCurrent() {
     core::SaveAllCurrentBoxes boxes;

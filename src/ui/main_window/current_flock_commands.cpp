@@ -18,6 +18,7 @@
 #include "platform/qt/qt_helpers.h"
 #include "ui/diets/diet_window.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/number_boxes.h"
 
 namespace avistrel::ui {
 
@@ -125,6 +126,7 @@ void CurrentFlockCommands::withForm(FunctionRef<void(core::CurrentFlockForm&)> w
 }
 
 void CurrentFlockCommands::Command1_Click() {
+    if (!window_.numberBoxes->allTaken()) return;
     BusyCursor busy;
     withForm([&](core::CurrentFlockForm& form) {
         core::CommandContext ctx = workspace_.commandContext();
@@ -133,6 +135,7 @@ void CurrentFlockCommands::Command1_Click() {
 }
 
 void CurrentFlockCommands::Command14_Click() {
+    if (!window_.numberBoxes->allTaken()) return;
     BusyCursor busy;
     withForm([&](core::CurrentFlockForm& form) {
         core::CommandContext ctx = workspace_.commandContext();

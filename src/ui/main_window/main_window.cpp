@@ -40,6 +40,7 @@
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/location_commands.h"
 #include "ui/main_window/menu_commands.h"
+#include "ui/main_window/number_boxes.h"
 #include "ui/main_window/optimisation_commands.h"
 #include "ui/main_window/test_ingredient_commands.h"
 #include "ui/matrix/matrix_commands.h"
@@ -98,6 +99,7 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     responsePlots = new ResponsePlotCommands(workspace_, *this);
     optimisation = new OptimisationCommands(workspace_, *this);
     testIngredient = new TestIngredientCommands(workspace_, *this);
+    numberBoxes = new NumberBoxes(*this);
     statusBar();
     GridCalibFeed->viewport()->installEventFilter(this);
 }

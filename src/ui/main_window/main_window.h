@@ -38,6 +38,7 @@ class RequirementsCommands;
 class CalibrationCommands;
 class LocationCommands;
 class MenuCommands;
+class NumberBoxes;
 class CurrentFlockCommands;
 class MatrixCommands;
 class TestIngredientCommands;
@@ -129,6 +130,8 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     // ---- Commands kept in their own units ----
     LocationCommands* locationCommands = nullptr;
     BoxCommands* boxCommands = nullptr;
+    // The boxes that take a number, held to their ranges.
+    NumberBoxes* numberBoxes = nullptr;
     MenuCommands* menuCommands = nullptr;
     // The diet and restriction windows: the nutrient and ingredient limits, the enzyme top-off, the
     // shadow prices, the ingredient list and the breakdowns.

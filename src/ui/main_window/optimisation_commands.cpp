@@ -17,6 +17,7 @@
 #include "platform/qt/grid_view.h"
 #include "ui/flock/optimisation_limits_windows.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/number_boxes.h"
 #include "ui/reports/report_commands.h"
 #include "ui/reports/report_window.h"
 
@@ -123,6 +124,7 @@ void OptimisationCommands::showStage(core::OptimisationStage stage) {
 }
 
 void OptimisationCommands::CommandOpt_Click() {
+    if (!window_.numberBoxes->allTaken()) return;
     // An earlier answer's report is not this run's.
     ReportWindow& report = window_.reportCommands->reportWindow();
     if (report.isVisible()) report.close();

@@ -15,6 +15,7 @@
 #include "platform/qt/grid_view.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/number_boxes.h"
 #include "ui/main_window/optimisation_commands.h"
 
 namespace avistrel::ui {
@@ -65,6 +66,7 @@ void TestIngredientCommands::Command19_Click() {
 
 void TestIngredientCommands::CommandEnzTest_Click() {
     MainWindow& w = window_;
+    if (!w.numberBoxes->allTaken()) return;
     const core::TestTargets targets{w.TextTestWt->text().toStdString(), w.TextTestKvo->text().toStdString(),
                                     w.TextTestAge->text().toStdString()};
     w.CommandEnzTest->setStyleSheet("background-color: #008000;");
@@ -113,6 +115,7 @@ void TestIngredientCommands::CommandEnzymeRun_Click() {
 }
 
 void TestIngredientCommands::cmdDilution_Click() {
+    if (!window_.numberBoxes->allTaken()) return;
     DataModel& m = workspace_.model();
     const core::CurrentFlockForm flock = window_.readForm();
     const core::OptimisationForm opt = window_.optimisation->form();

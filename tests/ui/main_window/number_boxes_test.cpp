@@ -1,0 +1,192 @@
+// The main window's number boxes, typed into and left as the user does on the demo farm: a text that
+// is no number of the box's range is refused once, with a message naming the box by its caption and
+// the range, the box shows its old value again and the focus stays where the user went; a command
+// run while a refused text is still in its box does not run on it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTest>
+#include <string>
+
+#include "core/workspace/main_form.h"
+#include "support/fresh_install.h"
+
+namespace avistrel::ui {
+namespace {
+
+using testing::FreshInstall;
+
+struct Case {
+    int tab;
+    QLineEdit* MainWindow::*box;
+    bool ageTarget;      // the growth target is the final age
+    const char* typed;
+    const char* says;    // a piece of the message; "" when the box takes the text
+};
+
+// Enters the box holding `old`, types the text over it and leaves it for `next`, as a click does.
+void typeAndLeave(QLineEdit* box, const QString& old, const QString& typed, QWidget* next) {
+    box->setText(old);
+    box->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    box->selectAll();
+    if (typed.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, typed);
+    next->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+}
+
+class NumberBoxesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(s.runDemoCurrentCalc());
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    void setTarget(int target) {
+        const QSignalBlocker quiet(w.combotarget);
+        w.combotarget->setCurrentIndex(target);
+    }
+
+    FreshInstall s{"number_boxes"};
+    MainWindow& w = *s.window;
+};
+
+TEST_F(NumberBoxesTest, ARefusedTextIsToldOnceAndTheBoxKeepsItsOldValue) {
+    const Case cases[] = {
+        {1, &MainWindow::TextFlockSize, false, "abc", "In Flock Size, abc is not a number"},
+        {1, &MainWindow::TextFlockSize, false, "-5", "outside the range 1 to 10000000"},
+        {1, &MainWindow::TextFlockSize, false, "20000000", "outside the range 1 to 10000000"},
+        {1, &MainWindow::TextFlockSize, false, "2.5", "not a whole number"},
+        {1, &MainWindow::TextFlockSize, false, "5000", ""},
+        {1, &MainWindow::TextFlockSize, false, "", ""},
+        {1, &MainWindow::textCurrLivewt, false, "abc", "In Flock Final Weight, kg, abc is not a number"},
+        {1, &MainWindow::textCurrLivewt, false, "25", "outside the range 0 to 20"},
+        {1, &MainWindow::textCurrLivewt, false, "2.6", ""},
+        {1, &MainWindow::textCurrLivewt, false, "", ""},
+        {1, &MainWindow::Text6, true, "120", "In Final Age, 120 is outside the range 0 to 100"},
+        {1, &MainWindow::Text6, true, "40", ""},
+        {1, &MainWindow::Text6, false, "abc", ""},  // not the target: the next run shows the age
+        {1, &MainWindow::textCurrDiet, false, "7", "In Number of Diets, 7 is outside the range 1 to 5"},
+        {0, &MainWindow::Text3, false, "2,5kg", "In Flock Weight, kg, 2,5kg is not a number"},
+        {0, &MainWindow::Text4, false, "12", "In Flock Feed Conversion, 12 is outside the range 0 to 10"},
+        {0, &MainWindow::Text5, false, "-3", "outside the range 0 to 100"},
+        {0, &MainWindow::TextCalibDiet, false, "0", "outside the range 1 to 5"},
+        {2, &MainWindow::Text9, false, "x", "In Final Live Weight, kg, x is not a number"},
+        {2, &MainWindow::TextOptDiet, false, "3", ""},
+        {3, &MainWindow::TextTestWt, false, "-1", "outside the range 0 to 20"},
+        {3, &MainWindow::TextTestKvo, false, "1.7", ""},
+        {3, &MainWindow::TextTestAge, false, "abc", "In Final Age, abc is not a number"},
+    };
+    for (const Case& c : cases) {
+        QLineEdit* box = w.*c.box;
+        SCOPED_TRACE(box->objectName().toStdString() + " \"" + c.typed + "\"");
+        w.SSTab1->setCurrentIndex(c.tab);
+        setTarget(c.ageTarget ? core::kTargetAge : core::kTargetLiveWeight);
+        QApplication::processEvents();
+        // Leaving goes to the tab's own list or box that takes any text.
+        QWidget* next = c.tab == 0 ? static_cast<QWidget*>(w.TextBox2)
+                        : c.tab == 1 ? static_cast<QWidget*>(w.List1)
+                        : c.tab == 2 ? static_cast<QWidget*>(w.Text2)
+                                     : static_cast<QWidget*>(w.GridEnzIngred);
+        const std::size_t before = s.prompter.shown().size();
+        typeAndLeave(box, "3", QString::fromUtf8(c.typed), next);
+        EXPECT_TRUE(next->hasFocus());
+        if (std::string(c.says).empty()) {
+            EXPECT_EQ(box->text().toStdString(), c.typed);
+            EXPECT_EQ(s.prompter.shown().size(), before) << s.prompter.shown().back();
+            continue;
+        }
+        EXPECT_EQ(box->text().toStdString(), "3");
+        ASSERT_EQ(s.prompter.shown().size(), before + 1);
+        EXPECT_NE(s.prompter.shown().back().find(c.says), std::string::npos) << s.prompter.shown().back();
+        // Clicking about afterwards asks nothing more.
+        box->setFocus(Qt::MouseFocusReason);
+        next->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(s.prompter.shown().size(), before + 1);
+    }
+}
+
+TEST_F(NumberBoxesTest, AWeightInPoundsIsHeldToTwentyKilograms) {
+    s.model->Units(1) = 1;
+    w.SSTab1->setCurrentIndex(1);
+    const std::size_t before = s.prompter.shown().size();
+    typeAndLeave(w.textCurrLivewt, "5", "50", w.List1);
+    ASSERT_EQ(s.prompter.shown().size(), before + 1);
+    EXPECT_NE(s.prompter.shown().back().find("Flock Final Weight, lbs., 50 is outside the range 0 to 44.1"),
+              std::string::npos)
+        << s.prompter.shown().back();
+    EXPECT_EQ(w.textCurrLivewt->text(), "5");
+    typeAndLeave(w.textCurrLivewt, "5", "44", w.List1);
+    EXPECT_EQ(s.prompter.shown().size(), before + 1);
+}
+
+TEST_F(NumberBoxesTest, ReturnChecksTheBoxAndLeavesTheUserInIt) {
+    w.SSTab1->setCurrentIndex(1);
+    w.TextFlockSize->setText("1000");
+    w.TextFlockSize->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    w.TextFlockSize->selectAll();
+    QTest::keyClicks(w.TextFlockSize, "0");
+    const std::size_t before = s.prompter.shown().size();
+    QTest::keyClick(w.TextFlockSize, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(s.prompter.shown().size(), before + 1);
+    EXPECT_NE(s.prompter.shown().back().find("In Flock Size, 0 is outside the range 1 to 10000000"),
+              std::string::npos)
+        << s.prompter.shown().back();
+    EXPECT_EQ(w.TextFlockSize->text(), "1000");
+    EXPECT_TRUE(w.TextFlockSize->hasFocus());
+    // Leaving the box now asks nothing: the old value is no typed text.
+    w.List1->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(s.prompter.shown().size(), before + 1);
+}
+
+TEST_F(NumberBoxesTest, InPortugueseTheBoxIsNamedByItsPortugueseCaption) {
+    w.switchLanguage(1);
+    w.SSTab1->setCurrentIndex(1);
+    const std::string caption = w.Label35->text().toStdString();
+    ASSERT_NE(caption, "Flock Size");
+    const std::size_t before = s.prompter.shown().size();
+    typeAndLeave(w.TextFlockSize, "1000", "abc", w.List1);
+    ASSERT_EQ(s.prompter.shown().size(), before + 1);
+    const std::string& said = s.prompter.shown().back();
+    EXPECT_NE(said.find(caption + ", abc"), std::string::npos) << said;
+    EXPECT_EQ(said.find("is not a number"), std::string::npos) << said;
+    EXPECT_EQ(w.TextFlockSize->text(), "1000");
+}
+
+TEST_F(NumberBoxesTest, CurrentCalcDoesNotRunOnARefusedText) {
+    w.SSTab1->setCurrentIndex(1);
+    const QString feedGain = w.TextCurrFG->text();
+    ASSERT_FALSE(feedGain.trimmed().isEmpty());
+    const QString weight = w.textCurrLivewt->text();
+    w.textCurrLivewt->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    w.textCurrLivewt->selectAll();
+    QTest::keyClicks(w.textCurrLivewt, "abc");
+    // Run as another window runs it, the box still being typed in.
+    const std::size_t before = s.prompter.shown().size();
+    w.runCurrentCalc();
+    QApplication::processEvents();
+    ASSERT_EQ(s.prompter.shown().size(), before + 1) << ::testing::PrintToString(s.prompter.shown());
+    EXPECT_NE(s.prompter.shown().back().find("In Flock Final Weight, kg, abc is not a number"),
+              std::string::npos)
+        << s.prompter.shown().back();
+    EXPECT_EQ(w.textCurrLivewt->text(), weight);
+    // The last run's results stand: a run that stopped would have cleared them.
+    EXPECT_EQ(w.TextCurrFG->text(), feedGain);
+}
+
+}  // namespace
+}  // namespace avistrel::ui
