@@ -777,6 +777,51 @@ TEST(SideBySideWindows, TheMainWindowsDietGridAndTheNutrientEditorHoldEachOthers
     }
 }
 
+TEST(MainWindowGrids, APasteOrACutInTheTemperatureAndCalibrationDietGridsIsTakenAsTypingIs) {
+    // What the model keeps of the cell: the week's temperature, or that the calibration diet changed.
+    struct Case {
+        const char* name;
+        GridChange how;
+        bool calibrationDiets;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"temperature, Ctrl+V", GridChange::CtrlV, false, "25"},
+        {"temperature, pop-up paste", GridChange::PopupPaste, false, "25"},
+        {"calibration diet, Ctrl+V", GridChange::CtrlV, true, "1.25"},
+        {"calibration diet, pop-up clear", GridChange::PopupClear, true, ""},
+    };
+    for (const Case& k : cases) {
+        testing::FreshInstall s(std::string("grids_") + (k.calibrationDiets ? "calib_" : "temp_") +
+                                std::to_string(static_cast<int>(k.how)));
+        MainWindow& w = *s.window;
+        DataModel& m = *s.model;
+        w.show();
+        s.choose("DemoFarm");
+        platform::GridView* view = k.calibrationDiets ? w.GridCalibFeed : w.GridCurrTemp;
+        core::Grid& g = *view->grid();
+        const int row = k.calibrationDiets ? 5 : 2, col = 1;
+        if (k.calibrationDiets) g.setTextMatrix(row, col, "1.1");
+        ASSERT_EQ(m.CalibDietChanged(col), 0) << k.name;
+        ASSERT_NE(m.WeekTemp(row), 25) << k.name;
+        s.clipboard.setText(k.value);
+        g.select(row, col, row, col);
+        emit view->focused();
+        if (k.how == GridChange::CtrlV)
+            QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+        else if (k.how == GridChange::PopupPaste)
+            w.aPaste->trigger();
+        else
+            w.Clear->trigger();
+        EXPECT_EQ(g.textMatrix(row, col), k.value) << k.name;
+        if (k.calibrationDiets)
+            EXPECT_EQ(m.CalibDietChanged(col), 1) << k.name;
+        else
+            EXPECT_DOUBLE_EQ(m.WeekTemp(row), 25) << k.name;
+        EXPECT_TRUE(s.prompter.done()) << k.name << ::testing::PrintToString(s.prompter.problems());
+    }
+}
+
 TEST(SideBySideWindows, ChangeRequirementsReachesTheNutrientEditorOpenBesideIt) {
     constexpr int kItem = 3;
     testing::FreshInstall s("change_requirements");
