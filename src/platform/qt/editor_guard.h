@@ -7,7 +7,9 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/workspace/model_changes.h"
 #include "core/workspace/workspace.h"
@@ -40,7 +42,9 @@ class EditorGuard : public QObject {
     // its edits unsaved, as the user chose.
     bool mayWrite();
     // A save of the window wrote `parts` to the model for the session (and to files when
-    // `toFiles`): the other windows that read them are now behind, this one is not.
+    // `toFiles`): the other windows that read them are now behind, this one is not. A save that
+    // left the model and the main window's diets as they were when mayWrite() let it write changes
+    // nothing: no part moves on, and none becomes unsaved.
     void wrote(core::ModelParts parts, bool toFiles = false);
     // The window's closeEvent: with edits, asks Yes (save, and close when saved), No (close,
     // edits dropped) or Cancel (stay open with the edits). Accepts or ignores the event; true when
@@ -68,6 +72,11 @@ class EditorGuard : public QObject {
     Hooks hooks_;
     std::string titleBase_;
     bool asking_ = false;
+
+    // What the model held when mayWrite() last let the window write, to tell a save that changed
+    // nothing.
+    struct Before;
+    std::shared_ptr<const Before> before_;
 };
 
 }  // namespace avistrel::platform

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRect>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -296,6 +297,9 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     void showHelp(int topic, QRadioButton* option);
     void closeHelp();
     void showPopup(core::Grid* grid, QAction* extra);
+    // A paste, cut or clear the user makes in one of the grids whose typing the model follows: each
+    // cell it changed goes through the grid's after-edit handling, as if typed there.
+    void changeCellsAsTyped(core::Grid& grid, const std::function<void()>& change);
     void onCurrFeedAfterEdit(int row, int col);
     void onCurrFeedDoubleClick(int row, int col);
     void onCurrFeedKey(int key, int shift);

@@ -28,10 +28,14 @@ void MainWindow::wireCommands() {
         if (ActiveGrid) core::GridKeyDown(*ActiveGrid, core::kKeyC, core::kCtrlKey, clipboard());
     });
     connect(Clear, &QAction::triggered, this, [this] {
-        if (ActiveGrid) core::ClearGridSelection(*ActiveGrid);
+        if (core::Grid* grid = ActiveGrid)
+            changeCellsAsTyped(*grid, [grid] { core::ClearGridSelection(*grid); });
     });
     connect(aPaste, &QAction::triggered, this, [this] {
-        if (ActiveGrid) core::PasteClipboardToGrid(*ActiveGrid, core::kKeyV, core::kCtrlKey, clipboard());
+        if (core::Grid* grid = ActiveGrid)
+            changeCellsAsTyped(*grid, [this, grid] {
+                core::PasteClipboardToGrid(*grid, core::kKeyV, core::kCtrlKey, clipboard());
+            });
     });
     connect(EnglishChoice, &QAction::triggered, this, [this] { switchLanguage(0); });
     connect(PortChoice, &QAction::triggered, this, [this] { switchLanguage(1); });

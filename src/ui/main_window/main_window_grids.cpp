@@ -65,6 +65,19 @@ void MainWindow::wireGrids() {
         }
     }
 
+    // What the model takes from these grids as they are typed in, it takes from a paste, a cut or
+    // a clear of their cells alike.
+    for (platform::GridView* view : {GridCurrFeed, GridCurrTemp, GridCalibFeed, gridCalibTemp}) {
+        connect(view, &platform::GridView::keyDown, this, [this, view](int key, int shift) {
+            core::Grid* grid = view->grid();
+            if (!grid || !(core::isPasteKey(key, shift) || (key == core::kKeyX && shift == core::kCtrlKey)))
+                return;
+            view->consumeKey();
+            changeCellsAsTyped(
+                *grid, [this, grid, key, shift] { core::GridKeyDown(*grid, key, shift, clipboard()); });
+        });
+    }
+
     // Calibration diets
     connect(GridCalibFeed, &platform::GridView::keyDown, this, [this](int key, int shift) {
         if (key == 77 && shift == core::kCtrlKey) {  // Ctrl+M: the calibration numbers
@@ -163,6 +176,31 @@ void MainWindow::showPopup(core::Grid* grid, QAction* extra) {
     if (extra) extra->setVisible(true);
     Popup1->exec(QCursor::pos());
     if (extra) extra->setVisible(false);
+}
+
+void MainWindow::changeCellsAsTyped(core::Grid& grid, const std::function<void()>& change) {
+    platform::GridView* view = &grid == &grids.GridCurrFeed    ? GridCurrFeed
+                               : &grid == &grids.GridCurrTemp  ? GridCurrTemp
+                               : &grid == &grids.GridCalibFeed ? GridCalibFeed
+                               : &grid == &grids.gridCalibTemp ? gridCalibTemp
+                                                               : nullptr;
+    if (!view) return change();
+    std::vector<std::string> before;
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 0; c < grid.cols(); ++c) before.push_back(grid.textMatrix(r, c));
+    const int cols = std::max(grid.cols(), 1);
+    const int rows = grid.rows();
+    change();
+    // The cells changed, found before any is handled: a handler writes cells of its own (the date).
+    // A paste may widen the grid: its new columns held nothing before.
+    std::vector<std::pair<int, int>> changed;
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 0; c < grid.cols(); ++c) {
+            const bool old = r < rows && c < cols && static_cast<std::size_t>(r * cols + c) < before.size();
+            const std::string was = old ? before[static_cast<std::size_t>(r * cols + c)] : std::string();
+            if (grid.textMatrix(r, c) != was) changed.emplace_back(r, c);
+        }
+    for (auto [r, c] : changed) emit view->afterEdit(r, c);
 }
 
 void MainWindow::onCurrFeedKey(int key, int shift) {

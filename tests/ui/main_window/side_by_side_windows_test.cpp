@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -561,6 +562,41 @@ TEST(ProgramClosing, AsksAboutAnOpenEditorsEditsThenAboutWorkNotInTheFiles) {
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }
 
+TEST(ProgramClosing, AnEditorSavedWithoutEditsLeavesNothingToAskAndNoWindowBehind) {
+    enum Editor { kNutrientEditor, kIngredientEditor, kMatrixEditor };
+    for (const Editor which : {kNutrientEditor, kIngredientEditor, kMatrixEditor}) {
+        const std::string where = "editor " + std::to_string(which);
+        testing::FreshInstall s("unedited_" + std::to_string(which));
+        MainWindow& w = *s.window;
+        w.show();
+        s.choose("DemoFarm");
+        w.SSTab1->setCurrentIndex(1);
+        const core::ModelChanges before = w.workspace().changes();
+        if (which == kNutrientEditor) {
+            w.CmdDiet1->click();
+            ASSERT_NE(NutrientEditorWindow::instance(), nullptr);
+            NutrientEditorWindow::instance()->Command4->click();
+        } else if (which == kIngredientEditor) {
+            w.CommandRest1->click();
+            ASSERT_NE(IngredientRestrictionWindow::instance(), nullptr);
+            IngredientRestrictionWindow::instance()->CommandSave->click();
+        } else {
+            MatrixWindow* matrix = openMatrix(w);
+            ASSERT_NE(matrix, nullptr);
+            matrix->Command3->click();
+        }
+        EXPECT_TRUE(s.prompter.done()) << where << ::testing::PrintToString(s.prompter.problems());
+        EXPECT_TRUE(w.workspace().changes().unsaved().empty()) << where;
+        for (int p = 0; p < core::kModelParts; ++p)
+            EXPECT_EQ(w.workspace().changes().counter(static_cast<core::ModelPart>(p)),
+                      before.counter(static_cast<core::ModelPart>(p)))
+                << where << ", part " << p;
+        // Nothing to ask: the program closes at once.
+        EXPECT_TRUE(w.close()) << where;
+        EXPECT_TRUE(s.prompter.done()) << where << ::testing::PrintToString(s.prompter.problems());
+    }
+}
+
 TEST(ProgramClosing, AsksAboutCostsNotSavedWithTheLocationsSettings) {
     enum Change { kChickCostKeptForTheSession, kChickCostSavedAtOnce, kMillingCostTyped };
     for (const Change change : {kChickCostKeptForTheSession, kChickCostSavedAtOnce, kMillingCostTyped}) {
@@ -623,19 +659,67 @@ void demoDiets(testing::FreshInstall& s) {
     w.currentFlock->dietWindow()->Command4->click();
 }
 
-// A value typed into the main window's diet grid: the diet's minimum of that nutrient.
-void typeDietValue(MainWindow& w, int row, int diet, const std::string& value) {
-    w.grids.GridCurrFeed.setTextMatrix(row, diet, value);
-    emit w.GridCurrFeed->afterEdit(row, diet);
+// The ways the user changes a cell of the main window's diet grid.
+enum class GridChange { Typed, PopupPaste, CtrlV, ShiftInsert, PopupClear, CtrlX };
+const char* const kGridChangeNames[] = {"typed",        "pasted from the pop-up menu",  "Ctrl+V",
+                                        "Shift+Insert", "cleared from the pop-up menu", "Ctrl+X"};
+
+// A cell of the main window's diet grid changed to `value` (emptied for a clear or a cut).
+void changeDietValue(testing::FreshInstall& s, GridChange how, int row, int diet, const std::string& value) {
+    MainWindow& w = *s.window;
+    core::Grid& g = w.grids.GridCurrFeed;
+    if (how == GridChange::Typed) {
+        g.setTextMatrix(row, diet, value);
+        emit w.GridCurrFeed->afterEdit(row, diet);
+        return;
+    }
+    s.clipboard.setText(value);
+    g.select(row, diet, row, diet);
+    emit w.GridCurrFeed->focused();
+    switch (how) {
+        case GridChange::PopupPaste:
+            w.aPaste->trigger();
+            break;
+        case GridChange::CtrlV:
+            QTest::keyClick(w.GridCurrFeed, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case GridChange::ShiftInsert:
+            QTest::keyClick(w.GridCurrFeed, Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        case GridChange::PopupClear:
+            w.Clear->trigger();
+            break;
+        case GridChange::CtrlX:
+            QTest::keyClick(w.GridCurrFeed, Qt::Key_X, Qt::ControlModifier);
+            break;
+        case GridChange::Typed:
+            break;
+    }
 }
 
 TEST(SideBySideWindows, TheMainWindowsDietGridAndTheNutrientEditorHoldEachOthersSaves) {
     constexpr int kItem = 3;  // the third nutrient item, on row 6 of the diet grid
-    for (const bool editorEdited : {false, true}) {
-        testing::FreshInstall s(editorEdited ? "diet_grid_crossing" : "diet_grid");
+    struct Case {
+        GridChange how;
+        bool editorEdited;
+    };
+    const Case cases[] = {
+        {GridChange::Typed, false},      {GridChange::Typed, true},      {GridChange::PopupPaste, false},
+        {GridChange::PopupPaste, true},  {GridChange::CtrlV, true},      {GridChange::ShiftInsert, false},
+        {GridChange::PopupClear, false}, {GridChange::PopupClear, true}, {GridChange::CtrlX, true},
+    };
+    for (const Case& k : cases) {
+        const bool editorEdited = k.editorEdited;
+        const bool emptied = k.how == GridChange::PopupClear || k.how == GridChange::CtrlX;
+        const double value = emptied ? 0 : 1.37;
+        const std::string where = std::string(kGridChangeNames[static_cast<int>(k.how)]) +
+                                  (editorEdited ? ", edits crossing" : ", one after the other");
+        testing::FreshInstall s("diet_grid_" + std::to_string(static_cast<int>(k.how)) +
+                                (editorEdited ? "_crossing" : ""));
         MainWindow& w = *s.window;
         DataModel& m = *s.model;
         demoDiets(s);
+        ASSERT_NE(m.NutRestrict(1, kMin, kItem), 0) << where;
         w.CmdDiet1->click();
         NutrientEditorWindow* editor = NutrientEditorWindow::instance();
         ASSERT_NE(editor, nullptr);
@@ -646,37 +730,38 @@ TEST(SideBySideWindows, TheMainWindowsDietGridAndTheNutrientEditorHoldEachOthers
             return r;
         };
         if (editorEdited) editValine();
-        typeDietValue(w, kItem + 3, 1, "1.37");
-        EXPECT_DOUBLE_EQ(m.NutRestrict(1, kMin, kItem), 1.37);
-        const std::string where = editorEdited ? "edits crossing" : "one after the other";
+        changeDietValue(s, k.how, kItem + 3, 1, "1.37");
+        EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(kItem + 3, 1), emptied ? "" : "1.37") << where;
+        EXPECT_DOUBLE_EQ(m.NutRestrict(1, kMin, kItem), value) << where;
         if (editorEdited) {
             // The editor read the minimum before the grid changed it: it asks, and Yes shows it afresh.
             s.prompter.expectYesNo(langText(m, kTextChangedElsewhere), true);
             editor->Command4->click();
             EXPECT_TRUE(editor->isVisible()) << where;
-            EXPECT_DOUBLE_EQ(m.NutRestrict(1, kMin, kItem), 1.37) << where;
+            EXPECT_DOUBLE_EQ(m.NutRestrict(1, kMin, kItem), value) << where;
         } else {
             QEvent activate(QEvent::WindowActivate);
             QApplication::sendEvent(editor, &activate);
         }
         const int r = Editors::rowNamed(editor->editor.NUTS, 1, m.NutName(kItem + 1));
-        EXPECT_DOUBLE_EQ(TextToDouble(editor->editor.NUTS.textMatrix(r, 2)), 1.37)
+        EXPECT_DOUBLE_EQ(TextToDouble(editor->editor.NUTS.textMatrix(r, 2)), value)
             << where << ": shown afresh";
         // The editor's own edit, of diet 2, saved: the grid's edit of diet 1 stays.
         editor->editor.NUTS.setTextMatrix(r, 4, "0.91");
         emit editor->NUTS->afterEdit(r, 4);
         editor->Command4->click();
-        EXPECT_DOUBLE_EQ(m.NutRestrict(1, kMin, kItem), 1.37) << where;
+        EXPECT_DOUBLE_EQ(m.NutRestrict(1, kMin, kItem), value) << where;
         EXPECT_DOUBLE_EQ(m.NutRestrict(2, kMin, kItem), 0.91) << where;
         EXPECT_TRUE(s.prompter.done()) << where << ::testing::PrintToString(s.prompter.problems());
 
         // The diets and their minimums are not in the location's files: closing names both.
         const std::string question = core::unsavedWorkQuestion(m, w.workspace().changes().unsaved());
-        EXPECT_NE(question.find(langText(m, kTextPartDiets)), std::string::npos) << question;
-        EXPECT_NE(question.find(langText(m, kTextPartNutrientRestrictions)), std::string::npos) << question;
-        if (!editorEdited) {
+        EXPECT_NE(question.find(langText(m, kTextPartDiets)), std::string::npos) << where << question;
+        EXPECT_NE(question.find(langText(m, kTextPartNutrientRestrictions)), std::string::npos)
+            << where << question;
+        if (!editorEdited || k.how != GridChange::Typed) {
             s.prompter.expectYesNoCancel(question, YesNoCancel::No);
-            EXPECT_TRUE(w.close());
+            EXPECT_TRUE(w.close()) << where;
             EXPECT_TRUE(s.prompter.done()) << where << ::testing::PrintToString(s.prompter.problems());
             continue;
         }
@@ -689,6 +774,51 @@ TEST(SideBySideWindows, TheMainWindowsDietGridAndTheNutrientEditorHoldEachOthers
         EXPECT_TRUE(w.workspace().changes().unsaved().empty());
         EXPECT_TRUE(w.close());
         EXPECT_TRUE(s.prompter.done()) << where << ::testing::PrintToString(s.prompter.problems());
+    }
+}
+
+TEST(MainWindowGrids, APasteOrACutInTheTemperatureAndCalibrationDietGridsIsTakenAsTypingIs) {
+    // What the model keeps of the cell: the week's temperature, or that the calibration diet changed.
+    struct Case {
+        const char* name;
+        GridChange how;
+        bool calibrationDiets;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"temperature, Ctrl+V", GridChange::CtrlV, false, "25"},
+        {"temperature, pop-up paste", GridChange::PopupPaste, false, "25"},
+        {"calibration diet, Ctrl+V", GridChange::CtrlV, true, "1.25"},
+        {"calibration diet, pop-up clear", GridChange::PopupClear, true, ""},
+    };
+    for (const Case& k : cases) {
+        testing::FreshInstall s(std::string("grids_") + (k.calibrationDiets ? "calib_" : "temp_") +
+                                std::to_string(static_cast<int>(k.how)));
+        MainWindow& w = *s.window;
+        DataModel& m = *s.model;
+        w.show();
+        s.choose("DemoFarm");
+        platform::GridView* view = k.calibrationDiets ? w.GridCalibFeed : w.GridCurrTemp;
+        core::Grid& g = *view->grid();
+        const int row = k.calibrationDiets ? 5 : 2, col = 1;
+        if (k.calibrationDiets) g.setTextMatrix(row, col, "1.1");
+        ASSERT_EQ(m.CalibDietChanged(col), 0) << k.name;
+        ASSERT_NE(m.WeekTemp(row), 25) << k.name;
+        s.clipboard.setText(k.value);
+        g.select(row, col, row, col);
+        emit view->focused();
+        if (k.how == GridChange::CtrlV)
+            QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+        else if (k.how == GridChange::PopupPaste)
+            w.aPaste->trigger();
+        else
+            w.Clear->trigger();
+        EXPECT_EQ(g.textMatrix(row, col), k.value) << k.name;
+        if (k.calibrationDiets)
+            EXPECT_EQ(m.CalibDietChanged(col), 1) << k.name;
+        else
+            EXPECT_DOUBLE_EQ(m.WeekTemp(row), 25) << k.name;
+        EXPECT_TRUE(s.prompter.done()) << k.name << ::testing::PrintToString(s.prompter.problems());
     }
 }
 
@@ -747,11 +877,10 @@ TEST(SideBySideWindows, OpenDietsReadsTheIngredientLimitsAgainAndTheirEditorShow
     QApplication::sendEvent(editor, &activate);
     EXPECT_DOUBLE_EQ(TextToDouble(editor->editor.GridRestrict.textMatrix(r, 2)), inFile(1, kMax, r))
         << "the editor shows them afresh";
-    // Saved unedited, it writes nothing of the session's 0.33 back.
+    // Saved unedited, it writes nothing of the session's 0.33 back, and leaves nothing to ask about.
     editor->CommandSave->click();
     EXPECT_TRUE(m.IngRestrict == inFile);
-    s.prompter.expectYesNoCancel(core::unsavedWorkQuestion(m, {core::ModelPart::IngredientRestrictions}),
-                                 YesNoCancel::No);
+    EXPECT_TRUE(w.workspace().changes().unsaved().empty());
     EXPECT_TRUE(w.close());
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }
