@@ -88,6 +88,9 @@ bool NumberBoxes::check(const Box& b, bool tellLater) {
 }
 
 bool NumberBoxes::allTaken() {
+    // A box left with a refused text whose message is still to come: the click that left it was
+    // meant for the value the user typed, not for the one put back, so it runs nothing.
+    if (telling_) return false;
     for (const Box& b : boxes_)
         if (!check(b, false)) return false;
     return true;

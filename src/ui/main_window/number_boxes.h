@@ -27,8 +27,9 @@ class NumberBoxes : public QObject {
     explicit NumberBoxes(MainWindow& window);
 
     // Before a command reads the boxes: every box holding a typed text not yet checked is checked
-    // now. False when one is refused (the user has been told and the box shows its old value); the
-    // command then does not run.
+    // now. False when one is refused (the user has been told and the box shows its old value), or
+    // when a box just left was refused and its message is still to come; the command then does not
+    // run.
     bool allTaken();
 
   protected:

@@ -188,5 +188,30 @@ TEST_F(NumberBoxesTest, CurrentCalcDoesNotRunOnARefusedText) {
     EXPECT_EQ(w.TextCurrFG->text(), feedGain);
 }
 
+TEST_F(NumberBoxesTest, TheClickThatLeavesABoxWithARefusedTextRunsNothing) {
+    // A quick click on Current Calc: the box loses the focus on the press and the button is clicked
+    // on the release, before the refusal's message has come. The run waits for the user's value.
+    w.SSTab1->setCurrentIndex(1);
+    w.TextCurrFG->setText("before");
+    w.TextFlockSize->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    w.TextFlockSize->selectAll();
+    QTest::keyClicks(w.TextFlockSize, "abc");
+    const std::size_t before = s.prompter.shown().size();
+    w.Command1->setFocus(Qt::MouseFocusReason);
+    w.Command1->click();
+    QApplication::processEvents();
+    ASSERT_EQ(s.prompter.shown().size(), before + 1) << ::testing::PrintToString(s.prompter.shown());
+    EXPECT_NE(s.prompter.shown().back().find("In Flock Size, abc is not a number"), std::string::npos)
+        << s.prompter.shown().back();
+    EXPECT_EQ(w.TextFlockSize->text().trimmed(), "1000");
+    EXPECT_EQ(w.TextCurrFG->text(), "before") << "Current Calc ran on the value put back";
+
+    // The next click runs.
+    w.Command1->click();
+    QApplication::processEvents();
+    EXPECT_NE(w.TextCurrFG->text(), "before");
+}
+
 }  // namespace
 }  // namespace avistrel::ui
