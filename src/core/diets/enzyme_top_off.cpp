@@ -2,6 +2,7 @@
 #include "core/diets/enzyme_top_off.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/data/language.h"
 #include "core/data/number_field.h"
@@ -93,9 +94,14 @@ void enzymeListDoubleClick(const DataModel& m, EnzymeSetUp& s, int row) {
 
 bool enzymeOkAndClose(DataModel& m, EnzymeSetUp& s, int costChoice, Prompter& prompter) {
     if (!dosesTaken(m, s, prompter)) return false;
-    const std::optional<int> number =
-        holdsNumber(s.TextNumber) ? TextToInteger(s.TextNumber) : std::optional<int>();
-    if (holdsNumber(s.TextNumber) && !number) {
+    // Only an empty box keeps the enzyme as it was; anything else must be one whole number.
+    std::optional<int> number;
+    if (s.TextNumber.find_first_not_of(" \t") != std::string::npos) {
+        const std::optional<double> typed = wholeNumberText(s.TextNumber);
+        if (typed && *typed == std::floor(*typed) && std::fabs(*typed) < 1e9)
+            number = static_cast<int>(*typed);
+    }
+    if (!number && s.TextNumber.find_first_not_of(" \t") != std::string::npos) {
         prompter.message("Ingredient number " + s.TextNumber + " is not in the matrix: enter 1 to " +
                          std::to_string(m.IngCount) + ", or 0 to turn the enzyme off.");
         return false;

@@ -48,11 +48,11 @@ void enzymeNumberTyped(const DataModel& m, EnzymeSetUp& s);
 // Double-click on the enzyme list's row: its number goes into the number box with its name.
 void enzymeListDoubleClick(const DataModel& m, EnzymeSetUp& s, int row);
 
-// "OK and Close": takes the number and doses. A number of 0 or less turns the top addition off; no
-// number keeps the enzyme as it was; a number past the matrix's ingredients is refused with a
-// message and nothing changes (false: the window stays open), as does a dose box holding no dose of
-// its range. costChoice is the main window's cost
-// list (given costs: the diets keep the enzyme's nutrients, which the user is told).
+// "OK and Close": takes the number and doses. A number of 0 or less turns the top addition off; an
+// empty box keeps the enzyme as it was; a number past the matrix's ingredients, or a text that is no
+// whole number, is refused with a message and nothing changes (false: the window stays open), as
+// does a dose box holding no dose of its range. costChoice is the main window's cost list (given
+// costs: the diets keep the enzyme's nutrients, which the user is told).
 bool enzymeOkAndClose(DataModel& m, EnzymeSetUp& s, int costChoice, Prompter& prompter);
 
 // "Cancel": the top addition is turned off and the enzyme's limits come back.

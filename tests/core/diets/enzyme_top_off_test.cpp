@@ -75,7 +75,7 @@ TEST_F(EnzymeTopOffTest, OnParksTheEnzymesLimitsSwitchAndOffPutThemBack) {
     EXPECT_TRUE(m.EnzymeAddOn);
     const auto before = m.IngRestrict;
     loadEnzymeSetUp(m, s);
-    for (const char* number : {"9", "101", "40000"}) {
+    for (const char* number : {"9", "101", "40000", "abc", "8x"}) {
         s.TextNumber = number;
         prompter.expectMessage(std::string("Ingredient number ") + number +
                                " is not in the matrix: enter 1 to 8, or 0 to turn the enzyme off.");
