@@ -1,6 +1,7 @@
 // Typed and read numbers held to the range of their box.
 #include "core/data/number_field.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -27,6 +28,17 @@ std::string shown(double x, char sep) {
     return text;
 }
 
+// A bound of a range as the user reads it: a fraction to four figures (a range converted to pounds
+// is 44.09, not 44.092452), a whole number whole, rounded inwards so that the figure shown is taken.
+std::string shownBound(double x, char sep, bool upper) {
+    if (!std::isfinite(x) || x == 0 || std::fabs(x) >= 1e9) return shown(x, sep);
+    const int decimals = std::clamp(3 - static_cast<int>(std::floor(std::log10(std::fabs(x)))), 0, 6);
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = x * scale;
+    const double rounded = upper ? std::floor(scaled + 1e-9) : std::ceil(scaled - 1e-9);
+    return formatNumber(rounded / scale, "0.######", sep);
+}
+
 }  // namespace
 
 std::optional<double> wholeNumberText(std::string_view text) {
@@ -43,7 +55,7 @@ std::optional<double> wholeNumberText(std::string_view text) {
 FieldReading readNumberField(const DataModel& m, const NumberField& field, std::string_view text) {
     const char sep = decimalSeparator(m);
     const std::string_view t = trimmed(text);
-    const std::string low = shown(field.min, sep), high = shown(field.max, sep);
+    const std::string low = shownBound(field.min, sep, false), high = shownBound(field.max, sep, true);
     // The language's wording, or the English one where no language is loaded.
     const auto told = [&](int n, const char* english, std::initializer_list<std::string> values) {
         std::string said = langText(m, n);
@@ -85,7 +97,7 @@ double fileValueIn(double value, const NumberField& field, const std::filesystem
     if (!(value >= field.min && value <= field.max))
         throw FileError(file, line,
                         field.name + " " + shown(value, '.') + " lies outside its range " +
-                            shown(field.min, '.') + " to " + shown(field.max, '.'));
+                            shownBound(field.min, '.', false) + " to " + shownBound(field.max, '.', true));
     return value;
 }
 

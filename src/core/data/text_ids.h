@@ -335,6 +335,8 @@ inline constexpr int kTextFieldEmpty = 1103;       // "Nothing is typed in #1. .
 // Pasted cells refused, and a number that must be whole.
 inline constexpr int kTextPasteRefused = 1104;      // "Some pasted cells were not taken; ..."
 inline constexpr int kTextPasteRefusedMore = 1105;  // "... and #1 more cells."
+inline constexpr int kTextCellsNotEmptied = 1170;   // "Some cells cannot be left empty; ..."
+inline constexpr int kTextSortCellsRefused = 1171;  // "The matrix was not saved; these cells ..."
 inline constexpr int kTextFieldNotWhole = 1106;     // "In #1, #2 is not a whole number. ..."
 
 // The run comparison window.

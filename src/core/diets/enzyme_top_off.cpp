@@ -2,8 +2,10 @@
 #include "core/diets/enzyme_top_off.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/data/language.h"
+#include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 
@@ -25,6 +27,18 @@ void readDoses(DataModel& m, const EnzymeSetUp& s) {
     }
 }
 
+// True when every dose box holds a dose of its range or nothing; otherwise the first one that does
+// not is told and nothing is read.
+bool dosesTaken(const DataModel& m, const EnzymeSetUp& s, Prompter& prompter) {
+    for (int k = 1; k <= kMaxDiet; ++k) {
+        const FieldReading read = readNumberField(m, enzymeDoseField(k), s.TextDose[k]);
+        if (read) continue;
+        prompter.message(read.message);
+        return false;
+    }
+    return true;
+}
+
 // True when the box starts with a number (an empty box or a word holds none).
 bool holdsNumber(const std::string& text) {
     std::size_t used = 0;
@@ -33,6 +47,10 @@ bool holdsNumber(const std::string& text) {
 }
 
 }  // namespace
+
+NumberField enzymeDoseField(int diet) {
+    return {"Dose for Diet " + std::to_string(diet) + " (% of diet)", 0, 100, true, 0};
+}
 
 void loadEnzymeSetUp(const DataModel& m, EnzymeSetUp& s) {
     s.previous = 0;
@@ -75,9 +93,15 @@ void enzymeListDoubleClick(const DataModel& m, EnzymeSetUp& s, int row) {
 }
 
 bool enzymeOkAndClose(DataModel& m, EnzymeSetUp& s, int costChoice, Prompter& prompter) {
-    const std::optional<int> number =
-        holdsNumber(s.TextNumber) ? TextToInteger(s.TextNumber) : std::optional<int>();
-    if (holdsNumber(s.TextNumber) && !number) {
+    if (!dosesTaken(m, s, prompter)) return false;
+    // Only an empty box keeps the enzyme as it was; anything else must be one whole number.
+    std::optional<int> number;
+    if (s.TextNumber.find_first_not_of(" \t") != std::string::npos) {
+        const std::optional<double> typed = wholeNumberText(s.TextNumber);
+        if (typed && *typed == std::floor(*typed) && std::fabs(*typed) < 1e9)
+            number = static_cast<int>(*typed);
+    }
+    if (!number && s.TextNumber.find_first_not_of(" \t") != std::string::npos) {
         prompter.message("Ingredient number " + s.TextNumber + " is not in the matrix: enter 1 to " +
                          std::to_string(m.IngCount) + ", or 0 to turn the enzyme off.");
         return false;
@@ -123,7 +147,8 @@ void enzymeCancel(DataModel& m, EnzymeSetUp& s) {
     SetRestrictions(m, s.previous);
 }
 
-void enzymeDosedTheSame(DataModel& m, EnzymeSetUp& s, Prompter& prompter) {
+bool enzymeDosedTheSame(DataModel& m, EnzymeSetUp& s, Prompter& prompter) {
+    if (!dosesTaken(m, s, prompter)) return false;
     readDoses(m, s);
     double chosen = 0;
     for (int d = 1; d <= std::clamp(m.DietCount, 0, kMaxDiet); ++d) {
@@ -136,6 +161,7 @@ void enzymeDosedTheSame(DataModel& m, EnzymeSetUp& s, Prompter& prompter) {
         s.TextDose[k] = FormatSig5(m.EnzymeDose(k));
         m.EnzymeDoseOn(k) = 1;
     }
+    return true;
 }
 
 void toggleEnzymeList(const DataModel& m, EnzymeSetUp& s) {

@@ -9,6 +9,7 @@
 
 #include "core/data/caption_table.h"
 #include "core/data/data_model.h"
+#include "core/data/number_field.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
 
@@ -47,17 +48,22 @@ void enzymeNumberTyped(const DataModel& m, EnzymeSetUp& s);
 // Double-click on the enzyme list's row: its number goes into the number box with its name.
 void enzymeListDoubleClick(const DataModel& m, EnzymeSetUp& s, int row);
 
-// "OK and Close": takes the number and doses. A number of 0 or less turns the top addition off; no
-// number keeps the enzyme as it was; a number past the matrix's ingredients is refused with a
-// message and nothing changes (false: the window stays open). costChoice is the main window's cost
-// list (given costs: the diets keep the enzyme's nutrients, which the user is told).
+// "OK and Close": takes the number and doses. A number of 0 or less turns the top addition off; an
+// empty box keeps the enzyme as it was; a number past the matrix's ingredients, or a text that is no
+// whole number, is refused with a message and nothing changes (false: the window stays open), as
+// does a dose box holding no dose of its range. costChoice is the main window's cost list (given
+// costs: the diets keep the enzyme's nutrients, which the user is told).
 bool enzymeOkAndClose(DataModel& m, EnzymeSetUp& s, int costChoice, Prompter& prompter);
 
 // "Cancel": the top addition is turned off and the enzyme's limits come back.
 void enzymeCancel(DataModel& m, EnzymeSetUp& s);
 
 // "All Enzymes Dosed the Same" ticked: the user picks one of the doses typed, which every diet takes.
-void enzymeDosedTheSame(DataModel& m, EnzymeSetUp& s, Prompter& prompter);
+// False (the user told, nothing changed) when a dose box holds no dose of its range.
+bool enzymeDosedTheSame(DataModel& m, EnzymeSetUp& s, Prompter& prompter);
+
+// The dose box of a diet: percent of the diet; empty is no dose.
+NumberField enzymeDoseField(int diet);
 
 // "Click Here for List of Enzymes": fills the list when it is hidden, then shows or hides it.
 void toggleEnzymeList(const DataModel& m, EnzymeSetUp& s);

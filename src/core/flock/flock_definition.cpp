@@ -79,7 +79,16 @@ ThinningSave saveThinningTab(DataModel& m, const ThinningTab& tab, Prompter& pro
     const int count = tab.count();
     if (type == kSplitFlock && !tab.splitAllowed) type = kNoThinning;
     if (type == kSplitFlock) {
-        splitKg = ConvertWeight(m, 1, TextToDouble(tab.txtSplitAge));
+        // The split weight in the display weight unit; empty or 0 is no weight.
+        NumberField weight = thinningField(ThinValue::LiveWeightKg);
+        weight.name = "Wt. of birds on day of split";
+        weight.max = ConvertWeight(m, 2, weight.max);
+        const FieldReading read = readNumberField(m, weight, tab.txtSplitAge);
+        if (!read) {
+            prompter.message(read.message);
+            return ThinningSave::Refused;
+        }
+        splitKg = ConvertWeight(m, 1, *read.value);
         if (!(splitKg > 0)) {
             prompter.message("Thinning Weight must have a value");
             return ThinningSave::Refused;

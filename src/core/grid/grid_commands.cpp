@@ -139,10 +139,7 @@ void GridKeyDown(Grid& grid, int key, int shift, Clipboard& clipboard) {
     if (grid.rows() == 0 || grid.cols() == 0) return;
     const CellBlock block = selectedBlock(grid);
     CopyGridToClipboard(grid, block, clipboard);
-    if (key == kKeyX)
-        for (int r = block.firstRow; r <= block.lastRow; ++r)
-            for (int c = block.firstCol; c <= std::min(block.lastCol, grid.cols() - 1); ++c)
-                grid.setTextMatrix(r, c, "");
+    if (key == kKeyX) emptyCells(grid, block);
 }
 
 bool isTemperatureGrid(const Grid& grid) {
@@ -175,6 +172,15 @@ void writePastedCells(Grid& grid, const std::vector<PastedCell>& cells, bool che
     if (checked && pasteCheck()) taken = pasteCheck()(grid, cells);
     for (std::size_t k = 0; k < cells.size(); ++k)
         if (k >= taken.size() || taken[k]) grid.setTextMatrix(cells[k].row, cells[k].col, cells[k].text);
+}
+
+void emptyCells(Grid& grid, const CellBlock& block) {
+    // Emptied as a paste of blanks is, so a cell that must hold a number keeps it.
+    std::vector<PastedCell> cells;
+    for (int r = std::max(block.firstRow, 0); r <= std::min(block.lastRow, grid.rows() - 1); ++r)
+        for (int c = std::max(block.firstCol, 0); c <= std::min(block.lastCol, grid.cols() - 1); ++c)
+            cells.push_back({r, c, ""});
+    writePastedCells(grid, cells, true);
 }
 
 void pasteTextToGrid(Grid& grid, std::string_view text, bool checked) {
@@ -210,9 +216,7 @@ void pasteColumnToGrid(Grid& grid, std::string_view text, bool checked) {
 
 void ClearGridSelection(Grid& grid) {
     if (grid.rows() == 0 || grid.cols() == 0) return;
-    const CellBlock b = selectedBlock(grid);
-    for (int r = b.firstRow; r <= b.lastRow; ++r)
-        for (int c = b.firstCol; c <= b.lastCol; ++c) grid.setTextMatrix(r, c, "");
+    emptyCells(grid, selectedBlock(grid));
 }
 
 void GetGridExtent(const Grid& grid, int& lastCol, int& lastRow) {

@@ -92,8 +92,12 @@ void writePastedCells(Grid& grid, const std::vector<PastedCell>& cells, bool che
 // True for the grids that take a single column on paste.
 bool isTemperatureGrid(const Grid& grid);
 
-// Empties every cell of the grid's selected block.
+// Empties every cell of the grid's selected block; a cell that may not be left empty keeps its text.
 void ClearGridSelection(Grid& grid);
+
+// Empties the cells of the block (Ctrl+X, Clear) through the paste check: a cell that must hold a
+// number keeps it, and the user is told.
+void emptyCells(Grid& grid, const CellBlock& block);
 
 // Scans every cell: lastRow becomes the last row that holds text (unchanged when none does) and
 // lastCol the grid's last column.

@@ -7,6 +7,7 @@
 
 #include "core/data/data_model.h"
 #include "core/data/location_files.h"
+#include "core/data/number_field.h"
 #include "core/data/text_file.h"
 #include "core/grid/prompter.h"
 #include "core/main_window/run_calibration.h"
@@ -77,6 +78,8 @@ enum class ChickCostEnd {
     Changed,  // a new price, not yet in the location's settings file
     Saved,    // a new price, written with the location's settings
 };
+// An answer that is no price of its range is told and keeps the price.
 ChickCostEnd ChickCostClick(DataModel& m, Prompter& prompter, const SettingsFlock& flock);
+NumberField chickCostField();
 
 }  // namespace avistrel::core

@@ -10,6 +10,7 @@
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/matrix_file.h"
+#include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/save_result.h"
 #include "core/data/seq_file.h"
@@ -26,10 +27,18 @@ namespace avistrel::core {
 
 namespace fs = std::filesystem;
 
+NumberField withdrawalField() { return {"Withdrawal of the last feed, days", 0, 30, true, 0}; }
+NumberField birdPriceField() { return {"Price received on sale of the birds", 0, 1000000, false, 0}; }
+
 bool SetWithdrawal(DataModel& m, Prompter& prompter) {
     const auto answer = prompter.inputText("Enter Time in Days for withdrawal of Last Feed");
     if (!answer) return false;
-    const double days = TextToDouble(answer->substr(0, 5));
+    const FieldReading read = readNumberField(m, withdrawalField(), *answer);
+    if (!read) {
+        prompter.message(read.message);
+        return false;
+    }
+    const double days = *read.value;
     m.WithdrawalLimit(1) = days;
     m.WithdrawalLimit(2) = days + 0.25;
     return true;
@@ -44,7 +53,14 @@ bool PricedeBird(DataModel& m, Prompter& prompter) {
     const auto answer =
         prompter.inputText("Enter the Price Received on sale of the birds  - " + current, {}, current);
     if (!answer) return false;
-    if (!answer->empty()) m.BirdPrice = TextToDouble(*answer);
+    if (!answer->empty()) {
+        const FieldReading read = readNumberField(m, birdPriceField(), *answer);
+        if (!read) {
+            prompter.message(read.message);
+            return false;
+        }
+        m.BirdPrice = *read.value;
+    }
     SeqWriter out;
     out.number(m.BirdPrice).endLine();
     const SaveResult saved = saveTextLines(locationFile(m, m.LocationName + "Price.txt"), out.lines());

@@ -11,19 +11,26 @@
 #include "core/data/calib_inputs_file.h"
 #include "core/data/data_model.h"
 #include "core/data/location_files.h"
+#include "core/data/number_field.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
 #include "core/workspace/main_grids.h"
 
 namespace avistrel::core {
 
-// "Set Withdrawal Time of Last Feed": the days the last feed is withdrawn (the first five characters
-// of the answer), as the lower limit and a quarter day more as the upper. False when cancelled.
+// The answers of the two questions below: their names and ranges.
+NumberField withdrawalField();
+NumberField birdPriceField();
+
+// "Set Withdrawal Time of Last Feed": the days the last feed is withdrawn (empty: none), as the lower
+// limit and a quarter day more as the upper. False when cancelled or the answer is no number of its
+// range (the user is told; the limits stay as they were).
 bool SetWithdrawal(DataModel& m, Prompter& prompter);
 
 // "Sale Price of a Bird": asks for the price (the current one offered; an empty answer keeps it) and
 // writes it alone to the location's price file. Nothing is asked or written without a location.
-// False when cancelled or nothing could be written (the user is told why).
+// False when cancelled, the answer is no price of its range, or nothing could be written (the user is
+// told why).
 bool PricedeBird(DataModel& m, Prompter& prompter);
 
 // "Reset Nutrient Restrictions to Grid Values": each restricted nutrient 1..14 of the diets takes the

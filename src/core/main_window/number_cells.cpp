@@ -59,6 +59,12 @@ NumberField observedWeight(const DataModel& m, int, int col) {
 NumberField lysineRatio(const DataModel&, int, int) { return {"Ratio to lysine, %", 0, 1000, true, 0}; }
 NumberField aminoMinimum(const DataModel&, int, int) { return {"Minimum, % of diet", 0, 10, true, 0}; }
 
+// The test-ingredient values: prices and nutrient values as the matrix holds them; blank reads as 0.
+NumberField testPrice(const DataModel&, int, int) { return {"Price", 0, 10000000, true, 0}; }
+NumberField testNutrient(const DataModel&, int, int) {
+    return {"Nutrient value", -1000000, 100000000, true, 0};
+}
+
 const CellRule kRules[] = {
     {"GridRestrict", 1, kMaxIng, 1, 2 * kMaxDiet, 0, 0, ingredientLimit},
     {"NUTS", 2, kMaxNut, 2, 2 * kMaxDiet + 1, 1, 1, nutrientLimit},
@@ -76,6 +82,11 @@ const CellRule kRules[] = {
     {"CalibWtsGrid1", 1, kMaxObservations, 0, 3, -1, -1, observedWeight},
     {"RatioGridAA", 1, kRatioRows, 1, kMaxRatioRanges, 0, 0, lysineRatio},
     {"RatioGrid2", 1, kRatioRows, 1, kMaxRatioRanges, 0, 0, aminoMinimum},
+    // The new ingredient's column, then the upgraded ones; the dose column between holds a label.
+    {"GridOneValue", 1, 1, 1, 1, 0, 0, testPrice},
+    {"GridOneValue", 1, 1, 3, 6, 0, 0, testPrice},
+    {"GridOneValue", 2, kMaxNut, 1, 1, 0, 0, testNutrient},
+    {"GridOneValue", 2, kMaxNut, 3, 6, 0, 0, testNutrient},
 };
 
 // The grids that follow their own rules, as long as their owners keep them so.
@@ -172,8 +183,12 @@ std::vector<bool> pastedCellsTaken(const DataModel& m, const Grid& grid, const s
         const std::string text = langText(m, n);
         return text.empty() ? std::string(english) : text;
     };
+    // Cells emptied (cut or cleared) are told apart from a paste.
+    const bool emptying =
+        std::all_of(cells.begin(), cells.end(), [](const PastedCell& c) { return c.text.empty(); });
     std::string message =
-        said(kTextPasteRefused, "Some pasted cells were not taken; they keep what they held:");
+        emptying ? said(kTextCellsNotEmptied, "Some cells cannot be left empty; they keep what they held:")
+                 : said(kTextPasteRefused, "Some pasted cells were not taken; they keep what they held:");
     for (std::size_t k = 0; k < refusals.size() && k < kNamedRefusals; ++k) message += "\n" + refusals[k];
     if (refusals.size() > kNamedRefusals) {
         std::string more = said(kTextPasteRefusedMore, "... and #1 more cells.");

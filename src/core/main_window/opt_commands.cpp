@@ -1,5 +1,6 @@
 // The optimisation tab's buttons around Run Optimization and its option boxes.
 #include "core/main_window/opt_commands.h"
+#include "core/data/number_field.h"
 
 #include <algorithm>
 #include <cmath>
@@ -233,7 +234,13 @@ void ResetCarcassValues(DataModel& m, Prompter& prompter) {
         std::string typed = answer.value_or("");
         RemoveBlanks(typed);
         if (typed.empty()) return true;  // cancelled or nothing typed: the value stays
-        const double value = TextToDouble(typed);
+        const FieldReading read =
+            readNumberField(m, {title.substr(title.find(' ') + 1) + " minimum", 0, 1000000, false, 0}, typed);
+        if (!read) {
+            prompter.message(read.message);
+            return false;
+        }
+        const double value = *read.value;
         // With no present value there is nothing to compare with.
         if (present > 0 && value / present > 1.1) {
             prompter.message("Change more than 10%  " + FormatSig5(value) + "  ");

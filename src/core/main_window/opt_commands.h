@@ -53,7 +53,8 @@ bool FixCarcassClick(DataModel& m, bool ticked, Prompter& prompter);
 
 // "Reset Carcass Values": asks for the breast-muscle minimum, then the leg-thigh minimum. A value
 // may be lowered freely but raised by at most 10 %; a refused breast value ends the questions.
-// Cancel or an empty answer keeps the value; with no present value any value is taken.
+// Cancel or an empty answer keeps the value; with no present value any value of the range is taken.
+// An answer that is no number of its range is told and, like a raise refused, ends the questions.
 void ResetCarcassValues(DataModel& m, Prompter& prompter);
 
 // "Set Kestovarn" ticked or cleared: FeedGainMode; returns the box's caption when cleared

@@ -6,6 +6,7 @@
 
 #include "core/data/language.h"
 #include "core/data/matrix_file.h"
+#include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
@@ -241,6 +242,47 @@ void followNames(Table& table, const Table& old, const Names& names, const Names
     }
 }
 
+// The price column's cells and the nutrient values'.
+const NumberField& sortPriceField() {
+    static const NumberField field{"Ingredient price", 0, 10000000, true, 0};
+    return field;
+}
+const NumberField& sortValueField() {
+    static const NumberField field{"Nutrient value", -1000000, 100000000, true, 0};
+    return field;
+}
+
+// The cells of the matrix to be saved that hold no number of their range, each named by its column's
+// heading and its row's ingredient: the message telling them (the first few, then how many more), or
+// empty when every cell holds one.
+std::string sortCellsRefused(const DataModel& m, const Grid& g, int ings, int nuts) {
+    constexpr int kNamed = 8;
+    std::vector<std::string> refusals;
+    for (int i = 1; i <= ings; ++i)
+        for (int j = 1; j <= nuts && j < g.cols(); ++j) {
+            NumberField field = j == 1 ? sortPriceField() : sortValueField();
+            field.name =
+                trimBlanksAndTabs(g.textMatrix(0, j)) + " (" + trimBlanksAndTabs(g.textMatrix(i, 0)) + ")";
+            const FieldReading read = readNumberField(m, field, g.textMatrix(i, j));
+            if (!read) refusals.push_back(read.message);
+        }
+    if (refusals.empty()) return {};
+    const auto said = [&](int n, const char* english) {
+        const std::string text = langText(m, n);
+        return text.empty() ? std::string(english) : text;
+    };
+    std::string message =
+        said(kTextSortCellsRefused, "The matrix was not saved; these cells hold no number of their range:");
+    for (std::size_t k = 0; k < refusals.size() && k < kNamed; ++k) message += "\n" + refusals[k];
+    if (refusals.size() > kNamed) {
+        std::string more = said(kTextPasteRefusedMore, "... and #1 more cells.");
+        if (const auto at = more.find("#1"); at != std::string::npos)
+            more.replace(at, 2, std::to_string(refusals.size() - kNamed));
+        message += "\n" + more;
+    }
+    return message;
+}
+
 }  // namespace
 
 SortSave saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter) {
@@ -252,6 +294,10 @@ SortSave saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter) {
     const int nuts = headerCount(g);
     int ings = 0;
     while (ings + 1 < g.rows() && ings < kMaxIng && !g.textMatrix(ings + 1, 0).empty()) ++ings;
+    if (const std::string refused = sortCellsRefused(m, g, ings, nuts); !refused.empty()) {
+        prompter.message(refused);
+        return SortSave::Refused;
+    }
     const bool cut = (nuts == kMaxNut && nuts + 1 < g.cols() && !g.textMatrix(0, nuts + 1).empty()) ||
                      (ings == kMaxIng && ings + 1 < g.rows() && !g.textMatrix(ings + 1, 0).empty());
     if (cut) prompter.message(langText(m, kTextSortMatrixCut));

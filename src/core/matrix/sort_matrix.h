@@ -84,12 +84,14 @@ void addBlankColumn(SortMatrix& s, int col);
 void removeColumn(SortMatrix& s, int col);
 
 // What Save Matrix did.
-enum class SortSave { NoLocation, Saved, NotWritten };
+enum class SortSave { NoLocation, Refused, Saved, NotWritten };
 // Save Matrix: the headers up to the first empty one become the nutrient names (at most 121), the
 // names up to the first empty one the ingredients (at most 100, more is said), the price column the
 // prices and the cells the nutrient values (read with "," or "." as decimal point); the chosen
 // location becomes the location and its matrix file is written. Without a location named in the box
-// "Select a Location or Write in a Name in the Location Box" and nothing changes.
+// "Select a Location or Write in a Name in the Location Box" and nothing changes; with a price or value
+// cell that holds no number of its range (an empty one is 0), those cells are named with their ranges
+// and nothing changes (Refused).
 SortSave saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter);
 
 // The sort file's lines for the grid's present order: the count, then per nutrient its number, the

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/data/language.h"
+#include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
@@ -62,6 +63,9 @@ std::string saveQuestion(const DataModel& m, const std::string& name) {
 
 }  // namespace
 
+NumberField testDoseField() { return {"Dose (%)", 0.001, 100, false, 0}; }
+NumberField upgradeShareField() { return {"Share of the upgrade (%)", 0, 100, true, 100}; }
+
 const std::vector<FixedCaption>& testIngredientValuesCaptions() {
     static const std::vector<FixedCaption> captions = {
         {"CommandSave", "Enter the Dose then Click Here"},        {"Command1", "Add a New Test Ingredient"},
@@ -109,16 +113,18 @@ std::string cleanDoseText(const std::string& typed) {
     std::replace(s.begin(), s.end(), ',', '.');
     const auto blank = s.find(' ', 1);
     if (blank != std::string::npos) s.erase(blank);
+    if (s.size() > 1 && s.back() == '%') s.pop_back();
     return s;
 }
 
 bool computeTestIngredient(const DataModel& m, TestIngredientValues& d, Prompter& prompter) {
-    d.Text3 = cleanDoseText(d.Text3);
-    const double dose = TextToDouble(d.Text3) / 100;
-    if (!(dose > 0)) {
-        prompter.message("The Dose is not set above 0 %");
+    d.Text3 = d.Text3 == kDosePrompt ? std::string() : cleanDoseText(d.Text3);
+    const FieldReading typed = readNumberField(m, testDoseField(), d.Text3);
+    if (!typed) {
+        prompter.message(typed.message);
         return false;
     }
+    const double dose = *typed.value / 100;
     Grid& g = d.GridOneValue;
     g.setTextMatrix(0, kNewColumn, d.Text2);
     g.setTextMatrix(kPriceRow, kDoseColumn, "Dose " + d.Text3 + " %");
@@ -167,13 +173,22 @@ int addUpgradedIngredients(DataModel& m, TestIngredientValues& d, Prompter& prom
         if (!prompter.askYesNo(saveQuestion(m, *name))) continue;
         if (!roomForOneMore(m, prompter)) break;
         g.setTextMatrix(0, c, *name);
-        const std::optional<std::string> share = prompter.inputText(
-            "Do you want more conservative matrix value, enter a value here, in percent, otherwise it will "
-            "be "
-            "100 %",
-            {}, "100");
-        // No answer keeps the whole upgrade, as the question says.
-        const double p = share && !share->empty() ? TextToDouble(*share) / 100 : 1.0;
+        // No answer keeps the whole upgrade, as the question says; a share that is no percentage is
+        // asked again.
+        double p = 1.0;
+        for (;;) {
+            const std::optional<std::string> share = prompter.inputText(
+                "Do you want more conservative matrix value, enter a value here, in percent, otherwise it "
+                "will be 100 %",
+                {}, "100");
+            if (!share) break;
+            const FieldReading read = readNumberField(m, upgradeShareField(), *share);
+            if (read) {
+                p = *read.value / 100;
+                break;
+            }
+            prompter.message(read.message);
+        }
         appendIngredient(m, *name, cellValue(g, kPriceRow, c));
         const int n = m.IngCount;
         for (int r = kEnergyRow; r <= std::min(m.NutCount, kMaxNut); ++r) {

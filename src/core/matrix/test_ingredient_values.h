@@ -8,6 +8,7 @@
 
 #include "core/data/caption_table.h"
 #include "core/data/data_model.h"
+#include "core/data/number_field.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
 
@@ -30,13 +31,13 @@ struct TestIngredientValues {
 // energy and protein increase of test ingredient k in percent).
 void loadTestIngredientValues(const DataModel& m, const Grid& outcome, TestIngredientValues& d);
 
-// Keeps of a typed dose its number: "," read as ".", and nothing after a blank past the first
-// character.
+// Keeps of a typed dose its number: "," read as ".", nothing after a blank past the first
+// character, and no "%" after it.
 std::string cleanDoseText(const std::string& typed);
 
 // "Enter the Dose then Click Here": the new ingredient's nutrients 1..14 from the change the test
 // made to the diets, weighted by each diet's feed amount, per unit of dose. False (the user told)
-// for a dose not above 0 or diets without amounts.
+// for a dose that is no number of its range or diets without amounts.
 bool computeTestIngredient(const DataModel& m, TestIngredientValues& d, Prompter& prompter);
 
 // "Add a New Test Ingredient": after the user agrees, the new ingredient at the end of the working
@@ -52,6 +53,11 @@ int addUpgradedIngredients(DataModel& m, TestIngredientValues& d, Prompter& prom
 // when nothing was written; a file that cannot be written is said.
 bool saveTestIngredientValues(const DataModel& m, const TestIngredientValues& d,
                               const std::string& locationBox, Prompter& prompter);
+
+// The dose typed for the new ingredient, percent of the diet; the share of an upgrade kept, percent
+// (blank: all of it).
+NumberField testDoseField();
+NumberField upgradeShareField();
 
 const std::vector<FixedCaption>& testIngredientValuesCaptions();
 

@@ -1,6 +1,7 @@
 // The growth-calibration numbers dialog's rules.
 #include "core/requirements/calib_numbers.h"
 
+#include "core/data/number_field.h"
 #include "core/data/number_text.h"
 
 namespace avistrel::core {
@@ -36,16 +37,46 @@ void LoadCurrent(CalibNumbersDialog& d, const DataModel& m) {
     }
 }
 
-void CalibnoSave(const CalibNumbersDialog& d, DataModel& m) {
+NumberField calibNumberField(int sex, int param) {
+    const std::string who = sex == kMales ? " (Males)" : " (Females)";
+    switch (param) {
+        case 0:
+            return {"B0, start weight in g" + who, 0.1, 1000, false, 0};
+        case 1:
+            return {"B1" + who, 0.01, 10, false, 0};
+        case 2:
+            return {"B2" + who, 0.01, 20, false, 0};
+        case 3:
+            return {"B3" + who, 0.00001, 10, false, 0};
+        default:
+            return {"Maintenance adjustment" + who, -0.99, 10, false, 0};
+    }
+}
+
+bool CalibnoSave(const CalibNumbersDialog& d, DataModel& m, Prompter& prompter) {
     CalibNumbersDialog boxes = d;
+    // Every box read first: one that holds no number of its range is told and nothing is stored.
+    double value[kFemales + 1][5] = {};
     for (int s = kMales; s <= kFemales; ++s) {
         const SexBoxes b = boxesOf(boxes, s);
-        for (int p = 0; p <= 3; ++p) m.GrowthParam(s, p) = TextToDouble(*b.curve[p]);
-        m.MaintAdj(s) = TextToDouble(*b.maint);
+        for (int p = 0; p <= 4; ++p) {
+            const FieldReading read =
+                readNumberField(m, calibNumberField(s, p), p < 4 ? *b.curve[p] : *b.maint);
+            if (!read) {
+                prompter.message(read.message);
+                return false;
+            }
+            value[s][p] = *read.value;
+        }
+    }
+    for (int s = kMales; s <= kFemales; ++s) {
+        for (int p = 0; p <= 3; ++p) m.GrowthParam(s, p) = value[s][p];
+        m.MaintAdj(s) = value[s][4];
     }
     m.BodyWeight(kMales, 0) = m.GrowthParam(kMales, 0);
     m.BodyWeight(kFemales, 0) = m.GrowthParam(kFemales, 0);
     m.BodyWeight(kMixed, 0) = (m.BodyWeight(kMales, 0) + m.BodyWeight(kFemales, 0)) * 0.5;
+    return true;
 }
 
 std::string CalibnoCopyAll(const CalibNumbersDialog& d) {

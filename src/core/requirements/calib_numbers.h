@@ -7,6 +7,7 @@
 
 #include "core/data/caption_table.h"
 #include "core/data/data_model.h"
+#include "core/data/number_field.h"
 #include "core/grid/prompter.h"
 
 namespace avistrel::core {
@@ -26,10 +27,14 @@ void CalibnoFormLoad(CalibNumbersDialog& d, const DataModel& m);
 // The boxes from GrowthParam ("#.####0") and MaintAdj (FormatSig5).
 void LoadCurrent(CalibNumbersDialog& d, const DataModel& m);
 
-// "Save": every box as a number (a box without one gives 0) into GrowthParam and MaintAdj, and the
-// day-0 weights of males, females and the mixed flock from the start weights. Nothing is written to
-// a file.
-void CalibnoSave(const CalibNumbersDialog& d, DataModel& m);
+// The range of a box: sex kMales or kFemales, param 0..3 the curve's B0..B3, 4 the maintenance
+// adjustment.
+NumberField calibNumberField(int sex, int param);
+
+// "Save": every box as a number of its range into GrowthParam and MaintAdj, and the day-0 weights of
+// males, females and the mixed flock from the start weights. A box holding no number of its range is
+// told and nothing is stored (false). Nothing is written to a file.
+bool CalibnoSave(const CalibNumbersDialog& d, DataModel& m, Prompter& prompter);
 
 // "Copy All": a heading line and a line per sex, cells Tab-separated, lines ended by a line feed
 // (none after the last), with the boxes' texts as they stand.

@@ -205,7 +205,11 @@ void EnzymeSetUpWindow::CancelButton_Click() {
 void EnzymeSetUpWindow::Check1_Click() {
     if (!Check1->isChecked()) return;
     readBoxes();
-    core::enzymeDosedTheSame(workspace_.model(), setUp, workspace_.prompter());
+    // A dose that is no dose leaves the box unticked, to be ticked again once it is put right.
+    if (!core::enzymeDosedTheSame(workspace_.model(), setUp, workspace_.prompter())) {
+        Check1->setChecked(false);
+        return;
+    }
     showBoxes();
 }
 

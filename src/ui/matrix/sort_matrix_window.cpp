@@ -187,7 +187,8 @@ void SortMatrixWindow::Command1_Click() {
     // The working matrix, and the restrictions that follow its names, are new to the other windows.
     const core::ModelParts parts{core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
                                  core::ModelPart::IngredientRestrictions};
-    if (saved != core::SortSave::NoLocation) workspace_.changes().changed(parts);
+    if (saved == core::SortSave::Saved || saved == core::SortSave::NotWritten)
+        workspace_.changes().changed(parts);
     if (saved == core::SortSave::Saved) {
         workspace_.changes().written(parts);
         mainWindow_.showStatus(langText(workspace_.model(), kTextMatrixSavedFor) +

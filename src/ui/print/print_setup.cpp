@@ -505,9 +505,28 @@ void PrintSetup::scrollStep(QScrollBar* bar, QLineEdit* box, int value) {
     bar->setProperty("tag", value);
 }
 
+std::optional<double> PrintSetup::typedInches(QLineEdit* box, const NumberField& field, double current) {
+    // The box shows its inches with the inch mark, which is no part of the number.
+    QString text = box->text().trimmed();
+    if (text.endsWith('"')) text.chop(1);
+    const FieldReading read = readNumberField(model_, field, text.toStdString());
+    if (read) return read.value;
+    // The box shows its value again before the message, so that losing the focus to it finds a
+    // number there.
+    box->setText(qs(core::ToInches(current * kTwipsPerInch)));
+    prompter_.message(read.message);
+    return std::nullopt;
+}
+
 void PrintSetup::txtMargin_LostFocus(int index) {
-    const double inches = std::max(TextToDouble(txtMargin[index]->text().toStdString()), 0.0);
+    static const char* const names[4] = {"Left margin, inches", "Right margin, inches", "Top margin, inches",
+                                         "Bottom margin, inches"};
     QMarginsF m = printer_.pageLayout().margins(QPageLayout::Inch);
+    const double now[4] = {m.left(), m.right(), m.top(), m.bottom()};
+    const std::optional<double> typed =
+        typedInches(txtMargin[index], {names[index], 0, 5, false, 0}, now[index]);
+    if (!typed) return;
+    const double inches = *typed;
     switch (index) {
         case 0:
             m.setLeft(inches);
@@ -527,12 +546,16 @@ void PrintSetup::txtMargin_LostFocus(int index) {
 
 void PrintSetup::txtPaperSize_LostFocus(int index) {
     if (paperCode_ != core::kCustomPaper) return;
-    const double height = std::max(TextToDouble(txtPaperSize[0]->text().toStdString()), 0.0);
-    const double width = std::max(TextToDouble(txtPaperSize[1]->text().toStdString()), 0.0);
+    const QSizeF paper = printer_.pageLayout().pageSize().size(QPageSize::Inch);
+    const std::optional<double> height =
+        typedInches(txtPaperSize[0], {"Paper height, inches", 1, 100, false, 0}, paper.height());
+    if (!height) return;
+    const std::optional<double> width =
+        typedInches(txtPaperSize[1], {"Paper width, inches", 1, 100, false, 0}, paper.width());
+    if (!width) return;
     (void)index;
-    if (height <= 0 || width <= 0) return;
     ClearPreview();
-    printer_.setPageSize(QPageSize(QSizeF(width, height), QPageSize::Inch, "Custom"));
+    printer_.setPageSize(QPageSize(QSizeF(*width, *height), QPageSize::Inch, "Custom"));
     UpdatePreview();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/data/data_model.h"
+#include "core/data/number_field.h"
 #include "core/grid/prompter.h"
 #include "core/main_window/main_grids.h"
 #include "core/print/print_document.h"
@@ -78,6 +79,9 @@ class PrintSetup : public QDialog {
     void buildDocument();
     void fillPaperSizes();
     void paint(QPrinter* printer);
+    // The inches typed in the box, or nothing when the box holds no number of the field's range: the
+    // user is told and the box shows current again.
+    std::optional<double> typedInches(QLineEdit* box, const NumberField& field, double current);
     void txtMargin_LostFocus(int index);
     void txtPaperSize_LostFocus(int index);
     void scrollStep(QScrollBar* bar, QLineEdit* box, int value);

@@ -122,7 +122,7 @@ bool CalibNumbersWindow::edited() {
 bool CalibNumbersWindow::save() {
     readBoxes();
     if (!guard->mayWrite()) return false;
-    core::CalibnoSave(dialog, workspace_.model());
+    if (!core::CalibnoSave(dialog, workspace_.model(), workspace_.prompter())) return false;
     loaded_ = dialog;
     guard->wrote({core::ModelPart::CalibrationNumbers});
     return true;

@@ -35,6 +35,8 @@ TEST(NumberField, ATypedNumberMustLieInItsRangeAndABlankOnlyWhereItMeansSomethin
     const NumberField days{"Maximum Age, days", 0, 100, true, 0};
     const NumberField ingredient{"Maximum", -1, 100, false, 0};
     const NumberField item{"Ingredient No.", 0, 14, true, 0, true};
+    // A range converted from kilograms; its bounds are shown rounded inwards.
+    const NumberField pounds{"Live weight", 0.12345, 44.092452, false, 0};
     const struct {
         const NumberField* field;
         const char* text;
@@ -67,6 +69,11 @@ TEST(NumberField, ATypedNumberMustLieInItsRangeAndABlankOnlyWhereItMeansSomethin
          "In Ingredient No., 2,5 is not a whole number. Type a whole number from 0 to 14; the value stays as "
          "it was."},
         {&item, "15", {}, "In Ingredient No., 15 is outside the range 0 to 14. The value stays as it was."},
+        {&pounds, "44.09", 44.09, ""},
+        {&pounds,
+         "44.1",
+         {},
+         "In Live weight, 44.1 is outside the range 0.1235 to 44.09. The value stays as it was."},
     };
     for (const auto& c : cases) {
         const FieldReading r = readNumberField(*m, *c.field, c.text);

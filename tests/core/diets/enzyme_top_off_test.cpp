@@ -75,7 +75,7 @@ TEST_F(EnzymeTopOffTest, OnParksTheEnzymesLimitsSwitchAndOffPutThemBack) {
     EXPECT_TRUE(m.EnzymeAddOn);
     const auto before = m.IngRestrict;
     loadEnzymeSetUp(m, s);
-    for (const char* number : {"9", "101", "40000"}) {
+    for (const char* number : {"9", "101", "40000", "abc", "8x"}) {
         s.TextNumber = number;
         prompter.expectMessage(std::string("Ingredient number ") + number +
                                " is not in the matrix: enter 1 to 8, or 0 to turn the enzyme off.");
@@ -94,6 +94,51 @@ TEST_F(EnzymeTopOffTest, OnParksTheEnzymesLimitsSwitchAndOffPutThemBack) {
     EXPECT_EQ(enzymeNotice(m), std::nullopt);
     EXPECT_EQ(enzymeButtonCaption(m), "Enzyme Top Off");
     EXPECT_TRUE(prompter.problems().empty()) << ::testing::PrintToString(prompter.problems());
+}
+
+// A dose box that holds no dose of its range stops both OK and "dosed the same", changing nothing.
+TEST_F(EnzymeTopOffTest, ADoseThatIsNoDoseIsRefusedAndChangesNothing) {
+    choose(kEnzyme, "0.05");
+    const struct {
+        const char* dose;
+        const char* says;
+    } cases[] = {
+        {"abc",
+         "In Dose for Diet 2 (% of diet), abc is not a number. Type a number from 0 to 100; the value "
+         "stays as it was."},
+        {"-0.1",
+         "In Dose for Diet 2 (% of diet), -0.1 is outside the range 0 to 100. The value stays as it "
+         "was."},
+        {"150",
+         "In Dose for Diet 2 (% of diet), 150 is outside the range 0 to 100. The value stays as it "
+         "was."},
+        {"0,1x",
+         "In Dose for Diet 2 (% of diet), 0,1x is not a number. Type a number from 0 to 100; the "
+         "value stays as it was."},
+    };
+    for (const auto& c : cases) {
+        for (const bool same : {false, true}) {
+            loadEnzymeSetUp(m, s);
+            s.TextNumber = std::to_string(kEnzyme);
+            s.TextDose[2] = c.dose;
+            prompter.expectMessage(c.says);
+            if (same)
+                EXPECT_FALSE(enzymeDosedTheSame(m, s, prompter)) << c.dose;
+            else
+                EXPECT_FALSE(enzymeOkAndClose(m, s, kLeastCost, prompter)) << c.dose;
+            for (int d = 1; d <= 5; ++d) EXPECT_EQ(m.EnzymeDose(d), 0.05) << c.dose << " " << d;
+            EXPECT_TRUE(m.EnzymeAddOn);
+        }
+    }
+    // An empty box is no dose for its diet; a dose in range is taken.
+    loadEnzymeSetUp(m, s);
+    s.TextDose[2] = "";
+    s.TextDose[3] = "0,2";
+    ASSERT_TRUE(enzymeOkAndClose(m, s, kLeastCost, prompter));
+    EXPECT_EQ(m.EnzymeDoseOn(2), 0);
+    EXPECT_EQ(m.EnzymeDose(3), 0.2);
+    EXPECT_TRUE(prompter.done() && prompter.problems().empty())
+        << ::testing::PrintToString(prompter.problems());
 }
 
 TEST_F(EnzymeTopOffTest, ZeroTurnsItOffAndGivenCostsAreTold) {

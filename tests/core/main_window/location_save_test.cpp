@@ -353,10 +353,19 @@ TEST(ChickCost, CancelOrTheSameValueKeepsItANewOneMayBeSaved) {
                           {std::string(""), false, 0.4, End::Kept},
                           {std::string("0.400"), false, 0.4, End::Kept},
                           {std::string("0.45"), false, 0.45, End::Changed},
-                          {std::string("0.5"), true, 0.5, End::Saved}};
+                          {std::string("0.5"), true, 0.5, End::Saved},
+                          // No price of its range: told, and the price stays.
+                          {std::string("0.5x"), false, 0.5, End::Kept},
+                          {std::string("-0.3"), false, 0.5, End::Kept}};
     for (const Case& c : cases) {
         core::ScriptedPrompter p;
         p.expectInput("Enter the Price of a Chick - " + FormatSig4(m.ChickCost), c.answer);
+        if (c.answer && (*c.answer == "0.5x" || *c.answer == "-0.3"))
+            p.expectMessage(*c.answer == "0.5x"
+                                ? "In Price of a chick, 0.5x is not a number. Type a number from 0 "
+                                  "to 1000000; the value stays as it was."
+                                : "In Price of a chick, -0.3 is outside the range 0 to 1000000. "
+                                  "The value stays as it was.");
         if (c.end != End::Kept) {
             p.expectYesNo("The Chick Cost is " + *c.answer + ".  Do you want to save this to this location ?",
                           c.saveIt);

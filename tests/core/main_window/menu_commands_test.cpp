@@ -34,16 +34,56 @@ TEST(MenuCommands, WithdrawalTimeAndSalePrice) {
     auto m = modelIn(folder);
     ScriptedPrompter p;
     p.expectInput("Enter Time in Days for withdrawal of Last Feed", std::nullopt)
-        .expectInput("Enter Time in Days for withdrawal of Last Feed", "7.5abc")
-        .expectInput("Enter the Price Received on sale of the birds  -  0", "2.5")
-        .expectInput("Enter the Price Received on sale of the birds  -  2.5", "")
-        .expectInput("Enter the Price Received on sale of the birds  -  2.5", std::nullopt);
+        .expectInput("Enter Time in Days for withdrawal of Last Feed", "7.5");
     EXPECT_FALSE(SetWithdrawal(*m, p));
     EXPECT_EQ(m->WithdrawalLimit(1), 0);
     EXPECT_TRUE(SetWithdrawal(*m, p));
     EXPECT_DOUBLE_EQ(m->WithdrawalLimit(1), 7.5);
     EXPECT_DOUBLE_EQ(m->WithdrawalLimit(2), 7.75);
 
+    // An answer that is no number of its range is told and changes nothing.
+    const struct {
+        const char* answer;
+        const char* says;
+    } refusedDays[] = {
+        {"7.5abc",
+         "In Withdrawal of the last feed, days, 7.5abc is not a number. Type a number from 0 to 30; "
+         "the value stays as it was."},
+        {"-1",
+         "In Withdrawal of the last feed, days, -1 is outside the range 0 to 30. The value stays as it "
+         "was."},
+        {"45",
+         "In Withdrawal of the last feed, days, 45 is outside the range 0 to 30. The value stays as it "
+         "was."},
+    };
+    for (const auto& c : refusedDays) {
+        p.expectInput("Enter Time in Days for withdrawal of Last Feed", std::string(c.answer))
+            .expectMessage(c.says);
+        EXPECT_FALSE(SetWithdrawal(*m, p)) << c.answer;
+        EXPECT_DOUBLE_EQ(m->WithdrawalLimit(1), 7.5) << c.answer;
+    }
+    const struct {
+        const char* answer;
+        const char* says;
+    } refusedPrices[] = {
+        {"cheap",
+         "In Price received on sale of the birds, cheap is not a number. Type a number from 0 to "
+         "1000000; the value stays as it was."},
+        {"-2",
+         "In Price received on sale of the birds, -2 is outside the range 0 to 1000000. The value stays "
+         "as it was."},
+    };
+    for (const auto& c : refusedPrices) {
+        p.expectInput("Enter the Price Received on sale of the birds  -  0", std::string(c.answer))
+            .expectMessage(c.says);
+        EXPECT_FALSE(PricedeBird(*m, p)) << c.answer;
+        EXPECT_EQ(m->BirdPrice, 0) << c.answer;
+        EXPECT_FALSE(fs::exists(folder / "NorthPrice.txt")) << c.answer;
+    }
+
+    p.expectInput("Enter the Price Received on sale of the birds  -  0", "2.5")
+        .expectInput("Enter the Price Received on sale of the birds  -  2.5", "")
+        .expectInput("Enter the Price Received on sale of the birds  -  2.5", std::nullopt);
     EXPECT_TRUE(PricedeBird(*m, p));
     EXPECT_EQ(readTextLines(folder / "NorthPrice.txt"), (std::vector<std::string>{" 2.5 "}));
     EXPECT_TRUE(PricedeBird(*m, p)) << "an empty answer keeps the price";

@@ -30,6 +30,11 @@ TEST(NumberCells, TypedTextIsTakenOnlyWhereTheCellCanHoldIt) {
     Grid opt{"GridOpt", 16, 6, 1, 1};
     Grid nuts{"NUTS", 123, 13, 1, 1};
     Grid names{"GridNames", 10, 2, 0, 0};
+    Grid tested{"GridOneValue", 121, 121, 1, 1};
+    tested.setTextMatrix(0, 1, "Enzyme X");
+    tested.setTextMatrix(1, 0, "Price");
+    tested.setTextMatrix(1, 2, "Dose 0.5 %");
+    tested.setTextMatrix(2, 0, "ME");
     const struct {
         const Grid* grid;
         int row, col;
@@ -50,6 +55,12 @@ TEST(NumberCells, TypedTextIsTakenOnlyWhereTheCellCanHoldIt) {
         {&nuts, 5, 3, "1e999", "In Limit, 1e999 is not a number."},
         {&nuts, 5, 1, "Lysine", ""},  // the nutrient's name
         {&names, 3, 1, "abc", ""},    // a grid without number cells
+        {&tested, 1, 1, "-5", "In Enzyme X (Price), -5 is outside the range 0 to 10000000."},
+        {&tested, 1, 1, "250", ""},
+        {&tested, 2, 1, "-120,5", ""},  // a value may fall with the product
+        {&tested, 2, 1, "high", "In Enzyme X (ME), high is not a number."},
+        {&tested, 2, 4, "3e9", "In Nutrient value (ME), 3e9 is outside the range -1000000 to 100000000."},
+        {&tested, 1, 2, "Dose 1 %", ""},  // the dose column holds a label
     };
     for (const auto& c : cases) {
         ScriptedPrompter told;
@@ -229,6 +240,44 @@ TEST(NumberCells, APasteKeepsTheRefusedCellsAndSaysSoOnce) {
     clip.setText("a\tb");
     PasteClipboardToGrid(names, kKeyV, kCtrlKey, clip);
     EXPECT_EQ(names.textMatrix(0, 1), "b");
+    EXPECT_EQ(told.shown().size(), 2u);
+    setPasteCheck(nullptr);
+}
+
+// Cutting or clearing cells empties them only where a cell may be left empty.
+TEST(NumberCells, ACellThatMustHoldANumberIsNotEmptiedByCutOrClear) {
+    auto m = englishModel();
+    ScriptedPrompter told;
+    setPasteCheck([&](const Grid& grid, const std::vector<PastedCell>& cells) {
+        return pastedCellsTaken(*m, grid, cells, told);
+    });
+    MemoryClipboard clip;
+    for (const bool cut : {true, false}) {
+        Grid parts{"GridParts", 17, 2, 1, 1};
+        parts.setTextMatrix(0, 1, "Value per kg");
+        parts.setTextMatrix(1, 0, "Breast");
+        parts.setTextMatrix(1, 1, "3.5");
+        parts.setTextMatrix(2, 0, "Wings");
+        parts.setTextMatrix(2, 1, "1.2");
+        parts.select(1, 0, 2, 1);
+        if (cut)
+            GridKeyDown(parts, kKeyX, kCtrlKey, clip);
+        else
+            ClearGridSelection(parts);
+        EXPECT_EQ(blockText(parts, {1, 0, 2, 1}), "\t3.5\n\t1.2") << cut;
+        ASSERT_EQ(told.shown().size(), cut ? 1u : 2u);
+        EXPECT_EQ(told.shown().back(),
+                  "Some cells cannot be left empty; they keep what they held:\n"
+                  "Nothing is typed in Value per kg (Breast). Type a number from 0 to 1000000.\n"
+                  "Nothing is typed in Value per kg (Wings). Type a number from 0 to 1000000.")
+            << cut;
+    }
+    // Where blank means something the cells are emptied without a word.
+    Grid temps{"GridCurrTemp", 31, 2, 1, 1};
+    temps.setTextMatrix(1, 1, "32");
+    temps.select(1, 1, 1, 1);
+    ClearGridSelection(temps);
+    EXPECT_EQ(temps.textMatrix(1, 1), "");
     EXPECT_EQ(told.shown().size(), 2u);
     setPasteCheck(nullptr);
 }

@@ -152,6 +152,11 @@ TEST(ResetCarcassValues, RaisesOfMoreThanTenPercentAreRefused) {
         {"cancelled", 500, 900, std::nullopt, std::nullopt, true, 500, 900, nullptr},
         {"nothing typed", 500, 900, " ", "", true, 500, 900, nullptr},
         {"no present value", 0, 0, "480", "870", true, 480, 870, nullptr},
+        {"breast in letters", 500, 900, "5OO", "", false, 500, 900,
+         "In Breast Muscle minimum, 5OO is not a number. Type a number from 0 to 1000000; the value stays as "
+         "it was."},
+        {"leg below 0", 500, 900, "450", "-900", true, 450, 900,
+         "In Leg Thigh Muscle minimum, -900 is outside the range 0 to 1000000. The value stays as it was."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

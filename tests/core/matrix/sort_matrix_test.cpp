@@ -236,6 +236,41 @@ TEST(SortMatrix, TheLocationStaysAsItWasUntilSaveMatrixWhichReadsDecimalCommas) 
     EXPECT_TRUE(s.sortSaveOn);
 }
 
+// A price or value that is no number of its range stops the save, each such cell named by its
+// nutrient and ingredient as they stand after the sort.
+TEST(SortMatrix, CellsThatHoldNoNumberAreNamedAndNothingIsSaved) {
+    testing::TempFolder dir;
+    auto m = started(dir);
+    m->ProgramFolder = AVISTREL_DATA_DIR "/";
+    ASSERT_TRUE(LoadLanguage(*m).loaded);
+    SortMatrix s;
+    core::sortMatLoad(s, *m);
+    core::pasteSortMatrix(s, kAcross);
+    core::Transpose(s);
+    core::applySortOrder(s, {"Price", "ME", "Protein"});
+    s.locationBox = "NewFarm";
+    core::Grid& g = s.GridMat;
+    ASSERT_EQ(g.textMatrix(0, 1), "Price");
+    ASSERT_EQ(g.textMatrix(0, 2), "ME");
+    ASSERT_EQ(g.textMatrix(1, 0), "Corn");
+    ASSERT_EQ(g.textMatrix(2, 0), "Soy");
+    g.setTextMatrix(1, 1, "-0.2");
+    g.setTextMatrix(2, 2, "33OO");
+    g.setTextMatrix(2, 3, "1e9");
+    core::ScriptedPrompter p;
+    p.expectMessage(
+        "The matrix was not saved; these cells hold no number of their range:\n"
+        "In Price (Corn), -0.2 is outside the range 0 to 10000000. The value stays as it was.\n"
+        "In ME (Soy), 33OO is not a number. Type a number from -1000000 to 100000000; the value stays as it "
+        "was.\n"
+        "In Protein (Soy), 1e9 is outside the range -1000000 to 100000000. The value stays as it was.");
+    EXPECT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Refused);
+    EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
+    EXPECT_EQ(m->LocationName, "Current");
+    EXPECT_EQ(m->NutName(2), "Energy");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "NewFarmMatrix.txt"));
+}
+
 TEST(SortMatrix, AMatrixWiderThanTheProgramsNutrientsIsCutWithAMessage) {
     testing::TempFolder dir;
     auto m = started(dir);

@@ -75,18 +75,30 @@ TEST(TestIngredientValues, DoseTexts) {
     const struct {
         const char* typed;
         const char* cleaned;
-        bool accepted;
+        const char* says;  // empty when the dose is taken
     } cases[] = {
-        {"0,5 %", "0.5", true}, {"0.5%", "0.5%", true}, {"%0.5", "%0.5", false},
-        {"0", "0", false},      {"-1", "-1", false},    {kDosePrompt, "Dose.", false},
+        {"0,5 %", "0.5", ""},
+        {"0.5%", "0.5", ""},
+        {"100", "100", ""},
+        {"%0.5", "%0.5",
+         "In Dose (%), %0.5 is not a number. Type a number from 0.001 to 100; the value stays as it was."},
+        {"abc", "abc",
+         "In Dose (%), abc is not a number. Type a number from 0.001 to 100; the value stays as it was."},
+        {"0", "0", "In Dose (%), 0 is outside the range 0.001 to 100. The value stays as it was."},
+        {"-1", "-1", "In Dose (%), -1 is outside the range 0.001 to 100. The value stays as it was."},
+        {"150", "150", "In Dose (%), 150 is outside the range 0.001 to 100. The value stays as it was."},
+        {kDosePrompt, "", "Nothing is typed in Dose (%). Type a number from 0.001 to 100."},
     };
     for (const auto& c : cases) {
         Fixture f;
         f.d.Text3 = c.typed;
-        if (!c.accepted) f.prompter.expectMessage("The Dose is not set above 0 %");
-        EXPECT_EQ(computeTestIngredient(f.m, f.d, f.prompter), c.accepted) << c.typed;
+        const bool accepted = *c.says == 0;
+        if (!accepted) f.prompter.expectMessage(c.says);
+        EXPECT_EQ(computeTestIngredient(f.m, f.d, f.prompter), accepted) << c.typed;
         EXPECT_EQ(f.d.Text3, c.cleaned) << c.typed;
-        EXPECT_TRUE(f.prompter.done()) << c.typed;
+        // A refused dose leaves the new ingredient's values as they were.
+        if (!accepted) EXPECT_EQ(f.grid().textMatrix(2, 1), "") << c.typed;
+        EXPECT_TRUE(f.prompter.done()) << c.typed << ::testing::PrintToString(f.prompter.problems());
     }
 }
 
@@ -181,6 +193,27 @@ TEST(TestIngredientValues, UpgradeEdges) {
             std::nullopt);
     EXPECT_EQ(addUpgradedIngredients(f.m, f.d, f.prompter), 1);
     EXPECT_EQ(f.m.NutMatrix(2, 4), 3300);
+
+    // A share that is no percentage is asked again; the upgrade then keeps the share given.
+    Fixture half;
+    half.d.GridOneValue.setTextMatrix(0, 4, "");
+    const char* share =
+        "Do you want more conservative matrix value, enter a value here, in percent, otherwise it will be "
+        "100 %";
+    half.prompter.expectInput("Set the Name for Ingredient New Ing2", std::string("Half Ing2"))
+        .expectYesNo("Do you want to Save Half Ing2 to the Matrix as Ingredient # 4 ?", true)
+        .expectInput(share, std::string("abc"))
+        .expectMessage(
+            "In Share of the upgrade (%), abc is not a number. Type a number from 0 to 100; the "
+            "value stays as it was.")
+        .expectInput(share, std::string("150"))
+        .expectMessage(
+            "In Share of the upgrade (%), 150 is outside the range 0 to 100. The value stays as it "
+            "was.")
+        .expectInput(share, std::string("50"));
+    EXPECT_EQ(addUpgradedIngredients(half.m, half.d, half.prompter), 1);
+    EXPECT_EQ(half.m.NutMatrix(2, 4), 3150);
+    EXPECT_TRUE(half.prompter.done()) << ::testing::PrintToString(half.prompter.problems());
 
     Fixture full;
     full.m.IngCount = kMaxIng;

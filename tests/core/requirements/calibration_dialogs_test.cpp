@@ -49,15 +49,43 @@ TEST(CalibNumbersDialog, ShowsCopiesStoresAndLoadsTheBreeds) {
                   "Females\t38.60000\t.80612\t4.61720\t.06350\t" +
                   FormatSig5(0.04));
 
-    // Save takes the boxes as numbers (one without a number gives 0) and sets the day-0 weights.
+    // A box holding no number of its range is named with its range, and nothing is stored.
+    const struct {
+        std::string CalibNumbersDialog::*box;
+        const char* text;
+        const char* says;
+    } refused[] = {
+        {&CalibNumbersDialog::Text6, "x",
+         "In B3 (Females), x is not a number. Type a number from 0.00001 to 10; the value stays as it was."},
+        {&CalibNumbersDialog::Text1, "-0.9", "In B1 (Males), -0.9 is outside the range 0.01 to 10."},
+        {&CalibNumbersDialog::TextWtFem, "0",
+         "In B0, start weight in g (Females), 0 is outside the range 0.1 to 1000."},
+        {&CalibNumbersDialog::TextDigestM, "-1",
+         "In Maintenance adjustment (Males), -1 is outside the range -0.99 to 10."},
+        {&CalibNumbersDialog::Text5, "", "Nothing is typed in B2 (Females)."},
+    };
+    for (const auto& c : refused) {
+        CalibNumbersDialog typed = d;
+        typed.*c.box = c.text;
+        const auto kept = m->GrowthParam;
+        core::ScriptedPrompter told;
+        EXPECT_FALSE(core::CalibnoSave(typed, *m, told)) << c.text;
+        ASSERT_EQ(told.shown().size(), 1u) << c.text;
+        EXPECT_EQ(told.shown()[0].rfind(c.says, 0), 0u) << told.shown()[0];
+        EXPECT_EQ(m->GrowthParam, kept) << c.text;
+        EXPECT_EQ(m->MaintAdj(1), 0.0512345) << c.text;
+    }
+
+    // Save takes the boxes as numbers and sets the day-0 weights.
     d.TextWtMales = "44";
     d.TextWtFem = "40";
-    d.Text6 = "x";
     d.TextDigestM = "0,07";
     m->FlockSex = kMixed;
-    core::CalibnoSave(d, *m);
+    core::ScriptedPrompter quiet;
+    EXPECT_TRUE(core::CalibnoSave(d, *m, quiet));
+    EXPECT_TRUE(quiet.shown().empty());
     EXPECT_EQ(m->GrowthParam(1, 0), 44);
-    EXPECT_EQ(m->GrowthParam(2, 3), 0);
+    EXPECT_EQ(m->GrowthParam(2, 3), 0.0635);
     EXPECT_EQ(m->MaintAdj(1), 0.07);
     EXPECT_EQ(m->BodyWeight(0, 0), 42);
     EXPECT_EQ(m->BodyWeight(1, 0), 44);

@@ -157,6 +157,42 @@ TEST(PrintWindowTest, PaperLayoutZoomAndPages) {
     QCoreApplication::sendEvent(w.txtMargin[0], &out);
     EXPECT_NEAR(w.printer().pageLayout().margins(QPageLayout::Inch).left(), 1.5, 1e-9);
     EXPECT_EQ(w.txtMargin[0]->text(), "1.5\"");
+
+    // A margin or paper size that is no number of its range is named with its range; the box shows
+    // the value in force again and the page keeps it.
+    const struct {
+        QLineEdit* box;
+        const char* typed;
+        const char* says;  // "" when taken
+        const char* shows;
+    } cases[] = {
+        {w.txtMargin[0], "abc", "In Left margin, inches, abc is not a number. Type a number from 0 to 5;",
+         "1.5\""},
+        {w.txtMargin[0], "-1", "In Left margin, inches, -1 is outside the range 0 to 5.", "1.5\""},
+        {w.txtMargin[0], "7", "In Left margin, inches, 7 is outside the range 0 to 5.", "1.5\""},
+        {w.txtMargin[0], "1.5\"", "", "1.5\""},  // left as shown
+        {w.txtMargin[3], "0,75", "", "0.75\""},
+        {w.txtPaperSize[0], "0.5", "In Paper height, inches, 0.5 is outside the range 1 to 100.", nullptr},
+        {w.txtPaperSize[1], "wide", "In Paper width, inches, wide is not a number.", nullptr},
+    };
+    for (const auto& c : cases) {
+        const QString before = c.box->text();
+        const QSizeF paper = w.printer().pageLayout().pageSize().size(QPageSize::Inch);
+        c.box->setText(c.typed);
+        const std::size_t told = s.prompter.shown().size();
+        QCoreApplication::sendEvent(c.box, &out);
+        if (*c.says == 0) {
+            EXPECT_EQ(s.prompter.shown().size(), told) << c.typed;
+        } else {
+            ASSERT_EQ(s.prompter.shown().size(), told + 1) << c.typed;
+            EXPECT_EQ(s.prompter.shown().back().rfind(c.says, 0), 0u) << s.prompter.shown().back();
+            EXPECT_EQ(c.box->text(), c.shows ? QString(c.shows) : before) << c.typed;
+        }
+        if (c.shows) EXPECT_EQ(c.box->text(), c.shows) << c.typed;
+        EXPECT_EQ(w.printer().pageLayout().pageSize().size(QPageSize::Inch), paper) << c.typed;
+    }
+    EXPECT_NEAR(w.printer().pageLayout().margins(QPageLayout::Inch).left(), 1.5, 1e-9);
+    EXPECT_NEAR(w.printer().pageLayout().margins(QPageLayout::Inch).bottom(), 0.75, 1e-9);
 }
 
 }  // namespace

@@ -59,9 +59,18 @@ TEST_F(CalibrationDialogs, CalibrationNumbersShowSaveAndCopyTheCurvesInForce) {
     EXPECT_NE(copied.find("Males\t42.50000\t.61235\t4.75\t"), std::string::npos) << copied;
     EXPECT_EQ(m.GrowthParam(kMales, 2), 4.5) << "nothing is stored before Save";
 
-    // Save stores every box and the day-0 weights; a box without a number stores 0.
+    // A box without a number of its range is named and nothing is stored.
     window.TextWtFem->setText("40");
     window.TextDigestF->setText("x");
+    prompter.expectMessage(
+        "In Maintenance adjustment (Females), x is not a number. Type a number from -0.99 to 10; the value "
+        "stays as it was.");
+    window.Command1->click();
+    EXPECT_EQ(m.GrowthParam(kMales, 2), 4.5);
+    EXPECT_EQ(m.GrowthParam(kFemales, 0), 41);
+
+    // Save stores every box and the day-0 weights.
+    window.TextDigestF->setText("0");
     window.Command1->click();
     EXPECT_EQ(m.GrowthParam(kMales, 2), 4.75);
     EXPECT_EQ(m.GrowthParam(kFemales, 0), 40);
