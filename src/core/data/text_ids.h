@@ -327,6 +327,22 @@ inline constexpr int kTextNoCalibDietsToGrow = 1047;     // "The calibration tab
 inline constexpr int kTextTargetNotReached = 1048;       // "The flock does not reach its target within ..."
 inline constexpr int kTextWithdrawalNotMet = 1049;       // "The last diet could not be made to last #1 ..."
 
+// The age limits and feed-to-gain target dialogs.
+inline constexpr int kTextAgeLimitsTitle = 1050;      // "Input Age Limits"
+inline constexpr int kTextMinimumAge = 1051;          // "Minimum Age, days"
+inline constexpr int kTextMaximumAge = 1052;          // "Maximum Age, days"
+inline constexpr int kTextMinimumWithdrawal = 1053;   // "Minimum Withdrawl, days"
+inline constexpr int kTextMaximumWithdrawal = 1054;   // "Maximum Withdrawl, days"
+inline constexpr int kTextSaveAndClose = 1055;        // "Save and Close"
+inline constexpr int kTextAgeLimitsNote = 1056;       // "Setting Age Limits will force the ..."
+inline constexpr int kTextWithdrawalNote = 1057;      // "With some Medications, ... and click #1"
+inline constexpr int kTextFeedGainTitle = 1058;       // "Kestovarn Target"
+inline constexpr int kTextFeedGainNote = 1059;        // "Enter the Feed Conversion Desired during ..."
+inline constexpr int kTextCurrentFeedGainIs = 1060;   // "The current Kestovarn, #1, is given as a ..."
+inline constexpr int kTextCurrentFeedGain = 1061;     // "The current Kestovarn is given as a ..."
+inline constexpr int kTextLowerIfCheaper = 1062;      // "Look for Lower Values if  Lower Cost"
+inline constexpr int kTextFeedGainNotSet = 1063;      // "Kestovarn not set"
+
 // A typed number refused, naming the box and its range.
 inline constexpr int kTextFieldNotNumber = 1101;   // "In #1, #2 is not a number. ..."
 inline constexpr int kTextFieldOutOfRange = 1102;  // "In #1, #2 is outside the range ..."
