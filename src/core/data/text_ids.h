@@ -343,6 +343,17 @@ inline constexpr int kTextCurrentFeedGain = 1061;     // "The current Kestovarn 
 inline constexpr int kTextLowerIfCheaper = 1062;      // "Look for Lower Values if  Lower Cost"
 inline constexpr int kTextFeedGainNotSet = 1063;      // "Kestovarn not set"
 
+// Saving a location under a new name, and the notes of the status line.
+inline constexpr int kTextSaveNewLocation = 1064;         // "Save New Location"
+inline constexpr int kTextStoreInSameFolder = 1065;       // "Store in Same Directory?"
+inline constexpr int kTextOpenLocationToCopy = 1066;      // "Copies Current Location to another Name ..."
+inline constexpr int kTextCalibrationAccepted = 1067;     // "Calibration accepted: save it with ..."
+inline constexpr int kTextCalibrationNotAccepted = 1068;  // "Calibration not accepted: the location's ..."
+inline constexpr int kTextCalibInputsLoaded = 1069;       // "Calibration inputs of #1 loaded"
+inline constexpr int kTextCalibrationSavedIn = 1070;      // "Calibration saved: #1"
+inline constexpr int kTextSavedIn = 1071;                 // "Saved: #1"
+inline constexpr int kTextMatrixSavedIn = 1072;           // "Matrix saved: #1"
+
 // A typed number refused, naming the box and its range.
 inline constexpr int kTextFieldNotNumber = 1101;   // "In #1, #2 is not a number. ..."
 inline constexpr int kTextFieldOutOfRange = 1102;  // "In #1, #2 is outside the range ..."

@@ -12,6 +12,8 @@
 #include <QStatusBar>
 #include <algorithm>
 
+#include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "core/main_window/menu_commands.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/location_commands.h"
@@ -148,9 +150,9 @@ void CalibrationCommands::Command4_Click() {
         // Beside the diets as far as the window allows; a narrow window scrolls it rather than cut a number.
         w_.GridCalibNo->setMaximumWidth(w_.GridCalibNo->columnsWidth());
         w_.GridCalibNo->setVisible(true);
-        w_.showStatus("Calibration accepted: save it with Save Calibration");
+        w_.showStatus(langText(workspace_.model(), kTextCalibrationAccepted));
     } else if (lastRun_.end == core::RunCalibrationEnd::NotAccepted) {
-        w_.showStatus("Calibration not accepted: the location's growth curves are as they were");
+        w_.showStatus(langText(workspace_.model(), kTextCalibrationNotAccepted));
     }
 }
 
@@ -165,7 +167,7 @@ void CalibrationCommands::CmdCalibReload_Click() {
     w_.locationCommands->AddList1();
     w_.locationCommands->showListed(qs(*name));
     w_.Text1->setText(qs(*name));
-    w_.showStatus("Calibration inputs of " + *name + " loaded");
+    w_.showStatus(langTextWith(workspace_.model(), kTextCalibInputsLoaded, {*name}));
 }
 
 void CalibrationCommands::locationChosen() {
@@ -205,7 +207,7 @@ bool CalibrationCommands::saveCalibration() {
         written |= core::ModelParts{core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
                                     core::ModelPart::IngredientRestrictions};
     workspace_.changes().written(written);
-    w_.showStatus("Calibration saved: " + m.LocationFolder + m.LocationName);
+    w_.showStatus(langTextWith(m, kTextCalibrationSavedIn, {m.LocationFolder + m.LocationName}));
     return true;
 }
 
@@ -252,7 +254,8 @@ bool CalibrationCommands::saveAllCurrent() {
     written -= core::ModelParts{core::ModelPart::Calibration};
     workspace_.changes().written(written);
     const DataModel& m = workspace_.model();
-    w_.showStatus("Saved: " + m.LocationFolder + (result.newLocation ? *result.newLocation : m.LocationName));
+    w_.showStatus(
+        langTextWith(m, kTextSavedIn, {m.LocationFolder + (result.newLocation ? *result.newLocation : m.LocationName)}));
     return true;
 }
 

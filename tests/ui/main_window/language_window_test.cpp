@@ -254,6 +254,19 @@ TEST(LanguageWindowTest, OptimisationDialogsFollowTheLanguage) {
     expectDialogs(false);
 }
 
+// Copying a location asks and tells in the language chosen, the file dialog's title too.
+TEST(LanguageWindowTest, CopyingALocationAsksInTheLanguageChosen) {
+    FreshInstall s("language_copy");
+    MainWindow& w = *s.window;
+    w.PortChoice->trigger();
+    s.prompter.expectMessage("Copia o Local Atual para outro Nome de sua Escolha, Por Favor Abra o Local");
+    w.CopyComplex->trigger();
+    s.choose("DemoFarm");
+    s.prompter.expectSaveFile("Salvar Novo Local", std::nullopt);
+    w.CopyComplex->trigger();
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
 TEST(LanguageWindowTest, PortugueseNeedsItsLanguageFile) {
     FreshInstall s("language_without_file");
     MainWindow& w = *s.window;
