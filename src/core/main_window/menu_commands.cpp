@@ -182,12 +182,12 @@ bool SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter, cons
         return false;
     }
     if (TextToDouble(boxes.Text3) == 0) {
-        prompter.message("Set Flock Weight");
+        prompter.message(langText(m, kTextSetFlockWeight));
         return false;
     }
     // A calibration file without its diets could not be read back.
     if (m.PhaseColumns < 1 || m.PhaseColumns > kMaxDiet) {
-        prompter.message("Set the Number of Diets");
+        prompter.message(langText(m, kTextSetNumberOfDiets));
         return false;
     }
     // The one question about files of this save, asked before anything changes.

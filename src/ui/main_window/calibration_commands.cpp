@@ -277,7 +277,7 @@ void CalibrationCommands::GridCalibNo_DblClick(int row) {
     if (core::GridCalibNo_DblClick(workspace_.model(), workspace_.grids().GridCalibNo, row)) {
         // The numbers in force are new: the calibration numbers window shows them, or asks.
         workspace_.changes().changed({core::ModelPart::CalibrationNumbers});
-        workspace_.prompter().message("Saved Values");
+        workspace_.prompter().message(langText(workspace_.model(), kTextSavedValues));
     } else
         w_.GridCalibNo->setVisible(false);
 }

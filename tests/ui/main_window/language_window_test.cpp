@@ -254,16 +254,18 @@ TEST(LanguageWindowTest, OptimisationDialogsFollowTheLanguage) {
     expectDialogs(false);
 }
 
-// Copying a location asks and tells in the language chosen, the file dialog's title too.
-TEST(LanguageWindowTest, CopyingALocationAsksInTheLanguageChosen) {
+// Commands refused or asking tell it in the language chosen, a file dialog's title too.
+TEST(LanguageWindowTest, CommandsAskAndTellInTheLanguageChosen) {
     FreshInstall s("language_copy");
     MainWindow& w = *s.window;
     w.PortChoice->trigger();
     s.prompter.expectMessage("Copia o Local Atual para outro Nome de sua Escolha, Por Favor Abra o Local");
     w.CopyComplex->trigger();
     s.choose("DemoFarm");
-    s.prompter.expectSaveFile("Salvar Novo Local", std::nullopt);
+    s.prompter.expectSaveFile("Salvar Novo Local", std::nullopt)
+        .expectMessage("Execute Primeiro o C\xC3\xA1lculo Atual.");
     w.CopyComplex->trigger();
+    w.EnzUse->trigger();
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }
 
