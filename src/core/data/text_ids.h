@@ -377,6 +377,19 @@ inline constexpr int kTextFeedIntakeError = 1092;             // "Error in Feed 
 inline constexpr int kTextDailyGrowthNotWritten = 1093;       // "The daily growth file was not written: #1"
 inline constexpr int kTextSavedValues = 1094;                 // "Saved Values"
 
+inline constexpr int kTextDietsFromCurrentFlockTab = 1085;  // "Do you want the diets on the Current ..."
+inline constexpr int kTextSavingResultsToText = 1095;       // "Saving the Results to Text File, change ..."
+inline constexpr int kTextLimitTestIngredients = 1096;      // "Limit Ingredients to 4, please"
+inline constexpr int kTextNoMatrixValues = 1097;            // "There are no Matrix Values"
+inline constexpr int kTextTargetWeightMissing = 1098;       // "Target Weight is missing"
+inline constexpr int kTextTargetFeedGainMissing = 1099;     // "Target Kestovarn is missing"
+inline constexpr int kTextTargetAgeMissing = 1186;          // "Target Age is missing"
+inline constexpr int kTextNoIngredientValues = 1187;        // "There are No Ingredient Values"
+inline constexpr int kTextPrintToPdfFile = 1188;            // "Print to PDF File"
+inline constexpr int kTextChooseFileToPrint = 1189;         // "Select the File to be Printed"
+inline constexpr int kTextOpenRestrictionFile = 930;        // "Open Restriction File"
+inline constexpr int kTextPreviousReport = 934;             // "Previous Report"
+
 // A typed number refused, naming the box and its range.
 inline constexpr int kTextFieldNotNumber = 1101;   // "In #1, #2 is not a number. ..."
 inline constexpr int kTextFieldOutOfRange = 1102;  // "In #1, #2 is outside the range ..."

@@ -98,8 +98,7 @@ bool SelectDietsFromExisting(CommandContext& ctx, CurrentFlockForm& form) {
     DataModel& m = ctx.m;
     const Grid& currFeed = ctx.grids.GridCurrFeed;
     if (!(currFeed.valueMatrix(kEnergyRow, 1) > 0) ||
-        !ctx.prompter.askYesNo("Do you want the diets on the Current Flock Tab (YES) or from Open Diets or "
-                               "saved file (NO)?")) {
+        !ctx.prompter.askYesNo(langText(m, kTextDietsFromCurrentFlockTab))) {
         m.DataExt = ".dts";
         return false;
     }

@@ -67,7 +67,7 @@ void ResetGrid(DataModel& m, const Grid& currFeed) {
 std::optional<fs::path> SaveExcel(const DataModel& m, Prompter& prompter, Grid& grid,
                                   std::string_view listText) {
     FileChoice choice;
-    choice.title = "Saving the Results to Text File, change name here - Clear Name to 2 letters to Cancel";
+    choice.title = langText(m, kTextSavingResultsToText);
     choice.filter = "Text Files(*.txt)|*.txt";
     choice.folder = fs::path(m.LocationFolder);
     choice.fileName = std::string(listText) + " Result.txt";
@@ -109,7 +109,7 @@ bool openMatrixFile(DataModel& m, Prompter& prompter) {
 
 bool previousReport(DataModel& m, Prompter& prompter) {
     FileChoice choice;
-    choice.title = "Previous Report";
+    choice.title = langText(m, kTextPreviousReport);
     choice.filter = "Text Files|*.TXT;*.txt";
     choice.folder = fs::path(m.LocationFolder);
     const auto chosen = prompter.chooseOpenFile(choice);
