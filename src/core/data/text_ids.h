@@ -387,6 +387,7 @@ inline constexpr int kTextTargetAgeMissing = 1186;          // "Target Age is mi
 inline constexpr int kTextNoIngredientValues = 1187;        // "There are No Ingredient Values"
 inline constexpr int kTextPrintToPdfFile = 1188;            // "Print to PDF File"
 inline constexpr int kTextChooseFileToPrint = 1189;         // "Select the File to be Printed"
+inline constexpr int kTextMillHaulTitle = 1190;            // "Milling and Hauling Costs"
 inline constexpr int kTextOpenRestrictionFile = 930;        // "Open Restriction File"
 inline constexpr int kTextPreviousReport = 934;             // "Previous Report"
 

@@ -119,7 +119,7 @@ const NumberField& millHaulField() {
 
 bool saveMillHaul(DataModel& m, int unit, const std::string& text, Prompter& prompter) {
     // The number of the box, with either decimal separator.
-    const FieldReading read = readNumberField(m, millHaulField(), text);
+    const FieldReading read = readNumberField(m, namedAsShown(m, millHaulField(), kTextMillHaulTitle), text);
     if (!read) {
         prompter.message(read.message);
         return false;

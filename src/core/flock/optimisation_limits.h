@@ -55,6 +55,7 @@ const NumberField& millHaulField();
 // not confirmed changes nothing. A cost that is not a number of its range is told and nothing is
 // kept (false).
 bool saveMillHaul(DataModel& m, int unit, const std::string& text, Prompter& prompter);
+// The window's title is kTextMillHaulTitle.
 const std::vector<Caption>& millHaulCaptions();
 
 }  // namespace avistrel::core

@@ -136,7 +136,6 @@ void FeedGainWindow::Command1_Click() {
 MillHaulWindow::MillHaulWindow(core::Workspace& workspace, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace) {
     setObjectName("frmMillHaul");
-    setWindowTitle("Milling and Hauling Costs");
     const DataModel& m = workspace_.model();
     auto* layout = new QVBoxLayout(this);
     AV_NAMED(Label1, QLabel);
@@ -163,6 +162,7 @@ MillHaulWindow::MillHaulWindow(core::Workspace& workspace, QWidget* parent)
 
 void MillHaulWindow::applyLanguage() {
     const DataModel& m = workspace_.model();
+    setWindowTitle(qs(langText(m, kTextMillHaulTitle)));
     const std::vector<std::string> units = core::millHaulUnitItems(m);
     for (int i = 0; i < Combo1->count() && i < static_cast<int>(units.size()); ++i)
         Combo1->setItemText(i, qs(units[i]));

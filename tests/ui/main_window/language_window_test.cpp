@@ -191,7 +191,9 @@ TEST(LanguageWindowTest, OptimisationDialogsFollowTheLanguage) {
     w.Checkkvo->click();
     auto* ages = w.findChild<AgeLimitWindow*>("FrmAgeLimit");
     auto* target = w.findChild<FeedGainWindow*>("frmFeedGain");
-    ASSERT_TRUE(ages && target);
+    w.MillHaul->trigger();
+    auto* mill = w.findChild<MillHaulWindow*>("frmMillHaul");
+    ASSERT_TRUE(ages && target && mill);
     ages->Text2->setText("abc");
     target->Text1->setText("1,65");
 
@@ -218,6 +220,10 @@ TEST(LanguageWindowTest, OptimisationDialogsFollowTheLanguage) {
         {"target check box", [&] { return target->Check1->text(); }, "Look for Lower Values if  Lower Cost",
          "Buscar Valores Menores se o Custo for Menor"},
         {"target button", [&] { return target->Command1->text(); }, "Save and Close", "Salvar e Fechar"},
+        {"mill cost title", [&] { return mill->windowTitle(); }, "Milling and Hauling Costs",
+         "Custos de Moagem e Transporte"},
+        {"mill cost unit", [&] { return mill->Combo1->itemText(1); }, "Cost/ tonne", "Custo/ tonne"},
+        {"mill cost button", [&] { return mill->Command1->text(); }, "Save and Close", "Salvar e Fechar"},
     };
     auto expectDialogs = [&](bool portuguese) {
         for (const Seen& x : seen)
