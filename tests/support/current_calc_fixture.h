@@ -132,6 +132,13 @@ inline void fillCurrentCalcLocation(DataModel& m, core::Grid& currFeed, core::Cu
     m.Lingafranca(0, 1047) = "The calibration tab holds no diets to grow the flock on.";
     m.Lingafranca(0, 1048) = "The flock does not reach its target within 97 days.";
     m.Lingafranca(0, 1049) = "The last diet could not be made to last #1 days: it lasts #2 days.";
+    m.Lingafranca(0, 1073) = "Set the restrictions on energy or protein Or Change to Given Cost";
+    m.Lingafranca(0, 1074) = "Prices are missing";
+    m.Lingafranca(0, 1077) =
+        "Diet #1 has no price: its last least-cost formulation broke its restrictions.  Enter its price, or "
+        "formulate it again at least cost.";
+    m.Lingafranca(0, 1078) = " Run Current Calc with Live Weight first";
+    m.Lingafranca(0, 1081) = "Name the Location before Calibration";
 
     form.tab = core::kCurrentFlockTab;
     form.textCurrLivewt = "2.4";

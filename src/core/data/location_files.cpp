@@ -267,7 +267,7 @@ SaveResult SaveSettings(DataModel& m, core::Prompter& prompter, const std::strin
 std::optional<std::string> SaveNewLocationDialog(DataModel& m, core::Prompter& prompter,
                                                  const std::string& name) {
     core::FileChoice choice;
-    choice.title = "Save New Location";
+    choice.title = langText(m, kTextSaveNewLocation);
     choice.filter = "Calibration File|*.clb";
     choice.folder = m.LocationFolder;
     choice.fileName = name + ".clb";

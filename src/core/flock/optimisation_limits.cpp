@@ -25,11 +25,22 @@ const NumberField& ageLimitField(int box) {
     return fields[std::clamp(box, 1, 4) - 1];
 }
 
+namespace {
+
+// A box's rule named as its label reads in the language chosen.
+NumberField namedAsShown(const DataModel& m, NumberField field, int text) {
+    if (const std::string& name = langText(m, text); !name.empty()) field.name = name;
+    return field;
+}
+
+}  // namespace
+
 bool saveAgeLimits(DataModel& m, const AgeLimitBoxes& boxes, Prompter& prompter) {
     const std::string* texts[] = {&boxes.Text1, &boxes.Text2, &boxes.Text3, &boxes.Text4};
     double values[4] = {};
     for (int b = 0; b < 4; ++b) {
-        const FieldReading read = readNumberField(m, ageLimitField(b + 1), *texts[b]);
+        const FieldReading read =
+            readNumberField(m, namedAsShown(m, ageLimitField(b + 1), kTextMinimumAge + b), *texts[b]);
         if (!read) {
             prompter.message(read.message);
             return false;
@@ -43,34 +54,22 @@ bool saveAgeLimits(DataModel& m, const AgeLimitBoxes& boxes, Prompter& prompter)
     return true;
 }
 
-const std::vector<FixedCaption>& ageLimitCaptions() {
-    static const std::vector<FixedCaption> table = {
-        {"Label1", "Minimum Age, days"},
-        {"Label2", "Maximum Age, days"},
-        {"Label3", "Minimum Withdrawl, days"},
-        {"Label4", "Maximum Withdrawl, days"},
-        {"Command1", "Save and Close"},
-        {"Label5",
-         "Setting Age Limits will force the Optimization to stay within the limits set.  To set no lower "
-         "limit, "
-         "leave the Minimum Age value set to zero (0).  To set no upper value, use zero (0) also."},
-        {"Label6",
-         "With some Medications, a minimum withdrawl time, in days, is important.  If that is the case, save "
-         "the "
-         "minimum and maximum withdrawl times that are acceptable and click \"Save and Close\""},
+const std::vector<Caption>& ageLimitCaptions() {
+    static const std::vector<Caption> table = {
+        {"Label1", kTextMinimumAge},     {"Label2", kTextMaximumAge},         {"Label3", kTextMinimumWithdrawal},
+        {"Label4", kTextMaximumWithdrawal}, {"Command1", kTextSaveAndClose}, {"Label5", kTextAgeLimitsNote},
     };
     return table;
 }
 
-std::string feedGainExplanation(const std::string& currentFeedGain) {
-    std::string text =
-        "Enter the Feed Conversion Desired during Optimization.  The program will find the least expensive "
-        "feeding program that gives the Target Weight of the Flock and the Target Feed Conversion.  If not "
-        "possible, the lowest cost at the lowest feed conversion will be returned.";
-    text += "  The current Kestovarn";
-    if (!currentFeedGain.empty()) text += ", " + currentFeedGain + ",";
-    text += " is given as a starting place.";
-    return text;
+std::string withdrawalLimitNote(const DataModel& m) {
+    return langTextWith(m, kTextWithdrawalNote, {"\"" + langText(m, kTextSaveAndClose) + "\""});
+}
+
+std::string feedGainExplanation(const DataModel& m, const std::string& currentFeedGain) {
+    return langText(m, kTextFeedGainNote) + "  " +
+           (currentFeedGain.empty() ? langText(m, kTextCurrentFeedGain)
+                                    : langTextWith(m, kTextCurrentFeedGainIs, {currentFeedGain}));
 }
 
 const NumberField& feedGainField() {
@@ -79,7 +78,7 @@ const NumberField& feedGainField() {
 }
 
 std::optional<std::string> feedGainTargetTyped(DataModel& m, const std::string& text) {
-    const FieldReading read = readNumberField(m, feedGainField(), text);
+    const FieldReading read = readNumberField(m, namedAsShown(m, feedGainField(), kTextFeedGainTitle), text);
     if (!read) return std::nullopt;
     m.FeedGainTarget = *read.value;
     return langText(m, kTextSetFeedGain) + " to " + text;
@@ -87,21 +86,21 @@ std::optional<std::string> feedGainTargetTyped(DataModel& m, const std::string& 
 
 std::optional<std::string> saveFeedGainTarget(DataModel& m, const std::string& text, bool lowerIfCheaper,
                                               Prompter& prompter) {
-    const FieldReading read = readNumberField(m, feedGainField(), text);
+    const FieldReading read = readNumberField(m, namedAsShown(m, feedGainField(), kTextFeedGainTitle), text);
     if (!read) {
         prompter.message(read.message);
         return std::nullopt;
     }
     m.FeedGainTarget = *read.value;
     m.UseFgTarget = lowerIfCheaper ? 1 : 0;
-    if (m.FeedGainTarget == 0) prompter.message("Kestovarn not set");
+    if (m.FeedGainTarget == 0) prompter.message(langText(m, kTextFeedGainNotSet));
     return langText(m, kTextSetFeedGain) + " to " + text;
 }
 
-const std::vector<FixedCaption>& feedGainCaptions() {
-    static const std::vector<FixedCaption> table = {
-        {"Check1", "Look for Lower Values if  Lower Cost"},
-        {"Command1", "Save and Close"},
+const std::vector<Caption>& feedGainCaptions() {
+    static const std::vector<Caption> table = {
+        {"Check1", kTextLowerIfCheaper},
+        {"Command1", kTextSaveAndClose},
     };
     return table;
 }
@@ -120,7 +119,7 @@ const NumberField& millHaulField() {
 
 bool saveMillHaul(DataModel& m, int unit, const std::string& text, Prompter& prompter) {
     // The number of the box, with either decimal separator.
-    const FieldReading read = readNumberField(m, millHaulField(), text);
+    const FieldReading read = readNumberField(m, namedAsShown(m, millHaulField(), kTextMillHaulTitle), text);
     if (!read) {
         prompter.message(read.message);
         return false;
@@ -131,14 +130,7 @@ bool saveMillHaul(DataModel& m, int unit, const std::string& text, Prompter& pro
 }
 
 const std::vector<Caption>& millHaulCaptions() {
-    static const std::vector<Caption> table = {{"Label1", kTextMillHaulNote}};
-    return table;
-}
-
-const std::vector<FixedCaption>& millHaulFixedCaptions() {
-    static const std::vector<FixedCaption> table = {
-        {"Command1", "Save and Close"},
-    };
+    static const std::vector<Caption> table = {{"Label1", kTextMillHaulNote}, {"Command1", kTextSaveAndClose}};
     return table;
 }
 

@@ -24,12 +24,14 @@ const NumberField& ageLimitField(int box);
 // "Save and Close": a blank box is 0, no limit. A box that is not a number of its range is told and
 // nothing is kept (false): the dialog stays open. A minimum above its maximum is kept as typed.
 bool saveAgeLimits(DataModel& m, const AgeLimitBoxes& boxes, Prompter& prompter);
-const std::vector<FixedCaption>& ageLimitCaptions();
+// The window's title is kTextAgeLimitsTitle; the note under the boxes is withdrawalLimitNote.
+const std::vector<Caption>& ageLimitCaptions();
+std::string withdrawalLimitNote(const DataModel& m);
 
 // ---- "Kestovarn Target" ----
 
 // The explanation, the current feed-to-gain given as a starting place.
-std::string feedGainExplanation(const std::string& currentFeedGain);
+std::string feedGainExplanation(const DataModel& m, const std::string& currentFeedGain);
 // The target's rule: a feed-to-gain ratio of 0 to 10, a blank box 0 (not set).
 const NumberField& feedGainField();
 // The box left: a target of the box's range is taken at once; returns the Set Kestovarn caption
@@ -40,7 +42,8 @@ std::optional<std::string> feedGainTargetTyped(DataModel& m, const std::string& 
 // (told; the target stays as it was and the dialog stays open).
 std::optional<std::string> saveFeedGainTarget(DataModel& m, const std::string& text, bool lowerIfCheaper,
                                               Prompter& prompter);
-const std::vector<FixedCaption>& feedGainCaptions();
+// The window's title is kTextFeedGainTitle.
+const std::vector<Caption>& feedGainCaptions();
 
 // ---- "Milling and Hauling Costs" ----
 
@@ -52,7 +55,7 @@ const NumberField& millHaulField();
 // not confirmed changes nothing. A cost that is not a number of its range is told and nothing is
 // kept (false).
 bool saveMillHaul(DataModel& m, int unit, const std::string& text, Prompter& prompter);
+// The window's title is kTextMillHaulTitle.
 const std::vector<Caption>& millHaulCaptions();
-const std::vector<FixedCaption>& millHaulFixedCaptions();
 
 }  // namespace avistrel::core

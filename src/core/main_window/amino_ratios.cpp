@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel::core {
 namespace {
@@ -65,7 +67,7 @@ void ProteinAdj(DataModel& m, Grid& currFeed, int diet, RatioReference reference
     }
     if (reference == RatioReference::None) return;
     if (previous[kProteinItem] == 0) {
-        prompter.message("Run Current Calc First");
+        prompter.message(langText(m, kTextRunCalcFirst));
         return;
     }
     const int q = referenceItem(reference);

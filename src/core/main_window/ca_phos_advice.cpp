@@ -22,7 +22,7 @@ std::string caPhosAdviceText(const DataModel& m) {
 
 bool CommandCaP_Click(DataModel& m, const std::string& costPerBirdText, int sexChoice, Prompter& prompter) {
     if (TextToDouble(CommaToPoint(costPerBirdText)) == 0) {
-        prompter.message("Run Current Cost First");
+        prompter.message(langText(m, kTextRunCurrentCostFirst));
         return false;
     }
     const CaPhosOutcome outcome = CalcCaPhos(m, sexChoice);

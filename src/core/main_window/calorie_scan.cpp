@@ -55,12 +55,12 @@ CalorieScanOutcome LeastCost_Click(CommandContext& ctx, CurrentFlockForm& form,
     const int diets = std::clamp(m.DietCount, 0, std::min(kMaxDiet, ctx.grids.GridCurrFeed.cols() - 1));
     for (int d = 1; d <= diets; ++d) {
         if (!(ctx.values.GridBaseline(d, 1) > 0)) {
-            ctx.prompter.message("Run Current Cost First");
+            ctx.prompter.message(langText(m, kTextRunCurrentCostFirst));
             return outcome;
         }
     }
     if (diets == 0) {
-        ctx.prompter.message("Run Current Cost First");
+        ctx.prompter.message(langText(m, kTextRunCurrentCostFirst));
         return outcome;
     }
     Grid& feed = ctx.grids.GridCurrFeed;

@@ -174,7 +174,7 @@ void commonEnd(CommandContext& ctx, CurrentFlockForm& form, bool formulas, const
     // that cannot be written must not keep the comparison from being brought up to date.
     const SaveResult daily = writeDailyFile(m);
     if (daily.status == SaveResult::Status::Failed)
-        ctx.prompter.message("The daily growth file was not written: " + daily.message);
+        ctx.prompter.message(langTextWith(ctx.m, kTextDailyGrowthNotWritten, {daily.message}));
     loadcarccurr(m);
     if (formulas) ctx.values.FormulaRowCount = LoadFormulas(g, m, form.TextFlockSize);
     if (m.RunCounter == 0) {
@@ -304,11 +304,11 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
     const bool leastCost = form.costChoice == kLeastCost;
     if (leastCost) {
         if (m.NutRestrict(1, kMin, 5) + m.NutRestrict(1, kMin, 9) + m.NutRestrict(1, kMin, 10) == 0) {
-            prompter.message("Set the restrictions on energy or protein Or Change to Given Cost");
+            prompter.message(langText(m, kTextSetRestrictionsOrGivenCost));
             return stopped(CurrentCalcEnd::Refused);
         }
         if (m.IngPrice(1) == 0) {
-            prompter.message("Prices are missing");
+            prompter.message(langText(m, kTextPricesMissing));
             return stopped(CurrentCalcEnd::Refused);
         }
     }
@@ -341,7 +341,7 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
     // Diets fed by age have no amounts; the notice concerns a programme fed by amount.
     if (ctx.values.WithdrawalDays > 0 && m.DietChangeBasis == 1 &&
         m.DietAmount(std::clamp(m.DietCount, 0, kMaxDiet)) == 0)
-        prompter.message("A withdrawal time is set but the last diet has no amount of feed.");
+        prompter.message(langText(m, kTextWithdrawalNoFeed));
     if (m.NutRestrict(1, kMin, 2) == 0 && m.NutRestrict(1, kMax, 2) == 0) m.LysineMode = true;
     for (int w = 1; w <= 15; ++w) {
         double t = TextToDouble(g.GridCurrTemp.textMatrix(w, 1));
@@ -368,14 +368,12 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
         tellAll(prompter, messages);
         nutvals(currFeed, m);
         if (m.DietTable(1, 1) == 0) {
-            prompter.message("Diet 1 came out without energy: the flock cannot be grown on it.");
+            prompter.message(langText(m, kTextDietOneNoEnergy));
             return stopped(CurrentCalcEnd::Infeasible);
         }
     } else {
         if (const int k = dietWithoutPrice(m, currFeed); k > 0) {
-            prompter.message("Diet " + std::to_string(k) +
-                             " has no price: its last least-cost formulation broke its restrictions.  Enter "
-                             "its price, or formulate it again at least cost.");
+            prompter.message(langTextWith(m, kTextDietNoPrice, {std::to_string(k)}));
             return stopped(CurrentCalcEnd::Refused);
         }
         readGivenDiets(m, currFeed);
@@ -645,7 +643,7 @@ CurrentCalcResult CurrentCalc(CommandContext& ctx, CurrentFlockForm& form) {
         // An age target needs the flock's age, which a run to live weight first shows; a run has been
         // made when a cost per bird was worked out this session.
         if (form.targetChoice == kTargetAge && form.TextCurrFG.size() < 3 && ctx.values.CostPerBird == 0) {
-            ctx.prompter.message(" Run Current Calc with Live Weight first");
+            ctx.prompter.message(langText(m, kTextRunWithLiveWeightFirst));
             form.targetChoice = kTargetLiveWeight;
             return stopped(CurrentCalcEnd::Refused);
         }

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 
+#include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/main_window/current_calc.h"
 #include "core/model/growth_run.h"
 
@@ -76,7 +78,7 @@ GrowthSweepResult runGrowthSweep(DataModel& m, FunctionRef<void(int, int)> progr
 
 bool cmdAA_Click(DataModel& m, Prompter& prompter, FunctionRef<void(int, int)> progress) {
     if (!(m.TargetValue > 0) || m.FinalAge == 0) {
-        prompter.message("Run Current Cost First");
+        prompter.message(langText(m, kTextRunCurrentCostFirst));
         return false;
     }
     const GrowthSweepResult result = runGrowthSweep(m, progress);

@@ -33,7 +33,7 @@ bool RunLP(CommandContext& ctx, CurrentFlockForm& form) {
     DataModel& m = ctx.m;
     Grid& currFeed = ctx.grids.GridCurrFeed;
     if (m.IngPrice(1) == 0) {
-        ctx.prompter.message("Prices are missing");
+        ctx.prompter.message(langText(m, kTextPricesMissing));
         return false;
     }
     for (int k = 1; k <= std::clamp(m.DietCount, 0, kMaxDiet); ++k) {
@@ -98,13 +98,12 @@ bool SelectDietsFromExisting(CommandContext& ctx, CurrentFlockForm& form) {
     DataModel& m = ctx.m;
     const Grid& currFeed = ctx.grids.GridCurrFeed;
     if (!(currFeed.valueMatrix(kEnergyRow, 1) > 0) ||
-        !ctx.prompter.askYesNo("Do you want the diets on the Current Flock Tab (YES) or from Open Diets or "
-                               "saved file (NO)?")) {
+        !ctx.prompter.askYesNo(langText(m, kTextDietsFromCurrentFlockTab))) {
         m.DataExt = ".dts";
         return false;
     }
     m.DietCount = std::clamp(TextToInteger(form.textCurrDiet).value_or(0), 0, kMaxDiet);
-    if (m.DietCount == 0) ctx.prompter.message("No Diet Number on Current Flock Grid");
+    if (m.DietCount == 0) ctx.prompter.message(langText(m, kTextNoDietNumber));
     form.TextCalibDiet = form.textCurrDiet;
     Grid& calibFeed = ctx.grids.GridCalibFeed;
     for (int k = 1; k <= m.DietCount && k < calibFeed.cols() && k < currFeed.cols(); ++k)
@@ -115,14 +114,14 @@ bool SelectDietsFromExisting(CommandContext& ctx, CurrentFlockForm& form) {
 void UseCalibrationDiets(CommandContext& ctx, CurrentFlockForm& form) {
     ctx.m.DataExt = ".dts";
     form.calcEnabled = true;
-    ctx.prompter.message("Please note the Least Cost will not be run unless you choose LP Cost");
+    ctx.prompter.message(langText(ctx.m, kTextLeastCostNeedsLpCost));
     form.costChoice = kGivenCosts;
 }
 
 void SaveCalibrationDiets(CommandContext& ctx, CurrentFlockForm& form) {
     DataModel& m = ctx.m;
     if (form.TextBox2.empty()) {
-        ctx.prompter.message("Name the Location before Calibration");
+        ctx.prompter.message(langText(m, kTextNameLocationFirst));
         return;
     }
     std::string name = form.TextBox2;

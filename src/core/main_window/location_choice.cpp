@@ -213,7 +213,7 @@ std::optional<PathParts> chooseCalibrationFile(const DataModel& m, Prompter& pro
 
 bool OpenRestrict(DataModel& m, Prompter& prompter) {
     FileChoice choice;
-    choice.title = "Open Restriction File";
+    choice.title = langText(m, kTextOpenRestrictionFile);
     choice.filter = "Restriction File|*.dat";
     choice.folder = fs::path(m.LocationFolder);
     const auto chosen = prompter.chooseOpenFile(choice);

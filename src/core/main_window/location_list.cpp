@@ -224,12 +224,12 @@ std::string listedLines(const std::vector<std::string>& items) {
 
 std::optional<LocationCopy> CopyComplex(DataModel& m, Prompter& prompter) {
     if (m.LocationName.empty()) {
-        prompter.message("Copies Current Location to another Name of Your Choice, Please Open the Location");
+        prompter.message(langText(m, kTextOpenLocationToCopy));
         return std::nullopt;
     }
     m.StopFileFolder = m.LocationFolder;
     FileChoice choice;
-    choice.title = "Save New Location";
+    choice.title = langText(m, kTextSaveNewLocation);
     choice.folder = fs::path(m.LocationFolder);
     choice.fileName = "New Name Here";
     const auto chosen = prompter.chooseSaveFile(choice);

@@ -197,9 +197,9 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
         return result;
     }
     fs::path folder = fs::path(m.LocationFolder);
-    if (!prompter.askYesNo("Store in Same Directory?")) {
+    if (!prompter.askYesNo(langText(m, kTextStoreInSameFolder))) {
         FileChoice choice;
-        choice.title = "Save New Location";
+        choice.title = langText(m, kTextSaveNewLocation);
         choice.filter = "Calibration File|*.clb";
         choice.folder = folder;
         choice.fileName = name + ".clb";

@@ -83,7 +83,7 @@ void ResetGrid(DataModel& m, const Grid& currFeed) {
 std::optional<fs::path> SaveExcel(const DataModel& m, Prompter& prompter, Grid& grid,
                                   std::string_view listText) {
     FileChoice choice;
-    choice.title = "Saving the Results to Text File, change name here - Clear Name to 2 letters to Cancel";
+    choice.title = langText(m, kTextSavingResultsToText);
     choice.filter = "Text Files(*.txt)|*.txt";
     choice.folder = fs::path(m.LocationFolder);
     choice.fileName = std::string(listText) + " Result.txt";
@@ -125,7 +125,7 @@ bool openMatrixFile(DataModel& m, Prompter& prompter) {
 
 bool previousReport(DataModel& m, Prompter& prompter) {
     FileChoice choice;
-    choice.title = "Previous Report";
+    choice.title = langText(m, kTextPreviousReport);
     choice.filter = "Text Files|*.TXT;*.txt";
     choice.folder = fs::path(m.LocationFolder);
     const auto chosen = prompter.chooseOpenFile(choice);
@@ -198,12 +198,12 @@ bool SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter, cons
         return false;
     }
     if (TextToDouble(boxes.Text3) == 0) {
-        prompter.message("Set Flock Weight");
+        prompter.message(langText(m, kTextSetFlockWeight));
         return false;
     }
     // A calibration file without its diets could not be read back.
     if (m.PhaseColumns < 1 || m.PhaseColumns > kMaxDiet) {
-        prompter.message("Set the Number of Diets");
+        prompter.message(langText(m, kTextSetNumberOfDiets));
         return false;
     }
     // The one question about files of this save, asked before anything changes.

@@ -40,7 +40,7 @@ void startFromCurrent(Grid& opt, const Grid& currFeed, const DataModel& m, int k
 bool TransferDietsFromCurrent(Grid& opt, const Grid& currFeed, DataModel& m, const std::string& optDietText,
                               Prompter& prompter) {
     if (TextToDouble(currFeed.textMatrix(3, 1)) == 0) {
-        prompter.message("The feed weights are missing, try again");
+        prompter.message(langText(m, kTextFeedWeightsMissing));
         return false;
     }
     const int diets = std::min(m.DietCount, kMaxDiet);

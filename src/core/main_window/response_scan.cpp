@@ -394,7 +394,7 @@ ResponseScanOutcome plotCurrentFeed(CommandContext& ctx, const CurrentFlockForm&
     Prompter& prompter = ctx.prompter;
     ResponseScanOutcome outcome;
     if (form.Text8.empty()) {
-        prompter.message("Please run Current Calculation as Cost/Bird is Missing.");
+        prompter.message(langText(m, kTextCostPerBirdMissing));
         outcome.end = ResponseScanEnd::Refused;
         return outcome;
     }
@@ -405,12 +405,12 @@ ResponseScanOutcome plotCurrentFeed(CommandContext& ctx, const CurrentFlockForm&
     ResponseScanSettings s;
     s.leastCost = form.costChoice == kLeastCost;
     s.lysineMode = choices.lysineBox;
-    if (s.lysineMode) prompter.message("If you have a Restriction on Protein, it will be ratioed to Lysine");
+    if (s.lysineMode) prompter.message(langText(m, kTextProteinRatioedToLysine));
 
     const int diets = scanDiets(m);
     s.targetGrams = ConvertWeight(m, 1, TextToDouble(CommaToPoint(form.textCurrLivewt))) * 1000;
     if (!(s.targetGrams > 0) || diets == 0) {
-        prompter.message("Please run Current Calculation as Cost/Bird is Missing.");
+        prompter.message(langText(m, kTextCostPerBirdMissing));
         outcome.end = ResponseScanEnd::Refused;
         return outcome;
     }
@@ -428,7 +428,7 @@ ResponseScanOutcome plotCurrentFeed(CommandContext& ctx, const CurrentFlockForm&
     }
     for (int d = 1; d <= diets; ++d) {
         if (m.NutRestrict(d, kMin, kLysineRow) == 0) {
-            prompter.message("Must have values for Lysine to proceed");
+            prompter.message(langText(m, kTextLysineValuesNeeded));
             outcome.end = ResponseScanEnd::Refused;
             return outcome;
         }

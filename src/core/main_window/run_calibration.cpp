@@ -282,7 +282,7 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
             return result;
         case CalibrationEnd::NoFeedIntake:
             before.put(m);
-            prompter.message("Error in Feed Intake");
+            prompter.message(langText(m, kTextFeedIntakeError));
             result.end = RunCalibrationEnd::Failed;
             return result;
         case CalibrationEnd::GrowoutFailed: {

@@ -458,7 +458,7 @@ bool checksPass(CommandContext& ctx, CurrentFlockForm& flock, OptimisationForm& 
     }
     // The weights are compared as numbers: "2.8" and "2.800" are the same target.
     if (TextToDouble(flock.textCurrLivewt) != TextToDouble(form.Text9)) {
-        prompter.message("Your Cost is not calculated for the Target Weight, We will run Current Calc Now");
+        prompter.message(langText(m, kTextCostNotForTarget));
         flock.tab = kCurrentFlockTab;
         flock.textCurrLivewt = form.Text9;
         const CurrentCalcResult calc = CurrentCalc(ctx, flock);

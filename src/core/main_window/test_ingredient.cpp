@@ -183,11 +183,11 @@ TestAnalysisResult runTestAnalysis(DataModel& m, MainGrids& g, TestIngredientSta
         if (++ticked <= kMaxTestIngredients) rows[ticked] = r;
     }
     if (ticked > kMaxTestIngredients) {
-        prompter.message("Limit Ingredients to 4, please");
+        prompter.message(langText(m, kTextLimitTestIngredients));
         return result;
     }
     if (m.IngCount < 3 || m.NutMatrix(2, 3) == 0) {
-        prompter.message("There are no Matrix Values");
+        prompter.message(langText(m, kTextNoMatrixValues));
         return result;
     }
     if (ticked == 0) {
@@ -207,19 +207,19 @@ TestAnalysisResult runTestAnalysis(DataModel& m, MainGrids& g, TestIngredientSta
     const double feedGain = TextToDouble(t.TextTestKvo), age = TextToDouble(t.TextTestAge);
     result.end = TestAnalysisEnd::MissingInput;
     if (weightKg == 0) {
-        prompter.message("Target Weight is missing");
+        prompter.message(langText(m, kTextTargetWeightMissing));
         return result;
     }
     if (feedGain == 0) {
-        prompter.message("Target Kestovarn is missing");
+        prompter.message(langText(m, kTextTargetFeedGainMissing));
         return result;
     }
     if (age == 0) {
-        prompter.message("Target Age is missing");
+        prompter.message(langText(m, kTextTargetAgeMissing));
         return result;
     }
     if (ingredientOf(ing, 1) == 0) {
-        prompter.message("There are No Ingredient Values");
+        prompter.message(langText(m, kTextNoIngredientValues));
         return result;
     }
 

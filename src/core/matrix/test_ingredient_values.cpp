@@ -203,7 +203,7 @@ int addUpgradedIngredients(DataModel& m, TestIngredientValues& d, Prompter& prom
 bool saveTestIngredientValues(const DataModel& m, const TestIngredientValues& d,
                               const std::string& locationBox, Prompter& prompter) {
     FileChoice choice;
-    choice.title = "Saving the Results to Text File, change name here - Clear Name to 2 letters to Cancel";
+    choice.title = langText(m, kTextSavingResultsToText);
     choice.filter = "Matrix Calc|*.txt";
     choice.folder = m.LocationFolder;
     choice.fileName = locationBox + "CalcMatVal.txt";

@@ -338,7 +338,7 @@ PrintDocument reportFileDocument(const std::vector<std::string>& lines, const st
 std::optional<std::string> reportFileToPrint(DataModel& m, Prompter& prompter) {
     if (!FileExists(m.PrintFileName)) {
         FileChoice choice;
-        choice.title = "Select the File to be Printed";
+        choice.title = langText(m, kTextChooseFileToPrint);
         choice.filter = "Text Files|*.TXT;*.txt";
         choice.folder = std::filesystem::path(m.LocationFolder);
         const auto chosen = prompter.chooseOpenFile(choice);

@@ -13,6 +13,7 @@
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/flock/optimisation_limits.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
@@ -45,7 +46,6 @@ void fitHeight(QWidget* window, int width) {
 AgeLimitWindow::AgeLimitWindow(core::Workspace& workspace, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace) {
     setObjectName("FrmAgeLimit");
-    setWindowTitle("Input Age Limits");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(note(this, "Label5"));
     auto* form = new QFormLayout;
@@ -57,10 +57,11 @@ AgeLimitWindow::AgeLimitWindow(core::Workspace& workspace, QWidget* parent)
     QLineEdit* boxes[] = {Text1, Text2, Text3, Text4};
     for (int i = 0; i < 4; ++i) form->addRow(note(this, labels[i], false), boxes[i]);
     layout->addLayout(form);
-    layout->addWidget(note(this, "Label6"));
+    Label6 = note(this, "Label6");
+    layout->addWidget(Label6);
     AV_NAMED(Command1, QPushButton);
     layout->addWidget(Command1, 0, Qt::AlignRight);
-    captionMisses_ = platform::applyCaptions(*this, core::ageLimitCaptions());
+    applyLanguage();
 
     const core::AgeLimitBoxes shown = core::ageLimitBoxes(workspace_.model());
     Text1->setText(qs(shown.Text1));
@@ -69,6 +70,14 @@ AgeLimitWindow::AgeLimitWindow(core::Workspace& workspace, QWidget* parent)
     Text4->setText(qs(shown.Text4));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     fitHeight(this, 460);
+}
+
+void AgeLimitWindow::applyLanguage() {
+    const DataModel& m = workspace_.model();
+    setWindowTitle(qs(langText(m, kTextAgeLimitsTitle)));
+    captionMisses_ = platform::applyCaptions(*this, nullptr, core::ageLimitCaptions(),
+                                             [&m](int n) { return qs(langText(m, n)); });
+    platform::setCaptionOf(*Label6, qs(core::withdrawalLimitNote(m)));
 }
 
 void AgeLimitWindow::Command1_Click() {
@@ -81,7 +90,6 @@ FeedGainWindow::FeedGainWindow(core::Workspace& workspace, core::MainWindowAcces
                                QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
     setObjectName("frmFeedGain");
-    setWindowTitle("Kestovarn Target");
     auto* layout = new QVBoxLayout(this);
     AV_NAMED(Label1, QLabel);
     Label1->setWordWrap(true);
@@ -92,16 +100,22 @@ FeedGainWindow::FeedGainWindow(core::Workspace& workspace, core::MainWindowAcces
     layout->addWidget(Check1);
     AV_NAMED(Command1, QPushButton);
     layout->addWidget(Command1, 0, Qt::AlignRight);
-    captionMisses_ = platform::applyCaptions(*this, core::feedGainCaptions());
-
-    const std::string current = mainWindow_.readForm().TextCurrFG;
-    Label1->setText(qs(core::feedGainExplanation(current)));
-    Text1->setText(qs(current));
+    currentFeedGain_ = mainWindow_.readForm().TextCurrFG;
+    applyLanguage();
+    Text1->setText(qs(currentFeedGain_));
     Check1->setChecked(workspace_.model().UseFgTarget == 1);
     connect(Text1, &QLineEdit::editingFinished, this, [this] { Text1_LostFocus(); });
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     fitHeight(this, 440);
+}
+
+void FeedGainWindow::applyLanguage() {
+    const DataModel& m = workspace_.model();
+    setWindowTitle(qs(langText(m, kTextFeedGainTitle)));
+    captionMisses_ = platform::applyCaptions(*this, nullptr, core::feedGainCaptions(),
+                                             [&m](int n) { return qs(langText(m, n)); });
+    platform::setCaptionOf(*Label1, qs(core::feedGainExplanation(m, currentFeedGain_)));
 }
 
 void FeedGainWindow::Text1_LostFocus() {
@@ -122,14 +136,13 @@ void FeedGainWindow::Command1_Click() {
 MillHaulWindow::MillHaulWindow(core::Workspace& workspace, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace) {
     setObjectName("frmMillHaul");
-    setWindowTitle("Milling and Hauling Costs");
     const DataModel& m = workspace_.model();
     auto* layout = new QVBoxLayout(this);
     AV_NAMED(Label1, QLabel);
     Label1->setWordWrap(true);
     layout->addWidget(Label1);
     AV_NAMED(Combo1, QComboBox);
-    for (const std::string& item : core::millHaulUnitItems(m)) Combo1->addItem(qs(item));
+    for (int i = 0; i < 5; ++i) Combo1->addItem(QString());
     Combo1->setCurrentIndex(std::clamp(m.Units(3), 0, 4));
     layout->addWidget(Combo1);
     // The unit's note has no wording of its own here: the label stays out of sight.
@@ -141,14 +154,20 @@ MillHaulWindow::MillHaulWindow(core::Workspace& workspace, QWidget* parent)
     layout->addWidget(Text1);
     AV_NAMED(Command1, QPushButton);
     layout->addWidget(Command1, 0, Qt::AlignRight);
-    captionMisses_ = platform::applyCaptions(*this, core::millHaulFixedCaptions());
-    const std::vector<std::string> more =
-        platform::applyCaptions(*this, nullptr, core::millHaulCaptions(),
-                                [this](int n) { return qs(langText(workspace_.model(), n)); });
-    captionMisses_.insert(captionMisses_.end(), more.begin(), more.end());
+    applyLanguage();
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     fitHeight(this, 400);
+}
+
+void MillHaulWindow::applyLanguage() {
+    const DataModel& m = workspace_.model();
+    setWindowTitle(qs(langText(m, kTextMillHaulTitle)));
+    const std::vector<std::string> units = core::millHaulUnitItems(m);
+    for (int i = 0; i < Combo1->count() && i < static_cast<int>(units.size()); ++i)
+        Combo1->setItemText(i, qs(units[i]));
+    captionMisses_ = platform::applyCaptions(*this, nullptr, core::millHaulCaptions(),
+                                             [&m](int n) { return qs(langText(m, n)); });
 }
 
 // Another unit chosen: the box shows the cost as kept; nothing is kept before the confirm.

@@ -12,6 +12,8 @@
 #include <QStatusBar>
 #include <algorithm>
 
+#include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "core/main_window/menu_commands.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/location_commands.h"
@@ -150,9 +152,9 @@ void CalibrationCommands::Command4_Click() {
         // Beside the diets as far as the window allows; a narrow window scrolls it rather than cut a number.
         w_.GridCalibNo->setMaximumWidth(w_.GridCalibNo->columnsWidth());
         w_.GridCalibNo->setVisible(true);
-        w_.showStatus("Calibration accepted: save it with Save Calibration");
+        w_.showStatus(langText(workspace_.model(), kTextCalibrationAccepted));
     } else if (lastRun_.end == core::RunCalibrationEnd::NotAccepted) {
-        w_.showStatus("Calibration not accepted: the location's growth curves are as they were");
+        w_.showStatus(langText(workspace_.model(), kTextCalibrationNotAccepted));
     }
 }
 
@@ -167,7 +169,7 @@ void CalibrationCommands::CmdCalibReload_Click() {
     w_.locationCommands->AddList1();
     w_.locationCommands->showListed(qs(*name));
     w_.Text1->setText(qs(*name));
-    w_.showStatus("Calibration inputs of " + *name + " loaded");
+    w_.showStatus(langTextWith(workspace_.model(), kTextCalibInputsLoaded, {*name}));
 }
 
 void CalibrationCommands::locationChosen() {
@@ -209,7 +211,7 @@ bool CalibrationCommands::saveCalibration() {
         written |= core::ModelParts{core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
                                     core::ModelPart::IngredientRestrictions};
     workspace_.changes().written(written);
-    w_.showStatus("Calibration saved: " + m.LocationFolder + m.LocationName);
+    w_.showStatus(langTextWith(m, kTextCalibrationSavedIn, {m.LocationFolder + m.LocationName}));
     return true;
 }
 
@@ -258,7 +260,8 @@ bool CalibrationCommands::saveAllCurrent() {
     written -= core::ModelParts{core::ModelPart::Calibration};
     workspace_.changes().written(written);
     const DataModel& m = workspace_.model();
-    w_.showStatus("Saved: " + m.LocationFolder + (result.newLocation ? *result.newLocation : m.LocationName));
+    w_.showStatus(
+        langTextWith(m, kTextSavedIn, {m.LocationFolder + (result.newLocation ? *result.newLocation : m.LocationName)}));
     return true;
 }
 
@@ -280,7 +283,7 @@ void CalibrationCommands::GridCalibNo_DblClick(int row) {
     if (core::GridCalibNo_DblClick(workspace_.model(), workspace_.grids().GridCalibNo, row)) {
         // The numbers in force are new: the calibration numbers window shows them, or asks.
         workspace_.changes().changed({core::ModelPart::CalibrationNumbers});
-        workspace_.prompter().message("Saved Values");
+        workspace_.prompter().message(langText(workspace_.model(), kTextSavedValues));
     } else
         w_.GridCalibNo->setVisible(false);
 }

@@ -167,7 +167,7 @@ void MenuCommands::EnzUse_Click() {
     if (TextToDouble(str(w_.TextCurrFG)) > 0)
         w_.SSTab1->setCurrentIndex(core::kTestTab);
     else
-        w_.prompter().message("Run Current Calc. First");
+        w_.prompter().message(langText(w_.model(), kTextRunCurrentCalcDotFirst));
 }
 
 void MenuCommands::Label43_Click() {

@@ -137,7 +137,7 @@ void TestIngredientCommands::cmdDilution_Click() {
             m, {workspace_.search(), workspace_.surface(), choices, workspace_.formulation()},
             workspace_.prompter());
     }
-    if (out.ungrown) workspace_.prompter().message("Run Current Calc First");
+    if (out.ungrown) workspace_.prompter().message(langText(m, kTextRunCalcFirst));
     if (out.ran)
         window_.showStatus(langText(m, kTextCostPerBird) + ": " + FormatSig4(out.baselineCost) + " -> " +
                            FormatSig4(out.rows.improved ? out.rows.bestCost : out.baselineCost));

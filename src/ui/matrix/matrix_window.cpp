@@ -201,7 +201,7 @@ void MatrixWindow::Command1_Click() {
     }
     edited_ = false;
     guard->wrote(kMatrixParts, true);
-    mainWindow_.showStatus("Matrix saved: " + m.MatrixFileName);
+    mainWindow_.showStatus(langTextWith(m, kTextMatrixSavedIn, {m.MatrixFileName}));
     close();
 }
 

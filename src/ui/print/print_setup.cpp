@@ -584,7 +584,7 @@ bool PrintSetup::printToPdf(const std::filesystem::path& file) {
 void PrintSetup::cmdOK_Click() {
     if (printer_.outputFormat() == QPrinter::PdfFormat) {
         core::FileChoice choice;
-        choice.title = "Print to PDF File";
+        choice.title = langText(model_, kTextPrintToPdfFile);
         choice.filter = "PDF Files|*.pdf";
         choice.folder = std::filesystem::path(model_.LocationFolder);
         const auto file = prompter_.chooseSaveFile(choice);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/data/text_ids.h"
 #include "support/location_fixture.h"
 #include "support/scripted_prompter.h"
 
@@ -271,6 +272,7 @@ TEST(LocationFiles, SavesAskForTheNameAndCancelWithoutWriting) {
 TEST(LocationFiles, SaveNewLocationDialogGivesTheChosenNameAndFolder) {
     auto m = std::make_unique<DataModel>();
     m->LocationFolder = "/farms/";
+    m->Lingafranca(0, kTextSaveNewLocation) = "Save New Location";
     core::ScriptedPrompter p;
     p.expectSaveFile("Save New Location", std::filesystem::path("/elsewhere/West.clb"));
     p.expectSaveFile("Save New Location", std::filesystem::path("/farms/*.clb"));

@@ -39,6 +39,10 @@ struct DietWindowTest : ::testing::Test, CurrentCalcFixture {
         }
         m.DietCountCopy = 3;
         m.Lingafranca(0, 430) = "Raise the number of diets?";
+        m.Lingafranca(0, 1074) = "Prices are missing";
+        m.Lingafranca(0, 1081) = "Name the Location before Calibration";
+        m.Lingafranca(0, 1085) =
+            "Do you want the diets on the Current Flock Tab (YES) or from Open Diets or saved file (NO)?";
         m.Lingafranca(0, 99) = "Diet ";
         m.Lingafranca(0, 238) = "Diets opened from ";
         m.Lingafranca(0, 165) = "A new file will be created: ";

@@ -9,6 +9,7 @@
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "support/scripted_prompter.h"
 
 namespace avistrel::core {
@@ -20,6 +21,9 @@ struct Dialogs {
     ScriptedPrompter prompter;
     Dialogs() {
         for (int n : {356, 487}) m.Lingafranca(m.Language, n) = std::string(1, 't').append(std::to_string(n));
+        m.Lingafranca(m.Language, kTextFeedGainTitle) = "Kestovarn Target";
+        m.Lingafranca(m.Language, kTextFeedGainNotSet) = "Kestovarn not set";
+        m.Lingafranca(m.Language, kTextCurrentFeedGainIs) = "The current Kestovarn, #1, is given as a starting place.";
     }
 };
 
@@ -119,7 +123,7 @@ TEST(OptimisationLimits, TargetTypedIsTakenWhenTheBoxIsLeft) {
     Dialogs t;
     EXPECT_EQ(*feedGainTargetTyped(t.m, "1.68"), "t356 to 1.68");
     EXPECT_EQ(t.m.FeedGainTarget, 1.68);
-    EXPECT_NE(feedGainExplanation("1.72").find("1.72"), std::string::npos);
+    EXPECT_NE(feedGainExplanation(t.m, "1.72").find("1.72"), std::string::npos);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct AminoRatioTest : ::testing::Test {
     ScriptedPrompter prompter;
 
     void SetUp() override {
+        m.Lingafranca(0, 1083) = "Run Current Calc First";
         m.DietCount = 3;
         for (int d = 1; d <= 3; ++d) {
             m.DietTable(d, 1) = 3000;

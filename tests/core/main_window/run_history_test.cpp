@@ -301,6 +301,7 @@ TEST_F(RunHistoryFixtureTest, DailyFileThatCannotBeWrittenIsToldAndTheTailGoesOn
     testing::TempFolder folder;
     m.LocationName = "Farm";
     m.LocationFolder = (folder / "gone").string();
+    m.Lingafranca(0, 1093) = "The daily growth file was not written: #1";
     ASSERT_TRUE(run().completed());
     ASSERT_EQ(prompter.shown().size(), 1u);
     EXPECT_TRUE(prompter.shown()[0].starts_with("The daily growth file was not written: "))

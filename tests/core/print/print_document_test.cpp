@@ -129,6 +129,7 @@ TEST(PrintDocument, TheReportFileIsChosenWhenItIsMissing) {
     TempFolder folder;
     auto m = std::make_unique<DataModel>();
     m->PrintFileName = (folder / "gone.txt").string();
+    m->Lingafranca(0, 1189) = "Select the File to be Printed";
     ScriptedPrompter p;
     p.expectOpenFile("Select the File to be Printed", std::nullopt)
         .expectOpenFile("Select the File to be Printed", folder.write("Report.txt", "x\r\n"));

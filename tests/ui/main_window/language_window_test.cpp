@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +20,7 @@
 #include "core/data/restriction_tables.h"
 #include "platform/qt/grid_view.h"
 #include "support/fresh_install.h"
+#include "ui/flock/optimisation_limits_windows.h"
 #include "ui/main_window/help_window.h"
 
 namespace avistrel::ui {
@@ -175,6 +179,100 @@ TEST(LanguageWindowTest, NutrientRowsOfTheCurrentDietsReadInTheLanguageChosen) {
     w.EnglishChoice->trigger();
     for (const auto& [row, names] : rows) EXPECT_EQ(shown(row), names.first);
     EXPECT_TRUE(s.prompter.shown().empty()) << ::testing::PrintToString(s.prompter.shown());
+}
+
+// The optimisation's dialogs read in the language chosen: those left open when the language
+// changes, and those opened after; what their boxes hold stays. Their messages follow too.
+TEST(LanguageWindowTest, OptimisationDialogsFollowTheLanguage) {
+    FreshInstall s("language_dialogs");
+    MainWindow& w = *s.window;
+    w.TextCurrFG->setText("1.72");
+    w.CheckAge->click();
+    w.Checkkvo->click();
+    auto* ages = w.findChild<AgeLimitWindow*>("FrmAgeLimit");
+    auto* target = w.findChild<FeedGainWindow*>("frmFeedGain");
+    w.MillHaul->trigger();
+    auto* mill = w.findChild<MillHaulWindow*>("frmMillHaul");
+    ASSERT_TRUE(ages && target && mill);
+    ages->Text2->setText("abc");
+    target->Text1->setText("1,65");
+
+    struct Seen {
+        const char* what;
+        std::function<QString()> read;
+        const char* english;
+        const char* portuguese;
+    };
+    const Seen seen[] = {
+        {"age limits title", [&] { return ages->windowTitle(); }, "Input Age Limits", "Limites de Idade"},
+        {"minimum age", [&] { return ages->findChild<QLabel*>("Label1")->text(); }, "Minimum Age, days",
+         "Idade M\xC3\xADnima, dias"},
+        {"maximum withdrawal", [&] { return ages->findChild<QLabel*>("Label4")->text(); },
+         "Maximum Withdrawl, days", "Retirada M\xC3\xA1xima, dias"},
+        {"age limits note", [&] { return ages->findChild<QLabel*>("Label5")->text().left(18); },
+         "Setting Age Limits", "Definir Limites de"},
+        {"withdrawal note names the button",
+         [&] { return ages->Label6->text().mid(ages->Label6->text().indexOf('"')); }, "\"Save and Close\"", "\"Salvar e Fechar\""},
+        {"age limits button", [&] { return ages->Command1->text(); }, "Save and Close", "Salvar e Fechar"},
+        {"target title", [&] { return target->windowTitle(); }, "Kestovarn Target", "Meta de Kestovarn"},
+        {"target explanation", [&] { return target->Label1->text().section("  ", -1); },
+         "The current Kestovarn, 1.72, is given as a starting place.", "O Kestovarn atual, 1.72, \xC3\xA9 dado como ponto de partida."},
+        {"target check box", [&] { return target->Check1->text(); }, "Look for Lower Values if  Lower Cost",
+         "Buscar Valores Menores se o Custo for Menor"},
+        {"target button", [&] { return target->Command1->text(); }, "Save and Close", "Salvar e Fechar"},
+        {"mill cost title", [&] { return mill->windowTitle(); }, "Milling and Hauling Costs",
+         "Custos de Moagem e Transporte"},
+        {"mill cost unit", [&] { return mill->Combo1->itemText(1); }, "Cost/ tonne", "Custo/ tonne"},
+        {"mill cost button", [&] { return mill->Command1->text(); }, "Save and Close", "Salvar e Fechar"},
+    };
+    auto expectDialogs = [&](bool portuguese) {
+        for (const Seen& x : seen)
+            EXPECT_EQ(x.read().toStdString(), portuguese ? x.portuguese : x.english) << x.what;
+        EXPECT_EQ(ages->Text2->text(), "abc");
+        EXPECT_EQ(target->Text1->text(), "1,65");
+        EXPECT_TRUE(ages->captionMisses().empty()) << ::testing::PrintToString(ages->captionMisses());
+        EXPECT_TRUE(target->captionMisses().empty()) << ::testing::PrintToString(target->captionMisses());
+    };
+    expectDialogs(false);
+
+    w.PortChoice->trigger();
+    expectDialogs(true);
+    // A box refused is named as its label reads; a zero target warns in Portuguese.
+    ages->Command1->click();
+    ASSERT_FALSE(s.prompter.shown().empty());
+    EXPECT_EQ(s.prompter.shown().back().rfind("Em Idade M\xC3\xA1xima, dias, abc", 0), 0u) << s.prompter.shown().back();
+    s.prompter.expectMessage("Kestovarn n\xC3\xA3o definido");
+    target->Text1->setText("0");
+    target->Command1->click();
+    EXPECT_EQ(s.prompter.shown().back(), "Kestovarn n\xC3\xA3o definido");
+
+    // Opened again in Portuguese, then back in English while open.
+    QApplication::processEvents();
+    w.Checkkvo->click();
+    w.Checkkvo->click();
+    target = nullptr;
+    for (FeedGainWindow* open : w.findChildren<FeedGainWindow*>())
+        if (open->isVisible()) target = open;
+    ASSERT_TRUE(target);
+    target->Text1->setText("1,65");
+    expectDialogs(true);
+    w.EnglishChoice->trigger();
+    expectDialogs(false);
+}
+
+// Commands refused or asking tell it in the language chosen, a file dialog's title too.
+TEST(LanguageWindowTest, CommandsAskAndTellInTheLanguageChosen) {
+    FreshInstall s("language_copy");
+    MainWindow& w = *s.window;
+    w.PortChoice->trigger();
+    s.prompter.expectMessage("Copia o Local Atual para outro Nome de sua Escolha, Por Favor Abra o Local");
+    w.CopyComplex->trigger();
+    s.choose("DemoFarm");
+    s.prompter.expectSaveFile("Salvar Novo Local", std::nullopt)
+        .expectMessage("Execute Primeiro o C\xC3\xA1lculo Atual.");
+    w.CopyComplex->trigger();
+    w.EnzUse->trigger();
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }
 
 TEST(LanguageWindowTest, PortugueseNeedsItsLanguageFile) {
