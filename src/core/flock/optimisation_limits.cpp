@@ -72,6 +72,11 @@ std::string feedGainExplanation(const DataModel& m, const std::string& currentFe
                                     : langTextWith(m, kTextCurrentFeedGainIs, {currentFeedGain}));
 }
 
+std::string feedGainShown(const DataModel& m, const std::string& box) {
+    const FieldReading read = readNumberField(m, feedGainField(), box);
+    return read && *read.value > 0 ? box : std::string();
+}
+
 const NumberField& feedGainField() {
     static const NumberField field{"Kestovarn Target", 0, 10, true, 0};
     return field;

@@ -32,6 +32,9 @@ std::string withdrawalLimitNote(const DataModel& m);
 
 // The explanation, the current feed-to-gain given as a starting place.
 std::string feedGainExplanation(const DataModel& m, const std::string& currentFeedGain);
+// The feed-to-gain the main window's box shows, as a starting place: empty while the box holds no
+// ratio of the target's range (before a Current Calc it holds a prompt to run one).
+std::string feedGainShown(const DataModel& m, const std::string& box);
 // The target's rule: a feed-to-gain ratio of 0 to 10, a blank box 0 (not set).
 const NumberField& feedGainField();
 // The box left: a target of the box's range is taken at once; returns the Set Kestovarn caption

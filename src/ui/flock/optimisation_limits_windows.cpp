@@ -100,7 +100,7 @@ FeedGainWindow::FeedGainWindow(core::Workspace& workspace, core::MainWindowAcces
     layout->addWidget(Check1);
     AV_NAMED(Command1, QPushButton);
     layout->addWidget(Command1, 0, Qt::AlignRight);
-    currentFeedGain_ = mainWindow_.readForm().TextCurrFG;
+    currentFeedGain_ = core::feedGainShown(workspace_.model(), mainWindow_.readForm().TextCurrFG);
     applyLanguage();
     Text1->setText(qs(currentFeedGain_));
     Check1->setChecked(workspace_.model().UseFgTarget == 1);

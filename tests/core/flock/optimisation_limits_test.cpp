@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
@@ -124,6 +125,16 @@ TEST(OptimisationLimits, TargetTypedIsTakenWhenTheBoxIsLeft) {
     EXPECT_EQ(*feedGainTargetTyped(t.m, "1.68"), "t356 to 1.68");
     EXPECT_EQ(t.m.FeedGainTarget, 1.68);
     EXPECT_NE(feedGainExplanation(t.m, "1.72").find("1.72"), std::string::npos);
+}
+
+// The dialog starts from the main window's feed to gain only when the box shows one: before a
+// Current Calc it holds a prompt, which is no starting place.
+TEST(OptimisationLimits, TheStartingPlaceIsTheFeedToGainShownAndNeverAPrompt) {
+    Dialogs t;
+    const std::pair<const char*, const char*> cases[] = {
+        {"1.528", "1.528"}, {"Run Current Calc.", ""}, {"Execute Cálc. Atual", ""}, {"", ""}, {"0", ""},
+    };
+    for (const auto& [box, shown] : cases) EXPECT_EQ(feedGainShown(t.m, box), shown) << box;
 }
 
 }  // namespace
