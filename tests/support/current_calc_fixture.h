@@ -88,6 +88,21 @@ struct CommandState {
     }
 };
 
+// An enzyme added to the fixture's matrix after its last ingredient: phytase, with its price, its
+// energy and phosphorus values and a small minimum in each of the three diets.
+constexpr int kFixturePhytase = 8;
+inline void addFixturePhytase(DataModel& m) {
+    m.IngCount = kFixturePhytase;
+    m.IngName(kFixturePhytase) = "Phytase";
+    m.IngPrice(kFixturePhytase) = 20;
+    m.NutMatrix(1, kFixturePhytase) = 100;
+    m.NutMatrix(2, kFixturePhytase) = 50000;
+    for (int d = 1; d <= 3; ++d) {
+        m.IngRestrict(d, kMin, kFixturePhytase) = 0.01 * d;
+        m.IngRestrict(d, kMax, kFixturePhytase) = 0.2;
+    }
+}
+
 // The location on a model, the diets' names and amounts on the current-diet grid and the boxes on
 // the form: for a test's own model or a workspace's.
 inline void fillCurrentCalcLocation(DataModel& m, core::Grid& currFeed, core::CurrentFlockForm& form) {

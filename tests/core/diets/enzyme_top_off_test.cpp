@@ -14,23 +14,15 @@ namespace {
 
 using testing::CurrentCalcFixture;
 
-constexpr int kEnzyme = 8;       // an additive added to the fixture's matrix
+constexpr int kEnzyme = testing::kFixturePhytase;  // an additive added to the fixture's matrix
 constexpr int kOtherEnzyme = 7;  // limestone stands in for a second one
 
 struct EnzymeTopOffTest : ::testing::Test, CurrentCalcFixture {
     EnzymeSetUp s;
 
     void SetUp() override {
-        m.IngCount = kEnzyme;
-        m.IngName(kEnzyme) = "Phytase";
-        m.IngPrice(kEnzyme) = 20;
-        m.NutMatrix(1, kEnzyme) = 100;
-        m.NutMatrix(2, kEnzyme) = 50000;
-        for (int d = 1; d <= 3; ++d) {
-            m.IngRestrict(d, kMin, kEnzyme) = 0.01 * d;
-            m.IngRestrict(d, kMax, kEnzyme) = 0.2;
-            m.IngRestrict(d, kMax, kOtherEnzyme) = 3;
-        }
+        testing::addFixturePhytase(m);
+        for (int d = 1; d <= 3; ++d) m.IngRestrict(d, kMax, kOtherEnzyme) = 3;
     }
 
     void choose(int ingredient, const char* dose) {

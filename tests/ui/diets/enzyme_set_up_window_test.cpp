@@ -18,7 +18,7 @@
 namespace avistrel::ui {
 namespace {
 
-constexpr int kPhytase = 8;  // an enzyme added to the fixture's matrix
+constexpr int kPhytase = testing::kFixturePhytase;
 
 struct EnzymeSetUpRoad : ::testing::Test {
     core::ScriptedPrompter prompter;
@@ -29,15 +29,7 @@ struct EnzymeSetUpRoad : ::testing::Test {
 
     void SetUp() override {
         testing::fillCurrentCalcLocation(m, workspace.grids().GridCurrFeed, main.form);
-        m.IngCount = kPhytase;
-        m.IngName(kPhytase) = "Phytase";
-        m.IngPrice(kPhytase) = 20;
-        m.NutMatrix(1, kPhytase) = 100;
-        m.NutMatrix(2, kPhytase) = 50000;
-        for (int d = 1; d <= 3; ++d) {
-            m.IngRestrict(d, kMin, kPhytase) = 0.01 * d;
-            m.IngRestrict(d, kMax, kPhytase) = 0.2;
-        }
+        testing::addFixturePhytase(m);
     }
 };
 

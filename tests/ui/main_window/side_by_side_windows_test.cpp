@@ -118,7 +118,7 @@ enum Kind { kMatrix, kNutrients, kIngredients, kEnzyme, kDiets };
 const char* const kKindNames[] = {"matrix editor", "nutrient restrictions", "ingredient restrictions",
                                   "enzyme set-up", "diet window"};
 
-constexpr int kPhytase = 8;  // an enzyme added to the fixture's matrix
+constexpr int kPhytase = avistrel::testing::kFixturePhytase;
 
 // The three editors on one workspace, opened as the main window opens them, edited and saved
 // through their own controls.
@@ -137,15 +137,7 @@ struct Editors {
     Editors() {
         avistrel::testing::fillCurrentCalcLocation(m, workspace.grids().GridCurrFeed, main.form);
         m.Lingafranca(0, kTextChangedElsewhere) = "Changed in another window: show the data as they are now?";
-        m.IngCount = kPhytase;
-        m.IngName(kPhytase) = "Phytase";
-        m.IngPrice(kPhytase) = 20;
-        m.NutMatrix(1, kPhytase) = 100;
-        m.NutMatrix(2, kPhytase) = 50000;
-        for (int d = 1; d <= 3; ++d) {
-            m.IngRestrict(d, kMin, kPhytase) = 0.01 * d;
-            m.IngRestrict(d, kMax, kPhytase) = 0.2;
-        }
+        avistrel::testing::addFixturePhytase(m);
         // The diets of the location's diet file, with the restrictions read beside them.
         const char* names[] = {"Starter", "Grower", "Finisher"};
         for (int k = 1; k <= 3; ++k) {
