@@ -268,7 +268,7 @@ std::optional<std::string> SaveNewLocationDialog(DataModel& m, core::Prompter& p
                                                  const std::string& name) {
     core::FileChoice choice;
     choice.title = langText(m, kTextSaveNewLocation);
-    choice.filter = "Calibration File|*.clb";
+    choice.filter = langText(m, kTextCalibrationFile) + "|*.clb";
     choice.folder = m.LocationFolder;
     choice.fileName = name + ".clb";
     const auto chosen = prompter.chooseSaveFile(choice);

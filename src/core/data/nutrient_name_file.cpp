@@ -7,7 +7,9 @@
 #include <charconv>
 #include <memory>
 
+#include "core/data/language.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/data/text_trim.h"
 
 namespace avistrel {
@@ -97,7 +99,7 @@ bool findNameFile(DataModel& m, core::Prompter& prompter) {
     for (int tries = 0; !FileExists(std::filesystem::path(m.NutNameFile)); ++tries) {
         if (tries == kNameFileTries) return false;
         core::FileChoice choice;
-        choice.title = "Enter your Name below";
+        choice.title = langText(m, kTextEnterYourName);
         choice.filter = "Nutrient names (*.nut)|*.nut";
         choice.folder = m.LocationFolder;
         choice.fileName = m.NutNameFile;

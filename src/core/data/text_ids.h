@@ -406,4 +406,17 @@ inline constexpr int kTextFieldNotWhole = 1106;     // "In #1, #2 is not a whole
 // The run comparison window.
 inline constexpr int kTextCurrentRun = 881;  // "Current Run"
 
+// File dialog titles, and notes and messages of the main window's commands.
+inline constexpr int kTextSelectDataBase = 1107;          // "Select DataBase"
+inline constexpr int kTextSelectNutrientFeeds = 1108;     // "Select Nutrient Defined Feed Input File"
+inline constexpr int kTextSelectIngredientFeeds = 1109;   // "Select Ingredient defined Feeds Input File"
+inline constexpr int kTextEnterYourName = 1110;           // "Enter your Name below"
+inline constexpr int kTextHelpNextDay = 1111;             // "Help next day"
+inline constexpr int kTextChangeMoreThanTenth = 1112;     // "Change more than 10%"
+inline constexpr int kTextCouldNotFind = 1113;            // "Could not find #1"
+inline constexpr int kTextCurrentPath = 1114;             // "Current Path - #1"
+inline constexpr int kTextCreatedXmin = 1115;             // "Created XMIN.TXT"
+inline constexpr int kTextWritten = 1116;                 // " written" (after a file's path)
+inline constexpr int kTextSetTo = 1117;                   // " to " (between a setting and its value)
+
 }  // namespace avistrel

@@ -184,7 +184,7 @@ void dietNumberKey(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlockForm&
 bool openOtherFeedFiles(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlockForm& form,
                         Prompter& prompter) {
     FileChoice choice;
-    choice.title = "Select Nutrient Defined Feed Input File";
+    choice.title = langText(m, kTextSelectNutrientFeeds);
     choice.filter = "Diets|*.dts";
     choice.folder = m.LocationFolder;
     const std::optional<std::filesystem::path> file = prompter.chooseOpenFile(choice);

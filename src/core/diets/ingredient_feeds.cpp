@@ -327,7 +327,7 @@ void readFeedsFile(const std::filesystem::path& path, Grid& grid) {
 
 bool openFeedsFile(DataModel& m, IngredientFeeds& f, Prompter& prompter, bool thenRead) {
     FileChoice choice;
-    choice.title = "Select Ingredient defined Feeds Input File";
+    choice.title = langText(m, kTextSelectIngredientFeeds);
     choice.filter = "Diets|*.ing";
     choice.folder = m.LocationFolder;
     const std::optional<std::filesystem::path> file = prompter.chooseOpenFile(choice);

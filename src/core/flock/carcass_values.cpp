@@ -151,7 +151,7 @@ bool SaveCarcassData(DataModel& m, const CarcassValuesDialog& d, Prompter& promp
 bool runCutCalibration(DataModel& m, CarcassValuesDialog& d, std::string_view feedGainText,
                        Prompter& prompter) {
     if (feedGainText.empty()) {
-        prompter.message("Run Current Calc First");
+        prompter.message(langText(m, kTextRunCalcFirst));
         return false;
     }
     // The factors scale the males' part curves alone: a female flock's part weights would not move,

@@ -86,7 +86,7 @@ std::optional<std::string> feedGainTargetTyped(DataModel& m, const std::string& 
     const FieldReading read = readNumberField(m, namedAsShown(m, feedGainField(), kTextFeedGainTitle), text);
     if (!read) return std::nullopt;
     m.FeedGainTarget = *read.value;
-    return langText(m, kTextSetFeedGain) + " to " + text;
+    return langText(m, kTextSetFeedGain) + langText(m, kTextSetTo) + text;
 }
 
 std::optional<std::string> saveFeedGainTarget(DataModel& m, const std::string& text, bool lowerIfCheaper,
@@ -99,7 +99,7 @@ std::optional<std::string> saveFeedGainTarget(DataModel& m, const std::string& t
     m.FeedGainTarget = *read.value;
     m.UseFgTarget = lowerIfCheaper ? 1 : 0;
     if (m.FeedGainTarget == 0) prompter.message(langText(m, kTextFeedGainNotSet));
-    return langText(m, kTextSetFeedGain) + " to " + text;
+    return langText(m, kTextSetFeedGain) + langText(m, kTextSetTo) + text;
 }
 
 const std::vector<Caption>& feedGainCaptions() {

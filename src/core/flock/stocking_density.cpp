@@ -119,7 +119,7 @@ bool readDensityBoxes(DataModel& m, const DensityTab& tab, bool withStep, Prompt
 DensitySweep recalculateDensity(DataModel& m, DensityTab& tab, std::string_view marketAgeText,
                                 Prompter& prompter) {
     if (!marketAgeKnown(marketAgeText)) {
-        prompter.message("Run Current Calc First");
+        prompter.message(langText(m, kTextRunCalcFirst));
         return {};
     }
     if (!readDensityBoxes(m, tab, true, prompter, true)) return {};
@@ -146,7 +146,7 @@ DensitySweep evaluateDensity(DataModel& m, DensityTab& tab, std::string_view mar
                              Prompter& prompter) {
     DensitySweep sweep;
     if (!marketAgeKnown(marketAgeText)) {
-        prompter.message("Run Current Calc First");
+        prompter.message(langText(m, kTextRunCalcFirst));
         return sweep;
     }
     if (!readDensityBoxes(m, tab, true, prompter, true)) return sweep;

@@ -396,7 +396,7 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
 
     prepareDietsForGrowth(m);
     const FlockGrowth grown = growCurrentFlock(m, ctx.values.WithdrawalDays);
-    if (grown.growth.energyRepaired) prompter.message("Help next day");
+    if (grown.growth.energyRepaired) prompter.message(langText(m, kTextHelpNextDay));
     if (!grown.ok()) {
         prompter.message(flockGrowthText(m, grown));
         return stopped(CurrentCalcEnd::GrowthFailed);

@@ -87,7 +87,7 @@ void OpenDiets(CommandContext& ctx, CurrentFlockForm& form, DietDisplay& d) {
             ctx.prompter.message(read.message);
         }
     } else {
-        ctx.prompter.message("Could not find " + file.string());
+        ctx.prompter.message(langTextWith(m, kTextCouldNotFind, {file.string()}));
     }
     Gridload(m, d, ctx.grids, form);
     form.calcEnabled = true;

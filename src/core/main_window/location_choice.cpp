@@ -153,7 +153,7 @@ bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, boo
     const DietFileResult diets = LoadDietFile(m);
     if (!diets.read()) {
         shown.notes.push_back(diets.status == DietFileResult::Status::NotFound
-                                  ? "Could not find " + locationFile(m, m.DietFileName).string()
+                                  ? langTextWith(m, kTextCouldNotFind, {locationFile(m, m.DietFileName).string()})
                                   : diets.message);
         return false;
     }

@@ -200,7 +200,7 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     if (!prompter.askYesNo(langText(m, kTextStoreInSameFolder))) {
         FileChoice choice;
         choice.title = langText(m, kTextSaveNewLocation);
-        choice.filter = "Calibration File|*.clb";
+        choice.filter = langText(m, kTextCalibrationFile) + "|*.clb";
         choice.folder = folder;
         choice.fileName = name + ".clb";
         const auto chosen = prompter.chooseSaveFile(choice);

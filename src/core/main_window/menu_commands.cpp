@@ -119,7 +119,7 @@ bool openMatrixFile(DataModel& m, Prompter& prompter) {
     // The matrix is read where it lies: the location keeps its folder and its own matrix file.
     const MatrixLoad load = readChosenFile(m, *chosen, m.MatrixFileName, [&] { return LoadLP(m); });
     if (!load.message.empty()) prompter.message(load.message);
-    if (!load.loaded && load.message.empty()) prompter.message("Could not find " + chosen->string());
+    if (!load.loaded && load.message.empty()) prompter.message(langTextWith(m, kTextCouldNotFind, {chosen->string()}));
     return load.loaded;
 }
 

@@ -243,7 +243,7 @@ void ResetCarcassValues(DataModel& m, Prompter& prompter) {
         const double value = *read.value;
         // With no present value there is nothing to compare with.
         if (present > 0 && value / present > 1.1) {
-            prompter.message("Change more than 10%  " + FormatSig5(value) + "  ");
+            prompter.message(langText(m, kTextChangeMoreThanTenth) + "  " + FormatSig5(value) + "  ");
             return false;
         }
         m.CarcMinima(item) = value;

@@ -430,7 +430,7 @@ std::optional<std::string> CmdCalibReload(DataModel& m, MainGrids& grids, Prompt
     if (!chosen || chosen->filename() == "*.cal") return std::nullopt;
     const std::string path = chosen->string();
     if (!FileExists(*chosen)) {
-        prompter.message("Could not find " + path);
+        prompter.message(langTextWith(m, kTextCouldNotFind, {path}));
         return std::nullopt;
     }
     // Read whole before anything changes: a short or garbled file leaves the tab as it was.

@@ -314,9 +314,9 @@ void prepareFeedDbWindow(FeedDbWindow& w) {
     for (int r = 1; r <= kDbFixedRows; ++r) w.GridTarget.setTextMatrix(r, 0, kTargetLabels[r - 1]);
 }
 
-bool chooseFeedDatabase(FeedDbWindow& w, Prompter& prompter) {
+bool chooseFeedDatabase(const DataModel& m, FeedDbWindow& w, Prompter& prompter) {
     FileChoice choice;
-    choice.title = "Select DataBase";
+    choice.title = langText(m, kTextSelectDataBase);
     choice.filter = "DataBase (*.mdb)|*.mdb";
     choice.fileName = "*.mdb";
     if (!w.database.empty()) choice.folder = w.database.parent_path();

@@ -123,7 +123,7 @@ std::string feedDbLocationInstructions();
 void prepareFeedDbWindow(FeedDbWindow& w);
 
 // "Open Database": the user chooses the database. False when cancelled.
-bool chooseFeedDatabase(FeedDbWindow& w, Prompter& prompter);
+bool chooseFeedDatabase(const DataModel& m, FeedDbWindow& w, Prompter& prompter);
 
 // "Re-Read DataBase": reads the database chosen last into the window. A refused database is told to
 // the user and leaves the window as it was. When the matching file of an earlier import is in the

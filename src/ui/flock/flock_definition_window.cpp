@@ -183,7 +183,7 @@ void FlockDefinitionWindow::cmdOK_Click() {
         if (saved == core::ThinningSave::Refused) return;
         mainWindow_.showThinningNotices(m.ThinType > core::kNoThinning);
         if (saved == core::ThinningSave::Saved)
-            mainWindow_.showStatus(core::thinningFilePath(m).string() + " written");
+            mainWindow_.showStatus(core::thinningFilePath(m).string() + langText(m, kTextWritten));
     } else {
         readDensityBoxes();
         if (!core::saveDensityTab(m, density, workspace_.prompter())) return;

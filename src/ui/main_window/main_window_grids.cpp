@@ -12,6 +12,7 @@
 #include <QStatusBar>
 
 #include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "core/data/restriction_tables.h"
 #include "core/data/text_file.h"
 #include "core/grid/grid_commands.h"
@@ -216,7 +217,7 @@ void MainWindow::onCurrFeedKey(int key, int shift) {
             }
             break;
         case core::CurrFeedKey::ShowPath:
-            prompter().message("Current Path - " + model_.LocationFolder);
+            prompter().message(langTextWith(model_, kTextCurrentPath, {model_.LocationFolder}));
             break;
         case core::CurrFeedKey::FixHeader:
             currFeedHeaderFixed = true;
@@ -227,7 +228,7 @@ void MainWindow::onCurrFeedKey(int key, int shift) {
             try {
                 core::WriteXminFile(model_);
                 if (core::currFeedKey(key, shift) == core::CurrFeedKey::WriteXminWithMessage)
-                    prompter().message("Created XMIN.TXT");
+                    prompter().message(langText(model_, kTextCreatedXmin));
                 requirementsCommands->showNeeds();
             } catch (const FileError& e) {
                 prompter().message(e.what());

@@ -102,10 +102,10 @@ FeedDbWindow::~FeedDbWindow() {
     GridTarget->setGrid(nullptr);
 }
 
-void FeedDbWindow::OpenBase_Click() { core::chooseFeedDatabase(state, workspace_.prompter()); }
+void FeedDbWindow::OpenBase_Click() { core::chooseFeedDatabase(workspace_.model(), state, workspace_.prompter()); }
 
 void FeedDbWindow::Command2_Click() {
-    if (!core::chooseFeedDatabase(state, workspace_.prompter())) return;
+    if (!core::chooseFeedDatabase(workspace_.model(), state, workspace_.prompter())) return;
     markNextStep(Command2, false);
     Command1_Click();
 }

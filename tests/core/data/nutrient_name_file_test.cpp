@@ -18,6 +18,7 @@ struct NutrientNameFileTest : ::testing::Test {
     DataModel& m = *model;
     void SetUp() override {
         for (int n = 1; n <= 20; ++n) m.NutShortName(n) = "Default " + std::to_string(n);
+        m.Lingafranca(0, 1110) = "Enter your Name below";
     }
     NutrientNameRead read(std::string_view text) {
         m.NutNameFile = folder.write("Farm.nut", text).string();

@@ -44,6 +44,8 @@ struct DietWindowTest : ::testing::Test, CurrentCalcFixture {
         m.Lingafranca(0, 1085) =
             "Do you want the diets on the Current Flock Tab (YES) or from Open Diets or saved file (NO)?";
         m.Lingafranca(0, 99) = "Diet ";
+        m.Lingafranca(0, 1108) = "Select Nutrient Defined Feed Input File";
+        m.Lingafranca(0, 1113) = "Could not find #1";
         m.Lingafranca(0, 238) = "Diets opened from ";
         m.Lingafranca(0, 165) = "A new file will be created: ";
         m.Lingafranca(0, 164) = "This file exists and will be replaced: ";

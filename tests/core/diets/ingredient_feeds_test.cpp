@@ -43,6 +43,7 @@ struct FeedsTest : ::testing::Test {
         }
         m.Lingafranca(0, 487) = "Cost";
         m.Lingafranca(0, 99) = "Diet ";
+        m.Lingafranca(0, 1109) = "Select Ingredient defined Feeds Input File";
         gridprep(m, f);
     }
 

@@ -24,6 +24,7 @@ struct Dialogs {
         for (int n : {356, 487}) m.Lingafranca(m.Language, n) = std::string(1, 't').append(std::to_string(n));
         m.Lingafranca(m.Language, kTextFeedGainTitle) = "Kestovarn Target";
         m.Lingafranca(m.Language, kTextFeedGainNotSet) = "Kestovarn not set";
+        m.Lingafranca(m.Language, kTextSetTo) = " to ";
         m.Lingafranca(m.Language, kTextCurrentFeedGainIs) = "The current Kestovarn, #1, is given as a starting place.";
     }
 };

@@ -28,6 +28,7 @@ struct DensityTabTest : ::testing::Test {
 
     void SetUp() override {
         testing::setTypicalFlock(*m, kMixed);
+        m->Lingafranca(0, 1083) = "Run Current Calc First";
         m->LocationFolder = folder.path().string() + "/";
         m->LocationName = "Farm1";
         m->ChickCost = 0.35;

@@ -29,6 +29,7 @@ struct OptTab {
         for (int n : {16, 100, 314, 345, 346, 356, 400, 487})
             m.Lingafranca(m.Language, n) = std::string(1, 't').append(std::to_string(n));
         m.Lingafranca(m.Language, 1087) = "The feed weights are missing, try again";
+        m.Lingafranca(m.Language, 1112) = "Change more than 10%";
         for (int k = 1; k <= 3; ++k) {
             for (int n = 0; n <= 120; ++n) {
                 m.DietTable(k, n) = 1000 + n;

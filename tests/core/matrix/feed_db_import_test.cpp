@@ -192,7 +192,8 @@ struct FeedDbWindowTest : ::testing::Test {
 TEST_F(FeedDbWindowTest, ShowsTheDatabasesNutrientsBesideTheProgramsRows) {
     prompter.expectOpenFile("Select DataBase", fixture("feeddb.mdb"))
         .expectMessage("DataBase File Name is " + fixture("feeddb.mdb").string());
-    ASSERT_TRUE(chooseFeedDatabase(w, prompter));
+    m.Lingafranca(0, 1107) = "Select DataBase";
+    ASSERT_TRUE(chooseFeedDatabase(m, w, prompter));
     read();
     EXPECT_TRUE(prompter.done());
 

@@ -141,6 +141,7 @@ TEST_F(DietWindowRoad, FeedsOfIngredientsGoToTheMainGridsAndTheirFile) {
     const auto file = folder.path() / "Farm.ing";
     prompter.expectSaveFile("Choose a Diet File", file);
     m.Lingafranca(0, 345) = "Choose a Diet File";
+    m.Lingafranca(0, 1109) = "Select Ingredient defined Feeds Input File";
     window.CmdSave->click();
     prompter.expectOpenFile("Select Ingredient defined Feeds Input File", file);
     window.Command2->click();

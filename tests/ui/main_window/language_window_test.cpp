@@ -18,6 +18,7 @@
 #include <string>
 
 #include "core/data/restriction_tables.h"
+#include "core/grid/grid_commands.h"
 #include "platform/qt/grid_view.h"
 #include "support/fresh_install.h"
 #include "ui/flock/optimisation_limits_windows.h"
@@ -273,6 +274,42 @@ TEST(LanguageWindowTest, CommandsAskAndTellInTheLanguageChosen) {
     w.CopyComplex->trigger();
     w.EnzUse->trigger();
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
+// Notes, messages and captions built around a file's path or a typed value read in the language
+// chosen; the path and the value stay as they are.
+TEST(LanguageWindowTest, NotesAroundPathsAndValuesReadInTheLanguageChosen) {
+    FreshInstall s("language_notes");
+    MainWindow& w = *s.window;
+    w.TextCurrFG->setText("1.72");
+    w.Checkkvo->click();
+    auto* target = w.findChild<FeedGainWindow*>("frmFeedGain");
+    ASSERT_TRUE(target);
+    const std::string folder = w.model().LocationFolder;
+    struct Case {
+        const char* what;
+        std::function<std::string()> show;
+        std::string english;
+        std::string portuguese;
+    };
+    const Case cases[] = {
+        {"current path",
+         [&] {
+             emit w.GridCurrFeed->keyDown(116, core::kAltKey);
+             return s.prompter.shown().empty() ? std::string() : s.prompter.shown().back();
+         },
+         "Current Path - " + folder, "Caminho Atual - " + folder},
+        {"feed-to-gain target caption",
+         [&] {
+             target->Text1->setText("1.65");
+             emit target->Text1->editingFinished();
+             return w.Checkkvo->text().toStdString();
+         },
+         "Set Kestovarn to 1.65", "Definir Kestovarn para 1.65"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.show(), c.english) << c.what;
+    w.PortChoice->trigger();
+    for (const Case& c : cases) EXPECT_EQ(c.show(), c.portuguese) << c.what;
 }
 
 TEST(LanguageWindowTest, PortugueseNeedsItsLanguageFile) {
