@@ -418,5 +418,10 @@ inline constexpr int kTextCurrentPath = 1114;             // "Current Path - #1"
 inline constexpr int kTextCreatedXmin = 1115;             // "Created XMIN.TXT"
 inline constexpr int kTextWritten = 1116;                 // " written" (after a file's path)
 inline constexpr int kTextSetTo = 1117;                   // " to " (between a setting and its value)
+inline constexpr int kTextRunTheCalcFirst = 1118;         // "Run the Current Calc first"
+inline constexpr int kTextThinningWeightMissing = 1119;   // "Thinning Weight must have a value"
+inline constexpr int kTextFlockLeavesNoBirds = 1172;      // "The Flock Numbers leave no Birds"
+inline constexpr int kTextSaveYourChanges = 1173;         // "Do you want to save your changes?"
+inline constexpr int kTextTakesALittleTime = 1174;        // "This will take a little time, ok?"
 
 }  // namespace avistrel

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/restriction_tables.h"
 #include "core/data/text_ids.h"
@@ -86,7 +87,7 @@ bool saveIngredientChangesToFile(DataModel& m, IngredientEditor& e, Prompter& pr
 }
 
 void closeIngredientEditor(DataModel& m, IngredientEditor& e, Prompter& prompter) {
-    if (e.changed && prompter.askYesNo("Do you want to save your changes?")) saveIngredientChanges(m, e);
+    if (e.changed && prompter.askYesNo(langText(m, kTextSaveYourChanges))) saveIngredientChanges(m, e);
     e.changed = false;
 }
 

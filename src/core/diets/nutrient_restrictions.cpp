@@ -229,7 +229,7 @@ bool saveNutrientsToFile(DataModel& m, NutrientEditor& e, Grid& currFeed, Prompt
 }
 
 void exitNutrientEditor(DataModel& m, NutrientEditor& e, Grid& currFeed, Prompter& prompter) {
-    if (e.changed > 0 && prompter.askYesNo("Do you want to save your changes?")) {
+    if (e.changed > 0 && prompter.askYesNo(langText(m, kTextSaveYourChanges))) {
         readBackNutrients(m, e);
         diet_save(m, currFeed);
     }

@@ -297,7 +297,7 @@ bool carcassWeightsStale(const DataModel& m, const CarcassDataWindow& w) {
 void loadCarcassData(DataModel& m, CarcassDataWindow& w, std::string_view marketAgeText, Prompter& prompter) {
     w.loaded = false;
     if (marketAgeText.empty()) {
-        prompter.message("Run the Current Calc first");
+        prompter.message(langText(m, kTextRunTheCalcFirst));
         return;
     }
     const double marketAge = TextToDouble(marketAgeText);

@@ -62,12 +62,12 @@ void chooseCatchCount(const DataModel& m, ThinningTab& tab, int countIndex) {
     fillPlanRows(m, tab);
 }
 
-bool checkBirdsLeft(ThinningTab& tab, Prompter& prompter) {
+bool checkBirdsLeft(const DataModel& m, ThinningTab& tab, Prompter& prompter) {
     tab.PercentFlock = 100;
     for (int k = 1; k <= tab.count() && k < tab.vsFlexgrid1.rows(); ++k)
         tab.PercentFlock -= TextToDouble(tab.vsFlexgrid1.textMatrix(k, kRemovedColumn));
     if (tab.PercentFlock > 0) return true;
-    prompter.message("The Flock Numbers leave no Birds");
+    prompter.message(langText(m, kTextFlockLeavesNoBirds));
     return false;
 }
 
@@ -90,7 +90,7 @@ ThinningSave saveThinningTab(DataModel& m, const ThinningTab& tab, Prompter& pro
         }
         splitKg = ConvertWeight(m, 1, *read.value);
         if (!(splitKg > 0)) {
-            prompter.message("Thinning Weight must have a value");
+            prompter.message(langText(m, kTextThinningWeightMissing));
             return ThinningSave::Refused;
         }
     } else if (type == kThinFlock) {
@@ -125,11 +125,11 @@ ThinningSave saveThinningTab(DataModel& m, const ThinningTab& tab, Prompter& pro
             rows[k][1] = typed[1];
             rows[k][2] = ConvertWeight(m, 1, typed[2]);
             if (rows[k][0] > 0 && !(rows[k][2] > 0)) {
-                prompter.message("Thinning Weight must have a value");
+                prompter.message(langText(m, kTextThinningWeightMissing));
                 return ThinningSave::Refused;
             }
         }
-        if (!checkBirdsLeft(checked, prompter)) return ThinningSave::Refused;
+        if (!checkBirdsLeft(m, checked, prompter)) return ThinningSave::Refused;
     }
 
     m.ThinType = type;

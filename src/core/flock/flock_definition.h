@@ -46,7 +46,7 @@ void chooseCatchCount(const DataModel& m, ThinningTab& tab, int countIndex);
 
 // After a percentage is typed: PercentFlock from the removals of the rows in use. False, with
 // "The Flock Numbers leave no Birds", when no birds would be left.
-bool checkBirdsLeft(ThinningTab& tab, Prompter& prompter);
+bool checkBirdsLeft(const DataModel& m, ThinningTab& tab, Prompter& prompter);
 
 enum class ThinningSave {
     Saved,       // the plan is the flock's and its file is written

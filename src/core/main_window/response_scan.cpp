@@ -398,7 +398,7 @@ ResponseScanOutcome plotCurrentFeed(CommandContext& ctx, const CurrentFlockForm&
         outcome.end = ResponseScanEnd::Refused;
         return outcome;
     }
-    if (!prompter.askYesNo("This will take a little time, ok?")) {
+    if (!prompter.askYesNo(langText(m, kTextTakesALittleTime))) {
         outcome.end = ResponseScanEnd::Declined;
         return outcome;
     }

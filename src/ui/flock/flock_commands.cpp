@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QPushButton>
 
+#include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 
 #include "platform/qt/qt_helpers.h"
 #include "ui/flock/carcass_data_window.h"
@@ -33,7 +35,7 @@ FlockCommands::FlockCommands(core::Workspace& workspace, MainWindow& window)
     });
     connect(window.Daily1, &QAction::triggered, this, [this] {
         if (window_.readForm().Text6.empty()) {
-            workspace_.prompter().message("Run the Current Calc first");
+            workspace_.prompter().message(langText(workspace_.model(), kTextRunTheCalcFirst));
             return;
         }
         openCarcassData(core::kDailyGrowthMode, false);

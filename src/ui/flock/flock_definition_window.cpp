@@ -171,7 +171,7 @@ void FlockDefinitionWindow::cmbNumThinnings_Click(int index) {
 void FlockDefinitionWindow::vsFlexgrid1_AfterEdit(int row, int col) {
     (void)row;
     if (col == 0) return;
-    if (core::checkBirdsLeft(thinning, workspace_.prompter()))
+    if (core::checkBirdsLeft(workspace_.model(), thinning, workspace_.prompter()))
         Label1->setText(qs(langText(workspace_.model(), kTextBirdsPlacedPerSqMetre)));
 }
 

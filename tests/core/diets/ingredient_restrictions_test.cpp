@@ -24,6 +24,7 @@ struct IngredientEditorTest : ::testing::Test, CurrentCalcFixture {
 
     void SetUp() override {
         m.Lingafranca(0, 99) = "Diet ";
+        m.Lingafranca(0, 1173) = "Do you want to save your changes?";
         m.Lingafranca(0, 164) = "Replace ";
         m.Lingafranca(0, 165) = "Create ";
         m.Lingafranca(0, 50) = "Save File";

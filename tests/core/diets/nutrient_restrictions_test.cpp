@@ -25,6 +25,7 @@ struct NutrientEditorTest : ::testing::Test, CurrentCalcFixture {
         m.Lingafranca(0, 433) = "Amount";
         m.Lingafranca(0, 676) = "Nutrient";
         m.Lingafranca(0, 99) = "Diet ";
+        m.Lingafranca(0, 1173) = "Do you want to save your changes?";
         m.Lingafranca(0, 260) = "Minimum";
         m.Lingafranca(0, 253) = "Maximum";
         m.Lingafranca(0, 164) = "Replace ";

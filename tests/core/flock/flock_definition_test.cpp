@@ -24,6 +24,8 @@ struct ThinningTabTest : ::testing::Test {
         m->LocationFolder = folder.path().string() + "/";
         m->LocationName = "Farm1";
         m->FlockSex = kMixed;
+        m->Lingafranca(0, 1119) = "Thinning Weight must have a value";
+        m->Lingafranca(0, 1172) = "The Flock Numbers leave no Birds";
     }
     void type(int row, const char* kg, const char* removed, const char* males) {
         tab.vsFlexgrid1.setTextMatrix(row, 0, kg);
@@ -174,13 +176,13 @@ TEST_F(ThinningTabTest, LiveCheckCountsTheRowsInUse) {
     loadThinningTab(*m, tab);
     chooseCatchCount(*m, tab, 0);
     type(1, "2", "20", "50");
-    EXPECT_TRUE(checkBirdsLeft(tab, prompter));
+    EXPECT_TRUE(checkBirdsLeft(*m, tab, prompter));
     EXPECT_DOUBLE_EQ(tab.PercentFlock, 80);
     chooseCatchCount(*m, tab, 1);
     type(1, "2", "60", "50");
     type(2, "2", "40,0", "50");
     prompter.expectMessage("The Flock Numbers leave no Birds");
-    EXPECT_FALSE(checkBirdsLeft(tab, prompter));
+    EXPECT_FALSE(checkBirdsLeft(*m, tab, prompter));
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
 }
 

@@ -306,6 +306,12 @@ TEST(LanguageWindowTest, NotesAroundPathsAndValuesReadInTheLanguageChosen) {
              return w.Checkkvo->text().toStdString();
          },
          "Set Kestovarn to 1.65", "Definir Kestovarn para 1.65"},
+        {"daily growth before a Current Calc",
+         [&] {
+             w.Daily1->trigger();
+             return s.prompter.shown().empty() ? std::string() : s.prompter.shown().back();
+         },
+         "Run the Current Calc first", "Execute o C\xC3\xA1lculo Atual primeiro"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.show(), c.english) << c.what;
     w.PortChoice->trigger();
