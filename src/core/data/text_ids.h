@@ -423,5 +423,9 @@ inline constexpr int kTextThinningWeightMissing = 1119;   // "Thinning Weight mu
 inline constexpr int kTextFlockLeavesNoBirds = 1172;      // "The Flock Numbers leave no Birds"
 inline constexpr int kTextSaveYourChanges = 1173;         // "Do you want to save your changes?"
 inline constexpr int kTextTakesALittleTime = 1174;        // "This will take a little time, ok?"
+inline constexpr int kTextNeedBreeds = 1175;              // "Need to Set Breeds"
+inline constexpr int kTextNeedDilutionIngredient = 1176;  // "Need to put the Ingredient No."
+inline constexpr int kTextTextFiles = 1177;               // "Text Files" (a file filter's label)
+inline constexpr int kTextDietsFilter = 1178;             // "Diets" (a file filter's label)
 
 }  // namespace avistrel

@@ -185,7 +185,7 @@ bool openOtherFeedFiles(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlock
                         Prompter& prompter) {
     FileChoice choice;
     choice.title = langText(m, kTextSelectNutrientFeeds);
-    choice.filter = "Diets|*.dts";
+    choice.filter = langText(m, kTextDietsFilter) + "|*.dts";
     choice.folder = m.LocationFolder;
     const std::optional<std::filesystem::path> file = prompter.chooseOpenFile(choice);
     if (!file || file->string().size() < 4) return false;

@@ -328,7 +328,7 @@ void readFeedsFile(const std::filesystem::path& path, Grid& grid) {
 bool openFeedsFile(DataModel& m, IngredientFeeds& f, Prompter& prompter, bool thenRead) {
     FileChoice choice;
     choice.title = langText(m, kTextSelectIngredientFeeds);
-    choice.filter = "Diets|*.ing";
+    choice.filter = langText(m, kTextDietsFilter) + "|*.ing";
     choice.folder = m.LocationFolder;
     const std::optional<std::filesystem::path> file = prompter.chooseOpenFile(choice);
     if (!file || (thenRead && file->string().size() < 4) || file->empty()) return false;
@@ -347,7 +347,7 @@ bool openFeedsFile(DataModel& m, IngredientFeeds& f, Prompter& prompter, bool th
 void saveFeedsAs(const DataModel& m, const IngredientFeeds& f, Prompter& prompter) {
     FileChoice choice;
     choice.title = langText(m, kTextChooseDietFile);
-    choice.filter = "Diets|*.ing";
+    choice.filter = langText(m, kTextDietsFilter) + "|*.ing";
     choice.folder = m.LocationFolder;
     const std::optional<std::filesystem::path> file = prompter.chooseSaveFile(choice);
     if (!file || file->empty()) return;

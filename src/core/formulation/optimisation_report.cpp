@@ -180,7 +180,7 @@ ReportOutcome WriteOptimizationReport(DataModel& m, const OptimisationReportChoi
     std::filesystem::path path = folder / optimisationReportName(m, choices);
     if (std::filesystem::exists(path) && !prompter.askYesNo(langText(m, kTextReplaceOptimisationReport))) {
         core::FileChoice choice;
-        choice.filter = "Text Files|*.txt";
+        choice.filter = langText(m, kTextTextFiles) + "|*.txt";
         choice.folder = folder;
         choice.fileName = path.filename().string();
         const auto chosen = prompter.chooseSaveFile(choice);

@@ -126,7 +126,7 @@ bool openMatrixFile(DataModel& m, Prompter& prompter) {
 bool previousReport(DataModel& m, Prompter& prompter) {
     FileChoice choice;
     choice.title = langText(m, kTextPreviousReport);
-    choice.filter = "Text Files|*.TXT;*.txt";
+    choice.filter = langText(m, kTextTextFiles) + "|*.TXT;*.txt";
     choice.folder = fs::path(m.LocationFolder);
     const auto chosen = prompter.chooseOpenFile(choice);
     if (!chosen) return false;

@@ -339,7 +339,7 @@ std::optional<std::string> reportFileToPrint(DataModel& m, Prompter& prompter) {
     if (!FileExists(m.PrintFileName)) {
         FileChoice choice;
         choice.title = langText(m, kTextChooseFileToPrint);
-        choice.filter = "Text Files|*.TXT;*.txt";
+        choice.filter = langText(m, kTextTextFiles) + "|*.TXT;*.txt";
         choice.folder = std::filesystem::path(m.LocationFolder);
         const auto chosen = prompter.chooseOpenFile(choice);
         if (!chosen) return std::nullopt;

@@ -110,7 +110,7 @@ DilutionApplied DilutionApply(DataModel& m, const DilutionDialog& d, Prompter& p
     m.DilutionIng = static_cast<int>(*ing.value);
     if (d.Option1) m.DilutionOn = true;
     if (m.DilutionOn && m.DilutionIng == 0) {
-        prompter.message("Need to put the Ingredient No.");
+        prompter.message(langText(m, kTextNeedDilutionIngredient));
         return DilutionApplied::NeedIngredient;
     }
     try {

@@ -121,7 +121,7 @@ UnitsOkResult setValsOk(UnitsDialog& d, DataModel& m, Prompter& prompter) {
     // A flock without a breed of either sex has no growth curve to take; the user chooses and
     // presses OK again.
     if (male < 0 || female < 0) {
-        prompter.message("Need to Set Breeds");
+        prompter.message(langText(m, kTextNeedBreeds));
         return result;
     }
     m.BreedMale = male;
