@@ -427,5 +427,8 @@ inline constexpr int kTextNeedBreeds = 1175;              // "Need to Set Breeds
 inline constexpr int kTextNeedDilutionIngredient = 1176;  // "Need to put the Ingredient No."
 inline constexpr int kTextTextFiles = 1177;               // "Text Files" (a file filter's label)
 inline constexpr int kTextDietsFilter = 1178;             // "Diets" (a file filter's label)
+inline constexpr int kTextAgeRangesForRatios = 1179;      // "Have you set the correct Age Ranges ..."
+inline constexpr int kTextFeedWeightsOnly = 1180;         // "Set to Feed Wts Only, Click Run ..."
+inline constexpr int kTextNutrientsInDietsToo = 1181;     // "Do you want Nutrients in the Diets as Well?"
 
 }  // namespace avistrel

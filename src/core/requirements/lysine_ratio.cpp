@@ -191,7 +191,7 @@ void AARatioGridAAEdit(const DataModel& m, RatioWindow& w, int row, int col) {
 
 RatioSaved AARatioSave(DataModel& m, RatioWindow& w, const std::string& typedName,
                        const std::filesystem::path& file, Prompter& prompter) {
-    if (!prompter.askYesNo("Have you set the correct Age Ranges for Applying the Ratios?"))
+    if (!prompter.askYesNo(langText(m, kTextAgeRangesForRatios)))
         return RatioSaved::Declined;
     // The name is a whole line of the file: surrounding blanks would not read back.
     std::string name = TrimTrailingBlanks(typedName);

@@ -175,7 +175,7 @@ void MenuCommands::Label43_Click() {
         w_.statusBar()->showMessage("Run Optimization: not available yet", 5000);
         return;
     }
-    if (!w_.prompter().askYesNo("Set to Feed Wts Only, Click Run Optimization when Ready")) return;
+    if (!w_.prompter().askYesNo(langText(w_.model(), kTextFeedWeightsOnly))) return;
     // Given costs for this one run only: the cost choice comes back however the run ends.
     const int choice = w_.LPCHOICE->currentIndex();
     w_.LPCHOICE->setCurrentIndex(core::kGivenCosts);

@@ -364,7 +364,7 @@ void PrintSetup::buildDocument() {
                 core::formulasDocument(model_, *grids_, &model_.ReportText, true, header, flockResults_);
             return;
         case core::kPrintFormulas: {
-            const bool nutrients = prompter_.askYesNo("Do you want Nutrients in the Diets as Well?");
+            const bool nutrients = prompter_.askYesNo(langText(model_, kTextNutrientsInDietsToo));
             document_ = core::formulasDocument(model_, *grids_, nullptr, nutrients, header);
             return;
         }
