@@ -31,7 +31,7 @@ NumberField withdrawalField() { return {"Withdrawal of the last feed, days", 0, 
 NumberField birdPriceField() { return {"Price received on sale of the birds", 0, 1000000, false, 0}; }
 
 bool SetWithdrawal(DataModel& m, Prompter& prompter) {
-    const auto answer = prompter.inputText("Enter Time in Days for withdrawal of Last Feed");
+    const auto answer = prompter.inputText(langText(m, kTextEnterWithdrawalDays));
     if (!answer) return false;
     const FieldReading read = readNumberField(m, withdrawalField(), *answer);
     if (!read) {
@@ -50,8 +50,7 @@ bool PricedeBird(DataModel& m, Prompter& prompter) {
         return false;
     }
     const std::string current = numberText(m.BirdPrice);
-    const auto answer =
-        prompter.inputText("Enter the Price Received on sale of the birds  - " + current, {}, current);
+    const auto answer = prompter.inputText(langTextWith(m, kTextEnterSalePrice, {current}), {}, current);
     if (!answer) return false;
     if (!answer->empty()) {
         const FieldReading read = readNumberField(m, birdPriceField(), *answer);
@@ -119,7 +118,8 @@ bool openMatrixFile(DataModel& m, Prompter& prompter) {
     // The matrix is read where it lies: the location keeps its folder and its own matrix file.
     const MatrixLoad load = readChosenFile(m, *chosen, m.MatrixFileName, [&] { return LoadLP(m); });
     if (!load.message.empty()) prompter.message(load.message);
-    if (!load.loaded && load.message.empty()) prompter.message(langTextWith(m, kTextCouldNotFind, {chosen->string()}));
+    if (!load.loaded && load.message.empty())
+        prompter.message(langTextWith(m, kTextCouldNotFind, {chosen->string()}));
     return load.loaded;
 }
 

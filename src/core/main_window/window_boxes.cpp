@@ -53,32 +53,42 @@ std::string dietChangeAgesText(const DataModel& m) {
     const int s = std::clamp(m.FlockSex, 0, 2);
     std::string text;
     for (int k = 1; k <= std::clamp(m.DietCount, 0, kMaxDiet); ++k)
-        text += langText(m, kTextDietChangeLead) + std::to_string(k) + " Change " +
+        text += langText(m, kTextDietChangeLead) + std::to_string(k) + langText(m, kTextChangeAt) +
                 FormatSig3(m.DietEndAge(s, k)) + "\n";
     if (m.ThinType >= 1) {
         // The cuts of the plan, then the last catch at the final age.
         const int cuts = std::clamp(m.NumThin, 0, kMaxThin - 1);
         text += langText(m, kTextAgeOfEachCatch) + "\n";
         for (int k = 1; k <= cuts; ++k)
-            text += "  " + std::to_string(k) + "  No " + FormatSig3(m.FlockTarget(k)) + "\n";
-        text += "  " + std::to_string(cuts + 1) + "  No " + FormatSig3(m.FinalAge) + "\n";
+            text += "  " + std::to_string(k) + "  " + langText(m, kTextNumberShort) + " " +
+                    FormatSig3(m.FlockTarget(k)) + "\n";
+        text += "  " + std::to_string(cuts + 1) + "  " + langText(m, kTextNumberShort) + " " +
+                FormatSig3(m.FinalAge) + "\n";
     }
     return text;
 }
 
 std::string costPerBirdText(const DataModel& m, std::string_view costPerTonText) {
     const int s = std::clamp(m.FlockSex, 0, 2);
-    std::string text = "Feed Cost per Bird " + FormatSig5(m.FeedCostPerBird) + "  Chick Cost " +
-                       FormatSig5(m.ChickCost) + "     Milling Cost " + FormatSig5(m.MillCostPerBird);
-    if (m.DilutionOn && m.DilutionIng > 0)
-        text += "\nDiluting Feed " + m.IngName(m.DilutionIng) + " " + FormatSig5(m.DilutionFeed(s, 0));
-    if (m.CarcValueOn) text += " and Carcass Value = " + FormatSig3(m.CarcValuePerBird(0));
-    text += std::string("\n") + (m.Units(1) == 1 ? "Cost per Ton  " : "Cost per Tonne  ") +
-            std::string(costPerTonText);
+    std::string text =
+        langTextWith(m, kTextCostPerBirdParts,
+                     {FormatSig5(m.FeedCostPerBird), FormatSig5(m.ChickCost), FormatSig5(m.MillCostPerBird)});
+    if (m.DilutionOn && m.DilutionIng > 0) {
+        text += '\n';
+        text += langTextWith(m, kTextDilutingFeedCost,
+                             {m.IngName(m.DilutionIng), FormatSig5(m.DilutionFeed(s, 0))});
+    }
+    if (m.CarcValueOn) text += langTextWith(m, kTextAndCarcassValue, {FormatSig3(m.CarcValuePerBird(0))});
+    text += '\n';
+    text += langTextWith(m, m.Units(1) == 1 ? kTextCostPerShortTonIs : kTextCostPerTonneIs,
+                         {std::string(costPerTonText)});
     if (m.ThinType > 0)
-        for (int k = 1; k <= std::clamp(m.NumThin, 0, kMaxThin - 1); ++k)
-            text += "\n Catch " + std::to_string(k) + " Cost " +
-                    FormatSig5(ConvertFeedAmount(m, 2, m.ThinResult(k, s)));
+        for (int k = 1; k <= std::clamp(m.NumThin, 0, kMaxThin - 1); ++k) {
+            text += '\n';
+            text +=
+                langTextWith(m, kTextCatchCost,
+                             {std::to_string(k), FormatSig5(ConvertFeedAmount(m, 2, m.ThinResult(k, s)))});
+        }
     return text;
 }
 
@@ -88,15 +98,17 @@ std::string feedToGainText(const DataModel& m, std::string_view liveWeightText,
     const double e = m.EnergyEaten;
     const double w = TextToDouble(liveWeightText);
     std::string text = langText(m, kTextEnergyPerLiveWeight) + FormatSig4(w != 0 ? e / w : 0.0);
-    text += "  Cost per 1000 Kcal is " + FormatSig5(e != 0 ? TextToDouble(costPerBirdText) * 1000 / e : e);
+    text += langTextWith(m, kTextCostPer1000Kcal,
+                         {FormatSig5(e != 0 ? TextToDouble(costPerBirdText) * 1000 / e : e)});
     if (m.ThinType > 0)
         for (int k = 1; k <= std::clamp(m.NumThin, 0, kMaxThin - 1); ++k)
-            text += " Flock " + std::to_string(k) + " Kvo is " + FormatSig4(m.ThinWeight(k, s));
+            text += langTextWith(m, kTextFlockKvoIs, {std::to_string(k), FormatSig4(m.ThinWeight(k, s))});
     const double diluting = m.DilutionFeed(s, 0);
     if (m.DilutionOn && m.DilutionIng > 0 && diluting > 0) {
         const double kg = ConvertWeight(m, 1, w);
         text += "\n" + langText(m, kTextFeedDilutedWith) + m.IngName(m.DilutionIng) +
-                "   Milled Feed to Gain" + FormatSig4(kg > 0 ? (m.TotalFeed - diluting) / kg : 0.0);
+                langTextWith(m, kTextMilledFeedToGain,
+                             {FormatSig4(kg > 0 ? (m.TotalFeed - diluting) / kg : 0.0)});
     }
     return text;
 }
@@ -120,9 +132,12 @@ std::vector<std::string> liveWeightTexts(const DataModel& m) {
         const double male = m.BodyWeight(kMales, day), female = m.BodyWeight(kFemales, day);
         const double start = (m.BodyWeight(kMales, 0) + m.BodyWeight(kFemales, 0)) / 2;
         const double gain = m.FinalAge > 0 ? ((male + female) / 2 - start) / m.FinalAge : 0.0;
-        texts.push_back("Male and Female Weights are " + FormatSig4(ConvertWeight(m, 2, male / 1000)) + "  " +
-                        FormatSig4(ConvertWeight(m, 2, female / 1000)) + "\nWeight Gain for period was " +
-                        FormatSig4(gain) + " grams per day");
+        std::string text = langTextWith(
+            m, kTextMaleFemaleWeights,
+            {FormatSig4(ConvertWeight(m, 2, male / 1000)), FormatSig4(ConvertWeight(m, 2, female / 1000))});
+        text += '\n';
+        text += langTextWith(m, kTextWeightGainForPeriod, {FormatSig4(gain)});
+        texts.push_back(text);
     }
     return texts;
 }

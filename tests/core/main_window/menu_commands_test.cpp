@@ -11,6 +11,7 @@
 #include "core/data/location_load.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -21,13 +22,14 @@ namespace fs = std::filesystem;
 using avistrel::testing::TempFolder;
 
 std::unique_ptr<DataModel> modelIn(const TempFolder& folder) {
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     m->LocationFolder = folder.path().string() + "/";
     m->LocationName = "North";
     m->Lingafranca(0, 266) = "No file was chosen.";
     m->Lingafranca(0, 276) = "Open a Matrix File";
     m->Lingafranca(0, 934) = "Previous Report";
-    m->Lingafranca(0, 1095) = "Saving the Results to Text File, change name here - Clear Name to 2 letters to Cancel";
+    m->Lingafranca(0, 1095) =
+        "Saving the Results to Text File, change name here - Clear Name to 2 letters to Cancel";
     return m;
 }
 
@@ -96,7 +98,7 @@ TEST(MenuCommands, WithdrawalTimeAndSalePrice) {
 }
 
 TEST(MenuCommands, RestrictionsResetToTheGridKeepTheirWidth) {
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     m->DietCount = 2;
     Grid feed("GridCurrFeed", 124, 7, 1, 1);
     m->NutRestrict(1, kMin, 2) = 20;
@@ -196,7 +198,7 @@ TEST(MenuCommands, AminoAcidNeedsAndCalibrationNumbers) {
 
 TEST(MenuCommands, SaveWithoutCalibrationWritesANewLocationWithTheBreedCurves) {
     TempFolder folder;
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     m->setStartupDefaults();
     m->ProgramFolder = AVISTREL_DATA_DIR "/";
     ASSERT_TRUE(LoadLanguage(*m).loaded);
