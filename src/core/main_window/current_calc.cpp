@@ -1,5 +1,6 @@
 // Current Calc: formulation, growout, costs and results of the current flock or the calibration flock.
 #include "core/main_window/current_calc.h"
+#include "core/data/kept_fields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -213,18 +214,7 @@ CurrentCalcResult calibrationRoad(CommandContext& ctx, CurrentFlockForm& form) {
 
     // The calibration flock has its own sex and diets, fed by amount; the current flock's are put
     // back afterwards.
-    const int flockSex = m.FlockSex;
-    const int dietCount = m.DietCount;
-    const int basis = m.DietChangeBasis;
-    struct Restore {
-        DataModel& m;
-        int sex, diets, basis;
-        ~Restore() {
-            m.FlockSex = sex;
-            m.DietCount = diets;
-            m.DietChangeBasis = basis;
-        }
-    } restore{m, flockSex, dietCount, basis};
+    const KeptFields<&DataModel::FlockSex, &DataModel::DietCount, &DataModel::DietChangeBasis> kept(m);
     m.FlockSex = std::clamp(form.calibSexChoice, 0, 2);
     ReadFeedProgramGrid(m, 0, ctx.grids.GridCalibFeed,
                         FeedProgramBoxes{form.textCurrLivewt, form.TextCalibDiet});

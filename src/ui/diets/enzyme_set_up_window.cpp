@@ -163,7 +163,7 @@ bool EnzymeSetUpWindow::save() {
     if (!core::enzymeOkAndClose(workspace_.model(), setUp, costChoice, workspace_.prompter())) return false;
     loadedNumber_ = setUp.TextNumber;
     loadedDoses_ = setUp.TextDose;
-    guard->wrote(kEnzymeParts);
+    guard->saved();
     showOnMainWindow();
     return true;
 }
@@ -193,7 +193,7 @@ void EnzymeSetUpWindow::CancelButton_Click() {
     // Cancel turns the top-off off: it too writes only over what the window read.
     if (!guard->mayWrite()) return;
     core::enzymeCancel(workspace_.model(), setUp);
-    guard->wrote(kEnzymeParts);
+    guard->saved();
     showOnMainWindow();
     // What the boxes show now is what the model holds: closing has nothing to ask.
     readBoxes();

@@ -141,6 +141,7 @@ FlockDefinitionWindow::FlockDefinitionWindow(core::Workspace& workspace, core::M
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     vsFlexgrid1->useSharedKeys(&workspace.clipboard());
     resize(760, 560);
+    typedData = new platform::TypedDataGuard(*this, workspace_, [this] { cmdOK_Click(); });
 }
 
 FlockDefinitionWindow::~FlockDefinitionWindow() {
@@ -188,6 +189,7 @@ void FlockDefinitionWindow::cmdOK_Click() {
         readDensityBoxes();
         if (!core::saveDensityTab(m, density, workspace_.prompter())) return;
     }
+    typedData->taken();
     close();
 }
 

@@ -174,12 +174,8 @@ void MillHaulWindow::applyLanguage() {
 void MillHaulWindow::Combo1_Click() { Text1->setText(qs(FormatSig4(workspace_.model().MillHaulCost))); }
 
 void MillHaulWindow::Command1_Click() {
-    DataModel& m = workspace_.model();
-    const int unit = m.Units(3);
-    const double cost = m.MillHaulCost;
-    if (!core::saveMillHaul(m, Combo1->currentIndex(), str(Text1), workspace_.prompter())) return;
-    // Kept with the location's settings: a new cost is asked about when the program closes.
-    if (m.Units(3) != unit || m.MillHaulCost != cost) workspace_.changes().changed({core::ModelPart::Costs});
+    if (!core::saveMillHaul(workspace_.model(), Combo1->currentIndex(), str(Text1), workspace_.prompter()))
+        return;
     close();
 }
 

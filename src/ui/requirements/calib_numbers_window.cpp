@@ -124,7 +124,7 @@ bool CalibNumbersWindow::save() {
     if (!guard->mayWrite()) return false;
     if (!core::CalibnoSave(dialog, workspace_.model(), workspace_.prompter())) return false;
     loaded_ = dialog;
-    guard->wrote({core::ModelPart::CalibrationNumbers});
+    guard->saved();
     return true;
 }
 
