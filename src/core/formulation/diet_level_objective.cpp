@@ -242,10 +242,10 @@ void DietLevelObjective::setLevels() {
 }
 
 // The whole day a change age falls on, within the whole days of the diet's range: the growout
-// changes diets on whole days, and an age between two of them would show one the search never
-// tried. A range without a whole day in it keeps the nearest day to the age.
+// changes diets on the whole day of the age, and an age between two days would show one the search
+// never tried. A range without a whole day in it keeps the day of the age.
 double DietLevelObjective::wholeDayWithin(double age, int diet) const {
-    const double day = std::nearbyint(age);
+    const double day = std::floor(age);
     const double low = std::ceil(m_.OptLevels(diet, 0, kMin)), high = std::floor(m_.OptLevels(diet, 0, kMax));
     return low <= high ? std::clamp(day, low, high) : day;
 }
