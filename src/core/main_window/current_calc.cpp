@@ -672,7 +672,11 @@ void combotargetLostFocus(CurrentFlockForm& form, std::string_view targetText, P
 }
 
 void ComboCurrSexClick(DataModel& m, int index, std::string_view text) {
+    // The diet programme is the flock's whatever its sex: its end ages go with the choice.
+    const int before = std::clamp(m.FlockSex, 0, 2);
     m.FlockSex = std::clamp(index, 0, 2);
+    if (m.FlockSex != before)
+        for (int k = 0; k <= kMaxDiet; ++k) m.DietEndAge(m.FlockSex, k) = m.DietEndAge(before, k);
     if (!m.ReportText.empty()) {
         m.ReportText += "Changed to  ";
         m.ReportText += text;
