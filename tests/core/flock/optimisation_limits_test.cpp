@@ -25,7 +25,8 @@ struct Dialogs {
         m.Lingafranca(m.Language, kTextFeedGainTitle) = "Kestovarn Target";
         m.Lingafranca(m.Language, kTextFeedGainNotSet) = "Kestovarn not set";
         m.Lingafranca(m.Language, kTextSetTo) = " to ";
-        m.Lingafranca(m.Language, kTextCurrentFeedGainIs) = "The current Kestovarn, #1, is given as a starting place.";
+        m.Lingafranca(m.Language, kTextCurrentFeedGainIs) =
+            "The current Kestovarn, #1, is given as a starting place.";
     }
 };
 

@@ -27,7 +27,8 @@ std::unique_ptr<DataModel> modelIn(const TempFolder& folder) {
     m->Lingafranca(0, 266) = "No file was chosen.";
     m->Lingafranca(0, 276) = "Open a Matrix File";
     m->Lingafranca(0, 934) = "Previous Report";
-    m->Lingafranca(0, 1095) = "Saving the Results to Text File, change name here - Clear Name to 2 letters to Cancel";
+    m->Lingafranca(0, 1095) =
+        "Saving the Results to Text File, change name here - Clear Name to 2 letters to Cancel";
     return m;
 }
 
