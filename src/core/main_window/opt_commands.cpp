@@ -210,7 +210,7 @@ bool FixCarcassClick(DataModel& m, bool ticked, Prompter& prompter) {
                 "restrictions set");
             // Asked as the program always has; the search does not use the answer.
             prompter.askYesNo(
-                "Shall we set feed cost to be at or below current or let it float?  Yes to resrict, No to "
+                "Shall we set feed cost to be at or below current or let it float?  Yes to restrict, No to "
                 "float");
         } else {
             prompter.message(
