@@ -224,7 +224,7 @@ TEST(LanguageWindowTest, OptimisationDialogsFollowTheLanguage) {
          "Buscar Valores Menores se o Custo for Menor"},
         {"target button", [&] { return target->Command1->text(); }, "Save and Close", "Salvar e Fechar"},
         {"mill cost title", [&] { return mill->windowTitle(); }, "Milling and Hauling Costs",
-         "Custos de Moagem e Transporte"},
+         "Custos de Fabricação e Frete"},
         {"mill cost unit", [&] { return mill->Combo1->itemText(1); }, "Cost/ tonne", "Custo/ tonne"},
         {"mill cost button", [&] { return mill->Command1->text(); }, "Save and Close", "Salvar e Fechar"},
     };
