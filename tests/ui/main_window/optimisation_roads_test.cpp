@@ -303,7 +303,7 @@ TEST(OptimisationRoads, TheCarcassValueSearchFindsAHigherValueFromTheCostOptimum
         "This sets the Optimization to find the highest value carcass for the live weight and other "
         "restrictions set";
     const char* const floatQuestion =
-        "Shall we set feed cost to be at or below current or let it float?  Yes to resrict, No to float";
+        "Shall we set feed cost to be at or below current or let it float?  Yes to restrict, No to float";
     t.fresh.prompter.expectMessage(highestValue).expectYesNo(floatQuestion, false);
     w.Check1->click();
     t.fresh.prompter.expectYesNo(kReplaceReport, true);
