@@ -328,20 +328,20 @@ inline constexpr int kTextTargetNotReached = 1048;       // "The flock does not 
 inline constexpr int kTextWithdrawalNotMet = 1049;       // "The last diet could not be made to last #1 ..."
 
 // The age limits and feed-to-gain target dialogs.
-inline constexpr int kTextAgeLimitsTitle = 1050;      // "Input Age Limits"
-inline constexpr int kTextMinimumAge = 1051;          // "Minimum Age, days"
-inline constexpr int kTextMaximumAge = 1052;          // "Maximum Age, days"
-inline constexpr int kTextMinimumWithdrawal = 1053;   // "Minimum Withdrawl, days"
-inline constexpr int kTextMaximumWithdrawal = 1054;   // "Maximum Withdrawl, days"
-inline constexpr int kTextSaveAndClose = 1055;        // "Save and Close"
-inline constexpr int kTextAgeLimitsNote = 1056;       // "Setting Age Limits will force the ..."
-inline constexpr int kTextWithdrawalNote = 1057;      // "With some Medications, ... and click #1"
-inline constexpr int kTextFeedGainTitle = 1058;       // "Kestovarn Target"
-inline constexpr int kTextFeedGainNote = 1059;        // "Enter the Feed Conversion Desired during ..."
-inline constexpr int kTextCurrentFeedGainIs = 1060;   // "The current Kestovarn, #1, is given as a ..."
-inline constexpr int kTextCurrentFeedGain = 1061;     // "The current Kestovarn is given as a ..."
-inline constexpr int kTextLowerIfCheaper = 1062;      // "Look for Lower Values if  Lower Cost"
-inline constexpr int kTextFeedGainNotSet = 1063;      // "Kestovarn not set"
+inline constexpr int kTextAgeLimitsTitle = 1050;     // "Input Age Limits"
+inline constexpr int kTextMinimumAge = 1051;         // "Minimum Age, days"
+inline constexpr int kTextMaximumAge = 1052;         // "Maximum Age, days"
+inline constexpr int kTextMinimumWithdrawal = 1053;  // "Minimum Withdrawl, days"
+inline constexpr int kTextMaximumWithdrawal = 1054;  // "Maximum Withdrawl, days"
+inline constexpr int kTextSaveAndClose = 1055;       // "Save and Close"
+inline constexpr int kTextAgeLimitsNote = 1056;      // "Setting Age Limits will force the ..."
+inline constexpr int kTextWithdrawalNote = 1057;     // "With some Medications, ... and click #1"
+inline constexpr int kTextFeedGainTitle = 1058;      // "Kestovarn Target"
+inline constexpr int kTextFeedGainNote = 1059;       // "Enter the Feed Conversion Desired during ..."
+inline constexpr int kTextCurrentFeedGainIs = 1060;  // "The current Kestovarn, #1, is given as a ..."
+inline constexpr int kTextCurrentFeedGain = 1061;    // "The current Kestovarn is given as a ..."
+inline constexpr int kTextLowerIfCheaper = 1062;     // "Look for Lower Values if  Lower Cost"
+inline constexpr int kTextFeedGainNotSet = 1063;     // "Kestovarn not set"
 
 // Saving a location under a new name, and the notes of the status line.
 inline constexpr int kTextSaveNewLocation = 1064;         // "Save New Location"
@@ -387,7 +387,7 @@ inline constexpr int kTextTargetAgeMissing = 1186;          // "Target Age is mi
 inline constexpr int kTextNoIngredientValues = 1187;        // "There are No Ingredient Values"
 inline constexpr int kTextPrintToPdfFile = 1188;            // "Print to PDF File"
 inline constexpr int kTextChooseFileToPrint = 1189;         // "Select the File to be Printed"
-inline constexpr int kTextMillHaulTitle = 1190;            // "Milling and Hauling Costs"
+inline constexpr int kTextMillHaulTitle = 1190;             // "Milling and Hauling Costs"
 inline constexpr int kTextOpenRestrictionFile = 930;        // "Open Restriction File"
 inline constexpr int kTextPreviousReport = 934;             // "Previous Report"
 
@@ -430,5 +430,19 @@ inline constexpr int kTextDietsFilter = 1178;             // "Diets" (a file fil
 inline constexpr int kTextAgeRangesForRatios = 1179;      // "Have you set the correct Age Ranges ..."
 inline constexpr int kTextFeedWeightsOnly = 1180;         // "Set to Feed Wts Only, Click Run ..."
 inline constexpr int kTextNutrientsInDietsToo = 1181;     // "Do you want Nutrients in the Diets as Well?"
+
+// What the study and enzyme buttons did, and where their results are.
+inline constexpr int kTextGrowthSweepDone = 1520;  // "The growth sweep is done: ... are in #1."
+inline constexpr int kTextGrowthSweepFailures =
+    1521;  // "Of the 121 growouts, #1 did not reach the target; ..."
+inline constexpr int kTextBreedsReadAgain =
+    1522;  // "The breed table and the language texts were read again from #1."
+inline constexpr int kTextNoEnzymeOn = 1523;    // "No enzyme is on, so no enzyme analysis was run: ..."
+inline constexpr int kTextPlotFilesAre = 1524;  // "Every point of the plot is in #1; ... are in #2."
+inline constexpr int kTextPlotVariesNoFeed =
+    1525;  // "The plot varies only each diet's energy and protein ..."
+inline constexpr int kTextCalibrationDietsFrom =
+    1526;  // "The calibration diets come from the Current Flock tab: ..."
+inline constexpr int kTextSelectDietsFromExisting = 972;  // "Select Diets from Existing Diets"
 
 }  // namespace avistrel

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -11,8 +12,8 @@
 namespace avistrel::core {
 
 AgeLimitBoxes ageLimitBoxes(const DataModel& m) {
-    return {FormatSig4(m.AgeLimit(1)), FormatSig4(m.AgeLimit(2)), FormatSig4(m.WithdrawalLimit(1)),
-            FormatSig4(m.WithdrawalLimit(2))};
+    return {showSig4(m, m.AgeLimit(1)), showSig4(m, m.AgeLimit(2)), showSig4(m, m.WithdrawalLimit(1)),
+            showSig4(m, m.WithdrawalLimit(2))};
 }
 
 const NumberField& ageLimitField(int box) {
@@ -56,8 +57,9 @@ bool saveAgeLimits(DataModel& m, const AgeLimitBoxes& boxes, Prompter& prompter)
 
 const std::vector<Caption>& ageLimitCaptions() {
     static const std::vector<Caption> table = {
-        {"Label1", kTextMinimumAge},     {"Label2", kTextMaximumAge},         {"Label3", kTextMinimumWithdrawal},
-        {"Label4", kTextMaximumWithdrawal}, {"Command1", kTextSaveAndClose}, {"Label5", kTextAgeLimitsNote},
+        {"Label1", kTextMinimumAge},        {"Label2", kTextMaximumAge},
+        {"Label3", kTextMinimumWithdrawal}, {"Label4", kTextMaximumWithdrawal},
+        {"Command1", kTextSaveAndClose},    {"Label5", kTextAgeLimitsNote},
     };
     return table;
 }
@@ -135,7 +137,8 @@ bool saveMillHaul(DataModel& m, int unit, const std::string& text, Prompter& pro
 }
 
 const std::vector<Caption>& millHaulCaptions() {
-    static const std::vector<Caption> table = {{"Label1", kTextMillHaulNote}, {"Command1", kTextSaveAndClose}};
+    static const std::vector<Caption> table = {{"Label1", kTextMillHaulNote},
+                                               {"Command1", kTextSaveAndClose}};
     return table;
 }
 

@@ -1,6 +1,7 @@
 // The growth-calibration numbers dialog's rules.
 #include "core/requirements/calib_numbers.h"
 
+#include "core/data/display_format.h"
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
 
@@ -32,8 +33,8 @@ void CalibnoFormLoad(CalibNumbersDialog& d, const DataModel& m) {
 void LoadCurrent(CalibNumbersDialog& d, const DataModel& m) {
     for (int s = kMales; s <= kFemales; ++s) {
         const SexBoxes b = boxesOf(d, s);
-        for (int p = 0; p <= 3; ++p) *b.curve[p] = formatNumber(m.GrowthParam(s, p), kParamPattern);
-        *b.maint = FormatSig5(m.MaintAdj(s));
+        for (int p = 0; p <= 3; ++p) *b.curve[p] = showNumber(m, m.GrowthParam(s, p), kParamPattern);
+        *b.maint = showSig5(m, m.MaintAdj(s));
     }
 }
 
@@ -99,7 +100,7 @@ bool CalibnoLoadBreed(CalibNumbersDialog& d, const DataModel& m, Prompter& promp
         const SexBoxes b = boxesOf(d, s);
         for (int p = 0; p <= 3; ++p) {
             const double v = Dbl<3, 2, 35>::inBounds(p, s, breed) ? m.BreedParams(p, s, breed) : 0.0;
-            *b.curve[p] = formatNumber(v, kParamPattern);
+            *b.curve[p] = showNumber(m, v, kParamPattern);
         }
         b.maint->assign(1, '0');
     }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -150,7 +151,7 @@ MillHaulWindow::MillHaulWindow(core::Workspace& workspace, QWidget* parent)
     Label2->hide();
     layout->addWidget(Label2);
     AV_NAMED(Text1, QLineEdit);
-    Text1->setText(qs(FormatSig4(m.MillHaulCost)));
+    Text1->setText(qs(showSig4(m, m.MillHaulCost)));
     layout->addWidget(Text1);
     AV_NAMED(Command1, QPushButton);
     layout->addWidget(Command1, 0, Qt::AlignRight);
@@ -171,7 +172,9 @@ void MillHaulWindow::applyLanguage() {
 }
 
 // Another unit chosen: the box shows the cost as kept; nothing is kept before the confirm.
-void MillHaulWindow::Combo1_Click() { Text1->setText(qs(FormatSig4(workspace_.model().MillHaulCost))); }
+void MillHaulWindow::Combo1_Click() {
+    Text1->setText(qs(showSig4(workspace_.model(), workspace_.model().MillHaulCost)));
+}
 
 void MillHaulWindow::Command1_Click() {
     DataModel& m = workspace_.model();

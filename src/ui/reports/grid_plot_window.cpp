@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -36,7 +37,18 @@ QColor bgr(unsigned c) {
                   static_cast<int>((c >> 16) & 0xFF));
 }
 
+// Rows as high as a line of the grid's text needs, so that all 21 fit on a 768-pixel screen.
+constexpr int kRowHeight = 18;
+
 }  // namespace
+
+void GridPlotWindow::showEvent(QShowEvent* event) {
+    if (const QScreen* shown = screen()) {
+        const QSize room = shown->availableGeometry().size() - (frameGeometry().size() - size());
+        if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
+    }
+    QWidget::showEvent(event);
+}
 
 GridPlotWindow::GridPlotWindow(core::Workspace& workspace, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace) {
@@ -61,10 +73,12 @@ GridPlotWindow::GridPlotWindow(core::Workspace& workspace, QWidget* parent)
     Gridplot->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Gridplot->horizontalHeader()->setDefaultSectionSize(40);
     Gridplot->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Gridplot->verticalHeader()->setDefaultSectionSize(20);
-    Gridplot->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Gridplot->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Gridplot->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    // The whole grid where the screen has room for it; scroll bars where it has not.
+    Gridplot->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Gridplot->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Gridplot->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    Gridplot->setMinimumSize(10 * 40, 8 * kRowHeight);
     AV_NAMED(Labely, QLabel);
     AV_NAMED(Label4, QLabel);
     Label4->setToolTip("Protein/Amino Acids held in ratio of the selected diet");
@@ -80,15 +94,18 @@ GridPlotWindow::GridPlotWindow(core::Workspace& workspace, QWidget* parent)
     AV_NAMED(Label6, QLabel);
     Chart2D2 = new QChartView(new QChart);
     Chart2D2->setObjectName("Chart2D2");
-    Chart2D2->setMinimumSize(21 * 40, 21 * 20 + 24);
+    Chart2D2->setMinimumSize(21 * 40, 21 * kRowHeight + 24);
     Chart2D2->hide();
 
+    // The carcass option carries the carcass list's caption and stands just before the list, which
+    // chooses its part.
+    Label7->hide();
     auto* top = new QHBoxLayout;
     top->addWidget(Label1);
     top->addWidget(Combo1);
     top->addSpacing(16);
-    for (QRadioButton* o : Option1) top->addWidget(o);
-    top->addWidget(Label7);
+    for (int i : {core::kPlotFeedGain, core::kPlotAge, core::kPlotCost, core::kPlotChart, core::kPlotCarcass})
+        top->addWidget(Option1[i]);
     top->addWidget(ComboCarcass);
     top->addStretch();
     auto* second = new QHBoxLayout;

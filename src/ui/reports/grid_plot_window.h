@@ -56,6 +56,10 @@ class GridPlotWindow : public QWidget {
            *Label6 = nullptr, *Label7 = nullptr, *Labely = nullptr;
     QChartView* Chart2D2 = nullptr;
 
+  protected:
+    // The window opens no larger than the screen leaves room for: the grid scrolls within it.
+    void showEvent(QShowEvent* event) override;
+
   private:
     void readChoices();
     void redraw();

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "core/main_window/ca_phos_advice.h"
 #include "core/main_window/calorie_scan.h"
 #include "core/main_window/formula_batch.h"
@@ -89,12 +91,19 @@ void ResponsePlotCommands::cmdPlotFeed1_Click() {
     choices.started = started;
     choices.progress = progress;
     core::CommandContext ctx = workspace_.commandContext();
+    // The scan forgets the feed-intake study once it is done; what was asked is told afterwards.
+    const bool feedIntakeAsked = workspace_.flockValues().PlotMode == core::kFeedIntakePlotMode;
     core::ResponseScanOutcome outcome;
     {
         platform::BusyCursor busy;
         outcome = core::plotCurrentFeed(ctx, form, choices);
     }
     if (!outcome.completed()) return;
+    const std::string note = core::scanResultsNote(workspace_.model(), feedIntakeAsked);
+    if (feedIntakeAsked)
+        workspace_.prompter().message(note);
+    else
+        w.showStatus(note);
     if (!gridPlot_) gridPlot_ = new GridPlotWindow(workspace_, &window_);
     GridPlotWindow::MainChoices shown;
     shown.liveWeight = form.textCurrLivewt + " " + w.Label6->text().toStdString();
@@ -113,7 +122,10 @@ void ResponsePlotCommands::PlotRange_Click() {
 }
 
 void ResponsePlotCommands::cmdPlotFeed_Click() {
-    if (core::cmdPlotFeed_Click(workspace_.flockValues(), window_.readForm().Text8)) PlotRange_Click();
+    if (core::cmdPlotFeed_Click(workspace_.flockValues(), window_.readForm().Text8))
+        PlotRange_Click();
+    else
+        workspace_.prompter().message(langText(workspace_.model(), kTextRunTheCalcFirst));
 }
 
 void ResponsePlotCommands::CmdPlot1_Click() {
