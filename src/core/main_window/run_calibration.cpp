@@ -365,27 +365,36 @@ std::string finalAgeSummary(const DataModel& m) {
 }
 
 CalibInputsText calibInputsOf(const CalibrationTab& tab, const MainGrids& grids) {
-    CalibInputsText t{tab.comboCalibSex, tab.Text3,        tab.Text4, tab.Text5,
-                      tab.TextCalibDiet, tab.TextFinalAge, {},        {}};
+    // The file holds its numbers with a point, whatever separator the boxes and grids show.
+    CalibInputsText t{tab.comboCalibSex,
+                      fileNumberText(tab.Text3),
+                      fileNumberText(tab.Text4),
+                      fileNumberText(tab.Text5),
+                      tab.TextCalibDiet,
+                      fileNumberText(tab.TextFinalAge),
+                      {},
+                      {}};
     const Grid& feed = grids.GridCalibFeed;
     for (int k = 1; k <= kMaxDiet && k < feed.cols() && TextToDouble(feed.textMatrix(4, k)) > 0; ++k) {
         std::vector<std::string> diet;
-        for (int r = 0; r < kCalibDietRows && r < feed.rows(); ++r) diet.push_back(feed.textMatrix(r, k));
+        for (int r = 0; r < kCalibDietRows && r < feed.rows(); ++r)
+            diet.push_back(fileNumberText(feed.textMatrix(r, k)));
         t.diets.push_back(std::move(diet));
     }
     const Grid& temps = grids.gridCalibTemp;
     for (int w = 1; w <= kCalibTempWeeks && w < temps.rows(); ++w)
-        t.temperatures.push_back(temps.textMatrix(w, 1));
+        t.temperatures.push_back(fileNumberText(temps.textMatrix(w, 1)));
     return t;
 }
 
-void showCalibInputs(const CalibInputsText& inputs, CalibrationTab& tab, MainGrids& grids) {
+void showCalibInputs(const DataModel& m, const CalibInputsText& inputs, CalibrationTab& tab,
+                     MainGrids& grids) {
     tab.comboCalibSex = inputs.sexIndex;
-    tab.Text3 = inputs.liveWeight;
-    tab.Text4 = inputs.feedGain;
-    tab.Text5 = inputs.age;
+    tab.Text3 = showNumberText(m, inputs.liveWeight);
+    tab.Text4 = showNumberText(m, inputs.feedGain);
+    tab.Text5 = showNumberText(m, inputs.age);
     tab.TextCalibDiet = inputs.dietCount;
-    tab.TextFinalAge = inputs.fittedAge;
+    tab.TextFinalAge = showNumberText(m, inputs.fittedAge);
     Grid& feed = grids.GridCalibFeed;
     if (!inputs.diets.empty()) {
         // The file's diets replace the grid's, and no diet of before stays beside them.
@@ -394,15 +403,16 @@ void showCalibInputs(const CalibInputsText& inputs, CalibrationTab& tab, MainGri
             for (int r = 0; r < kCalibDietRows && r < feed.rows(); ++r) {
                 const auto j = static_cast<std::size_t>(r);
                 feed.setTextMatrix(r, k,
-                                   i < inputs.diets.size() && j < inputs.diets[i].size() ? inputs.diets[i][j]
-                                                                                         : std::string());
+                                   i < inputs.diets.size() && j < inputs.diets[i].size()
+                                       ? showNumberText(m, inputs.diets[i][j])
+                                       : std::string());
             }
         }
     }
     Grid& temps = grids.gridCalibTemp;
     for (std::size_t w = 0; w < inputs.temperatures.size(); ++w) {
         const int row = static_cast<int>(w) + 1;
-        if (row < temps.rows()) temps.setTextMatrix(row, 1, inputs.temperatures[w]);
+        if (row < temps.rows()) temps.setTextMatrix(row, 1, showNumberText(m, inputs.temperatures[w]));
     }
 }
 
@@ -414,7 +424,7 @@ std::optional<std::string> showLocationCalibInputs(DataModel& m, MainGrids& grid
     } catch (const FileError& e) {
         return std::string(e.what());
     }
-    showCalibInputs(inputs, tab, grids);
+    showCalibInputs(m, inputs, tab, grids);
     takeObservedWeights(m, inputs);
     tab.TextBox2 = m.LocationName;
     calibgo(tab);
@@ -454,7 +464,7 @@ std::optional<std::string> CmdCalibReload(DataModel& m, MainGrids& grids, Prompt
     }
     m = *loaded;
     if (!load.message.empty()) prompter.message(load.message);
-    showCalibInputs(inputs, tab, grids);
+    showCalibInputs(m, inputs, tab, grids);
     takeObservedWeights(m, inputs);
     m.PhaseColumns = std::clamp(TextToInteger(inputs.dietCount).value_or(0), 0, kMaxDiet);
     tab.Label38 = load.breedLabel;

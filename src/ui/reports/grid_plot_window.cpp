@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
@@ -20,8 +21,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 
 #include "core/data/language.h"
+#include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
@@ -39,15 +42,30 @@ QColor bgr(unsigned c) {
 
 // Rows as high as a line of the grid's text needs, so that all 21 fit on a 768-pixel screen.
 constexpr int kRowHeight = 18;
+// A window frame's border, in pixels; its title bar is taken as three of them.
+constexpr int kFrameGuess = 8;
 
 }  // namespace
 
 void GridPlotWindow::showEvent(QShowEvent* event) {
-    if (const QScreen* shown = screen()) {
-        const QSize room = shown->availableGeometry().size() - (frameGeometry().size() - size());
-        if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
-    }
     QWidget::showEvent(event);
+    const QScreen* shown = screen();
+    if (placed_ || !shown) return;
+    placed_ = true;
+    // A new window opens at most two thirds of the screen high, which shows about half the grid:
+    // take the room the whole window asks for, as far as the screen has it, wholly on the screen.
+    const QRect room = shown->availableGeometry();
+    QSize frame = frameGeometry().size() - size();
+    if (frame.height() <= 0) frame = QSize(2 * kFrameGuess, 4 * kFrameGuess);  // before the frame is known
+    // The grid's own scroll bar widths beside it, so that its last column is not cut by a few pixels.
+    const QSize want =
+        (sizeHint() + QSize(2 * kFrameGuess, 0)).expandedTo(size()).boundedTo(room.size() - frame);
+    resize(want);
+    const int x = std::clamp(pos().x(), room.left(),
+                             std::max(room.left(), room.right() + 1 - want.width() - frame.width()));
+    const int y = std::clamp(pos().y(), room.top(),
+                             std::max(room.top(), room.bottom() + 1 - want.height() - frame.height()));
+    move(x, y);
 }
 
 GridPlotWindow::GridPlotWindow(core::Workspace& workspace, QWidget* parent)
@@ -226,6 +244,12 @@ void GridPlotWindow::drawChart() {
     chart_ = core::costChart(m, state_.diet);
     Label6->setText(qs(langText(m, kTextPlotChartHint)));
     QChart* chart = Chart2D2->chart();
+    // The axes' numbers in the separator the windows show, without thousands marks.
+    QLocale numbers(decimalSeparator(m) == ',' ? QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                               : QLocale::c());
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart->setLocale(numbers);
+    chart->setLocalizeNumbers(true);
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);

@@ -61,6 +61,7 @@ class GridPlotWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    bool placed_ = false;  // sized and placed to the screen at its first showing
     void readChoices();
     void redraw();
     void drawGrid();

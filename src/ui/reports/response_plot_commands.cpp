@@ -30,10 +30,7 @@ namespace {
 class WorkingLook {
   public:
     WorkingLook(QPushButton* button, QLabel* label) : button_(button), label_(label) {}
-    ~WorkingLook() {
-        button_->setStyleSheet(QString());
-        label_->setVisible(false);
-    }
+    ~WorkingLook() { restore(); }
     WorkingLook(const WorkingLook&) = delete;
     WorkingLook& operator=(const WorkingLook&) = delete;
     void working() {
@@ -41,6 +38,10 @@ class WorkingLook {
         label_->setVisible(true);
     }
     void dietDone() { button_->setStyleSheet("background-color: #80FF80;"); }
+    void restore() {
+        button_->setStyleSheet(QString());
+        label_->setVisible(false);
+    }
 
   private:
     QPushButton* button_;
@@ -99,11 +100,7 @@ void ResponsePlotCommands::cmdPlotFeed1_Click() {
         outcome = core::plotCurrentFeed(ctx, form, choices);
     }
     if (!outcome.completed()) return;
-    const std::string note = core::scanResultsNote(workspace_.model(), feedIntakeAsked);
-    if (feedIntakeAsked)
-        workspace_.prompter().message(note);
-    else
-        w.showStatus(note);
+    look.restore();
     if (!gridPlot_) gridPlot_ = new GridPlotWindow(workspace_, &window_);
     GridPlotWindow::MainChoices shown;
     shown.liveWeight = form.textCurrLivewt + " " + w.Label6->text().toStdString();
@@ -111,6 +108,12 @@ void ResponsePlotCommands::cmdPlotFeed1_Click() {
     gridPlot_->Form_Load(shown);
     gridPlot_->show();
     gridPlot_->raise();
+    // Where the results are, once the plot is in view.
+    const std::string note = core::scanResultsNote(workspace_.model(), feedIntakeAsked);
+    if (feedIntakeAsked)
+        workspace_.prompter().message(note);
+    else
+        w.showStatus(note);
 }
 
 void ResponsePlotCommands::PlotRange_Click() {
