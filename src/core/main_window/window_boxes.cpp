@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -54,16 +55,16 @@ std::string dietChangeAgesText(const DataModel& m) {
     std::string text;
     for (int k = 1; k <= std::clamp(m.DietCount, 0, kMaxDiet); ++k)
         text += langText(m, kTextDietChangeLead) + std::to_string(k) + langText(m, kTextChangeAt) +
-                FormatSig3(m.DietEndAge(s, k)) + "\n";
+                showSig3(m, m.DietEndAge(s, k)) + "\n";
     if (m.ThinType >= 1) {
         // The cuts of the plan, then the last catch at the final age.
         const int cuts = std::clamp(m.NumThin, 0, kMaxThin - 1);
         text += langText(m, kTextAgeOfEachCatch) + "\n";
         for (int k = 1; k <= cuts; ++k)
             text += "  " + std::to_string(k) + "  " + langText(m, kTextNumberShort) + " " +
-                    FormatSig3(m.FlockTarget(k)) + "\n";
+                    showSig3(m, m.FlockTarget(k)) + "\n";
         text += "  " + std::to_string(cuts + 1) + "  " + langText(m, kTextNumberShort) + " " +
-                FormatSig3(m.FinalAge) + "\n";
+                showSig3(m, m.FinalAge) + "\n";
     }
     return text;
 }
@@ -72,13 +73,13 @@ std::string costPerBirdText(const DataModel& m, std::string_view costPerTonText)
     const int s = std::clamp(m.FlockSex, 0, 2);
     std::string text =
         langTextWith(m, kTextCostPerBirdParts,
-                     {FormatSig5(m.FeedCostPerBird), FormatSig5(m.ChickCost), FormatSig5(m.MillCostPerBird)});
+                     {showSig5(m, m.FeedCostPerBird), showSig5(m, m.ChickCost), showSig5(m, m.MillCostPerBird)});
     if (m.DilutionOn && m.DilutionIng > 0) {
         text += '\n';
         text += langTextWith(m, kTextDilutingFeedCost,
-                             {m.IngName(m.DilutionIng), FormatSig5(m.DilutionFeed(s, 0))});
+                             {m.IngName(m.DilutionIng), showSig5(m, m.DilutionFeed(s, 0))});
     }
-    if (m.CarcValueOn) text += langTextWith(m, kTextAndCarcassValue, {FormatSig3(m.CarcValuePerBird(0))});
+    if (m.CarcValueOn) text += langTextWith(m, kTextAndCarcassValue, {showSig3(m, m.CarcValuePerBird(0))});
     text += '\n';
     text += langTextWith(m, m.Units(1) == 1 ? kTextCostPerShortTonIs : kTextCostPerTonneIs,
                          {std::string(costPerTonText)});
@@ -87,7 +88,7 @@ std::string costPerBirdText(const DataModel& m, std::string_view costPerTonText)
             text += '\n';
             text +=
                 langTextWith(m, kTextCatchCost,
-                             {std::to_string(k), FormatSig5(ConvertFeedAmount(m, 2, m.ThinResult(k, s)))});
+                             {std::to_string(k), showSig5(m, ConvertFeedAmount(m, 2, m.ThinResult(k, s)))});
         }
     return text;
 }
@@ -97,18 +98,18 @@ std::string feedToGainText(const DataModel& m, std::string_view liveWeightText,
     const int s = std::clamp(m.FlockSex, 0, 2);
     const double e = m.EnergyEaten;
     const double w = TextToDouble(liveWeightText);
-    std::string text = langText(m, kTextEnergyPerLiveWeight) + FormatSig4(w != 0 ? e / w : 0.0);
+    std::string text = langText(m, kTextEnergyPerLiveWeight) + showSig4(m, w != 0 ? e / w : 0.0);
     text += langTextWith(m, kTextCostPer1000Kcal,
-                         {FormatSig5(e != 0 ? TextToDouble(costPerBirdText) * 1000 / e : e)});
+                         {showSig5(m, e != 0 ? TextToDouble(costPerBirdText) * 1000 / e : e)});
     if (m.ThinType > 0)
         for (int k = 1; k <= std::clamp(m.NumThin, 0, kMaxThin - 1); ++k)
-            text += langTextWith(m, kTextFlockKvoIs, {std::to_string(k), FormatSig4(m.ThinWeight(k, s))});
+            text += langTextWith(m, kTextFlockKvoIs, {std::to_string(k), showSig4(m, m.ThinWeight(k, s))});
     const double diluting = m.DilutionFeed(s, 0);
     if (m.DilutionOn && m.DilutionIng > 0 && diluting > 0) {
         const double kg = ConvertWeight(m, 1, w);
         text += "\n" + langText(m, kTextFeedDilutedWith) + m.IngName(m.DilutionIng) +
                 langTextWith(m, kTextMilledFeedToGain,
-                             {FormatSig4(kg > 0 ? (m.TotalFeed - diluting) / kg : 0.0)});
+                             {showSig4(m, kg > 0 ? (m.TotalFeed - diluting) / kg : 0.0)});
     }
     return text;
 }
@@ -122,9 +123,9 @@ std::vector<std::string> liveWeightTexts(const DataModel& m) {
         std::string text = langText(m, kTextLiveWeightOfEachCatch);
         for (int k = 1; k <= cuts; ++k)
             text += "\n  " + std::to_string(k) + langText(m, kTextNumberShort) +
-                    FormatSig4(ConvertWeight(m, 2, m.ThinLiveWt(k, s)));
+                    showSig4(m, ConvertWeight(m, 2, m.ThinLiveWt(k, s)));
         text += "\n  " + std::to_string(cuts + 1) + langText(m, kTextNumberShort) +
-                FormatSig4(ConvertWeight(m, 2, m.FinalWeight));
+                showSig4(m, ConvertWeight(m, 2, m.FinalWeight));
         texts.push_back(text);
     }
     if (m.FlockSex == kMixed) {
@@ -134,9 +135,9 @@ std::vector<std::string> liveWeightTexts(const DataModel& m) {
         const double gain = m.FinalAge > 0 ? ((male + female) / 2 - start) / m.FinalAge : 0.0;
         std::string text = langTextWith(
             m, kTextMaleFemaleWeights,
-            {FormatSig4(ConvertWeight(m, 2, male / 1000)), FormatSig4(ConvertWeight(m, 2, female / 1000))});
+            {showSig4(m, ConvertWeight(m, 2, male / 1000)), showSig4(m, ConvertWeight(m, 2, female / 1000))});
         text += '\n';
-        text += langTextWith(m, kTextWeightGainForPeriod, {FormatSig4(gain)});
+        text += langTextWith(m, kTextWeightGainForPeriod, {showSig4(m, gain)});
         texts.push_back(text);
     }
     return texts;

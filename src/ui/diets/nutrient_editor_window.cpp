@@ -148,7 +148,7 @@ bool NutrientEditorWindow::saveForSession() {
     DataModel& m = workspace_.model();
     const auto namesBefore = m.NutName;
     core::saveNutrientsForSession(m, editor, workspace_.grids().GridCurrFeed);
-    guard->wrote(savedParts(m, namesBefore));
+    guard->saved();
     return true;
 }
 
@@ -169,7 +169,7 @@ void NutrientEditorWindow::CMDIngrid_Click() {
     const bool written = core::saveNutrientsToFile(m, editor, workspace_.grids().GridCurrFeed,
                                                    workspace_.prompter(), location);
     core::ModelParts parts = savedParts(m, namesBefore);
-    guard->wrote(parts);
+    guard->saved();
     // The restriction file holds every diet's nutrient and ingredient limits.
     if (written)
         workspace_.changes().written(

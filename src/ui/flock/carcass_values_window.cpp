@@ -119,7 +119,7 @@ bool CarcassValuesWindow::saveForSession() {
     if (!core::CommandTemp_Click(workspace_.model(), dialog, workspace_.prompter())) return false;
     edited_ = false;
     finished_ = true;
-    guard->wrote({core::ModelPart::CarcassParts});
+    guard->saved();
     return true;
 }
 
@@ -143,7 +143,7 @@ void CarcassValuesWindow::CommandSave_Click() {
     if (!core::CommandSave_Click(workspace_.model(), dialog, SSTab1->currentIndex(), workspace_.prompter()))
         return;
     edited_ = false;
-    guard->wrote({core::ModelPart::CarcassParts}, true);
+    guard->saved({core::ModelPart::CarcassParts});
     finish(false);
 }
 
@@ -161,7 +161,7 @@ void CarcassValuesWindow::Command1_Click() {
 void CarcassValuesWindow::CmdAccept_Click() {
     if (!guard->mayWrite()) return;
     edited_ = false;
-    guard->wrote({core::ModelPart::CarcassParts});
+    guard->saved();
     core::CmdAccept_Click(workspace_.model(), dialog, SSTab1->currentIndex(), workspace_.prompter());
     finish(false);
 }

@@ -156,6 +156,7 @@ SortMatrixWindow::SortMatrixWindow(core::Workspace& workspace, core::MainWindowA
     connect(AddColumn, &QAction::triggered, this, &SortMatrixWindow::AddColumn_Click);
     connect(RemoveColumn, &QAction::triggered, this, &SortMatrixWindow::RemoveColumn_Click);
     resize(1000, 640);
+    typedData = new platform::TypedDataGuard(*this, workspace_, [this] { Command1_Click(); });
 }
 
 SortMatrixWindow::~SortMatrixWindow() {
@@ -190,9 +191,8 @@ void SortMatrixWindow::Command1_Click() {
     // The working matrix, and the restrictions that follow its names, are new to the other windows.
     const core::ModelParts parts{core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
                                  core::ModelPart::IngredientRestrictions};
-    if (saved == core::SortSave::Saved || saved == core::SortSave::NotWritten)
-        workspace_.changes().changed(parts);
     if (saved == core::SortSave::Saved) {
+        typedData->taken();
         workspace_.changes().written(parts);
         mainWindow_.showStatus(langText(workspace_.model(), kTextMatrixSavedFor) +
                                workspace_.model().LocationName);
@@ -223,6 +223,7 @@ void SortMatrixWindow::Paste_Click() {
     const std::string text = core::GetClipboardText(workspace_.clipboard(), workspace_.prompter());
     if (text.empty()) return;
     core::pasteSortMatrix(sort, text);
+    typedData->typedSomething();
     showNamesFixed();
 }
 

@@ -72,9 +72,9 @@ TEST(MenuCommands, WithdrawalTimeAndSalePrice) {
     } refusedPrices[] = {
         {"cheap",
          "In Price received on sale of the birds, cheap is not a number. Type a number from 0 to "
-         "1000000; the value stays as it was."},
+         "100000; the value stays as it was."},
         {"-2",
-         "In Price received on sale of the birds, -2 is outside the range 0 to 1000000. The value stays "
+         "In Price received on sale of the birds, -2 is outside the range 0 to 100000. The value stays "
          "as it was."},
     };
     for (const auto& c : refusedPrices) {
