@@ -1,5 +1,6 @@
 // Current Calc: formulation, growout, costs and results of the current flock or the calibration flock.
 #include "core/main_window/current_calc.h"
+#include "core/data/kept_fields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -213,18 +214,7 @@ CurrentCalcResult calibrationRoad(CommandContext& ctx, CurrentFlockForm& form) {
 
     // The calibration flock has its own sex and diets, fed by amount; the current flock's are put
     // back afterwards.
-    const int flockSex = m.FlockSex;
-    const int dietCount = m.DietCount;
-    const int basis = m.DietChangeBasis;
-    struct Restore {
-        DataModel& m;
-        int sex, diets, basis;
-        ~Restore() {
-            m.FlockSex = sex;
-            m.DietCount = diets;
-            m.DietChangeBasis = basis;
-        }
-    } restore{m, flockSex, dietCount, basis};
+    const KeptFields<&DataModel::FlockSex, &DataModel::DietCount, &DataModel::DietChangeBasis> kept(m);
     m.FlockSex = std::clamp(form.calibSexChoice, 0, 2);
     ReadFeedProgramGrid(m, 0, ctx.grids.GridCalibFeed,
                         FeedProgramBoxes{form.textCurrLivewt, form.TextCalibDiet});
@@ -682,7 +672,11 @@ void combotargetLostFocus(CurrentFlockForm& form, std::string_view targetText, P
 }
 
 void ComboCurrSexClick(DataModel& m, int index, std::string_view text) {
+    // The diet programme is the flock's whatever its sex: its end ages go with the choice.
+    const int before = std::clamp(m.FlockSex, 0, 2);
     m.FlockSex = std::clamp(index, 0, 2);
+    if (m.FlockSex != before)
+        for (int k = 0; k <= kMaxDiet; ++k) m.DietEndAge(m.FlockSex, k) = m.DietEndAge(before, k);
     if (!m.ReportText.empty()) {
         m.ReportText += "Changed to  ";
         m.ReportText += text;

@@ -127,7 +127,9 @@ LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter,
     shown.textCurrLivewt = FormatSig5(m.FinalWeight);
     shown.LabelCostperTon = langText(m, m.Units(1) == 1 ? kTextCostPerTon : kTextCostPerTonne);
     shown.Label6 = weightUnitLabel(m);
-    shown.TextFlockSize = std::string(flockSizeText);
+    // The box shows the flock size the location's settings hold, which Current Calc and the
+    // economics then take from it; a location without one keeps the box's.
+    shown.TextFlockSize = m.FlockSize >= 1 ? std::to_string(m.FlockSize) : std::string(flockSizeText);
 
     grids.Gridformula.setTextMatrix(0, 1, langText(m, kTextIngredientColumn));
     InitPartModel(m);
@@ -136,7 +138,8 @@ LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter,
         m.CarcMode(k) = 0;
         m.CalibDietChanged(k) = 0;
     }
-    if (!m.ReportText.empty()) m.ReportText += langText(m, kTextLocationChosen) + std::string(listText);
+    if (!m.ReportText.empty())
+        m.ReportText += langText(m, kTextLocationChosen) + std::string(listText) + "\n";
 
     bool takeLimits = true;
     if (m.NutRestrict(1, kMin, 2) > 0) takeLimits = takeLocationRestrictions(m, prompter, name, shown);
@@ -156,9 +159,10 @@ bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, boo
     m.DietFileName = m.LocationName + ".dts";
     const DietFileResult diets = LoadDietFile(m);
     if (!diets.read()) {
-        shown.notes.push_back(diets.status == DietFileResult::Status::NotFound
-                                  ? langTextWith(m, kTextCouldNotFind, {locationFile(m, m.DietFileName).string()})
-                                  : diets.message);
+        shown.notes.push_back(
+            diets.status == DietFileResult::Status::NotFound
+                ? langTextWith(m, kTextCouldNotFind, {locationFile(m, m.DietFileName).string()})
+                : diets.message);
         return false;
     }
     // The diets come with the location's limits.
@@ -169,7 +173,7 @@ bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, boo
         shown.notes.push_back(e.what());
     }
     if (!m.ReportText.empty())
-        m.ReportText += langText(m, kTextDietsOpenedFrom) + m.LocationFolder + m.DietFileName;
+        m.ReportText += langText(m, kTextDietsOpenedFrom) + m.LocationFolder + m.DietFileName + "\n";
 
     // A location with fewer diets than the one before keeps nothing of the latter's further diets.
     Grid& feed = grids.GridCurrFeed;

@@ -201,17 +201,18 @@ SaveResult SaveOptimumDiets(DataModel& m, const Grid& currFeed, Prompter& prompt
     return result;
 }
 
-bool FixCarcassClick(DataModel& m, bool ticked, Prompter& prompter) {
+bool FixCarcassClick(DataModel& m, bool ticked, Prompter& prompter, bool* costFloats) {
     m.FixCarcass = ticked;
+    if (costFloats) *costFloats = false;
     if (ticked) {
         if (m.CarcValueOn) {
             prompter.message(
                 "This sets the Optimization to find the highest value carcass for the live weight and other "
                 "restrictions set");
-            // Asked as the program always has; the search does not use the answer.
-            prompter.askYesNo(
-                "Shall we set feed cost to be at or below current or let it float?  Yes to resrict, No to "
+            const bool held = prompter.askYesNo(
+                "Shall we set feed cost to be at or below current or let it float?  Yes to restrict, No to "
                 "float");
+            if (costFloats) *costFloats = !held;
         } else {
             prompter.message(
                 "This sets the minimum breast meat weight and leg-thigh meat weight to at least the value "

@@ -200,6 +200,13 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
     tab.TextFinalAge.clear();
 
     const int sex = tab.comboCalibSex;
+    // The fit grows the calibration flock; the location's own flock keeps its sex, under which its
+    // diet programme is kept and saved, whichever way the fit ends.
+    struct KeepFlockSex {
+        DataModel& m;
+        int sex;
+        ~KeepFlockSex() { m.FlockSex = sex; }
+    } const keepFlockSex{m, m.FlockSex};
     m.SavedFlockSex = sex;
     const double target = ConvertWeight(m, 1, weight) * 1000;
     m.FinalWeight = target / 1000;
@@ -296,7 +303,6 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
     }
 
     // Results.
-    m.FlockSex = sex;
     m.TargetValue = target;
     m.FinalWeight = target / 1000;
     tab.Text7 = formatNumber(m.FeedIntake(sex, 99) * 1000 / target, "#.##0");

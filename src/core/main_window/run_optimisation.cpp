@@ -149,6 +149,7 @@ class OptimisationRun {
         choices_.givenCosts = flock.costChoice == kGivenCosts;
         choices_.targetWeightKg = ConvertWeight(m_, 1, TextToDouble(form.Text9));
         choices_.ageLimitsOn = form.CheckAge;
+        choices_.carcassCostFloats = form.Check1 && form.carcassCostFloats;
         choices_.targetAgeText = flock.Text6;
         choices_.working = steps.working;
     }
@@ -425,9 +426,13 @@ void OptimisationRun::run() {
     result_.bestCost = m.BestCost;
 
     if (m.FeedGainMode != 1 && m.BestCost > m.BaselineCost) {
-        ctx_.prompter.message(
-            "This Optimization could not find a lower answer with your current minimum and maximum values.  "
-            "Consider changing minimums or maximums and try again");
+        // A carcass-value search looks for a higher value, not a lower cost.
+        if (m.FixCarcass && m.CarcValueOn)
+            ctx_.prompter.message(langText(m, kTextNoHigherValueFound));
+        else
+            ctx_.prompter.message(
+                "This Optimization could not find a lower answer with your current minimum and maximum "
+                "values.  Consider changing minimums or maximums and try again");
         result_.end = RunOptimisationEnd::Refused;
         return;
     }

@@ -1,6 +1,7 @@
 // The ingredient-testing tab's rules: the ingredients taken from the formulas, the fit of what up to
 // four ingredients must add in energy and protein to explain an observed flock, and its outcome grid.
 #include "core/main_window/test_ingredient.h"
+#include "core/data/kept_fields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,17 +39,8 @@ std::string trimmed(const std::string& s) {
 // fit grows the flock on trial diets, but the current flock is the user's.
 class FitGuard {
   public:
-    explicit FitGuard(DataModel& m)
-        : m_(m),
-          dietTable_(m.DietTable),
-          targetKind_(m.TargetKind),
-          targetValue_(m.TargetValue),
-          bestCost_(m.BestCost) {}
+    explicit FitGuard(DataModel& m) : m_(m), kept_(m) {}
     ~FitGuard() {
-        m_.DietTable = dietTable_;
-        m_.TargetKind = targetKind_;
-        m_.TargetValue = targetValue_;
-        m_.BestCost = bestCost_;
         m_.CalcRunMode = 0;
         m_.GrowthError = false;
         m_.GrowthErrorCode = 0;
@@ -58,10 +50,8 @@ class FitGuard {
 
   private:
     DataModel& m_;
-    decltype(DataModel::DietTable) dietTable_;
-    int targetKind_;
-    double targetValue_;
-    double bestCost_;
+    KeptFields<&DataModel::DietTable, &DataModel::TargetKind, &DataModel::TargetValue, &DataModel::BestCost>
+        kept_;
 };
 
 void prepareOutcomeGrid(Grid& out) {

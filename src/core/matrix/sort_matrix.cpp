@@ -13,6 +13,7 @@
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/data/text_trim.h"
+#include "core/data/value_ranges.h"
 #include "core/grid/grid_commands.h"
 
 namespace avistrel::core {
@@ -311,13 +312,14 @@ void followNames(Table& table, const Table& old, const Names& names, const Names
 
 // The price column's cells and the nutrient values'.
 const NumberField& sortPriceField() {
-    static const NumberField field{"Ingredient price", 0, 10000000, true, 0};
+    static const NumberField field = [] {
+        NumberField f = valueRange(ValueRange::IngredientPrice);
+        f.blankAllowed = true;
+        return f;
+    }();
     return field;
 }
-const NumberField& sortValueField() {
-    static const NumberField field{"Nutrient value", -1000000, 100000000, true, 0};
-    return field;
-}
+const NumberField& sortValueField() { return valueRange(ValueRange::NutrientOther); }
 
 // The cells of the matrix to be saved that hold no number of their range, each named by its column's
 // heading and its row's ingredient: the message telling them (the first few, then how many more), or
@@ -622,7 +624,7 @@ const std::vector<FixedCaption>& sortMatrixCaptions() {
         {"Command3", "Open Existing Sort Info File"},
         {"Command4", "Transpose Matrix"},
         {"Command5", "Reset WorkSheet"},
-        {"Option1", "Move Nurti. and Ings."},
+        {"Option1", "Move Nutr. and Ings."},
         {"Option2", "Open to Edit Names"},
         {"chkByRow", "By Row"},
         {"Label1", "If your data is the same each time, you can save the sequence, above"},
@@ -635,7 +637,7 @@ const std::string& sortMatrixNote() {
         "Right Click to Paste in your values.  Use the mouse to drag each nutrient and ingredient to its "
         "proper "
         "place.  If a nutrient is not there, like histidine, right click to add a column"
-        "  CLICK ON A WHILE CELL in the Column where you want to add or remove a column.  You can move "
+        "  CLICK ON A WHITE CELL in the Column where you want to add or remove a column.  You can move "
         "ingredients up and down, nutrients right or left only when the Cells with the names are gray, edit "
         "them when the cells are white."
         " If your data have ingredients across the top, Click on Transpose Matrix to Transpose them.";

@@ -188,7 +188,7 @@ void DietWindow::moved(const core::ModelParts& parts) {
     if (parts.empty())
         guard->taken();
     else
-        guard->wrote(parts);
+        guard->saved();
 }
 
 void DietWindow::Command2_Click() {
@@ -245,7 +245,6 @@ void DietWindow::Command4_Click() {
 
 void DietWindow::CmdClear_Click() {
     core::clearDietsOnMainForm(workspace_.grids().GridCurrFeed);
-    workspace_.changes().changed({core::ModelPart::Diets});
 }
 
 // The limits are edited in the nutrient restriction editor, which takes this window's place.
@@ -277,7 +276,6 @@ void DietWindow::Command9_Click() {
     core::withForm(mainWindow_, [&](core::CurrentFlockForm& form) {
         core::exportFeedsToCurrent(workspace_.model(), feeds, workspace_.grids(), form);
     });
-    workspace_.changes().changed({core::ModelPart::Diets});
 }
 
 void DietWindow::CmdCalib_Click() {

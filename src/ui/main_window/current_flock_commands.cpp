@@ -167,10 +167,8 @@ void CurrentFlockCommands::Command15_Click() {
     // The location's ingredient limits were read again with its diets: the windows showing them
     // show them afresh, and what was read is what the file holds. (The nutrient limits read go to
     // the diet window, which shows them, not into force.)
-    if (!(model().IngRestrict == ingredientLimits)) {
-        workspace_.changes().changed({core::ModelPart::IngredientRestrictions});
+    if (!(model().IngRestrict == ingredientLimits))
         workspace_.changes().written({core::ModelPart::IngredientRestrictions});
-    }
     diets.taken();
     diets.show();
 }
@@ -225,8 +223,6 @@ void CurrentFlockCommands::Commandrequirements_Click() {
         core::CommandContext ctx = workspace_.commandContext();
         core::ChangeRequirements(ctx, form);
     });
-    // The diets' values became their minimums.
-    workspace_.changes().changed({core::ModelPart::NutrientRestrictions});
 }
 
 void CurrentFlockCommands::reportRestrictionSavings(int diet) {

@@ -193,7 +193,6 @@ void LocationCommands::OpenRestrict_Click() {
         // The restrictions read from a file are in the files, and new to the windows that show them.
         const core::ModelParts parts{core::ModelPart::NutrientRestrictions,
                                      core::ModelPart::IngredientRestrictions};
-        w_.workspace().changes().changed(parts);
         w_.workspace().changes().written(parts);
         w_.statusBar()->showMessage("Restrictions read into the diets", 5000);
     }

@@ -31,6 +31,7 @@
 #include "core/main_window/start_up.h"
 #include "core/main_window/window_settings.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/change_watch.h"
 #include "platform/qt/locale_info.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/diets/diets_commands.h"
@@ -80,7 +81,7 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
             return core::typedCellTaken(model_, grid, row, col, text, workspace_.prompter());
         });
     // And every paste into them, each cell checked alike, the refused ones told in one message.
-    core::setPasteCheck([this](const core::Grid& grid, const std::vector<core::PastedCell>& cells) {
+    core::setPasteCheck([this](const core::Grid& grid, std::vector<core::PastedCell>& cells) {
         return core::pastedCellsTaken(model_, grid, cells, workspace_.prompter());
     });
     wireGrids();
@@ -89,6 +90,8 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     locationCommands = new LocationCommands(*this);
     boxCommands = new BoxCommands(*this);
     menuCommands = new MenuCommands(*this);
+    // Every change of the model, by any command or window, is found once the command is done.
+    new platform::ChangeWatch(workspace_, this);
     currentFlock = new CurrentFlockCommands(workspace_, *this);
     dietsCommands = new DietsCommands(workspace_, *this);
     matrixCommands = new MatrixCommands(workspace_, *this);
@@ -451,6 +454,7 @@ bool MainWindow::mayEnd() {
             w->activateWindow();
             return false;
         }
+    workspace_.settle();
     const core::ModelParts unsaved = workspace_.changes().unsaved();
     const std::string question = core::unsavedWorkQuestion(model(), unsaved);
     if (question.empty()) return true;

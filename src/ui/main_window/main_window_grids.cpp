@@ -246,12 +246,6 @@ void MainWindow::onCurrFeedAfterEdit(int row, int col) {
     ctx.methionineRatio = Check5->isChecked();
     ctx.today = QDate::currentDate().toString("MM/dd/yy").toStdString();
     const core::CurrFeedEditFollowUp f = core::currFeedAfterEdit(grids, model_, row, col, ctx);
-    // A diet's value typed here is its minimum from now on (unless the diets are costed as given):
-    // windows showing the restrictions follow it, and closing the program asks about both.
-    core::ModelParts changed{core::ModelPart::Diets};
-    if (!ctx.givenCosts && row > 2 && col >= 1 && col <= kMaxDiet)
-        changed |= core::ModelParts{core::ModelPart::NutrientRestrictions};
-    workspace_.changes().changed(changed);
     if (f.untickProteinRatio) Check2->setChecked(false);
     if (f.dietDelta) ApplyDietDelta(model_, *f.dietDelta);
     if (f.checkGrid) core::checkgrid(grids.GridCurrFeed, model_, GridBaseline);

@@ -72,7 +72,6 @@ MenuCommands::MenuCommands(MainWindow& window) : QObject(&window), w_(window) {
             [this] { core::PricedeBird(w_.model(), w_.prompter()); });
     connect(w_.ResetGrid, &QAction::triggered, this, [this] {
         core::ResetGrid(w_.model(), w_.grids.GridCurrFeed);
-        w_.workspace().changes().changed({core::ModelPart::NutrientRestrictions});
     });
     connect(w_.SaveExcel, &QAction::triggered, this, [this] {
         if (!w_.ActiveGrid) return;

@@ -158,6 +158,7 @@ SortMatrixWindow::SortMatrixWindow(core::Workspace& workspace, core::MainWindowA
     connect(AddColumn, &QAction::triggered, this, &SortMatrixWindow::AddColumn_Click);
     connect(RemoveColumn, &QAction::triggered, this, &SortMatrixWindow::RemoveColumn_Click);
     resize(1000, 640);
+    typedData = new platform::TypedDataGuard(*this, workspace_, [this] { Command1_Click(); });
 }
 
 SortMatrixWindow::~SortMatrixWindow() {
@@ -191,15 +192,14 @@ void SortMatrixWindow::Command1_Click() {
     DataModel& m = workspace_.model();
     const std::string fromFolder = m.LocationFolder, from = m.LocationName;
     const core::SortSave saved = core::saveSortMatrix(sort, m, workspace_.prompter());
+    if (saved == core::SortSave::Saved) typedData->taken();
     const bool taken = saved == core::SortSave::Saved || saved == core::SortSave::NotWritten;
     if (taken && m.LocationName != from) {
         takeLocation(fromFolder, from, saved == core::SortSave::Saved);
-    } else if (taken) {
-        // The working matrix, and the restrictions that follow its names, are new to the other windows.
-        const core::ModelParts parts{core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
-                                     core::ModelPart::IngredientRestrictions};
-        workspace_.changes().changed(parts);
-        if (saved == core::SortSave::Saved) workspace_.changes().written(parts);
+    } else if (saved == core::SortSave::Saved) {
+        // The working matrix, and the restrictions that follow its names, are in the location's files.
+        workspace_.changes().written({core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
+                                      core::ModelPart::IngredientRestrictions});
     }
     if (saved == core::SortSave::Saved)
         mainWindow_.showStatus(langText(m, kTextMatrixSavedFor) + m.LocationName);
@@ -272,6 +272,7 @@ void SortMatrixWindow::Paste_Click() {
     const std::string text = core::GetClipboardText(workspace_.clipboard(), workspace_.prompter());
     if (text.empty()) return;
     core::pasteSortMatrix(sort, text);
+    typedData->typedSomething();
     showNamesFixed();
 }
 

@@ -239,7 +239,7 @@ TEST(SortMatrix, TheLocationStaysAsItWasUntilSaveMatrixWhichReadsDecimalCommas) 
     for (int j = 5; j <= 15; ++j)
         unsure += "\n" + langTextWith(*m, kTextSortNutrientMissing, {core::sortNutrientLabels()[j - 1]});
     p.expectYesNo(unsure + "\n" + langText(*m, kTextSortSaveAsItStands), true);
-    p.expectInput("Matrix " + langText(*m, 165) + file.string(), file.string());
+    p.expectInput(langText(*m, kTextMatrixFileLead) + langText(*m, 165) + file.string(), file.string());
     EXPECT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Saved);
     EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
     EXPECT_TRUE(std::filesystem::exists(file));
@@ -279,10 +279,10 @@ TEST(SortMatrix, CellsThatHoldNoNumberAreNamedAndNothingIsSaved) {
     core::ScriptedPrompter p;
     p.expectMessage(
         "The matrix was not saved; these cells hold no number of their range:\n"
-        "In Price (Corn), -0.2 is outside the range 0 to 10000000. The value stays as it was.\n"
-        "In ME (Soy), 33OO is not a number. Type a number from -1000000 to 100000000; the value stays as it "
+        "In Price (Corn), -0.2 is outside the range 0 to 100000. The value stays as it was.\n"
+        "In ME (Soy), 33OO is not a number. Type a number from -100000 to 1000000; the value stays as it "
         "was.\n"
-        "In Protein (Soy), 1e9 is outside the range -1000000 to 100000000. The value stays as it was.");
+        "In Protein (Soy), 1e9 is outside the range -100000 to 1000000. The value stays as it was.");
     EXPECT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Refused);
     EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
     EXPECT_EQ(m->LocationName, "Current");
@@ -317,7 +317,7 @@ TEST(SortMatrix, AMatrixWiderThanTheProgramsNutrientsIsCutWithAMessage) {
     p.expectYesNo(unsure + "\n" + langText(*m, kTextSortSaveAsItStands), true);
     p.expectMessage(langText(*m, 471));
     const auto file = dir.path() / "WideMatrix.txt";
-    p.expectInput("Matrix " + langText(*m, 165) + file.string(), file.string());
+    p.expectInput(langText(*m, kTextMatrixFileLead) + langText(*m, 165) + file.string(), file.string());
     EXPECT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Saved);
     EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
     EXPECT_EQ(m->NutCount, kMaxNut);
@@ -366,7 +366,7 @@ TEST(SortMatrix, SaveMatrixKeepsEachRestrictionWithItsNutrientAndIngredient) {
     s.locationBox = "NewFarm";
     core::ScriptedPrompter p;
     const auto file = dir.path() / "NewFarmMatrix.txt";
-    p.expectInput("Matrix " + langText(*m, 165) + file.string(), file.string());
+    p.expectInput(langText(*m, kTextMatrixFileLead) + langText(*m, 165) + file.string(), file.string());
     ASSERT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Saved);
     EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
     ASSERT_EQ(m->NutName(2), "AME kcal");

@@ -244,7 +244,8 @@ TEST(WindowFiguresRoads, AMatrixSavedForANewNameTakesTheWholeProgramThere) {
     dialog->GridNutnames_DblClick(4);
     dialog->GridMat_DblClick(5);
     const fs::path matrix = s.program / "PasteFarmMatrix.txt";
-    s.prompter.expectInput("Matrix " + langText(m, 165) + matrix.string(), matrix.string());
+    s.prompter.expectInput(langText(m, kTextMatrixFileLead) + langText(m, 165) + matrix.string(),
+                           matrix.string());
     dialog->Command1->click();
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
     dialog->close();

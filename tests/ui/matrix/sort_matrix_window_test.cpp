@@ -97,7 +97,8 @@ TEST(SortMatrixWindowRoad, PastedTransposedMatchedAndSavedAsANewLocationsMatrix)
           "METHIONINE", "THREONINE", "LEUCINE", "ISOLEUCINE", "VALINE"})
         unsure += "\n" + langTextWith(m, kTextSortNutrientMissing, {acid});
     s.prompter.expectYesNo(unsure + "\n" + langText(m, kTextSortSaveAsItStands), true);
-    s.prompter.expectInput("Matrix " + langText(m, 165) + matrix.string(), matrix.string());
+    s.prompter.expectInput(langText(m, kTextMatrixFileLead) + langText(m, 165) + matrix.string(),
+                           matrix.string());
     dialog->Command1->click();
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
     EXPECT_TRUE(std::filesystem::exists(matrix));
