@@ -16,6 +16,7 @@
 #include "core/diets/diet_display.h"
 #include "core/formulation/restriction_file.h"
 #include "core/main_window/current_calc.h"
+#include "core/main_window/diet_grid.h"
 #include "core/main_window/location_list.h"
 #include "core/main_window/side_files.h"
 #include "core/model/body_parts.h"
@@ -106,6 +107,9 @@ LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter,
         return shown;
     }
     shown.loaded = true;
+    // The diet grid has rows for this location's nutrients only: a row the location before had past
+    // them (a nutrient this matrix lacks) would show its name and values as this location's.
+    clearRowsPastNutrients(grids.GridCurrFeed, m);
     shown.breedLabel = load.breedLabel;
     if (!load.message.empty()) shown.notes.push_back(load.message);
     addNotes(shown, load.notes);
