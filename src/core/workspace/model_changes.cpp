@@ -189,6 +189,11 @@ void ModelReading::take(const ModelChanges& changes) {
     for (int p = 0; p < kModelParts; ++p) seen_[p] = changes.counter(static_cast<ModelPart>(p));
 }
 
+void ModelReading::take(const ModelChanges& changes, ModelParts own) {
+    for (int p = 0; p < kModelParts; ++p)
+        if (own.has(static_cast<ModelPart>(p))) seen_[p] = changes.counter(static_cast<ModelPart>(p));
+}
+
 bool ModelReading::stale(const ModelChanges& changes) const {
     for (int p = 0; p < kModelParts; ++p)
         if (parts_.has(static_cast<ModelPart>(p)) && changes.counter(static_cast<ModelPart>(p)) != seen_[p])
