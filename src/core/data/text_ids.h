@@ -402,6 +402,7 @@ inline constexpr int kTextPasteRefusedMore = 1105;  // "... and #1 more cells."
 inline constexpr int kTextCellsNotEmptied = 1170;   // "Some cells cannot be left empty; ..."
 inline constexpr int kTextSortCellsRefused = 1171;  // "The matrix was not saved; these cells ..."
 inline constexpr int kTextFieldNotWhole = 1106;     // "In #1, #2 is not a whole number. ..."
+inline constexpr int kTextFieldAmbiguous = 1200;    // "In #1, #2 can be read two ways. ..."
 
 // The run comparison window.
 inline constexpr int kTextCurrentRun = 881;  // "Current Run"

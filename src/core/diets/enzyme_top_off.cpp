@@ -8,6 +8,7 @@
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "core/data/value_ranges.h"
 
 namespace avistrel::core {
 namespace {
@@ -49,7 +50,7 @@ bool holdsNumber(const std::string& text) {
 }  // namespace
 
 NumberField enzymeDoseField(int diet) {
-    return {"Dose for Diet " + std::to_string(diet) + " (% of diet)", 0, 100, true, 0};
+    return namedRange(ValueRange::EnzymeDose, "Dose for Diet " + std::to_string(diet) + " (% of diet)");
 }
 
 void loadEnzymeSetUp(const DataModel& m, EnzymeSetUp& s) {

@@ -11,6 +11,7 @@
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
+#include "core/data/value_ranges.h"
 #include "core/model/flock_economics.h"
 #include "core/model/growth_run.h"
 
@@ -80,9 +81,11 @@ void loadDensityTab(const DataModel& m, DensityTab& tab) {
 
 const NumberField& densityBoxField(DensityBox box) {
     static const NumberField fields[] = {
-        {"Birds per sq. meter", 0, 100, true, 0},     {"Average Days between flocks", 0, 365, true, 0},
-        {"Value per Bird", 0, 1000000, true, 0},      {"Additional Costs per bird", 0, 1000000, true, 0},
-        {"Incremental No. of Birds", 0, 50, true, 0},
+        valueRange(ValueRange::DensityBirds),
+        valueRange(ValueRange::DensityDays),
+        valueRange(ValueRange::DensityMoney),
+        namedRange(ValueRange::DensityMoney, "Additional Costs per bird"),
+        valueRange(ValueRange::DensityIncrement),
     };
     return fields[static_cast<int>(box)];
 }

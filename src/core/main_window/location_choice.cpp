@@ -123,7 +123,9 @@ LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter,
     shown.textCurrLivewt = FormatSig5(m.FinalWeight);
     shown.LabelCostperTon = langText(m, m.Units(1) == 1 ? kTextCostPerTon : kTextCostPerTonne);
     shown.Label6 = weightUnitLabel(m);
-    shown.TextFlockSize = std::string(flockSizeText);
+    // The box shows the flock size the location's settings hold, which Current Calc and the
+    // economics then take from it; a location without one keeps the box's.
+    shown.TextFlockSize = m.FlockSize >= 1 ? std::to_string(m.FlockSize) : std::string(flockSizeText);
 
     grids.Gridformula.setTextMatrix(0, 1, langText(m, kTextIngredientColumn));
     InitPartModel(m);
@@ -152,9 +154,10 @@ bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, boo
     m.DietFileName = m.LocationName + ".dts";
     const DietFileResult diets = LoadDietFile(m);
     if (!diets.read()) {
-        shown.notes.push_back(diets.status == DietFileResult::Status::NotFound
-                                  ? langTextWith(m, kTextCouldNotFind, {locationFile(m, m.DietFileName).string()})
-                                  : diets.message);
+        shown.notes.push_back(
+            diets.status == DietFileResult::Status::NotFound
+                ? langTextWith(m, kTextCouldNotFind, {locationFile(m, m.DietFileName).string()})
+                : diets.message);
         return false;
     }
     // The diets come with the location's limits.

@@ -1,6 +1,7 @@
 // Saving a location: Save Calibration, Save All Current and the chick cost.
 #include "core/main_window/location_save.h"
 #include "core/data/number_field.h"
+#include "core/data/value_ranges.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -248,7 +249,7 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     return result;
 }
 
-NumberField chickCostField() { return {"Price of a chick", 0, 1000000, false, 0}; }
+NumberField chickCostField() { return valueRange(ValueRange::ChickCost); }
 
 ChickCostEnd ChickCostClick(DataModel& m, Prompter& prompter, const SettingsFlock& flock) {
     const std::string current = FormatSig4(m.ChickCost);

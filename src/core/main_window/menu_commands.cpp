@@ -17,6 +17,7 @@
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
+#include "core/data/value_ranges.h"
 #include "core/main_window/location_choice.h"
 #include "core/main_window/location_list.h"
 #include "core/main_window/location_save.h"
@@ -27,8 +28,8 @@ namespace avistrel::core {
 
 namespace fs = std::filesystem;
 
-NumberField withdrawalField() { return {"Withdrawal of the last feed, days", 0, 30, true, 0}; }
-NumberField birdPriceField() { return {"Price received on sale of the birds", 0, 1000000, false, 0}; }
+NumberField withdrawalField() { return valueRange(ValueRange::WithdrawalDays); }
+NumberField birdPriceField() { return valueRange(ValueRange::BirdPrice); }
 
 bool SetWithdrawal(DataModel& m, Prompter& prompter) {
     const auto answer = prompter.inputText("Enter Time in Days for withdrawal of Last Feed");
@@ -119,7 +120,8 @@ bool openMatrixFile(DataModel& m, Prompter& prompter) {
     // The matrix is read where it lies: the location keeps its folder and its own matrix file.
     const MatrixLoad load = readChosenFile(m, *chosen, m.MatrixFileName, [&] { return LoadLP(m); });
     if (!load.message.empty()) prompter.message(load.message);
-    if (!load.loaded && load.message.empty()) prompter.message(langTextWith(m, kTextCouldNotFind, {chosen->string()}));
+    if (!load.loaded && load.message.empty())
+        prompter.message(langTextWith(m, kTextCouldNotFind, {chosen->string()}));
     return load.loaded;
 }
 

@@ -14,6 +14,7 @@
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
+#include "core/data/value_ranges.h"
 #include "core/main_window/current_calc.h"
 #include "core/model/body_parts.h"
 
@@ -56,9 +57,9 @@ void applyPlotFactors(const DataModel& m, const PlotFactors& factors, ResponseSc
 
 const NumberField& plotFactorField(PlotFactor factor) {
     static const NumberField fields[] = {
-        {"Energy Factor", 0.1, 100, false, 0},
-        {"Lysine Factor", 0.1, 99, false, 0},
-        {"Feed Intake", 0.1, 99, false, 0},
+        valueRange(ValueRange::PlotEnergy),
+        valueRange(ValueRange::PlotLysine),
+        valueRange(ValueRange::PlotFeedIntake),
     };
     return fields[static_cast<int>(factor)];
 }

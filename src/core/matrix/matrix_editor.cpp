@@ -12,6 +12,7 @@
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/data/text_trim.h"
+#include "core/data/value_ranges.h"
 
 namespace avistrel::core {
 namespace {
@@ -397,10 +398,7 @@ void setEnzymeNutrient(DataModel& m, Prompter& prompter) {
     if (n && *n > 0 && *n <= kMaxNut) m.EnzymeNutrient = *n;
 }
 
-const NumberField& matrixNutrientField() {
-    static const NumberField field{"Nutrient value", -1000000, 100000000, true, 0};
-    return field;
-}
+const NumberField& matrixNutrientField() { return valueRange(ValueRange::NutrientOther); }
 
 std::optional<NumberField> matrixCellField(const DataModel& m, const MatrixEditor& e, int row, int col) {
     const Grid& g = e.GridImport;
@@ -411,10 +409,10 @@ std::optional<NumberField> matrixCellField(const DataModel& m, const MatrixEdito
         field = ingredientPriceField();
         field.blankAllowed = true;
         field.blankValue = 0;
-    } else {
-        field = matrixNutrientField();
     }
     const std::string heading = trimBlanksAndTabs(g.textMatrix(o, col));
+    // A nutrient's values in the range its unit gives them: 0 to 100 for a percentage.
+    if (col != o + 1) field = nutrientRange(heading);
     if (!heading.empty())
         field.name = heading;
     else if (col == o + 1 && !langText(m, kTextPrice).empty())

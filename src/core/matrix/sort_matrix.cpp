@@ -12,6 +12,7 @@
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/data/text_trim.h"
+#include "core/data/value_ranges.h"
 #include "core/grid/grid_commands.h"
 
 namespace avistrel::core {
@@ -244,13 +245,14 @@ void followNames(Table& table, const Table& old, const Names& names, const Names
 
 // The price column's cells and the nutrient values'.
 const NumberField& sortPriceField() {
-    static const NumberField field{"Ingredient price", 0, 10000000, true, 0};
+    static const NumberField field = [] {
+        NumberField f = valueRange(ValueRange::IngredientPrice);
+        f.blankAllowed = true;
+        return f;
+    }();
     return field;
 }
-const NumberField& sortValueField() {
-    static const NumberField field{"Nutrient value", -1000000, 100000000, true, 0};
-    return field;
-}
+const NumberField& sortValueField() { return valueRange(ValueRange::NutrientOther); }
 
 // The cells of the matrix to be saved that hold no number of their range, each named by its column's
 // heading and its row's ingredient: the message telling them (the first few, then how many more), or

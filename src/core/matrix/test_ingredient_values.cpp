@@ -9,6 +9,7 @@
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/value_ranges.h"
 #include "core/grid/grid_commands.h"
 
 namespace avistrel::core {
@@ -63,8 +64,8 @@ std::string saveQuestion(const DataModel& m, const std::string& name) {
 
 }  // namespace
 
-NumberField testDoseField() { return {"Dose (%)", 0.001, 100, false, 0}; }
-NumberField upgradeShareField() { return {"Share of the upgrade (%)", 0, 100, true, 100}; }
+NumberField testDoseField() { return valueRange(ValueRange::TestDose); }
+NumberField upgradeShareField() { return valueRange(ValueRange::UpgradeShare); }
 
 const std::vector<FixedCaption>& testIngredientValuesCaptions() {
     static const std::vector<FixedCaption> captions = {

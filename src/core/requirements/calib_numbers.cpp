@@ -1,8 +1,11 @@
 // The growth-calibration numbers dialog's rules.
 #include "core/requirements/calib_numbers.h"
 
+#include <algorithm>
+
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
+#include "core/data/value_ranges.h"
 
 namespace avistrel::core {
 
@@ -39,18 +42,11 @@ void LoadCurrent(CalibNumbersDialog& d, const DataModel& m) {
 
 NumberField calibNumberField(int sex, int param) {
     const std::string who = sex == kMales ? " (Males)" : " (Females)";
-    switch (param) {
-        case 0:
-            return {"B0, start weight in g" + who, 0.1, 1000, false, 0};
-        case 1:
-            return {"B1" + who, 0.01, 10, false, 0};
-        case 2:
-            return {"B2" + who, 0.01, 20, false, 0};
-        case 3:
-            return {"B3" + who, 0.00001, 10, false, 0};
-        default:
-            return {"Maintenance adjustment" + who, -0.99, 10, false, 0};
-    }
+    static constexpr ValueRange ranges[] = {ValueRange::GrowthStartWeight, ValueRange::GrowthRate,
+                                            ValueRange::GrowthShape, ValueRange::GrowthMaturity,
+                                            ValueRange::MaintenanceAdj};
+    const NumberField& f = valueRange(ranges[std::clamp(param, 0, 4)]);
+    return namedRange(ranges[std::clamp(param, 0, 4)], f.name + who);
 }
 
 bool CalibnoSave(const CalibNumbersDialog& d, DataModel& m, Prompter& prompter) {

@@ -9,6 +9,7 @@
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/value_ranges.h"
 
 namespace avistrel::core {
 
@@ -37,8 +38,8 @@ void DilutionLoad(const DataModel& m, DilutionDialog& d) {
 }
 
 NumberField dilutionCellField(int col) {
-    if (col == 2) return {"Daily increase", -99, 100, true, 0};
-    return {col == 1 ? "Initial dose" : "Maximum", 0, 100, true, 0};
+    if (col == 2) return valueRange(ValueRange::DilutionIncrease);
+    return namedRange(ValueRange::DilutionDose, col == 1 ? "Initial dose" : "Maximum");
 }
 
 NumberField dilutionIngredientField(const DataModel& m) {

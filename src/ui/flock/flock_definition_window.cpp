@@ -15,6 +15,7 @@
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 
 namespace avistrel::ui {
@@ -84,6 +85,8 @@ FlockDefinitionWindow::FlockDefinitionWindow(core::Workspace& workspace, core::M
                                                     {LabelBrids, TextNoBirds}};
     int row = 0;
     for (const auto& [label, box] : boxes) {
+        platform::NumberBox::attach(box, workspace_.model(), workspace_.prompter(),
+                                    core::densityBoxField(static_cast<core::DensityBox>(row)), label);
         box->setMaximumWidth(100);
         econ->addWidget(box, row, 0);
         econ->addWidget(label, row++, 1);
@@ -185,6 +188,7 @@ void FlockDefinitionWindow::cmdOK_Click() {
         if (saved == core::ThinningSave::Saved)
             mainWindow_.showStatus(core::thinningFilePath(m).string() + langText(m, kTextWritten));
     } else {
+        if (!platform::NumberBox::allTaken(this)) return;
         readDensityBoxes();
         if (!core::saveDensityTab(m, density, workspace_.prompter())) return;
     }
@@ -209,6 +213,7 @@ void FlockDefinitionWindow::showDensityBoxes() {
 }
 
 void FlockDefinitionWindow::Command1_Click() {
+    if (!platform::NumberBox::allTaken(this)) return;
     readDensityBoxes();
     platform::BusyCursor busy;
     core::recalculateDensity(workspace_.model(), density, mainWindow_.readForm().Text6,
@@ -216,12 +221,14 @@ void FlockDefinitionWindow::Command1_Click() {
 }
 
 void FlockDefinitionWindow::Evaluate_Click() {
+    if (!platform::NumberBox::allTaken(this)) return;
     readDensityBoxes();
     platform::BusyCursor busy;
     core::evaluateDensity(workspace_.model(), density, mainWindow_.readForm().Text6, workspace_.prompter());
 }
 
 void FlockDefinitionWindow::Command2_Click() {
+    if (!platform::NumberBox::allTaken(this)) return;
     readDensityBoxes();
     core::useDifferentDensity(workspace_.model(), density, workspace_.prompter());
 }

@@ -63,9 +63,12 @@ void MainWindow::buildCurrentFlockTab(QWidget* tab) {
     AV_NAMED(LabelCostperTon, QLabel, "Cost/Tonne Birds");
     AV_NAMED(TextCostperTon, QLineEdit);
     TextCostperTon->setToolTip("Cost per Tonne of Live Weight Birds");
+    // Results of a run, shown and never typed.
+    TextCostperTon->setReadOnly(true);
     AV_NAMED(LabelProfitperBird, QLabel, "Profit/Bird");
     AV_NAMED(TextProfitperBird, QLineEdit);
     TextProfitperBird->setToolTip("Based on Value of Bird less Feed Costs");
+    TextProfitperBird->setReadOnly(true);
     AV_NAMED(Label35, QLabel, "Flock Size");
     AV_NAMED(TextFlockSize, QLineEdit);
     AV_NAMED(LPCHOICE, QComboBox);

@@ -80,7 +80,7 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
             return core::typedCellTaken(model_, grid, row, col, text, workspace_.prompter());
         });
     // And every paste into them, each cell checked alike, the refused ones told in one message.
-    core::setPasteCheck([this](const core::Grid& grid, const std::vector<core::PastedCell>& cells) {
+    core::setPasteCheck([this](const core::Grid& grid, std::vector<core::PastedCell>& cells) {
         return core::pastedCellsTaken(model_, grid, cells, workspace_.prompter());
     });
     wireGrids();

@@ -12,6 +12,7 @@
 
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
+#include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/main_window.h"
@@ -25,9 +26,12 @@ using platform::qs;
 
 namespace {
 
-std::string text(const QLineEdit* box) { return box->text().toStdString(); }
+// A number box is read as taken: a typed text not yet checked is no value a command may use.
+std::string text(const QLineEdit* box) { return platform::NumberBox::takenText(box).toStdString(); }
 
 void setText(QLineEdit* box, const std::string& value) {
+    // A value the command left as it read it leaves the box, and what the user is typing, alone.
+    if (text(box) == value) return;
     if (box->text().toStdString() != value) box->setText(qs(value));
 }
 

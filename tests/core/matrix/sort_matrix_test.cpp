@@ -260,10 +260,10 @@ TEST(SortMatrix, CellsThatHoldNoNumberAreNamedAndNothingIsSaved) {
     core::ScriptedPrompter p;
     p.expectMessage(
         "The matrix was not saved; these cells hold no number of their range:\n"
-        "In Price (Corn), -0.2 is outside the range 0 to 10000000. The value stays as it was.\n"
-        "In ME (Soy), 33OO is not a number. Type a number from -1000000 to 100000000; the value stays as it "
+        "In Price (Corn), -0.2 is outside the range 0 to 100000. The value stays as it was.\n"
+        "In ME (Soy), 33OO is not a number. Type a number from -100000 to 1000000; the value stays as it "
         "was.\n"
-        "In Protein (Soy), 1e9 is outside the range -1000000 to 100000000. The value stays as it was.");
+        "In Protein (Soy), 1e9 is outside the range -100000 to 1000000. The value stays as it was.");
     EXPECT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Refused);
     EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
     EXPECT_EQ(m->LocationName, "Current");

@@ -65,7 +65,8 @@ TEST(MainWindowTest, StartsUpWithCaptionsFromTheLanguageFile) {
     EXPECT_EQ(w.SSTab1->tabText(0).toStdString(), english[42]);
     EXPECT_EQ(w.SSTab1->tabText(3), "Ingredient Testing");
     EXPECT_EQ(w.findChild<QPushButton*>("CommandRest1")->text(), "View ING Restrict.");
-    EXPECT_EQ(w.TextFlockSize->text(), " 1000");
+    // The flock size of the demo location the program opens on, which the economics then use.
+    EXPECT_EQ(w.TextFlockSize->text(), "25000");
     EXPECT_EQ(w.SSTab1->currentIndex(), 0);
     EXPECT_EQ(w.grids.GridOpt.textMatrix(0, 2), english[284]);
     EXPECT_EQ(w.grids.GridCurrTemp.textMatrix(15, 0), " 15");
