@@ -184,7 +184,7 @@ bool SaveMatrix(DataModel& m, core::Prompter& prompter, const MatrixSaveContext&
 
         const fs::path path = locationFile(m, name);
         const std::optional<std::string> answer =
-            askSaveFileName(m, prompter, path, path.string(), "Matrix ");
+            askSaveFileName(m, prompter, path, path.string(), langText(m, kTextMatrixFileLead));
         if (!answer || utf8Length(*answer) < 4) return false;
         const PathParts chosen = SplitPathName(*answer);
         if (!chosen.folder.empty()) m.LocationFolder = chosen.folder;

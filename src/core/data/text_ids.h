@@ -412,7 +412,7 @@ inline constexpr int kTextSelectDataBase = 1107;          // "Select DataBase"
 inline constexpr int kTextSelectNutrientFeeds = 1108;     // "Select Nutrient Defined Feed Input File"
 inline constexpr int kTextSelectIngredientFeeds = 1109;   // "Select Ingredient defined Feeds Input File"
 inline constexpr int kTextEnterYourName = 1110;           // "Enter your Name below"
-inline constexpr int kTextHelpNextDay = 1111;             // "Help next day"
+inline constexpr int kTextHelpNextDay = 1111;             // "The energy of a diet was above 4500 ..."
 inline constexpr int kTextChangeMoreThanTenth = 1112;     // "Change more than 10%"
 inline constexpr int kTextCouldNotFind = 1113;            // "Could not find #1"
 inline constexpr int kTextCurrentPath = 1114;             // "Current Path - #1"
@@ -432,5 +432,11 @@ inline constexpr int kTextAgeRangesForRatios = 1179;      // "Have you set the c
 inline constexpr int kTextFeedWeightsOnly = 1180;         // "Set to Feed Wts Only, Click Run ..."
 inline constexpr int kTextNutrientsInDietsToo = 1181;     // "Do you want Nutrients in the Diets as Well?"
 inline constexpr int kTextNoHigherValueFound = 1280;  // "This Optimization could not find a carcass of ..."
+
+// The feed cost's double-click and the matrix file's name question.
+inline constexpr int kTextCurrentValueIs = 1330;  // "Current value: "
+inline constexpr int kTextMatrixFileLead =
+    1331;                                  // "Ingredient Matrix - " (before "A new file will be created")
+inline constexpr int kTextTimesAt = 1332;  // " times at " (how often a flock was thinned, then the ages)
 
 }  // namespace avistrel

@@ -268,7 +268,7 @@ const std::vector<FixedCaption>& nutrientEditorCaptions() {
         {"Option1", "Limit Nutrients"},
         {"CMDIngrid", "Save Changes to File"},
         {"CmdDeleteNut", "Delete Nutrient"},
-        {"Command2", "Import Restictions from Clipboard"},
+        {"Command2", "Import Restrictions from Clipboard"},
         {"Command4", "Save Changes for Session"},
         {"Command5", "Exit "},
         {"Label5", "Change Nutrient Requirements and Names Here"},

@@ -16,7 +16,7 @@ std::string caPhosAdviceText(const DataModel& m) {
         text += "Diet #" + std::to_string(d) + "  -> " + FormatSig4(m.CaSuggest(d)) + "% and " +
                 FormatSig4(m.AvPSuggest(d)) + "%\n\n";
     text += "These are based on an estimated need of 10.5 mg per gram of gain.\n";
-    text += "The actual needs are based on on more than just gain, like source and particle size and more.";
+    text += "The actual needs are based on more than just gain, like source and particle size and more.";
     return text;
 }
 

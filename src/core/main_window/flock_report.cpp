@@ -41,8 +41,8 @@ std::string catches(const DataModel& m) {
         r += langText(m, kTextWholeFlock);
     } else if (m.ThinType > 1) {
         const int n = std::clamp(m.NumThin, 0, kMaxThin);
-        r += langText(m, kTextThinnedLead) + std::to_string(m.NumThin) + "times at ";
-        for (int i = 1; i <= n; ++i) r += FormatSig4(m.FlockTarget(i)) + " days  ";
+        r += langText(m, kTextThinnedLead) + std::to_string(m.NumThin) + langText(m, kTextTimesAt);
+        for (int i = 1; i <= n; ++i) r += FormatSig4(m.FlockTarget(i)) + " " + langText(m, kTextDays) + "  ";
         r += '\n';
         r += langText(m, kTextEachCatchLiveWeight);
         for (int i = 1; i <= n; ++i) r += weight(m.ThinLiveWt(i, S)) + "  ";
@@ -74,9 +74,8 @@ void newreport(DataModel& m, const FlockReportBoxes& boxes, std::string_view dat
 }
 
 void OLDReport(DataModel& m, const FlockReportBoxes& boxes) {
-    // The age runs straight into the cost, as the report has always shown it.
     m.ReportText += '\n';
-    m.ReportText += summary(m, boxes) + costAndFeedGain(m, boxes) + "\n";
+    m.ReportText += summary(m, boxes) + "   \t" + costAndFeedGain(m, boxes) + "\n";
     if (m.DilutionOn)
         m.ReportText +=
             langText(m, kTextDilutedOnFarmWith) + m.IngName(std::clamp(m.DilutionIng, 0, kMaxIng)) + "  " +

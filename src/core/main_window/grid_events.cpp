@@ -96,8 +96,11 @@ CurrFeedDoubleClick currFeedDoubleClick(const MainGrids& g, const DataModel& m, 
     } else if (row == 2) {
         d.kind = Kind::CostBreakdown;
         d.nutrient = -1;
-        d.text = langText(m, kTextFeedCost) + grid.textMatrix(row, 0) + "\ncurrent ValueIs " +
-                 FormatSig4(TextToDouble(grid.textMatrix(row, col)));
+        // The row's label names the feed cost itself, perhaps with its unit.
+        const std::string& label = grid.textMatrix(row, 0);
+        const std::string& feedCost = langText(m, kTextFeedCost);
+        d.text = (label.starts_with(feedCost) ? label : feedCost + label) + "\n" +
+                 langText(m, kTextCurrentValueIs) + FormatSig4(TextToDouble(grid.textMatrix(row, col)));
     } else if (row == 3) {
         const double age = m.DietEndAge(sex, col);
         if (age <= 0) return d;
@@ -220,7 +223,7 @@ void optFocus(Grid& opt, const DataModel& m, int optDietCount, Prompter& prompte
         const double second = m.OptNutRestrict(diet, kMax, item);
         if (first > 0) {
             std::string text = langText(m, kTextLastOptimisationValue) + FormatSig4(first);
-            if (second > 0) text += "  Optimized Restiction is" + FormatSig4(second);
+            if (second > 0) text += "  Optimized Restriction is " + FormatSig4(second);
             prompter.message(text);
         }
     }

@@ -91,7 +91,7 @@ void OpenDiets(CommandContext& ctx, CurrentFlockForm& form, DietDisplay& d) {
     }
     Gridload(m, d, ctx.grids, form);
     form.calcEnabled = true;
-    m.ReportText += langText(m, kTextDietsOpenedFrom) + m.LocationFolder + m.DietFileName;
+    m.ReportText += langText(m, kTextDietsOpenedFrom) + m.LocationFolder + m.DietFileName + "\n";
 }
 
 bool SelectDietsFromExisting(CommandContext& ctx, CurrentFlockForm& form) {

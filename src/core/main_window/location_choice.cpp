@@ -134,7 +134,8 @@ LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter,
         m.CarcMode(k) = 0;
         m.CalibDietChanged(k) = 0;
     }
-    if (!m.ReportText.empty()) m.ReportText += langText(m, kTextLocationChosen) + std::string(listText);
+    if (!m.ReportText.empty())
+        m.ReportText += langText(m, kTextLocationChosen) + std::string(listText) + "\n";
 
     bool takeLimits = true;
     if (m.NutRestrict(1, kMin, 2) > 0) takeLimits = takeLocationRestrictions(m, prompter, name, shown);
@@ -168,7 +169,7 @@ bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, boo
         shown.notes.push_back(e.what());
     }
     if (!m.ReportText.empty())
-        m.ReportText += langText(m, kTextDietsOpenedFrom) + m.LocationFolder + m.DietFileName;
+        m.ReportText += langText(m, kTextDietsOpenedFrom) + m.LocationFolder + m.DietFileName + "\n";
 
     // A location with fewer diets than the one before keeps nothing of the latter's further diets.
     Grid& feed = grids.GridCurrFeed;

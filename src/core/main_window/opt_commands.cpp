@@ -210,7 +210,7 @@ bool FixCarcassClick(DataModel& m, bool ticked, Prompter& prompter, bool* costFl
                 "This sets the Optimization to find the highest value carcass for the live weight and other "
                 "restrictions set");
             const bool held = prompter.askYesNo(
-                "Shall we set feed cost to be at or below current or let it float?  Yes to resrict, No to "
+                "Shall we set feed cost to be at or below current or let it float?  Yes to restrict, No to "
                 "float");
             if (costFloats) *costFloats = !held;
         } else {

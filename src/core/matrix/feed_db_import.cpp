@@ -277,7 +277,7 @@ const std::vector<FixedCaption>& feedDbCaptions() {
 }
 
 std::string feedDbMatchInstructions() {
-    return "Match your Nutrients on the left (by clicking, shif-clicking, or ctrl-clicking), then drag them "
+    return "Match your Nutrients on the left (by clicking, shift-clicking, or ctrl-clicking), then drag them "
            "to "
            "the right to Match the Values Used By Avistrel(TM) Feed Program."
            "  OR Click on your name and double click on the second column where your name should go."

@@ -441,9 +441,9 @@ std::optional<std::string> matrixCellInfo(const DataModel& m, const MatrixEditor
             if (m.ShadowPrice(d, i) != m.IngPrice(i))
                 text += "\nShadow Price Diet " + diet + " is " + FormatSig5(m.ShadowPrice(d, i));
             if (m.LPRangeB(d, i) != 0)
-                text += "\nMin Restiction Cost " + diet + " is " + FormatSig5(m.LPRangeB(d, i));
+                text += "\nMin Restriction Cost " + diet + " is " + FormatSig5(m.LPRangeB(d, i));
             if (m.LPRangeA(d, i) != 0)
-                text += "\nMax Restiction Cost " + diet + " is " + FormatSig5(m.LPRangeA(d, i));
+                text += "\nMax Restriction Cost " + diet + " is " + FormatSig5(m.LPRangeA(d, i));
         }
         return text;
     }

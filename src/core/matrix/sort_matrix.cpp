@@ -499,7 +499,7 @@ const std::vector<FixedCaption>& sortMatrixCaptions() {
         {"Command3", "Open Existing Sort Info File"},
         {"Command4", "Transpose Matrix"},
         {"Command5", "Reset WorkSheet"},
-        {"Option1", "Move Nurti. and Ings."},
+        {"Option1", "Move Nutr. and Ings."},
         {"Option2", "Open to Edit Names"},
         {"chkByRow", "By Row"},
         {"Label1", "If your data is the same each time, you can save the sequence, above"},
@@ -512,7 +512,7 @@ const std::string& sortMatrixNote() {
         "Right Click to Paste in your values.  Use the mouse to drag each nutrient and ingredient to its "
         "proper "
         "place.  If a nutrient is not there, like histidine, right click to add a column"
-        "  CLICK ON A WHILE CELL in the Column where you want to add or remove a column.  You can move "
+        "  CLICK ON A WHITE CELL in the Column where you want to add or remove a column.  You can move "
         "ingredients up and down, nutrients right or left only when the Cells with the names are gray, edit "
         "them when the cells are white."
         " If your data have ingredients across the top, Click on Transpose Matrix to Transpose them.";

@@ -86,8 +86,9 @@ void plotRangesLoad(const DataModel& m, PlotRanges& r, const Grid& currFeed, int
     g.setRows(r.feedIntake() ? 10 : 7);
     g.setTextMatrix(1, 0, "Energy Factor");
     g.setTextMatrix(4, 0, "Lysine Factor");
-    const char* captions[] = {"",           "Current Value", "Min Energy",    "Max Energy", "Current Value",
-                              "Min Lysine", "Max Lysine",    "Current Value", "Min Energy", "Max Energy"};
+    const char* captions[] = {
+        "",           "Current Value", "Min Energy",    "Max Energy",      "Current Value",
+        "Min Lysine", "Max Lysine",    "Current Value", "Min Feed Amount", "Max Feed Amount"};
     for (int row = 1; row < g.rows(); ++row) g.setTextMatrix(row, 2, captions[row]);
     if (r.feedIntake()) {
         g.setTextMatrix(7, 0, "Feed Intake");

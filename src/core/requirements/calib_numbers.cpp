@@ -76,7 +76,7 @@ bool CalibnoSave(const CalibNumbersDialog& d, DataModel& m, Prompter& prompter) 
 }
 
 std::string CalibnoCopyAll(const CalibNumbersDialog& d) {
-    std::string t = "Sex\tInital Wt, g\tTime Effect\tMax Wt, kg\tLinear Growth\tExponential Growth\n";
+    std::string t = "Sex\tInitial Wt, g\tTime Effect\tMax Wt, kg\tLinear Growth\tExponential Growth\n";
     t += "Males\t" + d.TextWtMales + '\t' + d.Text1 + '\t' + d.Text2 + '\t' + d.Text3 + '\t' + d.TextDigestM +
          '\n';
     t += "Females\t" + d.TextWtFem + '\t' + d.Text4 + '\t' + d.Text5 + '\t' + d.Text6 + '\t' + d.TextDigestF;

@@ -57,7 +57,7 @@ void MainWindow::buildCurrentFlockTab(QWidget* tab) {
     AV_NAMED(Label18, QLabel, "days");
     AV_NAMED(Label5, QLabel, "Flock Feed Conversion");
     AV_NAMED(TextCurrFG, QLineEdit);
-    TextCurrFG->setToolTip("Double Click to show Energy per Brid Wt. and Cost per 1000 Kcal");
+    TextCurrFG->setToolTip("Double Click to show Energy per Bird Wt. and Cost per 1000 Kcal");
     AV_NAMED(Label20, QLabel, "Cost / Bird");
     AV_NAMED(Text8, QLineEdit);
     AV_NAMED(LabelCostperTon, QLabel, "Cost/Tonne Birds");
@@ -155,7 +155,7 @@ void MainWindow::buildCurrentFlockTab(QWidget* tab) {
     auto* options = new QGridLayout;
     AV_NAMED(Check2, QCheckBox, "When Protein Changes, Ratio Amino Acids to Protein");
     AV_NAMED(Check3, QCheckBox, "When Lysine Changes, Ratio Amino Acids to it");
-    AV_NAMED(Check5, QCheckBox, "When Methioonine Changes, Ratio  Amino Acids to it");
+    AV_NAMED(Check5, QCheckBox, "When Methionine Changes, Ratio  Amino Acids to it");
     AV_NAMED(CheckColor, QCheckBox, "Show Pink Changes");
     AV_NAMED(CheckTemp, QCheckBox, "Show Temperatures");
     AV_NAMED(CheckFormula, QCheckBox, "Adjust Formula to Change Nutrients");

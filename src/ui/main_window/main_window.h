@@ -223,6 +223,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     QCheckBox *CheckAA = nullptr, *Check1 = nullptr, *Check4 = nullptr, *CheckAge = nullptr,
               *CheckCarc = nullptr, *Checkkvo = nullptr;
     QRadioButton* OptionHelp3 = nullptr;
+    QRadioButton* OptionHelp4 = nullptr;
     QLabel *Label21 = nullptr, *Label22 = nullptr, *Label23 = nullptr, *Label31 = nullptr, *Label33 = nullptr,
            *Label37 = nullptr, *Label43 = nullptr, *Labelworking = nullptr, *LabelDiluteOpt = nullptr,
            *LblOptThin = nullptr, *LblOptThin1 = nullptr;

@@ -96,7 +96,7 @@ void MainWindow::showForm(const core::CurrentFlockForm& f) {
          {static_cast<QWidget*>(w.TextCostperTon), static_cast<QWidget*>(w.TextProfitperBird),
           static_cast<QWidget*>(w.LabelCostperTon), static_cast<QWidget*>(w.LabelProfitperBird)})
         box->setVisible(f.costPerTonShown);
-    if (f.poundsCostCaption) w.LabelCostperTon->setText(model_.Language == 1 ? "Costa/Ton" : "Cost/Ton");
+    if (f.poundsCostCaption) w.LabelCostperTon->setText(qs(langText(model_, kTextCostPerTon)));
     w.commandShadow->setVisible(f.shadowPricesShown);
     w.CMDPrintForm->setVisible(f.printFormulasShown);
     if (f.resultsMarked) w.Command19->setStyleSheet("background-color: rgb(128, 255, 128)");

@@ -206,7 +206,7 @@ TEST_F(DietWindowTest, OpenDietsReadsTheLocationsDietFileOrSaysItIsMissing) {
     EXPECT_EQ(d.Grid2.textMatrix(2, 1), "D2");
     EXPECT_EQ(d.Grid2.textMatrix(2, 5), "2001.0");
     EXPECT_EQ(m.NutRestrictEdit(1, kMin, 2), 19);
-    EXPECT_EQ(m.ReportText, "Diets opened from " + m.LocationFolder + "North.dts");
+    EXPECT_EQ(m.ReportText, "Diets opened from " + m.LocationFolder + "North.dts\n");
 }
 
 TEST_F(DietWindowTest, RunLPFormulatesWithoutAGrowoutAndReportsAnInfeasibleDiet) {

@@ -28,7 +28,7 @@ const char* const kHighestValue =
     "This sets the Optimization to find the highest value carcass for the live weight and other "
     "restrictions set";
 const char* const kFloatQuestion =
-    "Shall we set feed cost to be at or below current or let it float?  Yes to resrict, No to float";
+    "Shall we set feed cost to be at or below current or let it float?  Yes to restrict, No to float";
 
 // Ingredients of the demo matrix whose prices the variants move.
 constexpr int kMaize = 1;

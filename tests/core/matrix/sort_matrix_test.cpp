@@ -10,6 +10,7 @@
 
 #include "core/data/language.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -220,7 +221,7 @@ TEST(SortMatrix, TheLocationStaysAsItWasUntilSaveMatrixWhichReadsDecimalCommas) 
     s.locationBox = "NewFarm";
     core::ScriptedPrompter p;
     const auto file = dir.path() / "NewFarmMatrix.txt";
-    p.expectInput("Matrix " + langText(*m, 165) + file.string(), file.string());
+    p.expectInput(langText(*m, kTextMatrixFileLead) + langText(*m, 165) + file.string(), file.string());
     EXPECT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Saved);
     EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
     EXPECT_TRUE(std::filesystem::exists(file));
@@ -292,7 +293,7 @@ TEST(SortMatrix, AMatrixWiderThanTheProgramsNutrientsIsCutWithAMessage) {
     core::ScriptedPrompter p;
     p.expectMessage(langText(*m, 471));
     const auto file = dir.path() / "WideMatrix.txt";
-    p.expectInput("Matrix " + langText(*m, 165) + file.string(), file.string());
+    p.expectInput(langText(*m, kTextMatrixFileLead) + langText(*m, 165) + file.string(), file.string());
     EXPECT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Saved);
     EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
     EXPECT_EQ(m->NutCount, kMaxNut);
@@ -323,7 +324,7 @@ TEST(SortMatrix, SaveMatrixKeepsEachRestrictionWithItsNutrientAndIngredient) {
     s.locationBox = "NewFarm";
     core::ScriptedPrompter p;
     const auto file = dir.path() / "NewFarmMatrix.txt";
-    p.expectInput("Matrix " + langText(*m, 165) + file.string(), file.string());
+    p.expectInput(langText(*m, kTextMatrixFileLead) + langText(*m, 165) + file.string(), file.string());
     ASSERT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Saved);
     ASSERT_EQ(m->NutName(2), "Protein");
 

@@ -349,7 +349,8 @@ TEST(CurrentCalcWindowTest, CurrentAndCalibrationDietsAreChosenAndSaved) {
     EXPECT_TRUE(fs::exists(calibFile));
 
     // A diet chosen by number in the diet window goes to that column of the calibration diets.
-    demo.prompter.expectMessage("Please note the Least Cost will not be run unless you choose LP Cost");
+    demo.prompter.expectMessage(
+        "Please note the Least Cost will not be run unless you choose Least Cost in the feed cost list");
     w.Command5->click();
     DietWindow* diets = demo.commands().dietWindow();
     ASSERT_NE(diets, nullptr);

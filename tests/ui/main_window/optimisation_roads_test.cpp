@@ -160,7 +160,7 @@ TEST(OptimisationRoads, CarcassSearchEndsItsDietsInOrder) {
             "This sets the Optimization to find the highest value carcass for the live weight and other "
             "restrictions set")
         .expectYesNo(
-            "Shall we set feed cost to be at or below current or let it float?  Yes to resrict, No to float",
+            "Shall we set feed cost to be at or below current or let it float?  Yes to restrict, No to float",
             false)
         .expectInput("Change the Value Here", "400")
         .expectInput("Change the Value Here", std::nullopt);
@@ -303,7 +303,7 @@ TEST(OptimisationRoads, TheCarcassValueSearchFindsAHigherValueFromTheCostOptimum
         "This sets the Optimization to find the highest value carcass for the live weight and other "
         "restrictions set";
     const char* const floatQuestion =
-        "Shall we set feed cost to be at or below current or let it float?  Yes to resrict, No to float";
+        "Shall we set feed cost to be at or below current or let it float?  Yes to restrict, No to float";
     t.fresh.prompter.expectMessage(highestValue).expectYesNo(floatQuestion, false);
     w.Check1->click();
     t.fresh.prompter.expectYesNo(kReplaceReport, true);

@@ -15,6 +15,7 @@
 
 #include "core/data/language.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "support/fresh_install.h"
 #include "ui/matrix/matrix_commands.h"
 
@@ -81,7 +82,8 @@ TEST(SortMatrixWindowRoad, PastedTransposedMatchedAndSavedAsANewLocationsMatrix)
     EXPECT_EQ(readTextLines(exported)[1].substr(0, 15), "Corn\t0.21\t3350\t");
 
     const std::filesystem::path matrix = std::filesystem::path(s.program) / "NewFarmMatrix.txt";
-    s.prompter.expectInput("Matrix " + langText(m, 165) + matrix.string(), matrix.string());
+    s.prompter.expectInput(langText(m, kTextMatrixFileLead) + langText(m, 165) + matrix.string(),
+                           matrix.string());
     dialog->Command1->click();
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
     EXPECT_TRUE(std::filesystem::exists(matrix));
