@@ -439,4 +439,18 @@ inline constexpr int kTextMatrixFileLead =
     1331;                                  // "Ingredient Matrix - " (before "A new file will be created")
 inline constexpr int kTextTimesAt = 1332;  // " times at " (how often a flock was thinned, then the ages)
 
+// What the study and enzyme buttons did, and where their results are.
+inline constexpr int kTextGrowthSweepDone = 1520;  // "The growth sweep is done: ... are in #1."
+inline constexpr int kTextGrowthSweepFailures =
+    1521;  // "Of the 121 growouts, #1 did not reach the target; ..."
+inline constexpr int kTextBreedsReadAgain =
+    1522;  // "The breed table and the language texts were read again from #1."
+inline constexpr int kTextNoEnzymeOn = 1523;    // "No enzyme is on, so no enzyme analysis was run: ..."
+inline constexpr int kTextPlotFilesAre = 1524;  // "Every point of the plot is in #1; ... are in #2."
+inline constexpr int kTextPlotVariesNoFeed =
+    1525;  // "The plot varies only each diet's energy and protein ..."
+inline constexpr int kTextCalibrationDietsFrom =
+    1526;  // "The calibration diets come from the Current Flock tab: ..."
+inline constexpr int kTextSelectDietsFromExisting = 972;  // "Select Diets from Existing Diets"
+
 }  // namespace avistrel

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr int kByAgeDays = 10;
 
 std::string weightText(const DataModel& m, double grams, const char* pattern = "#.##0") {
-    return formatNumber(ConvertWeight(m, 2, grams / 1000), pattern);
+    return showNumber(m, ConvertWeight(m, 2, grams / 1000), pattern);
 }
 
 bool hasCustomerParts(const DataModel& m) { return m.CustPartDef(0, 0) >= 1; }
@@ -169,12 +170,12 @@ void fillByAge(const DataModel& m, Grid& g, double marketAge) {
         const int day = D - 9 + k;
         // A growout shorter than ten days has no earlier days to show.
         if (day < 0 || day > kMaxDay) continue;
-        g.setTextMatrix(0, k, k == kByAgeDays ? formatNumber(marketAge, "#.##0") : std::to_string(day));
+        g.setTextMatrix(0, k, k == kByAgeDays ? showNumber(m, marketAge, "#.##0") : std::to_string(day));
         if (sex == kMixed) g.setTextMatrix(1, k, weightText(m, m.BodyWeight(0, day)));
         if (sex != kFemales) g.setTextMatrix(2, k, weightText(m, m.BodyWeight(1, day)));
         if (sex != kMales) g.setTextMatrix(3, k, weightText(m, m.BodyWeight(2, day)));
         if (hasCustomerParts(m)) {
-            g.setTextMatrix(4, k, FormatSig5(FNbirdbyage(m, day)));
+            g.setTextMatrix(4, k, showSig5(m, FNbirdbyage(m, day)));
             for (int p = 1; p <= partCount(m); ++p)
                 g.setTextMatrix(kByAgeFirstPartRow + p - 1, k, weightText(m, CalcPartYieldByDay(m, day, p)));
         } else {
@@ -516,8 +517,8 @@ void loadDailyGrowth(const DataModel& m, CarcassDataWindow& w, double marketAge,
         // A stale file from a longer run holds days the grid has no row for.
         if (row.day < 1 || row.day >= g.rows()) continue;
         g.setTextMatrix(row.day, 0, std::to_string(row.day));
-        for (int c = 1; c <= 6; ++c) g.setTextMatrix(row.day, c, FormatSig4(row.values[c - 1]));
-        for (int c = 7; c <= 9; ++c) g.setTextMatrix(row.day, c, FormatSig5(row.values[c + 2]));
+        for (int c = 1; c <= 6; ++c) g.setTextMatrix(row.day, c, showSig4(m, row.values[c - 1]));
+        for (int c = 7; c <= 9; ++c) g.setTextMatrix(row.day, c, showSig5(m, row.values[c + 2]));
         last = row.day;
     }
     w.lastDailyDay = last;

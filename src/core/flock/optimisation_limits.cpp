@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -12,8 +13,8 @@
 namespace avistrel::core {
 
 AgeLimitBoxes ageLimitBoxes(const DataModel& m) {
-    return {FormatSig4(m.AgeLimit(1)), FormatSig4(m.AgeLimit(2)), FormatSig4(m.WithdrawalLimit(1)),
-            FormatSig4(m.WithdrawalLimit(2))};
+    return {showSig4(m, m.AgeLimit(1)), showSig4(m, m.AgeLimit(2)), showSig4(m, m.WithdrawalLimit(1)),
+            showSig4(m, m.WithdrawalLimit(2))};
 }
 
 const NumberField& ageLimitField(int box) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 
+#include "core/data/display_format.h"
 #include "core/data/error_text.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
@@ -105,7 +106,7 @@ int CheckRestrictionLimits(DataModel& m, FormulationMessages& messages) {
             } else if (mx < 0 && mn > 0) {
                 // Kept out and asked for at once: the formulation could only bend one of the two.
                 messages.push_back(langTextWith(m, kTextIngredientKeptOutWithMinimum,
-                                                {m.IngName(i), std::to_string(d), FormatSig5Trim(mn)}));
+                                                {m.IngName(i), std::to_string(d), showSig5Trim(m, mn)}));
                 result = 1;
             }
         }

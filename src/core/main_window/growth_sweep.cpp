@@ -85,16 +85,18 @@ bool cmdAA_Click(DataModel& m, Prompter& prompter, FunctionRef<void(int, int)> p
     // The growth tables go back to the flock of the last Current Calc, on the coefficients put back.
     m.GrowthError = false;
     growCurrentFlock(m, 0);
+    const std::filesystem::path file = locationFile(m, "Gomp.txt");
     try {
-        writeTextLines(locationFile(m, "Gomp.txt"), result.lines);
+        writeTextLines(file, result.lines);
     } catch (const FileError& e) {
         prompter.message(e.what());
         return false;
     }
+    // The sweep changes nothing the window shows: the message is all the user sees of it.
+    std::string said = langTextWith(m, kTextGrowthSweepDone, {file.string()});
     if (result.growthFailures > 0)
-        prompter.message(
-            std::to_string(result.growthFailures) +
-            " of the 121 growouts did not reach the target; their age and feed-to-gain read -1.");
+        said += "\n" + langTextWith(m, kTextGrowthSweepFailures, {std::to_string(result.growthFailures)});
+    prompter.message(said);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/data/diet_file.h"
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
@@ -45,7 +46,7 @@ bool RunLP(CommandContext& ctx, CurrentFlockForm& form) {
             ctx.prompter.message(m.LPErrorReport(k));
         }
         if (k < currFeed.cols())
-            currFeed.setTextMatrix(kPriceRow, k, FormatSig5(ConvertFeedAmount(m, 2, m.DietCost(k))));
+            currFeed.setTextMatrix(kPriceRow, k, showSig5(m, ConvertFeedAmount(m, 2, m.DietCost(k))));
         form.shadowPricesShown = true;
         nutvals(currFeed, m);
     }
@@ -109,6 +110,11 @@ bool SelectDietsFromExisting(CommandContext& ctx, CurrentFlockForm& form) {
     for (int k = 1; k <= m.DietCount && k < calibFeed.cols() && k < currFeed.cols(); ++k)
         for (int r = 1; r <= 17; ++r) calibFeed.setTextMatrix(r, k, currFeed.textMatrix(r, k));
     return true;
+}
+
+void selectCalibrationDietsFromCurrent(DataModel& m, Prompter& prompter) {
+    m.DataExt = ".dts";
+    prompter.message(langTextWith(m, kTextCalibrationDietsFrom, {langText(m, kTextSelectDietsFromExisting)}));
 }
 
 void UseCalibrationDiets(CommandContext& ctx, CurrentFlockForm& form) {

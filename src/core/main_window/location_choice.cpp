@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/data/diet_file.h"
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/location_load.h"
 #include "core/data/number_text.h"
@@ -120,7 +121,7 @@ LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter,
     shown.textCurrDiet = std::to_string(m.DietCount);
     shown.sexIndex = m.FlockSex;
     shown.TextCalibDiet = std::to_string(m.PhaseColumns);
-    shown.textCurrLivewt = FormatSig5(m.FinalWeight);
+    shown.textCurrLivewt = showSig5(m, m.FinalWeight);
     shown.LabelCostperTon = langText(m, m.Units(1) == 1 ? kTextCostPerTon : kTextCostPerTonne);
     shown.Label6 = weightUnitLabel(m);
     // The box shows the flock size the location's settings hold, which Current Calc and the

@@ -497,4 +497,12 @@ ResponseScanOutcome plotCurrentFeed(CommandContext& ctx, const CurrentFlockForm&
     return outcome;
 }
 
+std::string scanResultsNote(const DataModel& m, bool feedIntakeAsked) {
+    std::string note = langTextWith(m, kTextPlotFilesAre,
+                                    {locationFile(m, m.LocationName + "DietPlot.txt").string(),
+                                     locationFile(m, m.LocationName + "Plot.txt").string()});
+    if (feedIntakeAsked) note = langText(m, kTextPlotVariesNoFeed) + "\n" + note;
+    return note;
+}
+
 }  // namespace avistrel::core

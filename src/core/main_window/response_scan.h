@@ -187,4 +187,9 @@ struct ResponseScanChoices {
 ResponseScanOutcome plotCurrentFeed(CommandContext& ctx, const CurrentFlockForm& form,
                                     const ResponseScanChoices& choices);
 
+// Where a finished scan left its results: the files of every point and of the points that beat the
+// last Current Calc. After "Feed Intake Effect" (feedIntakeAsked) it first says that the scan does
+// not vary the amount of feed, so that no feed-intake file is looked for.
+std::string scanResultsNote(const DataModel& m, bool feedIntakeAsked);
+
 }  // namespace avistrel::core

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/matrix_file.h"
@@ -435,25 +436,25 @@ std::optional<std::string> matrixCellInfo(const DataModel& m, const MatrixEditor
     if (i < 1) return std::nullopt;
     if (j == 1) {
         if (i <= 1) return std::nullopt;
-        std::string text = lead + "1 is " + FormatSig5(m.IngPrice(i));
+        std::string text = lead + "1 is " + showSig5(m, m.IngPrice(i));
         for (int d = 1; d <= std::min(m.DietCount, kMaxDiet); ++d) {
             const std::string diet = std::to_string(d);
             if (m.ShadowPrice(d, i) != m.IngPrice(i))
-                text += "\nShadow Price Diet " + diet + " is " + FormatSig5(m.ShadowPrice(d, i));
+                text += "\nShadow Price Diet " + diet + " is " + showSig5(m, m.ShadowPrice(d, i));
             if (m.LPRangeB(d, i) != 0)
-                text += "\nMin Restriction Cost " + diet + " is " + FormatSig5(m.LPRangeB(d, i));
+                text += "\nMin Restriction Cost " + diet + " is " + showSig5(m, m.LPRangeB(d, i));
             if (m.LPRangeA(d, i) != 0)
-                text += "\nMax Restriction Cost " + diet + " is " + FormatSig5(m.LPRangeA(d, i));
+                text += "\nMax Restriction Cost " + diet + " is " + showSig5(m, m.LPRangeA(d, i));
         }
         return text;
     }
     const int nuts = m.ImpNutCount;
-    if (j <= nuts) return lead + std::to_string(j) + " is " + FormatSig5(m.NutMatrix(j, i));
+    if (j <= nuts) return lead + std::to_string(j) + " is " + showSig5(m, m.NutMatrix(j, i));
     // Columns after the last nutrient stand for the ingredient bounds: diet d's minimum, then maximum.
     const int d = (j - nuts) / 2;
     if (d < 1 || d > kMaxDiet) return std::nullopt;
     const int kind = (j - nuts) % 2 == 0 ? kMin : kMax;
-    return lead + std::to_string(j) + " is " + FormatSig5(m.IngRestrictCopy(d, kind, i));
+    return lead + std::to_string(j) + " is " + showSig5(m, m.IngRestrictCopy(d, kind, i));
 }
 
 }  // namespace avistrel::core

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/matrix_file.h"
 #include "core/data/number_field.h"
@@ -483,7 +484,7 @@ SaveResult exportSortMatrix(const SortMatrix& s, const DataModel& m, Prompter& p
 
 std::vector<std::string> exportLines(const SortMatrix& s) {
     const Grid& g = s.GridMat;
-    return tabSeparatedLines(g, g.rows() - 1, g.cols() - 1);
+    return withFilePoints(tabSeparatedLines(g, g.rows() - 1, g.cols() - 1));
 }
 
 fs::path exportProposal(const SortMatrix& s, const DataModel& m) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -25,12 +26,12 @@ std::string writeReport2(const DataModel& m, std::string_view TextBox2) {
         t += '\t';
         for (int p = 0; p <= 3; ++p) {
             if (p > 0) t += "\t\t";
-            t += formatNumber(m.GrowthParam(s, p), "#.####0");
+            t += showNumber(m, m.GrowthParam(s, p), "#.####0");
         }
         t += '\n';
     }
-    t += "Energy Adjustment Males\t" + FormatSig5(m.MaintAdj(1)) + "\n";
-    t += "Energy Adjustment Females\t" + FormatSig5(m.MaintAdj(2)) + "\n";
+    t += "Energy Adjustment Males\t" + showSig5(m, m.MaintAdj(1)) + "\n";
+    t += "Energy Adjustment Females\t" + showSig5(m, m.MaintAdj(2)) + "\n";
     return t;
 }
 

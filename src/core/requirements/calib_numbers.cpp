@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/data/display_format.h"
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/value_ranges.h"
@@ -35,8 +36,8 @@ void CalibnoFormLoad(CalibNumbersDialog& d, const DataModel& m) {
 void LoadCurrent(CalibNumbersDialog& d, const DataModel& m) {
     for (int s = kMales; s <= kFemales; ++s) {
         const SexBoxes b = boxesOf(d, s);
-        for (int p = 0; p <= 3; ++p) *b.curve[p] = formatNumber(m.GrowthParam(s, p), kParamPattern);
-        *b.maint = FormatSig5(m.MaintAdj(s));
+        for (int p = 0; p <= 3; ++p) *b.curve[p] = showNumber(m, m.GrowthParam(s, p), kParamPattern);
+        *b.maint = showSig5(m, m.MaintAdj(s));
     }
 }
 
@@ -95,7 +96,7 @@ bool CalibnoLoadBreed(CalibNumbersDialog& d, const DataModel& m, Prompter& promp
         const SexBoxes b = boxesOf(d, s);
         for (int p = 0; p <= 3; ++p) {
             const double v = Dbl<3, 2, 35>::inBounds(p, s, breed) ? m.BreedParams(p, s, breed) : 0.0;
-            *b.curve[p] = formatNumber(v, kParamPattern);
+            *b.curve[p] = showNumber(m, v, kParamPattern);
         }
         b.maint->assign(1, '0');
     }

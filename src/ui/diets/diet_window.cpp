@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/data/diet_file.h"
+#include "core/data/display_format.h"
 #include "core/diets/ingredient_list.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
@@ -225,7 +226,7 @@ void DietWindow::Command3_Click() {
         return;
     }
     edited_ = true;
-    const int dropped = core::importDietsFromClipboard(display, *text, dietFileDate());
+    const int dropped = core::importDietsFromClipboard(display, *text, showToday(workspace_.model()));
     if (dropped > 0)
         workspace_.prompter().message(std::to_string(dropped) +
                                       " lines were not imported: the window holds 5 diets.");
@@ -307,7 +308,7 @@ void DietWindow::Grid2_KeyDown(int key, int shift) {
     if (moves) before.emplace(workspace_);
     core::withForm(mainWindow_, [&](core::CurrentFlockForm& form) {
         core::dietNumberKey(workspace_.model(), display, workspace_.grids(), form, key, workspace_.prompter(),
-                            dietFileDate());
+                            showToday(workspace_.model()));
     });
     if (before) moved(before->changed());
 }

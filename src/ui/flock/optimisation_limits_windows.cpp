@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -158,7 +159,7 @@ MillHaulWindow::MillHaulWindow(core::Workspace& workspace, QWidget* parent)
     Label2->hide();
     layout->addWidget(Label2);
     AV_NAMED(Text1, QLineEdit);
-    Text1->setText(qs(FormatSig4(m.MillHaulCost)));
+    Text1->setText(qs(showSig4(m, m.MillHaulCost)));
     platform::NumberBox::attach(Text1, m, workspace_.prompter(), core::millHaulField());
     layout->addWidget(Text1);
     AV_NAMED(Command1, QPushButton);
@@ -180,7 +181,9 @@ void MillHaulWindow::applyLanguage() {
 }
 
 // Another unit chosen: the box shows the cost as kept; nothing is kept before the confirm.
-void MillHaulWindow::Combo1_Click() { Text1->setText(qs(FormatSig4(workspace_.model().MillHaulCost))); }
+void MillHaulWindow::Combo1_Click() {
+    Text1->setText(qs(showSig4(workspace_.model(), workspace_.model().MillHaulCost)));
+}
 
 void MillHaulWindow::Command1_Click() {
     DataModel& m = workspace_.model();

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "core/data/diet_file.h"
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/main_window/amino_ratios.h"
 #include "core/main_window/diet_grid.h"
@@ -236,7 +237,7 @@ void CurrentFlockCommands::reportRestrictionSavings(int diet) {
         withForm([&](core::CurrentFlockForm& form) {
             core::CommandContext ctx = workspace_.commandContext();
             end = core::ReportRestrictionSavings(ctx, form, diet, workspace_.search(), workspace_.surface(),
-                                                 workspace_.clipboard(), dietFileDate());
+                                                 workspace_.clipboard(), showToday(workspace_.model()));
         });
     }
     if (end == core::SavingsEnd::Accepted) Command1_Click();

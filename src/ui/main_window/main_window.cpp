@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/location_files.h"
 #include "core/data/number_text.h"
@@ -302,7 +303,7 @@ void MainWindow::formsetup() {
     grids.GridCurrTemp.setColWidth(1, 700);
     // FinalWeight is in kilograms after a growout but in the user's unit after a location was read:
     // once the window is up, the weight shown (and grown to) stays as it is.
-    if (!started_) textCurrLivewt->setText(qs(FormatSig4(m.FinalWeight)));
+    if (!started_) textCurrLivewt->setText(qs(showSig4(m, m.FinalWeight)));
     TextCurrFG->setText(qs(langText(m, kTextRunCurrentCalc)));
     grids.GridCurrTemp.setRows(20);
     grids.GridCurrTemp.setCols(2);

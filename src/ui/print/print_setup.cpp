@@ -5,7 +5,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
-#include <QDate>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,6 +27,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
@@ -370,8 +370,7 @@ void PrintSetup::buildDocument() {
             return;
         }
         case core::kPrintMatrix:
-            document_ = core::matrixDocument(model_, locationName_,
-                                             QDate::currentDate().toString("MM/dd/yy").toStdString(), header);
+            document_ = core::matrixDocument(model_, locationName_, showToday(model_), header);
             return;
         default:
             empty_ = true;
@@ -502,7 +501,7 @@ double PrintSetup::laidOutWidth(double columnWidth) const {
 void PrintSetup::scrollStep(QScrollBar* bar, QLineEdit* box, int value) {
     const int tag = bar->property("tag").toInt();
     const double inches = TextToDouble(box->text().toStdString());
-    box->setText(qs(formatNumber(value < tag ? inches + 0.1 : inches - 0.1, "#0.0#")));
+    box->setText(qs(showNumber(model_, value < tag ? inches + 0.1 : inches - 0.1, "#0.0#")));
     bar->setProperty("tag", value);
 }
 

@@ -157,10 +157,13 @@ TEST(MainWindowTest, GridEditsReachTheirRules) {
     EXPECT_EQ(s.model->TempFahrenheit, 1);
 
     s.model->DietCount = 2;
+    s.model->ShortDateFormat = "dd/MM/yyyy";  // a Brazilian desktop's
     w.grids.GridCurrFeed.setTextMatrix(8, 2, "1.2");
     emit w.GridCurrFeed->afterEdit(8, 2);
     EXPECT_DOUBLE_EQ(s.model->NutRestrict(2, kMin, 5), 1.2);
-    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(1, 2), QDate::currentDate().toString("MM/dd/yy").toStdString());
+    // The diet's date in the locale's order.
+    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(1, 2),
+              QDate::currentDate().toString("dd/MM/yyyy").toStdString());
     EXPECT_TRUE(s.prompter.done());
 }
 
