@@ -264,10 +264,9 @@ std::optional<fs::path> journalPath(std::string_view text, const fs::path& folde
     return p.is_absolute() ? p : folder / p;
 }
 
-// Writes bytes to path and through to the disk; 0 or the error number.
-int writeThrough(const fs::path& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return errno;
+// Writes bytes to the open file and through to the disk (a full disk may show only when the data are
+// flushed), then closes it; 0 or the error number.
+int writeThroughAndClose(int fd, std::string_view bytes) {
     int error = 0;
     std::size_t done = 0;
     while (error == 0 && done < bytes.size()) {
@@ -283,6 +282,13 @@ int writeThrough(const fs::path& path, std::string_view bytes) {
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     return error;
+}
+
+// Writes bytes to path and through to the disk; 0 or the error number.
+int writeThrough(const fs::path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    return writeThroughAndClose(fd, bytes);
 }
 
 // Puts temp in place of target, which keeps the permissions it had.
@@ -506,12 +512,11 @@ int removeStaleTempFiles(const fs::path& folder, std::string_view name,
         const std::string_view target = std::string_view(file).substr(1, tmp - 1);
         for (const std::string& ending : endings) {
             const bool ours =
-                name.empty()
-                    ? target.size() > ending.size() &&
-                          equalsIgnoringCase(target.substr(target.size() - ending.size()), ending)
-                    : target.size() == name.size() + ending.size() &&
-                          equalsIgnoringCase(target.substr(0, name.size()), name) &&
-                          equalsIgnoringCase(target.substr(name.size()), ending);
+                name.empty() ? target.size() > ending.size() &&
+                                   equalsIgnoringCase(target.substr(target.size() - ending.size()), ending)
+                             : target.size() == name.size() + ending.size() &&
+                                   equalsIgnoringCase(target.substr(0, name.size()), name) &&
+                                   equalsIgnoringCase(target.substr(name.size()), ending);
             if (!ours) continue;
             stale.push_back(it->path());
             break;
@@ -552,21 +557,7 @@ void writeFileBytesNow(const fs::path& path, std::string_view bytes, FileBatch* 
     if (fd < 0) throw FileError(path, 0, std::string("cannot create the file: ") + std::strerror(errno));
     if (batch) stepDone();
 
-    int error = 0;
-    std::size_t done = 0;
-    while (error == 0 && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0)
-            error = errno;
-        else if (n == 0)
-            error = ENOSPC;
-        else
-            done += static_cast<std::size_t>(n);
-    }
-    // A full disk may show only when the data are flushed.
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
+    const int error = writeThroughAndClose(fd, bytes);
     if (error != 0) {
         std::error_code ignored;
         fs::remove(temp, ignored);
