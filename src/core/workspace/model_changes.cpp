@@ -120,10 +120,13 @@ std::uint64_t partFingerprint(const DataModel& m, const MainGrids& g, ModelPart 
             f.add(m.CarcValueOn);
             break;
         case ModelPart::Calibration:
+            // What Run Calibration fitted the curves to; the curves themselves are the growth
+            // numbers, which Save All Current keeps as well.
             f.add(m.CalibParamSet);
             f.add(m.CalibEnergyAdj);
-            f.add(m.GrowthParam);
-            f.add(m.MaintAdj);
+            f.add(m.CalibTargetAge);
+            f.add(m.CalibFeedGain);
+            f.add(m.SavedFlockSex);
             break;
         case ModelPart::Costs:
             f.add(m.ChickCost);

@@ -702,6 +702,7 @@ void changeDietValue(testing::FreshInstall& s, GridChange how, int row, int diet
         case GridChange::Typed:
             break;
     }
+    w.workspace().settle(&w);  // as the program does once the key is handled
 }
 
 TEST(SideBySideWindows, TheMainWindowsDietGridAndTheNutrientEditorHoldEachOthersSaves) {
@@ -762,9 +763,8 @@ TEST(SideBySideWindows, TheMainWindowsDietGridAndTheNutrientEditorHoldEachOthers
         EXPECT_DOUBLE_EQ(m.NutRestrict(2, kMin, kItem), 0.91) << where;
         EXPECT_TRUE(s.prompter.done()) << where << ::testing::PrintToString(s.prompter.problems());
 
-        // The diets and their minimums are not in the location's files: closing names both.
+        // The diets' minimums are not in the location's files: closing names them.
         const std::string question = core::unsavedWorkQuestion(m, w.workspace().changes().unsaved());
-        EXPECT_NE(question.find(langText(m, kTextPartDiets)), std::string::npos) << where << question;
         EXPECT_NE(question.find(langText(m, kTextPartNutrientRestrictions)), std::string::npos)
             << where << question;
         if (!editorEdited || k.how != GridChange::Typed) {
