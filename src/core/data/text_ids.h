@@ -434,6 +434,14 @@ inline constexpr int kTextDietsFilter = 1178;             // "Diets" (a file fil
 inline constexpr int kTextAgeRangesForRatios = 1179;      // "Have you set the correct Age Ranges ..."
 inline constexpr int kTextFeedWeightsOnly = 1180;         // "Set to Feed Wts Only, Click Run ..."
 inline constexpr int kTextNutrientsInDietsToo = 1181;     // "Do you want Nutrients in the Diets as Well?"
+inline constexpr int kTextMaximumBelowMinimum = 1300;     // "Diet #2: the maximum of #1, #3, lies ..."
+inline constexpr int kTextSortHeadingsRefused = 1301;     // "The matrix was not saved: the program reads ..."
+inline constexpr int kTextSortHeadingTwice = 1302;        // "More than one column is headed #1."
+inline constexpr int kTextSortHeadingMisplaced = 1303;    // "The column #1 stands under #2; it belongs ..."
+inline constexpr int kTextSortHeadingsUnsure = 1304;      // "These nutrients of the program have no ..."
+inline constexpr int kTextSortHeadingUnknown = 1305;      // "The column #1 stands under #2."
+inline constexpr int kTextSortNutrientMissing = 1306;     // "No column stands under #1: its values will be 0."
+inline constexpr int kTextSortSaveAsItStands = 1307;      // "Save the matrix as it stands?"
 inline constexpr int kTextNoHigherValueFound = 1280;  // "This Optimization could not find a carcass of ..."
 
 // The feed cost's double-click and the matrix file's name question.
@@ -599,5 +607,9 @@ inline constexpr int kTextNameOfNewNutrient = 1517;  // "What is the name of the
 inline constexpr int kTextCouldNotWriteFile = 1518;  // "Could not write #1"
 inline constexpr int kTextFoundDietsRight = 1519;  // "Found #1 Diets, is this right?"
 // end of texts 1380-1519
+// A location's save killed part way, and a location refused on opening.
+inline constexpr int kTextSaveFinishedLater = 1250;  // "The save of #1 is not finished: ..."
+inline constexpr int kTextSaveNotFinished = 1251;    // "A save of #1 stopped part way could not ..."
+inline constexpr int kTextLocationNotOpened = 1252;  // "The location #1 was not opened: ..."
 
 }  // namespace avistrel

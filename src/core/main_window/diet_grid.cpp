@@ -73,12 +73,25 @@ void checkgrid(Grid& currFeed, const DataModel& m, const GridBaselineTable& base
     if (!(baseline(1, 1) > 0)) return;
     const int row = currFeed.row();
     const int col = currFeed.col();
-    const int lastRow = std::min(m.NutCount + 1, currFeed.rows() - 1);
+    // Every nutrient row of every diet, down to the last nutrient: a mark left from an earlier run
+    // or edit would say a limit holds where it no longer does.
+    const int lastRow = lastItemRow(currFeed, m.NutCount - 1) + 3;
     const int diets = lastDietColumn(currFeed, m);
-    for (int r = 3; r <= lastRow; ++r)
-        for (int k = 1; k <= diets; ++k) currFeed.setCellBackColour(r, k, kWhite);
+    for (int r = kFeedRow; r <= lastRow; ++r)
+        for (int k = 1; k <= diets; ++k) currFeed.setCellBackColour(r, k, kDefaultColour);
+    // The marks then show the limits against the values now in the grid, as after the first run.
+    MarkNutrientLimits(currFeed, m);
     currFeed.setRow(row);
     currFeed.setCol(col);
+}
+
+void clearRowsPastNutrients(Grid& currFeed, const DataModel& m) {
+    // Nutrient n of the matrix has its row at n + 2.
+    for (int r = std::max(m.NutCount + 3, kEnergyRow); r < currFeed.rows(); ++r)
+        for (int c = 0; c < currFeed.cols(); ++c) {
+            currFeed.setTextMatrix(r, c, "");
+            currFeed.setCellBackColour(r, c, kDefaultColour);
+        }
 }
 
 void colorGrid(Grid& currFeed, const DataModel& m) {

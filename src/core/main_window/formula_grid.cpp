@@ -239,6 +239,9 @@ void loadcarcopt(DataModel& m) {
         for (int p = 1; p <= 28; ++p)
             for (int s = 0; s <= 2; ++s)
                 if (sex == kMixed || s == sex) m.OptPartTable(s, p, d) = m.PartWt(s, p, d);
+    // Day 0 holds the part weights at the answer's market age, as PartWtByDay does for the current
+    // run: a later run's market day says nothing of the answer's.
+    for (int p = 1; p <= 28; ++p) m.OptPartTable(sex, p, 0) = m.PartWtAtAge(p);
 }
 
 }  // namespace avistrel::core

@@ -37,6 +37,9 @@ bool RunLP(CommandContext& ctx, CurrentFlockForm& form) {
         ctx.prompter.message(langText(m, kTextPricesMissing));
         return false;
     }
+    FormulationMessages notes;
+    nutrientLimitNotes(m, notes);
+    tellAll(ctx.prompter, notes);
     for (int k = 1; k <= std::clamp(m.DietCount, 0, kMaxDiet); ++k) {
         tellAll(ctx.prompter, ctx.lp.BuildLPMatrix(k));
         tellAll(ctx.prompter, ctx.lp.LPCOST(k));

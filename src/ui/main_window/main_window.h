@@ -84,6 +84,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     void showBreedType(const std::string& caption) override;
     void showUnitsWindow(bool importedLocation) override;
     void openLocation(const std::string& name) override;
+    void showLocationName(const std::string& name) override;
     void showFeedGainCaption(const std::string& caption) override;
     void showDilutionNotices(bool shown) override;
     void bringForward() override;

@@ -160,6 +160,13 @@ void MainWindow::openLocation(const std::string& name) {
     locationCommands->List1_Click();
 }
 
+void MainWindow::showLocationName(const std::string& name) {
+    locationCommands->AddList1();
+    locationCommands->showListed(qs(name));
+    Text1->setText(qs(name));
+    Text2->setText(qs(name));
+}
+
 void MainWindow::showFeedGainCaption(const std::string& caption) { Checkkvo->setText(qs(caption)); }
 
 void MainWindow::bringForward() {

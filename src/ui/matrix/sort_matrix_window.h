@@ -70,6 +70,9 @@ class SortMatrixWindow : public QWidget {
             *AddColumn = nullptr, *RemoveColumn = nullptr;
 
   private:
+    // The matrix was saved for another location than the one open (from, in fromFolder): the program
+    // goes over to it, whole, and the main window names it.
+    void takeLocation(const std::string& fromFolder, const std::string& from, bool written);
     // The location box from the dialog's list and box text.
     void showLocations();
     // The names row and column fixed (gray) or editable, as the options say.

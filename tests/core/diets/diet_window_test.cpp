@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "core/data/diet_file.h"
+#include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/diets/diet_display.h"
 #include "core/formulation/restriction_file.h"
 #include "core/main_window/least_cost_run.h"
@@ -216,7 +218,12 @@ TEST_F(DietWindowTest, RunLPFormulatesWithoutAGrowoutAndReportsAnInfeasibleDiet)
     m.IngPrice(61) = 0.75;
     m.FinalAge = -1;
     for (int k = 1; k <= 3; ++k) g.GridCurrFeed.setTextMatrix(3, k, "1.5");
-    // Told as Current Calc tells it, naming the restriction diet 2 cannot meet.
+    // Calcium's minimum above its maximum is told first; then, as Current Calc tells it, the
+    // restriction diet 2 cannot meet.
+    prompter.expectMessage(
+        langTextWith(m, kTextMaximumBelowMinimum,
+                     {m.NutName(testing::kCalciumItem + 1), "2",
+                      FormatSig4(m.NutRestrict(2, kMax, testing::kCalciumItem)), "5.000"}));
     prompter.expectMessage(
         "Diet 2 could not meet its restrictions: At Min Value of Calcium  Restriction was 5  "
         "Result was 1.625");
