@@ -21,6 +21,10 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
+namespace avistrel::platform {
+class NumberBox;
+}
+
 namespace avistrel::ui {
 
 class PrintSetup : public QDialog {
@@ -64,6 +68,9 @@ class PrintSetup : public QDialog {
     QScrollBar* scrlPaperSize[2] = {};
     QLineEdit* txtMargin[4] = {};
     QScrollBar* scrlMargin[4] = {};
+    // The margin and paper size boxes' checks, in the order of their boxes.
+    platform::NumberBox* marginBox[4] = {};
+    platform::NumberBox* paperSizeBox[2] = {};
     QPushButton *CMDPAGEUP = nullptr, *CMDPageDown = nullptr, *CMDZOOMIN = nullptr, *CMDzoomout = nullptr,
                 *cmdOK = nullptr, *CmdCancel = nullptr;
 
@@ -79,12 +86,11 @@ class PrintSetup : public QDialog {
     void buildDocument();
     void fillPaperSizes();
     void paint(QPrinter* printer);
-    // The inches typed in the box, or nothing when the box holds no number of the field's range: the
-    // user is told and the box shows current again.
-    std::optional<double> typedInches(QLineEdit* box, const NumberField& field, double current);
-    void txtMargin_LostFocus(int index);
-    void txtPaperSize_LostFocus(int index);
-    void scrollStep(QScrollBar* bar, QLineEdit* box, int value);
+    // The margin or the custom paper size as its boxes hold them, applied to the page.
+    void applyMargin(int index, double inches);
+    void applyPaperSize();
+    // A click of a box's scroll bar: a tenth of an inch more or less, checked as a typed value.
+    void scrollStep(QScrollBar* bar, platform::NumberBox* box, int value);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void setZoom(int zoom);
 
