@@ -144,6 +144,7 @@ inline void fillCurrentCalcLocation(DataModel& m, core::Grid& currFeed, core::Cu
     m.Lingafranca(0, 268) = "No.";
     m.Lingafranca(0, 349) = "Enter the target of the flock";
     m.Lingafranca(0, 1046) = "Enter the final weight of the calibration flock before Current Calc.";
+    m.Lingafranca(0, 1332) = " times at ";
     m.Lingafranca(0, 1047) = "The calibration tab holds no diets to grow the flock on.";
     m.Lingafranca(0, 1048) = "The flock does not reach its target within 97 days.";
     m.Lingafranca(0, 1049) = "The last diet could not be made to last #1 days: it lasts #2 days.";

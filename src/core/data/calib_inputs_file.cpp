@@ -101,14 +101,14 @@ CalibInputsText readCalibInputs(const std::filesystem::path& path) {
     // One value on each of the six lines.
     auto field = [&](int line) {
         std::string s = in.readField();
-        if (in.lineNumber() != line) in.fail("line " + std::to_string(line) + " should hold one value");
+        if (in.lineNumber() != line) in.fail("the line should hold one value");
         // The boxes hold numbers: one beyond the range of numbers marks a damaged file.
         fileNumber(s, path, line);
         return s;
     };
     const long sex = in.readInteger();
     if (in.lineNumber() != 1 || sex < -1 || sex > kFemales)
-        in.fail("line 1 should hold the flock sex, -1 to 2");
+        throw FileError(path, 1, "the line should hold the flock sex, -1 to 2");
     t.sexIndex = static_cast<int>(sex);
     t.liveWeight = field(2);
     t.feedGain = field(3);

@@ -10,6 +10,7 @@
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
+#include "core/data/value_ranges.h"
 #include "core/grid/prompter.h"
 
 namespace avistrel {
@@ -96,10 +97,7 @@ fs::path calibrationPath(const DataModel& m) {
 
 }  // namespace
 
-const NumberField& carcassPartValueField() {
-    static const NumberField field{"Value per kg", 0, 1000000, false, 0};
-    return field;
-}
+const NumberField& carcassPartValueField() { return valueRange(ValueRange::CarcassPartValue); }
 
 bool LoadCarcassSet(DataModel& m) {
     const fs::path path = findFileCaseInsensitive(m.LocationFolder, m.LocationName + ".crc");

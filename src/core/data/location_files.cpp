@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <limits>
 
 #include "core/data/breeds.h"
@@ -13,6 +14,7 @@
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/value_ranges.h"
 #include "core/grid/prompter.h"
 
 namespace avistrel {
@@ -107,8 +109,12 @@ bool isQuoted(const std::string& s) { return !s.empty() && s.front() == '"'; }
 // Free-field items of one line of a SeqReader: a field that runs on into the next line means the
 // line was short.
 void checkLine(const SeqReader& in, int line, const char* what) {
-    if (in.lineNumber() != line)
-        in.fail("line " + std::to_string(line) + " holds too few values for " + what);
+    if (in.lineNumber() != line) throw FileError(in.path(), line, std::string("too few values for ") + what);
+}
+
+// A value of the file held to the range of the box or cell that shows it.
+double inRange(const SeqReader& in, double value, ValueRange range, int line) {
+    return fileValueIn(value, valueRange(range), in.path(), line);
 }
 
 }  // namespace
@@ -303,16 +309,19 @@ bool readCalibrationFile(DataModel& m, const fs::path& path) {
     in.readField();
     const long aaBasis = in.readInteger();
     checkLine(in, 2, "the amino-acid basis");
-    if (aaBasis != 0 && aaBasis != 1)
-        in.fail("line 2: the amino-acid basis must be 0 (total) or 1 (available)");
+    if (aaBasis != 0 && aaBasis != 1) in.fail("the amino-acid basis must be 0 (total) or 1 (available)");
     m.AABasis = static_cast<int>(aaBasis);
 
     // The file's calibrated growth curve becomes the curve in use, and the set that a later save
     // writes back.
+    static constexpr ValueRange curve[] = {ValueRange::GrowthStartWeight, ValueRange::GrowthRate,
+                                           ValueRange::GrowthShape, ValueRange::GrowthMaturity};
     for (int s = kMales; s <= kFemales; ++s) {
         for (int p = 0; p <= 3; ++p) m.GrowthParam(s, p) = in.readNumber();
         m.TissueParam(s, 1) = in.readNumber();
         checkLine(in, 2 + s, "the growth curve");
+        for (int p = 0; p <= 3; ++p) inRange(in, m.GrowthParam(s, p), curve[p], 2 + s);
+        inRange(in, m.TissueParam(s, 1), ValueRange::TissueCoefficient, 2 + s);
         for (int p = 1; p <= 4; ++p) m.CalibParamSet(s, p) = m.GrowthParam(s, p - 1);
         m.CalibParamSet(s, 5) = m.TissueParam(s, 1);
     }
@@ -329,12 +338,18 @@ bool readCalibrationFile(DataModel& m, const fs::path& path) {
 
     // The end-age line: one Tab after the label and one between the diets, so its Tabs count the
     // diets of the programme.
+    const std::string endAges = in.readLine();
     try {
-        ParseTabLine(m, in.readLine());
+        ParseTabLine(m, endAges);
     } catch (const std::out_of_range&) {
-        in.fail("line 7: an end age is too large");
+        in.fail("an end age is too large");
     }
-    if (m.PhaseColumns < 1 || m.PhaseColumns > kMaxDiet) in.fail("line 7 must hold 1 to 5 diets");
+    if (m.PhaseColumns < 1 || m.PhaseColumns > kMaxDiet) in.fail("the line must hold 1 to 5 diets");
+    for (std::size_t tab = endAges.find('\t'); tab != std::string::npos; tab = endAges.find('\t', tab + 1)) {
+        const std::string field = endAges.substr(tab + 1, endAges.find('\t', tab + 1) - tab - 1);
+        if (field.find_first_not_of(" ") != std::string::npos)
+            inRange(in, fileNumber(field, in.path(), 7), ValueRange::DietEndAge, 7);
+    }
 
     in.readLine();  // feed amounts: the settings file holds the programme in use
     const std::string energies = in.readLine();
@@ -342,11 +357,12 @@ bool readCalibrationFile(DataModel& m, const fs::path& path) {
         std::string rest = energies;
         for (int k = 1; k <= m.PhaseColumns; ++k) {
             const auto tab = rest.find('\t');
-            if (tab == std::string::npos) in.fail("line 9 holds fewer energies than diets");
+            if (tab == std::string::npos) in.fail("the line holds fewer energies than diets");
             rest.erase(0, tab + 1);
             std::size_t used = 0;
             const double e = fileNumber(rest.substr(0, rest.find('\t')), in.path(), 9, &used);
-            if (used == 0) in.fail("line 9: the energy of diet " + std::to_string(k) + " is not a number");
+            if (used == 0) in.fail("the energy of diet " + std::to_string(k) + " is not a number");
+            inRange(in, e, ValueRange::DietEnergy, 9);
             for (int row = 0; row <= 2; ++row) m.DietEnergy(row, k) = e;
         }
     }
@@ -355,25 +371,28 @@ bool readCalibrationFile(DataModel& m, const fs::path& path) {
         in.readField();
         m.MaintAdj(s) = in.readNumber();
         checkLine(in, 9 + s, "the maintenance adjustment");
+        inRange(in, m.MaintAdj(s), ValueRange::MaintenanceAdj, 9 + s);
     }
     for (int u = 0; u <= 2; ++u) {
         in.readField();
         const long code = in.readInteger();
         checkLine(in, 12 + u, "a unit choice");
-        if (!validUnit(u, code)) in.fail("line " + std::to_string(12 + u) + ": unknown unit choice");
+        if (!validUnit(u, code)) in.fail("unknown unit choice");
         m.Units(u) = static_cast<int>(code);
     }
     for (int k = 1; k <= kWeeks; ++k) {
         in.readInteger();
         m.CalibTempByWeek(k) = in.readNumber();
         checkLine(in, 14 + k, "a weekly temperature");
+        // 0 leaves the week to the default temperatures.
+        if (m.CalibTempByWeek(k) != 0) inRange(in, m.CalibTempByWeek(k), ValueRange::Temperature, 14 + k);
     }
 
     const long male = in.readInteger();
     const long female = in.readInteger();
     checkLine(in, 30, "the breeds");
     if (!decltype(m.BreedNames)::inBounds(male) || !decltype(m.BreedNames)::inBounds(female))
-        in.fail("line 30: breed numbers must lie between 0 and 35");
+        in.fail("breed numbers must lie between 0 and 35");
     m.BreedMale = static_cast<int>(male);
     m.BreedFemale = static_cast<int>(female);
     SetBreedTypeCoefficients(m);
@@ -381,9 +400,11 @@ bool readCalibrationFile(DataModel& m, const fs::path& path) {
     const double maleYield = in.readNumber();
     const double femaleYield = in.readNumber();
     checkLine(in, 31, "the breast-yield adjustments");
+    inRange(in, maleYield, ValueRange::BreastYieldAdj, 31);
+    inRange(in, femaleYield, ValueRange::BreastYieldAdj, 31);
     m.BreedYieldAdj(m.BreedMale) = maleYield;
     m.BreedYieldAdj(m.BreedFemale) = femaleYield;
-    m.CalibEnergyAdj = in.readNumber();
+    m.CalibEnergyAdj = inRange(in, in.readNumber(), ValueRange::EnergyAdj, 32);
     return traditional;
 }
 
@@ -395,8 +416,14 @@ std::vector<std::string> readSettingsFile(DataModel& m, const fs::path& path) {
     in.label("the flock sex");
     if (const auto sex = flockSexFromText(m, in.take("the flock sex"))) m.FlockSex = *sex;
 
+    // Each value held to the range of the box or cell that shows it.
+    const auto checked = [&](double v, ValueRange range) {
+        return fileValueIn(v, valueRange(range), path, in.lineNumber());
+    };
     in.label("the live weight");
+    // In the weight unit the file names further on; an empty box was saved as an empty line.
     m.FinalWeight = in.numberLine("the live weight");
+    const int weightLine = in.lineNumber();
 
     in.label("the number of diets");
     int diets = in.codeLine("the number of diets", 1, kMaxDiet);
@@ -417,14 +444,23 @@ std::vector<std::string> readSettingsFile(DataModel& m, const fs::path& path) {
         diets = std::min(diets, k);
         if (diets < 1) in.fail(std::string("the file holds no ") + what);
     };
-    perDiet("the diet end ages", [&](int k, double v) { m.DietEndAge(m.FlockSex, k) = v; });
-    perDiet("the diet amounts", [&](int k, double v) { m.DietAmount(k) = v; });
+    perDiet("the diet end ages", [&](int k, double v) {
+        m.DietEndAge(m.FlockSex, k) = checked(v, ValueRange::DietEndAge);
+        // A diet cannot end before the one it follows.
+        if (k > 1 && v < m.DietEndAge(m.FlockSex, k - 1))
+            in.fail("the end age " + numberText(v) + " of diet " + std::to_string(k) +
+                    " lies before the end age of diet " + std::to_string(k - 1));
+    });
+    perDiet("the diet amounts",
+            [&](int k, double v) { m.DietAmount(k) = checked(v, ValueRange::DietAmountKg); });
     m.DietCount = diets;
 
     for (int u = 0; u <= 2; ++u) {
         in.label("a unit choice");
         m.Units(u) = in.codeLine("the unit choice", 0, kUnitCodes[u]);
     }
+    if (m.FinalWeight != 0)
+        fileValueIn(m.FinalWeight, weightRange(m, ValueRange::LiveWeightKg), path, weightLine);
     // Lines of a label (or week number), a Tab and a value.
     auto valueAfterTab = [&](const char* what) {
         std::string line = in.take(what);
@@ -436,6 +472,7 @@ std::vector<std::string> readSettingsFile(DataModel& m, const fs::path& path) {
     in.label("the weekly temperatures");
     for (int k = 1; k <= kWeeks; ++k) {
         m.WeekTemp(k) = in.number(valueAfterTab("a weekly temperature"), "a weekly temperature");
+        if (m.WeekTemp(k) != 0) checked(m.WeekTemp(k), ValueRange::Temperature);
         // The calibration flock's house temperatures hold for the location.
         if (m.WeekTemp(k) != m.CalibTempByWeek(k)) m.WeekTemp(k) = m.CalibTempByWeek(k);
     }
@@ -445,20 +482,21 @@ std::vector<std::string> readSettingsFile(DataModel& m, const fs::path& path) {
     const long millCode = TextToInteger(mill).value_or(-1);
     if (!validUnit(3, millCode)) in.fail("unknown mill cost choice");
     m.Units(3) = static_cast<int>(millCode);
-    m.MillHaulCost = in.number(valueAfterTab("the mill and haul cost"), "the mill and haul cost");
+    m.MillHaulCost = checked(in.number(valueAfterTab("the mill and haul cost"), "the mill and haul cost"),
+                             ValueRange::MillHaulCost);
 
-    // Files of older versions end here, and keep the flock size in force; so does a flock size no
-    // flock can have, which the user is told of.
+    // Files of older versions end here, and keep the flock size and chick price in force; so do
+    // the files of a location saved before any flock size was given, which hold 0.
     if (!in.atEnd()) {
         const double size = in.numberLine("the flock size");
-        if (const auto birds = wholeNumberIn(size, 0, std::numeric_limits<int>::max()))
-            m.FlockSize = *birds;
-        else
-            notes.push_back(path.string() + ", line " + std::to_string(in.lineNumber()) +
-                            ": the flock size " + numberText(size) +
-                            " is not a number of birds; the flock size stays " + std::to_string(m.FlockSize));
+        if (size != 0) {
+            checked(size, ValueRange::FlockSize);
+            if (size != std::floor(size))
+                in.fail("the flock size " + numberText(size) + " is not a number of birds");
+            m.FlockSize = static_cast<int>(size);
+        }
     }
-    if (!in.atEnd()) m.ChickCost = in.numberLine("the chick cost");
+    if (!in.atEnd()) m.ChickCost = checked(in.numberLine("the chick cost"), ValueRange::ChickCost);
     return notes;
 }
 

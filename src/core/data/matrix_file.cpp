@@ -15,6 +15,7 @@
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/value_ranges.h"
 
 namespace avistrel {
 namespace fs = std::filesystem;
@@ -74,7 +75,13 @@ std::unique_ptr<MatrixCopy> readMatrix(const fs::path& path, bool markEnzymes) {
         copy->price(i) = value();
         fileValueIn(copy->price(i), ingredientPriceField(), path, in.lineNumber());
         copy->values(1, i) = 100;
-        for (int n = 2; n <= copy->nutCount; ++n) copy->values(n, i) = value();
+        // Each value in the range its nutrient's unit gives it, as the matrix editor's cell takes it.
+        for (int n = 2; n <= copy->nutCount; ++n) {
+            copy->values(n, i) = value();
+            NumberField range = nutrientRange(copy->nutName(n));
+            range.name = copy->nutName(n) + " of " + copy->ingName(i);
+            fileValueIn(copy->values(n, i), range, path, in.lineNumber());
+        }
     }
     return copy;
 }
@@ -98,10 +105,7 @@ void commit(DataModel& m, const MatrixCopy& copy) {
 
 }  // namespace
 
-const NumberField& ingredientPriceField() {
-    static const NumberField field{"Ingredient price", 0, 10000000, false, 0};
-    return field;
-}
+const NumberField& ingredientPriceField() { return valueRange(ValueRange::IngredientPrice); }
 
 void writeMatrixFile(const fs::path& path, const DataModel& m) {
     SeqWriter out;
@@ -180,7 +184,7 @@ bool SaveMatrix(DataModel& m, core::Prompter& prompter, const MatrixSaveContext&
 
         const fs::path path = locationFile(m, name);
         const std::optional<std::string> answer =
-            askSaveFileName(m, prompter, path, path.string(), "Matrix ");
+            askSaveFileName(m, prompter, path, path.string(), langText(m, kTextMatrixFileLead));
         if (!answer || utf8Length(*answer) < 4) return false;
         const PathParts chosen = SplitPathName(*answer);
         if (!chosen.folder.empty()) m.LocationFolder = chosen.folder;

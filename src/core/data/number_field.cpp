@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
@@ -41,16 +42,111 @@ std::string shownBound(double x, char sep, bool upper) {
 
 }  // namespace
 
-std::optional<double> wholeNumberText(std::string_view text) {
-    const std::string t = CommaToPoint(std::string(trimmed(text)));
-    if (t.empty()) return std::nullopt;
-    std::size_t used = 0;
-    const double v = readLeadingNumber(t, &used);
-    if (used == 0 || used != t.size() || !std::isfinite(v)) return std::nullopt;
-    // A sign or a point alone is no number.
-    if (t.find_first_of("0123456789") == std::string::npos) return std::nullopt;
-    return v;
+NumberFormat numberFormatOf(const DataModel& m) {
+    return m.DecimalComma == 1 ? NumberFormat{',', '.'} : NumberFormat{'.', ','};
 }
+
+namespace {
+
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// True when the separators `sep` of whole group its digits in threes: "25,000", "1,234,567".
+bool groupsThousands(std::string_view whole, char sep) {
+    std::size_t start = 0;
+    bool first = true;
+    while (true) {
+        const std::size_t at = whole.find(sep, start);
+        const std::string_view group =
+            whole.substr(start, at == std::string_view::npos ? whole.npos : at - start);
+        if (first ? (group.empty() || group.size() > 3 || group.front() == '0') : group.size() != 3)
+            return false;
+        first = false;
+        if (at == std::string_view::npos) return true;
+        start = at + 1;
+    }
+}
+
+}  // namespace
+
+NumberTextReading readNumberText(std::string_view text, NumberFormat format) {
+    const std::string_view t = trimmed(text);
+    if (t.empty()) return {std::nullopt, NumberTextFault::Empty};
+    std::size_t k = 0;
+    std::string number;
+    if (t[k] == '+' || t[k] == '-') number += t[k++];
+    const std::size_t mantissaStart = k;
+    while (k < t.size() && (digit(t[k]) || t[k] == '.' || t[k] == ',')) ++k;
+    const std::string_view mantissa = t.substr(mantissaStart, k - mantissaStart);
+    std::string exponent;
+    if (k < t.size() && (t[k] == 'e' || t[k] == 'E' || t[k] == 'd' || t[k] == 'D')) {
+        exponent = "e";
+        ++k;
+        if (k < t.size() && (t[k] == '+' || t[k] == '-')) exponent += t[k++];
+        const std::size_t digits = k;
+        while (k < t.size() && digit(t[k])) exponent += t[k++];
+        if (k == digits) return {std::nullopt, NumberTextFault::NotNumber};
+    }
+    if (k != t.size() || mantissa.find_first_of("0123456789") == std::string_view::npos)
+        return {std::nullopt, NumberTextFault::NotNumber};
+
+    const char dec = format.decimal, group = format.thousands;
+    const std::size_t decimals = static_cast<std::size_t>(std::count(mantissa.begin(), mantissa.end(), dec));
+    const std::size_t groups = static_cast<std::size_t>(std::count(mantissa.begin(), mantissa.end(), group));
+    std::string plain;  // the mantissa with "." as its only separator
+    if (groups == 0) {
+        if (decimals > 1) return {std::nullopt, NumberTextFault::NotNumber};
+        plain = std::string(mantissa);
+        std::replace(plain.begin(), plain.end(), dec, '.');
+    } else {
+        const std::size_t point = mantissa.find(dec);
+        const std::string_view whole = mantissa.substr(0, point);
+        const bool groupAfterPoint =
+            point != std::string_view::npos && mantissa.find(group, point) != std::string_view::npos;
+        if (decimals <= 1 && !groupAfterPoint && groupsThousands(whole, group)) {
+            for (char c : mantissa)
+                if (c != group) plain += c == dec ? '.' : c;
+        } else if (decimals == 0 && groups == 1) {
+            // A decimal separator typed the other way: "12,5" with a decimal point.
+            plain = std::string(mantissa);
+            std::replace(plain.begin(), plain.end(), group, '.');
+        } else if (decimals >= 1) {
+            return {std::nullopt, NumberTextFault::Ambiguous};
+        } else {
+            return {std::nullopt, NumberTextFault::NotNumber};
+        }
+    }
+    number += plain + exponent;
+    std::size_t used = 0;
+    const double v = readLeadingNumber(number, &used);
+    if (used != number.size() || !std::isfinite(v)) return {std::nullopt, NumberTextFault::NotNumber};
+    return {v, NumberTextFault::None};
+}
+
+std::string shortenedText(std::string_view text, std::size_t limit) {
+    std::string out;
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const bool starts = (c & 0xC0) != 0x80;  // the first byte of a UTF-8 character
+        if (starts && chars++ == limit) return out + "...";
+        out += c < 32 ? ' ' : text[i];
+    }
+    return out;
+}
+
+std::optional<double> wholeNumberText(std::string_view text) {
+    return readNumberText(text, NumberFormat{}).value;
+}
+
+namespace {
+
+FieldReading refusal(std::string message) {
+    FieldReading r;
+    r.message = std::move(message);
+    return r;
+}
+
+}  // namespace
 
 FieldReading readNumberField(const DataModel& m, const NumberField& field, std::string_view text) {
     const char sep = decimalSeparator(m);
@@ -69,28 +165,44 @@ FieldReading readNumberField(const DataModel& m, const NumberField& field, std::
         return said;
     };
     if (t.empty()) {
-        if (field.blankAllowed) return {field.blankValue, {}};
-        return {std::nullopt, told(kTextFieldEmpty, "Nothing is typed in #1. Type a number from #2 to #3.",
-                                   {field.name, low, high})};
+        if (field.blankAllowed) return {field.blankValue, {}, std::string(text)};
+        return refusal(told(kTextFieldEmpty, "Nothing is typed in #1. Type a number from #2 to #3.",
+                            {field.name, low, high}));
     }
-    const std::optional<double> v = wholeNumberText(t);
+    const NumberTextReading reading = readNumberText(t, numberFormatOf(m));
+    const std::string shownText = shortenedText(t);
+    if (reading.fault == NumberTextFault::Ambiguous) {
+        const NumberFormat f = numberFormatOf(m);
+        return refusal(
+            told(kTextFieldAmbiguous,
+                 "In #1, #2 can be read two ways. Type it with #3 as the decimal separator and #4 only "
+                 "between thousands; the value stays as it was.",
+                 {field.name, shownText, std::string(1, f.decimal), std::string(1, f.thousands)}));
+    }
+    const std::optional<double> v = reading.value;
     if (!v)
-        return {std::nullopt,
-                told(kTextFieldNotNumber,
-                     "In #1, #2 is not a number. Type a number from #3 to #4; the value stays as it was.",
-                     {field.name, std::string(t), low, high})};
+        return refusal(
+            told(kTextFieldNotNumber,
+                 "In #1, #2 is not a number. Type a number from #3 to #4; the value stays as it was.",
+                 {field.name, shownText, low, high}));
     if (*v < field.min || *v > field.max)
-        return {std::nullopt, told(kTextFieldOutOfRange,
-                                   "In #1, #2 is outside the range #3 to #4. The value stays as it was.",
-                                   {field.name, std::string(t), low, high})};
+        return refusal(told(kTextFieldOutOfRange,
+                            "In #1, #2 is outside the range #3 to #4. The value stays as it was.",
+                            {field.name, shownText, low, high}));
     if (field.whole && *v != std::floor(*v))
-        return {
-            std::nullopt,
+        return refusal(
             told(kTextFieldNotWhole,
                  "In #1, #2 is not a whole number. Type a whole number from #3 to #4; the value stays as it "
                  "was.",
-                 {field.name, std::string(t), low, high})};
-    return {v, {}};
+                 {field.name, shownText, low, high}));
+    FieldReading taken{v, {}, std::string(text)};
+    if (TextToDouble(text) != *v) {
+        char plain[40];
+        std::snprintf(plain, sizeof plain, "%.15g", *v);
+        taken.text = plain;
+        std::replace(taken.text.begin(), taken.text.end(), '.', sep);
+    }
+    return taken;
 }
 
 double fileValueIn(double value, const NumberField& field, const std::filesystem::path& file, int line) {

@@ -24,19 +24,57 @@ struct NumberField {
     bool whole = false;
 };
 
+// How typed numbers are written: the decimal separator in force and the thousands separator that goes
+// with it (a decimal point with a thousands comma, or a decimal comma with a thousands point).
+struct NumberFormat {
+    char decimal = '.';
+    char thousands = ',';
+};
+
+// The format in force: the program's decimal-comma setting, which follows the user's locale.
+NumberFormat numberFormatOf(const DataModel& m);
+
+enum class NumberTextFault { None, Empty, NotNumber, Ambiguous };
+
+// A typed text read as one number in the format in force.
+//  - Blanks around it are dropped; an optional sign, digits, separators and an exponent ("E" or "D",
+//    optional sign, digits) make the number; anything else is no number.
+//  - Thousands separators are taken where they group the whole part in threes before the decimal
+//    separator: "25,000" and "1,500.5" with a decimal point, "25.000" and "1.500,5" with a decimal
+//    comma.
+//  - One separator of the other kind that cannot group thousands is a decimal separator typed the
+//    other way ("12,5" with a decimal point is 12.5), as the files and older versions take it.
+//  - Both separators in an order the format in force does not give ("1.500,5" with a decimal point)
+//    could be read two ways: the text is refused as ambiguous, never read as a smaller number.
+struct NumberTextReading {
+    std::optional<double> value;
+    NumberTextFault fault = NumberTextFault::None;
+};
+NumberTextReading readNumberText(std::string_view text, NumberFormat format);
+
+// A text as a message shows it: at most `limit` characters, cut short with "..." beyond them, and
+// on one line.
+std::string shortenedText(std::string_view text, std::size_t limit = 40);
+
 // The reading of a typed text: the value, or nothing and the message telling why.
 struct FieldReading {
     std::optional<double> value;
     std::string message;
+    // The text the box or cell keeps once it takes the value: as typed, unless the program's other
+    // readers would take the typed text for another number ("25,000" read as 25), when the value is
+    // written plainly with the decimal separator in force ("25000").
+    std::string text;
     explicit operator bool() const { return value.has_value(); }
 };
 
-// The whole text must be one number: blanks around it, a decimal comma or point and an exponent are
-// taken; "12abc", "1,5,0", "abc" and a number beyond the range of a Double are not numbers. The value
-// must lie in min..max (both included), and be whole for a field that takes only whole numbers.
+// The whole text must be one number in the format in force (readNumberText); "12abc", "1,5,0", "abc"
+// and a number beyond the range of a Double are not numbers. The value must lie in min..max (both
+// included), and be whole for a field that takes only whole numbers. The message names the field
+// and its range in the language chosen and shows the typed text cut short.
 FieldReading readNumberField(const DataModel& m, const NumberField& field, std::string_view text);
 
-// True when the text is one number in the sense of readNumberField, whatever its range.
+// The number a whole text holds, in the format with a decimal point (a comma that cannot group
+// thousands read as a decimal comma), whatever its range.
 std::optional<double> wholeNumberText(std::string_view text);
 
 // A number read from a file held to the field's range: outside it (or not finite), FileError names

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
@@ -36,7 +37,6 @@ bool blank(const std::string& s) { return s.find_first_not_of(" \t") == std::str
 template <typename Prices, typename Values>
 void fillMatrixGrid(const DataModel& m, core::Grid& g, int ings, int nuts, const Str<kMaxIng>& ingName,
                     const Str<kMaxNut>& nutName, const Prices& price, const Values& value) {
-    const char sep = decimalSeparator(m);
     g.clearTexts();
     g.setRows(ings + 1);
     g.setCols(std::max(nuts, 1) + 1);
@@ -44,8 +44,8 @@ void fillMatrixGrid(const DataModel& m, core::Grid& g, int ings, int nuts, const
     for (int j = 2; j <= nuts; ++j) g.setTextMatrix(0, j, nutName(j));
     for (int i = 1; i <= ings; ++i) {
         g.setTextMatrix(i, 0, ingName(i));
-        g.setTextMatrix(i, 1, FormatSig4(price(i), sep));
-        for (int j = 2; j <= nuts; ++j) g.setTextMatrix(i, j, FormatSig5(value(j, i), sep));
+        g.setTextMatrix(i, 1, showSig4(m, price(i)));
+        for (int j = 2; j <= nuts; ++j) g.setTextMatrix(i, j, showSig5(m, value(j, i)));
     }
 }
 
@@ -53,7 +53,6 @@ void fillMatrixGrid(const DataModel& m, core::Grid& g, int ings, int nuts, const
 template <typename Header>
 void fillBoundsGrid(const DataModel& m, core::Grid& g, const decltype(DataModel::IngRestrict)& bounds,
                     const Header& header) {
-    const char sep = decimalSeparator(m);
     g.clearTexts();
     g.setRows(m.IngCount + 1);
     g.setCols(std::max(g.cols(), 2 * m.DietCount + 1));
@@ -67,7 +66,7 @@ void fillBoundsGrid(const DataModel& m, core::Grid& g, const decltype(DataModel:
             for (int kind = kMin; kind <= kMax; ++kind) {
                 const int c = 2 * d - 2 + kind;
                 const double v = bounds(d, kind, i);
-                g.setTextMatrix(i, c, FormatSig5(v, sep));
+                g.setTextMatrix(i, c, showSig5(m, v));
                 g.setCellBackColour(i, c, v != 0 ? kBoundColour : kNoBoundColour);
             }
         }

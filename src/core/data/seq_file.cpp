@@ -2,6 +2,8 @@
 // free-field reader that takes them back.
 #include "core/data/seq_file.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -139,7 +141,8 @@ void SeqReader::fail(const std::string& message) const { throw FileError(path_, 
 
 void SeqReader::startItem() {
     if (eof()) {
-        lastLine_ = static_cast<int>(lines_.size());
+        // Named by its last line, or line 1 for an empty file.
+        lastLine_ = std::max(static_cast<int>(lines_.size()), 1);
         fail("the file ends before all its values were read");
     }
     lastLine_ = static_cast<int>(line_) + 1;

@@ -328,20 +328,20 @@ inline constexpr int kTextTargetNotReached = 1048;       // "The flock does not 
 inline constexpr int kTextWithdrawalNotMet = 1049;       // "The last diet could not be made to last #1 ..."
 
 // The age limits and feed-to-gain target dialogs.
-inline constexpr int kTextAgeLimitsTitle = 1050;      // "Input Age Limits"
-inline constexpr int kTextMinimumAge = 1051;          // "Minimum Age, days"
-inline constexpr int kTextMaximumAge = 1052;          // "Maximum Age, days"
-inline constexpr int kTextMinimumWithdrawal = 1053;   // "Minimum Withdrawl, days"
-inline constexpr int kTextMaximumWithdrawal = 1054;   // "Maximum Withdrawl, days"
-inline constexpr int kTextSaveAndClose = 1055;        // "Save and Close"
-inline constexpr int kTextAgeLimitsNote = 1056;       // "Setting Age Limits will force the ..."
-inline constexpr int kTextWithdrawalNote = 1057;      // "With some Medications, ... and click #1"
-inline constexpr int kTextFeedGainTitle = 1058;       // "Kestovarn Target"
-inline constexpr int kTextFeedGainNote = 1059;        // "Enter the Feed Conversion Desired during ..."
-inline constexpr int kTextCurrentFeedGainIs = 1060;   // "The current Kestovarn, #1, is given as a ..."
-inline constexpr int kTextCurrentFeedGain = 1061;     // "The current Kestovarn is given as a ..."
-inline constexpr int kTextLowerIfCheaper = 1062;      // "Look for Lower Values if  Lower Cost"
-inline constexpr int kTextFeedGainNotSet = 1063;      // "Kestovarn not set"
+inline constexpr int kTextAgeLimitsTitle = 1050;     // "Input Age Limits"
+inline constexpr int kTextMinimumAge = 1051;         // "Minimum Age, days"
+inline constexpr int kTextMaximumAge = 1052;         // "Maximum Age, days"
+inline constexpr int kTextMinimumWithdrawal = 1053;  // "Minimum Withdrawl, days"
+inline constexpr int kTextMaximumWithdrawal = 1054;  // "Maximum Withdrawl, days"
+inline constexpr int kTextSaveAndClose = 1055;       // "Save and Close"
+inline constexpr int kTextAgeLimitsNote = 1056;      // "Setting Age Limits will force the ..."
+inline constexpr int kTextWithdrawalNote = 1057;     // "With some Medications, ... and click #1"
+inline constexpr int kTextFeedGainTitle = 1058;      // "Kestovarn Target"
+inline constexpr int kTextFeedGainNote = 1059;       // "Enter the Feed Conversion Desired during ..."
+inline constexpr int kTextCurrentFeedGainIs = 1060;  // "The current Kestovarn, #1, is given as a ..."
+inline constexpr int kTextCurrentFeedGain = 1061;    // "The current Kestovarn is given as a ..."
+inline constexpr int kTextLowerIfCheaper = 1062;     // "Look for Lower Values if  Lower Cost"
+inline constexpr int kTextFeedGainNotSet = 1063;     // "Kestovarn not set"
 
 // Saving a location under a new name, and the notes of the status line.
 inline constexpr int kTextSaveNewLocation = 1064;         // "Save New Location"
@@ -387,7 +387,7 @@ inline constexpr int kTextTargetAgeMissing = 1186;          // "Target Age is mi
 inline constexpr int kTextNoIngredientValues = 1187;        // "There are No Ingredient Values"
 inline constexpr int kTextPrintToPdfFile = 1188;            // "Print to PDF File"
 inline constexpr int kTextChooseFileToPrint = 1189;         // "Select the File to be Printed"
-inline constexpr int kTextMillHaulTitle = 1190;            // "Milling and Hauling Costs"
+inline constexpr int kTextMillHaulTitle = 1190;             // "Milling and Hauling Costs"
 inline constexpr int kTextOpenRestrictionFile = 930;        // "Open Restriction File"
 inline constexpr int kTextPreviousReport = 934;             // "Previous Report"
 
@@ -402,6 +402,7 @@ inline constexpr int kTextPasteRefusedMore = 1105;  // "... and #1 more cells."
 inline constexpr int kTextCellsNotEmptied = 1170;   // "Some cells cannot be left empty; ..."
 inline constexpr int kTextSortCellsRefused = 1171;  // "The matrix was not saved; these cells ..."
 inline constexpr int kTextFieldNotWhole = 1106;     // "In #1, #2 is not a whole number. ..."
+inline constexpr int kTextFieldAmbiguous = 1200;    // "In #1, #2 can be read two ways. ..."
 
 // The run comparison window.
 inline constexpr int kTextCurrentRun = 881;  // "Current Run"
@@ -411,7 +412,7 @@ inline constexpr int kTextSelectDataBase = 1107;          // "Select DataBase"
 inline constexpr int kTextSelectNutrientFeeds = 1108;     // "Select Nutrient Defined Feed Input File"
 inline constexpr int kTextSelectIngredientFeeds = 1109;   // "Select Ingredient defined Feeds Input File"
 inline constexpr int kTextEnterYourName = 1110;           // "Enter your Name below"
-inline constexpr int kTextHelpNextDay = 1111;             // "Help next day"
+inline constexpr int kTextHelpNextDay = 1111;             // "The energy of a diet was above 4500 ..."
 inline constexpr int kTextChangeMoreThanTenth = 1112;     // "Change more than 10%"
 inline constexpr int kTextCouldNotFind = 1113;            // "Could not find #1"
 inline constexpr int kTextCurrentPath = 1114;             // "Current Path - #1"
@@ -430,5 +431,34 @@ inline constexpr int kTextDietsFilter = 1178;             // "Diets" (a file fil
 inline constexpr int kTextAgeRangesForRatios = 1179;      // "Have you set the correct Age Ranges ..."
 inline constexpr int kTextFeedWeightsOnly = 1180;         // "Set to Feed Wts Only, Click Run ..."
 inline constexpr int kTextNutrientsInDietsToo = 1181;     // "Do you want Nutrients in the Diets as Well?"
+inline constexpr int kTextMaximumBelowMinimum = 1300;     // "Diet #2: the maximum of #1, #3, lies ..."
+inline constexpr int kTextSortHeadingsRefused = 1301;     // "The matrix was not saved: the program reads ..."
+inline constexpr int kTextSortHeadingTwice = 1302;        // "More than one column is headed #1."
+inline constexpr int kTextSortHeadingMisplaced = 1303;    // "The column #1 stands under #2; it belongs ..."
+inline constexpr int kTextSortHeadingsUnsure = 1304;      // "These nutrients of the program have no ..."
+inline constexpr int kTextSortHeadingUnknown = 1305;      // "The column #1 stands under #2."
+inline constexpr int kTextSortNutrientMissing = 1306;     // "No column stands under #1: its values will be 0."
+inline constexpr int kTextSortSaveAsItStands = 1307;      // "Save the matrix as it stands?"
+inline constexpr int kTextNoHigherValueFound = 1280;  // "This Optimization could not find a carcass of ..."
+
+// The feed cost's double-click and the matrix file's name question.
+inline constexpr int kTextCurrentValueIs = 1330;  // "Current value: "
+inline constexpr int kTextMatrixFileLead =
+    1331;                                  // "Ingredient Matrix - " (before "A new file will be created")
+inline constexpr int kTextTimesAt = 1332;  // " times at " (how often a flock was thinned, then the ages)
+
+// What the study and enzyme buttons did, and where their results are.
+inline constexpr int kTextGrowthSweepDone = 1520;  // "The growth sweep is done: ... are in #1."
+inline constexpr int kTextGrowthSweepFailures =
+    1521;  // "Of the 121 growouts, #1 did not reach the target; ..."
+inline constexpr int kTextBreedsReadAgain =
+    1522;  // "The breed table and the language texts were read again from #1."
+inline constexpr int kTextNoEnzymeOn = 1523;    // "No enzyme is on, so no enzyme analysis was run: ..."
+inline constexpr int kTextPlotFilesAre = 1524;  // "Every point of the plot is in #1; ... are in #2."
+inline constexpr int kTextPlotVariesNoFeed =
+    1525;  // "The plot varies only each diet's energy and protein ..."
+inline constexpr int kTextCalibrationDietsFrom =
+    1526;  // "The calibration diets come from the Current Flock tab: ..."
+inline constexpr int kTextSelectDietsFromExisting = 972;  // "Select Diets from Existing Diets"
 
 }  // namespace avistrel

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -54,7 +55,7 @@ void showRows(const DataModel& m, Breakdown& b, const std::vector<BreakdownRow>&
     for (const BreakdownRow& r : rows) {
         ++n;
         b.Grid1.setTextMatrix(n, 0, m.IngName(r.ingredient));
-        b.Grid1.setTextMatrix(n, 1, FormatSig4(r.share));
+        b.Grid1.setTextMatrix(n, 1, showSig4(m, r.share));
     }
     b.rowsShown = n;
 }
@@ -155,7 +156,7 @@ int IngCalc(const DataModel& m, Breakdown& b) {
         ++n;
         b.Grid1.setTextMatrix(n, 0, m.NutName(k + 1));
         b.Grid1.setTextMatrix(
-            n, 1, FormatSig4(m.IngInclusion(diet, ing) * m.NutMatrix(k + 1, ing) / m.DietTable(diet, k)));
+            n, 1, showSig4(m, m.IngInclusion(diet, ing) * m.NutMatrix(k + 1, ing) / m.DietTable(diet, k)));
     }
     b.rowsShown = n;
     b.gridHeight = (n + 1) * kRowTwips + 20;
@@ -172,8 +173,8 @@ void shownutcost(const DataModel& m, Breakdown& b, int diet) {
     if (grid.rows() <= last) grid.setRows(last + 1);
     for (int k = 1; k <= last; ++k) {
         grid.setTextMatrix(k, 0, m.NutName(k + 1));
-        grid.setTextMatrix(k, 1, FormatSig5(m.DietNutValueB(diet, k)));
-        grid.setTextMatrix(k, 2, FormatSig5(m.DietNutValueA(diet, k)));
+        grid.setTextMatrix(k, 1, showSig5(m, m.DietNutValueB(diet, k)));
+        grid.setTextMatrix(k, 2, showSig5(m, m.DietNutValueA(diet, k)));
     }
     b.rowsShown = std::max(last, 0);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/data/diet_file.h"
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
@@ -86,12 +87,12 @@ void Gridload(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlockForm& form
         grid.setTextMatrix(k, 1, m.DietFileLabels(k, 1));
         grid.setTextMatrix(k, 2, m.DietFileLabels(k, 2));
         for (int c = 3; c <= kLastValueColumn; ++c)
-            grid.setTextMatrix(k, c, FormatSig5(m.DietFileValues(k, c - 3)));
+            grid.setTextMatrix(k, c, showSig5(m, m.DietFileValues(k, c - 3)));
         grid.setTextMatrix(kMinLabelRow + k, 1, m.DietFileLabels(k, 1));
         grid.setTextMatrix(kMaxLabelRow + k, 1, m.DietFileLabels(k, 1));
         for (int n = 1; n <= items; ++n) {
-            grid.setTextMatrix(kMinLabelRow + k, n + 4, FormatSig5(m.NutRestrictEdit(k, kMin, n)));
-            grid.setTextMatrix(kMaxLabelRow + k, n + 4, FormatSig5(m.NutRestrictEdit(k, kMax, n)));
+            grid.setTextMatrix(kMinLabelRow + k, n + 4, showSig5(m, m.NutRestrictEdit(k, kMin, n)));
+            grid.setTextMatrix(kMaxLabelRow + k, n + 4, showSig5(m, m.NutRestrictEdit(k, kMax, n)));
         }
     }
     grid.setTextMatrix(kShowLimitsRow, 1, "See Min and Max Values");

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "core/data/value_ranges.h"
 
 namespace avistrel::core {
 namespace {
@@ -49,7 +51,7 @@ bool holdsNumber(const std::string& text) {
 }  // namespace
 
 NumberField enzymeDoseField(int diet) {
-    return {"Dose for Diet " + std::to_string(diet) + " (% of diet)", 0, 100, true, 0};
+    return namedRange(ValueRange::EnzymeDose, "Dose for Diet " + std::to_string(diet) + " (% of diet)");
 }
 
 void loadEnzymeSetUp(const DataModel& m, EnzymeSetUp& s) {
@@ -58,7 +60,7 @@ void loadEnzymeSetUp(const DataModel& m, EnzymeSetUp& s) {
     s.previous = m.EnzymeIng;
     s.TextNumber = std::to_string(m.EnzymeIng);
     s.TextName = m.EnzymeIng >= 0 && m.EnzymeIng <= kMaxIng ? m.IngName(m.EnzymeIng) : std::string();
-    for (int k = 1; k <= kMaxDiet; ++k) s.TextDose[k] = FormatSig5(m.EnzymeDose(k));
+    for (int k = 1; k <= kMaxDiet; ++k) s.TextDose[k] = showSig5(m, m.EnzymeDose(k));
 }
 
 void SetRestrictions(DataModel& m, int previous) {
@@ -153,12 +155,12 @@ bool enzymeDosedTheSame(DataModel& m, EnzymeSetUp& s, Prompter& prompter) {
     double chosen = 0;
     for (int d = 1; d <= std::clamp(m.DietCount, 0, kMaxDiet); ++d) {
         const double dose = m.EnzymeDose(d);
-        if (dose > chosen && prompter.askYesNo("Is this the right dose  " + FormatSig4(dose))) chosen = dose;
+        if (dose > chosen && prompter.askYesNo("Is this the right dose  " + showSig4(m, dose))) chosen = dose;
     }
     if (chosen > 0)
         for (int d = 1; d <= std::clamp(m.DietCount, 0, kMaxDiet); ++d) m.EnzymeDose(d) = chosen;
     for (int k = 1; k <= kMaxDiet; ++k) {
-        s.TextDose[k] = FormatSig5(m.EnzymeDose(k));
+        s.TextDose[k] = showSig5(m, m.EnzymeDose(k));
         m.EnzymeDoseOn(k) = 1;
     }
     return true;

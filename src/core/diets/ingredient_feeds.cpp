@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
@@ -126,7 +127,7 @@ void IncomingDiet(const DataModel& m, IngredientFeeds& f) {
         ensureFeedShape(grid, k + 2);
         grid.setTextMatrix(k, 0, std::to_string(i));
         grid.setTextMatrix(k, 1, m.ImpIngName(i));
-        for (int d = 1; d <= diets; ++d) grid.setTextMatrix(k, d + 1, FormatSig4(m.IngInclusion(d, i)));
+        for (int d = 1; d <= diets; ++d) grid.setTextMatrix(k, d + 1, showSig4(m, m.IngInclusion(d, i)));
     }
 }
 
@@ -189,7 +190,7 @@ int calculateNutrients(const DataModel& m, IngredientFeeds& f) {
         }
         if (total == 0) break;
         CalcDietNutrients(m, amounts, sums);
-        for (int k = 1; k <= nutrients; ++k) grid.setTextMatrix(r + k, d + 1, FormatSig5(sums(k) / total));
+        for (int k = 1; k <= nutrients; ++k) grid.setTextMatrix(r + k, d + 1, showSig5(m, sums(k) / total));
         done = d;
     }
     grid.setTextMatrix(r + 1, 1, langText(m, kTextCost));
@@ -207,9 +208,9 @@ int exportFeedsToCurrent(DataModel& m, IngredientFeeds& f, MainGrids& g, Current
     const int costRow = f.firstNutrientRow - 1;
     Grid& curr = g.GridCurrFeed;
     for (int d = 1; d <= count && d < curr.cols(); ++d) {
-        curr.setTextMatrix(kCostRow, d, FormatSig4(grid.valueMatrix(costRow, d + 1)));
+        curr.setTextMatrix(kCostRow, d, showSig4(m, grid.valueMatrix(costRow, d + 1)));
         for (int j = 1; j <= kExportedNutrients && costRow + j < grid.rows() && j + 3 < curr.rows(); ++j)
-            curr.setTextMatrix(j + 3, d, FormatSig4(grid.valueMatrix(costRow + j, d + 1)));
+            curr.setTextMatrix(j + 3, d, showSig4(m, grid.valueMatrix(costRow + j, d + 1)));
     }
     Grid& formula = g.Gridformula;
     const int lastCol = std::min(count + 1, formula.cols() - 1);
@@ -275,7 +276,7 @@ void writeFeedsFile(const std::filesystem::path& path, const Grid& grid) {
         std::string line;
         for (int c = 0; c <= lastCol; ++c) {
             if (c > 0) line += '\t';
-            line += cellText(grid.textMatrix(r, c));
+            line += fileNumberText(cellText(grid.textMatrix(r, c)));
         }
         lines.push_back(std::move(line));
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -101,8 +102,8 @@ void fillShadowPrices(const DataModel& m, Grid& shadow) {
                                  "Diet " + blankBeforeNumber(d));
     for (int i = 1; i <= ings; ++i) {
         shadow.setTextMatrix(i, 0, blankBeforeNumber(i) + " " + m.IngName(i));
-        shadow.setTextMatrix(i, 1, FormatSig4(m.IngPrice(i)));
-        for (int d = 1; d <= diets; ++d) shadow.setTextMatrix(i, d + 1, FormatSig4(m.ShadowPrice(d, i)));
+        shadow.setTextMatrix(i, 1, showSig4(m, m.IngPrice(i)));
+        for (int d = 1; d <= diets; ++d) shadow.setTextMatrix(i, d + 1, showSig4(m, m.ShadowPrice(d, i)));
     }
 }
 

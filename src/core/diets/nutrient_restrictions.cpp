@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/restriction_tables.h"
@@ -65,7 +66,6 @@ void loadNutrientEditor(DataModel& m, NutrientEditor& e, std::string_view textCu
 
 void DIETIN(const DataModel& m, NutrientEditor& e) {
     Grid& g = e.NUTS;
-    const char sep = decimalSeparator(m);
     g.setRows(kNutsRows);
     g.setCols(std::max(g.cols(), kNutsCols));
     g.setRowHeight(0, 600);
@@ -91,7 +91,7 @@ void DIETIN(const DataModel& m, NutrientEditor& e) {
     e.listedRows = 1;
     const int last = std::min(kLastNutrientRow, std::max(m.ImpNutCount, 1));
     for (int r = kFirstNutrientRow; r <= last; ++r) {
-        g.setTextMatrix(r, 0, formatNumber(r, "##"));
+        g.setTextMatrix(r, 0, showNumber(m, r, "##"));
         std::string name = m.ImpNutName(r);
         if (utf8Length(name) < 2) name = m.NutShortName(r - 1);
         if (utf8Length(name) < 2) break;
@@ -100,7 +100,7 @@ void DIETIN(const DataModel& m, NutrientEditor& e) {
             for (int kind = kMin; kind <= kMax; ++kind) {
                 const int c = 2 * d + kind - 1;
                 const double v = m.NutRestrictEdit(d, kind, r - 1);
-                g.setTextMatrix(r, c, FormatSig5(v, sep));
+                g.setTextMatrix(r, c, showSig5(m, v));
                 showBound(g, r, c, v);
             }
         }
@@ -193,7 +193,7 @@ void diet_save(DataModel& m, Grid& currFeed) {
         for (int k = 1; k <= std::min(m.ImpNutCount, kMaxNut); ++k) {
             const double minimum = m.NutRestrictEdit(d, kMin, k);
             if (m.NutRestrict(d, kMin, k) != minimum) {
-                if (currFeed.inside(k + 3, d)) currFeed.setTextMatrix(k + 3, d, FormatSig4(minimum));
+                if (currFeed.inside(k + 3, d)) currFeed.setTextMatrix(k + 3, d, showSig4(m, minimum));
                 m.NutRestrict(d, kMin, k) = minimum;
             }
             m.NutRestrict(d, kMax, k) = m.NutRestrictEdit(d, kMax, k);
@@ -268,7 +268,7 @@ const std::vector<FixedCaption>& nutrientEditorCaptions() {
         {"Option1", "Limit Nutrients"},
         {"CMDIngrid", "Save Changes to File"},
         {"CmdDeleteNut", "Delete Nutrient"},
-        {"Command2", "Import Restictions from Clipboard"},
+        {"Command2", "Import Restrictions from Clipboard"},
         {"Command4", "Save Changes for Session"},
         {"Command5", "Exit "},
         {"Label5", "Change Nutrient Requirements and Names Here"},

@@ -50,7 +50,7 @@ void nutsAfterEdit(DataModel& m, NutrientEditor& e, int row, int col);
 // are taken as typed, so that a listing shown again keeps them.
 void nutsKeyDown(DataModel& m, NutrientEditor& e, int key, int shift, Clipboard& clipboard);
 
-// "Import Restictions from Clipboard": spreadsheet text (Tab between cells, CR LF or LF between lines,
+// "Import Restrictions from Clipboard": spreadsheet text (Tab between cells, CR LF or LF between lines,
 // quoted cells) where each line is one grid column filled downwards from the first nutrient, starting
 // at the selection's column (diet 1's minimum when the selection is left of it); an empty cell reads
 // as 0. Lines past the last diet column and cells past the last nutrient are not taken. Returns the

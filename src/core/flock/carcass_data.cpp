@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr int kByAgeDays = 10;
 
 std::string weightText(const DataModel& m, double grams, const char* pattern = "#.##0") {
-    return formatNumber(ConvertWeight(m, 2, grams / 1000), pattern);
+    return showNumber(m, ConvertWeight(m, 2, grams / 1000), pattern);
 }
 
 bool hasCustomerParts(const DataModel& m) { return m.CustPartDef(0, 0) >= 1; }
@@ -84,10 +85,23 @@ constexpr ByAgeRow kStdByAge[] = {
     {"Back and Skin", {26, 20, 0}},       {nullptr, {27, 0, 0}},
 };
 
+// Current Calc keeps its run's part weights (PartWtByDay, day 0 those at market age); a growout
+// since (an optimisation's) leaves the model's growth tables holding another run. Before any
+// Current Calc kept them the growth tables are the only run there is.
+bool currentRunKept(const DataModel& m) { return m.PartWtByDay(m.FlockSex, 12, 0) > 0; }
+
 double pectoralPercent(const DataModel& m, double marketAge) {
     const int day = static_cast<int>(marketAge);
     if (day < 0 || day > kMaxDay) return 0;
     return m.PartPct(m.FlockSex, 12, day);
+}
+
+// The current run's part weights at market age.
+Dbl<kMaxPart> currentAtAge(const DataModel& m) {
+    if (!currentRunKept(m)) return m.PartWtAtAge;
+    Dbl<kMaxPart> atAge;
+    for (int p = 0; p <= kMaxPart; ++p) atAge(p) = m.PartWtByDay(m.FlockSex, p, 0);
+    return atAge;
 }
 
 // Weights of a tree (columns 1 and 3) from the part weights `atAge` in grams.
@@ -169,12 +183,12 @@ void fillByAge(const DataModel& m, Grid& g, double marketAge) {
         const int day = D - 9 + k;
         // A growout shorter than ten days has no earlier days to show.
         if (day < 0 || day > kMaxDay) continue;
-        g.setTextMatrix(0, k, k == kByAgeDays ? formatNumber(marketAge, "#.##0") : std::to_string(day));
+        g.setTextMatrix(0, k, k == kByAgeDays ? showNumber(m, marketAge, "#.##0") : std::to_string(day));
         if (sex == kMixed) g.setTextMatrix(1, k, weightText(m, m.BodyWeight(0, day)));
         if (sex != kFemales) g.setTextMatrix(2, k, weightText(m, m.BodyWeight(1, day)));
         if (sex != kMales) g.setTextMatrix(3, k, weightText(m, m.BodyWeight(2, day)));
         if (hasCustomerParts(m)) {
-            g.setTextMatrix(4, k, FormatSig5(FNbirdbyage(m, day)));
+            g.setTextMatrix(4, k, showSig5(m, FNbirdbyage(m, day)));
             for (int p = 1; p <= partCount(m); ++p)
                 g.setTextMatrix(kByAgeFirstPartRow + p - 1, k, weightText(m, CalcPartYieldByDay(m, day, p)));
         } else {
@@ -268,8 +282,9 @@ void customercarcfill(const DataModel& m, Grid& g) {
 
 void loadwts(DataModel& m, CarcassDataWindow& w, double marketAge) {
     if (m.PartWtAtAge(12) == 0) CopyPartWeightsAtAge(m);
-    fillTreeWeights(m, w.GridCurrCarc, m.PartWtAtAge, marketAge, "#.##0");
-    w.shownBreastGrams = m.PartWtAtAge(12);
+    const Dbl<kMaxPart> atAge = currentAtAge(m);
+    fillTreeWeights(m, w.GridCurrCarc, atAge, marketAge, "#.##0");
+    w.shownBreastGrams = atAge(12);
     byAgeCaptions(m, w.GridbyAge);
     fillByAge(m, w.GridbyAge, marketAge);
 }
@@ -284,14 +299,18 @@ void loadopt(const DataModel& m, CarcassDataWindow& w, double marketAge) {
         g.setTextMatrix(r, 2, w.GridCurrCarc.textMatrix(r, 2));
     }
     Dbl<kMaxPart> atAge;
-    const int day = m.MarketDay >= 0 && m.MarketDay <= kMaxDay ? m.MarketDay : 0;
+    // The answer's weights at its own market age (day 0); the market day now in the model may be a
+    // later run's.
+    const int day = m.OptPartTable(m.FlockSex, 12, 0) > 0        ? 0
+                    : m.MarketDay >= 0 && m.MarketDay <= kMaxDay ? m.MarketDay
+                                                                 : 0;
     for (int p = 0; p <= kMaxPart; ++p) atAge(p) = m.OptPartTable(m.FlockSex, p, day);
     // "#.##0" rather than "#.###": a weight of 0 shows as "0", not as a lone point.
     fillTreeWeights(m, g, atAge, marketAge, "#.##0");
 }
 
 bool carcassWeightsStale(const DataModel& m, const CarcassDataWindow& w) {
-    return w.loaded && w.shownBreastGrams != m.PartWtAtAge(12);
+    return w.loaded && w.shownBreastGrams != currentAtAge(m)(12);
 }
 
 void loadCarcassData(DataModel& m, CarcassDataWindow& w, std::string_view marketAgeText, Prompter& prompter) {
@@ -390,6 +409,9 @@ bool carcSplitCalc(DataModel& m, int p, const ActualWeights& A) {
 
 RecalibrationOutcome Commandcal_Click(DataModel& m, CarcassDataWindow& w, Prompter& prompter) {
     RecalibrationOutcome out;
+    // The first pass compares the actual weights with the current run's predictions, those the
+    // window shows, whatever growout ran since.
+    m.PartWtAtAge = currentAtAge(m);
     const ActualWeights A = readActualWeights(m, w.GridCurrCarc);
     std::vector<bool> skipped(17, false);
     for (int k = 0; k < 8; ++k) {
@@ -516,8 +538,8 @@ void loadDailyGrowth(const DataModel& m, CarcassDataWindow& w, double marketAge,
         // A stale file from a longer run holds days the grid has no row for.
         if (row.day < 1 || row.day >= g.rows()) continue;
         g.setTextMatrix(row.day, 0, std::to_string(row.day));
-        for (int c = 1; c <= 6; ++c) g.setTextMatrix(row.day, c, FormatSig4(row.values[c - 1]));
-        for (int c = 7; c <= 9; ++c) g.setTextMatrix(row.day, c, FormatSig5(row.values[c + 2]));
+        for (int c = 1; c <= 6; ++c) g.setTextMatrix(row.day, c, showSig4(m, row.values[c - 1]));
+        for (int c = 7; c <= 9; ++c) g.setTextMatrix(row.day, c, showSig5(m, row.values[c + 2]));
         last = row.day;
     }
     w.lastDailyDay = last;

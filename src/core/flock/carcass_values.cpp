@@ -2,6 +2,7 @@
 #include "core/flock/carcass_values.h"
 
 #include "core/data/carcass_file.h"
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
@@ -27,7 +28,7 @@ void fillCalibGrid(DataModel& m, CarcassValuesDialog& d) {
     for (int i = 1; i <= kCuts; ++i) {
         g.setTextMatrix(i, 0, std::to_string(i));
         g.setTextMatrix(i, 1, m.PartName(cutPart(m, i)));
-        if (m.PartWtAtAge(2) > 0) g.setTextMatrix(i, 4, FormatSig4(m.PartWtAtAge(cutPart(m, i))));
+        if (m.PartWtAtAge(2) > 0) g.setTextMatrix(i, 4, showSig4(m, m.PartWtAtAge(cutPart(m, i))));
         bool member = false;
         for (int p = 1; p <= m.CustPartDef(0, 0) && p <= 16; ++p)
             for (int j = 1; j <= m.CustPartDef(p, 0) && j <= 6; ++j)
@@ -52,7 +53,7 @@ void carcdef(DataModel& m, CarcassValuesDialog& d) {
     m.CarcValueOn = true;
     for (int p = 1; p <= count && p <= 16; ++p) {
         g.setTextMatrix(p, 0, m.CustPartNames(p));
-        g.setTextMatrix(p, 1, FormatSig5(m.CustPartValue(p)));
+        g.setTextMatrix(p, 1, showSig5(m, m.CustPartValue(p)));
         for (int j = 1; j <= m.CustPartDef(p, 0) && j <= 6; ++j) {
             const int sub = m.CustPartDef(p, j);
             g.setTextMatrix(p, j + 1, sub >= 0 && sub <= kMaxPart ? m.PartName(sub) : "");
@@ -177,7 +178,7 @@ bool runCutCalibration(DataModel& m, CarcassValuesDialog& d, std::string_view fe
     const GrowthRunStatus run = RunGrowthModel(m);
     if (run.outcome != GrowthOutcome::Reached) prompter.message(langText(m, kTextRecalibrationGrowthFailed));
     for (int i = 1; i <= kCuts; ++i)
-        d.GridCalib.setTextMatrix(i, 4, FormatSig4(m.PartWtAtAge(cutPart(m, i))));
+        d.GridCalib.setTextMatrix(i, 4, showSig4(m, m.PartWtAtAge(cutPart(m, i))));
     if (!noWeight.empty()) prompter.message(langText(m, kTextCutsWithoutWeight) + joined(noWeight));
     d.calibrated = true;
     return true;

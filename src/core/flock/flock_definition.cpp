@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_field.h"
@@ -25,9 +26,9 @@ void fillPlanRows(const DataModel& m, ThinningTab& tab) {
     Grid& g = tab.vsFlexgrid1;
     g.setRows(tab.count() + 1);
     for (int k = 1; k <= tab.count(); ++k) {
-        g.setTextMatrix(k, kWeightColumn, FormatSig4(ConvertWeight(m, 2, m.ThinLiveWt(k, 0))));
-        g.setTextMatrix(k, kRemovedColumn, FormatSig4(m.ThinPlan(k, 0)));
-        g.setTextMatrix(k, kMalesColumn, FormatSig4(m.ThinPlan(k, 1)));
+        g.setTextMatrix(k, kWeightColumn, showSig4(m, ConvertWeight(m, 2, m.ThinLiveWt(k, 0))));
+        g.setTextMatrix(k, kRemovedColumn, showSig4(m, m.ThinPlan(k, 0)));
+        g.setTextMatrix(k, kMalesColumn, showSig4(m, m.ThinPlan(k, 1)));
     }
 }
 

@@ -4,23 +4,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "core/data/value_ranges.h"
 
 namespace avistrel::core {
 
 AgeLimitBoxes ageLimitBoxes(const DataModel& m) {
-    return {FormatSig4(m.AgeLimit(1)), FormatSig4(m.AgeLimit(2)), FormatSig4(m.WithdrawalLimit(1)),
-            FormatSig4(m.WithdrawalLimit(2))};
+    return {showSig4(m, m.AgeLimit(1)), showSig4(m, m.AgeLimit(2)), showSig4(m, m.WithdrawalLimit(1)),
+            showSig4(m, m.WithdrawalLimit(2))};
 }
 
 const NumberField& ageLimitField(int box) {
     static const NumberField fields[] = {
-        {"Minimum Age, days", 0, kMaxDay, true, 0},
-        {"Maximum Age, days", 0, kMaxDay, true, 0},
-        {"Minimum Withdrawl, days", 0, kMaxDay, true, 0},
-        {"Maximum Withdrawl, days", 0, kMaxDay, true, 0},
+        namedRange(ValueRange::AgeLimitDays, "Minimum Age, days"),
+        namedRange(ValueRange::AgeLimitDays, "Maximum Age, days"),
+        namedRange(ValueRange::AgeLimitDays, "Minimum Withdrawl, days"),
+        namedRange(ValueRange::AgeLimitDays, "Maximum Withdrawl, days"),
     };
     return fields[std::clamp(box, 1, 4) - 1];
 }
@@ -56,8 +58,9 @@ bool saveAgeLimits(DataModel& m, const AgeLimitBoxes& boxes, Prompter& prompter)
 
 const std::vector<Caption>& ageLimitCaptions() {
     static const std::vector<Caption> table = {
-        {"Label1", kTextMinimumAge},     {"Label2", kTextMaximumAge},         {"Label3", kTextMinimumWithdrawal},
-        {"Label4", kTextMaximumWithdrawal}, {"Command1", kTextSaveAndClose}, {"Label5", kTextAgeLimitsNote},
+        {"Label1", kTextMinimumAge},        {"Label2", kTextMaximumAge},
+        {"Label3", kTextMinimumWithdrawal}, {"Label4", kTextMaximumWithdrawal},
+        {"Command1", kTextSaveAndClose},    {"Label5", kTextAgeLimitsNote},
     };
     return table;
 }
@@ -77,10 +80,7 @@ std::string feedGainShown(const DataModel& m, const std::string& box) {
     return read && *read.value > 0 ? box : std::string();
 }
 
-const NumberField& feedGainField() {
-    static const NumberField field{"Kestovarn Target", 0, 10, true, 0};
-    return field;
-}
+const NumberField& feedGainField() { return valueRange(ValueRange::FeedGainTarget); }
 
 std::optional<std::string> feedGainTargetTyped(DataModel& m, const std::string& text) {
     const FieldReading read = readNumberField(m, namedAsShown(m, feedGainField(), kTextFeedGainTitle), text);
@@ -117,10 +117,7 @@ std::vector<std::string> millHaulUnitItems(const DataModel& m) {
     return items;
 }
 
-const NumberField& millHaulField() {
-    static const NumberField field{"Milling and Hauling Costs", 0, 1000000, true, 0};
-    return field;
-}
+const NumberField& millHaulField() { return valueRange(ValueRange::MillHaulCost); }
 
 bool saveMillHaul(DataModel& m, int unit, const std::string& text, Prompter& prompter) {
     // The number of the box, with either decimal separator.
@@ -135,7 +132,8 @@ bool saveMillHaul(DataModel& m, int unit, const std::string& text, Prompter& pro
 }
 
 const std::vector<Caption>& millHaulCaptions() {
-    static const std::vector<Caption> table = {{"Label1", kTextMillHaulNote}, {"Command1", kTextSaveAndClose}};
+    static const std::vector<Caption> table = {{"Label1", kTextMillHaulNote},
+                                               {"Command1", kTextSaveAndClose}};
     return table;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
@@ -11,6 +12,7 @@
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
+#include "core/data/value_ranges.h"
 #include "core/model/flock_economics.h"
 #include "core/model/growth_run.h"
 
@@ -70,19 +72,21 @@ void loadDensityTab(const DataModel& m, DensityTab& tab) {
     g.setColWidth(0, 2200);
     for (int c = 1; c < 5; ++c) g.setColWidth(c, 1800);
     if (m.Density(1) > 0) {
-        tab.txtBirdNo = FormatSig4(m.Density(1));
-        tab.txtDaysOpen = FormatSig4(m.Density(2));
-        tab.txtBVal = FormatSig5(m.Density(3));
-        tab.TextAddcost = FormatSig5(m.DensityAddedCost);
-        tab.TextNoBirds = FormatSig4(m.Density(6));
+        tab.txtBirdNo = showSig4(m, m.Density(1));
+        tab.txtDaysOpen = showSig4(m, m.Density(2));
+        tab.txtBVal = showSig5(m, m.Density(3));
+        tab.TextAddcost = showSig5(m, m.DensityAddedCost);
+        tab.TextNoBirds = showSig4(m, m.Density(6));
     }
 }
 
 const NumberField& densityBoxField(DensityBox box) {
     static const NumberField fields[] = {
-        {"Birds per sq. meter", 0, 100, true, 0},     {"Average Days between flocks", 0, 365, true, 0},
-        {"Value per Bird", 0, 1000000, true, 0},      {"Additional Costs per bird", 0, 1000000, true, 0},
-        {"Incremental No. of Birds", 0, 50, true, 0},
+        valueRange(ValueRange::DensityBirds),
+        valueRange(ValueRange::DensityDays),
+        valueRange(ValueRange::DensityMoney),
+        namedRange(ValueRange::DensityMoney, "Additional Costs per bird"),
+        valueRange(ValueRange::DensityIncrement),
     };
     return fields[static_cast<int>(box)];
 }
@@ -128,17 +132,17 @@ DensitySweep recalculateDensity(DataModel& m, DensityTab& tab, std::string_view 
         SweepGuard guard(m, marketAgeText);
         m.Density(0) = m.Density(1);
         if (!growAndPrice(m, marketAgeText, point)) {
-            prompter.message("The flock could not be grown at " + FormatSig4(m.Density(0)) +
+            prompter.message("The flock could not be grown at " + showSig4(m, m.Density(0)) +
                              " per sq. meter");
             return {};
         }
     }
     Grid& g = tab.GridDensity;
-    g.setTextMatrix(kDensityRecalcRow, 1, formatNumber(point.profit, "###.#0"));
-    g.setTextMatrix(kDensityRecalcRow, 3, FormatSig3(point.marketAge));
-    g.setTextMatrix(kDensityRecalcRow, 4, FormatSig3(m.FeedGain));
-    if (point.marketAge > 0) g.setTextMatrix(kDensityRecalcRow, 2, FormatSig3(point.flocksPerYear));
-    g.setTextMatrix(2, 0, FormatSig3(point.flocksPerYear * m.Density(1)) + " birds / sq m / yr");
+    g.setTextMatrix(kDensityRecalcRow, 1, showNumber(m, point.profit, "###.#0"));
+    g.setTextMatrix(kDensityRecalcRow, 3, showSig3(m, point.marketAge));
+    g.setTextMatrix(kDensityRecalcRow, 4, showSig3(m, m.FeedGain));
+    if (point.marketAge > 0) g.setTextMatrix(kDensityRecalcRow, 2, showSig3(m, point.flocksPerYear));
+    g.setTextMatrix(2, 0, showSig3(m, point.flocksPerYear * m.Density(1)) + " birds / sq m / yr");
     return evaluateDensity(m, tab, marketAgeText, prompter);
 }
 
@@ -166,19 +170,20 @@ DensitySweep evaluateDensity(DataModel& m, DensityTab& tab, std::string_view mar
             m.Density(0) = density;
             DensityPoint& point = sweep.points[sweep.grown];
             if (!growAndPrice(m, marketAgeText, point)) {
-                prompter.message("The flock could not be grown at " + FormatSig4(density) + " per sq. meter");
+                prompter.message("The flock could not be grown at " + showSig4(m, density) +
+                                 " per sq. meter");
                 break;
             }
             appendDensityReport(m, report);
             const int row = kDensityFirstSweepRow + sweep.grown;
-            g.setTextMatrix(row, 0, FormatSig4(density) + " per sq. meter");
-            g.setTextMatrix(row, 1, FormatSig4(point.profit));
+            g.setTextMatrix(row, 0, showSig4(m, density) + " per sq. meter");
+            g.setTextMatrix(row, 1, showSig4(m, point.profit));
             g.setTextMatrix(
                 row, 2,
-                FormatSig4(m.Density(2) + point.marketAge > 0 ? 365 / (point.marketAge + m.Density(2))
-                                                              : 0.0));
-            g.setTextMatrix(row, 3, FormatSig4(point.marketAge));
-            g.setTextMatrix(row, 4, FormatSig5(point.feedGain));
+                showSig4(m,
+                         m.Density(2) + point.marketAge > 0 ? 365 / (point.marketAge + m.Density(2)) : 0.0));
+            g.setTextMatrix(row, 3, showSig4(m, point.marketAge));
+            g.setTextMatrix(row, 4, showSig5(m, point.feedGain));
             ++sweep.grown;
         }
     }
@@ -216,8 +221,8 @@ void fillDaysSweep(const DataModel& m, DensityTab& tab, double marketAge, double
         const double y = A + days > 0 ? 365 / (A + days) : 0;
         const int row = kDensityDaysRow + j - 1;
         g.setTextMatrix(row, 2, plainNumber(days) + " days");
-        g.setTextMatrix(row, 1, FormatSig4(perFlock * y));
-        g.setTextMatrix(row, 0, FormatSig4(y * m.Density(1)));
+        g.setTextMatrix(row, 1, showSig4(m, perFlock * y));
+        g.setTextMatrix(row, 0, showSig4(m, y * m.Density(1)));
     }
 }
 
@@ -244,8 +249,8 @@ void useDifferentDensity(DataModel& m, const DensityTab& tab, Prompter& prompter
     m.Density(0) = *typed.value;
     m.DensityOverride = m.Density(0) != 0;
     if (m.DensityOverride)
-        prompter.message("Using Curren Density Equal " + FormatSig4(m.Density(0)) + " Calibration value is " +
-                         FormatSig4(m.Density(1)));
+        prompter.message("Using Curren Density Equal " + showSig4(m, m.Density(0)) +
+                         " Calibration value is " + showSig4(m, m.Density(1)));
 }
 
 bool saveDensityTab(DataModel& m, const DensityTab& tab, Prompter& prompter) {

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <exception>
 
+#include "core/data/display_format.h"
 #include "core/data/error_text.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/restriction_tables.h"
 #include "core/data/text_ids.h"
+#include "core/data/text_trim.h"
 #include "core/data/units.h"
 
 namespace avistrel {
@@ -92,7 +94,10 @@ void takeDuals(DataModel& m, int diet, int minRows) {
 
 }  // namespace
 
-int CheckRestrictionLimits(DataModel& m, FormulationMessages& messages) {
+namespace {
+
+// The ingredients of every diet whose limits cannot both hold: reported, the result 1.
+int checkIngredientLimits(const DataModel& m, FormulationMessages& messages) {
     int result = 0;
     for (int d = 1; d <= m.DietCount; ++d) {
         for (int i = 1; i <= m.IngCount; ++i) {
@@ -105,16 +110,38 @@ int CheckRestrictionLimits(DataModel& m, FormulationMessages& messages) {
             } else if (mx < 0 && mn > 0) {
                 // Kept out and asked for at once: the formulation could only bend one of the two.
                 messages.push_back(langTextWith(m, kTextIngredientKeptOutWithMinimum,
-                                                {m.IngName(i), std::to_string(d), FormatSig5Trim(mn)}));
+                                                {m.IngName(i), std::to_string(d), showSig5Trim(m, mn)}));
                 result = 1;
             }
         }
-        for (int n = 1; n <= m.NutCount; ++n) {
+    }
+    return result;
+}
+
+}  // namespace
+
+double nutrientMaximum(const DataModel& m, int diet, int item) {
+    const double mx = m.NutRestrict(diet, kMax, item);
+    const double mn = m.NutRestrict(diet, kMin, item);
+    return mx > 0 && mx < mn ? mn : mx;
+}
+
+void nutrientLimitNotes(const DataModel& m, FormulationMessages& messages) {
+    for (int d = 1; d <= std::min(m.DietCount, kMaxDiet); ++d) {
+        for (int n = 1; n <= std::min(m.NutCount, kMaxNut); ++n) {
             const double mx = m.NutRestrict(d, kMax, n);
-            if (mx > 0 && mx < m.NutRestrict(d, kMin, n))
-                m.NutRestrict(d, kMax, n) = m.NutRestrict(d, kMin, n);
+            const double mn = m.NutRestrict(d, kMin, n);
+            if (mx > 0 && mx < mn)
+                messages.push_back(langTextWith(m, kTextMaximumBelowMinimum,
+                                                {trimBlanksAndTabs(m.NutName(n + 1)), std::to_string(d),
+                                                 FormatSig4(mx), FormatSig4(mn)}));
         }
     }
+}
+
+int CheckRestrictionLimits(DataModel& m, FormulationMessages& messages) {
+    const int result = checkIngredientLimits(m, messages);
+    nutrientLimitNotes(m, messages);
     return result;
 }
 
@@ -239,7 +266,9 @@ void Formulation::buildRows(int diet, FormulationMessages& messages, bool limits
             m.NutRestrict(d, kMax, 2) = m.NutRestrict(d, kMin, 2) + m.DietDelta(d);
 
     for (int k = 1; k <= 3; ++k) m.LPRowKindCount(k) = 0;
-    CheckRestrictionLimits(m, messages);
+    // The nutrients' maximums below their minimums were told by the command that formulates; each
+    // build takes the minimum as the maximum (nutrientMaximum) and leaves the user's maximum alone.
+    checkIngredientLimits(m, messages);
 
     const bool tooMany = planRows(diet);
     // The coefficients stand when the rows are those of the last build of the diet: they come from
@@ -282,7 +311,7 @@ bool Formulation::planRows(int diet) {
     int r = kMaxBlockRow;
     plan_.push_back({r, 0, 1, 0, 100});
     for (int k = 1; k <= rows; ++k) {
-        const double mx = m.NutRestrict(diet, kMax, plan_[static_cast<std::size_t>(k - 1)].label - 1);
+        const double mx = nutrientMaximum(m, diet, plan_[static_cast<std::size_t>(k - 1)].label - 1);
         if (mx > 0) plan_.push_back({++r, -1, -k, 0, mx});
     }
     maxRows_ = r - kMinBlockRows;
@@ -439,7 +468,7 @@ void JudgeLPSolution(DataModel& m, int diet, FormulationMessages& messages) {
         if (j > 0) m.DietTable(diet, j) = content;
         // A content of 0 or less is never short: no ingredient supplies that nutrient.
         if (content > 0 && below(content, 0.99 * m.NutRestrict(diet, kMin, j))) addError(j);
-        const double mx = m.NutRestrict(diet, kMax, j);
+        const double mx = nutrientMaximum(m, diet, j);
         if (mx > 0 && above(content, 1.01 * mx)) addError(j + m.NutCount);
     }
     if (m.LPErrorsByDiet(diet) > 0) return;

@@ -23,9 +23,18 @@ inline constexpr int kManyRows = 150;
 
 // Checks the limits of every diet 1..DietCount. An ingredient whose maximum is above 0 and below
 // its minimum is reported (one message per ingredient and diet) and the result becomes 1; a
-// nutrient's maximum below its minimum is raised to the minimum without a message. The result is
-// 0 when nothing was reported.
+// nutrient's maximum below its minimum is told (nutrientLimitNotes) but not an error. The result is
+// 0 when no ingredient was reported. No limit is changed.
 int CheckRestrictionLimits(DataModel& m, FormulationMessages& messages);
+
+// The maximum of a nutrient (restriction item) that a diet is formulated with: the user's maximum,
+// or the minimum while the minimum lies above it. The user's maximum stays as it is, so that it holds
+// again once the minimum comes back below it.
+double nutrientMaximum(const DataModel& m, int diet, int item);
+
+// One note for each nutrient of a diet whose maximum lies below its minimum, saying that the diet
+// is formulated with the minimum as its maximum until the minimum comes back below it.
+void nutrientLimitNotes(const DataModel& m, FormulationMessages& messages);
 
 // Adds a top-dosed enzyme or additive (EnzymeIng at EnzymeDose) to the formulated diets whose
 // dose is on: their nutrient contents, EnzymeCredit and cost.

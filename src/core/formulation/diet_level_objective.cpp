@@ -23,6 +23,19 @@ constexpr int kLysine = 5;
 
 int variable(int diet, int level) { return 3 * (diet - 1) + level + 1; }
 
+// A level rounded to its decimals brought back within its range where the rounding took it out:
+// the range's own end, to those decimals, on the inside.
+double roundedWithin(double x, double low, double high, int decimals) {
+    if (!(low <= high)) return x;
+    const double f = std::pow(10.0, decimals);
+    if (x > high) x = std::max(low, std::floor(high * f + 1e-9) / f);
+    if (x < low) x = std::min(high, std::ceil(low * f - 1e-9) / f);
+    return x;
+}
+
+// The decimals RoundValue keeps of a value of this size.
+int roundedDecimals(double x) { return x > 900 ? 0 : x > 10 ? 2 : 3; }
+
 }  // namespace
 
 void LevelsToOptVariables(DataModel& m) {
@@ -184,7 +197,7 @@ void DietLevelObjective::setLevels() {
             if (k == 0) {
                 const double point = fixed ? m.OptLevels(d, 0, kLevel) : value;
                 if (m.DietChangeBasis == 0) {
-                    m.DietEndAge(sex, d) = point;
+                    m.DietEndAge(sex, d) = fixed ? point : wholeDayWithin(point, d);
                 } else {
                     m.DietAmount(d) = point;
                     amountFromLevel = true;
@@ -201,8 +214,17 @@ void DietLevelObjective::setLevels() {
         if (m.NutRestrict(d, kMin, kEnergy) == 0) continue;
 
         RoundValue(m.NutRestrict(d, kMin, kEnergy));
-        m.NutRestrict(d, kMax, kEnergy) = m.NutRestrict(d, kMin, kEnergy) + m.EnergyRange(d);
         m.NutRestrict(d, kMin, kProtein) = roundHalfEven(m.NutRestrict(d, kMin, kProtein), 1);
+        // The levels the search moves stay within the ranges the user gave them, rounded or not.
+        if (m.OptFixed(variable(d, 1)) == 0) {
+            double& energy = m.NutRestrict(d, kMin, kEnergy);
+            energy = roundedWithin(energy, m.OptLevels(d, 1, kMin), m.OptLevels(d, 1, kMax),
+                                   roundedDecimals(energy));
+        }
+        if (m.OptFixed(variable(d, 2)) == 0 && !m.LysineMode)
+            m.NutRestrict(d, kMin, kProtein) = roundedWithin(
+                m.NutRestrict(d, kMin, kProtein), m.OptLevels(d, 2, kMin), m.OptLevels(d, 2, kMax), 1);
+        m.NutRestrict(d, kMax, kEnergy) = m.NutRestrict(d, kMin, kEnergy) + m.EnergyRange(d);
         // The amount was just set from its level in the display unit: convert it once.
         if (amountFromLevel) m.DietAmount(d) = roundHalfEven(ConvertWeight(m, 1, m.DietAmount(d)), 3);
 
@@ -219,9 +241,25 @@ void DietLevelObjective::setLevels() {
     if (m.DietChangeBasis == 0) orderChangeAges();
 }
 
+// The whole day a change age falls on, within the whole days of the diet's range: the growout
+// changes diets on the whole day of the age, and an age between two days would show one the search
+// never tried. A range without a whole day in it keeps the day of the age.
+double DietLevelObjective::wholeDayWithin(double age, int diet) const {
+    const double day = std::floor(age);
+    const double low = std::ceil(m_.OptLevels(diet, 0, kMin)), high = std::floor(m_.OptLevels(diet, 0, kMax));
+    return low <= high ? std::clamp(day, low, high) : day;
+}
+
+// The lowest whole day a diet's change may take: its range's, for a level the search moves.
+double DietLevelObjective::earliestChangeDay(int diet) const {
+    if (m_.OptFixed(variable(diet, 0)) != 0) return 1;
+    return std::max(1.0, std::ceil(m_.OptLevels(diet, 0, kMin)));
+}
+
 // The diets' change ages in order, each a whole day at least after the one before: the growout
 // changes diets on whole days, one after the other, and a diet whose change day came before its
-// predecessor's would never be left. The last diet ends with the growout whatever its variable.
+// predecessor's would never be left. A change pushed past its range's last day pulls the changes
+// before it back instead. The last diet ends with the growout whatever its variable.
 void DietLevelObjective::orderChangeAges() {
     DataModel& m = m_;
     const int sex = m.FlockSex, last = m.DietCount - 1;
@@ -230,6 +268,36 @@ void DietLevelObjective::orderChangeAges() {
             std::swap(m.DietEndAge(sex, e), m.DietEndAge(sex, e - 1));
     for (int d = 2; d <= last; ++d)
         m.DietEndAge(sex, d) = std::max(m.DietEndAge(sex, d), std::floor(m.DietEndAge(sex, d - 1)) + 1);
+    for (int d = last; d >= 1; --d) {
+        double latest = d < last ? std::floor(m.DietEndAge(sex, d + 1)) - 1 : m.DietEndAge(sex, d);
+        if (m.OptFixed(variable(d, 0)) == 0 && m.OptLevels(d, 0, kMax) >= m.OptLevels(d, 0, kMin))
+            latest = std::min(latest, std::max(std::floor(m.OptLevels(d, 0, kMax)), earliestChangeDay(d)));
+        m.DietEndAge(sex, d) = std::min(m.DietEndAge(sex, d), latest);
+    }
+}
+
+// Diets fed by age: every change before the last diet comes within the growout, on a whole day
+// before the flock reaches its target. A change the growout never came to would leave an answer
+// whose diets do not follow one another; it is brought back to the growout's last whole day, the
+// changes before it a day apart, and the flock grown again, as long as each stays within its range.
+// False when the changes cannot lie within both the growout and their ranges.
+bool DietLevelObjective::changesWithinGrowout(double& c0) {
+    DataModel& m = m_;
+    const int sex = m.FlockSex, last = m.DietCount - 1;
+    if (m.DietChangeBasis != 0 || last < 1) return true;
+    for (int pass = 0; pass < kGrowoutPasses; ++pass) {
+        const double lastDay = std::ceil(m.FinalAge) - 1;
+        if (std::floor(m.DietEndAge(sex, last)) <= lastDay) return true;
+        double latest = lastDay;
+        for (int d = last; d >= 1; --d) {
+            const double day = std::min(std::floor(m.DietEndAge(sex, d)), latest);
+            if (day < earliestChangeDay(d)) return false;
+            m.DietEndAge(sex, d) = day;
+            latest = day - 1;
+        }
+        if (!costGrowout(c0)) return false;
+    }
+    return std::floor(m.DietEndAge(sex, last)) <= std::ceil(m.FinalAge) - 1;
 }
 
 // Modes 3 and 4: the nutrient minimums of one diet as tenths of its saved levels.
@@ -350,8 +418,12 @@ double DietLevelObjective::penalties(double c0, double v) {
 
     double carcass = 0;
     if (m.FixCarcass) {
+        // The carcass's value counts where the cost is held at or below the starting run's, and
+        // everywhere when the cost floats: otherwise every carcass dearer to grow than the starting
+        // one would count for its cost alone, and a search from the cheapest diets finds nothing.
         m.CarcValuePerBird(1) = CalcCarcassValue(m);
-        if (!(c0 > m.BaselineCost)) carcass = (m.CarcValuePerBird(0) - m.CarcValuePerBird(1)) * 10000;
+        if (choices_.carcassCostFloats || !(c0 > m.BaselineCost))
+            carcass = (m.CarcValuePerBird(0) - m.CarcValuePerBird(1)) * 10000;
     } else {
         if (m.PartWt(sex, kPectoral, day) < m.CarcMinima(1))
             carcass = (m.CarcMinima(1) - m.PartWtAtAge(kPectoral)) * 100000;
@@ -464,7 +536,7 @@ void DietLevelObjective::operator()() {
     if (usable) {
         m.TargetKind = 1;
         if (m.TargetValue == 0) m.TargetValue = choices_.targetWeightKg * 1000;
-        usable = m.TargetValue > 0 && costGrowout(c0);
+        usable = m.TargetValue > 0 && costGrowout(c0) && changesWithinGrowout(c0);
     }
     if (usable) {
         growoutEndAges();

@@ -55,6 +55,11 @@ class DietLevelObjective {
 
     void setLevels();
     void orderChangeAges();
+    double wholeDayWithin(double age, int diet) const;
+    double earliestChangeDay(int diet) const;
+    bool changesWithinGrowout(double& c0);
+    // Growouts of one point that bring its diet changes within the growout.
+    static constexpr int kGrowoutPasses = 3;
     void setDietRowLevels(int diet);
     bool formulateLevels();
     bool formulateDietRows(int diet);

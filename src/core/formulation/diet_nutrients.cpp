@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/data/display_format.h"
 #include "core/data/number_text.h"
 
 namespace avistrel {
@@ -34,7 +35,7 @@ void CalcDietNutrients(const DataModel& m, int column, const Dbl<kMaxIng>& inclu
         const std::optional<int> i = TextToInteger(grid.textMatrix(r, 0));
         // A number outside the matrix names no ingredient of this diet.
         if (!i || *i < 1 || *i > ings) continue;
-        grid.setTextMatrix(r, column + 1, FormatSig4(inclusions(*i) * 100 / total));
+        grid.setTextMatrix(r, column + 1, showSig4(m, inclusions(*i) * 100 / total));
     }
 }
 

@@ -1,9 +1,7 @@
 // Puts back the restrictions, diets and growth inputs that an optimisation changes while it runs.
 #pragma once
 
-#include <memory>
-
-#include "core/data/data_model.h"
+#include "core/data/kept_fields.h"
 
 namespace avistrel {
 
@@ -12,17 +10,10 @@ namespace avistrel {
 // restriction tables, the diets (contents, costs and formulas) and the growth run's inputs hold
 // exactly what they held when it was taken. A caller that keeps results of the best point copies
 // them to their own tables before then.
-class OptimisationRestore {
-  public:
-    explicit OptimisationRestore(DataModel& m);
-    ~OptimisationRestore();
-    OptimisationRestore(const OptimisationRestore&) = delete;
-    OptimisationRestore& operator=(const OptimisationRestore&) = delete;
-
-  private:
-    struct Saved;
-    DataModel& m_;
-    std::unique_ptr<Saved> saved_;
-};
+using OptimisationRestore =
+    KeptFields<&DataModel::NutRestrict, &DataModel::IngRestrict, &DataModel::DietTable, &DataModel::DietCost,
+               &DataModel::IngInclusion, &DataModel::DietCount, &DataModel::FlockSex,
+               &DataModel::DietChangeBasis, &DataModel::DietEndAge, &DataModel::DietAmount,
+               &DataModel::TargetKind, &DataModel::TargetValue>;
 
 }  // namespace avistrel

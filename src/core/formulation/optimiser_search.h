@@ -104,6 +104,8 @@ struct OptimisationChoices {
     double targetWeightKg = 0;  // target live weight of the optimisation (kg)
     bool ageLimitsOn = false;   // market-age and withdrawal limits apply
     std::string targetAgeText;  // the market-age box as typed (the flock economics read it)
+    // A carcass-value search whose cost per bird may rise above the starting run's.
+    bool carcassCostFloats = false;
     // Called at every evaluation, so a window can keep its working notice up to date.
     FunctionRef<void()> working;
     // Feed-weight fit only: called with the share by which the fit improved on its first point.

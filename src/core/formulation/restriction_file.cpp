@@ -12,6 +12,7 @@
 #include "core/data/restriction_tables.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
+#include "core/data/value_ranges.h"
 
 namespace avistrel {
 namespace fs = std::filesystem;
@@ -86,7 +87,14 @@ std::vector<Entry> readEntries(const fs::path& path, int nutCount, int ingCount)
                             std::string(nutrient ? "nutrient " : "ingredient ") + std::to_string(*item) +
                                 " is not in the matrix, which holds " + std::to_string(lastItem) +
                                 (nutrient ? " nutrients" : " ingredients"));
-        entries.push_back({section, *diet, *item, fileNumber(f[2], path, lineNo), lineNo});
+        const double value = fileNumber(f[2], path, lineNo);
+        // Held to the range of the editors' cells: an ingredient's limits in % of the diet, a
+        // nutrient's never negative.
+        const NumberField range =
+            nutrient ? nutrientLimitRange("")
+                     : valueRange(section == 2 ? ValueRange::IngredientMin : ValueRange::IngredientMax);
+        fileValueIn(value, range, path, lineNo);
+        entries.push_back({section, *diet, *item, value, lineNo});
     }
     checkMinimumsBelowMaximums(path, entries);
     return entries;

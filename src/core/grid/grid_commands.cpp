@@ -167,8 +167,9 @@ void PasteClipboardToGrid(Grid& grid, int key, int shift, Clipboard& clipboard) 
         pasteTextToGrid(grid, *text, true);
 }
 
-void writePastedCells(Grid& grid, const std::vector<PastedCell>& cells, bool checked) {
+void writePastedCells(Grid& grid, std::vector<PastedCell> cells, bool checked) {
     std::vector<bool> taken;
+    // The check may write a taken number plainly.
     if (checked && pasteCheck()) taken = pasteCheck()(grid, cells);
     for (std::size_t k = 0; k < cells.size(); ++k)
         if (k >= taken.size() || taken[k]) grid.setTextMatrix(cells[k].row, cells[k].col, cells[k].text);

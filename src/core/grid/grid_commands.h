@@ -59,7 +59,7 @@ struct PastedCell {
 
 // The check a user's paste makes of the cells it is about to write: for each cell, in order, whether
 // the grid takes it. It tells the user once about the cells it refuses; those keep what they held.
-using PasteCheck = std::function<std::vector<bool>(const Grid& grid, const std::vector<PastedCell>& cells)>;
+using PasteCheck = std::function<std::vector<bool>(const Grid& grid, std::vector<PastedCell>& cells)>;
 // The program sets one check for all of its grids; without one every pasted cell is taken.
 void setPasteCheck(PasteCheck check);
 
@@ -87,7 +87,7 @@ void pasteTextToGrid(Grid& grid, std::string_view text, bool checked = false);
 void pasteColumnToGrid(Grid& grid, std::string_view text, bool checked = false);
 
 // Writes the cells into the grid, those the paste check refuses left out when checked.
-void writePastedCells(Grid& grid, const std::vector<PastedCell>& cells, bool checked);
+void writePastedCells(Grid& grid, std::vector<PastedCell> cells, bool checked);
 
 // True for the grids that take a single column on paste.
 bool isTemperatureGrid(const Grid& grid);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -84,7 +85,7 @@ void ProteinAdj(DataModel& m, Grid& currFeed, int diet, RatioReference reference
     const int first = reference == RatioReference::Lysine ? kFirstRatioItem + 1 : kFirstRatioItem;
     for (int n = first; n <= kLastRatioItem; ++n) {
         if (n == q) continue;  // the reference keeps the value typed
-        currFeed.setTextMatrix(n + 3, d, FormatSig4(value * previous[n] / previous[q]));
+        currFeed.setTextMatrix(n + 3, d, showSig4(m, value * previous[n] / previous[q]));
     }
 
     // The minimums follow the reference's new minimum over its level; without a level there is no
@@ -96,7 +97,7 @@ void ProteinAdj(DataModel& m, Grid& currFeed, int diet, RatioReference reference
         if (n == q) continue;
         double& minimum = m.NutRestrict(d, kMin, n);
         minimum *= r;
-        if (minimum > 0) currFeed.setTextMatrix(n + 3, d, FormatSig4(minimum));
+        if (minimum > 0) currFeed.setTextMatrix(n + 3, d, showSig4(m, minimum));
     }
 }
 
@@ -109,7 +110,7 @@ void AAadjNo(const DataModel& m, Grid& currFeed, int row, int col, RatioReferenc
     if (old == 0) return;
     const double f = value / old;
     for (int n = kFirstRatioItem; n <= kLastRatioItem; ++n)
-        currFeed.setTextMatrix(n + 3, col, FormatSig5(f * m.DietTable(col, n)));
+        currFeed.setTextMatrix(n + 3, col, showSig5(m, f * m.DietTable(col, n)));
 }
 
 void Check2_Click(DataModel& m, Grid& currFeed) {

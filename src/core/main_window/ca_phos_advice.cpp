@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -13,10 +14,10 @@ namespace avistrel::core {
 std::string caPhosAdviceText(const DataModel& m) {
     std::string text = "The suggested Calcium and Avail. Phosphorus for these diets are:\n\n";
     for (int d = 1; d <= std::clamp(m.DietCount, 0, kMaxDiet); ++d)
-        text += "Diet #" + std::to_string(d) + "  -> " + FormatSig4(m.CaSuggest(d)) + "% and " +
-                FormatSig4(m.AvPSuggest(d)) + "%\n\n";
+        text += "Diet #" + std::to_string(d) + "  -> " + showSig4(m, m.CaSuggest(d)) + "% and " +
+                showSig4(m, m.AvPSuggest(d)) + "%\n\n";
     text += "These are based on an estimated need of 10.5 mg per gram of gain.\n";
-    text += "The actual needs are based on on more than just gain, like source and particle size and more.";
+    text += "The actual needs are based on more than just gain, like source and particle size and more.";
     return text;
 }
 

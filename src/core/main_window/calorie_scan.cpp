@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
@@ -86,7 +87,7 @@ CalorieScanOutcome LeastCost_Click(CommandContext& ctx, CurrentFlockForm& form,
                 for (int kind = kMin; kind <= kMax; ++kind)
                     m.NutRestrict(d, kind, n) = r * restrictions(d, kind, n);
             for (int k = 1; k <= diets; ++k) feed.setTextMatrix(3, k, feedCells[k]);
-            feed.setTextMatrix(3, d, FormatSig4(feedPerBird[d] / r));
+            feed.setTextMatrix(3, d, showSig4(m, feedPerBird[d] / r));
             const CurrentCalcResult result = CurrentCalc(run, form);
             ++outcome.steps;
             if (result.completed() && m.LPErrorsByDiet(d) == 0) {

@@ -110,6 +110,7 @@ const std::vector<Caption>& languageCaptions() {
         {"OptionHelp1", 370},
         {"OptionHelp2", 372},
         {"OptionHelp3", 370},
+        {"OptionHelp4", 370},
         {"Option2", 344},
         // Menu entries
         {"Open1", 3},
@@ -208,7 +209,7 @@ const std::vector<FixedCaption>& fixedCaptions() {
     return fixed;
 }
 
-std::string languageMenuCaption(int language) { return language == 1 ? "Língua" : "Language"; }
+std::string languageMenuCaption(int language) { return language == 1 ? "Idioma" : "Language"; }
 
 const std::vector<ListItems>& languageLists() {
     static const std::vector<ListItems> lists = {

@@ -1,5 +1,6 @@
 // Current Calc: formulation, growout, costs and results of the current flock or the calibration flock.
 #include "core/main_window/current_calc.h"
+#include "core/data/kept_fields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <limits>
 
 #include "core/data/diet_file.h"
+#include "core/data/display_format.h"
 #include "core/data/error_text.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
@@ -166,7 +168,7 @@ void commonEnd(CommandContext& ctx, CurrentFlockForm& form, bool formulas, const
     DataModel& m = ctx.m;
     MainGrids& g = ctx.grids;
     if (m.ReportText.empty())
-        newreport(m, shown, reportDate());
+        newreport(m, shown, reportDate(m));
     else
         OLDReport(m, shown);
     ctx.values.FlockResults = flockResultsText(m, shown);
@@ -213,18 +215,7 @@ CurrentCalcResult calibrationRoad(CommandContext& ctx, CurrentFlockForm& form) {
 
     // The calibration flock has its own sex and diets, fed by amount; the current flock's are put
     // back afterwards.
-    const int flockSex = m.FlockSex;
-    const int dietCount = m.DietCount;
-    const int basis = m.DietChangeBasis;
-    struct Restore {
-        DataModel& m;
-        int sex, diets, basis;
-        ~Restore() {
-            m.FlockSex = sex;
-            m.DietCount = diets;
-            m.DietChangeBasis = basis;
-        }
-    } restore{m, flockSex, dietCount, basis};
+    const KeptFields<&DataModel::FlockSex, &DataModel::DietCount, &DataModel::DietChangeBasis> kept(m);
     m.FlockSex = std::clamp(form.calibSexChoice, 0, 2);
     ReadFeedProgramGrid(m, 0, ctx.grids.GridCalibFeed,
                         FeedProgramBoxes{form.textCurrLivewt, form.TextCalibDiet});
@@ -244,7 +235,7 @@ CurrentCalcResult calibrationRoad(CommandContext& ctx, CurrentFlockForm& form) {
     }
     const int s = m.FlockSex;
     const double finalGrams = m.BodyWeight(s, m.MarketDay);
-    form.Text3 = FormatSig5(ConvertWeight(m, 2, finalGrams / 1000));
+    form.Text3 = showSig5(m, ConvertWeight(m, 2, finalGrams / 1000));
     m.TotalFeed = 0;
     m.EnergyEaten = 0;
     Grid& calibFeed = ctx.grids.GridCalibFeed;
@@ -252,10 +243,10 @@ CurrentCalcResult calibrationRoad(CommandContext& ctx, CurrentFlockForm& form) {
         m.EnergyEaten += m.DietTable(k, 1) * m.DietFeed(k);
         m.TotalFeed += m.DietFeed(k);
         if (k < calibFeed.cols())
-            calibFeed.setTextMatrix(kFeedRow, k, FormatSig5(ConvertWeight(m, 2, m.DietFeed(k))));
+            calibFeed.setTextMatrix(kFeedRow, k, showSig5(m, ConvertWeight(m, 2, m.DietFeed(k))));
     }
-    if (finalGrams > 0) form.Text7 = FormatSig4(m.TotalFeed * 1000 / finalGrams);
-    form.Text5 = FormatSig4(m.FinalAge);
+    if (finalGrams > 0) form.Text7 = showSig4(m, m.TotalFeed * 1000 / finalGrams);
+    form.Text5 = showSig4(m, m.FinalAge);
     // The report describes the flock grown, the calibration flock; the formulas shown belong to the
     // current flock, not to this growout.
     const FlockReportBoxes shown{form.List1, flockSexText(m, m.FlockSex), form.Text3, form.Text5, "",
@@ -404,26 +395,26 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
     if (!grown.withdrawalMet)
         prompter.message(langTextWith(
             m, kTextWithdrawalNotMet,
-            {generalNumber(ctx.values.WithdrawalDays), FormatSig3(m.DietEndAge(m.FlockSex, 0))}));
+            {generalNumber(ctx.values.WithdrawalDays), showSig3(m, m.DietEndAge(m.FlockSex, 0))}));
 
     for (int j = 1; j <= std::min(m.DietCount, std::min(currFeed.cols() - 1, kMaxDiet)); ++j)
-        currFeed.setTextMatrix(kFeedRow, j, FormatSig4(ConvertWeight(m, 2, m.DietFeed(j))));
-    form.textCurrLivewt = FormatSig4(ConvertWeight(m, 2, m.FinalWeight));
+        currFeed.setTextMatrix(kFeedRow, j, showSig4(m, ConvertWeight(m, 2, m.DietFeed(j))));
+    form.textCurrLivewt = showSig4(m, ConvertWeight(m, 2, m.FinalWeight));
 
     const FlockCosts costs = currentFlockCosts(m, grown, form.Text6);
     form.poundsCostCaption = m.Units(1) == 1;
     const double costPerBird = m.ThinType == 0 ? costs.costPerBird : m.ThinCost;
-    form.TextProfitperBird = m.BirdPrice > 0 ? FormatSig4(m.BirdPrice - costPerBird) : "  -  ";
+    form.TextProfitperBird = m.BirdPrice > 0 ? showSig4(m, m.BirdPrice - costPerBird) : "  -  ";
     if (m.ThinType == 0) {
-        form.TextCurrFG = FormatSig4(costs.feedGain);
-        form.Text8 = FormatSig4(costs.costPerBird);
+        form.TextCurrFG = showSig4(m, costs.feedGain);
+        form.Text8 = showSig4(m, costs.costPerBird);
         form.TextCostperTon = fnCostperTon(m, form.Text8, form.textCurrLivewt);
         form.costPerTonShown = form.windowTall;
     } else {
-        form.TextCurrFG = FormatSig4(m.ThinTotal);
-        form.Text8 = FormatSig5(m.ThinCost);
+        form.TextCurrFG = showSig4(m, m.ThinTotal);
+        form.Text8 = showSig5(m, m.ThinCost);
     }
-    form.Text6 = FormatSig3(m.FinalAge);
+    form.Text6 = showSig3(m, m.FinalAge);
     ctx.values.CostPerBird = m.ThinType == 0 ? costs.costPerBird : m.ThinCost;
     UpdateDiff(g, m,
                ComparisonBoxes{flockSexText(m, m.FlockSex), form.TextCostperTon, form.TextCurrFG, form.Text6,
@@ -452,13 +443,13 @@ std::string restrictionReport(const DataModel& m, int diet) {
         if (c >= 1 && c < nuts && c <= kMaxNut) {
             line(" At Min Value of " + m.NutName(c + 1) + "  Restriction was " +
                  generalNumber(m.NutRestrict(diet, kMin, c)) + "  Result was " +
-                 FormatSig4(m.DietTable(diet, c)));
+                 showSig4(m, m.DietTable(diet, c)));
         } else if (c > nuts && c <= 2 * nuts && c - nuts <= kMaxNut) {
             // Item 0 over its maximum is the ingredient sum, reported below.
             const int item = c - nuts;
             line(" Max Value of " + m.NutName(item + 1) + "Restriction was " +
                  generalNumber(m.NutRestrict(diet, kMax, item)) + "  Result was " +
-                 FormatSig4(m.DietTable(diet, item)));
+                 showSig4(m, m.DietTable(diet, item)));
         }
     }
     if (m.LPErrorCodes(0) == kSumOver) line(" MAX WEIGHT OF 100");
@@ -597,15 +588,15 @@ std::string growthFailureText(const DataModel& m, const GrowthRunStatus& status)
         case GrowthOutcome::IntakeNotPositive:
             if (status.nearMatureWeight)
                 return langTextWith(m, kTextIntakeNotPositiveMature,
-                                    {std::to_string(status.day), FormatSig3(status.intake),
-                                     formatNumber(100 * status.matureShare, "0")});
+                                    {std::to_string(status.day), showSig3(m, status.intake),
+                                     showNumber(m, 100 * status.matureShare, "0")});
             if (status.dilution > 0)
                 return langTextWith(m, kTextIntakeNotPositiveDilution,
-                                    {std::to_string(status.day), FormatSig3(status.intake),
-                                     std::to_string(status.diet), FormatSig3(status.dilution)});
+                                    {std::to_string(status.day), showSig3(m, status.intake),
+                                     std::to_string(status.diet), showSig3(m, status.dilution)});
             return langTextWith(
                 m, kTextIntakeNotPositiveProtein,
-                {std::to_string(status.day), FormatSig3(status.intake), std::to_string(status.diet)});
+                {std::to_string(status.day), showSig3(m, status.intake), std::to_string(status.diet)});
         case GrowthOutcome::Reached:
             break;
     }
@@ -682,7 +673,11 @@ void combotargetLostFocus(CurrentFlockForm& form, std::string_view targetText, P
 }
 
 void ComboCurrSexClick(DataModel& m, int index, std::string_view text) {
+    // The diet programme is the flock's whatever its sex: its end ages go with the choice.
+    const int before = std::clamp(m.FlockSex, 0, 2);
     m.FlockSex = std::clamp(index, 0, 2);
+    if (m.FlockSex != before)
+        for (int k = 0; k <= kMaxDiet; ++k) m.DietEndAge(m.FlockSex, k) = m.DietEndAge(before, k);
     if (!m.ReportText.empty()) {
         m.ReportText += "Changed to  ";
         m.ReportText += text;

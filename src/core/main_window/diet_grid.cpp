@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/restriction_tables.h"
@@ -28,11 +29,11 @@ void nutvals(Grid& currFeed, const DataModel& m) {
     const int items = lastItemRow(currFeed, m.NutCount - 1);
     for (int k = 1; k <= diets; ++k) {
         if (m.LPErrorsByDiet(k) == 0) {
-            currFeed.setTextMatrix(kPriceRow, k, FormatSig5(ConvertFeedAmount(m, 2, m.DietCost(k))));
-            for (int n = 1; n <= items; ++n) currFeed.setTextMatrix(n + 3, k, FormatSig4(m.DietTable(k, n)));
+            currFeed.setTextMatrix(kPriceRow, k, showSig5(m, ConvertFeedAmount(m, 2, m.DietCost(k))));
+            for (int n = 1; n <= items; ++n) currFeed.setTextMatrix(n + 3, k, showSig4(m, m.DietTable(k, n)));
         } else {
             currFeed.setTextMatrix(kPriceRow, k,
-                                   langText(m, kTextInfeasible) + FormatSig4(m.DietTable(k, 0)));
+                                   langText(m, kTextInfeasible) + showSig4(m, m.DietTable(k, 0)));
         }
     }
     MarkNutrientLimits(currFeed, m);
@@ -72,12 +73,25 @@ void checkgrid(Grid& currFeed, const DataModel& m, const GridBaselineTable& base
     if (!(baseline(1, 1) > 0)) return;
     const int row = currFeed.row();
     const int col = currFeed.col();
-    const int lastRow = std::min(m.NutCount + 1, currFeed.rows() - 1);
+    // Every nutrient row of every diet, down to the last nutrient: a mark left from an earlier run
+    // or edit would say a limit holds where it no longer does.
+    const int lastRow = lastItemRow(currFeed, m.NutCount - 1) + 3;
     const int diets = lastDietColumn(currFeed, m);
-    for (int r = 3; r <= lastRow; ++r)
-        for (int k = 1; k <= diets; ++k) currFeed.setCellBackColour(r, k, kWhite);
+    for (int r = kFeedRow; r <= lastRow; ++r)
+        for (int k = 1; k <= diets; ++k) currFeed.setCellBackColour(r, k, kDefaultColour);
+    // The marks then show the limits against the values now in the grid, as after the first run.
+    MarkNutrientLimits(currFeed, m);
     currFeed.setRow(row);
     currFeed.setCol(col);
+}
+
+void clearRowsPastNutrients(Grid& currFeed, const DataModel& m) {
+    // Nutrient n of the matrix has its row at n + 2.
+    for (int r = std::max(m.NutCount + 3, kEnergyRow); r < currFeed.rows(); ++r)
+        for (int c = 0; c < currFeed.cols(); ++c) {
+            currFeed.setTextMatrix(r, c, "");
+            currFeed.setCellBackColour(r, c, kDefaultColour);
+        }
 }
 
 void colorGrid(Grid& currFeed, const DataModel& m) {
@@ -103,7 +117,7 @@ void diet_save1(Grid& currFeed, DataModel& m) {
             const double edited = m.NutRestrictEdit(k, kMin, n);
             if (edited != m.NutRestrict(k, kMin, n)) {
                 if (n + 3 < currFeed.rows() && k < currFeed.cols())
-                    currFeed.setTextMatrix(n + 3, k, FormatSig4(edited));
+                    currFeed.setTextMatrix(n + 3, k, showSig4(m, edited));
                 m.NutRestrict(k, kMin, n) = edited;
             }
             m.NutRestrict(k, kMax, n) = m.NutRestrictEdit(k, kMax, n);

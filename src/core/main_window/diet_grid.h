@@ -32,12 +32,17 @@ void MarkNutrientLimits(Grid& currFeed, const DataModel& m);
 // (every row of the diets) and columns 0..DietCount into the hidden gridsaver.
 void GridSave(MainGrids& g, const DataModel& m);
 
-// Once a first Current Calc has filled the baseline, gives the nutrient cells of every diet a white
-// back colour again. The current cell stays where it was.
+// Once a first Current Calc has filled the baseline, clears the colours of every diet's nutrient
+// cells and marks them again against the limits (MarkNutrientLimits), so that after every run or
+// edit the marks show the values in the grid. The current cell stays where it was.
 void checkgrid(Grid& currFeed, const DataModel& m, const GridBaselineTable& baseline);
 
 // Gives the nutrient cells without a minimum or a maximum the grid's own background colour.
 void colorGrid(Grid& currFeed, const DataModel& m);
+
+// Empties the rows past the last nutrient of the matrix in force (names, values and colours), which
+// another matrix may have filled.
+void clearRowsPastNutrients(Grid& currFeed, const DataModel& m);
 
 // Takes the edited restriction table (names, minimums, maximums) into the working one; a changed
 // minimum is also written into the grid.

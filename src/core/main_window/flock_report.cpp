@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
@@ -29,29 +30,29 @@ std::string costAndFeedGain(const DataModel& m, const FlockReportBoxes& b) {
 // The catches of a split flock (the split and the birds grown on) or of a thinned one.
 std::string catches(const DataModel& m) {
     const int S = std::clamp(m.FlockSex, 0, 2);
-    auto weight = [&m](double kg) { return FormatSig4(ConvertWeight(m, 2, kg)); };
+    auto weight = [&m](double kg) { return showSig4(m, ConvertWeight(m, 2, kg)); };
     std::string r;
     if (m.ThinType == 1) {
-        r += langText(m, kTextFlockSplitAt) + FormatSig4(m.FlockTarget(1)) + langText(m, kTextDaysAfterAge);
+        r += langText(m, kTextFlockSplitAt) + showSig4(m, m.FlockTarget(1)) + langText(m, kTextDaysAfterAge);
         r += langText(m, kTextAtLiveWeightOf) + weight(m.ThinLiveWt(1, S)) + "\n";
-        r += langText(m, kTextEachCatchFeedToGain) + FormatSig4(m.ThinWeight(1, S)) + "  " +
-             FormatSig4(m.ThinWeight(2, S)) + "\n";
-        r += langText(m, kTextEachCatchCost) + FormatSig5(m.ThinResult(1, S)) + "  " +
-             FormatSig5(m.ThinResult(2, S)) + "\n";
+        r += langText(m, kTextEachCatchFeedToGain) + showSig4(m, m.ThinWeight(1, S)) + "  " +
+             showSig4(m, m.ThinWeight(2, S)) + "\n";
+        r += langText(m, kTextEachCatchCost) + showSig5(m, m.ThinResult(1, S)) + "  " +
+             showSig5(m, m.ThinResult(2, S)) + "\n";
         r += langText(m, kTextWholeFlock);
     } else if (m.ThinType > 1) {
         const int n = std::clamp(m.NumThin, 0, kMaxThin);
-        r += langText(m, kTextThinnedLead) + std::to_string(m.NumThin) + "times at ";
-        for (int i = 1; i <= n; ++i) r += FormatSig4(m.FlockTarget(i)) + " days  ";
+        r += langText(m, kTextThinnedLead) + std::to_string(m.NumThin) + langText(m, kTextTimesAt);
+        for (int i = 1; i <= n; ++i) r += showSig4(m, m.FlockTarget(i)) + " " + langText(m, kTextDays) + "  ";
         r += '\n';
         r += langText(m, kTextEachCatchLiveWeight);
         for (int i = 1; i <= n; ++i) r += weight(m.ThinLiveWt(i, S)) + "  ";
         r += '\n';
         r += langText(m, kTextEachCatchFeedToGain);
-        for (int i = 1; i <= n; ++i) r += FormatSig4(m.ThinWeight(i, S)) + "  ";
+        for (int i = 1; i <= n; ++i) r += showSig4(m, m.ThinWeight(i, S)) + "  ";
         r += '\n';
         r += langText(m, kTextEachCatchCost);
-        for (int i = 1; i <= n; ++i) r += FormatSig5(m.ThinResult(i, S)) + "  ";
+        for (int i = 1; i <= n; ++i) r += showSig5(m, m.ThinResult(i, S)) + "  ";
         r += '\n';
         r += langText(m, kTextWholeFlock);
     }
@@ -74,13 +75,12 @@ void newreport(DataModel& m, const FlockReportBoxes& boxes, std::string_view dat
 }
 
 void OLDReport(DataModel& m, const FlockReportBoxes& boxes) {
-    // The age runs straight into the cost, as the report has always shown it.
     m.ReportText += '\n';
-    m.ReportText += summary(m, boxes) + costAndFeedGain(m, boxes) + "\n";
+    m.ReportText += summary(m, boxes) + "   \t" + costAndFeedGain(m, boxes) + "\n";
     if (m.DilutionOn)
         m.ReportText +=
             langText(m, kTextDilutedOnFarmWith) + m.IngName(std::clamp(m.DilutionIng, 0, kMaxIng)) + "  " +
-            FormatSig5(m.DilutionFeed(std::clamp(m.FlockSex, 0, 2), 0)) + weightUnitLabel(m) + "\n";
+            showSig5(m, m.DilutionFeed(std::clamp(m.FlockSex, 0, 2), 0)) + weightUnitLabel(m) + "\n";
 }
 
 std::string flockResultsText(const DataModel& m, const FlockReportBoxes& boxes) {
@@ -94,9 +94,9 @@ std::string flockResultsText(const DataModel& m, const FlockReportBoxes& boxes) 
     r += text(kTextResultsCostPerBird) + "  " + boxes.Text8;
     // A thinned or split flock's cost is shared over its catches, which the report lists.
     if (m.ThinType == 0)
-        r += "  =  " + text(kTextResultsFeed) + " " + FormatSig4(m.FeedCostPerBird) + "  +  " +
-             text(kTextResultsChick) + " " + FormatSig4(m.ChickCost) + "  +  " + text(kTextResultsMillHaul) +
-             " " + FormatSig4(m.MillCostPerBird);
+        r += "  =  " + text(kTextResultsFeed) + " " + showSig4(m, m.FeedCostPerBird) + "  +  " +
+             text(kTextResultsChick) + " " + showSig4(m, m.ChickCost) + "  +  " + text(kTextResultsMillHaul) +
+             " " + showSig4(m, m.MillCostPerBird);
     r += '\n';
     r += text(kTextResultsCostNote) + "\n";
     return r;
@@ -149,13 +149,6 @@ SaveResult writeDailyFile(const DataModel& m) {
     return saveTextLines(dailyFilePath(m), dailyFileLines(m));
 }
 
-std::string reportDate() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%m-%d-%Y", &local);
-    return text;
-}
+std::string reportDate(const DataModel& m) { return showToday(m); }
 
 }  // namespace avistrel::core

@@ -52,7 +52,7 @@ std::filesystem::path dailyFilePath(const DataModel& m);
 // written, and the result is Cancelled, while no location is chosen.
 SaveResult writeDailyFile(const DataModel& m);
 
-// Today's date as the report's title shows it: mm-dd-yyyy.
-std::string reportDate();
+// Today's date as the report's title shows it: in the locale's order (showToday).
+std::string reportDate(const DataModel& m);
 
 }  // namespace avistrel::core

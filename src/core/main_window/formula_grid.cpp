@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -112,9 +113,9 @@ int LoadFormulas(MainGrids& g, DataModel& m, std::string_view flockSizeText) {
         const int i = keys(r);
         formula.setTextMatrix(r, 0, std::to_string(i));
         formula.setTextMatrix(r, 1, m.IngName(i));
-        for (int k = 1; k <= diets; ++k) formula.setTextMatrix(r, k + 1, FormatSig4(m.IngInclusion(k, i)));
-        formula.setTextMatrix(r, diets + 3, FormatSig4(total(r)));
-        formula.setTextMatrix(r, diets + 4, FormatSig4(ConvertFeedAmount(m, 1, m.IngPrice(i)) * total(r)));
+        for (int k = 1; k <= diets; ++k) formula.setTextMatrix(r, k + 1, showSig4(m, m.IngInclusion(k, i)));
+        formula.setTextMatrix(r, diets + 3, showSig4(m, total(r)));
+        formula.setTextMatrix(r, diets + 4, showSig4(m, ConvertFeedAmount(m, 1, m.IngPrice(i)) * total(r)));
     }
 
     if (m.DilutionFeed(sex, 0) > 0) {
@@ -124,10 +125,10 @@ int LoadFormulas(MainGrids& g, DataModel& m, std::string_view flockSizeText) {
         if (ing >= 0 && ing <= kMaxIng) formula.setTextMatrix(r, 1, m.IngName(ing));
         for (int k = 1; k <= diets; ++k) {
             const double feed = m.DietFeed(k);
-            formula.setTextMatrix(r, k + 1, FormatSig5(feed > 0 ? m.DilutionFeed(sex, k) / feed : 0.0));
+            formula.setTextMatrix(r, k + 1, showSig5(m, feed > 0 ? m.DilutionFeed(sex, k) / feed : 0.0));
         }
         formula.setTextMatrix(r, diets + 2, langText(m, kTextDilution));
-        formula.setTextMatrix(r, diets + 3, FormatSig4(tonnage(m, unit, birds * m.DilutionFeed(sex, 0))));
+        formula.setTextMatrix(r, diets + 3, showSig4(m, tonnage(m, unit, birds * m.DilutionFeed(sex, 0))));
     }
 
     formula.setTextMatrix(1, diets + 2, "  =>>");
@@ -193,8 +194,8 @@ bool formula_recalc(MainGrids& g, DataModel& m) {
         if (total == 0) return false;
         CalcDietNutrients(m, k, shares, sums, formula);
         if (k >= currFeed.cols()) continue;
-        currFeed.setTextMatrix(kPriceRow, k, FormatSig5(sums(1) / total));
-        for (int j = 2; j + 2 <= lastRow; ++j) currFeed.setTextMatrix(j + 2, k, FormatSig5(sums(j) / total));
+        currFeed.setTextMatrix(kPriceRow, k, showSig5(m, sums(1) / total));
+        for (int j = 2; j + 2 <= lastRow; ++j) currFeed.setTextMatrix(j + 2, k, showSig5(m, sums(j) / total));
     }
     return true;
 }
@@ -220,7 +221,7 @@ std::string fnCostperTon(const DataModel& m, std::string_view costPerBirdText,
     const double weight = TextToDouble(liveWeightText);
     const double factor = m.Units(1) == 1 ? 2000 : m.Units(1) == 2 ? 1000000 : 1000;
     if (weight == 0) return "";
-    return FormatSig5(cost * factor / weight);
+    return showSig5(m, cost * factor / weight);
 }
 
 void loadcarccurr(DataModel& m) {
@@ -238,6 +239,9 @@ void loadcarcopt(DataModel& m) {
         for (int p = 1; p <= 28; ++p)
             for (int s = 0; s <= 2; ++s)
                 if (sex == kMixed || s == sex) m.OptPartTable(s, p, d) = m.PartWt(s, p, d);
+    // Day 0 holds the part weights at the answer's market age, as PartWtByDay does for the current
+    // run: a later run's market day says nothing of the answer's.
+    for (int p = 1; p <= 28; ++p) m.OptPartTable(sex, p, 0) = m.PartWtAtAge(p);
 }
 
 }  // namespace avistrel::core

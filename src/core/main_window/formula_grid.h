@@ -46,7 +46,7 @@ std::string fnCostperTon(const DataModel& m, std::string_view costPerBirdText,
                          std::string_view liveWeightText);
 
 // Copy the part weights of the last run into the current-run table (with the weights at market age
-// as day 0) and into the optimised-run table.
+// as day 0) and into the optimised-run table (its day 0 the answer's weights at market age).
 void loadcarccurr(DataModel& m);
 void loadcarcopt(DataModel& m);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -96,19 +97,22 @@ CurrFeedDoubleClick currFeedDoubleClick(const MainGrids& g, const DataModel& m, 
     } else if (row == 2) {
         d.kind = Kind::CostBreakdown;
         d.nutrient = -1;
-        d.text = langText(m, kTextFeedCost) + grid.textMatrix(row, 0) + "\ncurrent ValueIs " +
-                 FormatSig4(TextToDouble(grid.textMatrix(row, col)));
+        // The row's label names the feed cost itself, perhaps with its unit.
+        const std::string& label = grid.textMatrix(row, 0);
+        const std::string& feedCost = langText(m, kTextFeedCost);
+        d.text = (label.starts_with(feedCost) ? label : feedCost + label) + "\n" +
+                 langText(m, kTextCurrentValueIs) + showSig4(m, TextToDouble(grid.textMatrix(row, col)));
     } else if (row == 3) {
         const double age = m.DietEndAge(sex, col);
         if (age <= 0) return d;
         d.kind = Kind::Message;
-        d.text = FormatSig3(age);
+        d.text = showSig3(m, age);
         if (m.DilutionOn)
             d.text += "\n" + langText(m, kTextDilutingFeedEaten) +
-                      FormatSig5(m.DilutionFeed(std::max(sex, 1), col)) + " " + weightUnit;
+                      showSig5(m, m.DilutionFeed(std::max(sex, 1), col)) + " " + weightUnit;
         // The age the growout reached, beside the age this diet ended at.
         if (m.FinalAge > 0)
-            d.text += "\n" + langText(m, kTextFinalAge) + formatNumber(m.FinalAge, " ##.0 Days");
+            d.text += "\n" + langText(m, kTextFinalAge) + showNumber(m, m.FinalAge, " ##.0 Days");
     } else if (row >= 4) {
         const int n = row - 3;  // restriction item n, the matrix's nutrient n + 1
         if (n > m.NutRestrict.upper(2)) return d;
@@ -118,15 +122,15 @@ CurrFeedDoubleClick currFeedDoubleClick(const MainGrids& g, const DataModel& m, 
         d.kind = Kind::NutrientBreakdown;
         d.nutrient = n;
         d.text = m.NutName(n + 1) + "  " + grid.textMatrix(row, col) + "\ncurrent Restrictions are   MIN " +
-                 FormatSig4(lo) + "    Max  " + FormatSig4(hi);
+                 showSig4(m, lo) + "    Max  " + showSig4(m, hi);
         if (n == 1 || n == 2) {
             if (m.OptNutRestrict(col, kMin, n) > 0)
-                d.text += "\nLast Optimization Min was " + FormatSig4(m.OptNutRestrict(col, kMin, n));
+                d.text += "\nLast Optimization Min was " + showSig4(m, m.OptNutRestrict(col, kMin, n));
         } else {
             if (lo > 0)
-                d.text += "\n" + FormatSig5(m.DietNutValueB(col, n)) + langText(m, kTextValueAtMinimum);
+                d.text += "\n" + showSig5(m, m.DietNutValueB(col, n)) + langText(m, kTextValueAtMinimum);
             if (hi > 0)
-                d.text += "\n" + FormatSig5(m.DietNutValueA(col, n)) + langText(m, kTextValueAtMaximum);
+                d.text += "\n" + showSig5(m, m.DietNutValueA(col, n)) + langText(m, kTextValueAtMaximum);
         }
     }
     return d;
@@ -146,8 +150,8 @@ std::optional<std::string> formulaLimitsText(const Grid& formula, const DataMode
     const std::optional<int> i = TextToInteger(formula.textMatrix(row, 0));
     if (!i || *i < 1 || *i > kMaxIng) return std::nullopt;
     const int d = col - 1;
-    return "Limits on " + m.IngName(*i) + "  MIN " + FormatSig4(m.IngRestrict(d, kMin, *i)) + "    Max " +
-           FormatSig4(m.IngRestrict(d, kMax, *i));
+    return "Limits on " + m.IngName(*i) + "  MIN " + showSig4(m, m.IngRestrict(d, kMin, *i)) + "    Max " +
+           showSig4(m, m.IngRestrict(d, kMax, *i));
 }
 
 void formulaIngredientEdit(Grid& formula, const DataModel& m, int row, int col) {
@@ -191,7 +195,7 @@ void optAfterEdit(Grid& opt, const DataModel& m, int row, int col, Prompter& pro
     auto check = [&](int column, double maximum, double& v) {
         const double before = v;
         checkmax(maximum, v, prompter);
-        if (v != before) opt.setTextMatrix(row, column, FormatSig4(v));
+        if (v != before) opt.setTextMatrix(row, column, showSig4(m, v));
     };
     if (col == 3) {
         check(3, limit, value);
@@ -219,8 +223,8 @@ void optFocus(Grid& opt, const DataModel& m, int optDietCount, Prompter& prompte
         const double first = m.OptNutRestrict(diet, kMin, item);
         const double second = m.OptNutRestrict(diet, kMax, item);
         if (first > 0) {
-            std::string text = langText(m, kTextLastOptimisationValue) + FormatSig4(first);
-            if (second > 0) text += "  Optimized Restiction is" + FormatSig4(second);
+            std::string text = langText(m, kTextLastOptimisationValue) + showSig4(m, first);
+            if (second > 0) text += "  Optimized Restriction is " + showSig4(m, second);
             prompter.message(text);
         }
     }

@@ -1,5 +1,6 @@
 // The growth sweep of the growth rate and maintenance coefficients.
 #include "core/main_window/growth_sweep.h"
+#include "core/data/kept_fields.h"
 
 #include <algorithm>
 
@@ -23,21 +24,13 @@ std::string text(double x) { return CommaToPoint(numberText(x)); }
 // Puts the two coefficients back when the sweep ends.
 class CoefficientGuard {
   public:
-    CoefficientGuard(DataModel& m, int sex)
-        : m_(m), sex_(sex), g0_(m.GrowthParam(sex, 2)), m0_(m.MaintAdj(sex)) {}
-    ~CoefficientGuard() {
-        m_.GrowthParam(sex_, 2) = g0_;
-        m_.MaintAdj(sex_) = m0_;
-    }
-    CoefficientGuard(const CoefficientGuard&) = delete;
-    CoefficientGuard& operator=(const CoefficientGuard&) = delete;
-    double g0() const { return g0_; }
-    double m0() const { return m0_; }
+    CoefficientGuard(DataModel& m, int sex) : sex_(sex), kept_(m) {}
+    double g0() const { return kept_.kept<&DataModel::GrowthParam>()(sex_, 2); }
+    double m0() const { return kept_.kept<&DataModel::MaintAdj>()(sex_); }
 
   private:
-    DataModel& m_;
     int sex_;
-    double g0_, m0_;
+    KeptFields<&DataModel::GrowthParam, &DataModel::MaintAdj> kept_;
 };
 
 }  // namespace
@@ -85,16 +78,18 @@ bool cmdAA_Click(DataModel& m, Prompter& prompter, FunctionRef<void(int, int)> p
     // The growth tables go back to the flock of the last Current Calc, on the coefficients put back.
     m.GrowthError = false;
     growCurrentFlock(m, 0);
+    const std::filesystem::path file = locationFile(m, "Gomp.txt");
     try {
-        writeTextLines(locationFile(m, "Gomp.txt"), result.lines);
+        writeTextLines(file, result.lines);
     } catch (const FileError& e) {
         prompter.message(e.what());
         return false;
     }
+    // The sweep changes nothing the window shows: the message is all the user sees of it.
+    std::string said = langTextWith(m, kTextGrowthSweepDone, {file.string()});
     if (result.growthFailures > 0)
-        prompter.message(
-            std::to_string(result.growthFailures) +
-            " of the 121 growouts did not reach the target; their age and feed-to-gain read -1.");
+        said += "\n" + langTextWith(m, kTextGrowthSweepFailures, {std::to_string(result.growthFailures)});
+    prompter.message(said);
     return true;
 }
 

@@ -23,7 +23,8 @@ struct GrowthSweepResult {
 GrowthSweepResult runGrowthSweep(DataModel& m, FunctionRef<void(int done, int total)> progress = {});
 
 // The command: refused before a Current Calc (no target to grow to); the sweep; "Gomp.txt" in the
-// location's folder; failures told once. True when the file was written.
+// location's folder; one message naming the file, with the failures when there were any. True when
+// the file was written.
 bool cmdAA_Click(DataModel& m, Prompter& prompter, FunctionRef<void(int done, int total)> progress = {});
 
 }  // namespace avistrel::core

@@ -26,7 +26,7 @@ constexpr Paragraph kEnTopic0[] = {
      "Select a Name for the Location that will be useful to you.  You will track feed costs and flock growth "
      "of this location."},
     {2,
-     "Set the values you want to use, weights, energy, available or total amino acid values, and shipping "
+     "Set the values you want to use, weights, energy, available or total amino acid values, and milling "
      "and hauling costs per unit of feed."},
     {1,
      "Select the flock sex, Final Live Weight, Age and Feed Conversion.  Mortality effects are in this value "
@@ -42,8 +42,9 @@ constexpr Paragraph kEnTopic0[] = {
      "the day of weighing and the weights."},
     {1, "Do not enter any weights if you do not want to use this"},
     {2,
-     "Once you have a Calibration, visited the [Set Values] menu and entered [Set Carcass Definitions] and "
-     "run the [Current Calc.], a [Calibrate Carcass Yields] will be available to change yields."},
+     "Once you have a Calibration, visited the [Set Values] menu and entered [Define Carcass Parts and "
+     "Value] "
+     "and run the [Current Calc.], a [Calibrate Carcass Yield] will be available to change yields."},
 };
 
 constexpr Paragraph kEnTopic1[] = {
@@ -56,7 +57,9 @@ constexpr Paragraph kEnTopic1[] = {
      "Growth is dependent on the nutrient content and amount of each feed.  The amount can be defined by "
      "weight or day of change (based on whole days),  Double click on the feed weight or day in the left "
      "hand grid, and the program will show the day of change (in tenths of days) or the feed weight, "
-     "respectively.  [Diet Change] is selected in the second column, just above [Plot Current Feed]"},
+     "respectively.  Whether the diets change by [Flock Age] or by [Feed Amount] is chosen in the list of "
+     "the "
+     "second column, just above [Plot Current Feed]"},
     {1,
      "Final flock weight can be determined by the [Growth Target], set in the left most column, below the "
      "Cost/Bird box.  The end of growth for the flock can be determined by a Live Weight target, by the "
@@ -67,11 +70,11 @@ constexpr Paragraph kEnTopic1[] = {
      "Conversion value and see the Energy used per unit weight and the feed cost per kcal.  Click on the "
      "Final Age value and see the days of feed change. "},
     {1,
-     "Double Click on a Feed Cost value in the grid and see the cost of that feed and, in [More "
-     "Information], the cost of each ingredient in that amount of that feed."},
+     "Double Click on a Feed Cost value in the grid and see the cost of that feed and, in [More Info], the "
+     "cost of each ingredient in that amount of that feed."},
     {1,
      "Double click on any nutrient and you will see the minimum and maximum restrictions and the shadow "
-     "price.  Click on [More Information] to see which ingredients contribute how much of this nutrient."},
+     "price.  Click on [More Info] to see which ingredients contribute how much of this nutrient."},
     {1,
      "Flock Splitting and Thinning are set using the Flock Definition Menu item.  Diet Dilution is set using "
      "that Menu item.  The Menu Line is along the top of the window."},
@@ -82,8 +85,8 @@ constexpr Paragraph kEnTopic2[] = {
      "Be sure to run [Current Calc.] with the same Live Weight, Sex, and Initial Diet for the correct "
      "comparisons, after running."},
     {2,
-     "On the Grid, you can set a fixed value by removing the check under Optimize.  This will not let the "
-     "value vary."},
+     "On the Grid, you can set a fixed value by typing 2 under Optimize on its row (an empty cell lets the "
+     "value vary).  This will not let the value vary."},
     {2,
      "In all optimizations, at least one value will be found to be at the minimum.  Use Minimum and Maximum "
      "values that are comfortable."},
@@ -94,12 +97,14 @@ constexpr Paragraph kEnTopic2[] = {
      "To see the values of Amino Acids the program would suggest, click on the [Optimize Amino Acids] box.  "
      "This will run much longer."},
     {2,
-     "Clicking the [Set Limits on Age] box will put a check on the box and open a window where you can set "
-     "minimum and maximum final ages OR withdrawal times for the last diet."},
+     "Clicking the [Set Limits on Age or Withdrawal Time] box will put a check on the box and open a window "
+     "where you can set minimum and maximum final ages OR withdrawal times for the last diet."},
     {2,
-     "Clicking the [Set Carcass Optimization] box will check it and open the [Set Carcass Definitions] "
-     "Window. You can review your carcass part definitiions and values, and save these changes to use for "
-     "the session or save to file."},
+     "Clicking the [Fix Carcass Composition] box will check it: the optimization keeps at least the breast "
+     "meat and leg meat of the last run, or, with carcass values in use, looks for the highest value "
+     "carcass. "
+     "[Reset Carcass Values] changes those minimums.  The carcass part definitions and values are reviewed, "
+     "and saved for the session or to file, with [Set Values] > [Define Carcass Parts and Value]."},
     {2, "Uncheck any box to remove that optimization restriction."},
 };
 
@@ -109,13 +114,13 @@ constexpr Paragraph kEnTopic3[] = {
      "the initial outcome, and the last two outcomes.  This way, you can explore different feeding ideas and "
      "keep track of the cost of the initial set up and the latest changes."},
     {2,
-     "[Show Ingredient Info] opens a window for editing the matrix and cost information.  Also, it has the "
+     "[Show Ingredient Matrix] opens a window for editing the matrix and cost information.  Also, it has the "
      "Ingredient Minimum and Maximum Specifications for each diet."},
     {2, "[Show Nutrient Specs] opens a window for editing the nutrient specifications for each diet."},
     {2,
      "Plot Current Feed generates plots due to variation of one feed at a time.  With one feed at a time, "
      "feed specifications are changed to generate a grid of outcomes from low energy to high energy and low "
-     "protein to high protein (keeping the amino acid requirements in ratio).  Plots are avaliable of feed "
+     "protein to high protein (keeping the amino acid requirements in ratio).  Plots are available of feed "
      "conversion, age, bird cost, carcass part percents and feed conversion to cost.  You can look at the "
      "plots for each diet and each variable to see the impact of changing energy or protein in that diet. "},
     {2,
@@ -125,146 +130,181 @@ constexpr Paragraph kEnTopic3[] = {
      "change."},
 };
 
+constexpr Paragraph kEnTopic4[] = {
+    {0,
+     "This tab finds how much more energy and protein up to four ingredients of the current diets must give "
+     "for the flock to reach the weight, feed conversion and age you observed.  Run [Current Calc.] on the "
+     "Current Flock tab first."},
+    {2,
+     "Click [Select Current  Ingredients to be analyzed - Up to 4  - Click Here to Transfer From Control "
+     "Diet] to copy the current formulas into the grid, then tick up to four ingredients to test."},
+    {1,
+     "Type the [Flock Final Weight], the [Flock Feed Conversion] and the [Final Age] the flock reached, then "
+     "click [Run Analysis].  The analysis grows the flock many times and can take a few minutes."},
+    {1,
+     "The [Results] grid shows, for each tested ingredient, the rise of its energy and of its protein, in "
+     "per cent, that fits the flock best, the outcome of the best fit and the adjusted diets."},
+    {2,
+     "[Save Outcome] takes the tested ingredients and their fitted values to the window that works out their "
+     "value.  [Click Here for List of Ingredients to select One Added to The Control] shows the ingredient "
+     "list."},
+};
+
 constexpr Paragraph kPtTopic0[] = {
     {0,
-     " Este é o primeiro passo para prever com precisão o crescimento com as suas dietas. Use valores médios "
-     "cuidadosamente para fazer isso."},
+     " Este é o primeiro passo para prever com precisão o crescimento com as suas dietas.  Use valores "
+     "médios apurados com cuidado."},
     {2,
-     " Selecione um nome para o local que será útil para você. Você vai acompanhar os custos de alimentação "
-     "e do rebanho crescimento deste local."},
+     " Escolha para o local um nome que lhe seja útil.  Você vai acompanhar os custos de ração e o "
+     "crescimento dos lotes deste local."},
     {2,
-     " Defina os valores que você deseja usar, pesos, energia, disposição ou valores de aminoácidos totais, "
-     "e os custos de transporte e transportando por unidade de alimentos para animais."},
+     " Defina os valores que deseja usar: pesos, energia, aminoácidos totais ou digestíveis, e os custos de "
+     "fabricação e frete por unidade de ração."},
     {1,
-     " Selecione o sexo rebanho, Final ao Vivo peso, idade ea conversão alimentar. Efeitos de mortalidade "
-     "são, neste valor e não o contrário rastreado."},
-    {1,
-     " Digite o conteúdo de nutrientes de suas dietas (Energia e Aminoácidos são todos que são necessários."},
-    {1, " Se você não controlar um aminoácido, colocar em um zero (não limitante)."},
+     " Escolha o sexo do lote, o peso vivo final, a idade e a conversão alimentar.  O efeito da mortalidade "
+     "já está nesse valor e não é considerado de outra forma."},
+    {1, " Informe os nutrientes das suas dietas (só a energia e os aminoácidos são obrigatórios)."},
+    {1, " Se você não acompanha um aminoácido, informe zero (não limitante)."},
     {2,
-     " Quando os dados são inseridos, clique em [Calibração Run]. Quando terminar, a precisão de ajuste é "
-     "mostrado no Valor Conversão Alimentar computadorizada."},
-    {1, " Clique em [Salvar Calibração] quando terminar ou [Guardar sem Calibração] se não for concluído."},
+     " Com os dados informados, clique em [Executar Calibração].  Ao final, a qualidade do ajuste aparece "
+     "na [Conv. Alimentar Calculada]. "},
+    {1, " Clique em [Salvar Calibração] ao terminar, ou em [Salvar sem Calibração] se ainda não terminou.  "},
     {3,
-     " Para calibrar usando pesos conhecidos em todo o engorda, Clique em [Calibrar com pesos] e entre o dia "
+     " Para calibrar com pesos conhecidos ao longo do lote, clique em [Calibrar com Pesos] e informe o dia "
      "da pesagem e os pesos."},
-    {0, " Não entre todos os pesos, se você não quiser usar este"},
-    {1,
-     " Depois de ter uma calibração, visitou o menu [Definir valores] e entrou [Set carcaça Definições] e "
-     "execute o [atual Calc.], A [Rendimentos de carcaça Calibrar] estará disponível para alterar os "
-     "rendimentos."},
+    {1, " Não informe nenhum peso se não quiser usar este recurso."},
+    {2,
+     " Depois de ter uma calibração, de definir as partes da carcaça em [Definir Valores] > [Definir Partes "
+     "da Carcaça e Valor] e de executar o [Cálculo Atual], o botão [Calibrar Rend. Carcaça] fica disponível "
+     "para ajustar os rendimentos."},
 };
 
 constexpr Paragraph kPtTopic1[] = {
     {0,
-     " Cada local é independente, com suas próprias expectativas de crescimento (calibração), dietas, matriz "
-     "de nutrientes e custo. Você pode carregar uma matriz, dietas ou restrições de dieta a partir de outros "
-     "locais, para economizar tempo ou para comparar resultados."},
+     " Cada local é independente, com as suas próprias expectativas de crescimento (calibração), dietas, "
+     "matriz de ingredientes e custos.  Você pode carregar a matriz, as dietas ou as restrições das dietas "
+     "de outros locais, para ganhar tempo ou comparar resultados."},
+    {1, " Se um local foi calibrado para lote misto, machos e fêmeas podem ser avaliados separadamente."},
     {1,
-     " Se um local foi calibrado para o sexo mista, os machos e fêmeas pode ser avaliado de forma "
-     "independente."},
+     " O crescimento depende dos nutrientes e da quantidade de cada dieta.  A quantidade pode ser definida "
+     "pelo peso de ração ou pelo dia da troca (em dias inteiros).  Clique duas vezes no peso de ração ou no "
+     "dia, na grade da esquerda, e o programa mostra o dia da troca (em décimos de dia) ou o peso de ração, "
+     "respectivamente.  Se as dietas trocam por [Idade do Lote] ou por [Qtde. Ração] escolhe-se na lista da "
+     "segunda coluna, logo acima de [Gráfico da Ração Atual]"},
     {1,
-     " O crescimento é dependente do teor de nutrientes ea quantidade de cada alimento. O valor pode ser "
-     "definido por peso ou o dia da mudança (baseado em dias inteiros), clique duas vezes sobre o peso de "
-     "alimentação ou de dia na grade da mão esquerda, eo programa vai mostrar o dia da mudança (em décimos "
-     "de dias) ou a alimentação peso, respectivamente. [Change Diet] for selecionado na segunda coluna, logo "
-     "acima [Parcela de alimentação atual]"},
+     " O peso final do lote é dado pela [Meta de Crescimento], na coluna da esquerda, abaixo da caixa "
+     "[Custo / Ave].  O fim do crescimento pode ser uma meta de peso vivo, a quantidade de ração fornecida "
+     "(consumo) ou uma meta de idade do lote."},
+    {1, " Clique em [Cálculo Atual] para obter o crescimento e o custo de um conjunto de dietas."},
     {1,
-     " Peso rebanho final pode ser determinada pelo [Crescimento alvo], situado na coluna mais à esquerda, "
-     "abaixo da caixa de Custo / Bird. O fim do crescimento do rebanho pode ser determinado por uma meta de "
-     "peso vivo, pela quantidade de ração dada ou Consumo de Ração ou por um alvo Flock Idade."},
+     " Clicar duas vezes nos números pode mostrar mais informações.  Clique duas vezes na conversão "
+     "alimentar do lote para ver a energia consumida por unidade de peso e o custo da ração por kcal.  "
+     "Clique na idade final para ver os dias de troca das dietas. "},
     {1,
-     " Peso Rebanho última Pelo PODE Ser determinada [Alvo Crescimento], SITUADO na Coluna Mais à Esquerda, "
-     "abaixo da Caixa de Custo / Bird. O fim do Crescimento fazer Rebanho PODE Ser Determinado POR UMA meta "
-     "de peso vivo, Pela QUANTIDADE de Ração dada UO Consumo de Ração OU POR UM Alvo Flock Idade."},
-    {1, " Clique [Current Calc.] Para obter o crescimento eo custo para um conjunto de dietas."},
+     " Clique duas vezes num custo de ração da grade para ver o custo dessa dieta e, em [More Info], o custo "
+     "de cada ingrediente nessa quantidade de ração."},
     {1,
-     " Clicando duas vezes sobre os vários números podem revelar mais informações. Dê um duplo clique sobre "
-     "o valor de conversão de alimentação Flock e ver a energia utilizada por unidade de peso eo custo da "
-     "alimentação por kcal. Clique no valor Idade Final e ver os dias de mudança de alimentação."},
+     " Clique duas vezes em qualquer nutriente para ver as restrições de mínimo e máximo e o preço sombra.  "
+     "Clique em [More Info] para ver quanto cada ingrediente fornece desse nutriente."},
     {1,
-     " Clique duas vezes em um valor de alimentação Custo na grade e ver o custo desse alimento e, em [Mais "
-     "Informações], o custo de cada ingrediente em que a quantidade de que se alimentam."},
-    {1,
-     " Dê um duplo clique em qualquer nutriente e você vai ver as restrições mínimas e máximas eo preço "
-     "sombra. Clique em [Mais Informações] para ver que ingredientes contribuem quanto desse nutriente."},
-    {1,
-     " Splitting Flock e Emagrecimento são definidos usando a definição do item de menu Flock. Dieta de "
-     "diluição é definida usando o item de menu. A linha Menu é ao longo da parte superior da janela...."},
+     " A separação e o desbaste do lote são definidos no menu [Definição do Lote].  A diluição da dieta é "
+     "definida no item de menu [Diluição da Dieta].  A barra de menus fica no alto da janela."},
 };
 
 constexpr Paragraph kPtTopic2[] = {
     {0,
-     " Certifique-se de executar [Current Calc.] Com o mesmo peso vivo, sexo e dieta inicial para as "
-     "comparações corretas, após a execução."},
+     " Antes de comparar, execute o [Cálculo Atual] com o mesmo peso vivo, o mesmo sexo e as mesmas dietas "
+     "iniciais."},
     {2,
-     " Na grade, você pode definir um valor fixo, removendo a seleção em Otimizar. Isso não vai deixar o "
-     "valor variar."},
+     " Na grade, você fixa um valor digitando 2 em Otimizar na linha dele (a célula vazia deixa o valor "
+     "variar).  Assim o valor não varia."},
     {2,
-     " Em todas as optimizações, pelo menos, um valor será considerada no mínimo. Use valores mínimo e "
-     "máximo, que são confortáveis."},
+     " Em toda otimização, pelo menos um valor fica no mínimo.  Use valores mínimos e máximos com que você "
+     "se sinta seguro."},
     {2,
-     " Para definir um Kestovarn máxima, clique no [Set Kestovarn] caixa para colocar um controlo sobre ele. "
-     "O programa vai pedir a Kestovarn alvo e se você vai aceitar um Kestovarn menor a um custo menor."},
+     " Para definir um Kestovarn máximo, clique na caixa [Definir Kestovarn] para marcá-la.  O programa "
+     "pergunta o Kestovarn desejado e se você aceita um Kestovarn menor a um custo menor."},
     {2,
-     " Para ver os valores de aminoácidos o programa sugere, clique na caixa [Optimize Aminoácidos]. Isto "
-     "irá executar muito mais tempo."},
+     " Para ver os valores de aminoácidos que o programa sugere, marque a caixa [Otimizar Aminoácidos].  A "
+     "execução fica bem mais demorada."},
     {2,
-     " Clicando no [definir limites para Age] caixa vai colocar uma verificação na caixa e abrir uma janela "
-     "onde você pode definir as idades mínimas e máximas final ou intervalos de segurança para a última "
-     "dieta."},
+     " Clicar na caixa [Limitar Idade ou Período de Retirada] marca a caixa e abre uma janela onde você "
+     "define as idades finais mínima e máxima OU os períodos de retirada da última dieta."},
     {2,
-     " Clicando no caixa [Set Carcass Otimização] irá verificá-lo e abrir a janela [Definir carcaça "
-     "Definições]. Você pode rever suas carcaça definitiions e valores de peças, e salvar essas alterações "
-     "para usar para a sessão ou salvar em arquivo."},
-    {2, " Desmarque qualquer caixa para remover essa restrição otimização."},
+     " Clicar na caixa [Fixar Composição da Carcaça] marca a caixa: a otimização mantém pelo menos a carne "
+     "de peito e a carne de perna da última rodada ou, com valores de carcaça em uso, procura a carcaça de "
+     "maior valor.  [Redefinir Valores da Carcaça] muda esses mínimos.  As partes da carcaça e os seus "
+     "valores são revistos, e salvos para a sessão ou em arquivo, em [Definir Valores] > [Definir Partes da "
+     "Carcaça e Valor]."},
+    {2, " Desmarque uma caixa para retirar essa restrição da otimização."},
 };
 
 constexpr Paragraph kPtTopic3[] = {
     {0,
-     " [Acompanhe] abre uma janela que mantém o controle de cada resultado ao executar [Calc atual.]. "
-     "Mantem-se o resultado inicial, e os dois últimos resultados. Dessa forma, você pode explorar "
-     "diferentes ideias de alimentação e acompanhar o custo da configuração inicial e as últimas "
-     "alterações."},
+     " [Acompanhar] abre uma janela que guarda o resultado de cada [Cálculo Atual]: o resultado inicial e "
+     "os dois últimos.  Assim você pode experimentar outras ideias de alimentação e acompanhar o custo da "
+     "situação inicial e das últimas mudanças."},
     {2,
-     " [Mostrar Ingrediente Info] abre uma janela para editar a matriz e as informações de custo. Além "
-     "disso, tem o ingrediente mínima e especificações máximas para cada dieta."},
+     " [Mostrar Matriz de Ingredientes] abre uma janela para editar a matriz e os preços.  Ela também tem "
+     "os mínimos e máximos de cada ingrediente em cada dieta."},
     {2,
-     " [Mostrar Nutrient Specs] abre uma janela para editar as especificações de nutrientes para cada "
+     " [Mostrar Espec. Nutrientes] abre uma janela para editar as especificações nutricionais de cada "
      "dieta."},
     {2,
-     " Lote de alimentação atual gera parcelas devido a variação de uma alimentação de cada vez. Com uma "
-     "alimentação de cada vez, as especificações de alimentação são alterados para gerar uma rede de "
-     "resultados de baixa energia de alta energia e baixa concentração de proteína de elevado teor de "
-     "proteínas (mantendo as necessidades de aminoácidos em relação). Terrenos estão disponíveis de "
-     "conversão alimentar, a idade, o custo pássaro, carcaça parte percentuais e conversão alimentar custar. "
-     "Você pode olhar para as parcelas para cada dieta e cada variável para ver o impacto da mudança de "
-     "energia ou proteína nessa dieta."},
+     " [Gráfico da Ração Atual] gera gráficos variando uma dieta de cada vez.  Para essa dieta, as "
+     "especificações mudam e formam uma grade de resultados, de energia baixa a alta e de proteína baixa a "
+     "alta (mantendo os aminoácidos na mesma relação).  Há gráficos de conversão alimentar, idade, custo por "
+     "ave, percentuais das partes da carcaça e conversão alimentar por custo.  Veja os gráficos de cada "
+     "dieta e de cada variável para avaliar o efeito de mudar a energia ou a proteína dessa dieta. "},
     {2,
-     " [Parcela Daily] traça o custo de um pássaro diária ea ingestão diária de qualquer nutriente, "
-     "incluindo a energia, para as dietas. Pode-se olhar para o impacto da mudança de dieta sobre a ingestão "
-     "de aminoácidos, energia, cálcio e outros nutrientes. Mudanças dramáticas com mudança de dieta pode ser "
-     "uma indicação de uma mudança muito grande."},
+     " [Gráfico Diário] mostra o custo da ave dia a dia e o consumo diário de qualquer nutriente, inclusive "
+     "a energia, com as dietas fornecidas.  Veja o efeito da troca de dieta no consumo de aminoácidos, "
+     "energia, cálcio e outros nutrientes.  Mudanças bruscas na troca de dieta podem indicar uma troca "
+     "grande "
+     "demais."},
 };
 
-constexpr std::array<Topic, 4> kEnglish{{
+constexpr Paragraph kPtTopic4[] = {
+    {0,
+     " Esta aba calcula quanto mais energia e proteína até quatro ingredientes das dietas atuais precisam "
+     "fornecer para o lote chegar ao peso, à conversão alimentar e à idade que você observou.  Execute antes "
+     "o [Cálculo Atual] na aba Lote Atual."},
+    {2,
+     " Clique em [Escolha os Ingredientes Atuais a Analisar - Até 4  - Clique Aqui para Transferir da Dieta "
+     "Controle] para copiar as fórmulas atuais para a grade e marque até quatro ingredientes a testar."},
+    {1,
+     " Informe o [Peso Final do Lote], a [Conv. Alimentar do Lote] e a [Idade Final] que o lote alcançou e "
+     "clique em [Executar Análise].  A análise cresce o lote muitas vezes e pode levar alguns minutos."},
+    {1,
+     " A grade [Resultados] mostra, para cada ingrediente testado, o aumento da energia e da proteína, em "
+     "porcentagem, que melhor se ajusta ao lote, o resultado do melhor ajuste e as dietas ajustadas."},
+    {2,
+     " [Salvar Resultado] leva os ingredientes testados e os valores ajustados à janela que calcula o valor "
+     "deles.  [Clique Aqui para Escolher na Lista o Ingrediente Adicionado ao Controle] mostra a lista de "
+     "ingredientes."},
+};
+
+constexpr std::array<Topic, kHelpTopics> kEnglish{{
     {kEnTopic0, 11, 0},
     {kEnTopic1, 9, 1},
     {kEnTopic2, 8, 0},
     {kEnTopic3, 5, 0},
+    {kEnTopic4, 5, 0},
 }};
 
-constexpr std::array<Topic, 4> kPortuguese{{
-    {kPtTopic0, 11, 2},
-    {kPtTopic1, 10, 0},
+// The same pages in Brazilian Portuguese, paragraph for paragraph.
+constexpr std::array<Topic, kHelpTopics> kPortuguese{{
+    {kPtTopic0, 11, 0},
+    {kPtTopic1, 9, 1},
     {kPtTopic2, 8, 0},
     {kPtTopic3, 5, 0},
+    {kPtTopic4, 5, 0},
 }};
 
 }  // namespace
 
 std::string helpText(int topic, int language) {
-    if (topic < 0 || topic > 3) return {};
+    if (topic < 0 || topic >= kHelpTopics) return {};
     const Topic& t = (language == 1 ? kPortuguese : kEnglish)[static_cast<std::size_t>(topic)];
     std::string text;
     for (int i = 0; i < t.count; ++i) {

@@ -5,8 +5,10 @@
 
 namespace avistrel::core {
 
-// The page of topic 0..3 (calibration, current flock, optimisation, further tools); Portuguese for
-// language 1, English for any other. Empty for an unknown topic.
+// The pages: 0 calibration, 1 current flock, 2 optimisation, 3 further tools, 4 ingredient testing.
+inline constexpr int kHelpTopics = 5;
+
+// The page of a topic; Portuguese for language 1, English for any other. Empty for an unknown topic.
 std::string helpText(int topic, int language);
 
 // Where the help window puts its text at a window size (twips).

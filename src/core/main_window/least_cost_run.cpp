@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/data/diet_file.h"
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
@@ -36,6 +37,9 @@ bool RunLP(CommandContext& ctx, CurrentFlockForm& form) {
         ctx.prompter.message(langText(m, kTextPricesMissing));
         return false;
     }
+    FormulationMessages notes;
+    nutrientLimitNotes(m, notes);
+    tellAll(ctx.prompter, notes);
     for (int k = 1; k <= std::clamp(m.DietCount, 0, kMaxDiet); ++k) {
         tellAll(ctx.prompter, ctx.lp.BuildLPMatrix(k));
         tellAll(ctx.prompter, ctx.lp.LPCOST(k));
@@ -45,7 +49,7 @@ bool RunLP(CommandContext& ctx, CurrentFlockForm& form) {
             ctx.prompter.message(m.LPErrorReport(k));
         }
         if (k < currFeed.cols())
-            currFeed.setTextMatrix(kPriceRow, k, FormatSig5(ConvertFeedAmount(m, 2, m.DietCost(k))));
+            currFeed.setTextMatrix(kPriceRow, k, showSig5(m, ConvertFeedAmount(m, 2, m.DietCost(k))));
         form.shadowPricesShown = true;
         nutvals(currFeed, m);
     }
@@ -91,7 +95,7 @@ void OpenDiets(CommandContext& ctx, CurrentFlockForm& form, DietDisplay& d) {
     }
     Gridload(m, d, ctx.grids, form);
     form.calcEnabled = true;
-    m.ReportText += langText(m, kTextDietsOpenedFrom) + m.LocationFolder + m.DietFileName;
+    m.ReportText += langText(m, kTextDietsOpenedFrom) + m.LocationFolder + m.DietFileName + "\n";
 }
 
 bool SelectDietsFromExisting(CommandContext& ctx, CurrentFlockForm& form) {
@@ -109,6 +113,11 @@ bool SelectDietsFromExisting(CommandContext& ctx, CurrentFlockForm& form) {
     for (int k = 1; k <= m.DietCount && k < calibFeed.cols() && k < currFeed.cols(); ++k)
         for (int r = 1; r <= 17; ++r) calibFeed.setTextMatrix(r, k, currFeed.textMatrix(r, k));
     return true;
+}
+
+void selectCalibrationDietsFromCurrent(DataModel& m, Prompter& prompter) {
+    m.DataExt = ".dts";
+    prompter.message(langTextWith(m, kTextCalibrationDietsFrom, {langText(m, kTextSelectDietsFromExisting)}));
 }
 
 void UseCalibrationDiets(CommandContext& ctx, CurrentFlockForm& form) {

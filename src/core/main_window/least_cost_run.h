@@ -21,6 +21,10 @@ void OpenDiets(CommandContext& ctx, CurrentFlockForm& form, DietDisplay& d);
 // calibration tab; false when the diet window is to be opened afresh instead.
 bool SelectDietsFromExisting(CommandContext& ctx, CurrentFlockForm& form);
 
+// "Select Diets from Current Diets" on the calibration tab: diet files are read with the diet ending
+// again, and the user is told which button brings the current diets to the calibration grid.
+void selectCalibrationDietsFromCurrent(DataModel& m, Prompter& prompter);
+
 // "Use Calibration Diets": the diet window is to be opened afresh; the diets are costed as given.
 void UseCalibrationDiets(CommandContext& ctx, CurrentFlockForm& form);
 

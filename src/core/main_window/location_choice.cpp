@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/data/diet_file.h"
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/location_load.h"
 #include "core/data/number_text.h"
@@ -15,6 +16,7 @@
 #include "core/diets/diet_display.h"
 #include "core/formulation/restriction_file.h"
 #include "core/main_window/current_calc.h"
+#include "core/main_window/diet_grid.h"
 #include "core/main_window/location_list.h"
 #include "core/main_window/side_files.h"
 #include "core/model/body_parts.h"
@@ -105,6 +107,9 @@ LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter,
         return shown;
     }
     shown.loaded = true;
+    // The diet grid has rows for this location's nutrients only: a row the location before had past
+    // them (a nutrient this matrix lacks) would show its name and values as this location's.
+    clearRowsPastNutrients(grids.GridCurrFeed, m);
     shown.breedLabel = load.breedLabel;
     if (!load.message.empty()) shown.notes.push_back(load.message);
     addNotes(shown, load.notes);
@@ -120,10 +125,12 @@ LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter,
     shown.textCurrDiet = std::to_string(m.DietCount);
     shown.sexIndex = m.FlockSex;
     shown.TextCalibDiet = std::to_string(m.PhaseColumns);
-    shown.textCurrLivewt = FormatSig5(m.FinalWeight);
+    shown.textCurrLivewt = showSig5(m, m.FinalWeight);
     shown.LabelCostperTon = langText(m, m.Units(1) == 1 ? kTextCostPerTon : kTextCostPerTonne);
     shown.Label6 = weightUnitLabel(m);
-    shown.TextFlockSize = std::string(flockSizeText);
+    // The box shows the flock size the location's settings hold, which Current Calc and the
+    // economics then take from it; a location without one keeps the box's.
+    shown.TextFlockSize = m.FlockSize >= 1 ? std::to_string(m.FlockSize) : std::string(flockSizeText);
 
     grids.Gridformula.setTextMatrix(0, 1, langText(m, kTextIngredientColumn));
     InitPartModel(m);
@@ -132,7 +139,8 @@ LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter,
         m.CarcMode(k) = 0;
         m.CalibDietChanged(k) = 0;
     }
-    if (!m.ReportText.empty()) m.ReportText += langText(m, kTextLocationChosen) + std::string(listText);
+    if (!m.ReportText.empty())
+        m.ReportText += langText(m, kTextLocationChosen) + std::string(listText) + "\n";
 
     bool takeLimits = true;
     if (m.NutRestrict(1, kMin, 2) > 0) takeLimits = takeLocationRestrictions(m, prompter, name, shown);
@@ -152,9 +160,10 @@ bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, boo
     m.DietFileName = m.LocationName + ".dts";
     const DietFileResult diets = LoadDietFile(m);
     if (!diets.read()) {
-        shown.notes.push_back(diets.status == DietFileResult::Status::NotFound
-                                  ? langTextWith(m, kTextCouldNotFind, {locationFile(m, m.DietFileName).string()})
-                                  : diets.message);
+        shown.notes.push_back(
+            diets.status == DietFileResult::Status::NotFound
+                ? langTextWith(m, kTextCouldNotFind, {locationFile(m, m.DietFileName).string()})
+                : diets.message);
         return false;
     }
     // The diets come with the location's limits.
@@ -165,7 +174,7 @@ bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, boo
         shown.notes.push_back(e.what());
     }
     if (!m.ReportText.empty())
-        m.ReportText += langText(m, kTextDietsOpenedFrom) + m.LocationFolder + m.DietFileName;
+        m.ReportText += langText(m, kTextDietsOpenedFrom) + m.LocationFolder + m.DietFileName + "\n";
 
     // A location with fewer diets than the one before keeps nothing of the latter's further diets.
     Grid& feed = grids.GridCurrFeed;

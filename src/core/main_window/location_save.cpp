@@ -1,6 +1,8 @@
 // Saving a location: Save Calibration, Save All Current and the chick cost.
 #include "core/main_window/location_save.h"
+#include "core/data/display_format.h"
 #include "core/data/number_field.h"
+#include "core/data/value_ranges.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -248,10 +250,10 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     return result;
 }
 
-NumberField chickCostField() { return {"Price of a chick", 0, 1000000, false, 0}; }
+NumberField chickCostField() { return valueRange(ValueRange::ChickCost); }
 
 ChickCostEnd ChickCostClick(DataModel& m, Prompter& prompter, const SettingsFlock& flock) {
-    const std::string current = FormatSig4(m.ChickCost);
+    const std::string current = showSig4(m, m.ChickCost);
     const auto answer = prompter.inputText("Enter the Price of a Chick - " + current, {}, current);
     // Cancel, or no answer, keeps the price: a chick is never free by accident.
     if (!answer || answer->find_first_not_of(' ') == std::string::npos || *answer == current)

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/data/diet_file.h"
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/matrix_file.h"
@@ -17,6 +18,7 @@
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
+#include "core/data/value_ranges.h"
 #include "core/main_window/location_choice.h"
 #include "core/main_window/location_list.h"
 #include "core/main_window/location_save.h"
@@ -27,8 +29,8 @@ namespace avistrel::core {
 
 namespace fs = std::filesystem;
 
-NumberField withdrawalField() { return {"Withdrawal of the last feed, days", 0, 30, true, 0}; }
-NumberField birdPriceField() { return {"Price received on sale of the birds", 0, 1000000, false, 0}; }
+NumberField withdrawalField() { return valueRange(ValueRange::WithdrawalDays); }
+NumberField birdPriceField() { return valueRange(ValueRange::BirdPrice); }
 
 bool SetWithdrawal(DataModel& m, Prompter& prompter) {
     const auto answer = prompter.inputText("Enter Time in Days for withdrawal of Last Feed");
@@ -96,7 +98,7 @@ std::optional<fs::path> SaveExcel(const DataModel& m, Prompter& prompter, Grid& 
     std::vector<std::string> lines;
     for (int r = 0; r < grid.rows(); ++r) {
         std::string line;
-        for (int c = 0; c < grid.cols(); ++c) line += (c ? "\t" : "") + grid.textMatrix(r, c);
+        for (int c = 0; c < grid.cols(); ++c) line += (c ? "\t" : "") + fileNumberText(grid.textMatrix(r, c));
         lines.push_back(std::move(line));
     }
     grid.setFixedRows(fixedRows);
@@ -119,7 +121,8 @@ bool openMatrixFile(DataModel& m, Prompter& prompter) {
     // The matrix is read where it lies: the location keeps its folder and its own matrix file.
     const MatrixLoad load = readChosenFile(m, *chosen, m.MatrixFileName, [&] { return LoadLP(m); });
     if (!load.message.empty()) prompter.message(load.message);
-    if (!load.loaded && load.message.empty()) prompter.message(langTextWith(m, kTextCouldNotFind, {chosen->string()}));
+    if (!load.loaded && load.message.empty())
+        prompter.message(langTextWith(m, kTextCouldNotFind, {chosen->string()}));
     return load.loaded;
 }
 
@@ -241,7 +244,7 @@ bool SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter, cons
     for (int k = 1; k <= 15 && k < g.gridCalibTemp.rows(); ++k) {
         double t = m.CalibTempByWeek(k);
         g.gridCalibTemp.setTextMatrix(k, 0, integerText(k));
-        g.gridCalibTemp.setTextMatrix(k, 1, FormatSig3(ConvertTemperature(m, 2, t)));
+        g.gridCalibTemp.setTextMatrix(k, 1, showSig3(m, ConvertTemperature(m, 2, t)));
     }
     m.DataExt = ".cal";
     const SaveResult inputs = calibstore(m, m.LocationName + ".cal", boxes.calibInputs);
@@ -268,11 +271,11 @@ void ShowCalibNumbers(Grid& calibNo, const DataModel& m) {
     for (int r = 1; r <= 4; ++r) {
         calibNo.setTextMatrix(r, 0, "Calib B");
         for (int s = kMales; s <= kFemales; ++s)
-            calibNo.setTextMatrix(r, s, formatNumber(m.GrowthParam(s, r - 1), "0.#######"));
+            calibNo.setTextMatrix(r, s, showNumber(m, m.GrowthParam(s, r - 1), "0.#######"));
     }
     calibNo.setTextMatrix(5, 0, "Energy Adj.");
     for (int s = kMales; s <= kFemales; ++s)
-        calibNo.setTextMatrix(5, s, formatNumber(m.MaintAdj(s), "##0.#######"));
+        calibNo.setTextMatrix(5, s, showNumber(m, m.MaintAdj(s), "##0.#######"));
     calibNo.setTextMatrix(6, 0, "Dbl Click to");
     calibNo.setTextMatrix(6, 1, "to Close");
     calibNo.setTextMatrix(7, 0, "Click Here");

@@ -1,7 +1,6 @@
 // The main window's own boxes that take a number: the range of each, in the user's units. A text the
 // user types is refused, with a message naming the box by its caption and the range, when it is no
-// number or lies outside the range; the box then keeps the value it had. An empty box keeps the
-// meaning its commands give it (no target, no flock size, no diet count given).
+// number or lies outside the range; the box then keeps the value it had.
 #pragma once
 
 #include <string>
@@ -12,28 +11,24 @@
 namespace avistrel::core {
 
 enum class MainNumberBox {
-    CalibWeight,     // calibration flock: final weight (Text3)
-    CalibFeedGain,   // calibration flock: feed conversion (Text4)
-    CalibAge,        // calibration flock: average age, days (Text5)
-    CalibDiets,      // calibration flock: number of diets (TextCalibDiet)
-    CurrDiets,       // current flock: number of diets (textCurrDiet)
-    CurrWeight,      // current flock: final weight target (textCurrLivewt)
-    CurrAge,         // current flock: final age, when it is the target (Text6)
-    FlockSize,       // current flock: birds placed (TextFlockSize)
-    OptWeight,       // optimisation: target weight (Text9)
-    OptDiets,        // optimisation: number of diets (TextOptDiet)
-    TestWeight,      // ingredient testing: final weight (TextTestWt)
-    TestFeedGain,    // ingredient testing: feed conversion (TextTestKvo)
-    TestAge,         // ingredient testing: final age (TextTestAge)
+    CalibWeight,    // calibration flock: final weight (Text3)
+    CalibFeedGain,  // calibration flock: feed conversion (Text4)
+    CalibAge,       // calibration flock: average age, days (Text5)
+    CalibDiets,     // calibration flock: number of diets (TextCalibDiet)
+    CurrDiets,      // current flock: number of diets (textCurrDiet)
+    CurrWeight,     // current flock: final weight target (textCurrLivewt)
+    CurrAge,        // current flock: final age, when it is the target (Text6)
+    FlockSize,      // current flock: birds placed (TextFlockSize)
+    OptWeight,      // optimisation: target weight (Text9)
+    OptDiets,       // optimisation: number of diets (TextOptDiet)
+    TestWeight,     // ingredient testing: final weight (TextTestWt)
+    TestFeedGain,   // ingredient testing: feed conversion (TextTestKvo)
+    TestAge,        // ingredient testing: final age (TextTestAge)
 };
 
-// The largest flock the program takes.
-inline constexpr double kMaxFlockSize = 10000000;
-
-// The rule of the box, named `caption` (its label as the window shows it); a weight box's name
-// carries the weight unit, in which its range is given: 0 to 20 kg, 0 to 44.1 lb or 0 to 20000 g.
-// Ages 0 to 100 days, feed conversions 0 to 10, diet counts whole 1 to 5, flock sizes whole 1 to
-// 10,000,000 birds.
+// The rule of the box, named `caption` (its label as the window shows it), with its range from the
+// table of value ranges; a weight box's name carries the weight unit, in which its range is given.
+// No box takes an empty text or a 0 where a weight, feed conversion or age stands.
 NumberField mainNumberBoxField(const DataModel& m, MainNumberBox box, const std::string& caption);
 
 }  // namespace avistrel::core

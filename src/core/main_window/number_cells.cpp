@@ -8,6 +8,7 @@
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
+#include "core/data/value_ranges.h"
 #include "core/main_window/response_scan.h"
 #include "core/model/thinning.h"
 #include "core/requirements/dilution.h"
@@ -25,44 +26,76 @@ struct CellRule {
     int firstCol, lastCol;
     int firstNameCol, lastNameCol;
     // The range of the cell (the columns of a pair may differ).
-    NumberField (*field)(const DataModel& m, int row, int col);
+    NumberField (*field)(const DataModel& m, const Grid& grid, int row, int col);
 };
 
-NumberField ingredientLimit(const DataModel&, int, int col) {
-    // Odd columns the minimums; even columns the maximums, where -1 keeps the ingredient out.
-    return col % 2 == 1 ? NumberField{"Minimum", 0, 100, true, 0} : NumberField{"Maximum", -1, 100, true, 0};
+std::string rowName(const Grid& g, int row) {
+    return g.inside(row, 0) ? g.textMatrix(row, 0) : std::string();
 }
-NumberField nutrientLimit(const DataModel&, int, int) { return {"Limit", 0, 1000000, true, 0}; }
-NumberField thinningCell(const DataModel& m, int, int col) {
+
+NumberField ingredientLimit(const DataModel&, const Grid&, int, int col) {
+    // Odd columns the minimums; even columns the maximums, where -1 keeps the ingredient out.
+    return valueRange(col % 2 == 1 ? ValueRange::IngredientMin : ValueRange::IngredientMax);
+}
+NumberField nutrientLimit(const DataModel&, const Grid& g, int row, int) {
+    return nutrientLimitRange(rowName(g, row));
+}
+NumberField thinningCell(const DataModel& m, const Grid&, int, int col) {
     if (col == 1) return thinningField(ThinValue::Removed);
     if (col == 2) return thinningField(ThinValue::Males);
-    NumberField weight = thinningField(ThinValue::LiveWeightKg);
+    NumberField weight = weightRange(m, ValueRange::ThinLiveWeightKg);
     weight.name = "Live weight";
-    weight.max = ConvertWeight(m, 2, weight.max);
     return weight;
 }
-NumberField plotFactor(const DataModel&, int row, int) {
+NumberField plotFactor(const DataModel&, const Grid&, int row, int) {
     return plotFactorField(row == 1   ? PlotFactor::Energy
                            : row == 4 ? PlotFactor::Lysine
                                       : PlotFactor::FeedIntake);
 }
-NumberField optimisationRange(const DataModel&, int, int) { return {"Value", 0, 1000000, true, 0}; }
-NumberField dietValue(const DataModel&, int, int) { return {"Value", 0, 1000000, true, 0}; }
-NumberField temperature(const DataModel&, int, int) { return {"Temperature", -50, 150, true, 0}; }
-NumberField partValue(const DataModel&, int, int) { return carcassPartValueField(); }
-NumberField dilution(const DataModel&, int, int col) { return dilutionCellField(col); }
-// Weights in the user's unit; an empty age ends the table.
-NumberField observedWeight(const DataModel& m, int, int col) {
-    if (col == 0) return {"Age", 0, 100, true, 0};
-    return {"Live weight", 0, ConvertWeight(m, 2, 20), true, 0};
+NumberField optimisationRange(const DataModel&, const Grid&, int, int) {
+    return valueRange(ValueRange::OptimisationValue);
 }
-NumberField lysineRatio(const DataModel&, int, int) { return {"Ratio to lysine, %", 0, 1000, true, 0}; }
-NumberField aminoMinimum(const DataModel&, int, int) { return {"Minimum, % of diet", 0, 10, true, 0}; }
+// A diet column: the feed amount in row 3, then the nutrients by their names.
+NumberField dietValue(const DataModel&, const Grid& g, int row, int) {
+    if (row == 3) {
+        NumberField amount = valueRange(ValueRange::DietAmountKg);
+        amount.blankAllowed = true;
+        return amount;
+    }
+    return nutrientRange(rowName(g, row));
+}
+NumberField temperature(const DataModel&, const Grid&, int, int) {
+    NumberField t = valueRange(ValueRange::Temperature);
+    t.blankAllowed = true;
+    return t;
+}
+NumberField partValue(const DataModel&, const Grid&, int, int) {
+    NumberField f = carcassPartValueField();
+    return f;
+}
+NumberField dilution(const DataModel&, const Grid&, int, int col) { return dilutionCellField(col); }
+// Weights in the user's unit; an empty age ends the table.
+NumberField observedWeight(const DataModel& m, const Grid&, int, int col) {
+    if (col == 0) return valueRange(ValueRange::ObservedAge);
+    NumberField weight = weightRange(m, ValueRange::ObservedWeightKg);
+    weight.name = "Live weight";
+    return weight;
+}
+NumberField lysineRatio(const DataModel&, const Grid&, int, int) {
+    return valueRange(ValueRange::LysineRatio);
+}
+NumberField aminoMinimum(const DataModel&, const Grid&, int, int) {
+    return valueRange(ValueRange::AminoMinimum);
+}
 
 // The test-ingredient values: prices and nutrient values as the matrix holds them; blank reads as 0.
-NumberField testPrice(const DataModel&, int, int) { return {"Price", 0, 10000000, true, 0}; }
-NumberField testNutrient(const DataModel&, int, int) {
-    return {"Nutrient value", -1000000, 100000000, true, 0};
+NumberField testPrice(const DataModel&, const Grid&, int, int) {
+    NumberField price = valueRange(ValueRange::IngredientPrice);
+    price.blankAllowed = true;
+    return price;
+}
+NumberField testNutrient(const DataModel&, const Grid& g, int row, int) {
+    return nutrientRange(rowName(g, row));
 }
 
 const CellRule kRules[] = {
@@ -132,7 +165,7 @@ std::optional<NumberField> numberCellField(const DataModel& m, const Grid& grid,
         if (grid.name() != rule.grid || row < rule.firstRow || row > rule.lastRow || col < rule.firstCol ||
             col > rule.lastCol)
             continue;
-        NumberField field = rule.field(m, row, col);
+        NumberField field = rule.field(m, grid, row, col);
         // The cell as the user sees it: its column heading and its row's name.
         std::string heading;
         for (int r = 0; r < grid.fixedRows(); ++r) {
@@ -155,26 +188,29 @@ std::optional<NumberField> numberCellField(const DataModel& m, const Grid& grid,
     return std::nullopt;
 }
 
-bool typedCellTaken(const DataModel& m, const Grid& grid, int row, int col, std::string_view text,
-                    Prompter& prompter) {
+std::optional<std::string> typedCellTaken(const DataModel& m, const Grid& grid, int row, int col,
+                                          std::string_view text, Prompter& prompter) {
     const std::optional<NumberField> field = numberCellField(m, grid, row, col);
-    if (!field) return true;
+    if (!field) return std::string(text);
     const FieldReading read = readNumberField(m, *field, text);
-    if (read) return true;
+    if (read) return read.text;
     prompter.message(read.message);
-    return false;
+    return std::nullopt;
 }
 
-std::vector<bool> pastedCellsTaken(const DataModel& m, const Grid& grid, const std::vector<PastedCell>& cells,
+std::vector<bool> pastedCellsTaken(const DataModel& m, const Grid& grid, std::vector<PastedCell>& cells,
                                    Prompter& prompter) {
     std::vector<bool> taken(cells.size(), true);
     std::vector<std::string> refusals;
     for (std::size_t k = 0; k < cells.size(); ++k) {
-        const PastedCell& cell = cells[k];
+        PastedCell& cell = cells[k];
         const std::optional<NumberField> field = numberCellField(m, grid, cell.row, cell.col);
         if (!field) continue;
         const FieldReading read = readNumberField(m, *field, cell.text);
-        if (read) continue;
+        if (read) {
+            cell.text = read.text;
+            continue;
+        }
         taken[k] = false;
         refusals.push_back(read.message);
     }

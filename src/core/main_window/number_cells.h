@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,15 +20,16 @@ namespace avistrel::core {
 // for a cell that takes any text or a grid without number cells.
 std::optional<NumberField> numberCellField(const DataModel& m, const Grid& grid, int row, int col);
 
-// A text typed into a cell: true when the cell may take it; otherwise the user is told the cell's name
-// and range and the cell keeps its text.
-bool typedCellTaken(const DataModel& m, const Grid& grid, int row, int col, std::string_view text,
-                    Prompter& prompter);
+// A text typed into a cell: the text the cell takes (as typed, or written plainly where a thousands
+// separator was read), or none, when the user is told the cell's name and range and the cell keeps
+// its text.
+std::optional<std::string> typedCellTaken(const DataModel& m, const Grid& grid, int row, int col,
+                                          std::string_view text, Prompter& prompter);
 
-// The cells a paste is about to write: for each, whether its cell may take its text. The user is told
-// once about all the cells refused, each named with its range (the first few, then how many more);
-// those cells keep their text.
-std::vector<bool> pastedCellsTaken(const DataModel& m, const Grid& grid, const std::vector<PastedCell>& cells,
+// The cells a paste is about to write: for each, whether its cell may take its text (a number taken
+// is written as typedCellTaken keeps it). The user is told once about all the cells refused, each
+// named with its range (the first few, then how many more); those cells keep their text.
+std::vector<bool> pastedCellsTaken(const DataModel& m, const Grid& grid, std::vector<PastedCell>& cells,
                                    Prompter& prompter);
 
 // The rule of a grid whose number cells move with its state (where its names stand): the field of

@@ -1,5 +1,6 @@
 // The optimisation tab's buttons around Run Optimization and its option boxes.
 #include "core/main_window/opt_commands.h"
+#include "core/data/display_format.h"
 #include "core/data/number_field.h"
 
 #include <algorithm>
@@ -101,7 +102,7 @@ bool OpenOptimisationInputs(Grid& opt, DataModel& m, Prompter& prompter) {
         return false;
     }
     for (std::size_t i = 0; i < kept.size(); ++i)
-        opt.setTextMatrix(static_cast<int>(i) + 1, kStartColumn, FormatSig4(TextToDouble(kept[i])));
+        opt.setTextMatrix(static_cast<int>(i) + 1, kStartColumn, showSig4(m, TextToDouble(kept[i])));
     return true;
 }
 
@@ -142,10 +143,10 @@ int TransferOptToCurrent(DataModel& m, Grid& currFeed, Grid& opt, bool leastCost
         if (m.DietChangeBasis == 0) m.DietEndAge(sex, k) = m.OptDietEndAge(k);
     }
     for (int k = 1; k <= diets && k < currFeed.cols(); ++k) {
-        if (leastCost) currFeed.setTextMatrix(2, k, FormatSig5(m.DietTable(k, 0)));
-        currFeed.setTextMatrix(3, k, FormatSig5(m.IngInclusion(k, 0)));
+        if (leastCost) currFeed.setTextMatrix(2, k, showSig5(m, m.DietTable(k, 0)));
+        currFeed.setTextMatrix(3, k, showSig5(m, m.IngInclusion(k, 0)));
         for (int row = 4; row <= m.NutCount + 2 && row < currFeed.rows(); ++row)
-            currFeed.setTextMatrix(row, k, FormatSig5(m.DietTable(k, row - 3)));
+            currFeed.setTextMatrix(row, k, showSig5(m, m.DietTable(k, row - 3)));
     }
     // The next search starts from the diets transferred, within ranges that hold them.
     for (int k = first; k <= last && k < currFeed.cols() && 3 * k < opt.rows(); ++k) {
@@ -201,17 +202,18 @@ SaveResult SaveOptimumDiets(DataModel& m, const Grid& currFeed, Prompter& prompt
     return result;
 }
 
-bool FixCarcassClick(DataModel& m, bool ticked, Prompter& prompter) {
+bool FixCarcassClick(DataModel& m, bool ticked, Prompter& prompter, bool* costFloats) {
     m.FixCarcass = ticked;
+    if (costFloats) *costFloats = false;
     if (ticked) {
         if (m.CarcValueOn) {
             prompter.message(
                 "This sets the Optimization to find the highest value carcass for the live weight and other "
                 "restrictions set");
-            // Asked as the program always has; the search does not use the answer.
-            prompter.askYesNo(
-                "Shall we set feed cost to be at or below current or let it float?  Yes to resrict, No to "
+            const bool held = prompter.askYesNo(
+                "Shall we set feed cost to be at or below current or let it float?  Yes to restrict, No to "
                 "float");
+            if (costFloats) *costFloats = !held;
         } else {
             prompter.message(
                 "This sets the minimum breast meat weight and leg-thigh meat weight to at least the value "
@@ -230,7 +232,7 @@ void ResetCarcassValues(DataModel& m, Prompter& prompter) {
     auto ask = [&](int item, const std::string& title) {
         const double present = m.CarcMinima(item);
         const std::optional<std::string> answer =
-            prompter.inputText("Change the Value Here", title, FormatSig5(present));
+            prompter.inputText("Change the Value Here", title, showSig5(m, present));
         std::string typed = answer.value_or("");
         RemoveBlanks(typed);
         if (typed.empty()) return true;  // cancelled or nothing typed: the value stays
@@ -243,7 +245,7 @@ void ResetCarcassValues(DataModel& m, Prompter& prompter) {
         const double value = *read.value;
         // With no present value there is nothing to compare with.
         if (present > 0 && value / present > 1.1) {
-            prompter.message(langText(m, kTextChangeMoreThanTenth) + "  " + FormatSig5(value) + "  ");
+            prompter.message(langText(m, kTextChangeMoreThanTenth) + "  " + showSig5(m, value) + "  ");
             return false;
         }
         m.CarcMinima(item) = value;

@@ -46,10 +46,11 @@ SaveResult SaveOptimumDiets(DataModel& m, const Grid& currFeed, Prompter& prompt
 
 // ---- Option boxes ----
 
-// "Fix Carcass Composition" ticked or cleared: the explanation (and the question asked with a
-// carcass value set, whose answer is not kept), FixCarcass, and the carcass minimums taken from
-// the last run. Returns whether "Reset Carcass Values" stays shown.
-bool FixCarcassClick(DataModel& m, bool ticked, Prompter& prompter);
+// "Fix Carcass Composition" ticked or cleared: the explanation (and, with a carcass value set, the
+// question whether the cost per bird is held at or below the starting run's or floats; costFloats,
+// when given, takes the answer, false when cleared or not asked), FixCarcass, and the carcass
+// minimums taken from the last run. Returns whether "Reset Carcass Values" stays shown.
+bool FixCarcassClick(DataModel& m, bool ticked, Prompter& prompter, bool* costFloats = nullptr);
 
 // "Reset Carcass Values": asks for the breast-muscle minimum, then the leg-thigh minimum. A value
 // may be lowered freely but raised by at most 10 %; a refused breast value ends the questions.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/data/display_format.h"
 #include "core/data/number_text.h"
 #include "core/data/restriction_tables.h"
 #include "core/data/text_file.h"
@@ -27,8 +28,8 @@ bool movecurrdiet(Grid& opt, const Grid& currFeed, DataModel& m, std::string& op
     }
     for (int k = 1; k <= std::min(m.DietCount, kMaxDiet); ++k) {
         opt.setTextMatrix(3 * k - 2, 3, optChangePointStart(m, currFeed, k));
-        opt.setTextMatrix(3 * k - 1, 3, FormatSig4(m.NutRestrict(k, kMin, 1)));
-        opt.setTextMatrix(3 * k, 3, FormatSig4(m.NutRestrict(k, kMin, 2)));
+        opt.setTextMatrix(3 * k - 1, 3, showSig4(m, m.NutRestrict(k, kMin, 1)));
+        opt.setTextMatrix(3 * k, 3, showSig4(m, m.NutRestrict(k, kMin, 2)));
     }
     for (int c = 2; c <= 4; ++c) opt.setColAlignment(c, kAlignRightCentre);
     return true;

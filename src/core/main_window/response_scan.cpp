@@ -14,6 +14,7 @@
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
+#include "core/data/value_ranges.h"
 #include "core/main_window/current_calc.h"
 #include "core/model/body_parts.h"
 
@@ -56,9 +57,9 @@ void applyPlotFactors(const DataModel& m, const PlotFactors& factors, ResponseSc
 
 const NumberField& plotFactorField(PlotFactor factor) {
     static const NumberField fields[] = {
-        {"Energy Factor", 0.1, 100, false, 0},
-        {"Lysine Factor", 0.1, 99, false, 0},
-        {"Feed Intake", 0.1, 99, false, 0},
+        valueRange(ValueRange::PlotEnergy),
+        valueRange(ValueRange::PlotLysine),
+        valueRange(ValueRange::PlotFeedIntake),
     };
     return fields[static_cast<int>(factor)];
 }
@@ -115,49 +116,6 @@ void fillScanLevels(DataModel& m, const ResponseScanSettings& s) {
     m.LysineMode = s.lysineMode;
 }
 
-struct DietStateGuard::State {
-    decltype(DataModel::DietTable) table;
-    decltype(DataModel::DietTableSave) tableSave;
-    decltype(DataModel::NutRestrict) restrict;
-    decltype(DataModel::DietCost) cost;
-    decltype(DataModel::IngInclusion) inclusion;
-    decltype(DataModel::LPErrorsByDiet) errors;
-    decltype(DataModel::DietEndAge) endAge;
-    decltype(DataModel::DietAmount) amount;
-    int targetKind = 0;
-    double targetValue = 0;
-    bool lysineMode = false;
-};
-
-DietStateGuard::DietStateGuard(DataModel& m) : m_(m), state_(std::make_unique<State>()) {
-    State& k = *state_;
-    k.table = m.DietTable;
-    k.tableSave = m.DietTableSave;
-    k.restrict = m.NutRestrict;
-    k.cost = m.DietCost;
-    k.inclusion = m.IngInclusion;
-    k.errors = m.LPErrorsByDiet;
-    k.endAge = m.DietEndAge;
-    k.amount = m.DietAmount;
-    k.targetKind = m.TargetKind;
-    k.targetValue = m.TargetValue;
-}
-
-DietStateGuard::~DietStateGuard() { restore(); }
-
-void DietStateGuard::restore() {
-    const State& k = *state_;
-    m_.DietTable = k.table;
-    m_.DietTableSave = k.tableSave;
-    m_.NutRestrict = k.restrict;
-    m_.DietCost = k.cost;
-    m_.IngInclusion = k.inclusion;
-    m_.LPErrorsByDiet = k.errors;
-    m_.DietEndAge = k.endAge;
-    m_.DietAmount = k.amount;
-    m_.TargetKind = k.targetKind;
-    m_.TargetValue = k.targetValue;
-}
 
 // The diets as the scan starts from them: formulated at their own restrictions, energy in the user's
 // unit, price per feed unit in item 0; and their restrictions and programme.
@@ -494,6 +452,14 @@ ResponseScanOutcome plotCurrentFeed(CommandContext& ctx, const CurrentFlockForm&
                          " points could not be grown to the live weight; they are marked as infeasible.");
     ctx.values.PlotMode = 0;
     return outcome;
+}
+
+std::string scanResultsNote(const DataModel& m, bool feedIntakeAsked) {
+    std::string note = langTextWith(m, kTextPlotFilesAre,
+                                    {locationFile(m, m.LocationName + "DietPlot.txt").string(),
+                                     locationFile(m, m.LocationName + "Plot.txt").string()});
+    if (feedIntakeAsked) note = langText(m, kTextPlotVariesNoFeed) + "\n" + note;
+    return note;
 }
 
 }  // namespace avistrel::core

@@ -14,6 +14,7 @@
 
 #include "core/data/data_model.h"
 #include "core/data/function_ref.h"
+#include "core/data/kept_fields.h"
 #include "core/data/number_field.h"
 #include "core/formulation/diet_formulation.h"
 #include "core/model/growth_run.h"
@@ -98,19 +99,10 @@ void fillScanLevels(DataModel& m, const ResponseScanSettings& s);
 
 // Keeps every diet as it stands (contents, minimums and maximums, formula, cost, programme, target)
 // and puts them all back when it goes, however the work ends.
-class DietStateGuard {
-  public:
-    explicit DietStateGuard(DataModel& m);
-    ~DietStateGuard();
-    DietStateGuard(const DietStateGuard&) = delete;
-    DietStateGuard& operator=(const DietStateGuard&) = delete;
-    void restore();
-
-  private:
-    struct State;
-    DataModel& m_;
-    std::unique_ptr<State> state_;
-};
+using DietStateGuard = KeptFields<&DataModel::DietTable, &DataModel::DietTableSave, &DataModel::NutRestrict,
+                                  &DataModel::DietCost, &DataModel::IngInclusion, &DataModel::LPErrorsByDiet,
+                                  &DataModel::DietEndAge, &DataModel::DietAmount, &DataModel::TargetKind,
+                                  &DataModel::TargetValue>;
 
 // One scan. Construction keeps every diet as it stands (contents, minimums and maximums, formula,
 // cost, programme); destruction puts them all back, however the scan ends. In least-cost mode the
@@ -186,5 +178,10 @@ struct ResponseScanChoices {
 // told, and the results stay for the plot.
 ResponseScanOutcome plotCurrentFeed(CommandContext& ctx, const CurrentFlockForm& form,
                                     const ResponseScanChoices& choices);
+
+// Where a finished scan left its results: the files of every point and of the points that beat the
+// last Current Calc. After "Feed Intake Effect" (feedIntakeAsked) it first says that the scan does
+// not vary the amount of feed, so that no feed-intake file is looked for.
+std::string scanResultsNote(const DataModel& m, bool feedIntakeAsked);
 
 }  // namespace avistrel::core

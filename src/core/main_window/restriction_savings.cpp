@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -101,7 +102,7 @@ SavingsEnd ReportRestrictionSavings(CommandContext& ctx, CurrentFlockForm& form,
     if (0.85 * m.BaselineCost > m.BestCost) m.BestCost = m.BaselineCost;
     const double savings = (m.BaselineCost - m.BestCost) * birds;
     std::string text = langText(m, kTextRestrictionSavingsReport) + "\n  Opt. Cost " +
-                       FormatSig5(m.BestCost) + "\nPotential Savings " + FormatSig5(savings) + " per " +
+                       showSig5(m, m.BestCost) + "\nPotential Savings " + showSig5(m, savings) + " per " +
                        wholeNumber(birds) + " birds";
     if (!(m.BaselineCost - m.BestCost > 0)) {
         const Grid& currFeed = ctx.grids.GridCurrFeed;
@@ -112,7 +113,7 @@ SavingsEnd ReportRestrictionSavings(CommandContext& ctx, CurrentFlockForm& form,
     }
     for (int n = 1; n <= 14; ++n) {
         const double level = m.NutRestrict(diet, kMin, n);
-        if (level > 0) text += "\n     " + m.NutName(n + 1) + "  " + FormatSig4(level);
+        if (level > 0) text += "\n     " + m.NutName(n + 1) + "  " + showSig4(m, level);
     }
     text += "\n" + langText(m, kTextUseRestrictionsForDiet) + std::to_string(diet) +
             " for the Session. These values written to Report and Copied for Pasting";
@@ -129,7 +130,7 @@ SavingsEnd ReportRestrictionSavings(CommandContext& ctx, CurrentFlockForm& form,
     m.ReportText += langText(m, kTextSavingsRestrictionsOn) + today + "  " + std::to_string(diet) + "\n";
     for (int n = 3; n <= 14; ++n) {
         const double level = m.NutRestrict(diet, kMin, n);
-        if (level != 0) m.ReportText += "  " + m.NutName(n + 1) + "  " + FormatSig4(level) + "\n";
+        if (level != 0) m.ReportText += "  " + m.NutName(n + 1) + "  " + showSig4(m, level) + "\n";
     }
     m.ReportText += "\n";
     m.BaselineCost = m.BestCost;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/location_load.h"
 #include "core/data/location_paths.h"
@@ -63,8 +64,8 @@ const std::string kNotOlderThan70 = "This Program will not Calibrate Flocks olde
 const std::string kFitFailed =
     "An Error Ocurred, try a slightly different Age as it is most difficult to fit";
 
-std::string days(double d) { return formatNumber(d, "0.0#"); }
-std::string ratio(double x) { return formatNumber(x, "0.000"); }
+std::string days(const DataModel& m, double d) { return showNumber(m, d, "0.0#"); }
+std::string ratio(const DataModel& m, double x) { return showNumber(m, x, "0.000"); }
 
 // The line for the limit a sex's fit ended on: its maintenance first, since that is what sets how
 // well the flock converts feed, then its growth curve; empty when it ended on none.
@@ -89,7 +90,7 @@ std::string limitLine(const DataModel& m, const CalibrationResult& r, int sex) {
 }  // namespace
 
 void calibgo(CalibrationTab& tab) {
-    const auto positive = [](const std::string& t) { return readLeadingNumber(t) > 0; };
+    const auto positive = [](const std::string& t) { return TextToDouble(t) > 0; };
     if (positive(tab.Text3) && positive(tab.Text4) && positive(tab.Text5)) {
         tab.Command4Enabled = true;
         if (positive(tab.TextCalibDiet)) tab.Command4Colour = kCalibColourReady;
@@ -164,7 +165,7 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
     if (tab.TextBox2.find_first_not_of(' ') == std::string::npos)
         return refuse(langText(m, kTextTypeNewLocationName));
     if (weight == 0) return refuse(langText(m, kTextSetFlockWeight));
-    if (readLeadingNumber(tab.Text4) > 4) return refuse("Look at Kvo and start over");
+    if (TextToDouble(tab.Text4) > 4) return refuse("Look at Kvo and start over");
     if (!plausibleWeight(m, weight)) return refuse("Check the Vavuriz Weight");
     if (feedGain == 0) return refuse(langText(m, kTextSetFeedGain));
     if (typedAge == 0) return refuse("Set Flock Age");
@@ -200,6 +201,13 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
     tab.TextFinalAge.clear();
 
     const int sex = tab.comboCalibSex;
+    // The fit grows the calibration flock; the location's own flock keeps its sex, under which its
+    // diet programme is kept and saved, whichever way the fit ends.
+    struct KeepFlockSex {
+        DataModel& m;
+        int sex;
+        ~KeepFlockSex() { m.FlockSex = sex; }
+    } const keepFlockSex{m, m.FlockSex};
     m.SavedFlockSex = sex;
     const double target = ConvertWeight(m, 1, weight) * 1000;
     m.FinalWeight = target / 1000;
@@ -213,7 +221,7 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
         m.CalibTempByWeek(w) = t;
         m.WeekTemp(w) = t;
         double shown = t;
-        if (w < temps.rows()) temps.setTextMatrix(w, 1, FormatSig3(ConvertTemperature(m, 2, shown)));
+        if (w < temps.rows()) temps.setTextMatrix(w, 1, showSig3(m, ConvertTemperature(m, 2, shown)));
     }
 
     // The location's curves stay as they are unless the fit is accepted.
@@ -296,11 +304,10 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
     }
 
     // Results.
-    m.FlockSex = sex;
     m.TargetValue = target;
     m.FinalWeight = target / 1000;
-    tab.Text7 = formatNumber(m.FeedIntake(sex, 99) * 1000 / target, "#.##0");
-    tab.TextFinalAge = FormatSig4(m.FinalAge);
+    tab.Text7 = showNumber(m, m.FeedIntake(sex, 99) * 1000 / target, "#.##0");
+    tab.TextFinalAge = showSig4(m, m.FinalAge);
     tab.CommandSaveColour = kCalibColourReady;
     tab.CommandSaveVisible = true;
     showFittedNumbers(grids.GridCalibNo, m);
@@ -316,7 +323,7 @@ void showFittedNumbers(Grid& calibNo, const DataModel& m) {
     for (int r = 1; r <= 5; ++r) calibNo.setTextMatrix(r, 0, "Calib " + std::to_string(r));
     for (int s = kMales; s <= kFemales; ++s) {
         for (int r = 1; r <= 4; ++r) calibNo.setTextMatrix(r, s, fullNumber(m.GrowthParam(s, r - 1)));
-        calibNo.setTextMatrix(5, s, FormatSig4(m.MaintAdj(s)));
+        calibNo.setTextMatrix(5, s, showSig4(m, m.MaintAdj(s)));
     }
 }
 
@@ -325,9 +332,9 @@ void refreshCalibNumbers(Grid& calibNo, const DataModel& m) {
     if (calibNo.textMatrix(1, 0) == "Calib B") {
         for (int r = 1; r <= 4; ++r)
             for (int s = kMales; s <= kFemales; ++s)
-                calibNo.setTextMatrix(r, s, formatNumber(m.GrowthParam(s, r - 1), "0.#######"));
+                calibNo.setTextMatrix(r, s, showNumber(m, m.GrowthParam(s, r - 1), "0.#######"));
         for (int s = kMales; s <= kFemales; ++s)
-            calibNo.setTextMatrix(5, s, formatNumber(m.MaintAdj(s), "##0.#######"));
+            calibNo.setTextMatrix(5, s, showNumber(m, m.MaintAdj(s), "##0.#######"));
         return;
     }
     showFittedNumbers(calibNo, m);
@@ -338,7 +345,8 @@ int savegomp(DataModel& m, const Grid& calibNo) {
     for (int r = 1; r <= 5; ++r) {
         for (int s = kMales; s <= kFemales; ++s) {
             if (!calibNo.inside(r, s)) continue;
-            std::string text = calibNo.textMatrix(r, s);
+            // The grid shows the separator in force: a decimal comma reads as the point.
+            std::string text = CommaToPoint(calibNo.textMatrix(r, s));
             text.erase(0, std::min(text.size(), text.find_first_not_of(' ')));
             std::size_t used = 0;
             const double v = readLeadingNumber(text, &used);
@@ -357,33 +365,42 @@ int savegomp(DataModel& m, const Grid& calibNo) {
 std::string finalAgeSummary(const DataModel& m) {
     const double males = ConvertWeight(m, 2, m.BodyWeight(kMales, 100) / 1000);
     const double females = ConvertWeight(m, 2, m.BodyWeight(kFemales, 100) / 1000);
-    return "Calibration Weights: Males " + FormatSig4(males) + "\t  Females " + FormatSig4(females) +
-           "\nResulting Kestovarn:  Males " + FormatSig4(m.CalibFeedGain(kMales)) + " Females " +
-           FormatSig4(m.CalibFeedGain(kFemales));
+    return "Calibration Weights: Males " + showSig4(m, males) + "\t  Females " + showSig4(m, females) +
+           "\nResulting Kestovarn:  Males " + showSig4(m, m.CalibFeedGain(kMales)) + " Females " +
+           showSig4(m, m.CalibFeedGain(kFemales));
 }
 
 CalibInputsText calibInputsOf(const CalibrationTab& tab, const MainGrids& grids) {
-    CalibInputsText t{tab.comboCalibSex, tab.Text3,        tab.Text4, tab.Text5,
-                      tab.TextCalibDiet, tab.TextFinalAge, {},        {}};
+    // The file holds its numbers with a point, whatever separator the boxes and grids show.
+    CalibInputsText t{tab.comboCalibSex,
+                      fileNumberText(tab.Text3),
+                      fileNumberText(tab.Text4),
+                      fileNumberText(tab.Text5),
+                      tab.TextCalibDiet,
+                      fileNumberText(tab.TextFinalAge),
+                      {},
+                      {}};
     const Grid& feed = grids.GridCalibFeed;
     for (int k = 1; k <= kMaxDiet && k < feed.cols() && TextToDouble(feed.textMatrix(4, k)) > 0; ++k) {
         std::vector<std::string> diet;
-        for (int r = 0; r < kCalibDietRows && r < feed.rows(); ++r) diet.push_back(feed.textMatrix(r, k));
+        for (int r = 0; r < kCalibDietRows && r < feed.rows(); ++r)
+            diet.push_back(fileNumberText(feed.textMatrix(r, k)));
         t.diets.push_back(std::move(diet));
     }
     const Grid& temps = grids.gridCalibTemp;
     for (int w = 1; w <= kCalibTempWeeks && w < temps.rows(); ++w)
-        t.temperatures.push_back(temps.textMatrix(w, 1));
+        t.temperatures.push_back(fileNumberText(temps.textMatrix(w, 1)));
     return t;
 }
 
-void showCalibInputs(const CalibInputsText& inputs, CalibrationTab& tab, MainGrids& grids) {
+void showCalibInputs(const DataModel& m, const CalibInputsText& inputs, CalibrationTab& tab,
+                     MainGrids& grids) {
     tab.comboCalibSex = inputs.sexIndex;
-    tab.Text3 = inputs.liveWeight;
-    tab.Text4 = inputs.feedGain;
-    tab.Text5 = inputs.age;
+    tab.Text3 = showNumberText(m, inputs.liveWeight);
+    tab.Text4 = showNumberText(m, inputs.feedGain);
+    tab.Text5 = showNumberText(m, inputs.age);
     tab.TextCalibDiet = inputs.dietCount;
-    tab.TextFinalAge = inputs.fittedAge;
+    tab.TextFinalAge = showNumberText(m, inputs.fittedAge);
     Grid& feed = grids.GridCalibFeed;
     if (!inputs.diets.empty()) {
         // The file's diets replace the grid's, and no diet of before stays beside them.
@@ -392,15 +409,16 @@ void showCalibInputs(const CalibInputsText& inputs, CalibrationTab& tab, MainGri
             for (int r = 0; r < kCalibDietRows && r < feed.rows(); ++r) {
                 const auto j = static_cast<std::size_t>(r);
                 feed.setTextMatrix(r, k,
-                                   i < inputs.diets.size() && j < inputs.diets[i].size() ? inputs.diets[i][j]
-                                                                                         : std::string());
+                                   i < inputs.diets.size() && j < inputs.diets[i].size()
+                                       ? showNumberText(m, inputs.diets[i][j])
+                                       : std::string());
             }
         }
     }
     Grid& temps = grids.gridCalibTemp;
     for (std::size_t w = 0; w < inputs.temperatures.size(); ++w) {
         const int row = static_cast<int>(w) + 1;
-        if (row < temps.rows()) temps.setTextMatrix(row, 1, inputs.temperatures[w]);
+        if (row < temps.rows()) temps.setTextMatrix(row, 1, showNumberText(m, inputs.temperatures[w]));
     }
 }
 
@@ -412,7 +430,7 @@ std::optional<std::string> showLocationCalibInputs(DataModel& m, MainGrids& grid
     } catch (const FileError& e) {
         return std::string(e.what());
     }
-    showCalibInputs(inputs, tab, grids);
+    showCalibInputs(m, inputs, tab, grids);
     takeObservedWeights(m, inputs);
     tab.TextBox2 = m.LocationName;
     calibgo(tab);
@@ -452,7 +470,7 @@ std::optional<std::string> CmdCalibReload(DataModel& m, MainGrids& grids, Prompt
     }
     m = *loaded;
     if (!load.message.empty()) prompter.message(load.message);
-    showCalibInputs(inputs, tab, grids);
+    showCalibInputs(m, inputs, tab, grids);
     takeObservedWeights(m, inputs);
     m.PhaseColumns = std::clamp(TextToInteger(inputs.dietCount).value_or(0), 0, kMaxDiet);
     tab.Label38 = load.breedLabel;
@@ -472,12 +490,12 @@ std::string calibrationVerdict(const DataModel& m, const CalibrationResult& r) {
     } else {
         if (r.ageMissed())
             line(langTextWith(m, r.ageDifference > 0 ? kTextCalibAgeLate : kTextCalibAgeEarly,
-                              {days(r.finalAge), days(r.targetAge), days(std::abs(r.ageDifference)),
-                               days(kCalibAgeLimit)}));
+                              {days(m, r.finalAge), days(m, r.targetAge), days(m, std::abs(r.ageDifference)),
+                               days(m, kCalibAgeLimit)}));
         if (r.feedGainMissed())
             line(langTextWith(m, r.feedGainDifference > 0 ? kTextCalibFeedGainHigh : kTextCalibFeedGainLow,
-                              {ratio(r.feedGain), ratio(r.targetFeedGain),
-                               ratio(std::abs(r.feedGainDifference)), ratio(kCalibFeedGainLimit)}));
+                              {ratio(m, r.feedGain), ratio(m, r.targetFeedGain),
+                               ratio(m, std::abs(r.feedGainDifference)), ratio(m, kCalibFeedGainLimit)}));
     }
     bool onLimit = false;
     for (const int sex : {kMales, kFemales}) {

@@ -106,7 +106,8 @@ CalibInputsText calibInputsOf(const CalibrationTab& tab, const MainGrids& grids)
 
 // Shows a calibration-inputs file's values in the tab, its diets in GridCalibFeed and its
 // temperatures in gridCalibTemp (those it holds; the others stay as they were).
-void showCalibInputs(const CalibInputsText& inputs, CalibrationTab& tab, MainGrids& grids);
+void showCalibInputs(const DataModel& m, const CalibInputsText& inputs, CalibrationTab& tab,
+                     MainGrids& grids);
 
 // The calibration tab of the location just chosen: the inputs of its calibration-inputs file in the
 // boxes and grids, its name in the location box, and Run Calibration made ready as the boxes allow.

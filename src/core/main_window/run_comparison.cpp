@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -103,7 +104,7 @@ void UpdateDiff(MainGrids& grids, DataModel& m, const ComparisonBoxes& boxes) {
     auto put = [&g](int r, const std::string& value) { g.setTextMatrix(r, kCurrentRun, value); };
     const int S = std::clamp(m.FlockSex, 0, 2);
     const int MD = std::clamp(m.MarketDay, 0, kMaxDay);
-    auto weight = [&m](double kg) { return FormatSig4(ConvertWeight(m, 2, kg)); };
+    auto weight = [&m](double kg) { return showSig4(m, ConvertWeight(m, 2, kg)); };
 
     put(1, boxes.ComboCurrSex);
     const double mill = m.TotalFeed * ConvertFeedAmountVar(m, 1, m.MillHaulCost);
@@ -113,21 +114,21 @@ void UpdateDiff(MainGrids& grids, DataModel& m, const ComparisonBoxes& boxes) {
         put(2, weight(m.FinalWeight));
         put(3, boxes.TextCurrFG);
         put(5, boxes.Text8);
-        put(7, FormatSig5(m.FeedCostPerBird));
-        put(8, FormatSig5(m.MillCostPerBird));
-        put(9, m.FinalWeight != 0 ? FormatSig5(m.EnergyEaten / m.FinalWeight) : "NA");
+        put(7, showSig5(m, m.FeedCostPerBird));
+        put(8, showSig5(m, m.MillCostPerBird));
+        put(9, m.FinalWeight != 0 ? showSig5(m, m.EnergyEaten / m.FinalWeight) : "NA");
     } else {
         put(2, weight(m.ThinBirds));
         put(3, boxes.TextCurrFG);
         put(5, boxes.Text8);
         // The flock's cost per bird less its mill and haul cost and the chick.
-        put(7, FormatSig5(m.ThinCost - mill - m.ChickCost));
-        put(8, FormatSig5(mill));
+        put(7, showSig5(m, m.ThinCost - mill - m.ChickCost));
+        put(8, showSig5(m, mill));
     }
     put(4, boxes.Text6);
     put(6, boxes.TextCostperTon);
     if (m.CarcValueOn) {
-        put(10, FormatSig3(m.CarcValuePerBird(0)));
+        put(10, showSig3(m, m.CarcValuePerBird(0)));
         g.setTextMatrix(10, 0, "Carc. Value");
     }
     put(11, weight(m.PartWt(S, 12, MD) / 1000));
@@ -152,15 +153,15 @@ void UpdateDiff(MainGrids& grids, DataModel& m, const ComparisonBoxes& boxes) {
         const int offset = k - kMales;
         const bool grown = grams[k] > 0;
         put(13 + offset, grown ? weight(grams[k] / 1000) : "NA");
-        put(15 + offset, grown ? FormatSig4(feed[k] / (grams[k] / 1000)) : "NA");
-        put(17 + offset, grown ? FormatSig5(m.CumFeedCost(k, MD)) : "NA");
+        put(15 + offset, grown ? showSig4(m, feed[k] / (grams[k] / 1000)) : "NA");
+        put(17 + offset, grown ? showSig5(m, m.CumFeedCost(k, MD)) : "NA");
         put(19 + offset,
-            grown ? FormatSig5(m.CumFeedCost(k, MD) / ConvertWeight(m, 2, grams[k] / 1000)) : "NA");
+            grown ? showSig5(m, m.CumFeedCost(k, MD) / ConvertWeight(m, 2, grams[k] / 1000)) : "NA");
     }
 
     if (m.DilutionOn) {
         g.setTextMatrix(9, 0, langText(m, kTextDilution));
-        put(9, m.IngName(std::clamp(m.DilutionIng, 0, kMaxIng)) + "    " + FormatSig5(m.DilutionFeed(S, 0)) +
+        put(9, m.IngName(std::clamp(m.DilutionIng, 0, kMaxIng)) + "    " + showSig5(m, m.DilutionFeed(S, 0)) +
                    weightUnitLabel(m));
         g.setRowHeight(9, 800);
     }
@@ -173,10 +174,10 @@ void UpdateDiff(MainGrids& grids, DataModel& m, const ComparisonBoxes& boxes) {
             const int r = catchRow(i);
             captionCatch(g, m, i, "Catch  " + std::to_string(i) + " Wt");
             put(r, weight(m.ThinLiveWt(i, S)));
-            put(r + 1, FormatSig4(m.FlockTarget(i)));
-            put(r + 2, FormatSig4(m.ThinWeight(i, S)));
+            put(r + 1, showSig4(m, m.FlockTarget(i)));
+            put(r + 2, showSig4(m, m.ThinWeight(i, S)));
             // A catch's cost is per bird, in money: no unit of feed to convert.
-            put(r + 3, FormatSig4(m.ThinResult(i, S)));
+            put(r + 3, showSig4(m, m.ThinResult(i, S)));
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <exception>
 #include <vector>
 
+#include "core/data/display_format.h"
 #include "core/data/error_text.h"
 #include "core/data/language.h"
 #include "core/data/number_field.h"
@@ -56,10 +57,10 @@ std::string exactNumber(double x) {
 }
 
 // A start value widened by a thousandth, as the grid shows it.
-std::string widenedEnd(double start) {
+std::string widenedEnd(const DataModel& m, double start) {
     const double wide = start * 1.001;
-    std::string text = FormatSig4(wide);
-    if (TextToDouble(text) <= start) text = exactNumber(wide);
+    std::string text = showSig4(m, wide);
+    if (TextToDouble(text) <= start) text = showNumberText(m, exactNumber(wide));
     return text;
 }
 
@@ -70,7 +71,7 @@ bool optRowTicked(const Grid& opt, int row) {
 }
 
 std::string optChangePointStart(const DataModel& m, const Grid& currFeed, int k) {
-    if (m.DietChangeBasis == 0) return FormatSig4(m.DietEndAge(std::clamp(m.FlockSex, 0, 2), k));
+    if (m.DietChangeBasis == 0) return showSig4(m, m.DietEndAge(std::clamp(m.FlockSex, 0, 2), k));
     return currFeed.inside(3, k) ? currFeed.textMatrix(3, k) : std::string();
 }
 
@@ -105,7 +106,7 @@ bool minmax(Grid& opt, const DataModel& m, Prompter& prompter) {
             // Every range stays open above its start value: the widened end shows in four figures
             // as the grid's numbers do, and in full only where four figures would round it back
             // onto the start.
-            if (hi == s) opt.setTextMatrix(r, kHighColumn, widenedEnd(s));
+            if (hi == s) opt.setTextMatrix(r, kHighColumn, widenedEnd(m, s));
         }
     }
     return true;
@@ -118,8 +119,8 @@ void CreateMinMax(Grid& opt, const DataModel& m) {
             const int r = gridRow(k, j);
             if (!opt.inside(r, kHighColumn)) continue;
             const double s = cellValue(opt, r, kStartColumn);
-            opt.setTextMatrix(r, kLowColumn, FormatSig4((1 - fraction[j]) * s));
-            opt.setTextMatrix(r, kHighColumn, FormatSig4((1 + fraction[j]) * s));
+            opt.setTextMatrix(r, kLowColumn, showSig4(m, (1 - fraction[j]) * s));
+            opt.setTextMatrix(r, kHighColumn, showSig4(m, (1 + fraction[j]) * s));
         }
     }
 }
@@ -149,6 +150,7 @@ class OptimisationRun {
         choices_.givenCosts = flock.costChoice == kGivenCosts;
         choices_.targetWeightKg = ConvertWeight(m_, 1, TextToDouble(form.Text9));
         choices_.ageLimitsOn = form.CheckAge;
+        choices_.carcassCostFloats = form.Check1 && form.carcassCostFloats;
         choices_.targetAgeText = flock.Text6;
         choices_.working = steps.working;
     }
@@ -425,9 +427,13 @@ void OptimisationRun::run() {
     result_.bestCost = m.BestCost;
 
     if (m.FeedGainMode != 1 && m.BestCost > m.BaselineCost) {
-        ctx_.prompter.message(
-            "This Optimization could not find a lower answer with your current minimum and maximum values.  "
-            "Consider changing minimums or maximums and try again");
+        // A carcass-value search looks for a higher value, not a lower cost.
+        if (m.FixCarcass && m.CarcValueOn)
+            ctx_.prompter.message(langText(m, kTextNoHigherValueFound));
+        else
+            ctx_.prompter.message(
+                "This Optimization could not find a lower answer with your current minimum and maximum "
+                "values.  Consider changing minimums or maximums and try again");
         result_.end = RunOptimisationEnd::Refused;
         return;
     }
@@ -555,7 +561,7 @@ RunOptimisationResult RunOptimisation(CommandContext& ctx, CurrentFlockForm& flo
 }
 
 void writeOptimisationInputs(const std::filesystem::path& file, const Grid& opt) {
-    writeTextLines(file, tabSeparatedLines(opt, opt.rows() - 1, opt.cols() - 1));
+    writeTextLines(file, withFilePoints(tabSeparatedLines(opt, opt.rows() - 1, opt.cols() - 1)));
 }
 
 OptimisationInputsRead readOptimisationInputs(const std::filesystem::path& file, Grid& opt) {

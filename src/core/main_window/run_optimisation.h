@@ -44,11 +44,13 @@ struct OptimisationForm {
     std::string Text9;        // target live weight of the optimisation, display weight unit
     std::string TextOptDiet;  // number of diets to optimise
     bool Check1 = false;      // fix carcass composition
-    bool Check4 = false;      // optimise to total energy: the annual margin instead of the cost
-    bool CheckAge = false;    // limits on market age and withdrawal time
-    bool Checkkvo = false;    // a feed-to-gain target
-    bool CheckAA = false;     // first search each diet's amino-acid minimums
-    int PlotSelector = 0;     // 0: write the report file and open the report window
+    // With a carcass value set: the cost per bird may rise above the starting run's ("let it float").
+    bool carcassCostFloats = false;
+    bool Check4 = false;    // optimise to total energy: the annual margin instead of the cost
+    bool CheckAge = false;  // limits on market age and withdrawal time
+    bool Checkkvo = false;  // a feed-to-gain target
+    bool CheckAA = false;   // first search each diet's amino-acid minimums
+    int PlotSelector = 0;   // 0: write the report file and open the report window
 };
 
 // The stages of a run, for the button's colour and the working notice.

@@ -1,10 +1,15 @@
 // The ingredient-testing tab's rules: the ingredients taken from the formulas, the fit of what up to
 // four ingredients must add in energy and protein to explain an observed flock, and its outcome grid.
 #include "core/main_window/test_ingredient.h"
+#include "core/data/kept_fields.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <optional>
 
+#include "core/data/breeds.h"
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -38,17 +43,8 @@ std::string trimmed(const std::string& s) {
 // fit grows the flock on trial diets, but the current flock is the user's.
 class FitGuard {
   public:
-    explicit FitGuard(DataModel& m)
-        : m_(m),
-          dietTable_(m.DietTable),
-          targetKind_(m.TargetKind),
-          targetValue_(m.TargetValue),
-          bestCost_(m.BestCost) {}
+    explicit FitGuard(DataModel& m) : m_(m), kept_(m) {}
     ~FitGuard() {
-        m_.DietTable = dietTable_;
-        m_.TargetKind = targetKind_;
-        m_.TargetValue = targetValue_;
-        m_.BestCost = bestCost_;
         m_.CalcRunMode = 0;
         m_.GrowthError = false;
         m_.GrowthErrorCode = 0;
@@ -58,10 +54,8 @@ class FitGuard {
 
   private:
     DataModel& m_;
-    decltype(DataModel::DietTable) dietTable_;
-    int targetKind_;
-    double targetValue_;
-    double bestCost_;
+    KeptFields<&DataModel::DietTable, &DataModel::TargetKind, &DataModel::TargetValue, &DataModel::BestCost>
+        kept_;
 };
 
 void prepareOutcomeGrid(Grid& out) {
@@ -84,20 +78,21 @@ void writeOutcome(const DataModel& m, MainGrids& g, const TestIngredientState& s
         for (int c = 1; c <= 2; ++c) out.setTextMatrix(r, c, "");
     for (int i = 1; i <= s.fitted; ++i) {
         out.setTextMatrix(i, 0, " " + m.IngName(m.TestIngFlags(i)));
-        out.setTextMatrix(i, 1, FormatSig4(effectPercent(s.EnzTestResult(2 * i - 1))));
-        out.setTextMatrix(i, 2, FormatSig4(effectPercent(s.EnzTestResult(2 * i))));
+        out.setTextMatrix(i, 1, showSig4(m, effectPercent(s.EnzTestResult(2 * i - 1))));
+        out.setTextMatrix(i, 2, showSig4(m, effectPercent(s.EnzTestResult(2 * i))));
     }
     for (int d = 1; d <= m.DietCount; ++d)
         for (int j = 1; j <= kTestNutrientRows; ++j) {
             const double v = j == 1 ? ConvertEnergy(m, 2, m.EnzTestNew(d, j)) : m.EnzTestNew(d, j);
-            out.setTextMatrix(j + kOutcomeDietsRow, d, FormatSig4(v));
+            out.setTextMatrix(j + kOutcomeDietsRow, d, showSig4(m, v));
         }
     out.setTextMatrix(kOutcomeBestRow, 0, "Best Fit");
-    out.setTextMatrix(kOutcomeBestRow, 1,
-                      FormatSig4(ConvertWeight(m, 2, m.FitBestParam(1))) + " " + trimmed(weightUnitLabel(m)));
-    out.setTextMatrix(kOutcomeBestRow, 2, FormatSig4(m.FitBestParam(2)) + " Kvo");
-    out.setTextMatrix(kOutcomeBestRow, 3, FormatSig4(m.FitBestParam(3)) + " days");
-    out.setTextMatrix(kOutcomeBestRow, 5, FormatSig4(fit.ynewlo));
+    out.setTextMatrix(
+        kOutcomeBestRow, 1,
+        showSig4(m, ConvertWeight(m, 2, m.FitBestParam(1))) + " " + trimmed(weightUnitLabel(m)));
+    out.setTextMatrix(kOutcomeBestRow, 2, showSig4(m, m.FitBestParam(2)) + " Kvo");
+    out.setTextMatrix(kOutcomeBestRow, 3, showSig4(m, m.FitBestParam(3)) + " days");
+    out.setTextMatrix(kOutcomeBestRow, 5, showSig4(m, fit.ynewlo));
     out.setTextMatrix(kOutcomeBestRow, 6, std::to_string(fit.icount));
     // A best run that misses the observed feed-to-gain or age shows it in pink.
     const bool feedGainMissed = std::fabs(m.FitBestParam(2) - m.FitTarget(2)) >= 0.005;
@@ -288,6 +283,30 @@ TestAnalysisResult runTestAnalysis(DataModel& m, MainGrids& g, TestIngredientSta
     writeOutcome(m, g, s, fit);
     result.end = TestAnalysisEnd::Fitted;
     return result;
+}
+
+namespace {
+
+// Reads the breeds and texts again; the database's path, or nothing after the error was told.
+std::optional<std::string> readBreedsAgain(DataModel& m, Prompter& prompter) {
+    const BreedDatabaseRead read = ReloadBreedData(m);
+    if (!read.ok) {
+        prompter.message(read.error);
+        return std::nullopt;
+    }
+    return (std::filesystem::path(m.ProgramFolder) / kBreedDatabaseName).string();
+}
+
+}  // namespace
+
+void enzymeAnalysis(DataModel& m, Prompter& prompter) {
+    if (const auto from = readBreedsAgain(m, prompter))
+        prompter.message(langTextWith(m, kTextBreedsReadAgain, {*from}));
+}
+
+void enzymeRunWithoutEnzyme(DataModel& m, Prompter& prompter) {
+    if (const auto from = readBreedsAgain(m, prompter))
+        prompter.message(langTextWith(m, kTextNoEnzymeOn, {*from, langText(m, kTextEnzymeTopOff)}));
 }
 
 }  // namespace avistrel::core

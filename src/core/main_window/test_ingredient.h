@@ -75,4 +75,11 @@ double effectPercent(double x);
 // 3000 in the program's unit), else 20.
 double energyStart(const DataModel& m, int ingredient);
 
+// "Enzyme Analysis": the breed table and the language texts read again from the breed database,
+// and the user told where from (or why they could not be read).
+void enzymeAnalysis(DataModel& m, Prompter& prompter);
+// "Run Enzyme Analysis" while no enzyme is on top: the same reading, and the user told that no
+// analysis ran, how to turn an enzyme on, and that the button goes away.
+void enzymeRunWithoutEnzyme(DataModel& m, Prompter& prompter);
+
 }  // namespace avistrel::core

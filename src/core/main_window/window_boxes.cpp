@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -54,31 +55,31 @@ std::string dietChangeAgesText(const DataModel& m) {
     std::string text;
     for (int k = 1; k <= std::clamp(m.DietCount, 0, kMaxDiet); ++k)
         text += langText(m, kTextDietChangeLead) + std::to_string(k) + " Change " +
-                FormatSig3(m.DietEndAge(s, k)) + "\n";
+                showSig3(m, m.DietEndAge(s, k)) + "\n";
     if (m.ThinType >= 1) {
         // The cuts of the plan, then the last catch at the final age.
         const int cuts = std::clamp(m.NumThin, 0, kMaxThin - 1);
         text += langText(m, kTextAgeOfEachCatch) + "\n";
         for (int k = 1; k <= cuts; ++k)
-            text += "  " + std::to_string(k) + "  No " + FormatSig3(m.FlockTarget(k)) + "\n";
-        text += "  " + std::to_string(cuts + 1) + "  No " + FormatSig3(m.FinalAge) + "\n";
+            text += "  " + std::to_string(k) + "  No " + showSig3(m, m.FlockTarget(k)) + "\n";
+        text += "  " + std::to_string(cuts + 1) + "  No " + showSig3(m, m.FinalAge) + "\n";
     }
     return text;
 }
 
 std::string costPerBirdText(const DataModel& m, std::string_view costPerTonText) {
     const int s = std::clamp(m.FlockSex, 0, 2);
-    std::string text = "Feed Cost per Bird " + FormatSig5(m.FeedCostPerBird) + "  Chick Cost " +
-                       FormatSig5(m.ChickCost) + "     Milling Cost " + FormatSig5(m.MillCostPerBird);
+    std::string text = "Feed Cost per Bird " + showSig5(m, m.FeedCostPerBird) + "  Chick Cost " +
+                       showSig5(m, m.ChickCost) + "     Milling Cost " + showSig5(m, m.MillCostPerBird);
     if (m.DilutionOn && m.DilutionIng > 0)
-        text += "\nDiluting Feed " + m.IngName(m.DilutionIng) + " " + FormatSig5(m.DilutionFeed(s, 0));
-    if (m.CarcValueOn) text += " and Carcass Value = " + FormatSig3(m.CarcValuePerBird(0));
+        text += "\nDiluting Feed " + m.IngName(m.DilutionIng) + " " + showSig5(m, m.DilutionFeed(s, 0));
+    if (m.CarcValueOn) text += " and Carcass Value = " + showSig3(m, m.CarcValuePerBird(0));
     text += std::string("\n") + (m.Units(1) == 1 ? "Cost per Ton  " : "Cost per Tonne  ") +
             std::string(costPerTonText);
     if (m.ThinType > 0)
         for (int k = 1; k <= std::clamp(m.NumThin, 0, kMaxThin - 1); ++k)
             text += "\n Catch " + std::to_string(k) + " Cost " +
-                    FormatSig5(ConvertFeedAmount(m, 2, m.ThinResult(k, s)));
+                    showSig5(m, ConvertFeedAmount(m, 2, m.ThinResult(k, s)));
     return text;
 }
 
@@ -87,16 +88,16 @@ std::string feedToGainText(const DataModel& m, std::string_view liveWeightText,
     const int s = std::clamp(m.FlockSex, 0, 2);
     const double e = m.EnergyEaten;
     const double w = TextToDouble(liveWeightText);
-    std::string text = langText(m, kTextEnergyPerLiveWeight) + FormatSig4(w != 0 ? e / w : 0.0);
-    text += "  Cost per 1000 Kcal is " + FormatSig5(e != 0 ? TextToDouble(costPerBirdText) * 1000 / e : e);
+    std::string text = langText(m, kTextEnergyPerLiveWeight) + showSig4(m, w != 0 ? e / w : 0.0);
+    text += "  Cost per 1000 Kcal is " + showSig5(m, e != 0 ? TextToDouble(costPerBirdText) * 1000 / e : e);
     if (m.ThinType > 0)
         for (int k = 1; k <= std::clamp(m.NumThin, 0, kMaxThin - 1); ++k)
-            text += " Flock " + std::to_string(k) + " Kvo is " + FormatSig4(m.ThinWeight(k, s));
+            text += " Flock " + std::to_string(k) + " Kvo is " + showSig4(m, m.ThinWeight(k, s));
     const double diluting = m.DilutionFeed(s, 0);
     if (m.DilutionOn && m.DilutionIng > 0 && diluting > 0) {
         const double kg = ConvertWeight(m, 1, w);
         text += "\n" + langText(m, kTextFeedDilutedWith) + m.IngName(m.DilutionIng) +
-                "   Milled Feed to Gain" + FormatSig4(kg > 0 ? (m.TotalFeed - diluting) / kg : 0.0);
+                "   Milled Feed to Gain" + showSig4(m, kg > 0 ? (m.TotalFeed - diluting) / kg : 0.0);
     }
     return text;
 }
@@ -110,9 +111,9 @@ std::vector<std::string> liveWeightTexts(const DataModel& m) {
         std::string text = langText(m, kTextLiveWeightOfEachCatch);
         for (int k = 1; k <= cuts; ++k)
             text += "\n  " + std::to_string(k) + langText(m, kTextNumberShort) +
-                    FormatSig4(ConvertWeight(m, 2, m.ThinLiveWt(k, s)));
+                    showSig4(m, ConvertWeight(m, 2, m.ThinLiveWt(k, s)));
         text += "\n  " + std::to_string(cuts + 1) + langText(m, kTextNumberShort) +
-                FormatSig4(ConvertWeight(m, 2, m.FinalWeight));
+                showSig4(m, ConvertWeight(m, 2, m.FinalWeight));
         texts.push_back(text);
     }
     if (m.FlockSex == kMixed) {
@@ -120,9 +121,9 @@ std::vector<std::string> liveWeightTexts(const DataModel& m) {
         const double male = m.BodyWeight(kMales, day), female = m.BodyWeight(kFemales, day);
         const double start = (m.BodyWeight(kMales, 0) + m.BodyWeight(kFemales, 0)) / 2;
         const double gain = m.FinalAge > 0 ? ((male + female) / 2 - start) / m.FinalAge : 0.0;
-        texts.push_back("Male and Female Weights are " + FormatSig4(ConvertWeight(m, 2, male / 1000)) + "  " +
-                        FormatSig4(ConvertWeight(m, 2, female / 1000)) + "\nWeight Gain for period was " +
-                        FormatSig4(gain) + " grams per day");
+        texts.push_back("Male and Female Weights are " + showSig4(m, ConvertWeight(m, 2, male / 1000)) +
+                        "  " + showSig4(m, ConvertWeight(m, 2, female / 1000)) +
+                        "\nWeight Gain for period was " + showSig4(m, gain) + " grams per day");
     }
     return texts;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/matrix_file.h"
@@ -277,7 +278,7 @@ const std::vector<FixedCaption>& feedDbCaptions() {
 }
 
 std::string feedDbMatchInstructions() {
-    return "Match your Nutrients on the left (by clicking, shif-clicking, or ctrl-clicking), then drag them "
+    return "Match your Nutrients on the left (by clicking, shift-clicking, or ctrl-clicking), then drag them "
            "to "
            "the right to Match the Values Used By Avistrel(TM) Feed Program."
            "  OR Click on your name and double click on the second column where your name should go."
@@ -586,14 +587,14 @@ void fillDietGrids(DataModel& m, MainGrids& g, const FeedDbImport& im, const std
             const DbSpecification& s = im.specs[static_cast<std::size_t>(d - 1)];
             if (grid == &g.GridCurrFeed) {
                 grid->setTextMatrix(0, d, s.name);
-                grid->setTextMatrix(2, d, FormatSig4(s.cost));
+                grid->setTextMatrix(2, d, showSig4(m, s.cost));
             }
             grid->setCellBackColour(3, d, kFeedCostRowColour);
         }
         for (int n = 2; n <= m.NutCount && n + 2 < grid->rows(); ++n) {
             grid->setTextMatrix(n + 2, 0, m.NutName(n));
             for (int d = 1; d <= m.DietCount && d < grid->cols(); ++d)
-                grid->setTextMatrix(n + 2, d, FormatSig4(m.NutRestrict(d, kMin, n - 1)));
+                grid->setTextMatrix(n + 2, d, showSig4(m, m.NutRestrict(d, kMin, n - 1)));
         }
     }
     for (const DbSolutionValue& v : im.solution) {
@@ -603,7 +604,7 @@ void fillDietGrids(DataModel& m, MainGrids& g, const FeedDbImport& im, const std
         m.SolNutValue(v.slot, r) = v.value;
         for (Grid* grid : grids)
             if (r + 2 < grid->rows() && v.slot < grid->cols())
-                grid->setTextMatrix(r + 2, v.slot, FormatSig4(v.value));
+                grid->setTextMatrix(r + 2, v.slot, showSig4(m, v.value));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/matrix_file.h"
@@ -12,6 +13,7 @@
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/data/text_trim.h"
+#include "core/data/value_ranges.h"
 
 namespace avistrel::core {
 namespace {
@@ -397,10 +399,7 @@ void setEnzymeNutrient(DataModel& m, Prompter& prompter) {
     if (n && *n > 0 && *n <= kMaxNut) m.EnzymeNutrient = *n;
 }
 
-const NumberField& matrixNutrientField() {
-    static const NumberField field{"Nutrient value", -1000000, 100000000, true, 0};
-    return field;
-}
+const NumberField& matrixNutrientField() { return valueRange(ValueRange::NutrientOther); }
 
 std::optional<NumberField> matrixCellField(const DataModel& m, const MatrixEditor& e, int row, int col) {
     const Grid& g = e.GridImport;
@@ -411,10 +410,10 @@ std::optional<NumberField> matrixCellField(const DataModel& m, const MatrixEdito
         field = ingredientPriceField();
         field.blankAllowed = true;
         field.blankValue = 0;
-    } else {
-        field = matrixNutrientField();
     }
     const std::string heading = trimBlanksAndTabs(g.textMatrix(o, col));
+    // A nutrient's values in the range its unit gives them: 0 to 100 for a percentage.
+    if (col != o + 1) field = nutrientRange(heading);
     if (!heading.empty())
         field.name = heading;
     else if (col == o + 1 && !langText(m, kTextPrice).empty())
@@ -437,25 +436,25 @@ std::optional<std::string> matrixCellInfo(const DataModel& m, const MatrixEditor
     if (i < 1) return std::nullopt;
     if (j == 1) {
         if (i <= 1) return std::nullopt;
-        std::string text = lead + "1 is " + FormatSig5(m.IngPrice(i));
+        std::string text = lead + "1 is " + showSig5(m, m.IngPrice(i));
         for (int d = 1; d <= std::min(m.DietCount, kMaxDiet); ++d) {
             const std::string diet = std::to_string(d);
             if (m.ShadowPrice(d, i) != m.IngPrice(i))
-                text += "\nShadow Price Diet " + diet + " is " + FormatSig5(m.ShadowPrice(d, i));
+                text += "\nShadow Price Diet " + diet + " is " + showSig5(m, m.ShadowPrice(d, i));
             if (m.LPRangeB(d, i) != 0)
-                text += "\nMin Restiction Cost " + diet + " is " + FormatSig5(m.LPRangeB(d, i));
+                text += "\nMin Restriction Cost " + diet + " is " + showSig5(m, m.LPRangeB(d, i));
             if (m.LPRangeA(d, i) != 0)
-                text += "\nMax Restiction Cost " + diet + " is " + FormatSig5(m.LPRangeA(d, i));
+                text += "\nMax Restriction Cost " + diet + " is " + showSig5(m, m.LPRangeA(d, i));
         }
         return text;
     }
     const int nuts = m.ImpNutCount;
-    if (j <= nuts) return lead + std::to_string(j) + " is " + FormatSig5(m.NutMatrix(j, i));
+    if (j <= nuts) return lead + std::to_string(j) + " is " + showSig5(m, m.NutMatrix(j, i));
     // Columns after the last nutrient stand for the ingredient bounds: diet d's minimum, then maximum.
     const int d = (j - nuts) / 2;
     if (d < 1 || d > kMaxDiet) return std::nullopt;
     const int kind = (j - nuts) % 2 == 0 ? kMin : kMax;
-    return lead + std::to_string(j) + " is " + FormatSig5(m.IngRestrictCopy(d, kind, i));
+    return lead + std::to_string(j) + " is " + showSig5(m, m.IngRestrictCopy(d, kind, i));
 }
 
 }  // namespace avistrel::core

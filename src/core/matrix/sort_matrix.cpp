@@ -2,8 +2,10 @@
 #include "core/matrix/sort_matrix.h"
 
 #include <algorithm>
+#include <cctype>
 #include <system_error>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/matrix_file.h"
 #include "core/data/number_field.h"
@@ -12,6 +14,7 @@
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/data/text_trim.h"
+#include "core/data/value_ranges.h"
 #include "core/grid/grid_commands.h"
 
 namespace avistrel::core {
@@ -23,6 +26,29 @@ namespace {
 constexpr Colour kWhite = rgb(255, 255, 255);
 constexpr Colour kRed = rgb(255, 0, 0);
 constexpr Colour kCorner = rgb(195, 255, 255);
+
+// The words of a heading, in capitals: letters and digits, every other character a separator
+// ("Met+Cys %" gives MET and CYS).
+std::vector<std::string> headingWords(std::string_view heading) {
+    std::vector<std::string> words(1);
+    for (char c : heading) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) != 0 || u >= 0x80) {
+            words.back().push_back(static_cast<char>(std::toupper(u)));
+        } else if (!words.back().empty()) {
+            words.emplace_back();
+        }
+    }
+    if (words.back().empty()) words.pop_back();
+    return words;
+}
+
+// The same text, compared without regard to case or the blanks and Tabs around it.
+std::string sameNameKey(std::string_view name) {
+    std::string key = trimBlanksAndTabs(name);
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key;
+}
 
 bool isLocationName(const std::string& box) {
     const std::string name = trimBlanksAndTabs(box);
@@ -47,6 +73,42 @@ void matchLabelColumns(SortMatrix& s) {
 }
 
 }  // namespace
+
+int fixedNutrientOf(std::string_view heading) {
+    const std::vector<std::string> words = headingWords(heading);
+    const auto has = [&](std::initializer_list<const char*> starts) {
+        for (const std::string& w : words)
+            for (const char* start : starts)
+                if (w.rfind(start, 0) == 0) return true;
+        return false;
+    };
+    const auto is = [&](std::initializer_list<const char*> whole) {
+        for (const std::string& w : words)
+            for (const char* name : whole)
+                if (w == name) return true;
+        return false;
+    };
+    // English and Portuguese names and their usual shortenings; the two sums before their parts.
+    if (has({"ENERG"}) || is({"ME", "AME", "AMEN", "MEN", "TME", "TMEN", "EM", "EMA", "EMAN"})) return 2;
+    if (has({"PROTEIN", "PROTE"}) || is({"CP", "PB"})) return 3;
+    const bool phe = has({"PHE", "FEN"});
+    const bool tyr = has({"TYR", "TIR"});
+    const bool met = has({"MET"});
+    const bool cys = has({"CYS", "CIS"});
+    if ((phe && tyr) || has({"PHETYR", "FENTIR"})) return 8;
+    if ((met && cys) || has({"METCYS", "METCIS", "TSAA", "SAA", "AAS"})) return 10;
+    if (has({"ARG"})) return 4;
+    if (has({"HIS"})) return 5;
+    if (has({"LYS", "LIS"})) return 6;
+    if (has({"TRP", "TRY", "TRIP"})) return 7;
+    if (phe) return 9;
+    if (met) return 11;
+    if (has({"THR", "TREO"})) return 12;
+    if (has({"ISOL", "ILE"})) return 14;
+    if (has({"LEU"})) return 13;
+    if (has({"VAL"})) return 15;
+    return 0;
+}
 
 const std::vector<std::string>& sortNutrientLabels() {
     static const std::vector<std::string> labels = {
@@ -222,16 +284,23 @@ void removeColumn(SortMatrix& s, int col) {
 namespace {
 
 // Moves every diet's bounds of a restriction table from the old names' places to the new names'
-// places; name j's entry in the table is j + shift. A name not found again gets no bounds.
+// places; name j's entry in the table is j + shift. The first `byPlace` names are the program's own
+// nutrients, read by place whatever their headings: their bounds stay with the place. Any other name
+// not found again gets no bounds.
 template <typename Table, typename Names>
 void followNames(Table& table, const Table& old, const Names& names, const Names& oldNames, int count,
-                 int oldCount, int shift) {
+                 int oldCount, int shift, int byPlace) {
     for (int d = 1; d <= kMaxDiet; ++d)
         for (int kind = kMin; kind <= kMax; ++kind)
             for (int k = 1; k <= Table::upper(2); ++k) table(d, kind, k) = 0;
     for (int j = 1; j <= count; ++j) {
         const int k = j + shift;
         if (k < 1) continue;
+        if (j <= byPlace && j <= oldCount) {
+            for (int d = 1; d <= kMaxDiet; ++d)
+                for (int kind = kMin; kind <= kMax; ++kind) table(d, kind, k) = old(d, kind, k);
+            continue;
+        }
         const std::string name = trimBlanksAndTabs(names(j));
         for (int oj = 1; oj <= oldCount; ++oj) {
             if (trimBlanksAndTabs(oldNames(oj)) != name || oj + shift < 1) continue;
@@ -244,13 +313,14 @@ void followNames(Table& table, const Table& old, const Names& names, const Names
 
 // The price column's cells and the nutrient values'.
 const NumberField& sortPriceField() {
-    static const NumberField field{"Ingredient price", 0, 10000000, true, 0};
+    static const NumberField field = [] {
+        NumberField f = valueRange(ValueRange::IngredientPrice);
+        f.blankAllowed = true;
+        return f;
+    }();
     return field;
 }
-const NumberField& sortValueField() {
-    static const NumberField field{"Nutrient value", -1000000, 100000000, true, 0};
-    return field;
-}
+const NumberField& sortValueField() { return valueRange(ValueRange::NutrientOther); }
 
 // The cells of the matrix to be saved that hold no number of their range, each named by its column's
 // heading and its row's ingredient: the message telling them (the first few, then how many more), or
@@ -283,6 +353,48 @@ std::string sortCellsRefused(const DataModel& m, const Grid& g, int ings, int nu
     return message;
 }
 
+// The nutrients the headings leave without their own place: what the user is to be told before
+// the matrix is saved. A heading twice, or one that names a program nutrient standing under
+// another one, keeps the matrix from being saved (refused); a heading the program does not know
+// standing under one of its nutrients, or a nutrient without a column, is asked about (unsure).
+struct HeadingCheck {
+    std::vector<std::string> refused;
+    std::vector<std::string> unsure;
+};
+
+HeadingCheck checkHeadings(const DataModel& m, const Grid& g, int nuts) {
+    HeadingCheck out;
+    const auto& labels = sortNutrientLabels();
+    const int fixed = static_cast<int>(labels.size());
+    const auto label = [&](int position) { return labels[static_cast<std::size_t>(position - 1)]; };
+    std::vector<std::string> seen{sameNameKey(g.textMatrix(0, 1))};
+    std::vector<std::string> said;
+    const auto among = [](const std::vector<std::string>& keys, const std::string& key) {
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    };
+    for (int j = 2; j <= nuts; ++j) {
+        const std::string heading = trimBlanksAndTabs(g.textMatrix(0, j));
+        const std::string key = sameNameKey(heading);
+        if (among(seen, key)) {
+            if (!among(said, key)) out.refused.push_back(langTextWith(m, kTextSortHeadingTwice, {heading}));
+            said.push_back(key);
+            continue;
+        }
+        seen.push_back(key);
+        if (j > fixed) continue;
+        const int named = fixedNutrientOf(heading);
+        if (named == j) continue;
+        if (named >= 2)
+            out.refused.push_back(
+                langTextWith(m, kTextSortHeadingMisplaced, {heading, label(j), label(named)}));
+        else
+            out.unsure.push_back(langTextWith(m, kTextSortHeadingUnknown, {heading, label(j)}));
+    }
+    for (int j = std::max(nuts + 1, 2); j <= fixed; ++j)
+        out.unsure.push_back(langTextWith(m, kTextSortNutrientMissing, {label(j)}));
+    return out;
+}
+
 }  // namespace
 
 SortSave saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter) {
@@ -297,6 +409,21 @@ SortSave saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter) {
     if (const std::string refused = sortCellsRefused(m, g, ings, nuts); !refused.empty()) {
         prompter.message(refused);
         return SortSave::Refused;
+    }
+    // The program reads its nutrients by place: each column is to stand under the nutrient it
+    // holds, once. Nothing is saved before the user has been told of any that does not.
+    const HeadingCheck headings = checkHeadings(m, g, nuts);
+    if (!headings.refused.empty()) {
+        std::string text = langText(m, kTextSortHeadingsRefused);
+        for (const std::string& line : headings.refused) text += "\n" + line;
+        prompter.message(text);
+        return SortSave::Refused;
+    }
+    if (!headings.unsure.empty()) {
+        std::string text = langText(m, kTextSortHeadingsUnsure);
+        for (const std::string& line : headings.unsure) text += "\n" + line;
+        text += "\n" + langText(m, kTextSortSaveAsItStands);
+        if (!prompter.askYesNo(text)) return SortSave::Refused;
     }
     const bool cut = (nuts == kMaxNut && nuts + 1 < g.cols() && !g.textMatrix(0, nuts + 1).empty()) ||
                      (ings == kMaxIng && ings + 1 < g.rows() && !g.textMatrix(ings + 1, 0).empty());
@@ -328,8 +455,9 @@ SortSave saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter) {
         for (int j = 2; j <= nuts; ++j) m.NutMatrix(j, i) = TextToDouble(g.textMatrix(i, j));
     }
     m.IngCount = ings;
-    followNames(m.NutRestrict, oldNutRestrict, m.NutName, oldNutNames, nuts, oldNuts, -1);
-    followNames(m.IngRestrict, oldIngRestrict, m.IngName, oldIngNames, ings, oldIngs, 0);
+    followNames(m.NutRestrict, oldNutRestrict, m.NutName, oldNutNames, nuts, oldNuts, -1,
+                static_cast<int>(sortNutrientLabels().size()));
+    followNames(m.IngRestrict, oldIngRestrict, m.IngName, oldIngNames, ings, oldIngs, 0, 0);
     m.LocationFolder = s.locationFolder;
     m.LocationName = trimBlanksAndTabs(s.locationBox);
     s.sortSaveOn = true;
@@ -481,7 +609,7 @@ SaveResult exportSortMatrix(const SortMatrix& s, const DataModel& m, Prompter& p
 
 std::vector<std::string> exportLines(const SortMatrix& s) {
     const Grid& g = s.GridMat;
-    return tabSeparatedLines(g, g.rows() - 1, g.cols() - 1);
+    return withFilePoints(tabSeparatedLines(g, g.rows() - 1, g.cols() - 1));
 }
 
 fs::path exportProposal(const SortMatrix& s, const DataModel& m) {
@@ -497,7 +625,7 @@ const std::vector<FixedCaption>& sortMatrixCaptions() {
         {"Command3", "Open Existing Sort Info File"},
         {"Command4", "Transpose Matrix"},
         {"Command5", "Reset WorkSheet"},
-        {"Option1", "Move Nurti. and Ings."},
+        {"Option1", "Move Nutr. and Ings."},
         {"Option2", "Open to Edit Names"},
         {"chkByRow", "By Row"},
         {"Label1", "If your data is the same each time, you can save the sequence, above"},
@@ -510,7 +638,7 @@ const std::string& sortMatrixNote() {
         "Right Click to Paste in your values.  Use the mouse to drag each nutrient and ingredient to its "
         "proper "
         "place.  If a nutrient is not there, like histidine, right click to add a column"
-        "  CLICK ON A WHILE CELL in the Column where you want to add or remove a column.  You can move "
+        "  CLICK ON A WHITE CELL in the Column where you want to add or remove a column.  You can move "
         "ingredients up and down, nutrients right or left only when the Cells with the names are gray, edit "
         "them when the cells are white."
         " If your data have ingredients across the top, Click on Transpose Matrix to Transpose them.";

@@ -47,6 +47,10 @@ struct SortMatrix {
 
 // The program's nutrient labels "Price" .. "VALINE" over columns 1..15 of GridNutnames.
 const std::vector<std::string>& sortNutrientLabels();
+// The place (2 energy, 3 protein, 4..15 the amino acids in the order of the labels) of the program's
+// nutrient a heading names, known by its English or Portuguese name or usual shortening ("ME
+// kcal/kg", "Crude Protein %", "Lisina", "Met+Cys %", "TSAA"); 0 for any other heading.
+int fixedNutrientOf(std::string_view heading);
 
 // Opening: the grid reset, the labels written, names editable, Save Sort Info off, the locations of
 // the program folder listed.
@@ -88,7 +92,12 @@ enum class SortSave { NoLocation, Refused, Saved, NotWritten };
 // Save Matrix: the headers up to the first empty one become the nutrient names (at most 121), the
 // names up to the first empty one the ingredients (at most 100, more is said), the price column the
 // prices and the cells the nutrient values (read with "," or "." as decimal point); the chosen
-// location becomes the location and its matrix file is written. Without a location named in the box
+// location becomes the location and its matrix file is written. Before anything changes, the
+// headings are checked against the program's nutrients, which it reads by place: a heading twice,
+// or one naming a program nutrient under another's place, is named and nothing is saved
+// (Refused); a heading the program does not know under one of its nutrients, or a nutrient without
+// a column, is named with the question whether to save as it stands (No: Refused). Without a
+// location named in the box
 // "Select a Location or Write in a Name in the Location Box" and nothing changes; with a price or value
 // cell that holds no number of its range (an empty one is 0), those cells are named with their ranges
 // and nothing changes (Refused).

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/value_ranges.h"
 #include "core/grid/grid_commands.h"
 
 namespace avistrel::core {
@@ -63,8 +65,8 @@ std::string saveQuestion(const DataModel& m, const std::string& name) {
 
 }  // namespace
 
-NumberField testDoseField() { return {"Dose (%)", 0.001, 100, false, 0}; }
-NumberField upgradeShareField() { return {"Share of the upgrade (%)", 0, 100, true, 100}; }
+NumberField testDoseField() { return valueRange(ValueRange::TestDose); }
+NumberField upgradeShareField() { return valueRange(ValueRange::UpgradeShare); }
 
 const std::vector<FixedCaption>& testIngredientValuesCaptions() {
     static const std::vector<FixedCaption> captions = {
@@ -100,7 +102,7 @@ void loadTestIngredientValues(const DataModel& m, const Grid& outcome, TestIngre
         const double p = 1 + (outcome.inside(k, 2) ? TextToDouble(outcome.textMatrix(k, 2)) : 0) / 100;
         for (int r = kEnergyRow; r <= std::min(m.NutCount, g.rows() - 1); ++r) {
             const double factor = r == kEnergyRow ? e : r <= kLastTestRow ? p : 1.0;
-            g.setTextMatrix(r, c, FormatSig4(m.NutMatrix(r, i) * factor));
+            g.setTextMatrix(r, c, showSig4(m, m.NutMatrix(r, i) * factor));
         }
     }
     d.Text2 = kNewNamePrompt;
@@ -140,7 +142,7 @@ bool computeTestIngredient(const DataModel& m, TestIngredientValues& d, Prompter
         double change = 0;
         for (int k = 1; k <= diets; ++k)
             change += (m.EnzTestNew(k, j) - m.EnzTestBase(k, j)) * m.DietAmount(k);
-        g.setTextMatrix(j + 1, kNewColumn, FormatSig4(change / total / dose));
+        g.setTextMatrix(j + 1, kNewColumn, showSig4(m, change / total / dose));
     }
     d.command1Enabled = true;
     return true;
@@ -212,7 +214,8 @@ bool saveTestIngredientValues(const DataModel& m, const TestIngredientValues& d,
     if (!file || file->stem().string().size() <= 2) return false;
     const Grid& g = d.GridOneValue;
     const CellBlock filled = filledBlock(g);
-    const std::vector<std::string> lines = tabSeparatedLines(g, filled.lastRow, filled.lastCol);
+    const std::vector<std::string> lines =
+        withFilePoints(tabSeparatedLines(g, filled.lastRow, filled.lastCol));
     try {
         writeTextLines(*file, lines);
     } catch (const FileError& e) {

@@ -5,15 +5,14 @@
 #include <cmath>
 #include <limits>
 
+#include "core/data/value_ranges.h"
+
 namespace avistrel {
 
 const NumberField& thinningField(ThinValue value) {
-    static const NumberField fields[] = {
-        {"Percent of the birds caught", 0, 100, true, 0},
-        {"Percent males", 0, 100, true, 0},
-        {"Live weight, kg", 0, kMaxThinningKg, true, 0},
-    };
-    return fields[static_cast<int>(value)];
+    static constexpr ValueRange ranges[] = {ValueRange::ThinRemoved, ValueRange::ThinMales,
+                                            ValueRange::ThinLiveWeightKg};
+    return valueRange(ranges[static_cast<int>(value)]);
 }
 
 double placedFlockShare(int flockSex, int column) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
@@ -390,7 +391,7 @@ PrintDocument matrixDocument(const DataModel& m, const std::string& locationName
     PrintDocument doc;
     doc.header = header;
     paragraph(doc, locationName + "  " + langText(m, kTextMatrixReport) + "  " + date);
-    const auto value = [](double x) { return formatNumber(x, x > 100 ? "####.0" : "##.##0"); };
+    const auto value = [&m](double x) { return showNumber(m, x, x > 100 ? "####.0" : "##.##0"); };
     const int ingredients = std::min(m.IngCount, kMaxIng);
     for (int first = 1; first <= ingredients; first += 6) {
         const int last = std::min(first + 5, ingredients);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -129,8 +130,8 @@ GridPlotDrawing currentPlot(const DataModel& m, GridPlotState& state, const Curr
         }
     }
 
-    for (int k = 0; k < kSteps; ++k) out.energyAxis += FormatSig4(m.ScanLevels(d, k, 1)) + "  ";
-    for (int i = -10; i <= 10; ++i) out.verticalAxis += FormatSig4((1 + i * m.WorkValues(1)) * ref) + "\n";
+    for (int k = 0; k < kSteps; ++k) out.energyAxis += showSig4(m, m.ScanLevels(d, k, 1)) + "  ";
+    for (int i = -10; i <= 10; ++i) out.verticalAxis += showSig4(m, (1 + i * m.WorkValues(1)) * ref) + "\n";
 
     switch (state.option) {
         case kPlotAge:
@@ -145,6 +146,10 @@ GridPlotDrawing currentPlot(const DataModel& m, GridPlotState& state, const Curr
         case kPlotCarcass:
             out.title = langText(m, kTextPlotCarcassTitle) + carcassName + " " + liveWeight;
             break;
+        case kPlotChart:
+            // The chart names its own measures; the heading must not keep the grid's last one.
+            out.title = langText(m, kTextPlotOutcomesTitle) + liveWeight;
+            break;
         default:
             break;
     }
@@ -153,10 +158,10 @@ GridPlotDrawing currentPlot(const DataModel& m, GridPlotState& state, const Curr
         const double lo = state.MeasureRange(1, measure), hi = state.MeasureRange(2, measure);
         const double step = (hi - lo) / 9;
         for (int j = 1; j <= 9; j += 2) {
-            out.legend += std::string(1, kClassMarks[j - 1]) + "      " + FormatSig4(lo + (j - 1) * step) +
-                          " to   " + FormatSig4(lo + j * step) + std::string(33, ' ') + kClassMarks[j] +
-                          "      " + FormatSig4(lo + j * step) + " to   " + FormatSig4(lo + (j + 1) * step) +
-                          "\n";
+            out.legend += std::string(1, kClassMarks[j - 1]) + "      " + showSig4(m, lo + (j - 1) * step) +
+                          " to   " + showSig4(m, lo + j * step) + std::string(33, ' ') + kClassMarks[j] +
+                          "      " + showSig4(m, lo + j * step) + " to   " +
+                          showSig4(m, lo + (j + 1) * step) + "\n";
         }
         out.legend += "Black or @ means infeasible diet";
     }
@@ -197,17 +202,17 @@ std::string cellOutcomeText(const DataModel& m, const GridPlotState& state, int 
                             const std::string& carcassName) {
     const int d = std::clamp(state.diet, 1, kMaxDiet);
     const int r = std::clamp(row, 0, 20), k = std::clamp(col, 0, 20);
-    std::string text = FormatSig4(m.ScanLevels(d, k, 1)) + " KCAL ";
+    std::string text = showSig4(m, m.ScanLevels(d, k, 1)) + " KCAL ";
     if (m.LysineMode)
-        text += " AND Lysine " + FormatSig4(m.ScanLevels(d, r, 0)) + "%";
+        text += " AND Lysine " + showSig4(m, m.ScanLevels(d, r, 0)) + "%";
     else
-        text += " AND Protein " + FormatSig4(m.ScanLevels(d, r, 2)) + "%";
-    text += "\nKestovarn = " + FormatSig4(m.ScanResults(1, d, k, r));
-    text += "\n   Age = " + FormatSig4(m.ScanResults(2, d, k, r));
-    text += "\n   Cost = " + FormatSig4(m.ScanResults(3, d, k, r));
+        text += " AND Protein " + showSig4(m, m.ScanLevels(d, r, 2)) + "%";
+    text += "\nKestovarn = " + showSig4(m, m.ScanResults(1, d, k, r));
+    text += "\n   Age = " + showSig4(m, m.ScanResults(2, d, k, r));
+    text += "\n   Cost = " + showSig4(m, m.ScanResults(3, d, k, r));
     const int measure = measureOf(state);
     if (state.option == kPlotCarcass && measure > 3)
-        text += "\n" + carcassName + " " + FormatSig4(m.ScanResults(measure, d, k, r));
+        text += "\n" + carcassName + " " + showSig4(m, m.ScanResults(measure, d, k, r));
     return text;
 }
 
@@ -221,7 +226,7 @@ bool transferDiet(DataModel& m, const GridPlotState& state, int row, int col, Gr
     const double protein = m.ScanLevels(d, row, 2);
     const double level = m.LysineMode ? m.ScanLevels(d, row, 0) : protein;
     const std::string question = langText(m, kTextTransferDiet) + " " + std::to_string(d) +
-                                 " values , Energy = " + FormatSig4(energy) + " AND " + FormatSig4(level) +
+                                 " values , Energy = " + showSig4(m, energy) + " AND " + showSig4(m, level) +
                                  (m.LysineMode ? "% Lysine " : "% Protein ") + "to Main Window?";
     if (!prompter.askYesNo(question)) return false;
     const double base = m.NutRestrict(d, kMin, m.LysineMode ? 5 : 2);
@@ -230,15 +235,15 @@ bool transferDiet(DataModel& m, const GridPlotState& state, int row, int col, Gr
             langText(m, m.LysineMode ? kTextRatioNeedsProteinAndLysine : kTextRatioNeedsProtein));
         return false;
     }
-    currFeed.setTextMatrix(4, d, FormatSig4(energy));
-    currFeed.setTextMatrix(5, d, FormatSig4(protein));
+    currFeed.setTextMatrix(4, d, showSig4(m, energy));
+    currFeed.setTextMatrix(5, d, showSig4(m, protein));
     m.NutRestrict(d, kMin, 1) = energy;
     const double nf = aminoRatio ? level / base : 1;
     const double pf = aminoRatio ? protein / a[2] : 1;
     m.NutRestrict(d, kMin, 2) = protein;
     if (aminoRatio) {
         for (int s = 3; s <= 14; ++s) {
-            if (s + 3 < currFeed.rows()) currFeed.setTextMatrix(s + 3, d, FormatSig4(pf * a[s]));
+            if (s + 3 < currFeed.rows()) currFeed.setTextMatrix(s + 3, d, showSig4(m, pf * a[s]));
             m.NutRestrict(d, kMin, s) = nf * m.NutRestrict(d, kMin, s);
         }
     }
@@ -251,13 +256,12 @@ const std::vector<FixedCaption>& gridPlotCaptions() {
         {"Option1_0", "Kestovarn"},
         {"Option1_1", "Age"},
         {"Option1_2", "Cost"},
-        {"Option1_3", " "},
+        {"Option1_3", "Carcass Part Wts."},
         {"Option1_4", "Cost vs Kestovarn"},
         {"Label5", "Type of Graph"},
         {"CheckBest", "Show Low Kestovarn and Cost"},
         {"Command1", "Transfer Diet"},
         {"Labely", "Lysine, %"},
-        {"Label7", "Carcass Part Wts."},
     };
     return captions;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -106,17 +107,17 @@ void equalizeIntake(const DataModel& m, IntakePlot& plot, int item) {
     g.setTextMatrix(0, 1, "Wt/Wt Gain");
     g.setTextMatrix(0, 2, langText(m, kTextContentNeeded));
     g.setTextMatrix(1, 0, "1");
-    g.setTextMatrix(1, 1, FormatSig5(plot.IntakePerGain(item, 1)));
-    g.setTextMatrix(1, 2, FormatSig5(m.DietTable(1, item)));
+    g.setTextMatrix(1, 1, showSig5(m, plot.IntakePerGain(item, 1)));
+    g.setTextMatrix(1, 2, showSig5(m, m.DietTable(1, item)));
     for (int d = 2; d <= count; ++d) {
         const int first = std::clamp(static_cast<int>(std::nearbyint(m.DietEndAge(s, d - 1))), 1, kMaxDay);
         g.setTextMatrix(d, 0, std::to_string(d));
         const double atStart = plot.IntakePerGain(item, first);
-        g.setTextMatrix(d, 1, std::isfinite(atStart) ? FormatSig5(atStart) : std::string());
+        g.setTextMatrix(d, 1, std::isfinite(atStart) ? showSig5(m, atStart) : std::string());
         const double eaten = shareOf(item) * m.FeedIntake(s, first) * 1000;
         const double needed =
             (m.BodyWeight(s, first) - m.BodyWeight(s, first - 1)) * plot.IntakePerGain(item, 1) / eaten;
-        g.setTextMatrix(d, 2, eaten > 0 && std::isfinite(needed) ? FormatSig5(needed) : std::string());
+        g.setTextMatrix(d, 2, eaten > 0 && std::isfinite(needed) ? showSig5(m, needed) : std::string());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -112,21 +113,21 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
         g.setTextMatrix(R + 3, 0,
                         m.DietChangeBasis == 1 ? "    " + langText(m, kTextFeedAmount)
                                                : "   " + langText(m, kTextDietEndAgeDays));
-        shaded(g, R + 1, 1, FormatSig4(m.OptDietNutValue(d, 1)), kOptimisedShade);
-        shaded(g, R + 2, 1, FormatSig4(m.OptDietNutValue(d, 2)), kOptimisedShade);
+        shaded(g, R + 1, 1, showSig4(m, m.OptDietNutValue(d, 1)), kOptimisedShade);
+        shaded(g, R + 2, 1, showSig4(m, m.OptDietNutValue(d, 2)), kOptimisedShade);
         shaded(g, R + 3, 1,
-               m.DietChangeBasis == 1 ? FormatSig4(m.IngInclusion(d, 0)) : FormatSig3(m.OptDietEndAge(d)),
+               m.DietChangeBasis == 1 ? showSig4(m, m.IngInclusion(d, 0)) : showSig3(m, m.OptDietEndAge(d)),
                kOptimisedShade);
         energyOpt += m.OptDietNutValue(d, 1) * m.DietFeedWt(d);
         const int levelOfRow[3] = {1, 2, 0};
         for (int i = 0; i < 3; ++i) {
             const int j = levelOfRow[i];
-            shaded(g, R + 1 + i, 2, FormatSig4(m.OptLevels(d, j, 0)), kStartingShade);
-            g.setTextMatrix(R + 1 + i, 3, FormatSig4(m.OptLevels(d, j, 2)));
-            g.setTextMatrix(R + 1 + i, 4, FormatSig4(m.OptLevels(d, j, 1)));
+            shaded(g, R + 1 + i, 2, showSig4(m, m.OptLevels(d, j, 0)), kStartingShade);
+            g.setTextMatrix(R + 1 + i, 3, showSig4(m, m.OptLevels(d, j, 2)));
+            g.setTextMatrix(R + 1 + i, 4, showSig4(m, m.OptLevels(d, j, 1)));
         }
-        shaded(g, R + 1, 5, FormatSig4(m.OptNutRestrict(d, kMin, 1)), kOptimisedShade);
-        shaded(g, R + 2, 5, FormatSig4(m.OptNutRestrict(d, kMin, 2)), kOptimisedShade);
+        shaded(g, R + 1, 5, showSig4(m, m.OptNutRestrict(d, kMin, 1)), kOptimisedShade);
+        shaded(g, R + 2, 5, showSig4(m, m.OptNutRestrict(d, kMin, 2)), kOptimisedShade);
         // The starting energy eaten is known only where the change points are feed amounts.
         if (m.DietChangeBasis == 1) energyStart += m.OptLevels(d, 1, 0) * m.OptLevels(d, 0, 0);
     }
@@ -137,24 +138,24 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
         // The answer's last diet ends at its final age, and the diets end in order.
         const double days =
             std::max(0.0, m.OptDietEndAge(diets) - (diets >= 2 ? m.OptDietEndAge(diets - 1) : 0.0));
-        shaded(g, diets * 4 + 7, 6, formatNumber(days, "##.#") + " Days", kOptimisedShade);
+        shaded(g, diets * 4 + 7, 6, showNumber(m, days, "##.#") + " Days", kOptimisedShade);
     }
 
     // Carcass weights, in the user's weight unit.
     const double breast = partWt(kPectoral), legThigh = partWt(kThighMeat) + partWt(kDrumMeat);
     g.setTextMatrix(carcassRow, 0, "Breast Meat,wt");
     shaded(g, carcassRow, 2, in.breastMeat, kStartingShade);
-    shaded(g, carcassRow, 1, FormatSig4(ConvertWeight(m, 2, breast / 1000)), kOptimisedShade);
+    shaded(g, carcassRow, 1, showSig4(m, ConvertWeight(m, 2, breast / 1000)), kOptimisedShade);
     g.setTextMatrix(carcassRow + 1, 0, "Leg & Thigh, wt");
     shaded(g, carcassRow + 1, 2, in.legThigh, kStartingShade);
-    shaded(g, carcassRow + 1, 1, FormatSig4(ConvertWeight(m, 2, legThigh / 1000)), kOptimisedShade);
+    shaded(g, carcassRow + 1, 1, showSig4(m, ConvertWeight(m, 2, legThigh / 1000)), kOptimisedShade);
 
     if (m.DilutionOn && m.DilutionIng >= 1 && m.DilutionIng <= kMaxIng) {
         const std::string& name = m.IngName(m.DilutionIng);
         g.setTextMatrix(dilutionRow, 0, langText(m, kTextDilution));
         g.setTextMatrix(dilutionRow, 1, name.substr(0, 12));
         g.setTextMatrix(dilutionRow, 2, name.size() > 10 ? name.substr(10, 24) : std::string());
-        g.setTextMatrix(dilutionRow, 3, FormatSig5(m.DilutionFeed(sex, 0)));
+        g.setTextMatrix(dilutionRow, 3, showSig5(m, m.DilutionFeed(sex, 0)));
         g.setTextMatrix(dilutionRow, 4, weightWord(m) + langText(m, kTextPerBird));
     }
 
@@ -167,7 +168,7 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
     if (m.ThinType != 0) {
         for (int d = 1; d <= diets; ++d) {
             g.setTextMatrix(thinRow + d - 1, 0, langText(m, kTextDietLead) + twoDigits(d));
-            g.setTextMatrix(thinRow + d - 1, 1, FormatSig5(m.OptDietNutValue(d, 0)));
+            g.setTextMatrix(thinRow + d - 1, 1, showSig5(m, m.OptDietNutValue(d, 0)));
             mill += millPerUnit * m.DietFeedWt(d);
             feed += m.ThinValue(d, sex);
         }
@@ -178,7 +179,7 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
             bestCost += (f - x) * m.OptDietCost(d) + x * dilutionPrice;
             mill += millPerUnit * (f - x);
             feed += f;
-            shaded(g, 4 * (d - 1) + 9, 6, FormatSig5(m.OptDietNutValue(d, 0)), kOptimisedShade);
+            shaded(g, 4 * (d - 1) + 9, 6, showSig5(m, m.OptDietNutValue(d, 0)), kOptimisedShade);
         }
         bestCost += mill;
     }
@@ -205,35 +206,36 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
     g.setTextMatrix(5, 0, langText(m, kTextInitialRun));
 
     g.setTextMatrix(1, 0, langText(m, kTextOptimisedRun));
-    shaded(g, 1, 1, FormatSig5(bestCost), kOptimisedShade);
+    shaded(g, 1, 1, showSig5(m, bestCost), kOptimisedShade);
     shaded(g, 1, 2, quotient(feed, perWeight, FormatSig4), kOptimisedShade);
-    shaded(g, 1, 3, FormatSig4(m.FinalAge), kOptimisedShade);
+    shaded(g, 1, 3, showSig4(m, m.FinalAge), kOptimisedShade);
     shaded(g, 1, 4,
-           m.CarcValueOn ? FormatSig5(m.CarcValuePerBird(1) - bestCost)
+           m.CarcValueOn ? showSig5(m, m.CarcValuePerBird(1) - bestCost)
                          : quotient((B - bestCost) * 100, B, FormatSig4),
            kOptimisedShade);
-    shaded(g, 1, 5, FormatSig5(m.Density(4)), kOptimisedShade);
-    shaded(g, 1, 6,
-           m.CarcValueOn ? FormatSig5(m.CarcValuePerBird(1)) : FormatSig5(ConvertWeight(m, 2, breast / 1000)),
-           kOptimisedShade);
+    shaded(g, 1, 5, showSig5(m, m.Density(4)), kOptimisedShade);
+    shaded(
+        g, 1, 6,
+        m.CarcValueOn ? showSig5(m, m.CarcValuePerBird(1)) : showSig5(m, ConvertWeight(m, 2, breast / 1000)),
+        kOptimisedShade);
     shaded(g, 1, 7, quotient(energyOpt, perWeight, FormatSig4), kOptimisedShade);
 
     g.setTextMatrix(2, 0, langText(m, kTextInitialRun));
-    shaded(g, 2, 1, FormatSig5(B), kStartingShade);
+    shaded(g, 2, 1, showSig5(m, B), kStartingShade);
     shaded(g, 2, 2, in.TextCurrFG, kStartingShade);
     shaded(g, 2, 3, in.Text6, kStartingShade);
-    shaded(g, 2, 4, FormatSig5(m.CarcValuePerBird(0) - m.BaselineCost), kStartingShade);
-    shaded(g, 2, 5, FormatSig5(m.AADayValue(0)), kStartingShade);
-    shaded(g, 2, 6, m.CarcValueOn ? FormatSig5(m.CarcValuePerBird(0)) : in.breastMeat, kStartingShade);
+    shaded(g, 2, 4, showSig5(m, m.CarcValuePerBird(0) - m.BaselineCost), kStartingShade);
+    shaded(g, 2, 5, showSig5(m, m.AADayValue(0)), kStartingShade);
+    shaded(g, 2, 6, m.CarcValueOn ? showSig5(m, m.CarcValuePerBird(0)) : in.breastMeat, kStartingShade);
     shaded(g, 2, 7, energyStart > 0 ? quotient(energyStart, perWeight, FormatSig4) : std::string(),
            kStartingShade);
 
     shaded(g, 4, 1, quotient(bestCost, perWeight, FormatSig5), kOptimisedShade);
-    shaded(g, 4, 3, FormatSig4(mill), kOptimisedShade);
-    shaded(g, 4, 4, FormatSig4((B - bestCost) * 1000000), kOptimisedShade);
+    shaded(g, 4, 3, showSig4(m, mill), kOptimisedShade);
+    shaded(g, 4, 4, showSig4(m, (B - bestCost) * 1000000), kOptimisedShade);
     shaded(g, 4, 7, quotient(bestCost * 1000, energyOpt, FormatSig5), kOptimisedShade);
     shaded(g, 5, 1, quotient(B, perWeight, FormatSig5), kStartingShade);
-    shaded(g, 5, 3, FormatSig5(m.OptCarcTable(0, 0)), kStartingShade);
+    shaded(g, 5, 3, showSig5(m, m.OptCarcTable(0, 0)), kStartingShade);
     shaded(g, 5, 7, energyStart > 0 ? quotient(B * 1000, energyStart, FormatSig5) : std::string(),
            kStartingShade);
     for (int c = 1; c <= 5; ++c) t.summaryHeadings[c] = g.textMatrix(0, c);
@@ -243,8 +245,8 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
     for (int c = 1; c <= 3 * diets - 1; ++c) {
         const int row = rowOfSingleChange(c);
         const double cost = m.OptResultTable(1, c) != 0 ? m.OptResultTable(1, c) : m.BaselineCost;
-        g.setTextMatrix(row, 7, FormatSig4(m.OptResultTable(2, c)));
-        g.setTextMatrix(row, 8, FormatSig5(cost));
+        g.setTextMatrix(row, 7, showSig4(m, m.OptResultTable(2, c)));
+        g.setTextMatrix(row, 8, showSig5(m, cost));
     }
 
     // Highlights in every diet block: a level a single change took to its minimum or maximum, and
@@ -296,7 +298,7 @@ void Ingredrestct(const DataModel& m, Grid& g) {
             for (int b = kMin; b <= kMax; ++b) {
                 const double limit = m.OptIngRestrict(d, b, i);
                 const int c = 2 * d + (b - kMin);
-                g.setTextMatrix(r, c, FormatSig5(limit));
+                g.setTextMatrix(r, c, showSig5(m, limit));
                 g.setCellBackColour(r, c, limit > 0 ? kRestrictionSet : kWhite);
             }
     }
@@ -333,7 +335,7 @@ void NutRestriction(const DataModel& m, Grid& g) {
             for (int b = kMin; b <= kMax; ++b) {
                 const int c = 2 * d + (b - kMin);
                 const double limit = m.OptNutRestrict(d, b, n);
-                g.setTextMatrix(r, c, FormatSig5(limit));
+                g.setTextMatrix(r, c, showSig5(m, limit));
                 g.setCellFlood(r, c, kDefaultColour, 0);
                 if (limit > 0) {
                     g.setCellBackColour(r, c, kRestrictionSet);
@@ -373,7 +375,7 @@ void INGWT(const DataModel& m, Grid& g) {
         g.setTextMatrix(r, 0, m.IngName(i));
         for (int d = 1; d <= diets; ++d) {
             const double x = m.OptIngInclusion(d, i);
-            g.setTextMatrix(r, d, FormatSig4(x));
+            g.setTextMatrix(r, d, showSig4(m, x));
             g.setCellFlood(r, d, kDefaultColour, 0);
             if (m.OptIngRestrict(d, kMin, i) > 0 && onBound(x, m.OptIngRestrict(d, kMin, i)))
                 g.setCellFlood(r, d, kOnMinimumTint, 25);
@@ -385,7 +387,7 @@ void INGWT(const DataModel& m, Grid& g) {
     if (m.DilutionOn && m.DilutionIng >= 1 && m.DilutionIng <= kMaxIng) {
         g.setTextMatrix(r, 0, langText(m, kTextDilution));
         g.setTextMatrix(r + 1, 0, m.IngName(m.DilutionIng));
-        for (int d = 1; d <= diets; ++d) g.setTextMatrix(r + 1, d, FormatSig5(m.DilutionFeed(sex, d)));
+        for (int d = 1; d <= diets; ++d) g.setTextMatrix(r + 1, d, showSig5(m, m.DilutionFeed(sex, d)));
     } else {
         g.setRows(r);
     }
@@ -402,8 +404,8 @@ std::optional<std::string> Grid3_DblClick(const DataModel& m, const Grid& g, int
     if (row <= 8 || col != 8 || !g.inside(row, col) || TextToDouble(g.textMatrix(row, col)) <= 0) return {};
     const int change = singleChangeOfRow(row);
     if (change == 0) return {};
-    return "Results were Final Age " + FormatSig4(m.OptResultPerf(1, change)) + " And Kestovarn " +
-           FormatSig4(m.OptResultPerf(2, change));
+    return "Results were Final Age " + showSig4(m, m.OptResultPerf(1, change)) + " And Kestovarn " +
+           showSig4(m, m.OptResultPerf(2, change));
 }
 
 void Grid3_Scroll(OptimisationTables& t, int topRow) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/data/display_format.h"
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
@@ -86,8 +87,9 @@ void plotRangesLoad(const DataModel& m, PlotRanges& r, const Grid& currFeed, int
     g.setRows(r.feedIntake() ? 10 : 7);
     g.setTextMatrix(1, 0, "Energy Factor");
     g.setTextMatrix(4, 0, "Lysine Factor");
-    const char* captions[] = {"",           "Current Value", "Min Energy",    "Max Energy", "Current Value",
-                              "Min Lysine", "Max Lysine",    "Current Value", "Min Energy", "Max Energy"};
+    const char* captions[] = {
+        "",           "Current Value", "Min Energy",    "Max Energy",      "Current Value",
+        "Min Lysine", "Max Lysine",    "Current Value", "Min Feed Amount", "Max Feed Amount"};
     for (int row = 1; row < g.rows(); ++row) g.setTextMatrix(row, 2, captions[row]);
     if (r.feedIntake()) {
         g.setTextMatrix(7, 0, "Feed Intake");
@@ -124,15 +126,15 @@ void Recalc(const DataModel& m, PlotRanges& r) {
     for (int d = 1; d <= diets(m, g); ++d) {
         const int c = d + 2;
         const double energy = TextToDouble(CommaToPoint(g.textMatrix(1, c)));
-        g.setTextMatrix(2, c, FormatSig4(energy - 20 * e));
-        g.setTextMatrix(3, c, FormatSig4(energy + 20 * e));
+        g.setTextMatrix(2, c, showSig4(m, energy - 20 * e));
+        g.setTextMatrix(3, c, showSig4(m, energy + 20 * e));
         const double lysine = TextToDouble(CommaToPoint(g.textMatrix(4, c)));
-        g.setTextMatrix(5, c, FormatSig3(lysine * (1 - r.factors.lysine / 100)));
-        g.setTextMatrix(6, c, FormatSig4(lysine * (1 + r.factors.lysine / 100)));
+        g.setTextMatrix(5, c, showSig3(m, lysine * (1 - r.factors.lysine / 100)));
+        g.setTextMatrix(6, c, showSig4(m, lysine * (1 + r.factors.lysine / 100)));
         if (!r.feedIntake()) continue;
         const double feed = TextToDouble(CommaToPoint(g.textMatrix(7, c)));
-        g.setTextMatrix(8, c, FormatSig3(feed * (1 - r.feedFactor / 100)));
-        g.setTextMatrix(9, c, FormatSig4(feed * (1 + r.feedFactor / 100)));
+        g.setTextMatrix(8, c, showSig3(m, feed * (1 - r.feedFactor / 100)));
+        g.setTextMatrix(9, c, showSig4(m, feed * (1 + r.feedFactor / 100)));
     }
 }
 

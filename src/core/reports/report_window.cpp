@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -12,9 +13,12 @@ namespace avistrel::core {
 
 std::string writeReport2(const DataModel& m, std::string_view TextBox2) {
     auto breed = [&m](int b) { return m.BreedNames(std::clamp(b, 0, decltype(m.BreedNames)::upper())); };
-    std::string t = "Calibration Values for " + breed(m.BreedMale) + breed(m.BreedFemale) + "\t";
+    // One name when both sexes are of the same breed.
+    std::string t = "Calibration Values for " + breed(m.BreedMale);
+    if (m.BreedFemale != m.BreedMale) t += " / " + breed(m.BreedFemale);
+    t += "\t";
     t += TextBox2;
-    t += "\nSex\tInital Wt, g\tTime Effect\tMax Wt, kg\tLinear Growth\n";
+    t += "\nSex\tInitial Wt, g\tTime Effect\tMax Wt, kg\tLinear Growth\n";
     t += "\tB0\t\tB1\t\tB2\t\tB3\n";
     const char* sexes[3] = {"", "Males", "Females"};
     for (int s = kMales; s <= kFemales; ++s) {
@@ -22,12 +26,12 @@ std::string writeReport2(const DataModel& m, std::string_view TextBox2) {
         t += '\t';
         for (int p = 0; p <= 3; ++p) {
             if (p > 0) t += "\t\t";
-            t += formatNumber(m.GrowthParam(s, p), "#.####0");
+            t += showNumber(m, m.GrowthParam(s, p), "#.####0");
         }
         t += '\n';
     }
-    t += "Energy Adjustment Males\t" + FormatSig5(m.MaintAdj(1)) + "\n";
-    t += "Energy Adjustment Females\t" + FormatSig5(m.MaintAdj(2)) + "\n";
+    t += "Energy Adjustment Males\t" + showSig5(m, m.MaintAdj(1)) + "\n";
+    t += "Energy Adjustment Females\t" + showSig5(m, m.MaintAdj(2)) + "\n";
     return t;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -85,7 +86,7 @@ ImpactStart runAminoImpact(DataModel& m, Formulation& lp, const ImpactInputs& in
         g.setTextMatrix(n, 0, in.currFeed.inside(n + 3, 0) ? in.currFeed.textMatrix(n + 3, 0) : "");
         for (int d = 1; d <= diets; ++d) {
             study.savedMinimum(d, n) = m.NutRestrict(d, kMin, n);
-            g.setTextMatrix(n, d, FormatSig5(m.NutRestrict(d, kMin, n)));
+            g.setTextMatrix(n, d, showSig5(m, m.NutRestrict(d, kMin, n)));
         }
     }
 
@@ -95,7 +96,7 @@ ImpactStart runAminoImpact(DataModel& m, Formulation& lp, const ImpactInputs& in
     study.baseFeedGain = base.feedGain;
     double lowest = base.cost;
     g.setTextMatrix(1, 0, "Feed Cost");
-    g.setTextMatrix(1, 1, FormatSig5(base.cost));
+    g.setTextMatrix(1, 1, showSig5(m, base.cost));
 
     const double passes[5] = {1.0, 1.0, 1.0, 0.5, 0.2};
     for (const double multiplier : passes) {
@@ -119,11 +120,11 @@ ImpactStart runAminoImpact(DataModel& m, Formulation& lp, const ImpactInputs& in
                     if (o.ok && o.cost <= lowest && o.breast >= base.breast - 1.0 &&
                         o.feedGain <= study.baseFeedGain + 0.02) {
                         lowest = o.cost;
-                        g.setTextMatrix(n, d, FormatSig5(m.NutRestrict(d, kMin, n)));
+                        g.setTextMatrix(n, d, showSig5(m, m.NutRestrict(d, kMin, n)));
                         if (n == kMethionineItem)
-                            g.setTextMatrix(kMetCysItem, d, FormatSig5(m.NutRestrict(d, kMin, kMetCysItem)));
+                            g.setTextMatrix(kMetCysItem, d, showSig5(m, m.NutRestrict(d, kMin, kMetCysItem)));
                         g.setTextMatrix(1, 2, "Lowest Cost");
-                        g.setTextMatrix(1, 3, FormatSig5(lowest));
+                        g.setTextMatrix(1, 3, showSig5(m, lowest));
                         continue;
                     }
                     // The step is not taken: the restrictions, and the diet's formula with them, go back.
@@ -179,7 +180,7 @@ ImpactStart runAminoImpact(DataModel& m, Formulation& lp, const ImpactInputs& in
                 study.impactTableWhole = false;
                 break;
             }
-            t.setTextMatrix(static_cast<int>(r) + 1, d, FormatSig5(*feedGain));
+            t.setTextMatrix(static_cast<int>(r) + 1, d, showSig5(m, *feedGain));
             if (*feedGain < study.impactReference - 1e-9)
                 t.setCellBackColour(static_cast<int>(r) + 1, d, kImpactBetterColour);
         }
@@ -190,7 +191,7 @@ ImpactStart runAminoImpact(DataModel& m, Formulation& lp, const ImpactInputs& in
 std::string impactRequirementText(const DataModel& m, const AminoImpact& study, int row, int diet) {
     if (row < kImpactFirstItem || row > kImpactLastItem || diet < 1 || diet > dietCount(m)) return {};
     return "The Current Calc Requirement for " + study.GridAAMin.textMatrix(row, 0) + " is " +
-           FormatSig5(study.savedMinimum(diet, row));
+           showSig5(m, study.savedMinimum(diet, row));
 }
 
 void transferImpactDiets(DataModel& m, const AminoImpact& study, Grid& currFeed, int fromDiet, int toDiet) {
@@ -198,7 +199,7 @@ void transferImpactDiets(DataModel& m, const AminoImpact& study, Grid& currFeed,
         for (int n = kImpactFirstItem; n <= kImpactLastItem; ++n) {
             const double x = TextToDouble(study.GridAAMin.textMatrix(n, d));
             m.NutRestrict(d, kMin, n) = x;
-            if (currFeed.inside(n + 3, d)) currFeed.setTextMatrix(n + 3, d, FormatSig4(x));
+            if (currFeed.inside(n + 3, d)) currFeed.setTextMatrix(n + 3, d, showSig4(m, x));
         }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -53,10 +54,10 @@ void AANeedsLoad(const DataModel& m, const Grid& currFeed, double marketAge, AAN
         // A run records the needs of the sex it grew: each grid shows its own sex's days.
         if (m.AANeeds(kMales, d, 1) != 0)
             for (int a = 1; a <= 12; ++a)
-                v.GridMales.setTextMatrix(d, a, FormatSig4(m.AANeeds(kMales, d, a)));
+                v.GridMales.setTextMatrix(d, a, showSig4(m, m.AANeeds(kMales, d, a)));
         if (m.AANeeds(kFemales, d, 1) != 0)
             for (int a = 1; a <= 12; ++a)
-                v.GridFemales.setTextMatrix(d, a, FormatSig4(m.AANeeds(kFemales, d, a)));
+                v.GridFemales.setTextMatrix(d, a, showSig4(m, m.AANeeds(kFemales, d, a)));
     }
     // Rows a(k - 1)..a(k) take diet k's colour, a boundary row the later diet's.
     const int lastRow = v.GridMales.rows() - 1;
@@ -88,7 +89,7 @@ void LimitingAALoad(const DataModel& m, double marketAge, Grid& gridAA) {
         gridAA.setTextMatrix(d, 1, a >= 1 && a <= 12 ? m.NutName(a + 3) : std::string());
         if (k < dietsInUse(m) && m.DietEndAge(sexOf(m), k) + 1 < d) ++k;
         gridAA.setTextMatrix(d, 2, langText(m, kTextDietLead) + std::to_string(k));
-        gridAA.setTextMatrix(d, 3, FormatSig3(m.DayRecordB(d)));
+        gridAA.setTextMatrix(d, 3, showSig3(m, m.DayRecordB(d)));
     }
 }
 

@@ -1,8 +1,12 @@
 // The growth-calibration numbers dialog's rules.
 #include "core/requirements/calib_numbers.h"
 
+#include <algorithm>
+
+#include "core/data/display_format.h"
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
+#include "core/data/value_ranges.h"
 
 namespace avistrel::core {
 
@@ -32,25 +36,18 @@ void CalibnoFormLoad(CalibNumbersDialog& d, const DataModel& m) {
 void LoadCurrent(CalibNumbersDialog& d, const DataModel& m) {
     for (int s = kMales; s <= kFemales; ++s) {
         const SexBoxes b = boxesOf(d, s);
-        for (int p = 0; p <= 3; ++p) *b.curve[p] = formatNumber(m.GrowthParam(s, p), kParamPattern);
-        *b.maint = FormatSig5(m.MaintAdj(s));
+        for (int p = 0; p <= 3; ++p) *b.curve[p] = showNumber(m, m.GrowthParam(s, p), kParamPattern);
+        *b.maint = showSig5(m, m.MaintAdj(s));
     }
 }
 
 NumberField calibNumberField(int sex, int param) {
     const std::string who = sex == kMales ? " (Males)" : " (Females)";
-    switch (param) {
-        case 0:
-            return {"B0, start weight in g" + who, 0.1, 1000, false, 0};
-        case 1:
-            return {"B1" + who, 0.01, 10, false, 0};
-        case 2:
-            return {"B2" + who, 0.01, 20, false, 0};
-        case 3:
-            return {"B3" + who, 0.00001, 10, false, 0};
-        default:
-            return {"Maintenance adjustment" + who, -0.99, 10, false, 0};
-    }
+    static constexpr ValueRange ranges[] = {ValueRange::GrowthStartWeight, ValueRange::GrowthRate,
+                                            ValueRange::GrowthShape, ValueRange::GrowthMaturity,
+                                            ValueRange::MaintenanceAdj};
+    const NumberField& f = valueRange(ranges[std::clamp(param, 0, 4)]);
+    return namedRange(ranges[std::clamp(param, 0, 4)], f.name + who);
 }
 
 bool CalibnoSave(const CalibNumbersDialog& d, DataModel& m, Prompter& prompter) {
@@ -80,7 +77,7 @@ bool CalibnoSave(const CalibNumbersDialog& d, DataModel& m, Prompter& prompter) 
 }
 
 std::string CalibnoCopyAll(const CalibNumbersDialog& d) {
-    std::string t = "Sex\tInital Wt, g\tTime Effect\tMax Wt, kg\tLinear Growth\tExponential Growth\n";
+    std::string t = "Sex\tInitial Wt, g\tTime Effect\tMax Wt, kg\tLinear Growth\tExponential Growth\n";
     t += "Males\t" + d.TextWtMales + '\t' + d.Text1 + '\t' + d.Text2 + '\t' + d.Text3 + '\t' + d.TextDigestM +
          '\n';
     t += "Females\t" + d.TextWtFem + '\t' + d.Text4 + '\t' + d.Text5 + '\t' + d.Text6 + '\t' + d.TextDigestF;
@@ -99,7 +96,7 @@ bool CalibnoLoadBreed(CalibNumbersDialog& d, const DataModel& m, Prompter& promp
         const SexBoxes b = boxesOf(d, s);
         for (int p = 0; p <= 3; ++p) {
             const double v = Dbl<3, 2, 35>::inBounds(p, s, breed) ? m.BreedParams(p, s, breed) : 0.0;
-            *b.curve[p] = formatNumber(v, kParamPattern);
+            *b.curve[p] = showNumber(m, v, kParamPattern);
         }
         b.maint->assign(1, '0');
     }

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/value_ranges.h"
 
 namespace avistrel::core {
 
@@ -25,9 +27,9 @@ void DilutionLoad(const DataModel& m, DilutionDialog& d) {
     d.Option1 = m.DilutionOn;
     for (int r = 1; r <= kMaxDiet; ++r) g.setTextMatrix(r, 0, langText(m, kTextDietLead) + std::to_string(r));
     for (int r = 1; r <= m.DietCount && r <= kMaxDiet; ++r) {
-        g.setTextMatrix(r, 1, FormatSig4(m.Dilution(r, 1)));
-        g.setTextMatrix(r, 2, FormatSig4(m.Dilution(r, 2)));
-        g.setTextMatrix(r, 3, FormatSig4(m.Dilution(r, 0)));
+        g.setTextMatrix(r, 1, showSig4(m, m.Dilution(r, 1)));
+        g.setTextMatrix(r, 2, showSig4(m, m.Dilution(r, 2)));
+        g.setTextMatrix(r, 3, showSig4(m, m.Dilution(r, 0)));
     }
     g.setTextMatrix(0, 1, langText(m, kTextInitialDose));
     g.setTextMatrix(0, 2, langText(m, kTextDailyIncrease));
@@ -37,8 +39,8 @@ void DilutionLoad(const DataModel& m, DilutionDialog& d) {
 }
 
 NumberField dilutionCellField(int col) {
-    if (col == 2) return {"Daily increase", -99, 100, true, 0};
-    return {col == 1 ? "Initial dose" : "Maximum", 0, 100, true, 0};
+    if (col == 2) return valueRange(ValueRange::DilutionIncrease);
+    return namedRange(ValueRange::DilutionDose, col == 1 ? "Initial dose" : "Maximum");
 }
 
 NumberField dilutionIngredientField(const DataModel& m) {

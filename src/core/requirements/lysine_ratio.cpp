@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
@@ -67,7 +68,7 @@ void shapeMinimumGrid(const DataModel& m, Grid& g, int rows) {
     shapeGrid(g, rows);
     g.setTextMatrix(0, 0, "Est. Age");
     const int sex = std::clamp(m.FlockSex, kMixed, kFemales);
-    for (int d = 1; d <= dietColumns(m); ++d) g.setTextMatrix(0, d, FormatSig4(m.DietEndAge(sex, d)));
+    for (int d = 1; d <= dietColumns(m); ++d) g.setTextMatrix(0, d, showSig4(m, m.DietEndAge(sex, d)));
 }
 
 // The set's labels and ratios into the ratio grid; ranges the set does not have stay empty.
@@ -76,7 +77,7 @@ void showSet(const DataModel& m, Grid& g, int set) {
     for (int c = 1; c <= kMaxRatioRanges; ++c) {
         g.setTextMatrix(0, c, c <= n ? m.LysRatioAgeLabel(set, c) : "");
         for (int r = 1; r <= kRatioRows; ++r)
-            g.setTextMatrix(r, c, c <= n ? plainNumber(m.LysRatio(set, c, r)) : "");
+            g.setTextMatrix(r, c, c <= n ? showNumberText(m, plainNumber(m.LysRatio(set, c, r))) : "");
     }
 }
 
@@ -86,7 +87,7 @@ void fillChosenMinimums(const DataModel& m, RatioWindow& w) {
         const int range = m.LysRatioSet > 0 ? ratioRangeForDiet(m, m.LysRatioSet, d) : d;
         for (int r = 1; r <= kRatioRows; ++r)
             w.Grid2.setTextMatrix(r, d,
-                                  FormatSig5(cellNumber(w.GridAA, r, range) * lysineMinimum(m, d) / 100));
+                                  showSig5(m, cellNumber(w.GridAA, r, range) * lysineMinimum(m, d) / 100));
     }
 }
 
@@ -94,7 +95,7 @@ void fillChosenMinimums(const DataModel& m, RatioWindow& w) {
 void fillPreview(const DataModel& m, RatioWindow& w, int lastRow) {
     for (int d = 1; d <= dietColumns(m); ++d)
         for (int r = 1; r <= lastRow; ++r)
-            w.Grid2.setTextMatrix(r, d, FormatSig4(cellNumber(w.GridAA, r, d) * lysineMinimum(m, d) / 100));
+            w.Grid2.setTextMatrix(r, d, showSig4(m, cellNumber(w.GridAA, r, d) * lysineMinimum(m, d) / 100));
 }
 
 void setNutrientMap(DataModel& m) {
@@ -133,7 +134,7 @@ void LysineRatioLoad(DataModel& m, RatioWindow& w) {
     // No set is shown yet: the first nine rows give minimums of 0.
     for (int d = 1; d <= dietColumns(m); ++d)
         for (int r = 1; r <= kWrittenRows; ++r)
-            w.Grid2.setTextMatrix(r, d, FormatSig5(cellNumber(w.GridAA, r, d) * lysineMinimum(m, d) / 100));
+            w.Grid2.setTextMatrix(r, d, showSig5(m, cellNumber(w.GridAA, r, d) * lysineMinimum(m, d) / 100));
 }
 
 void LysineRatioChoose(DataModel& m, RatioWindow& w, int position) {
@@ -148,8 +149,8 @@ void LysineRatioGridAAEdit(const DataModel& m, RatioWindow& w) { fillChosenMinim
 std::string ratioRestrictionText(const DataModel& m, int row, int diet) {
     const int item = ratioNutrientItem(row);
     if (item == 0 || diet < 1 || diet > dietColumns(m)) return {};
-    return "Current Min and Max are Min " + plainNumber(m.NutRestrict(diet, kMin, item)) + " Max " +
-           plainNumber(m.NutRestrict(diet, kMax, item));
+    return "Current Min and Max are Min " + showNumberText(m, plainNumber(m.NutRestrict(diet, kMin, item))) +
+           " Max " + showNumberText(m, plainNumber(m.NutRestrict(diet, kMax, item)));
 }
 
 void UpdateRequirements(DataModel& m, const Grid& grid2) {
@@ -186,13 +187,13 @@ void AARatioChoose(DataModel& m, RatioWindow& w, int position) {
 
 void AARatioGridAAEdit(const DataModel& m, RatioWindow& w, int row, int col) {
     if (row < 1 || row > kRatioRows || col < 1 || col > dietColumns(m)) return;
-    w.Grid2.setTextMatrix(row, col, FormatSig4(cellNumber(w.GridAA, row, col) * lysineMinimum(m, col) / 100));
+    w.Grid2.setTextMatrix(row, col,
+                          showSig4(m, cellNumber(w.GridAA, row, col) * lysineMinimum(m, col) / 100));
 }
 
 RatioSaved AARatioSave(DataModel& m, RatioWindow& w, const std::string& typedName,
                        const std::filesystem::path& file, Prompter& prompter) {
-    if (!prompter.askYesNo(langText(m, kTextAgeRangesForRatios)))
-        return RatioSaved::Declined;
+    if (!prompter.askYesNo(langText(m, kTextAgeRangesForRatios))) return RatioSaved::Declined;
     // The name is a whole line of the file: surrounding blanks would not read back.
     std::string name = TrimTrailingBlanks(typedName);
     name.erase(0, name.find_first_not_of(" \t"));

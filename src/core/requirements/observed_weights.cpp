@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -31,7 +32,8 @@ void CalibWtsFormLoad(Grid& grid1, const DataModel& m) {
     for (int c = 0; c < 4; ++c) grid1.setTextMatrix(0, c, langText(m, headings[c]));
     for (int r = 1; r <= m.ObservedCount && r <= kMaxObservations; ++r) {
         grid1.setTextMatrix(r, 0, std::to_string(m.ObservedAge(r)));
-        for (int s = 0; s <= 2; ++s) grid1.setTextMatrix(r, s + 1, plainNumber(m.ObservedWeights(s, r)));
+        for (int s = 0; s <= 2; ++s)
+            grid1.setTextMatrix(r, s + 1, showNumberText(m, plainNumber(m.ObservedWeights(s, r))));
     }
 }
 

@@ -159,7 +159,7 @@ const std::vector<FixedCaption>& unitsBreedsCaptions() {
         {"Label7",
          "Select the breeds that are most common in your flocks.  A growth curve that was  developed from "
          "the "
-         "\"Breeder Guide\" for those breeds will be used to assure the proper curvatuve to your "
+         "\"Breeder Guide\" for those breeds will be used to assure the proper curvature to your "
          "Calibration.  "
          "Check box if breed adds breast muscle"},
         {"Label2", "Weights"},
@@ -168,8 +168,8 @@ const std::vector<FixedCaption>& unitsBreedsCaptions() {
         {"Label5", "Feed Cost"},
         {"Label8", "Predominant Male Breed"},
         {"Label9", "Predominant Female Breed"},
-        {"CheckMales", "This Breed has enhanced breat meat"},
-        {"Checkfemales", "This Breed has enhanced breat meat"},
+        {"CheckMales", "This Breed has enhanced breast meat"},
+        {"Checkfemales", "This Breed has enhanced breast meat"},
         {"Option1", "Lean Breed - Recent Ross and Cobb, for example"},
         {"Option2", "Traditional Breed like Cobb Sasso, Arbor Acres, other slower growth breeds"},
         {"OKButton", "OK"},

@@ -55,6 +55,9 @@ class MainWindowAccess {
     virtual void showUnitsWindow(bool importedLocation) { (void)importedLocation; }
     // Lists the locations again and opens the one named, as choosing it in the location list does.
     virtual void openLocation(const std::string& name) { (void)name; }
+    // The location in force was given another name (a matrix saved for a new location): the location
+    // list, the name beside it and the optimisation tab's location name show it, and nothing is read.
+    virtual void showLocationName(const std::string& name) { (void)name; }
     // The caption of the feed-to-gain target box ("Set Kestovarn"), which names the target set.
     virtual void showFeedGainCaption(const std::string& caption) { (void)caption; }
     // The three "Feed Dilution is On" notices of the calibration, current-flock and optimisation tabs.

@@ -1,10 +1,168 @@
 // Change counters per part of the model, and the rules that keep windows from undoing each other.
 #include "core/workspace/model_changes.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 
 namespace avistrel::core {
+
+namespace {
+
+// A quick hash over the values of a part: eight bytes at a time, mixed so that a change in any
+// value gives another fingerprint.
+class Fingerprint {
+  public:
+    void add(std::uint64_t v) {
+        h_ ^= v + 0x9e3779b97f4a7c15ull + (h_ << 6) + (h_ >> 2);
+        h_ *= 0xff51afd7ed558ccdull;
+    }
+    void add(double v) {
+        if (v == 0) v = 0;  // -0 and 0 are one value
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        add(bits);
+    }
+    void add(int v) { add(static_cast<std::uint64_t>(static_cast<std::int64_t>(v))); }
+    void add(long v) { add(static_cast<std::uint64_t>(v)); }
+    void add(bool v) { add(static_cast<std::uint64_t>(v)); }
+    void add(const std::string& s) {
+        add(static_cast<std::uint64_t>(s.size()));
+        std::uint64_t word = 0;
+        std::size_t i = 0;
+        for (; i + 8 <= s.size(); i += 8) {
+            std::memcpy(&word, s.data() + i, 8);
+            add(word);
+        }
+        word = 0;
+        std::memcpy(&word, s.data() + i, s.size() - i);
+        add(word);
+    }
+    template <typename T, int... H>
+    void add(const FixedArray<T, H...>& a) {
+        for (const T& v : a) add(v);
+    }
+    std::uint64_t value() const { return h_; }
+
+  private:
+    std::uint64_t h_ = 0xcbf29ce484222325ull;
+};
+
+}  // namespace
+
+std::uint64_t partFingerprint(const DataModel& m, const MainGrids& g, ModelPart part) {
+    Fingerprint f;
+    switch (part) {
+        case ModelPart::Matrix:
+            f.add(m.IngCount);
+            f.add(m.NutCount);
+            f.add(m.NutMatrix);
+            f.add(m.IngName);
+            f.add(m.IngPrice);
+            f.add(m.NutName);
+            f.add(m.NutShortName);
+            f.add(m.EnzymeIngIndex);
+            break;
+        case ModelPart::NutrientRestrictions:
+            f.add(m.NutRestrict);
+            break;
+        case ModelPart::IngredientRestrictions:
+            f.add(m.IngRestrict);
+            break;
+        case ModelPart::Diets:
+            // The diet programme: how many diets, their names, the levels asked of them and when
+            // each is fed.
+            // The diet programme: how many diets, their names and when each diet ends, by age (the
+            // growout changes diets on whole days) or by amount. What the other of the two comes
+            // to is worked out by each run.
+            f.add(m.DietCount);
+            f.add(m.DietChangeBasis);
+            // The last diet is fed until the sale, whenever the run finds that.
+            for (int d = 1; d < std::clamp(m.DietCount, 1, kMaxDiet); ++d) {
+                if (m.DietChangeBasis == 0)
+                    for (int sex = 0; sex <= 3; ++sex) f.add(std::floor(m.DietEndAge(sex, d)));
+                else
+                    f.add(m.DietAmount(d));
+            }
+            for (int c = 1; c < g.GridCurrFeed.cols(); ++c) f.add(g.GridCurrFeed.textMatrix(0, c));
+            break;
+        case ModelPart::Units:
+            f.add(m.Units);
+            f.add(m.BreedMale);
+            f.add(m.BreedFemale);
+            f.add(m.BreedYieldAdj);
+            f.add(m.AABasis);
+            f.add(m.TraditionalBreed);
+            f.add(m.TissueParam);
+            break;
+        case ModelPart::EnzymeTopOff:
+            f.add(m.EnzymeOn);
+            f.add(m.EnzymeAddOn);
+            f.add(m.EnzymeIng);
+            f.add(m.EnzymeDose);
+            f.add(m.EnzymeDoseOn);
+            f.add(m.EnzymeNutrient);
+            break;
+        case ModelPart::CalibrationNumbers:
+            f.add(m.GrowthParam);
+            f.add(m.MaintAdj);
+            break;
+        case ModelPart::CarcassParts:
+            f.add(m.CustPartDef);
+            f.add(m.CustPartNames);
+            f.add(m.CustPartValue);
+            f.add(m.CarcAdjPart);
+            f.add(m.CarcAdjFactor);
+            f.add(m.PartAdj);
+            f.add(m.CarcValueOn);
+            break;
+        case ModelPart::Calibration:
+            f.add(m.CalibParamSet);
+            f.add(m.CalibEnergyAdj);
+            f.add(m.GrowthParam);
+            f.add(m.MaintAdj);
+            break;
+        case ModelPart::Costs:
+            f.add(m.ChickCost);
+            f.add(m.MillHaulCost);
+            break;
+    }
+    return f.value();
+}
+
+void ModelChanges::watch(const DataModel& m, const MainGrids& g) {
+    model_ = &m;
+    grids_ = &g;
+    for (int p = 0; p < kModelParts; ++p)
+        seen_[p] = filed_[p] = partFingerprint(m, g, static_cast<ModelPart>(p));
+    unsaved_ = {};
+}
+
+ModelParts ModelChanges::notice() {
+    ModelParts moved;
+    if (!model_) return moved;
+    for (int p = 0; p < kModelParts; ++p) {
+        const auto part = static_cast<ModelPart>(p);
+        const std::uint64_t now = partFingerprint(*model_, *grids_, part);
+        if (newLocation_) filed_[p] = now;
+        if (now == seen_[p]) continue;
+        seen_[p] = now;
+        ++counters_[p];
+        moved |= ModelParts{part};
+        if (now == filed_[p])
+            unsaved_ -= ModelParts{part};
+        else
+            unsaved_ |= ModelParts{part};
+    }
+    if (newLocation_) {
+        newLocation_ = false;
+        unsaved_ = {};
+    }
+    return moved;
+}
 
 void ModelChanges::changed(ModelParts parts) {
     for (int p = 0; p < kModelParts; ++p)
@@ -12,9 +170,19 @@ void ModelChanges::changed(ModelParts parts) {
     unsaved_ |= parts;
 }
 
+void ModelChanges::written(ModelParts parts) {
+    notice();
+    for (int p = 0; p < kModelParts; ++p)
+        if (parts.has(static_cast<ModelPart>(p))) filed_[p] = seen_[p];
+    unsaved_ -= parts;
+}
+
 void ModelChanges::locationChosen() {
     for (std::uint64_t& c : counters_) ++c;
     unsaved_ = {};
+    // The command that chose the location goes on filling the model and the grids from its files:
+    // what it leaves there is the location as read.
+    newLocation_ = model_ != nullptr;
 }
 
 void ModelReading::take(const ModelChanges& changes) {

@@ -11,6 +11,7 @@
 
 #include "core/data/data_model.h"
 #include "core/grid/prompter.h"
+#include "core/workspace/main_grids.h"
 
 namespace avistrel::core {
 
@@ -43,6 +44,8 @@ class ModelParts {
     }
     constexpr bool has(ModelPart p) const { return (bits_ & bit(p)) != 0; }
     constexpr bool empty() const { return bits_ == 0; }
+    // Some part is in both sets.
+    constexpr bool meets(ModelParts o) const { return (bits_ & o.bits_) != 0; }
     constexpr ModelParts& operator|=(ModelParts o) {
         bits_ |= o.bits_;
         return *this;
@@ -58,14 +61,30 @@ class ModelParts {
     std::uint32_t bits_ = 0;
 };
 
+// What a part of the model holds, as one number: two states of a part that hold the same values
+// give the same number. Only what the user sets and the location's files keep goes in, never what a
+// run works out, so that running a calculation changes no part.
+std::uint64_t partFingerprint(const DataModel& m, const MainGrids& g, ModelPart p);
+
+// The changes of the model, found where they happen: the workspace watches its model and grids,
+// and after every command (the program notices once the command is done, a test calls notice())
+// each part whose fingerprint differs from the last one seen has changed. No window tells of its
+// changes itself.
 class ModelChanges {
   public:
-    // A window saved these parts for the session: their counters move on, and their changes are
-    // not in the location's files until written.
+    // Watches this model and these grids from now on: what they hold now is in the location's files.
+    void watch(const DataModel& m, const MainGrids& g);
+    // The parts that changed since the last notice: their counters move on, and each is unsaved
+    // unless it holds again what its files hold. Nothing while nothing is watched.
+    ModelParts notice();
+
+    // These parts changed in a way their fingerprints cannot show: their counters move on, and
+    // they are unsaved until written.
     void changed(ModelParts parts);
-    // These parts were written to the location's files.
-    void written(ModelParts parts) { unsaved_ -= parts; }
-    // A location was chosen (or read again): every part is new, and all of it is in its files.
+    // These parts were written to the location's files: what they hold now is what the files hold.
+    void written(ModelParts parts);
+    // A location was chosen (or read again): every part is new, and what the command that chose it
+    // leaves in the model is what the location's files hold.
     void locationChosen();
 
     std::uint64_t counter(ModelPart p) const { return counters_[static_cast<int>(p)]; }
@@ -73,8 +92,13 @@ class ModelChanges {
     ModelParts unsaved() const { return unsaved_; }
 
   private:
+    const DataModel* model_ = nullptr;
+    const MainGrids* grids_ = nullptr;
     std::array<std::uint64_t, kModelParts> counters_{};
+    std::array<std::uint64_t, kModelParts> seen_{};   // fingerprints at the last notice
+    std::array<std::uint64_t, kModelParts> filed_{};  // fingerprints of what the files hold
     ModelParts unsaved_;
+    bool newLocation_ = false;
 };
 
 // What an editing window read: the parts it shows and their counters when it read them.

@@ -12,6 +12,44 @@ Workspace::Workspace(Prompter& prompter, Clipboard& clipboard)
       prompter_(&prompter),
       clipboard_(&clipboard) {
     LoadResponseCoefficients(*surface_);
+    changes_.watch(*model_, *grids_);
+}
+
+ModelParts Workspace::settle(const void* by) {
+    if (settling_) return {};
+    settling_ = true;
+    const ModelParts changed = changes_.notice();
+    // A listener that refreshes its window may itself change what others show: each hears of
+    // every round until the model is still.
+    ModelParts round = changed;
+    ModelParts all = changed;
+    for (int rounds = 0; !round.empty() && rounds < 4; ++rounds) {
+        // Listeners may come and go while they are told: tell those present now, by number.
+        std::vector<int> present;
+        present.reserve(listeners_.size());
+        for (const auto& l : listeners_) present.push_back(l.first);
+        for (int id : present) {
+            for (auto& l : listeners_)
+                if (l.first == id) {
+                    ChangeListener heard = l.second;
+                    heard(round, by);
+                    break;
+                }
+        }
+        round = changes_.notice();
+        all |= round;
+    }
+    settling_ = false;
+    return all;
+}
+
+int Workspace::listen(ChangeListener heard) {
+    listeners_.emplace_back(nextListener_, std::move(heard));
+    return nextListener_++;
+}
+
+void Workspace::stopListening(int listener) {
+    std::erase_if(listeners_, [listener](const auto& l) { return l.first == listener; });
 }
 
 Workspace::~Workspace() = default;

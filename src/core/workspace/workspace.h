@@ -2,7 +2,9 @@
 // clipboard, owned in one place for the program's life and handed to every window and command.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/data/data_model.h"
 #include "core/formulation/diet_formulation.h"
@@ -57,10 +59,24 @@ class Workspace {
     // Calc's diets, the formula grid's rows).
     CurrentFlockValues& flockValues() { return flockValues_; }
 
-    // The change counters of the model's parts: every save and every location chosen moves them on,
-    // so that a window never writes back what another window changed after it read it.
+    // The change counters of the model's parts, moved on wherever the model changes, so that a
+    // window never writes back what another window changed after it read it, and the parts not
+    // yet in the location's files.
     ModelChanges& changes() { return changes_; }
     const ModelChanges& changes() const { return changes_; }
+
+    // Finds the parts of the model that changed since it last looked and tells every listener
+    // which; the program calls it once each command is done (a test after the command it drives),
+    // with the window the command ran in when it knows it (`by`: a window hears of its own changes
+    // as its own). Gives back the parts that changed.
+    ModelParts settle(const void* by = nullptr);
+
+    // A window that shows parts of the model hears of their changes: `heard` is called after a
+    // command changed any part, with the parts it changed. Stop listening with the number given
+    // back before the listener goes.
+    using ChangeListener = std::function<void(ModelParts changed, const void* by)>;
+    int listen(ChangeListener heard);
+    void stopListening(int listener);
 
     // Everything a main-window command works on, from this workspace.
     CommandContext commandContext() {
@@ -75,6 +91,9 @@ class Workspace {
     std::unique_ptr<ResponseSurface> surface_;
     CurrentFlockValues flockValues_;
     ModelChanges changes_;
+    std::vector<std::pair<int, ChangeListener>> listeners_;
+    int nextListener_ = 1;
+    bool settling_ = false;
     Prompter* prompter_;
     Clipboard* clipboard_;
 };

@@ -7,34 +7,6 @@
 
 namespace avistrel::platform {
 
-namespace {
-
-std::vector<std::string> texts(const core::Grid& g) {
-    std::vector<std::string> t;
-    t.reserve(static_cast<std::size_t>(g.rows()) * static_cast<std::size_t>(g.cols()) + 2);
-    t.push_back(std::to_string(g.rows()));
-    t.push_back(std::to_string(g.cols()));
-    for (int r = 0; r < g.rows(); ++r)
-        for (int c = 0; c < g.cols(); ++c) t.push_back(g.textMatrix(r, c));
-    return t;
-}
-
-std::vector<std::uint64_t> counters(const core::ModelChanges& changes) {
-    std::vector<std::uint64_t> c;
-    for (int p = 0; p < core::kModelParts; ++p) c.push_back(changes.counter(static_cast<core::ModelPart>(p)));
-    return c;
-}
-
-}  // namespace
-
-// The model and the main window's diets (the current diets live partly in its grid), with the
-// counters then: a snapshot is only compared while no other window has changed anything since.
-struct EditorGuard::Before {
-    DataModel model;
-    std::vector<std::string> diets;
-    std::vector<std::uint64_t> counters;
-};
-
 EditorGuard::EditorGuard(QWidget& window, core::Workspace& workspace, core::ModelParts reads, Hooks hooks,
                          std::string titleBase)
     : QObject(&window),
@@ -43,8 +15,22 @@ EditorGuard::EditorGuard(QWidget& window, core::Workspace& workspace, core::Mode
       reading_(reads),
       hooks_(std::move(hooks)),
       titleBase_(std::move(titleBase)) {
+    workspace.settle();
     reading_.take(workspace.changes());
     window.installEventFilter(this);
+    listener_ = workspace.listen([this](core::ModelParts changed, const void* by) { heard(changed, by); });
+    showTitle();
+}
+
+EditorGuard::~EditorGuard() { workspace_.stopListening(listener_); }
+
+void EditorGuard::heard(core::ModelParts changed, const void* by) {
+    // What this window's own commands changed it holds already.
+    if (by == &window_)
+        reading_.take(workspace_.changes());
+    else if (changed.meets(reading_.parts()))
+        activated();
+    // The location's name may have changed with it.
     showTitle();
 }
 
@@ -65,15 +51,13 @@ void EditorGuard::showTitle() {
 bool EditorGuard::mayWrite() {
     const bool edited = hooks_.edited && hooks_.edited();
     asking_ = true;
+    // What changed since the last command is this window's own doing (the program settles after
+    // every command): it is taken as read before the window writes.
+    workspace_.settle(&window_);
     const core::WriteBack w = core::beforeWriteBack(workspace_.model(), reading_, workspace_.changes(),
                                                     edited, workspace_.prompter());
     asking_ = false;
-    before_.reset();
-    if (w == core::WriteBack::Write) {
-        before_ = std::make_shared<const Before>(Before{
-            workspace_.model(), texts(workspace_.grids().GridCurrFeed), counters(workspace_.changes())});
-        return true;
-    }
+    if (w == core::WriteBack::Write) return true;
     if (w == core::WriteBack::Keep || !hooks_.refresh) return false;
     hooks_.refresh();
     taken();
@@ -82,14 +66,12 @@ bool EditorGuard::mayWrite() {
     return !edited;
 }
 
-void EditorGuard::wrote(core::ModelParts parts, bool toFiles) {
-    const std::shared_ptr<const Before> before = std::move(before_);
-    before_.reset();
-    const bool unchanged = before && before->counters == counters(workspace_.changes()) &&
-                           before->model == workspace_.model() &&
-                           before->diets == texts(workspace_.grids().GridCurrFeed);
-    if (!unchanged) workspace_.changes().changed(parts);
-    if (toFiles) workspace_.changes().written(parts);
+void EditorGuard::saved(core::ModelParts filed) {
+    // This window holds what it wrote: it is not refreshed by hearing of its own save.
+    asking_ = true;
+    workspace_.settle(&window_);
+    asking_ = false;
+    if (!filed.empty()) workspace_.changes().written(filed);
     taken();
 }
 

@@ -32,20 +32,21 @@ class EditorGuard : public QObject {
     };
 
     // The window reads `reads` now (call taken() once it has). Its title becomes base and the
-    // location's name; the guard watches the window's activation.
+    // location's name; the guard hears of every change of those parts, by any window or command,
+    // and watches the window's activation.
     EditorGuard(QWidget& window, core::Workspace& workspace, core::ModelParts reads, Hooks hooks,
                 std::string titleBase = {});
+    ~EditorGuard() override;
 
     // The window has just read its parts, or written them.
     void taken();
     // Before the window writes back: true when it may. Otherwise the window was refreshed, or keeps
     // its edits unsaved, as the user chose.
     bool mayWrite();
-    // A save of the window wrote `parts` to the model for the session (and to files when
-    // `toFiles`): the other windows that read them are now behind, this one is not. A save that
-    // left the model and the main window's diets as they were when mayWrite() let it write changes
-    // nothing: no part moves on, and none becomes unsaved.
-    void wrote(core::ModelParts parts, bool toFiles = false);
+    // The window saved: the workspace finds what the save changed (the other windows that show it
+    // hear of it; this one holds it as it is now), and `filed`, written to the location's files, is
+    // no longer unsaved. A save that left the model as it was changes nothing.
+    void saved(core::ModelParts filed = {});
     // The window's closeEvent: with edits, asks Yes (save, and close when saved), No (close,
     // edits dropped) or Cancel (stay open with the edits). Accepts or ignores the event; true when
     // the window closes.
@@ -72,11 +73,9 @@ class EditorGuard : public QObject {
     Hooks hooks_;
     std::string titleBase_;
     bool asking_ = false;
+    int listener_ = 0;
 
-    // What the model held when mayWrite() last let the window write, to tell a save that changed
-    // nothing.
-    struct Before;
-    std::shared_ptr<const Before> before_;
+    void heard(core::ModelParts changed, const void* by);
 };
 
 }  // namespace avistrel::platform

@@ -160,8 +160,13 @@ class GridItemModel : public QAbstractTableModel {
         const int c = index.column();
         if (!grid()->inside(r, c)) return false;
         const std::string text = value.toString().toStdString();
-        if (typedCellCheck() && !typedCellCheck()(*grid(), r, c, text)) return false;
-        grid()->setTextMatrix(r, c, text);
+        std::string taken = text;
+        if (typedCellCheck()) {
+            std::optional<std::string> checked = typedCellCheck()(*grid(), r, c, text);
+            if (!checked) return false;
+            taken = std::move(*checked);
+        }
+        grid()->setTextMatrix(r, c, taken);
         emit view_->afterEdit(r, c);
         return true;
     }

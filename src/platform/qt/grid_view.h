@@ -75,11 +75,12 @@ class GridView : public QTableView, private core::GridObserver {
     // can be (their text whole), with its frame and vertical scroll bar.
     int narrowestWidthForColumns(int lastCol) const;
 
-    // The check every view makes of a text typed into a cell before the cell takes it: false refuses
-    // the text (the check has told the user why) and the cell keeps what it held. The program sets
-    // one for all of its grids; without one every text is taken.
-    using TypedCellCheck =
-        std::function<bool(const core::Grid& grid, int row, int col, const std::string& text)>;
+    // The check every view makes of a text typed into a cell before the cell takes it: the text the
+    // cell takes (a number written plainly where the typed text held a thousands separator), or
+    // none to refuse it (the check has told the user why) and the cell keeps what it held. The
+    // program sets one for all of its grids; without one every text is taken.
+    using TypedCellCheck = std::function<std::optional<std::string>(const core::Grid& grid, int row, int col,
+                                                                    const std::string& text)>;
     static void setTypedCellCheck(TypedCellCheck check);
 
     // What a cell shows in place of its text, for a grid whose names are shown in the user's

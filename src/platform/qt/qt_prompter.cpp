@@ -76,7 +76,8 @@ bool QtPrompter::askOkCancel(const std::string& text, const std::string& title) 
 }
 
 core::YesNoCancel QtPrompter::askYesNoCancel(const std::string& text, const std::string& title) {
-    switch (QMessageBox::question(parent_, titleOf(title), QString::fromStdString(text),
+    const Asking asking(parent_);
+    switch (QMessageBox::question(asking.window(), titleOf(title), QString::fromStdString(text),
                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                   QMessageBox::Yes)) {
         case QMessageBox::Yes:

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/data/diet_file.h"
+#include "core/data/display_format.h"
 #include "core/diets/ingredient_list.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
@@ -188,7 +189,7 @@ void DietWindow::moved(const core::ModelParts& parts) {
     if (parts.empty())
         guard->taken();
     else
-        guard->wrote(parts);
+        guard->saved();
 }
 
 void DietWindow::Command2_Click() {
@@ -225,7 +226,7 @@ void DietWindow::Command3_Click() {
         return;
     }
     edited_ = true;
-    const int dropped = core::importDietsFromClipboard(display, *text, dietFileDate());
+    const int dropped = core::importDietsFromClipboard(display, *text, showToday(workspace_.model()));
     if (dropped > 0)
         workspace_.prompter().message(std::to_string(dropped) +
                                       " lines were not imported: the window holds 5 diets.");
@@ -245,7 +246,6 @@ void DietWindow::Command4_Click() {
 
 void DietWindow::CmdClear_Click() {
     core::clearDietsOnMainForm(workspace_.grids().GridCurrFeed);
-    workspace_.changes().changed({core::ModelPart::Diets});
 }
 
 // The limits are edited in the nutrient restriction editor, which takes this window's place.
@@ -277,7 +277,6 @@ void DietWindow::Command9_Click() {
     core::withForm(mainWindow_, [&](core::CurrentFlockForm& form) {
         core::exportFeedsToCurrent(workspace_.model(), feeds, workspace_.grids(), form);
     });
-    workspace_.changes().changed({core::ModelPart::Diets});
 }
 
 void DietWindow::CmdCalib_Click() {
@@ -307,7 +306,7 @@ void DietWindow::Grid2_KeyDown(int key, int shift) {
     if (moves) before.emplace(workspace_);
     core::withForm(mainWindow_, [&](core::CurrentFlockForm& form) {
         core::dietNumberKey(workspace_.model(), display, workspace_.grids(), form, key, workspace_.prompter(),
-                            dietFileDate());
+                            showToday(workspace_.model()));
     });
     if (before) moved(before->changed());
 }

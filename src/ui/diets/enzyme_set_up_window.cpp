@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/captions.h"
+#include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 
 namespace avistrel::ui {
@@ -67,6 +68,8 @@ EnzymeSetUpWindow::EnzymeSetUpWindow(core::Workspace& workspace, core::MainWindo
         TextDose[k] = new QLineEdit;
         TextDose[k]->setObjectName(QString("TextDose%1").arg(k));
         doses->addWidget(TextDose[k], 1, k - 1);
+        platform::NumberBox::attach(TextDose[k], workspace_.model(), workspace_.prompter(),
+                                    core::enzymeDoseField(k));
         doses->setColumnStretch(k - 1, 1);
     }
     form->addLayout(doses);
@@ -163,7 +166,7 @@ bool EnzymeSetUpWindow::save() {
     if (!core::enzymeOkAndClose(workspace_.model(), setUp, costChoice, workspace_.prompter())) return false;
     loadedNumber_ = setUp.TextNumber;
     loadedDoses_ = setUp.TextDose;
-    guard->wrote(kEnzymeParts);
+    guard->saved();
     showOnMainWindow();
     return true;
 }
@@ -186,6 +189,7 @@ void EnzymeSetUpWindow::showOnMainWindow() {
 }
 
 void EnzymeSetUpWindow::OKButton_Click() {
+    if (!platform::NumberBox::allTaken(this)) return;
     if (save()) close();
 }
 
@@ -193,7 +197,7 @@ void EnzymeSetUpWindow::CancelButton_Click() {
     // Cancel turns the top-off off: it too writes only over what the window read.
     if (!guard->mayWrite()) return;
     core::enzymeCancel(workspace_.model(), setUp);
-    guard->wrote(kEnzymeParts);
+    guard->saved();
     showOnMainWindow();
     // What the boxes show now is what the model holds: closing has nothing to ask.
     readBoxes();

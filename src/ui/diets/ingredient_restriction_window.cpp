@@ -105,7 +105,7 @@ void IngredientRestrictionWindow::load() {
 bool IngredientRestrictionWindow::saveForSession() {
     if (!guard->mayWrite()) return false;
     core::saveIngredientChanges(workspace_.model(), editor);
-    guard->wrote({core::ModelPart::IngredientRestrictions});
+    guard->saved();
     return true;
 }
 
@@ -118,7 +118,7 @@ void IngredientRestrictionWindow::CommandSaveFile_Click() {
     const std::string location = mainWindow_.readForm().TextBox2;
     const bool written =
         core::saveIngredientChangesToFile(workspace_.model(), editor, workspace_.prompter(), location);
-    guard->wrote({core::ModelPart::IngredientRestrictions});
+    guard->saved();
     // The restriction file holds every diet's nutrient and ingredient limits.
     if (written)
         workspace_.changes().written(

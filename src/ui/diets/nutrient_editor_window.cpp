@@ -142,7 +142,7 @@ bool NutrientEditorWindow::saveForSession() {
     DataModel& m = workspace_.model();
     const auto namesBefore = m.NutName;
     core::saveNutrientsForSession(m, editor, workspace_.grids().GridCurrFeed);
-    guard->wrote(savedParts(m, namesBefore));
+    guard->saved();
     return true;
 }
 
@@ -163,7 +163,7 @@ void NutrientEditorWindow::CMDIngrid_Click() {
     const bool written = core::saveNutrientsToFile(m, editor, workspace_.grids().GridCurrFeed,
                                                    workspace_.prompter(), location);
     core::ModelParts parts = savedParts(m, namesBefore);
-    guard->wrote(parts);
+    guard->saved();
     // The restriction file holds every diet's nutrient and ingredient limits.
     if (written)
         workspace_.changes().written(

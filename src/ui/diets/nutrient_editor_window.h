@@ -45,7 +45,7 @@ class NutrientEditorWindow : public QWidget {
     void Command4_Click();   // Save Changes for Session
     void CMDIngrid_Click();  // Save Changes to File
     void Command5_Click();   // Exit
-    void Command2_Click();   // Import Restictions from Clipboard
+    void Command2_Click();   // Import Restrictions from Clipboard
     // A cell typed into, and a key in the grid, with its program key code.
     void NUTS_AfterEdit(int row, int col);
     void NUTS_KeyDown(int key, int shift);

@@ -78,10 +78,7 @@ CarcassDataWindow::~CarcassDataWindow() {
 
 void CarcassDataWindow::Commandcal_Click() {
     platform::BusyCursor busy;
-    const core::RecalibrationOutcome outcome =
-        core::Commandcal_Click(workspace_.model(), data, workspace_.prompter());
-    // The parts' adjustments are new: the carcass values window shows them, or asks.
-    if (outcome.passes > 0) workspace_.changes().changed({core::ModelPart::CarcassParts});
+    core::Commandcal_Click(workspace_.model(), data, workspace_.prompter());
 }
 
 void CarcassDataWindow::Option1_Click() { workspace_.prompter().message(core::recalibrationInstructions()); }

@@ -115,7 +115,7 @@ bool CarcassValuesWindow::saveForSession() {
     if (!core::CommandTemp_Click(workspace_.model(), dialog, workspace_.prompter())) return false;
     edited_ = false;
     finished_ = true;
-    guard->wrote({core::ModelPart::CarcassParts});
+    guard->saved();
     return true;
 }
 
@@ -139,7 +139,7 @@ void CarcassValuesWindow::CommandSave_Click() {
     if (!core::CommandSave_Click(workspace_.model(), dialog, SSTab1->currentIndex(), workspace_.prompter()))
         return;
     edited_ = false;
-    guard->wrote({core::ModelPart::CarcassParts}, true);
+    guard->saved({core::ModelPart::CarcassParts});
     finish(false);
 }
 
@@ -157,7 +157,7 @@ void CarcassValuesWindow::Command1_Click() {
 void CarcassValuesWindow::CmdAccept_Click() {
     if (!guard->mayWrite()) return;
     edited_ = false;
-    guard->wrote({core::ModelPart::CarcassParts});
+    guard->saved();
     core::CmdAccept_Click(workspace_.model(), dialog, SSTab1->currentIndex(), workspace_.prompter());
     finish(false);
 }

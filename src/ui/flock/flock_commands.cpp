@@ -9,6 +9,7 @@
 #include "core/data/text_ids.h"
 
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_opening.h"
 #include "ui/flock/carcass_data_window.h"
 #include "ui/flock/carcass_values_window.h"
 #include "ui/flock/flock_definition_window.h"
@@ -45,30 +46,29 @@ FlockCommands::FlockCommands(core::Workspace& workspace, MainWindow& window)
 }
 
 CarcassDataWindow* FlockCommands::openCarcassData(int formMode, bool calibrationMode) {
-    auto* w = new CarcassDataWindow(workspace_, window_, formMode, calibrationMode, &window_);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
-    return w;
+    // The carcass data window shows one of several views: a request for another view opens it anew.
+    if (CarcassDataWindow* open = platform::openWindowOf<CarcassDataWindow>(); open && !open->close())
+        return open;
+    return &platform::openWindow<CarcassDataWindow>(window_, [&](QWidget* parent) {
+        return new CarcassDataWindow(workspace_, window_, formMode, calibrationMode, parent);
+    });
 }
 
 CarcassValuesWindow* FlockCommands::openCarcassValues() {
-    auto* w = new CarcassValuesWindow(workspace_, window_, &window_);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
-    return w;
+    return &platform::openWindow<CarcassValuesWindow>(
+        window_, [&](QWidget* parent) { return new CarcassValuesWindow(workspace_, window_, parent); });
 }
 
 MillHaulWindow* FlockCommands::MillHaul_Click() {
-    auto* w = new MillHaulWindow(workspace_, &window_);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
-    return w;
+    return &platform::openWindow<MillHaulWindow>(
+        window_, [&](QWidget* parent) { return new MillHaulWindow(workspace_, parent); });
 }
 
 void FlockCommands::openFlockDefinition(int tab) {
-    auto* w = new FlockDefinitionWindow(workspace_, window_, tab, &window_);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
+    FlockDefinitionWindow& w = platform::openWindow<FlockDefinitionWindow>(window_, [&](QWidget* parent) {
+        return new FlockDefinitionWindow(workspace_, window_, tab, parent);
+    });
+    w.SSTab1->setCurrentIndex(tab == 1 ? 1 : 0);
 }
 
 }  // namespace avistrel::ui

@@ -15,6 +15,7 @@
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 
 namespace avistrel::ui {
@@ -84,6 +85,8 @@ FlockDefinitionWindow::FlockDefinitionWindow(core::Workspace& workspace, core::M
                                                     {LabelBrids, TextNoBirds}};
     int row = 0;
     for (const auto& [label, box] : boxes) {
+        platform::NumberBox::attach(box, workspace_.model(), workspace_.prompter(),
+                                    core::densityBoxField(static_cast<core::DensityBox>(row)), label);
         box->setMaximumWidth(100);
         econ->addWidget(box, row, 0);
         econ->addWidget(label, row++, 1);
@@ -141,6 +144,7 @@ FlockDefinitionWindow::FlockDefinitionWindow(core::Workspace& workspace, core::M
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     vsFlexgrid1->useSharedKeys(&workspace.clipboard());
     resize(760, 560);
+    typedData = new platform::TypedDataGuard(*this, workspace_, [this] { cmdOK_Click(); });
 }
 
 FlockDefinitionWindow::~FlockDefinitionWindow() {
@@ -185,9 +189,11 @@ void FlockDefinitionWindow::cmdOK_Click() {
         if (saved == core::ThinningSave::Saved)
             mainWindow_.showStatus(core::thinningFilePath(m).string() + langText(m, kTextWritten));
     } else {
+        if (!platform::NumberBox::allTaken(this)) return;
         readDensityBoxes();
         if (!core::saveDensityTab(m, density, workspace_.prompter())) return;
     }
+    typedData->taken();
     close();
 }
 
@@ -209,6 +215,7 @@ void FlockDefinitionWindow::showDensityBoxes() {
 }
 
 void FlockDefinitionWindow::Command1_Click() {
+    if (!platform::NumberBox::allTaken(this)) return;
     readDensityBoxes();
     platform::BusyCursor busy;
     core::recalculateDensity(workspace_.model(), density, mainWindow_.readForm().Text6,
@@ -216,12 +223,14 @@ void FlockDefinitionWindow::Command1_Click() {
 }
 
 void FlockDefinitionWindow::Evaluate_Click() {
+    if (!platform::NumberBox::allTaken(this)) return;
     readDensityBoxes();
     platform::BusyCursor busy;
     core::evaluateDensity(workspace_.model(), density, mainWindow_.readForm().Text6, workspace_.prompter());
 }
 
 void FlockDefinitionWindow::Command2_Click() {
+    if (!platform::NumberBox::allTaken(this)) return;
     readDensityBoxes();
     core::useDifferentDensity(workspace_.model(), density, workspace_.prompter());
 }

@@ -10,6 +10,7 @@
 #include "core/flock/stocking_density.h"
 #include "core/workspace/main_window_access.h"
 #include "core/workspace/workspace.h"
+#include "platform/qt/typed_data_guard.h"
 #include "platform/qt/grid_view.h"
 
 class QComboBox;
@@ -27,6 +28,8 @@ class FlockDefinitionWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // Asks before the window closes with typed data not yet saved.
+    platform::TypedDataGuard* typedData = nullptr;
     // tab: 0 the thinning plan, 1 the density economics.
     FlockDefinitionWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow, int tab,
                           QWidget* parent = nullptr);

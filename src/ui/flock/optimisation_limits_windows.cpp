@@ -11,11 +11,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/flock/optimisation_limits.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 
 namespace avistrel::ui {
@@ -68,6 +70,10 @@ AgeLimitWindow::AgeLimitWindow(core::Workspace& workspace, QWidget* parent)
     Text2->setText(qs(shown.Text2));
     Text3->setText(qs(shown.Text3));
     Text4->setText(qs(shown.Text4));
+    for (int b = 0; b < 4; ++b)
+        platform::NumberBox::attach(boxes[b], workspace_.model(), workspace_.prompter(),
+                                    core::ageLimitField(b + 1),
+                                    qobject_cast<QLabel*>(form->labelForField(boxes[b])));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     fitHeight(this, 460);
 }
@@ -81,6 +87,7 @@ void AgeLimitWindow::applyLanguage() {
 }
 
 void AgeLimitWindow::Command1_Click() {
+    if (!platform::NumberBox::allTaken(this)) return;
     if (core::saveAgeLimits(workspace_.model(), {str(Text1), str(Text2), str(Text3), str(Text4)},
                             workspace_.prompter()))
         close();
@@ -104,6 +111,8 @@ FeedGainWindow::FeedGainWindow(core::Workspace& workspace, core::MainWindowAcces
     applyLanguage();
     Text1->setText(qs(currentFeedGain_));
     Check1->setChecked(workspace_.model().UseFgTarget == 1);
+    platform::NumberBox::attach(Text1, workspace_.model(), workspace_.prompter(), core::feedGainField());
+    // A number taken (the box has checked it first) names the target at once.
     connect(Text1, &QLineEdit::editingFinished, this, [this] { Text1_LostFocus(); });
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -150,7 +159,8 @@ MillHaulWindow::MillHaulWindow(core::Workspace& workspace, QWidget* parent)
     Label2->hide();
     layout->addWidget(Label2);
     AV_NAMED(Text1, QLineEdit);
-    Text1->setText(qs(FormatSig4(m.MillHaulCost)));
+    Text1->setText(qs(showSig4(m, m.MillHaulCost)));
+    platform::NumberBox::attach(Text1, m, workspace_.prompter(), core::millHaulField());
     layout->addWidget(Text1);
     AV_NAMED(Command1, QPushButton);
     layout->addWidget(Command1, 0, Qt::AlignRight);
@@ -171,15 +181,14 @@ void MillHaulWindow::applyLanguage() {
 }
 
 // Another unit chosen: the box shows the cost as kept; nothing is kept before the confirm.
-void MillHaulWindow::Combo1_Click() { Text1->setText(qs(FormatSig4(workspace_.model().MillHaulCost))); }
+void MillHaulWindow::Combo1_Click() {
+    Text1->setText(qs(showSig4(workspace_.model(), workspace_.model().MillHaulCost)));
+}
 
 void MillHaulWindow::Command1_Click() {
-    DataModel& m = workspace_.model();
-    const int unit = m.Units(3);
-    const double cost = m.MillHaulCost;
-    if (!core::saveMillHaul(m, Combo1->currentIndex(), str(Text1), workspace_.prompter())) return;
-    // Kept with the location's settings: a new cost is asked about when the program closes.
-    if (m.Units(3) != unit || m.MillHaulCost != cost) workspace_.changes().changed({core::ModelPart::Costs});
+    if (!platform::NumberBox::allTaken(this)) return;
+    if (!core::saveMillHaul(workspace_.model(), Combo1->currentIndex(), str(Text1), workspace_.prompter()))
+        return;
     close();
 }
 

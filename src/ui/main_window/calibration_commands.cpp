@@ -138,8 +138,6 @@ void CalibrationCommands::Command4_Click() {
         core::RunCalibration(workspace_.model(), workspace_.grids(), workspace_.prompter(), tab_, colour);
     showTab();
     if (lastRun_.end == core::RunCalibrationEnd::Accepted) {
-        // The location's growth curves are new, and not in its files until Save Calibration.
-        workspace_.changes().changed({core::ModelPart::Calibration});
         // The fitted numbers are shown at full precision: each column as wide as its longest number.
         core::Grid& calibNo = workspace_.grids().GridCalibNo;
         const QFontMetrics metrics = w_.GridCalibNo->fontMetrics();
@@ -270,8 +268,6 @@ void CalibrationCommands::ChickCost_Click() {
     const core::ChickCostEnd end =
         core::ChickCostClick(workspace_.model(), workspace_.prompter(),
                              calibrationTab ? calibrationFlockSettings() : currentFlockSettings());
-    // A new price not written with the settings is asked about when the program closes.
-    if (end != core::ChickCostEnd::Kept) workspace_.changes().changed({core::ModelPart::Costs});
     if (end == core::ChickCostEnd::Saved) workspace_.changes().written({core::ModelPart::Costs});
 }
 
@@ -281,8 +277,6 @@ void CalibrationCommands::TextFinalAge_DblClick() {
 
 void CalibrationCommands::GridCalibNo_DblClick(int row) {
     if (core::GridCalibNo_DblClick(workspace_.model(), workspace_.grids().GridCalibNo, row)) {
-        // The numbers in force are new: the calibration numbers window shows them, or asks.
-        workspace_.changes().changed({core::ModelPart::CalibrationNumbers});
         workspace_.prompter().message(langText(workspace_.model(), kTextSavedValues));
     } else
         w_.GridCalibNo->setVisible(false);

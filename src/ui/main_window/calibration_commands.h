@@ -38,7 +38,7 @@ class CalibrationCommands : public QObject {
     // On the "Click Here to Save" row the numbers shown become the growth curves in force; on any
     // other row the grid closes.
     void GridCalibNo_DblClick(int row);
-    void CommandCalibWts_Click();  // Callibrate with Weights
+    void CommandCalibWts_Click();  // Calibrate with Weights
     void CommandCalibNo_Click();   // Edit Calibration Nos.
     void calibgo();                // Run Calibration ready as the boxes allow
 

@@ -102,7 +102,7 @@ void MainWindow::buildCalibrationTab(QWidget* tab) {
     AV_NAMED(
         Label14, QLabel,
         "A value of Zero is Replaced by the Standard Temperature.  Calibration is done to over 70 days to "
-        "capture the Breed Growth Curve.  Temperatures enterd beyond 4 weeks will be extended to 15.");
+        "capture the Breed Growth Curve.  Temperatures entered beyond 4 weeks will be extended to 15.");
     wrapped(Label14)->setMaximumWidth(200);
     AV_NAMED(GridCalibNo, platform::GridView);
     GridCalibNo->setMaximumWidth(platform::gridTwipsToPixels(3500, GridCalibNo));
@@ -119,7 +119,7 @@ void MainWindow::buildCalibrationTab(QWidget* tab) {
     AV_NAMED(Command6, QPushButton, "Save Calibration Diets");
     AV_NAMED(Command8, QPushButton, "View Calibration Nos.");
     AV_NAMED(CmdCalibReload, QPushButton, "Load Existing Calib. Values");
-    AV_NAMED(CommandCalibWts, QPushButton, "Callibrate with Weights");
+    AV_NAMED(CommandCalibWts, QPushButton, "Calibrate with Weights");
     AV_NAMED(CommandMaleFem, QPushButton, "We Have Male and Female Final Wts.");
     AV_NAMED(CommandCarcYield, QPushButton, "Calibrate Carcass Yield");
     AV_NAMED(CommandCalibNo, QPushButton, "Edit Calibration Nos.");

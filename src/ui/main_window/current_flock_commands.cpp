@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "core/data/diet_file.h"
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/main_window/amino_ratios.h"
 #include "core/main_window/diet_grid.h"
@@ -167,10 +168,8 @@ void CurrentFlockCommands::Command15_Click() {
     // The location's ingredient limits were read again with its diets: the windows showing them
     // show them afresh, and what was read is what the file holds. (The nutrient limits read go to
     // the diet window, which shows them, not into force.)
-    if (!(model().IngRestrict == ingredientLimits)) {
-        workspace_.changes().changed({core::ModelPart::IngredientRestrictions});
+    if (!(model().IngRestrict == ingredientLimits))
         workspace_.changes().written({core::ModelPart::IngredientRestrictions});
-    }
     diets.taken();
     diets.show();
 }
@@ -225,8 +224,6 @@ void CurrentFlockCommands::Commandrequirements_Click() {
         core::CommandContext ctx = workspace_.commandContext();
         core::ChangeRequirements(ctx, form);
     });
-    // The diets' values became their minimums.
-    workspace_.changes().changed({core::ModelPart::NutrientRestrictions});
 }
 
 void CurrentFlockCommands::reportRestrictionSavings(int diet) {
@@ -236,7 +233,7 @@ void CurrentFlockCommands::reportRestrictionSavings(int diet) {
         withForm([&](core::CurrentFlockForm& form) {
             core::CommandContext ctx = workspace_.commandContext();
             end = core::ReportRestrictionSavings(ctx, form, diet, workspace_.search(), workspace_.surface(),
-                                                 workspace_.clipboard(), dietFileDate());
+                                                 workspace_.clipboard(), showToday(workspace_.model()));
         });
     }
     if (end == core::SavingsEnd::Accepted) Command1_Click();

@@ -57,15 +57,18 @@ void MainWindow::buildCurrentFlockTab(QWidget* tab) {
     AV_NAMED(Label18, QLabel, "days");
     AV_NAMED(Label5, QLabel, "Flock Feed Conversion");
     AV_NAMED(TextCurrFG, QLineEdit);
-    TextCurrFG->setToolTip("Double Click to show Energy per Brid Wt. and Cost per 1000 Kcal");
+    TextCurrFG->setToolTip("Double Click to show Energy per Bird Wt. and Cost per 1000 Kcal");
     AV_NAMED(Label20, QLabel, "Cost / Bird");
     AV_NAMED(Text8, QLineEdit);
     AV_NAMED(LabelCostperTon, QLabel, "Cost/Tonne Birds");
     AV_NAMED(TextCostperTon, QLineEdit);
     TextCostperTon->setToolTip("Cost per Tonne of Live Weight Birds");
+    // Results of a run, shown and never typed.
+    TextCostperTon->setReadOnly(true);
     AV_NAMED(LabelProfitperBird, QLabel, "Profit/Bird");
     AV_NAMED(TextProfitperBird, QLineEdit);
     TextProfitperBird->setToolTip("Based on Value of Bird less Feed Costs");
+    TextProfitperBird->setReadOnly(true);
     AV_NAMED(Label35, QLabel, "Flock Size");
     AV_NAMED(TextFlockSize, QLineEdit);
     AV_NAMED(LPCHOICE, QComboBox);
@@ -152,7 +155,7 @@ void MainWindow::buildCurrentFlockTab(QWidget* tab) {
     auto* options = new QGridLayout;
     AV_NAMED(Check2, QCheckBox, "When Protein Changes, Ratio Amino Acids to Protein");
     AV_NAMED(Check3, QCheckBox, "When Lysine Changes, Ratio Amino Acids to it");
-    AV_NAMED(Check5, QCheckBox, "When Methioonine Changes, Ratio  Amino Acids to it");
+    AV_NAMED(Check5, QCheckBox, "When Methionine Changes, Ratio  Amino Acids to it");
     AV_NAMED(CheckColor, QCheckBox, "Show Pink Changes");
     AV_NAMED(CheckTemp, QCheckBox, "Show Temperatures");
     AV_NAMED(CheckFormula, QCheckBox, "Adjust Formula to Change Nutrients");

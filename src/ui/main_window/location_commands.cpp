@@ -18,6 +18,7 @@
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "core/main_window/current_calc.h"
 #include "core/main_window/location_choice.h"
 #include "core/main_window/location_list.h"
 #include "core/main_window/program_folder.h"
@@ -118,6 +119,13 @@ void LocationCommands::loadListed(bool reload) {
     if (!shown.loaded) return;
     // Every window that edits the model now works on this location: each shows it afresh, or asks.
     w_.workspace().changes().locationChosen();
+    // The results on show were worked out for the location before: none is left to be read as this
+    // one's, and the location named beside them is this one.
+    core::withForm(w_, [&](core::CurrentFlockForm& form) {
+        core::CommandContext ctx = w_.workspace().commandContext();
+        core::clearFlockResults(ctx, form);
+        form.Text2 = w_.List1->currentText().toStdString();
+    });
 
     for (QWidget* c : std::initializer_list<QWidget*>{w_.Command5, w_.Command7, w_.CmdDiet1, w_.Command14,
                                                       w_.Command15, w_.LPCHOICE})
@@ -185,7 +193,6 @@ void LocationCommands::OpenRestrict_Click() {
         // The restrictions read from a file are in the files, and new to the windows that show them.
         const core::ModelParts parts{core::ModelPart::NutrientRestrictions,
                                      core::ModelPart::IngredientRestrictions};
-        w_.workspace().changes().changed(parts);
         w_.workspace().changes().written(parts);
         w_.statusBar()->showMessage("Restrictions read into the diets", 5000);
     }

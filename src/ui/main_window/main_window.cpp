@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/location_files.h"
 #include "core/data/number_text.h"
@@ -31,6 +32,7 @@
 #include "core/main_window/start_up.h"
 #include "core/main_window/window_settings.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/change_watch.h"
 #include "platform/qt/locale_info.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/diets/diets_commands.h"
@@ -80,7 +82,7 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
             return core::typedCellTaken(model_, grid, row, col, text, workspace_.prompter());
         });
     // And every paste into them, each cell checked alike, the refused ones told in one message.
-    core::setPasteCheck([this](const core::Grid& grid, const std::vector<core::PastedCell>& cells) {
+    core::setPasteCheck([this](const core::Grid& grid, std::vector<core::PastedCell>& cells) {
         return core::pastedCellsTaken(model_, grid, cells, workspace_.prompter());
     });
     wireGrids();
@@ -89,6 +91,8 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     locationCommands = new LocationCommands(*this);
     boxCommands = new BoxCommands(*this);
     menuCommands = new MenuCommands(*this);
+    // Every change of the model, by any command or window, is found once the command is done.
+    new platform::ChangeWatch(workspace_, this);
     currentFlock = new CurrentFlockCommands(workspace_, *this);
     dietsCommands = new DietsCommands(workspace_, *this);
     matrixCommands = new MatrixCommands(workspace_, *this);
@@ -302,7 +306,7 @@ void MainWindow::formsetup() {
     grids.GridCurrTemp.setColWidth(1, 700);
     // FinalWeight is in kilograms after a growout but in the user's unit after a location was read:
     // once the window is up, the weight shown (and grown to) stays as it is.
-    if (!started_) textCurrLivewt->setText(qs(FormatSig4(m.FinalWeight)));
+    if (!started_) textCurrLivewt->setText(qs(showSig4(m, m.FinalWeight)));
     TextCurrFG->setText(qs(langText(m, kTextRunCurrentCalc)));
     grids.GridCurrTemp.setRows(20);
     grids.GridCurrTemp.setCols(2);
@@ -451,6 +455,7 @@ bool MainWindow::mayEnd() {
             w->activateWindow();
             return false;
         }
+    workspace_.settle();
     const core::ModelParts unsaved = workspace_.changes().unsaved();
     const std::string question = core::unsavedWorkQuestion(model(), unsaved);
     if (question.empty()) return true;

@@ -84,6 +84,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     void showBreedType(const std::string& caption) override;
     void showUnitsWindow(bool importedLocation) override;
     void openLocation(const std::string& name) override;
+    void showLocationName(const std::string& name) override;
     void showFeedGainCaption(const std::string& caption) override;
     void showDilutionNotices(bool shown) override;
     void bringForward() override;
@@ -223,6 +224,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     QCheckBox *CheckAA = nullptr, *Check1 = nullptr, *Check4 = nullptr, *CheckAge = nullptr,
               *CheckCarc = nullptr, *Checkkvo = nullptr;
     QRadioButton* OptionHelp3 = nullptr;
+    QRadioButton* OptionHelp4 = nullptr;
     QLabel *Label21 = nullptr, *Label22 = nullptr, *Label23 = nullptr, *Label31 = nullptr, *Label33 = nullptr,
            *Label37 = nullptr, *Label43 = nullptr, *Labelworking = nullptr, *LabelDiluteOpt = nullptr,
            *LblOptThin = nullptr, *LblOptThin1 = nullptr;

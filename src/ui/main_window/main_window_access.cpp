@@ -12,6 +12,7 @@
 
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
+#include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/main_window.h"
@@ -25,9 +26,12 @@ using platform::qs;
 
 namespace {
 
-std::string text(const QLineEdit* box) { return box->text().toStdString(); }
+// A number box is read as taken: a typed text not yet checked is no value a command may use.
+std::string text(const QLineEdit* box) { return platform::NumberBox::takenText(box).toStdString(); }
 
 void setText(QLineEdit* box, const std::string& value) {
+    // A value the command left as it read it leaves the box, and what the user is typing, alone.
+    if (text(box) == value) return;
     if (box->text().toStdString() != value) box->setText(qs(value));
 }
 
@@ -92,7 +96,7 @@ void MainWindow::showForm(const core::CurrentFlockForm& f) {
          {static_cast<QWidget*>(w.TextCostperTon), static_cast<QWidget*>(w.TextProfitperBird),
           static_cast<QWidget*>(w.LabelCostperTon), static_cast<QWidget*>(w.LabelProfitperBird)})
         box->setVisible(f.costPerTonShown);
-    if (f.poundsCostCaption) w.LabelCostperTon->setText(model_.Language == 1 ? "Costa/Ton" : "Cost/Ton");
+    if (f.poundsCostCaption) w.LabelCostperTon->setText(qs(langText(model_, kTextCostPerTon)));
     w.commandShadow->setVisible(f.shadowPricesShown);
     w.CMDPrintForm->setVisible(f.printFormulasShown);
     if (f.resultsMarked) w.Command19->setStyleSheet("background-color: rgb(128, 255, 128)");
@@ -154,6 +158,13 @@ void MainWindow::openLocation(const std::string& name) {
     else
         List1->setEditText(qs(name));
     locationCommands->List1_Click();
+}
+
+void MainWindow::showLocationName(const std::string& name) {
+    locationCommands->AddList1();
+    locationCommands->showListed(qs(name));
+    Text1->setText(qs(name));
+    Text2->setText(qs(name));
 }
 
 void MainWindow::showFeedGainCaption(const std::string& caption) { Checkkvo->setText(qs(caption)); }

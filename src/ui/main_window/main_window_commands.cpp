@@ -42,7 +42,7 @@ void MainWindow::wireCommands() {
     // The help options show the page of their tab while they are ticked; unticking one, clicking
     // the page or going to another tab closes it.
     const std::pair<QRadioButton*, int> helps[] = {
-        {OptionHelp, 0}, {OptionHelp1, 1}, {OptionHelp2, 3}, {OptionHelp3, 2}};
+        {OptionHelp, 0}, {OptionHelp1, 1}, {OptionHelp2, 3}, {OptionHelp3, 2}, {OptionHelp4, 4}};
     for (auto [option, topic] : helps) {
         connect(option, &QRadioButton::clicked, this, [this, option, topic](bool ticked) {
             if (ticked)

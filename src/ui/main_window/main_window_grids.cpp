@@ -4,17 +4,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
-#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
-#include "core/data/text_ids.h"
 #include "core/data/restriction_tables.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "core/main_window/formula_grid.h"
 #include "core/main_window/grid_events.h"
@@ -244,14 +244,8 @@ void MainWindow::onCurrFeedAfterEdit(int row, int col) {
     ctx.proteinRatio = Check2->isChecked();
     ctx.lysineRatio = Check3->isChecked();
     ctx.methionineRatio = Check5->isChecked();
-    ctx.today = QDate::currentDate().toString("MM/dd/yy").toStdString();
+    ctx.today = showToday(model_);
     const core::CurrFeedEditFollowUp f = core::currFeedAfterEdit(grids, model_, row, col, ctx);
-    // A diet's value typed here is its minimum from now on (unless the diets are costed as given):
-    // windows showing the restrictions follow it, and closing the program asks about both.
-    core::ModelParts changed{core::ModelPart::Diets};
-    if (!ctx.givenCosts && row > 2 && col >= 1 && col <= kMaxDiet)
-        changed |= core::ModelParts{core::ModelPart::NutrientRestrictions};
-    workspace_.changes().changed(changed);
     if (f.untickProteinRatio) Check2->setChecked(false);
     if (f.dietDelta) ApplyDietDelta(model_, *f.dietDelta);
     if (f.checkGrid) core::checkgrid(grids.GridCurrFeed, model_, GridBaseline);

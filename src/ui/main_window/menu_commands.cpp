@@ -22,6 +22,7 @@
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/main_window/current_calc.h"
+#include "core/main_window/least_cost_run.h"
 #include "core/main_window/menu_commands.h"
 #include "core/main_window/program_folder.h"
 #include "core/main_window/run_calibration.h"
@@ -72,7 +73,6 @@ MenuCommands::MenuCommands(MainWindow& window) : QObject(&window), w_(window) {
             [this] { core::PricedeBird(w_.model(), w_.prompter()); });
     connect(w_.ResetGrid, &QAction::triggered, this, [this] {
         core::ResetGrid(w_.model(), w_.grids.GridCurrFeed);
-        w_.workspace().changes().changed({core::ModelPart::NutrientRestrictions});
     });
     connect(w_.SaveExcel, &QAction::triggered, this, [this] {
         if (!w_.ActiveGrid) return;
@@ -92,11 +92,11 @@ MenuCommands::MenuCommands(MainWindow& window) : QObject(&window), w_(window) {
     });
     connect(w_.Option1, &QRadioButton::clicked, this, &MenuCommands::Option1_Click);
     connect(w_.Option2, &QRadioButton::clicked, this, [this] {
-        w_.model().DataExt = ".dts";
         // The diet window is built afresh the next time it opens.
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == "DietDisplay") top->close();
         w_.Option2->setChecked(false);
+        core::selectCalibrationDietsFromCurrent(w_.model(), w_.prompter());
     });
     w_.Label43->installEventFilter(this);
 

@@ -14,6 +14,7 @@
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "core/main_window/opt_commands.h"
+#include "core/main_window/run_comparison.h"
 #include "platform/qt/grid_view.h"
 #include "ui/flock/optimisation_limits_windows.h"
 #include "ui/main_window/main_window.h"
@@ -69,7 +70,7 @@ OptimisationCommands::OptimisationCommands(core::Workspace& workspace, MainWindo
     for (QPushButton* b : {w.Command9, w.CmdTrans, w.Command17}) b->setEnabled(false);
     connect(w.Check1, &QCheckBox::toggled, this, [this](bool ticked) {
         window_.CheckCarc->setVisible(
-            core::FixCarcassClick(workspace_.model(), ticked, workspace_.prompter()));
+            core::FixCarcassClick(workspace_.model(), ticked, workspace_.prompter(), &carcassCostFloats_));
     });
     connect(w.CheckCarc, &QCheckBox::toggled, this, [this](bool ticked) {
         if (ticked) core::ResetCarcassValues(workspace_.model(), workspace_.prompter());
@@ -81,6 +82,7 @@ core::OptimisationForm OptimisationCommands::form() const {
     f.Text9 = str(window_.Text9);
     f.TextOptDiet = str(window_.TextOptDiet);
     f.Check1 = window_.Check1->isChecked();
+    f.carcassCostFloats = carcassCostFloats_;
     f.Check4 = window_.Check4->isChecked();
     f.CheckAge = window_.CheckAge->isChecked();
     f.Checkkvo = window_.Checkkvo->isChecked();
@@ -146,6 +148,18 @@ void OptimisationCommands::CommandOpt_Click() {
         // earlier one was not this run's and no longer matches the diets it started from.
         if (last_.accepted()) hasResults_ = true;
         if (last_.end == core::RunOptimisationEnd::Refused) hasResults_ = false;
+        if (!last_.accepted()) return;
+        // The run's own starting run: the last Current Calc, against which it was measured (the
+        // comparison's current column), not the session's first run.
+        startingRun_ = {};
+        startingRun_.Text9 = opt.Text9;
+        startingRun_.TextCurrFG = flock.TextCurrFG;
+        startingRun_.Text6 = flock.Text6;
+        const core::Grid& diff = workspace_.grids().griddiff;
+        if (diff.inside(12, core::kCurrentRun)) {
+            startingRun_.breastMeat = diff.textMatrix(11, core::kCurrentRun);
+            startingRun_.legThigh = diff.textMatrix(12, core::kCurrentRun);
+        }
     });
     for (QPushButton* b : {window_.Command9, window_.CmdTrans, window_.Command17}) b->setEnabled(hasResults_);
     window_.Text9->setText(qs(opt.Text9));
@@ -160,16 +174,7 @@ void OptimisationCommands::CommandOpt_Click() {
 
 void OptimisationCommands::Command9_Click() {
     if (!hasResults_) return;
-    core::OptimisationReportInputs in;
-    in.Text9 = str(window_.Text9);
-    const core::CurrentFlockForm flock = window_.readForm();
-    in.TextCurrFG = flock.TextCurrFG;
-    in.Text6 = flock.Text6;
-    const core::Grid& diff = workspace_.grids().griddiff;
-    if (diff.inside(12, 4)) {
-        in.breastMeat = diff.textMatrix(11, 4);
-        in.legThigh = diff.textMatrix(12, 4);
-    }
+    const core::OptimisationReportInputs& in = startingRun_;
     core::fillOptimisationTables(workspace_.model(), in, tables_);
     const DataModel& m = workspace_.model();
     ReportWindow& report = window_.reportCommands->reportWindow();

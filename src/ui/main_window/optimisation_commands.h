@@ -53,6 +53,10 @@ class OptimisationCommands : public QObject {
     MainWindow& window_;
     core::RunOptimisationResult last_;
     bool hasResults_ = false;  // an accepted run's results are there to view, transfer and save
+    // The starting run of the accepted run, as the window showed it when the run was made: the
+    // report describes that run whenever it is viewed.
+    core::OptimisationReportInputs startingRun_;
+    bool carcassCostFloats_ = false;  // the answer "let it float" when Fix Carcass Composition was ticked
     core::OptimisationTables tables_;
     std::optional<platform::BusyCursor> busy_;
 };

@@ -46,7 +46,7 @@ void MainWindow::buildOptimisationTab(QWidget* tab) {
     addRow(form, 2, Label21, withSpin(TextOptDiet, spinBar(ScrollOptDiet)));
     right->addLayout(form);
     AV_NAMED(Check1, QCheckBox, "Fix Carcass Composition");
-    AV_NAMED(Check4, QCheckBox, "Optimize toTotal Energy");
+    AV_NAMED(Check4, QCheckBox, "Optimize to Total Energy");
     AV_NAMED(CheckAge, QCheckBox, "Set Limits on Age or Withdrawal Time");
     AV_NAMED(CheckCarc, QCheckBox, "Reset Carcass Values");
     AV_NAMED(Checkkvo, QCheckBox, "Set Kestovarn");

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/data/breeds.h"
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -102,16 +103,16 @@ void TestIngredientCommands::Command20_Click() {
 }
 
 void TestIngredientCommands::Command16_Click() {
-    const BreedDatabaseRead read = ReloadBreedData(workspace_.model());
-    if (!read.ok) workspace_.prompter().message(read.error);
+    core::enzymeAnalysis(workspace_.model(), workspace_.prompter());
 }
 
 void TestIngredientCommands::CommandEnzymeRun_Click() {
+    // The button goes before the run: the message below says it is gone.
+    window_.CommandEnzymeRun->setVisible(false);
     if (workspace_.model().EnzymeAddOn)
         window_.optimisation->CommandOpt_Click();
     else
-        Command16_Click();
-    window_.CommandEnzymeRun->setVisible(false);
+        core::enzymeRunWithoutEnzyme(workspace_.model(), workspace_.prompter());
 }
 
 void TestIngredientCommands::cmdDilution_Click() {
@@ -139,8 +140,8 @@ void TestIngredientCommands::cmdDilution_Click() {
     }
     if (out.ungrown) workspace_.prompter().message(langText(m, kTextRunCalcFirst));
     if (out.ran)
-        window_.showStatus(langText(m, kTextCostPerBird) + ": " + FormatSig4(out.baselineCost) + " -> " +
-                           FormatSig4(out.rows.improved ? out.rows.bestCost : out.baselineCost));
+        window_.showStatus(langText(m, kTextCostPerBird) + ": " + showSig4(m, out.baselineCost) + " -> " +
+                           showSig4(m, out.rows.improved ? out.rows.bestCost : out.baselineCost));
 }
 
 }  // namespace avistrel::ui

@@ -36,6 +36,9 @@ void MainWindow::buildTestIngredientTab(QWidget* tab) {
     outer->addLayout(left, 3);
 
     auto* right = new QVBoxLayout;
+    AV_NAMED(OptionHelp4, QRadioButton, "Show Instructions");
+    OptionHelp4->setAutoExclusive(false);
+    right->addWidget(OptionHelp4);
     auto* form = new QGridLayout;
     AV_NAMED(Label4_1, QLabel, "Flock Final Weight");
     AV_NAMED(TextTestWt, QLineEdit);

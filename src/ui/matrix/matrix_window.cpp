@@ -17,6 +17,7 @@
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "core/matrix/pasted_table.h"
+#include "platform/qt/window_opening.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/diets/ingredient_restriction_window.h"
@@ -174,7 +175,7 @@ bool MatrixWindow::saveForSession() {
         editor.moves.empty() ? core::ModelParts{core::ModelPart::Matrix} : kMatrixParts;
     core::saveMatrixChanges(workspace_.model(), editor, workspace_.grids(), form);
     edited_ = false;
-    guard->wrote(parts);
+    guard->saved();
     return true;
 }
 
@@ -200,7 +201,7 @@ void MatrixWindow::Command1_Click() {
         return;
     }
     edited_ = false;
-    guard->wrote(kMatrixParts, true);
+    guard->saved(kMatrixParts);
     mainWindow_.showStatus(langTextWith(m, kTextMatrixSavedIn, {m.MatrixFileName}));
     close();
 }
@@ -211,6 +212,8 @@ void MatrixWindow::Command4_Click() {
     // The ingredient restriction window opens again, listing the new ingredient by its name.
     IngredientRestrictionWindow::reopen(workspace_, mainWindow_, restrictionsParent());
     core::endSheetHandOver(workspace_.model());
+    // The user goes on in the editor, copying the new ingredient's values in.
+    platform::bringToFront(*this);
 }
 
 IngredientRestrictionWindow& MatrixWindow::Command2_Click() {

@@ -19,8 +19,13 @@
 #include <algorithm>
 
 #include "core/data/language.h"
+#include "core/data/location_paths.h"
+#include "core/data/matrix_file.h"
+#include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/formulation/restriction_file.h"
 #include "core/grid/grid_commands.h"
+#include "core/main_window/location_list.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
 
@@ -153,6 +158,7 @@ SortMatrixWindow::SortMatrixWindow(core::Workspace& workspace, core::MainWindowA
     connect(AddColumn, &QAction::triggered, this, &SortMatrixWindow::AddColumn_Click);
     connect(RemoveColumn, &QAction::triggered, this, &SortMatrixWindow::RemoveColumn_Click);
     resize(1000, 640);
+    typedData = new platform::TypedDataGuard(*this, workspace_, [this] { Command1_Click(); });
 }
 
 SortMatrixWindow::~SortMatrixWindow() {
@@ -183,18 +189,64 @@ void SortMatrixWindow::showNamesFixed() {
 
 void SortMatrixWindow::Command1_Click() {
     sort.locationBox = List1->currentText().toStdString();
-    const core::SortSave saved = core::saveSortMatrix(sort, workspace_.model(), workspace_.prompter());
-    // The working matrix, and the restrictions that follow its names, are new to the other windows.
-    const core::ModelParts parts{core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
-                                 core::ModelPart::IngredientRestrictions};
-    if (saved == core::SortSave::Saved || saved == core::SortSave::NotWritten)
-        workspace_.changes().changed(parts);
-    if (saved == core::SortSave::Saved) {
-        workspace_.changes().written(parts);
-        mainWindow_.showStatus(langText(workspace_.model(), kTextMatrixSavedFor) +
-                               workspace_.model().LocationName);
+    DataModel& m = workspace_.model();
+    const std::string fromFolder = m.LocationFolder, from = m.LocationName;
+    const core::SortSave saved = core::saveSortMatrix(sort, m, workspace_.prompter());
+    if (saved == core::SortSave::Saved) typedData->taken();
+    const bool taken = saved == core::SortSave::Saved || saved == core::SortSave::NotWritten;
+    if (taken && m.LocationName != from) {
+        takeLocation(fromFolder, from, saved == core::SortSave::Saved);
+    } else if (saved == core::SortSave::Saved) {
+        // The working matrix, and the restrictions that follow its names, are in the location's files.
+        workspace_.changes().written({core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
+                                      core::ModelPart::IngredientRestrictions});
     }
+    if (saved == core::SortSave::Saved)
+        mainWindow_.showStatus(langText(m, kTextMatrixSavedFor) + m.LocationName);
     Command2->setEnabled(sort.sortSaveOn);
+}
+
+void SortMatrixWindow::takeLocation(const std::string& fromFolder, const std::string& from, bool written) {
+    DataModel& m = workspace_.model();
+    const std::string name = m.LocationName;
+    const std::filesystem::path folder(m.LocationFolder);
+    const auto has = [&](const char* ending) {
+        return FileExists(findFileCaseInsensitive(folder, name + ending));
+    };
+    if (written && has(".clb") && has(".stg") && has(".cal")) {
+        // A location of that name is there: with its matrix now the pasted one, it is opened as the
+        // location list opens it, and the whole program is on it.
+        mainWindow_.openLocation(name);
+        return;
+    }
+    // A new location: it starts as a copy of the one open, with the pasted matrix and the
+    // restrictions that follow its nutrients, so that it is whole on disk and opens again as it is.
+    const core::ModelParts unsavedBefore = workspace_.changes().unsaved();
+    bool copied = false;
+    if (written && !from.empty()) {
+        const core::LocationCopy copy = core::copyLocationFiles(m, fromFolder, from, folder, name);
+        try {
+            writeMatrixFile(locationFile(m, m.MatrixFileName), m);
+            writeRestrictionFile(locationFile(m, name + "restrict.dat"), m, m.NutRestrict, false);
+            copied = copy.ok();
+        } catch (const FileError& e) {
+            workspace_.prompter().message(e.what());
+        }
+        if (!copy.refused.empty()) workspace_.prompter().message(copy.refused);
+        for (const std::string& failed : copy.failed) workspace_.prompter().message(failed);
+    }
+    m.RestrictFileName = name + "restrict.dat";
+    mainWindow_.showLocationName(name);
+    // Every window shows this location afresh. Its files hold what the location before had in its
+    // files, with the new matrix and restrictions; what was not saved there is not saved here.
+    workspace_.changes().changed(core::ModelParts::all());
+    if (copied) {
+        core::ModelParts inFiles = core::ModelParts::all();
+        inFiles -= unsavedBefore;
+        inFiles |= core::ModelParts{core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
+                                    core::ModelPart::IngredientRestrictions};
+        workspace_.changes().written(inFiles);
+    }
 }
 
 void SortMatrixWindow::Command2_Click() {
@@ -220,6 +272,7 @@ void SortMatrixWindow::Paste_Click() {
     const std::string text = core::GetClipboardText(workspace_.clipboard(), workspace_.prompter());
     if (text.empty()) return;
     core::pasteSortMatrix(sort, text);
+    typedData->typedSomething();
     showNamesFixed();
 }
 

@@ -8,6 +8,7 @@
 #include "core/matrix/sort_matrix.h"
 #include "core/workspace/main_window_access.h"
 #include "core/workspace/workspace.h"
+#include "platform/qt/typed_data_guard.h"
 #include "platform/qt/grid_view.h"
 
 class QAction;
@@ -27,6 +28,8 @@ class SortMatrixWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // Asks before the window closes with typed data not yet saved.
+    platform::TypedDataGuard* typedData = nullptr;
     SortMatrixWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow,
                      QWidget* parent = nullptr);
     ~SortMatrixWindow() override;
@@ -67,6 +70,9 @@ class SortMatrixWindow : public QWidget {
             *AddColumn = nullptr, *RemoveColumn = nullptr;
 
   private:
+    // The matrix was saved for another location than the one open (from, in fromFolder): the program
+    // goes over to it, whole, and the main window names it.
+    void takeLocation(const std::string& fromFolder, const std::string& from, bool written);
     // The location box from the dialog's list and box text.
     void showLocations();
     // The names row and column fixed (gray) or editable, as the options say.

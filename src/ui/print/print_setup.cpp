@@ -5,7 +5,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
-#include <QDate>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,10 +27,12 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/value_ranges.h"
 #include "platform/qt/qt_helpers.h"
 
 namespace avistrel::ui {
@@ -369,8 +370,7 @@ void PrintSetup::buildDocument() {
             return;
         }
         case core::kPrintMatrix:
-            document_ = core::matrixDocument(model_, locationName_,
-                                             QDate::currentDate().toString("MM/dd/yy").toStdString(), header);
+            document_ = core::matrixDocument(model_, locationName_, showToday(model_), header);
             return;
         default:
             empty_ = true;
@@ -501,7 +501,7 @@ double PrintSetup::laidOutWidth(double columnWidth) const {
 void PrintSetup::scrollStep(QScrollBar* bar, QLineEdit* box, int value) {
     const int tag = bar->property("tag").toInt();
     const double inches = TextToDouble(box->text().toStdString());
-    box->setText(qs(formatNumber(value < tag ? inches + 0.1 : inches - 0.1, "#0.0#")));
+    box->setText(qs(showNumber(model_, value < tag ? inches + 0.1 : inches - 0.1, "#0.0#")));
     bar->setProperty("tag", value);
 }
 
@@ -524,7 +524,7 @@ void PrintSetup::txtMargin_LostFocus(int index) {
     QMarginsF m = printer_.pageLayout().margins(QPageLayout::Inch);
     const double now[4] = {m.left(), m.right(), m.top(), m.bottom()};
     const std::optional<double> typed =
-        typedInches(txtMargin[index], {names[index], 0, 5, false, 0}, now[index]);
+        typedInches(txtMargin[index], namedRange(ValueRange::PrintMarginInches, names[index]), now[index]);
     if (!typed) return;
     const double inches = *typed;
     switch (index) {
@@ -547,11 +547,11 @@ void PrintSetup::txtMargin_LostFocus(int index) {
 void PrintSetup::txtPaperSize_LostFocus(int index) {
     if (paperCode_ != core::kCustomPaper) return;
     const QSizeF paper = printer_.pageLayout().pageSize().size(QPageSize::Inch);
-    const std::optional<double> height =
-        typedInches(txtPaperSize[0], {"Paper height, inches", 1, 100, false, 0}, paper.height());
+    const std::optional<double> height = typedInches(
+        txtPaperSize[0], namedRange(ValueRange::PaperSizeInches, "Paper height, inches"), paper.height());
     if (!height) return;
-    const std::optional<double> width =
-        typedInches(txtPaperSize[1], {"Paper width, inches", 1, 100, false, 0}, paper.width());
+    const std::optional<double> width = typedInches(
+        txtPaperSize[1], namedRange(ValueRange::PaperSizeInches, "Paper width, inches"), paper.width());
     if (!width) return;
     (void)index;
     ClearPreview();

@@ -13,14 +13,18 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 
 #include "core/data/language.h"
+#include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
@@ -36,7 +40,33 @@ QColor bgr(unsigned c) {
                   static_cast<int>((c >> 16) & 0xFF));
 }
 
+// Rows as high as a line of the grid's text needs, so that all 21 fit on a 768-pixel screen.
+constexpr int kRowHeight = 18;
+// A window frame's border, in pixels; its title bar is taken as three of them.
+constexpr int kFrameGuess = 8;
+
 }  // namespace
+
+void GridPlotWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    const QScreen* shown = screen();
+    if (placed_ || !shown) return;
+    placed_ = true;
+    // A new window opens at most two thirds of the screen high, which shows about half the grid:
+    // take the room the whole window asks for, as far as the screen has it, wholly on the screen.
+    const QRect room = shown->availableGeometry();
+    QSize frame = frameGeometry().size() - size();
+    if (frame.height() <= 0) frame = QSize(2 * kFrameGuess, 4 * kFrameGuess);  // before the frame is known
+    // The grid's own scroll bar widths beside it, so that its last column is not cut by a few pixels.
+    const QSize want =
+        (sizeHint() + QSize(2 * kFrameGuess, 0)).expandedTo(size()).boundedTo(room.size() - frame);
+    resize(want);
+    const int x = std::clamp(pos().x(), room.left(),
+                             std::max(room.left(), room.right() + 1 - want.width() - frame.width()));
+    const int y = std::clamp(pos().y(), room.top(),
+                             std::max(room.top(), room.bottom() + 1 - want.height() - frame.height()));
+    move(x, y);
+}
 
 GridPlotWindow::GridPlotWindow(core::Workspace& workspace, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace) {
@@ -61,10 +91,12 @@ GridPlotWindow::GridPlotWindow(core::Workspace& workspace, QWidget* parent)
     Gridplot->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Gridplot->horizontalHeader()->setDefaultSectionSize(40);
     Gridplot->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Gridplot->verticalHeader()->setDefaultSectionSize(20);
-    Gridplot->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Gridplot->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Gridplot->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    // The whole grid where the screen has room for it; scroll bars where it has not.
+    Gridplot->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Gridplot->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Gridplot->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    Gridplot->setMinimumSize(10 * 40, 8 * kRowHeight);
     AV_NAMED(Labely, QLabel);
     AV_NAMED(Label4, QLabel);
     Label4->setToolTip("Protein/Amino Acids held in ratio of the selected diet");
@@ -80,15 +112,18 @@ GridPlotWindow::GridPlotWindow(core::Workspace& workspace, QWidget* parent)
     AV_NAMED(Label6, QLabel);
     Chart2D2 = new QChartView(new QChart);
     Chart2D2->setObjectName("Chart2D2");
-    Chart2D2->setMinimumSize(21 * 40, 21 * 20 + 24);
+    Chart2D2->setMinimumSize(21 * 40, 21 * kRowHeight + 24);
     Chart2D2->hide();
 
+    // The carcass option carries the carcass list's caption and stands just before the list, which
+    // chooses its part.
+    Label7->hide();
     auto* top = new QHBoxLayout;
     top->addWidget(Label1);
     top->addWidget(Combo1);
     top->addSpacing(16);
-    for (QRadioButton* o : Option1) top->addWidget(o);
-    top->addWidget(Label7);
+    for (int i : {core::kPlotFeedGain, core::kPlotAge, core::kPlotCost, core::kPlotChart, core::kPlotCarcass})
+        top->addWidget(Option1[i]);
     top->addWidget(ComboCarcass);
     top->addStretch();
     auto* second = new QHBoxLayout;
@@ -209,6 +244,12 @@ void GridPlotWindow::drawChart() {
     chart_ = core::costChart(m, state_.diet);
     Label6->setText(qs(langText(m, kTextPlotChartHint)));
     QChart* chart = Chart2D2->chart();
+    // The axes' numbers in the separator the windows show, without thousands marks.
+    QLocale numbers(decimalSeparator(m) == ',' ? QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                               : QLocale::c());
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart->setLocale(numbers);
+    chart->setLocalizeNumbers(true);
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);

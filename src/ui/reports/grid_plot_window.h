@@ -56,7 +56,12 @@ class GridPlotWindow : public QWidget {
            *Label6 = nullptr, *Label7 = nullptr, *Labely = nullptr;
     QChartView* Chart2D2 = nullptr;
 
+  protected:
+    // The window opens no larger than the screen leaves room for: the grid scrolls within it.
+    void showEvent(QShowEvent* event) override;
+
   private:
+    bool placed_ = false;  // sized and placed to the screen at its first showing
     void readChoices();
     void redraw();
     void drawGrid();

@@ -39,6 +39,7 @@ PlotRangeWindow::PlotRangeWindow(core::Workspace& workspace, QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(GridPlot, &platform::GridView::afterEdit, this,
             [this](int r, int c) { GridPlot_AfterEdit(r, c); });
+    typedData = new platform::TypedDataGuard(*this, workspace_, [this] { Command1_Click(); });
 }
 
 PlotRangeWindow::~PlotRangeWindow() { GridPlot->setGrid(nullptr); }
@@ -52,7 +53,7 @@ void PlotRangeWindow::Form_Load() {
 }
 
 void PlotRangeWindow::Command1_Click() {
-    core::plotRangesSave(workspace_.model(), ranges, workspace_.prompter());
+    if (core::plotRangesSave(workspace_.model(), ranges, workspace_.prompter())) typedData->taken();
 }
 
 void PlotRangeWindow::Command2_Click() {

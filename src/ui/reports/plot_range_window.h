@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "platform/qt/typed_data_guard.h"
 #include "core/reports/plot_ranges.h"
 #include "core/workspace/workspace.h"
 
@@ -20,6 +21,8 @@ class PlotRangeWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // Asks before the window closes with typed data not yet saved.
+    platform::TypedDataGuard* typedData = nullptr;
     explicit PlotRangeWindow(core::Workspace& workspace, QWidget* parent = nullptr);
     ~PlotRangeWindow() override;
 

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "core/main_window/ca_phos_advice.h"
 #include "core/main_window/calorie_scan.h"
 #include "core/main_window/formula_batch.h"
@@ -28,10 +30,7 @@ namespace {
 class WorkingLook {
   public:
     WorkingLook(QPushButton* button, QLabel* label) : button_(button), label_(label) {}
-    ~WorkingLook() {
-        button_->setStyleSheet(QString());
-        label_->setVisible(false);
-    }
+    ~WorkingLook() { restore(); }
     WorkingLook(const WorkingLook&) = delete;
     WorkingLook& operator=(const WorkingLook&) = delete;
     void working() {
@@ -39,6 +38,10 @@ class WorkingLook {
         label_->setVisible(true);
     }
     void dietDone() { button_->setStyleSheet("background-color: #80FF80;"); }
+    void restore() {
+        button_->setStyleSheet(QString());
+        label_->setVisible(false);
+    }
 
   private:
     QPushButton* button_;
@@ -89,12 +92,15 @@ void ResponsePlotCommands::cmdPlotFeed1_Click() {
     choices.started = started;
     choices.progress = progress;
     core::CommandContext ctx = workspace_.commandContext();
+    // The scan forgets the feed-intake study once it is done; what was asked is told afterwards.
+    const bool feedIntakeAsked = workspace_.flockValues().PlotMode == core::kFeedIntakePlotMode;
     core::ResponseScanOutcome outcome;
     {
         platform::BusyCursor busy;
         outcome = core::plotCurrentFeed(ctx, form, choices);
     }
     if (!outcome.completed()) return;
+    look.restore();
     if (!gridPlot_) gridPlot_ = new GridPlotWindow(workspace_, &window_);
     GridPlotWindow::MainChoices shown;
     shown.liveWeight = form.textCurrLivewt + " " + w.Label6->text().toStdString();
@@ -102,6 +108,12 @@ void ResponsePlotCommands::cmdPlotFeed1_Click() {
     gridPlot_->Form_Load(shown);
     gridPlot_->show();
     gridPlot_->raise();
+    // Where the results are, once the plot is in view.
+    const std::string note = core::scanResultsNote(workspace_.model(), feedIntakeAsked);
+    if (feedIntakeAsked)
+        workspace_.prompter().message(note);
+    else
+        w.showStatus(note);
 }
 
 void ResponsePlotCommands::PlotRange_Click() {
@@ -113,7 +125,10 @@ void ResponsePlotCommands::PlotRange_Click() {
 }
 
 void ResponsePlotCommands::cmdPlotFeed_Click() {
-    if (core::cmdPlotFeed_Click(workspace_.flockValues(), window_.readForm().Text8)) PlotRange_Click();
+    if (core::cmdPlotFeed_Click(workspace_.flockValues(), window_.readForm().Text8))
+        PlotRange_Click();
+    else
+        workspace_.prompter().message(langText(workspace_.model(), kTextRunTheCalcFirst));
 }
 
 void ResponsePlotCommands::CmdPlot1_Click() {

@@ -70,7 +70,7 @@ RunComparisonWindow::RunComparisonWindow(core::Workspace& workspace, QWidget* pa
     AV_NAMED(Label1, QLabel, "Initial Nutrients and Formulas");
     AV_NAMED(Label2, QLabel, "Previous Nutrients and Formulas");
     AV_NAMED(Label3, QLabel, "With Enzyme on top is Current - Without is Previous");
-    AV_NAMED(Command1, QPushButton, "Reset Intial ");
+    AV_NAMED(Command1, QPushButton, "Reset Initial ");
     AV_NAMED(Command2, QPushButton, "Copy to Clipboard");
     AV_NAMED(CmdPrint, QPushButton, "Print");
 

@@ -9,7 +9,9 @@
 #include <QVBoxLayout>
 
 #include "core/main_window/run_calibration.h"
+#include "core/requirements/calib_numbers.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 
 namespace avistrel::ui {
@@ -95,6 +97,13 @@ CalibNumbersWindow::CalibNumbersWindow(core::Workspace& workspace, QWidget* pare
 
     captionMisses_ = platform::applyCaptions(*this, core::calibNumbersCaptions());
 
+    // Each box held to the range of its growth number.
+    QLineEdit* const curves[2][5] = {{TextWtMales, Text1, Text2, Text3, TextDigestM},
+                                     {TextWtFem, Text4, Text5, Text6, TextDigestF}};
+    for (int s = kMales; s <= kFemales; ++s)
+        for (int p = 0; p <= 4; ++p)
+            platform::NumberBox::attach(curves[s - kMales][p], workspace_.model(), workspace_.prompter(),
+                                        core::calibNumberField(s, p));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { close(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
@@ -120,11 +129,12 @@ bool CalibNumbersWindow::edited() {
 }
 
 bool CalibNumbersWindow::save() {
+    if (!platform::NumberBox::allTaken(this)) return false;
     readBoxes();
     if (!guard->mayWrite()) return false;
     if (!core::CalibnoSave(dialog, workspace_.model(), workspace_.prompter())) return false;
     loaded_ = dialog;
-    guard->wrote({core::ModelPart::CalibrationNumbers});
+    guard->saved();
     return true;
 }
 

@@ -77,6 +77,7 @@ DilutionWindow::DilutionWindow(core::Workspace& workspace, core::MainWindowAcces
     });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     resize(900, 480);
+    typedData = new platform::TypedDataGuard(*this, workspace_, [this] { Command1_Click(); });
 }
 
 DilutionWindow::~DilutionWindow() { GridDilution->setGrid(nullptr); }
@@ -113,6 +114,7 @@ void DilutionWindow::Command1_Click() {
         core::DilutionApplied::Saved)
         return;
     mainWindow_.showDilutionNotices(workspace_.model().DilutionOn);
+    typedData->taken();
     close();
 }
 

@@ -9,6 +9,7 @@
 #include "core/requirements/dilution.h"
 #include "core/workspace/main_window_access.h"
 #include "core/workspace/workspace.h"
+#include "platform/qt/typed_data_guard.h"
 #include "platform/qt/grid_popup.h"
 #include "platform/qt/grid_view.h"
 
@@ -24,6 +25,8 @@ class DilutionWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // Asks before the window closes with typed data not yet saved.
+    platform::TypedDataGuard* typedData = nullptr;
     DilutionWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow, QWidget* parent = nullptr);
     ~DilutionWindow() override;
 

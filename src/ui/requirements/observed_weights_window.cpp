@@ -41,6 +41,7 @@ ObservedWeightsWindow::ObservedWeightsWindow(core::Workspace& workspace, core::M
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Grid1View, &platform::GridView::keyDown, this,
             [this](int key, int shift) { Grid1_KeyDown(key, shift); });
+    typedData = new platform::TypedDataGuard(*this, workspace_, [this] { Command1_Click(); });
 }
 
 ObservedWeightsWindow::~ObservedWeightsWindow() { Grid1View->setGrid(nullptr); }
@@ -61,7 +62,10 @@ void ObservedWeightsWindow::Command1_Click() {
     core::CalibWtsSave(Grid1, workspace_.model());
     // Kept with the location, so that they come back when it is opened again.
     const SaveResult kept = storeObservedWeights(workspace_.model());
-    if (kept.status == SaveResult::Status::Failed) workspace_.prompter().message(kept.message);
+    if (kept.status == SaveResult::Status::Failed)
+        workspace_.prompter().message(kept.message);
+    else
+        typedData->taken();
     mainWindow_.bringForward();
 }
 

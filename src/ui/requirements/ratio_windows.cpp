@@ -99,6 +99,7 @@ LysineRatioWindow::LysineRatioWindow(core::Workspace& workspace, QWidget* parent
     connect(Grid2, &platform::GridView::cellDoubleClicked, this,
             [this](int r, int c) { Grid2_DblClick(r, c); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    typedData = new platform::TypedDataGuard(*this, workspace_, [this] { Command1_Click(); });
 }
 
 void LysineRatioWindow::Combo1_Click(int position) {
@@ -112,7 +113,10 @@ void LysineRatioWindow::Grid2_DblClick(int row, int col) {
     if (!text.empty()) workspace_.prompter().message(text);
 }
 
-void LysineRatioWindow::Command1_Click() { core::UpdateRequirements(workspace_.model(), state.Grid2); }
+void LysineRatioWindow::Command1_Click() {
+    core::UpdateRequirements(workspace_.model(), state.Grid2);
+    typedData->taken();
+}
 
 AARatioWindow::AARatioWindow(core::Workspace& workspace, QWidget* parent)
     : RatioWindowBase(workspace, parent) {
@@ -143,6 +147,7 @@ AARatioWindow::AARatioWindow(core::Workspace& workspace, QWidget* parent)
     connect(GridAA, &platform::GridView::afterEdit, this, [this](int r, int c) { GridAA_AfterEdit(r, c); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    typedData = new platform::TypedDataGuard(*this, workspace_, [this] { Command1_Click(); });
 }
 
 void AARatioWindow::Combo1_Click(int position) { core::AARatioChoose(workspace_.model(), state, position); }
@@ -156,8 +161,10 @@ void AARatioWindow::Command1_Click() {
     const std::filesystem::path file =
         findFileCaseInsensitive(std::filesystem::path(m.ProgramFolder), core::kRatioFileName);
     if (core::AARatioSave(m, state, Text1->text().toStdString(), file, workspace_.prompter()) ==
-        core::RatioSaved::Saved)
+        core::RatioSaved::Saved) {
+        typedData->taken();
         listSets();
+    }
 }
 
 void AARatioWindow::Command2_Click() { close(); }

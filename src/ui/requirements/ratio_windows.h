@@ -8,6 +8,7 @@
 
 #include "core/requirements/lysine_ratio.h"
 #include "core/workspace/workspace.h"
+#include "platform/qt/typed_data_guard.h"
 #include "platform/qt/grid_view.h"
 
 class QAction;
@@ -24,6 +25,8 @@ class RatioWindowBase : public QWidget {
     Q_OBJECT
 
   public:
+    // Asks before the window closes with typed data not yet saved.
+    platform::TypedDataGuard* typedData = nullptr;
     ~RatioWindowBase() override;
 
     core::RatioWindow state;

@@ -9,6 +9,7 @@
 #include "core/main_window/diet_grid.h"
 #include "core/requirements/amino_needs.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_opening.h"
 #include "ui/main_window/main_window.h"
 #include "ui/requirements/amino_ignore_window.h"
 #include "ui/requirements/amino_impact_window.h"
@@ -38,19 +39,20 @@ RequirementsCommands::RequirementsCommands(core::Workspace& workspace, MainWindo
 }
 
 UnitsWindow& RequirementsCommands::openUnitsWindow(bool importedLocation) {
-    if (units_) units_->close();
-    units_ = new UnitsWindow(workspace_, window_, importedLocation, &window_);
-    units_->setAttribute(Qt::WA_DeleteOnClose);
-    units_->show();
+    // A window open for the location before an import asks about its edits first; kept open, it
+    // stays the one window.
+    if (UnitsWindow* open = platform::openWindowOf<UnitsWindow>(); open && importedLocation && open->close())
+        units_ = nullptr;
+    units_ = &platform::openWindow<UnitsWindow>(window_, [&](QWidget* parent) {
+        return new UnitsWindow(workspace_, window_, importedLocation, parent);
+    });
     return *units_;
 }
 
 template <typename Window, typename... Args>
 Window* RequirementsCommands::open(Args&... args) {
-    auto* w = new Window(workspace_, args..., &window_);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
-    return w;
+    return &platform::openWindow<Window>(
+        window_, [&](QWidget* parent) { return new Window(workspace_, args..., parent); });
 }
 
 void RequirementsCommands::AAIgnore_Click() { open<AminoIgnoreWindow>(); }

@@ -167,7 +167,7 @@ bool UnitsWindow::save() {
     mainWindow_.showWeightUnit(core::weightCaption(workspace_.model().Units(1)));
     if (!ok.closed) return false;
     loaded_ = dialog;
-    guard->wrote({core::ModelPart::Units});
+    guard->saved();
     return true;
 }
 

@@ -88,22 +88,21 @@ TEST(DamagedFiles, ALocationWithADamagedFileIsRefusedAndTheOneInForceStays) {
     }
 }
 
-TEST(DamagedFiles, AFlockSizeNoFlockCanHaveKeepsTheOneInForceAndIsTold) {
+TEST(DamagedFiles, AFlockSizeNoFlockCanHaveRefusesTheFileAndKeepsTheLocationInForce) {
     for (const char* fixture : {"ub-flock-size-9e99.stg", "stg-flock-size-negative.stg"}) {
         TempFolder dir;
         auto m = demoInForce(dir);
         m->FlockSize = 12345;
+        const auto before = std::make_unique<DataModel>(*m);
         putDamaged(dir, fixture, "FuzzFarm.stg");
 
         const LoadResult r = LoadLocation(*m, "FuzzFarm");
-        ASSERT_TRUE(r.ok) << fixture << ": " << r.message;
-        EXPECT_EQ(m->LocationName, "FuzzFarm");
-        EXPECT_EQ(m->FlockSize, 12345) << fixture;
-        EXPECT_EQ(m->ChickCost, 0.42);
-        ASSERT_EQ(r.notes.size(), 1u) << fixture;
-        EXPECT_NE(r.notes[0].find((dir / "FuzzFarm.stg").string() + ", line 44: the flock size"),
+        EXPECT_FALSE(r.ok) << fixture;
+        EXPECT_NE(r.message.find((dir / "FuzzFarm.stg").string() + ", line 44: Flock size"),
                   std::string::npos)
-            << r.notes[0];
+            << r.message;
+        EXPECT_NE(r.message.find("range 1 to 10000000"), std::string::npos) << r.message;
+        EXPECT_TRUE(*m == *before) << fixture;
     }
 }
 
@@ -254,9 +253,9 @@ TEST(DamagedFiles, ALocationFileWithAValueOutOfItsRangeIsRefused) {
         const char* says;
     } cases[] = {
         {"FuzzFarmMatrix.txt", "0.2200\tCost\tMaize", "-1\tCost\tMaize", 48,
-         "Ingredient price -1 lies outside its range 0 to 10000000"},
+         "Ingredient price -1 lies outside its range 0 to 100000"},
         {"FuzzFarm.crc", "Breast fillet\t5.200\t1", "Breast fillet\t-32769\t1", 2,
-         "Value per kg -32769 lies outside its range 0 to 1000000"},
+         "Value per kg -32769 lies outside its range 0 to 100000"},
     };
     for (const auto& c : cases) {
         TempFolder dir;

@@ -20,6 +20,7 @@ std::unique_ptr<DataModel> emptyLocation(const TempFolder& folder, const std::st
     m->Lingafranca(0, 50) = "Save File";
     m->Lingafranca(0, 164) = "Replace ";
     m->Lingafranca(0, 165) = "Create ";
+    m->Lingafranca(0, 1331) = "Matrix: ";
     m->LocationFolder = folder.path().string() + "/";
     m->LocationName = name;
     m->MatrixFileName = name + "Matrix.txt";
@@ -165,8 +166,8 @@ TEST(MatrixFileTest, SaveSettlesTheNameWithTheUser) {
         auto m = emptyLocation(folder);
         fillMatrix(*m, 2, 16);
         core::ScriptedPrompter prompter;
-        prompter.expectInput("Matrix Create " + path, std::nullopt)
-            .expectInput("Matrix Create " + path, "a.b");
+        prompter.expectInput("Matrix: Create " + path, std::nullopt)
+            .expectInput("Matrix: Create " + path, "a.b");
         EXPECT_FALSE(SaveMatrix(*m, prompter, {}));
         EXPECT_FALSE(SaveMatrix(*m, prompter, {}));
         EXPECT_TRUE(prompter.problems().empty());
@@ -183,7 +184,7 @@ TEST(MatrixFileTest, SaveSettlesTheNameWithTheUser) {
         m->NutName(4).clear();
         m->NutShortNames(7) = "ARGININE";
         core::ScriptedPrompter prompter;
-        prompter.expectInput("Matrix Create " + path, path);
+        prompter.expectInput("Matrix: Create " + path, path);
         EXPECT_TRUE(SaveMatrix(*m, prompter, {}));
         EXPECT_EQ(m->IngCount, 3);
         EXPECT_EQ(m->NutCount, kMaxNut);
@@ -200,7 +201,7 @@ TEST(MatrixFileTest, SaveSettlesTheNameWithTheUser) {
         m->MatrixFileName = "Other.txt";
         core::ScriptedPrompter prompter;
         const std::string other = (folder / "SouthMatrix.txt").string();
-        prompter.expectInput("Matrix Create " + other, (folder / "West.mat").string());
+        prompter.expectInput("Matrix: Create " + other, (folder / "West.mat").string());
         EXPECT_TRUE(SaveMatrix(*m, prompter, {.tab = 1, .locationBox = "South", .nameBox = ""}));
         EXPECT_TRUE(FileExists(folder / "West.mat"));
         EXPECT_EQ(m->MatrixFileName, "West.mat");

@@ -11,6 +11,7 @@
 
 #include "core/data/language.h"
 #include "core/data/text_file.h"
+#include "core/data/value_ranges.h"
 
 namespace avistrel {
 namespace {
@@ -26,6 +27,115 @@ TEST(NumberField, OnlyAWholeNumberTextIsANumber) {
         {"1e999", {}},   {"-1e999", {}}, {"4.25 per kg", {}}, {"1 2", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(wholeNumberText(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(NumberField, ATypedNumberIsReadInTheFormatInForce) {
+    const NumberFormat point{'.', ','}, comma{',', '.'};
+    using F = NumberTextFault;
+    const struct {
+        const char* text;
+        NumberFormat format;
+        std::optional<double> value;
+        NumberTextFault fault;
+    } cases[] = {
+        // Thousands separators group the whole part in threes.
+        {"25,000", point, 25000, F::None},
+        {"1,500", point, 1500, F::None},
+        {"1,234,567.25", point, 1234567.25, F::None},
+        {"-12,345", point, -12345, F::None},
+        {"25.000", comma, 25000, F::None},
+        {"1.500,5", comma, 1500.5, F::None},
+        {"1.234.567", comma, 1234567, F::None},
+        // Plain numbers in either setting.
+        {"2.5", point, 2.5, F::None},
+        {"2,5", comma, 2.5, F::None},
+        {"+3", point, 3, F::None},
+        {".5", point, 0.5, F::None},
+        {",5", comma, 0.5, F::None},
+        {" 7 ", point, 7, F::None},
+        // One separator of the other kind that groups nothing is a decimal separator typed the
+        // other way.
+        {"12,5", point, 12.5, F::None},
+        {"0,500", point, 0.5, F::None},
+        {"1.5", comma, 1.5, F::None},
+        // "25,000" with a decimal comma is twenty-five, as the user's own setting writes it.
+        {"25,000", comma, 25, F::None},
+        // Exponents.
+        {"1.5e2", point, 150, F::None},
+        {"1,5E-2", comma, 0.015, F::None},
+        {"2D3", point, 2000, F::None},
+        {"1e", point, {}, F::NotNumber},
+        // Both separators in the other order could be read two ways.
+        {"1.500,5", point, {}, F::Ambiguous},
+        {"1,500.5", comma, {}, F::Ambiguous},
+        {"1,5.3", point, {}, F::Ambiguous},
+        // Separators that group nothing and are no decimal separator.
+        {"1,5,0", point, {}, F::NotNumber},
+        {"1,50,000", point, {}, F::NotNumber},
+        {"1.2.3", point, {}, F::NotNumber},
+        {"1,2,3", comma, {}, F::NotNumber},
+        // Blanks and texts that are no number.
+        {"", point, {}, F::Empty},
+        {"  \t", comma, {}, F::Empty},
+        {"abc", point, {}, F::NotNumber},
+        {"12abc", point, {}, F::NotNumber},
+        {"-", point, {}, F::NotNumber},
+        {",", point, {}, F::NotNumber},
+        {"1 000", point, {}, F::NotNumber},
+        {"1e999", point, {}, F::NotNumber},
+    };
+    for (const auto& c : cases) {
+        const NumberTextReading r = readNumberText(c.text, c.format);
+        EXPECT_EQ(r.value, c.value) << '"' << c.text << "\" with decimal " << c.format.decimal;
+        EXPECT_EQ(r.fault, c.fault) << '"' << c.text << "\" with decimal " << c.format.decimal;
+    }
+}
+
+TEST(NumberField, AWholeNumberFieldTakesThousandsAndARefusalShowsALongTextCutShort) {
+    auto m = std::make_unique<DataModel>();
+    const NumberField& birds = valueRange(ValueRange::FlockSize);
+    EXPECT_EQ(readNumberField(*m, birds, "25,000").value, 25000);
+    EXPECT_EQ(readNumberField(*m, birds, "1,500").value, 1500);
+    EXPECT_FALSE(readNumberField(*m, birds, "2,5").value);
+    EXPECT_FALSE(readNumberField(*m, birds, "0").value);
+    EXPECT_FALSE(readNumberField(*m, birds, "").value);
+    m->DecimalComma = 1;
+    EXPECT_EQ(readNumberField(*m, birds, "25.000").value, 25000);
+    EXPECT_EQ(readNumberField(*m, valueRange(ValueRange::LiveWeightKg), "2,8").value, 2.8);
+    const FieldReading ambiguous = readNumberField(*m, birds, "1,500.5");
+    EXPECT_FALSE(ambiguous.value);
+    EXPECT_NE(ambiguous.message.find("can be read two ways"), std::string::npos) << ambiguous.message;
+    // A long paste: the message holds its start, cut short, and stays one line.
+    const std::string paste(10000, '7');
+    const FieldReading pasted = readNumberField(*m, birds, paste + "x\n" + paste);
+    EXPECT_FALSE(pasted.value);
+    EXPECT_LT(pasted.message.size(), 200u) << pasted.message;
+    EXPECT_NE(pasted.message.find("7777..."), std::string::npos) << pasted.message;
+    EXPECT_EQ(pasted.message.find('\n'), std::string::npos);
+    // Cut on whole characters.
+    EXPECT_EQ(shortenedText("\xc3\xa1\xc3\xa1\xc3\xa1", 2), "\xc3\xa1\xc3\xa1...");
+}
+
+TEST(NumberField, EveryValueHasOneRangeAndWeightsFollowTheUserUnit) {
+    for (int v = 0; v <= static_cast<int>(ValueRange::ObservedWeightKg); ++v) {
+        const NumberField& f = valueRange(static_cast<ValueRange>(v));
+        EXPECT_FALSE(f.name.empty()) << v;
+        EXPECT_LT(f.min, f.max) << f.name;
+    }
+    // A broiler house and a farm's prices.
+    EXPECT_LE(valueRange(ValueRange::Temperature).max, 113);
+    EXPECT_GE(valueRange(ValueRange::Temperature).min, 0);
+    EXPECT_LE(valueRange(ValueRange::IngredientPrice).max, 100000);
+    auto m = std::make_unique<DataModel>();
+    m->Units(1) = 1;  // pounds
+    const NumberField lb = weightRange(*m, ValueRange::LiveWeightKg);
+    EXPECT_NEAR(lb.max, 44.1, 1e-9);  // 20 kg at 2.205 lb
+    EXPECT_NEAR(lb.min, 0.12, 1e-9);  // 0.05 kg, rounded inwards
+    EXPECT_NE(lb.name.find("lb"), std::string::npos) << lb.name;
+    EXPECT_EQ(nutrientRange("Lysine %").max, 100);
+    EXPECT_EQ(nutrientRange("ME kcal/kg").max, 10000);
+    EXPECT_LT(nutrientRange("Choline mg").min, 0);
+    EXPECT_EQ(nutrientLimitRange("Choline mg").min, 0);
 }
 
 TEST(NumberField, ATypedNumberMustLieInItsRangeAndABlankOnlyWhereItMeansSomething) {

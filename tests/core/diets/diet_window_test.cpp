@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "core/data/diet_file.h"
+#include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/diets/diet_display.h"
 #include "core/formulation/restriction_file.h"
 #include "core/main_window/least_cost_run.h"
@@ -206,7 +208,7 @@ TEST_F(DietWindowTest, OpenDietsReadsTheLocationsDietFileOrSaysItIsMissing) {
     EXPECT_EQ(d.Grid2.textMatrix(2, 1), "D2");
     EXPECT_EQ(d.Grid2.textMatrix(2, 5), "2001.0");
     EXPECT_EQ(m.NutRestrictEdit(1, kMin, 2), 19);
-    EXPECT_EQ(m.ReportText, "Diets opened from " + m.LocationFolder + "North.dts");
+    EXPECT_EQ(m.ReportText, "Diets opened from " + m.LocationFolder + "North.dts\n");
 }
 
 TEST_F(DietWindowTest, RunLPFormulatesWithoutAGrowoutAndReportsAnInfeasibleDiet) {
@@ -216,7 +218,12 @@ TEST_F(DietWindowTest, RunLPFormulatesWithoutAGrowoutAndReportsAnInfeasibleDiet)
     m.IngPrice(61) = 0.75;
     m.FinalAge = -1;
     for (int k = 1; k <= 3; ++k) g.GridCurrFeed.setTextMatrix(3, k, "1.5");
-    // Told as Current Calc tells it, naming the restriction diet 2 cannot meet.
+    // Calcium's minimum above its maximum is told first; then, as Current Calc tells it, the
+    // restriction diet 2 cannot meet.
+    prompter.expectMessage(
+        langTextWith(m, kTextMaximumBelowMinimum,
+                     {m.NutName(testing::kCalciumItem + 1), "2",
+                      FormatSig4(m.NutRestrict(2, kMax, testing::kCalciumItem)), "5.000"}));
     prompter.expectMessage(
         "Diet 2 could not meet its restrictions: At Min Value of Calcium  Restriction was 5  "
         "Result was 1.625");

@@ -194,14 +194,16 @@ TEST_F(FeedsTest, FeedsFileKeepsTheIngredientsAndReadsBackTheSame) {
     const std::vector<std::string> lines = readTextLines(path);
     ASSERT_EQ(lines.size(), 3u) << "the header and the ingredients; the nutrients are worked out again";
     EXPECT_EQ(lines[1], "1\tMaize\t60\t55.5\t\t\t");
-    EXPECT_EQ(lines[2], "2\tSoy meal\t40\t44,5\t\t\t");
+    EXPECT_EQ(lines[2], "2\tSoy meal\t40\t44.5\t\t\t")
+        << "a number typed with a comma is written with a point";
 
     IngredientFeeds back;
     readFeedsFile(path, back.GridIng);
     for (int r = 0; r <= 2; ++r)
         for (int c = 0; c <= 6; ++c)
-            EXPECT_EQ(back.GridIng.textMatrix(r, c),
-                      r == 2 && c == 1 ? "Soy meal" : f.GridIng.textMatrix(r, c))
+            EXPECT_EQ(back.GridIng.textMatrix(r, c), r == 2 && c == 1   ? "Soy meal"
+                                                     : r == 2 && c == 3 ? "44.5"
+                                                                        : f.GridIng.textMatrix(r, c))
                 << r << "," << c;
     EXPECT_EQ(back.GridIng.textMatrix(3, 0), "");
 }

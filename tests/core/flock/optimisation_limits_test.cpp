@@ -25,7 +25,8 @@ struct Dialogs {
         m.Lingafranca(m.Language, kTextFeedGainTitle) = "Kestovarn Target";
         m.Lingafranca(m.Language, kTextFeedGainNotSet) = "Kestovarn not set";
         m.Lingafranca(m.Language, kTextSetTo) = " to ";
-        m.Lingafranca(m.Language, kTextCurrentFeedGainIs) = "The current Kestovarn, #1, is given as a starting place.";
+        m.Lingafranca(m.Language, kTextCurrentFeedGainIs) =
+            "The current Kestovarn, #1, is given as a starting place.";
     }
 };
 
@@ -96,7 +97,7 @@ TEST(OptimisationLimits, BoxesThatHoldNoNumberOfTheirRangeAreRefused) {
         const char* text;
         const char* says;
     } costs[] = {
-        {"-1", "In Milling and Hauling Costs, -1 is outside the range 0 to 1000000."},
+        {"-1", "In Milling and Hauling Costs, -1 is outside the range 0 to 100000."},
         {"abc", "In Milling and Hauling Costs, abc is not a number."},
         {"4.25 per kg", "In Milling and Hauling Costs, 4.25 per kg is not a number."},
         {"-", "In Milling and Hauling Costs, - is not a number."},

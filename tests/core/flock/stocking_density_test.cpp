@@ -135,8 +135,8 @@ TEST_F(DensityTabTest, BoxesOutOfRangeAreRefusedBeforeAnySweep) {
         {&DensityTab::txtDaysOpen, "-5", "In Average Days between flocks, -5 is outside the range 0 to 365.",
          false},
         {&DensityTab::txtBVal, "2.5x", "In Value per Bird, 2.5x is not a number.", false},
-        {&DensityTab::TextAddcost, "-1",
-         "In Additional Costs per bird, -1 is outside the range 0 to 1000000.", false},
+        {&DensityTab::TextAddcost, "-1", "In Additional Costs per bird, -1 is outside the range 0 to 100000.",
+         false},
         {&DensityTab::TextNoBirds, "6", "In Incremental No. of Birds, 6 is outside the range 0 to 5.5.",
          true},
     };

@@ -288,10 +288,21 @@ TEST(DietFormulationTest, InvertedLimitsAndTooManyRows) {
     m->NutRestrict(2, kMin, 16) = 5;
     m->NutRestrict(2, kMax, 16) = 3;
     FormulationMessages messages;
+    LoadLanguageForTest(*m);
     EXPECT_EQ(CheckRestrictionLimits(*m, messages), 1);
-    ASSERT_EQ(messages.size(), 1u);
+    ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], "Soybean meal in diet 2 has a maximum limit less than its minimum");
-    EXPECT_EQ(m->NutRestrict(2, kMax, 16), 5);
+    // The nutrient's maximum is told and formulated at the minimum, and stays the user's.
+    EXPECT_EQ(messages[1],
+              "Diet 2: the maximum of " + m->NutName(17) +
+                  ", 3.000, lies below its minimum, 5.000. The diet is formulated with its minimum as "
+                  "its maximum for as long as the minimum lies above the maximum; the maximum itself "
+                  "is not changed.");
+    EXPECT_EQ(m->NutRestrict(2, kMax, 16), 3);
+    EXPECT_EQ(nutrientMaximum(*m, 2, 16), 5);
+    m->NutRestrict(2, kMin, 16) = 2;
+    EXPECT_EQ(nutrientMaximum(*m, 2, 16), 3) << "the minimum back below it: the maximum holds again";
+    m->NutRestrict(2, kMin, 16) = 5;
     EXPECT_EQ(m->IngRestrict(2, kMax, 2), 3);  // reported, not changed
 
     // An ingredient kept out (maximum -1) with a minimum above 0 is reported too; kept out without a
@@ -311,10 +322,11 @@ TEST(DietFormulationTest, InvertedLimitsAndTooManyRows) {
         FormulationMessages said;
         EXPECT_EQ(CheckRestrictionLimits(*k, said), c.result);
         ASSERT_EQ(said.size(), static_cast<std::size_t>(c.result));
-        if (c.result == 1)
+        if (c.result == 1) {
             EXPECT_EQ(said[0], "Diet 2: " + k->IngName(1) + " has a minimum of " + FormatSig5Trim(c.minimum) +
                                    " but a maximum of -1, which keeps it out: give it a maximum, or set its "
                                    "minimum to 0.");
+        }
     }
 
     // More than 150 rows: warned, and solved all the same.

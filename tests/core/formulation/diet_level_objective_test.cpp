@@ -190,8 +190,9 @@ TEST_F(DietLevelObjectiveTest, GridStepsMoveEachLevelByItsOwnResolution) {
     EXPECT_DOUBLE_EQ(m->DietEndAge(kMales, 2), g.finalAge);
 }
 
-// A growout ends its diets within itself: a change set after the flock was sold never came, and
-// the last diet ends at the final age, so the days on it are never negative.
+// A growout ends its diets within itself: a change set after the flock was sold comes on the last
+// whole day before the final age instead (the flock grown again so), and the last diet ends at the
+// final age, so the days on it are never negative and the change ages rise.
 TEST_F(DietLevelObjectiveTest, DietsEndWithinTheGrowout) {
     struct Case {
         const char* what;
@@ -199,7 +200,8 @@ TEST_F(DietLevelObjectiveTest, DietsEndWithinTheGrowout) {
     };
     const Case cases[] = {
         {"change before the sale", 42, 21, 21},
-        {"change after the sale", 25, 28, 25},
+        {"change after the sale", 25, 28, 24},
+        {"change after a sale part way through a day", 25.4, 28, 25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -503,7 +505,7 @@ TEST_F(DietLevelFormulationTest, OnlyDietsWhoseMinimumsMovedAreFormulatedAgain) 
     evaluate(&lp);
     EXPECT_EQ(lastLpSolves, 0);
 
-    m->OptVar(5) += 1;  // diet 2's energy
+    m->OptVar(5) -= 1;  // diet 2's energy, within its range
     evaluate(&lp);
     EXPECT_EQ(lastLpSolves, 1);
     EXPECT_NEAR(m->NutRestrict(2, kMin, kEnergy), m->DietLevelWork(2, 1), 0);

@@ -29,7 +29,7 @@ TEST(CaPhosAdviceTest, NeedsACurrentCalcThenAdvisesEveryDiet) {
         text.starts_with("The suggested Calcium and Avail. Phosphorus for these diets are:\n\nDiet #1  -> "));
     EXPECT_TRUE(
         text.ends_with("\n\nThese are based on an estimated need of 10.5 mg per gram of gain.\nThe actual "
-                       "needs are based on on more than just gain, like source and particle size and more."));
+                       "needs are based on more than just gain, like source and particle size and more."));
     for (int d = 1; d <= 4; ++d) {
         SCOPED_TRACE(d);
         EXPECT_GE(m.CaSuggest(d), d == 1 ? 0.93 : 0.1);

@@ -71,19 +71,29 @@ TEST_F(DietGridTest, RestrictedCellsAndValuesAtTheirLimitsAreMarked) {
     EXPECT_EQ(g.GridCurrFeed.col(), 0);
 }
 
-TEST_F(DietGridTest, CheckgridWhitensOnlyOnceABaselineExists) {
+TEST_F(DietGridTest, CheckgridMarksTheLimitsAgainOnceABaselineExists) {
     GridBaselineTable baseline;
-    g.GridCurrFeed.setCellBackColour(5, 2, kRestrictedColour);
+    m.NutRestrict(2, kMin, 2) = 20;   // protein, row 5: at its minimum
+    m.NutRestrict(2, kMin, 5) = 0.9;  // the last nutrient's row, 8: restricted, above its minimum
+    g.GridCurrFeed.setTextMatrix(5, 2, "20.00");
+    g.GridCurrFeed.setTextMatrix(8, 2, "1.10");
+    g.GridCurrFeed.setCellBackColour(6, 2, kAtMaximumColour);  // a mark of an earlier run
     g.GridCurrFeed.select(6, 1, 6, 1);
     checkgrid(g.GridCurrFeed, m, baseline);
-    EXPECT_EQ(g.GridCurrFeed.cellBackColour(5, 2), kRestrictedColour) << "no Current Calc yet";
+    EXPECT_EQ(g.GridCurrFeed.cellBackColour(6, 2), kAtMaximumColour) << "no Current Calc yet";
+    EXPECT_EQ(g.GridCurrFeed.cellBackColour(5, 2), kDefaultColour);
 
+    // After a later run, and as often as it is called, the marks are those of the values shown:
+    // none is lost (the last nutrient's row included), none is left from before.
     baseline(1, 1) = 3000;
-    checkgrid(g.GridCurrFeed, m, baseline);
-    EXPECT_EQ(g.GridCurrFeed.cellBackColour(5, 2), kWhite);
-    EXPECT_EQ(g.GridCurrFeed.cellBackColour(8, 3), kDefaultColour) << "rows 3..NutCount + 1 only";
-    EXPECT_EQ(g.GridCurrFeed.row(), 6);
-    EXPECT_EQ(g.GridCurrFeed.col(), 1);
+    for (int pass = 0; pass < 2; ++pass) {
+        checkgrid(g.GridCurrFeed, m, baseline);
+        EXPECT_EQ(g.GridCurrFeed.cellBackColour(5, 2), kAtMinimumColour);
+        EXPECT_EQ(g.GridCurrFeed.cellBackColour(8, 2), kRestrictedColour);
+        EXPECT_EQ(g.GridCurrFeed.cellBackColour(6, 2), kDefaultColour);
+        EXPECT_EQ(g.GridCurrFeed.row(), 6);
+        EXPECT_EQ(g.GridCurrFeed.col(), 1);
+    }
 }
 
 TEST_F(DietGridTest, ColorGridResetsOnlyUnrestrictedItemsAndStaysInsideTheGrid) {
@@ -310,7 +320,7 @@ TEST(CarcassCopyTest, CurrentRunKeepsTheSexesOfTheFlockAndTheMarketAgeAsDayZero)
     m.FlockSex = kMixed;
     loadcarcopt(m);
     EXPECT_EQ(m.OptPartTable(1, 5, 40), 101);
-    EXPECT_EQ(m.OptPartTable(0, 5, 0), 0);
+    EXPECT_EQ(m.OptPartTable(0, 5, 0), 1234) << "day 0: the answer's weights at its own market age";
 }
 
 }  // namespace

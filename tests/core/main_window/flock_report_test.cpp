@@ -19,7 +19,7 @@ using testing::TempFolder;
 // females weigh nothing from day 2 on; the market day is day 3, though the tables go on beyond it.
 std::unique_ptr<DataModel> shortRun(const TempFolder& folder) {
     auto m = std::make_unique<DataModel>();
-    for (int n = 0; n <= 800; ++n) m->Lingafranca(0, n) = '[' + std::to_string(n).append("]");
+    for (int n = 0; n <= 1599; ++n) m->Lingafranca(0, n) = '[' + std::to_string(n).append("]");
     m->Lingafranca(0, 247) = "Males";
     m->Lingafranca(0, 161) = "Females";
     m->Lingafranca(0, 261) = "Mixed";
@@ -126,7 +126,7 @@ TEST_F(FlockReportTest, FirstReportHasTheTitleLaterOnesAppendTheirSummary) {
     OLDReport(m, boxes);
     EXPECT_EQ(m.ReportText, first +
                                 "\n[196]Males   \tNo. of Diets      4   \tFinal Flock Wt\t2.750   \t[178]   "
-                                "38.5[74]   1.934   \tKestovarn    1.612\n")
+                                "38.5   \t[74]   1.934   \tKestovarn    1.612\n")
         << "two empty lines between the first and the second summary";
 
     // While the feed is diluted on the farm the summary names the diluting ingredient.
@@ -190,7 +190,7 @@ TEST_F(FlockReportTest, CatchesOfASplitAndOfAThinnedFlock) {
         m.ThinResult(i, kMales) = 1.2 + 0.2 * i;
     }
     newreport(m, boxes, "03-14-2024");
-    EXPECT_NE(m.ReportText.find("38.5\n[192]3times at 28.00 days  32.00 days  36.00 days  \n"
+    EXPECT_NE(m.ReportText.find("38.5\n[192]3[1332]28.00 [142]  32.00 [142]  36.00 [142]  \n"
                                 "[194]1.500  2.000  2.500  \n"
                                 "[187]1.500  1.600  1.700  \n"
                                 "[181]1.4000  1.6000  1.8000  \n"

@@ -25,6 +25,10 @@ TEST(GrowthSweepTest, SweepsAroundTheFlockAndPutsItBack) {
     const auto weights = m.BodyWeight;
     m.GrowthError = true;  // a stale failure of an earlier run does not end the sweep
     int calls = 0;
+    demo.prompter.expectMessage(
+        "The growth sweep is done: the age and feed-to-gain at each of its 121 growth and "
+        "maintenance factors are in " +
+        (std::filesystem::path(m.LocationFolder) / "Gomp.txt").string() + ".");
     ASSERT_TRUE(cmdAA_Click(m, demo.prompter, [&](int, int) { ++calls; }));
     EXPECT_TRUE(demo.prompter.done()) << ::testing::PrintToString(demo.prompter.shown());
     EXPECT_EQ(calls, 121);

@@ -11,7 +11,9 @@
 #include "core/data/language.h"
 #include "core/data/location_files.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/data/units.h"
+#include "core/main_window/flock_report.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -110,6 +112,37 @@ TEST(LocationChoice, ChoosingAgainAsksWhetherToTakeTheLocationsRestrictions) {
     yes.expectYesNo(langText(*m, 237), true);
     ASSERT_TRUE(chooseLocation(*m, grids, yes, "DemoFarm", true, "1000").loaded);
     EXPECT_DOUBLE_EQ(m->NutRestrict(1, kMin, 2), protein);
+}
+
+// Each text the report adds starts a line or follows a blank or a Tab, in the order a user makes them:
+// a first report, the location chosen again (its diets come too) and a second Current Calc.
+TEST(LocationChoice, TheReportRunsNoTextIntoTheOneBefore) {
+    TempFolder folder;
+    auto m = demoIn(folder);
+    MainGrids grids;
+    ScriptedPrompter first;
+    ASSERT_TRUE(chooseLocation(*m, grids, first, "DemoFarm", false, "1000").loaded);
+    const FlockReportBoxes boxes{"DemoFarm", "Males", "2.800", "39.0", "1.934", "1.612"};
+    newreport(*m, boxes, "03-14-2024");
+    ScriptedPrompter again;
+    again.expectYesNo(langText(*m, 237), true);
+    ASSERT_TRUE(chooseLocation(*m, grids, again, "DemoFarm", true, "1000").loaded);
+    OLDReport(*m, boxes);
+    const std::string& report = m->ReportText;
+    for (const int n :
+         {kTextLocationChosen, kTextDietsOpenedFrom, kTextCostPerBird, kTextFlockAge, kTextFlockSexLead}) {
+        const std::string& text = langText(*m, n);
+        ASSERT_FALSE(text.empty()) << n;
+        int seen = 0;
+        for (auto at = report.find(text); at != std::string::npos; at = report.find(text, at + 1), ++seen)
+            EXPECT_TRUE(at == 0 || report[at - 1] == '\n' || report[at - 1] == '\t' || report[at - 1] == ' ')
+                << "text " << n << " runs into the one before it:\n"
+                << report;
+        EXPECT_GT(seen, 0) << n << "\n" << report;
+    }
+    EXPECT_NE(report.find(langText(*m, kTextDietsOpenedFrom) + m->LocationFolder + "DemoFarm.dts\n"),
+              std::string::npos)
+        << report;
 }
 
 TEST(LocationChoice, ALocationWithoutSettingsOrCalibrationInputsLoadsNothing) {

@@ -363,8 +363,8 @@ TEST(ChickCost, CancelOrTheSameValueKeepsItANewOneMayBeSaved) {
         if (c.answer && (*c.answer == "0.5x" || *c.answer == "-0.3"))
             p.expectMessage(*c.answer == "0.5x"
                                 ? "In Price of a chick, 0.5x is not a number. Type a number from 0 "
-                                  "to 1000000; the value stays as it was."
-                                : "In Price of a chick, -0.3 is outside the range 0 to 1000000. "
+                                  "to 100000; the value stays as it was."
+                                : "In Price of a chick, -0.3 is outside the range 0 to 100000. "
                                   "The value stays as it was.");
         if (c.end != End::Kept) {
             p.expectYesNo("The Chick Cost is " + *c.answer + ".  Do you want to save this to this location ?",

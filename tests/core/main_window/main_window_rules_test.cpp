@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "core/main_window/grid_events.h"
 #include "core/main_window/start_up.h"
 #include "support/scripted_prompter.h"
@@ -200,7 +201,11 @@ TEST(CurrFeedDoubleClickTest, FormulationByDietTakesTheSelectedDiet) {
         EXPECT_EQ(d->nutrient, -1) << c.col;
     }
     f.g->GridCurrFeed.select(4, 2, 4, 2);
-    EXPECT_EQ(formulationByDiet(*f.g, *f.m)->text, "t150 per kg\ncurrent ValueIs 0.313");
+    f.m->Lingafranca(0, kTextCurrentValueIs) = "Now: ";
+    EXPECT_EQ(formulationByDiet(*f.g, *f.m)->text, "t150 per kg\nNow: 0.313");
+    // The row's own label names the feed cost once.
+    f.g->GridCurrFeed.setTextMatrix(2, 0, "t150");
+    EXPECT_EQ(formulationByDiet(*f.g, *f.m)->text, "t150\nNow: 0.313");
     f.m->DietCount = 0;
     EXPECT_FALSE(formulationByDiet(*f.g, *f.m));
 }

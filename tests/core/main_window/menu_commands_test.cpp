@@ -27,7 +27,8 @@ std::unique_ptr<DataModel> modelIn(const TempFolder& folder) {
     m->Lingafranca(0, 266) = "No file was chosen.";
     m->Lingafranca(0, 276) = "Open a Matrix File";
     m->Lingafranca(0, 934) = "Previous Report";
-    m->Lingafranca(0, 1095) = "Saving the Results to Text File, change name here - Clear Name to 2 letters to Cancel";
+    m->Lingafranca(0, 1095) =
+        "Saving the Results to Text File, change name here - Clear Name to 2 letters to Cancel";
     return m;
 }
 
@@ -70,9 +71,9 @@ TEST(MenuCommands, WithdrawalTimeAndSalePrice) {
     } refusedPrices[] = {
         {"cheap",
          "In Price received on sale of the birds, cheap is not a number. Type a number from 0 to "
-         "1000000; the value stays as it was."},
+         "100000; the value stays as it was."},
         {"-2",
-         "In Price received on sale of the birds, -2 is outside the range 0 to 1000000. The value stays "
+         "In Price received on sale of the birds, -2 is outside the range 0 to 100000. The value stays "
          "as it was."},
     };
     for (const auto& c : refusedPrices) {

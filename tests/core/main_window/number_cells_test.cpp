@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/data/carcass_file.h"
 #include "core/data/language.h"
+#include "core/data/number_text.h"
 #include "core/grid/grid_commands.h"
 #include "core/matrix/matrix_editor.h"
 #include "support/memory_clipboard.h"
@@ -55,16 +57,16 @@ TEST(NumberCells, TypedTextIsTakenOnlyWhereTheCellCanHoldIt) {
         {&nuts, 5, 3, "1e999", "In Limit, 1e999 is not a number."},
         {&nuts, 5, 1, "Lysine", ""},  // the nutrient's name
         {&names, 3, 1, "abc", ""},    // a grid without number cells
-        {&tested, 1, 1, "-5", "In Enzyme X (Price), -5 is outside the range 0 to 10000000."},
+        {&tested, 1, 1, "-5", "In Enzyme X (Price), -5 is outside the range 0 to 100000."},
         {&tested, 1, 1, "250", ""},
         {&tested, 2, 1, "-120,5", ""},  // a value may fall with the product
         {&tested, 2, 1, "high", "In Enzyme X (ME), high is not a number."},
-        {&tested, 2, 4, "3e9", "In Nutrient value (ME), 3e9 is outside the range -1000000 to 100000000."},
+        {&tested, 2, 4, "3e9", "In Nutrient value (ME), 3e9 is outside the range -100000 to 1000000."},
         {&tested, 1, 2, "Dose 1 %", ""},  // the dose column holds a label
     };
     for (const auto& c : cases) {
         ScriptedPrompter told;
-        const bool taken = typedCellTaken(*m, *c.grid, c.row, c.col, c.text, told);
+        const bool taken = typedCellTaken(*m, *c.grid, c.row, c.col, c.text, told).has_value();
         EXPECT_EQ(taken, std::string(c.says).empty()) << c.grid->name() << " " << c.text;
         if (taken) {
             EXPECT_TRUE(told.shown().empty());
@@ -85,7 +87,7 @@ struct CellCase {
 void expectCases(const DataModel& m, const std::vector<CellCase>& cases) {
     for (const CellCase& c : cases) {
         ScriptedPrompter told;
-        const bool taken = typedCellTaken(m, *c.grid, c.row, c.col, c.text, told);
+        const bool taken = typedCellTaken(m, *c.grid, c.row, c.col, c.text, told).has_value();
         EXPECT_EQ(taken, std::string(c.says).empty())
             << c.grid->name() << " " << c.row << "," << c.col << " " << c.text;
         if (taken) {
@@ -162,6 +164,35 @@ TEST(NumberCells, TheRequirementGridsTakeNumbersOfTheirRanges) {
                     });
 }
 
+TEST(NumberCells, ANumberWithThousandsSeparatorsIsKeptAsTheProgramReadsIt) {
+    auto m = englishModel();
+    Grid parts{"GridParts", 17, 2, 1, 1};
+    const struct {
+        int decimalComma;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {0, "1,500", "1500"},       {0, "1,500.25", "1500.25"}, {0, "12,5", "12,5"},    {0, "3.5", "3.5"},
+        {1, "1.500,25", "1500,25"}, {1, "2,5", "2,5"},          {1, "25.000", "25000"},
+    };
+    for (const auto& c : cases) {
+        m->DecimalComma = c.decimalComma;
+        ScriptedPrompter told;
+        EXPECT_EQ(typedCellTaken(*m, parts, 1, 1, c.typed, told), std::optional<std::string>(c.kept))
+            << c.typed;
+        EXPECT_EQ(TextToDouble(*typedCellTaken(*m, parts, 1, 1, c.typed, told)),
+                  *readNumberField(*m, carcassPartValueField(), c.typed).value)
+            << c.typed;
+    }
+    // A paste is written the same way.
+    m->DecimalComma = 0;
+    ScriptedPrompter told;
+    std::vector<PastedCell> cells{{1, 1, "2,000"}, {2, 1, "abc"}};
+    const std::vector<bool> taken = pastedCellsTaken(*m, parts, cells, told);
+    EXPECT_EQ(taken, (std::vector<bool>{true, false}));
+    EXPECT_EQ(cells[0].text, "2000");
+}
+
 TEST(NumberCells, TheMatrixEditorsCellsFollowWhereItsNamesStand) {
     auto m = englishModel();
     for (const int mode : {kMatrixMode, kSheetMode}) {
@@ -176,22 +207,22 @@ TEST(NumberCells, TheMatrixEditorsCellsFollowWhereItsNamesStand) {
         const OwnNumberCells own(g, [&](int row, int col) { return matrixCellField(*m, e, row, col); });
         const std::string at = " (mode " + std::to_string(mode) + ")";
         SCOPED_TRACE(at);
-        expectCases(*m,
-                    {
-                        {&g, o + 1, o, "Maize, yellow", ""},  // the names take any text
-                        {&g, o, o + 3, "Lysine", ""},
-                        {&g, o + 1, o + 1, "0.22", ""},
-                        {&g, o + 1, o + 1, "", ""},  // keeps the price the ingredient had
-                        {&g, o + 1, o + 1, "-1", "In Price (Maize), -1 is outside the range 0 to 10000000."},
-                        {&g, o + 1, o + 1, "cheap", "In Price (Maize), cheap is not a number."},
-                        {&g, o + 1, o + 2, "3300", ""},
-                        {&g, o + 1, o + 2, "-250", ""},  // a balance below zero
-                        {&g, o + 1, o + 2, "", ""},
-                        {&g, o + 1, o + 2, "high", "In Energy (Maize), high is not a number."},
-                        {&g, o + 1, o + 2, "2e8",
-                         "In Energy (Maize), 2e8 is outside the range -1000000 to 100000000."},
-                        {&g, o + 2, o + 3, "n/a", "In Nutrient value, n/a is not a number."},
-                    });
+        expectCases(
+            *m,
+            {
+                {&g, o + 1, o, "Maize, yellow", ""},  // the names take any text
+                {&g, o, o + 3, "Lysine", ""},
+                {&g, o + 1, o + 1, "0.22", ""},
+                {&g, o + 1, o + 1, "", ""},  // keeps the price the ingredient had
+                {&g, o + 1, o + 1, "-1", "In Price (Maize), -1 is outside the range 0 to 100000."},
+                {&g, o + 1, o + 1, "cheap", "In Price (Maize), cheap is not a number."},
+                {&g, o + 1, o + 2, "3300", ""},
+                {&g, o + 1, o + 2, "-250", ""},  // a balance below zero
+                {&g, o + 1, o + 2, "", ""},
+                {&g, o + 1, o + 2, "high", "In Energy (Maize), high is not a number."},
+                {&g, o + 1, o + 2, "2e8", "In Energy (Maize), 2e8 is outside the range -100000 to 1000000."},
+                {&g, o + 2, o + 3, "n/a", "In Nutrient value, n/a is not a number."},
+            });
     }
     // Once the editor lets its grid go, the grid is one without number cells.
     MatrixEditor e;
@@ -201,7 +232,7 @@ TEST(NumberCells, TheMatrixEditorsCellsFollowWhereItsNamesStand) {
 TEST(NumberCells, APasteKeepsTheRefusedCellsAndSaysSoOnce) {
     auto m = englishModel();
     ScriptedPrompter told;
-    setPasteCheck([&](const Grid& grid, const std::vector<PastedCell>& cells) {
+    setPasteCheck([&](const Grid& grid, std::vector<PastedCell>& cells) {
         return pastedCellsTaken(*m, grid, cells, told);
     });
     MemoryClipboard clip;
@@ -248,7 +279,7 @@ TEST(NumberCells, APasteKeepsTheRefusedCellsAndSaysSoOnce) {
 TEST(NumberCells, ACellThatMustHoldANumberIsNotEmptiedByCutOrClear) {
     auto m = englishModel();
     ScriptedPrompter told;
-    setPasteCheck([&](const Grid& grid, const std::vector<PastedCell>& cells) {
+    setPasteCheck([&](const Grid& grid, std::vector<PastedCell>& cells) {
         return pastedCellsTaken(*m, grid, cells, told);
     });
     MemoryClipboard clip;
@@ -268,8 +299,8 @@ TEST(NumberCells, ACellThatMustHoldANumberIsNotEmptiedByCutOrClear) {
         ASSERT_EQ(told.shown().size(), cut ? 1u : 2u);
         EXPECT_EQ(told.shown().back(),
                   "Some cells cannot be left empty; they keep what they held:\n"
-                  "Nothing is typed in Value per kg (Breast). Type a number from 0 to 1000000.\n"
-                  "Nothing is typed in Value per kg (Wings). Type a number from 0 to 1000000.")
+                  "Nothing is typed in Value per kg (Breast). Type a number from 0 to 100000.\n"
+                  "Nothing is typed in Value per kg (Wings). Type a number from 0 to 100000.")
             << cut;
     }
     // Where blank means something the cells are emptied without a word.

@@ -197,7 +197,7 @@ TEST(OptimisationOptions, FixCarcassTakesTheMinimumsOfTheLastRun) {
         "restrictions "
         "set");
     t.prompter.expectYesNo(
-        "Shall we set feed cost to be at or below current or let it float?  Yes to resrict, No "
+        "Shall we set feed cost to be at or below current or let it float?  Yes to restrict, No "
         "to float",
         true);
     FixCarcassClick(t.m, true, t.prompter);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "core/data/location_files.h"
 #include "core/data/number_text.h"
 #include "core/data/units.h"
+#include "core/main_window/current_calc.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -125,6 +127,42 @@ TEST(RunCalibration, TheDemoFlockIsAcceptedAndItsFittedNumbersShown) {
     EXPECT_EQ(m.FinalWeight, 2.8);
     EXPECT_EQ(m.FlockSex, kMales);
     EXPECT_EQ(m.CalcRunMode, 0);
+}
+
+// A flock of another sex than the location's calibrated: the location's flock keeps its sex and
+// its diet programme, which its calibration and settings files then hold; choosing another sex for
+// the current flock takes the programme along.
+TEST(RunCalibration, AnotherSexCalibratedKeepsTheLocationsDietProgramme) {
+    for (const int sex : {kMixed, kFemales}) {
+        DemoTab d;
+        DataModel& m = d.m();
+        ASSERT_EQ(m.FlockSex, kMales);
+        const decltype(DataModel::DietEndAge) ages = m.DietEndAge;
+        d.tab.comboCalibSex = sex;
+        ScriptedPrompter p;
+        const core::RunCalibrationResult r = core::RunCalibration(d.m(), d.grids, p, d.tab, {});
+        ASSERT_EQ(r.end, core::RunCalibrationEnd::Accepted) << sex << " " << d.tab.verdict;
+        EXPECT_EQ(m.FlockSex, kMales) << sex;
+        EXPECT_EQ(m.DietEndAge, ages) << sex;
+
+        const std::vector<std::string> clb = calibrationFileLines(m, "title");
+        EXPECT_NE(std::find(clb.begin(), clb.end(), "\"Change Age, days\"\t10.0\t22.0\t32.0\t49.0 "),
+                  clb.end())
+            << sex;
+        SettingsFlock flock;
+        flock.currentFlock = false;
+        flock.sexText = "Mixed";
+        flock.dietCountText = "4";
+        const std::vector<std::string> stg = settingsFileLines(m, flock);
+        const auto label = std::find(stg.begin(), stg.end(), "\"" + m.SettingsLabels2(4) + "\"");
+        ASSERT_GT(std::distance(label, stg.end()), 4) << sex;
+        EXPECT_EQ(std::vector<std::string>(label + 1, label + 5),
+                  (std::vector<std::string>{" 10", " 22", " 32", " 49"}))
+            << sex;
+
+        core::ComboCurrSexClick(m, sex, "");
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(m.DietEndAge(sex, k), ages(kMales, k)) << sex << " " << k;
+    }
 }
 
 TEST(RunCalibration, AFitNotAcceptedTellsWhyAndKeepsTheLocationsCurves) {

@@ -82,7 +82,8 @@ TEST(RunHistoryTest, ThreeRunsOnTheDemoLocationWithADietChangedBetweenThem) {
     const auto firstDaily = readTextLines(daily);
     EXPECT_EQ(firstDaily.size(), static_cast<std::size_t>(2 + m.MarketDay));
     // Opening the diets started the report; the run's summary follows on a line of its own.
-    EXPECT_NE(m.ReportText.find(m.DietFileName + "\n" + langText(m, 196)), std::string::npos) << m.ReportText;
+    EXPECT_NE(m.ReportText.find(m.DietFileName + "\n\n" + langText(m, 196)), std::string::npos)
+        << m.ReportText;
 
     // The user raises the energy of diet 2.
     const std::string energy = g.GridCurrFeed.textMatrix(kEnergyRow, 2);
@@ -116,8 +117,9 @@ TEST(RunHistoryTest, ThreeRunsOnTheDemoLocationWithADietChangedBetweenThem) {
     // The report holds one summary per run; the last is this run's, as the boxes show it.
     const std::string last = "\n" + langText(m, 196) + flockSexText(m, m.FlockSex) +
                              "   \tNo. of Diets      4   \tFinal Flock Wt\t" + demo.form.textCurrLivewt +
-                             "   \t" + langText(m, 178) + "   " + demo.form.Text6 + langText(m, 74) + "   " +
-                             demo.form.Text8 + "   \tKestovarn    " + demo.form.TextCurrFG + "\n";
+                             "   \t" + langText(m, 178) + "   " + demo.form.Text6 + "   \t" +
+                             langText(m, 74) + "   " + demo.form.Text8 + "   \tKestovarn    " +
+                             demo.form.TextCurrFG + "\n";
     EXPECT_TRUE(m.ReportText.ends_with(last)) << m.ReportText;
     std::size_t summaries = 0;
     for (std::size_t p = m.ReportText.find(langText(m, 196)); p != std::string::npos;
@@ -162,7 +164,7 @@ TEST_F(RunHistoryFixtureTest, SevenThinningsFitTheComparisonAndTheTailRunsWhole)
     EXPECT_EQ(diff.textMatrix(53, kCurrentRun), FormatSig4(m.ThinResult(8, m.FlockSex)));
     EXPECT_EQ(diff.textMatrix(53, kInitialRun), diff.textMatrix(53, kCurrentRun));
     EXPECT_EQ(g.FrmTrack.griddiff.rows(), diff.rows());
-    EXPECT_NE(m.ReportText.find("7times at "), std::string::npos);
+    EXPECT_NE(m.ReportText.find("7 times at "), std::string::npos) << m.ReportText;
     EXPECT_EQ(m.RunCounter, 1);
     EXPECT_EQ(g.gridsaver.textMatrix(kEnergyRow, 1), g.GridCurrFeed.textMatrix(kEnergyRow, 1));
 
@@ -174,7 +176,7 @@ TEST_F(RunHistoryFixtureTest, SevenThinningsFitTheComparisonAndTheTailRunsWhole)
 // The values of a run that the model alone decides: sexes without weight, a single-sex flock's cost,
 // a mixed flock without cost, splitting and thinning, dilution.
 TEST_F(RunHistoryFixtureTest, CurrentColumnFollowsTheModel) {
-    for (int n = 0; n <= 800; ++n) m.Lingafranca(0, n) = 'T' + std::to_string(n);
+    for (int n = 0; n <= 1599; ++n) m.Lingafranca(0, n) = 'T' + std::to_string(n);
     const int MD = 40;
     auto grown = [&](int sex, double maleGrams, double femaleGrams) {
         m.FlockSex = sex;

@@ -1,6 +1,7 @@
 // The main window's settings file, help pages, caption tables and layout rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -166,11 +167,16 @@ TEST(HelpTextTest, TopicsByLanguageWithTheirLineFeeds) {
     EXPECT_EQ(helpText(1, 0).substr(helpText(1, 0).size() - 2), ".\n") << "topic 1 ends with a line feed";
     const std::string pt0 = helpText(0, 1);
     EXPECT_EQ(pt0.rfind(" Este é o primeiro passo", 0), 0u);
-    EXPECT_NE(pt0.find("os pesos. Não entre"), std::string::npos) << "no line feed before paragraph 10";
-    EXPECT_EQ(pt0.substr(pt0.size() - 4), "s.\n\n");
+    // The Portuguese pages follow the English ones paragraph for paragraph, line feeds and all.
+    for (int topic = 0; topic < kHelpTopics; ++topic) {
+        const std::string en = helpText(topic, 0), pt = helpText(topic, 1);
+        ASSERT_FALSE(en.empty()) << topic;
+        EXPECT_NE(pt, en) << topic;
+        EXPECT_EQ(std::count(pt.begin(), pt.end(), '\n'), std::count(en.begin(), en.end(), '\n')) << topic;
+    }
     EXPECT_EQ(helpText(2, 2), helpText(2, 0)) << "any language but 1 reads English";
-    EXPECT_NE(helpText(3, 1), helpText(3, 0));
-    EXPECT_EQ(helpText(5, 0), "");
+    EXPECT_EQ(helpText(kHelpTopics, 0), "");
+    EXPECT_EQ(helpText(-1, 1), "");
 }
 
 TEST(HelpTextTest, LayoutFollowsTheWindowWidth) {
@@ -191,7 +197,7 @@ TEST(CaptionTest, EveryControlCaptionedOnceAndListsHaveTheirItems) {
         EXPECT_GE(c.text, 0);
         EXPECT_LT(c.text, kLanguageTexts);
     }
-    EXPECT_EQ(languageMenuCaption(1), "Língua");
+    EXPECT_EQ(languageMenuCaption(1), "Idioma");
     EXPECT_EQ(languageMenuCaption(0), "Language");
     EXPECT_EQ(languageMenuCaption(2), "Language");
     EXPECT_TRUE(languageHasCaptions(2));

@@ -323,6 +323,7 @@ struct FeedDbSaveTest : ::testing::Test, avistrel::testing::CurrentCalcFixture {
         m.LocationName = "Farm";
         m.Lingafranca(0, 165) = "A new file will be created: ";
         m.Lingafranca(0, 164) = "This file exists and will be replaced: ";
+        m.Lingafranca(0, kTextMatrixFileLead) = "Ingredient Matrix - ";
         m.Lingafranca(0, kTextDatabaseRecordsLeftOut) = "Records left out:";
         prepareFeedDbWindow(w);
         w.database = fixture("feeddb.mdb");
@@ -343,7 +344,8 @@ struct FeedDbSaveTest : ::testing::Test, avistrel::testing::CurrentCalcFixture {
     void expectSaveQuestions(const std::string& name) {
         prompter.expectInput("Enter your Location Name", name);
         prompter.expectInput(
-            "Matrix A new file will be created: " + (program / (name + "Matrix.txt")).string(), std::nullopt);
+            "Ingredient Matrix - A new file will be created: " + (program / (name + "Matrix.txt")).string(),
+            std::nullopt);
     }
 };
 
@@ -378,8 +380,9 @@ TEST_F(FeedDbSaveTest, CancellingLeavesTheLocationInForceAsItWas) {
 
 TEST_F(FeedDbSaveTest, SavedLocationHoldsTheImportAndRunsCurrentCalc) {
     prompter.expectInput("Enter your Location Name", "Imported")
-        .expectInput("Matrix A new file will be created: " + (program / "ImportedMatrix.txt").string(),
-                     (program / "ImportedMatrix.txt").string())
+        .expectInput(
+            "Ingredient Matrix - A new file will be created: " + (program / "ImportedMatrix.txt").string(),
+            (program / "ImportedMatrix.txt").string())
         .expectInput("A new file will be created: " + (program / "Importedrestrict.dat").string(),
                      (program / "Importedrestrict.dat").string())
         .expectMessage(
@@ -482,8 +485,9 @@ TEST_F(FeedDbSaveTest, MatchesAreTakenByTheNumberTheirLabelStartsWith) {
     w.GridTarget.setTextMatrix(19, 1, "20 Crude fibre %");
 
     prompter.expectInput("Enter your Location Name", "Typed")
-        .expectInput("Matrix A new file will be created: " + (program / "TypedMatrix.txt").string(),
-                     (program / "TypedMatrix.txt").string())
+        .expectInput(
+            "Ingredient Matrix - A new file will be created: " + (program / "TypedMatrix.txt").string(),
+            (program / "TypedMatrix.txt").string())
         .expectInput("A new file will be created: " + (program / "Typedrestrict.dat").string(),
                      (program / "Typedrestrict.dat").string())
         .expectMessage(

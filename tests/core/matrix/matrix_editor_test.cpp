@@ -28,6 +28,7 @@ struct MatrixEditorTest : ::testing::Test, CurrentCalcFixture {
         m.Lingafranca(0, 575) = "Price";
         m.Lingafranca(0, 165) = "A new file will be created: ";
         m.Lingafranca(0, 164) = "This file exists and will be replaced: ";
+        m.Lingafranca(0, 1331) = "Matrix - ";
         m.LocationFolder = folder.path().string() + "/";
         m.LocationName = "Farm";
         m.MatrixFileName = "FarmMatrix.txt";
@@ -54,7 +55,7 @@ TEST_F(MatrixEditorTest, EditsSavedToTheFileReadBackTheSameAndAPriceChangeReache
     grid().setTextMatrix(4, 0, "Soybean oil");  // renamed
     grid().setTextMatrix(0, 16, "Calcium, total");
     prompter.expectInput(
-        "Matrix This file exists and will be replaced: " + (folder / "FarmMatrix.txt").string(),
+        "Matrix - This file exists and will be replaced: " + (folder / "FarmMatrix.txt").string(),
         (folder / "NewMatrix.txt").string());
     ASSERT_TRUE(saveMatrixChangesToFile(m, e, g, form, prompter));
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
@@ -250,7 +251,7 @@ TEST_F(MatrixEditorTest, ADoubleClickShowsTheCellsMeaning) {
         {3, 0, "Current Value of Nutrient 0 is Ingredient Number 3 Fish meal"},
         {1, 1, std::nullopt},
         {2, 1,
-         "Current Value of Nutrient 1 is 0.4000\nShadow Price Diet 1 is 0.3000\nMin Restiction Cost 2 is "
+         "Current Value of Nutrient 1 is 0.4000\nShadow Price Diet 1 is 0.3000\nMin Restriction Cost 2 is "
          "0.2500"},
         {7, 16, "Current Value of Nutrient 16 is 38.000"},
         {3, 16 + 5, "Current Value of Nutrient 21 is 7.0000"},  // diet 2's maximum

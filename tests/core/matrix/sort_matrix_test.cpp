@@ -7,9 +7,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/data/language.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -218,9 +220,26 @@ TEST(SortMatrix, TheLocationStaysAsItWasUntilSaveMatrixWhichReadsDecimalCommas) 
     }
 
     s.locationBox = "NewFarm";
-    core::ScriptedPrompter p;
+    // Lysine where the program keeps arginine: named, and nothing changes.
     const auto file = dir.path() / "NewFarmMatrix.txt";
-    p.expectInput("Matrix " + langText(*m, 165) + file.string(), file.string());
+    {
+        core::ScriptedPrompter p;
+        p.expectMessage(langText(*m, kTextSortHeadingsRefused) + "\n" +
+                        langTextWith(*m, kTextSortHeadingMisplaced, {"Lys", "ARGININE", "LYSINE"}));
+        EXPECT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Refused);
+        EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
+        EXPECT_EQ(m->LocationName, "Current");
+        EXPECT_EQ(m->NutName(2), "Energy");
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    // Headed as arginine, it stands in its place; the nutrients the paste lacks are asked about.
+    s.GridMat.setTextMatrix(0, 4, "Arg");
+    core::ScriptedPrompter p;
+    std::string unsure = langText(*m, kTextSortHeadingsUnsure);
+    for (int j = 5; j <= 15; ++j)
+        unsure += "\n" + langTextWith(*m, kTextSortNutrientMissing, {core::sortNutrientLabels()[j - 1]});
+    p.expectYesNo(unsure + "\n" + langText(*m, kTextSortSaveAsItStands), true);
+    p.expectInput(langText(*m, kTextMatrixFileLead) + langText(*m, 165) + file.string(), file.string());
     EXPECT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Saved);
     EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
     EXPECT_TRUE(std::filesystem::exists(file));
@@ -228,7 +247,7 @@ TEST(SortMatrix, TheLocationStaysAsItWasUntilSaveMatrixWhichReadsDecimalCommas) 
     EXPECT_EQ(m->LocationFolder, dir.path().string() + "/");
     EXPECT_EQ(m->IngCount, 3);
     EXPECT_EQ(m->NutName(2), "ME");
-    EXPECT_EQ(m->NutName(4), "Lys");
+    EXPECT_EQ(m->NutName(4), "Arg");
     EXPECT_DOUBLE_EQ(m->IngPrice(1), 0.21);
     EXPECT_DOUBLE_EQ(m->NutMatrix(3, 1), 8.5);
     EXPECT_EQ(m->NutMatrix(2, 2), 0);
@@ -260,10 +279,10 @@ TEST(SortMatrix, CellsThatHoldNoNumberAreNamedAndNothingIsSaved) {
     core::ScriptedPrompter p;
     p.expectMessage(
         "The matrix was not saved; these cells hold no number of their range:\n"
-        "In Price (Corn), -0.2 is outside the range 0 to 10000000. The value stays as it was.\n"
-        "In ME (Soy), 33OO is not a number. Type a number from -1000000 to 100000000; the value stays as it "
+        "In Price (Corn), -0.2 is outside the range 0 to 100000. The value stays as it was.\n"
+        "In ME (Soy), 33OO is not a number. Type a number from -100000 to 1000000; the value stays as it "
         "was.\n"
-        "In Protein (Soy), 1e9 is outside the range -1000000 to 100000000. The value stays as it was.");
+        "In Protein (Soy), 1e9 is outside the range -100000 to 1000000. The value stays as it was.");
     EXPECT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Refused);
     EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
     EXPECT_EQ(m->LocationName, "Current");
@@ -290,9 +309,15 @@ TEST(SortMatrix, AMatrixWiderThanTheProgramsNutrientsIsCutWithAMessage) {
     EXPECT_EQ(s.GridMat.textMatrix(0, 130), "N130");
     s.locationBox = "Wide";
     core::ScriptedPrompter p;
+    // Headings the program does not know stand where it keeps its own nutrients: asked about.
+    std::string unsure = langText(*m, kTextSortHeadingsUnsure);
+    for (int j = 2; j <= 15; ++j)
+        unsure += "\n" + langTextWith(*m, kTextSortHeadingUnknown,
+                                      {"N" + std::to_string(j), core::sortNutrientLabels()[j - 1]});
+    p.expectYesNo(unsure + "\n" + langText(*m, kTextSortSaveAsItStands), true);
     p.expectMessage(langText(*m, 471));
     const auto file = dir.path() / "WideMatrix.txt";
-    p.expectInput("Matrix " + langText(*m, 165) + file.string(), file.string());
+    p.expectInput(langText(*m, kTextMatrixFileLead) + langText(*m, 165) + file.string(), file.string());
     EXPECT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Saved);
     EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
     EXPECT_EQ(m->NutCount, kMaxNut);
@@ -300,43 +325,101 @@ TEST(SortMatrix, AMatrixWiderThanTheProgramsNutrientsIsCutWithAMessage) {
     EXPECT_DOUBLE_EQ(m->NutMatrix(kMaxNut, 2), 0.5);
 }
 
+// The program's own nutrients (energy, protein and the amino acids to valine) are read by place: their
+// limits stay with the place whatever the new headings call them. Every other nutrient's limits, and
+// every ingredient's, go with its name to wherever it now stands; a name no longer there takes its
+// limits with it.
 TEST(SortMatrix, SaveMatrixKeepsEachRestrictionWithItsNutrientAndIngredient) {
     testing::TempFolder dir;
     auto m = started(dir);
-    // The matrix in force lists its nutrients and ingredients in another order than the new one.
-    const char* nuts[] = {"", "Price", "Lys", "ME", "Protein"};
-    for (int j = 2; j <= 4; ++j) m->NutName(j) = nuts[j];
-    m->NutCount = 4;
+    const std::vector<std::string> acids = {"Arg",     "His", "Lys", "Trp", "Phe+Tyr", "Phe",
+                                            "Met+Cys", "Met", "Thr", "Leu", "Ile",     "Val"};
+    m->NutName(2) = "ME";
+    m->NutName(3) = "Protein";
+    for (int j = 4; j <= 15; ++j) m->NutName(j) = acids[static_cast<std::size_t>(j - 4)];
+    m->NutName(16) = "Calcium";
+    m->NutName(17) = "Fibre";
+    m->NutCount = 17;
     const char* ings[] = {"", "Soy", "Fish", "Oil"};
     for (int i = 1; i <= 3; ++i) m->IngName(i) = ings[i];
     m->IngCount = 3;
-    m->NutRestrict(2, kMin, 1) = 1.1;   // Lys
-    m->NutRestrict(2, kMin, 2) = 3000;  // ME
-    m->NutRestrict(2, kMax, 3) = 23;    // Protein
+    m->NutRestrict(2, kMin, 1) = 3000;  // ME
+    m->NutRestrict(2, kMin, 5) = 1.1;   // Lys
+    m->NutRestrict(2, kMin, 15) = 0.9;  // Calcium
+    m->NutRestrict(2, kMax, 16) = 4;    // Fibre
     m->IngRestrict(1, kMax, 1) = 0.3;   // Soy
     m->IngRestrict(1, kMax, 2) = 0.05;  // Fish, not in the new matrix
     m->IngRestrict(3, kMin, 3) = 0.01;  // Oil
 
+    // Energy and lysine under other headings, fibre before calcium; Corn, Soy, Oil.
+    std::string text = "Name\tPrice\tAME kcal\tCrude Protein";
+    for (const std::string& a : acids) text += "\t" + (a == "Lys" ? std::string("Lysine %") : a);
+    text += "\tFibre\tCalcium\n";
+    for (const char* ing : {"Corn", "Soy", "Oil"}) {
+        text += ing;
+        for (int j = 1; j <= 17; ++j) text += "\t1";
+        text += "\n";
+    }
     SortMatrix s;
     core::sortMatLoad(s, *m);
-    core::pasteSortMatrix(s, kDown);  // Price, Protein, ME, Lys; Corn, Soy, Oil
+    core::pasteSortMatrix(s, text);
     s.locationBox = "NewFarm";
     core::ScriptedPrompter p;
     const auto file = dir.path() / "NewFarmMatrix.txt";
-    p.expectInput("Matrix " + langText(*m, 165) + file.string(), file.string());
+    p.expectInput(langText(*m, kTextMatrixFileLead) + langText(*m, 165) + file.string(), file.string());
     ASSERT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Saved);
-    ASSERT_EQ(m->NutName(2), "Protein");
+    EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
+    ASSERT_EQ(m->NutName(2), "AME kcal");
 
-    EXPECT_EQ(m->NutRestrict(2, kMax, 1), 23);    // Protein
-    EXPECT_EQ(m->NutRestrict(2, kMin, 2), 3000);  // ME
-    EXPECT_EQ(m->NutRestrict(2, kMin, 3), 1.1);   // Lys
-    EXPECT_EQ(m->NutRestrict(2, kMin, 1), 0);
-    EXPECT_EQ(m->NutRestrict(2, kMax, 3), 0);
+    EXPECT_EQ(m->NutRestrict(2, kMin, 1), 3000);  // energy, by place
+    EXPECT_EQ(m->NutRestrict(2, kMin, 5), 1.1);   // lysine, by place
+    EXPECT_EQ(m->NutRestrict(2, kMax, 15), 4);    // Fibre, now nutrient 16
+    EXPECT_EQ(m->NutRestrict(2, kMin, 16), 0.9);  // Calcium, now nutrient 17
+    EXPECT_EQ(m->NutRestrict(2, kMin, 15), 0);
+    EXPECT_EQ(m->NutRestrict(2, kMax, 16), 0);
     EXPECT_EQ(m->IngRestrict(1, kMax, 1), 0) << "Corn is new: no limits";
     EXPECT_EQ(m->IngRestrict(1, kMax, 2), 0.3);   // Soy
     EXPECT_EQ(m->IngRestrict(3, kMin, 3), 0.01);  // Oil
     for (int i = 4; i <= kMaxIng; ++i)
         EXPECT_EQ(m->IngRestrict(1, kMax, i), 0) << "Fish's limit goes with it";
+}
+
+// The headings by which the program knows its own nutrients, in English and Portuguese; any other
+// heading is none of them.
+TEST(SortMatrix, HeadingsNameTheProgramsNutrients) {
+    const struct {
+        const char* heading;
+        int place;
+    } cases[] = {{"ME kcal/kg", 2},
+                 {"Met. Energy", 2},
+                 {"Energia Metabolizável", 2},
+                 {"AMEn", 2},
+                 {"Crude Protein %", 3},
+                 {"Proteína Bruta", 3},
+                 {"CP", 3},
+                 {"Arginine %", 4},
+                 {"Histidina", 5},
+                 {"Lysine %", 6},
+                 {"Dig. Lys", 6},
+                 {"Lisina", 6},
+                 {"Tryptophan %", 7},
+                 {"Triptofano", 7},
+                 {"Phe+Tyr %", 8},
+                 {"PHE + TYROSINE", 8},
+                 {"Fenilalanina", 9},
+                 {"Met+Cys %", 10},
+                 {"TSAA", 10},
+                 {"Metionina", 11},
+                 {"Threonine %", 12},
+                 {"Treonina", 12},
+                 {"Leucine %", 13},
+                 {"Isoleucine %", 14},
+                 {"Valina", 15},
+                 {"Calcium %", 0},
+                 {"Crude Fibre %", 0},
+                 {"Linoleic Acid %", 0},
+                 {"", 0}};
+    for (const auto& c : cases) EXPECT_EQ(core::fixedNutrientOf(c.heading), c.place) << c.heading;
 }
 
 }  // namespace

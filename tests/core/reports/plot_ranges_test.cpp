@@ -109,8 +109,8 @@ TEST(PlotRangesTest, FeedIntakeStudyShowsAndRecalculatesTheFeedRows) {
     EXPECT_EQ(g.textMatrix(4, 0), "Diet 4");
     EXPECT_EQ(g.textMatrix(7, 0), "Feed Intake");
     EXPECT_EQ(g.textMatrix(7, 2), "Current Value");
-    EXPECT_EQ(g.textMatrix(8, 2), "Min Energy");
-    EXPECT_EQ(g.textMatrix(9, 2), "Max Energy");
+    EXPECT_EQ(g.textMatrix(8, 2), "Min Feed Amount");
+    EXPECT_EQ(g.textMatrix(9, 2), "Max Feed Amount");
     EXPECT_EQ(g.textMatrix(7, 1), " 50");
     EXPECT_EQ(g.textMatrix(7, 3), "1.200");
     EXPECT_EQ(g.textMatrix(7, 4), "2.400");

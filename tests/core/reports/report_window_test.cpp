@@ -20,7 +20,7 @@ struct ReportWindowTest : ::testing::Test {
     void SetUp() override {
         m.Lingafranca(0, 87) = "Current Report";
         m.BreedNames(2) = "Ross 308";
-        m.BreedNames(3) = " x Cobb";
+        m.BreedNames(3) = "Cobb 500";
         m.BreedMale = 2;
         m.BreedFemale = 3;
         const double male[4] = {42.85, 0.9057, 5.139, 0.0588};
@@ -37,13 +37,16 @@ struct ReportWindowTest : ::testing::Test {
 
 TEST_F(ReportWindowTest, CalibrationValuesText) {
     EXPECT_EQ(writeReport2(m, "North Farm"),
-              "Calibration Values for Ross 308 x Cobb\tNorth Farm\n"
-              "Sex\tInital Wt, g\tTime Effect\tMax Wt, kg\tLinear Growth\n"
+              "Calibration Values for Ross 308 / Cobb 500\tNorth Farm\n"
+              "Sex\tInitial Wt, g\tTime Effect\tMax Wt, kg\tLinear Growth\n"
               "\tB0\t\tB1\t\tB2\t\tB3\n"
               "Males\t42.85000\t\t.90570\t\t5.13900\t\t.05880\n"
               "Females\t38.60000\t\t.80610\t\t4.61720\t\t.06350\n"
               "Energy Adjustment Males\t1.0200\n"
               "Energy Adjustment Females\t0.9850\n");
+    // Both sexes of one breed: its name once.
+    m.BreedFemale = 2;
+    EXPECT_TRUE(writeReport2(m, "North Farm").starts_with("Calibration Values for Ross 308\tNorth Farm\n"));
 }
 
 // The current-flock tab opens the flock report; any other tab the calibration values.

@@ -42,7 +42,7 @@ TEST(CalibNumbersDialog, ShowsCopiesStoresAndLoadsTheBreeds) {
     EXPECT_EQ(d.LabelHelp.substr(0, 9), "Warning: ");
     // Five decimals always, no 0 before the point of a fraction: the "#.####0" pattern.
     EXPECT_EQ(core::CalibnoCopyAll(d),
-              "Sex\tInital Wt, g\tTime Effect\tMax Wt, kg\tLinear Growth\tExponential Growth\n"
+              "Sex\tInitial Wt, g\tTime Effect\tMax Wt, kg\tLinear Growth\tExponential Growth\n"
               "Males\t42.85000\t.90570\t5.13900\t.05880\t" +
                   FormatSig5(0.0512345) +
                   "\n"

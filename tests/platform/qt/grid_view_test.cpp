@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,7 @@ TEST(GridViewTest, TypedTextStartsTheEditorAndPassesTheCellCheck) {
     std::vector<std::string> checked;
     GridView::setTypedCellCheck([&](const core::Grid& grid, int row, int col, const std::string& text) {
         checked.push_back(grid.name() + " " + std::to_string(row) + "," + std::to_string(col) + " " + text);
-        return text == "-1" || text == ".5";
+        return text == "-1" || text == ".5" ? std::optional<std::string>(text) : std::nullopt;
     });
     for (const auto& c : cases) {
         Shown s;

@@ -22,6 +22,7 @@
 #include "core/data/language.h"
 #include "core/data/location_load.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "core/main_window/current_calc.h"
 #include "core/workspace/workspace.h"
@@ -255,8 +256,12 @@ TEST(CurrentCalcWindowTest, AnInfeasibleStarterLeavesNoEarlierResultsOnShow) {
     w.Command1->click();
     EXPECT_EQ(demo.commands().lastCurrentCalc().end, core::CurrentCalcEnd::Infeasible);
     const std::vector<std::string> calc = said();
-    ASSERT_EQ(calc.size(), 1u) << ::testing::PrintToString(calc);
-    const std::string report = calc[0];
+    // First the starter's lysine maximum, now below its minimum, is told (and left as it is).
+    const std::string limitNote =
+        langTextWith(m, kTextMaximumBelowMinimum, {"Lysine %", "1", "1.500", "3.500"});
+    ASSERT_EQ(calc.size(), 2u) << ::testing::PrintToString(calc);
+    EXPECT_EQ(calc[0], limitNote);
+    const std::string report = calc[1];
     EXPECT_TRUE(namesLysine(report)) << report;
     EXPECT_EQ(text(w.Text8), "");
     EXPECT_EQ(text(w.TextCurrFG), "");
@@ -270,7 +275,7 @@ TEST(CurrentCalcWindowTest, AnInfeasibleStarterLeavesNoEarlierResultsOnShow) {
 
     // Run LP tells the same, heads the starter's formula as infeasible and shows no flock results.
     w.Command14->click();
-    EXPECT_EQ(said(), std::vector<std::string>{report});
+    EXPECT_EQ(said(), (std::vector<std::string>{limitNote, report}));
     EXPECT_EQ(w.grids.Gridformula.textMatrix(0, 2).rfind(langText(m, 215), 0), 0u)
         << w.grids.Gridformula.textMatrix(0, 2);
     EXPECT_EQ(w.grids.Gridformula.textMatrix(0, 3), w.grids.GridCurrFeed.textMatrix(0, 2))
@@ -349,7 +354,8 @@ TEST(CurrentCalcWindowTest, CurrentAndCalibrationDietsAreChosenAndSaved) {
     EXPECT_TRUE(fs::exists(calibFile));
 
     // A diet chosen by number in the diet window goes to that column of the calibration diets.
-    demo.prompter.expectMessage("Please note the Least Cost will not be run unless you choose LP Cost");
+    demo.prompter.expectMessage(
+        "Please note the Least Cost will not be run unless you choose Least Cost in the feed cost list");
     w.Command5->click();
     DietWindow* diets = demo.commands().dietWindow();
     ASSERT_NE(diets, nullptr);

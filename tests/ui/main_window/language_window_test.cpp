@@ -50,7 +50,7 @@ std::string helpPage(MainWindow& w) {
 
 const Shown kShown[] = {
     {"language menu", [](MainWindow& w) { return w.LanguageChange->title().toStdString(); }, "Language",
-     "Língua"},
+     "Idioma"},
     {"file menu", [](MainWindow& w) { return w.File1->title().toStdString(); }, "&Files", "&Arquivo"},
     {"open entry", [](MainWindow& w) { return w.Open1->text().toStdString(); }, "&Open a Location",
      "&Abrir um Local"},
@@ -213,16 +213,18 @@ TEST(LanguageWindowTest, OptimisationDialogsFollowTheLanguage) {
         {"age limits note", [&] { return ages->findChild<QLabel*>("Label5")->text().left(18); },
          "Setting Age Limits", "Definir Limites de"},
         {"withdrawal note names the button",
-         [&] { return ages->Label6->text().mid(ages->Label6->text().indexOf('"')); }, "\"Save and Close\"", "\"Salvar e Fechar\""},
+         [&] { return ages->Label6->text().mid(ages->Label6->text().indexOf('"')); }, "\"Save and Close\"",
+         "\"Salvar e Fechar\""},
         {"age limits button", [&] { return ages->Command1->text(); }, "Save and Close", "Salvar e Fechar"},
         {"target title", [&] { return target->windowTitle(); }, "Kestovarn Target", "Meta de Kestovarn"},
         {"target explanation", [&] { return target->Label1->text().section("  ", -1); },
-         "The current Kestovarn, 1.72, is given as a starting place.", "O Kestovarn atual, 1.72, \xC3\xA9 dado como ponto de partida."},
+         "The current Kestovarn, 1.72, is given as a starting place.",
+         "O Kestovarn atual, 1.72, \xC3\xA9 dado como ponto de partida."},
         {"target check box", [&] { return target->Check1->text(); }, "Look for Lower Values if  Lower Cost",
          "Buscar Valores Menores se o Custo for Menor"},
         {"target button", [&] { return target->Command1->text(); }, "Save and Close", "Salvar e Fechar"},
         {"mill cost title", [&] { return mill->windowTitle(); }, "Milling and Hauling Costs",
-         "Custos de Moagem e Transporte"},
+         "Custos de Fabricação e Frete"},
         {"mill cost unit", [&] { return mill->Combo1->itemText(1); }, "Cost/ tonne", "Custo/ tonne"},
         {"mill cost button", [&] { return mill->Command1->text(); }, "Save and Close", "Salvar e Fechar"},
     };
@@ -241,7 +243,8 @@ TEST(LanguageWindowTest, OptimisationDialogsFollowTheLanguage) {
     // A box refused is named as its label reads; a zero target warns in Portuguese.
     ages->Command1->click();
     ASSERT_FALSE(s.prompter.shown().empty());
-    EXPECT_EQ(s.prompter.shown().back().rfind("Em Idade M\xC3\xA1xima, dias, abc", 0), 0u) << s.prompter.shown().back();
+    EXPECT_EQ(s.prompter.shown().back().rfind("Em Idade M\xC3\xA1xima, dias, abc", 0), 0u)
+        << s.prompter.shown().back();
     s.prompter.expectMessage("Kestovarn n\xC3\xA3o definido");
     target->Text1->setText("0");
     target->Command1->click();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "core/data/language.h"
+#include "core/data/number_text.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/main_window/location_list.h"
@@ -223,6 +225,65 @@ TEST(LocationReopenRoad, WhatTheUserSetForALocationComesBackAfterARestart) {
     ASSERT_EQ(m.ObservedCount, 3) << "the observed weights came back";
     EXPECT_EQ(m.ObservedAge(3), 21);
     EXPECT_EQ(m.ObservedWeights(kMales, 2), 0.52);
+    EXPECT_TRUE(again.prompter.done()) << ::testing::PrintToString(again.prompter.problems());
+}
+
+// A calibration of a flock of another sex than the current flock's, saved with the location: the
+// current flock keeps its sex and programme meanwhile, the files keep the programme's change ages,
+// and the location opened again (on the calibrated flock's sex, as saved) feeds every diet of the
+// programme and grows to the figures it gave before the restart.
+TEST(LocationReopenRoad, ACalibrationOfAnotherSexKeepsTheDietProgramme) {
+    FreshInstall s("reopen_mixed_calibration");
+    MainWindow& w = *s.window;
+    s.runDemoCurrentCalc();
+    const DataModel& m = *s.model;
+    ASSERT_EQ(m.FlockSex, kMales);
+    std::vector<double> ages;
+    for (int k = 1; k <= 4; ++k) ages.push_back(m.DietEndAge(kMales, k));
+    // Changes at 10, 22 and 32 days; the last diet ends with the growout.
+    ASSERT_EQ(std::vector<double>(ages.begin(), ages.begin() + 3), (std::vector<double>{10, 22, 32}));
+    ASSERT_EQ(ages[3], m.FinalAge);
+
+    w.SSTab1->setCurrentIndex(core::kCalibrationTab);
+    w.comboCalibSex->setCurrentIndex(kMixed);
+    emit w.comboCalibSex->activated(kMixed);
+    w.Command4->click();
+    ASSERT_EQ(w.calibration->lastRun().end, core::RunCalibrationEnd::Accepted)
+        << ::testing::PrintToString(s.prompter.shown());
+    EXPECT_EQ(m.FlockSex, kMales);
+    EXPECT_EQ(w.ComboCurrSex->currentIndex(), kMales);
+    s.prompter.expectSaveFile("Save New Location", s.program / "DemoFarm.clb");
+    w.CommandSave->click();
+    ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+
+    // Both files hold the programme's change ages.
+    const std::vector<std::string> stg = readTextLines(s.program / "DemoFarm.stg");
+    const auto label = std::find(stg.begin(), stg.end(), "\"" + langText(m, kTextDietEndAgeDays) + "\"");
+    ASSERT_NE(label, stg.end());
+    ASSERT_GT(std::distance(label, stg.end()), 4);
+    for (int k = 1; k <= 4; ++k) EXPECT_NEAR(std::stod(*(label + k)), ages[k - 1], 1e-9) << k;
+    const std::vector<std::string> clb = readTextLines(s.program / "DemoFarm.clb");
+    const auto line = std::find_if(
+        clb.begin(), clb.end(), [](const std::string& l) { return l.starts_with("\"Change Age, days\""); });
+    ASSERT_NE(line, clb.end());
+    EXPECT_EQ(*line, "\"Change Age, days\"\t10.0\t22.0\t32.0\t" + FormatSig3(ages[3]) + " ");
+
+    // The flock the location is saved with, on its programme, in this session.
+    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+    w.ComboCurrSex->setCurrentIndex(kMixed);
+    emit w.ComboCurrSex->activated(kMixed);
+    w.Command1->click();
+    ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed())
+        << ::testing::PrintToString(s.prompter.shown());
+    const std::vector<std::string> saved = resultsOf(w);
+    for (int k = 1; k <= 4; ++k) EXPECT_GT(TextToDouble(w.grids.GridCurrFeed.textMatrix(3, k)), 0) << k;
+    s.window.reset();
+
+    Restart again(s.program);
+    EXPECT_EQ(again.currentCalc("DemoFarm"), saved);
+    const DataModel& back = again.workspace.model();
+    EXPECT_EQ(back.FlockSex, kMixed);
+    for (int k = 1; k < 4; ++k) EXPECT_EQ(back.DietEndAge(kMixed, k), ages[k - 1]) << k;
     EXPECT_TRUE(again.prompter.done()) << ::testing::PrintToString(again.prompter.problems());
 }
 

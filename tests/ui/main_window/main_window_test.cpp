@@ -65,7 +65,8 @@ TEST(MainWindowTest, StartsUpWithCaptionsFromTheLanguageFile) {
     EXPECT_EQ(w.SSTab1->tabText(0).toStdString(), english[42]);
     EXPECT_EQ(w.SSTab1->tabText(3), "Ingredient Testing");
     EXPECT_EQ(w.findChild<QPushButton*>("CommandRest1")->text(), "View ING Restrict.");
-    EXPECT_EQ(w.TextFlockSize->text(), " 1000");
+    // The flock size of the demo location the program opens on, which the economics then use.
+    EXPECT_EQ(w.TextFlockSize->text(), "25000");
     EXPECT_EQ(w.SSTab1->currentIndex(), 0);
     EXPECT_EQ(w.grids.GridOpt.textMatrix(0, 2), english[284]);
     EXPECT_EQ(w.grids.GridCurrTemp.textMatrix(15, 0), " 15");
@@ -156,10 +157,13 @@ TEST(MainWindowTest, GridEditsReachTheirRules) {
     EXPECT_EQ(s.model->TempFahrenheit, 1);
 
     s.model->DietCount = 2;
+    s.model->ShortDateFormat = "dd/MM/yyyy";  // a Brazilian desktop's
     w.grids.GridCurrFeed.setTextMatrix(8, 2, "1.2");
     emit w.GridCurrFeed->afterEdit(8, 2);
     EXPECT_DOUBLE_EQ(s.model->NutRestrict(2, kMin, 5), 1.2);
-    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(1, 2), QDate::currentDate().toString("MM/dd/yy").toStdString());
+    // The diet's date in the locale's order.
+    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(1, 2),
+              QDate::currentDate().toString("dd/MM/yyyy").toStdString());
     EXPECT_TRUE(s.prompter.done());
 }
 

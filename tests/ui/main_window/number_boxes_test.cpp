@@ -24,9 +24,10 @@ using testing::FreshInstall;
 struct Case {
     int tab;
     QLineEdit* MainWindow::*box;
-    bool ageTarget;      // the growth target is the final age
+    bool ageTarget;  // the growth target is the final age
     const char* typed;
-    const char* says;    // a piece of the message; "" when the box takes the text
+    const char* says;            // a piece of the message; "" when the box takes the text
+    const char* kept = nullptr;  // the text a box that takes it keeps, when not the one typed
 };
 
 // Enters the box holding `old`, types the text over it and leaves it for `next`, as a click does.
@@ -67,22 +68,26 @@ TEST_F(NumberBoxesTest, ARefusedTextIsToldOnceAndTheBoxKeepsItsOldValue) {
         {1, &MainWindow::TextFlockSize, false, "20000000", "outside the range 1 to 10000000"},
         {1, &MainWindow::TextFlockSize, false, "2.5", "not a whole number"},
         {1, &MainWindow::TextFlockSize, false, "5000", ""},
-        {1, &MainWindow::TextFlockSize, false, "", ""},
+        {1, &MainWindow::TextFlockSize, false, "", "Nothing is typed in Flock Size"},
+        {1, &MainWindow::TextFlockSize, false, "25,000", "", "25000"},
+        {1, &MainWindow::TextFlockSize, false, "1.500,5", "can be read two ways"},
         {1, &MainWindow::textCurrLivewt, false, "abc", "In Flock Final Weight, kg, abc is not a number"},
-        {1, &MainWindow::textCurrLivewt, false, "25", "outside the range 0 to 20"},
+        {1, &MainWindow::textCurrLivewt, false, "25", "outside the range 0.05 to 20"},
+        {1, &MainWindow::textCurrLivewt, false, "0", "outside the range 0.05 to 20"},
         {1, &MainWindow::textCurrLivewt, false, "2.6", ""},
-        {1, &MainWindow::textCurrLivewt, false, "", ""},
-        {1, &MainWindow::Text6, true, "120", "In Final Age, 120 is outside the range 0 to 100"},
+        {1, &MainWindow::textCurrLivewt, false, "", "Nothing is typed in Flock Final Weight, kg"},
+        {1, &MainWindow::Text6, true, "120", "In Final Age, 120 is outside the range 1 to 100"},
         {1, &MainWindow::Text6, true, "40", ""},
-        {1, &MainWindow::Text6, false, "abc", ""},  // not the target: the next run shows the age
+        {1, &MainWindow::Text6, false, "abc", "In Final Age, abc is not a number"},  // checked always
         {1, &MainWindow::textCurrDiet, false, "7", "In Number of Diets, 7 is outside the range 1 to 5"},
         {0, &MainWindow::Text3, false, "2,5kg", "In Flock Weight, kg, 2,5kg is not a number"},
-        {0, &MainWindow::Text4, false, "12", "In Flock Feed Conversion, 12 is outside the range 0 to 10"},
-        {0, &MainWindow::Text5, false, "-3", "outside the range 0 to 100"},
+        {0, &MainWindow::Text4, false, "12", "In Flock Feed Conversion, 12 is outside the range 0.5 to 10"},
+        {0, &MainWindow::Text5, false, "-3", "outside the range 1 to 100"},
+        {0, &MainWindow::Text5, false, "0", "outside the range 1 to 100"},
         {0, &MainWindow::TextCalibDiet, false, "0", "outside the range 1 to 5"},
         {2, &MainWindow::Text9, false, "x", "In Final Live Weight, kg, x is not a number"},
         {2, &MainWindow::TextOptDiet, false, "3", ""},
-        {3, &MainWindow::TextTestWt, false, "-1", "outside the range 0 to 20"},
+        {3, &MainWindow::TextTestWt, false, "-1", "outside the range 0.05 to 20"},
         {3, &MainWindow::TextTestKvo, false, "1.7", ""},
         {3, &MainWindow::TextTestAge, false, "abc", "In Final Age, abc is not a number"},
     };
@@ -93,7 +98,7 @@ TEST_F(NumberBoxesTest, ARefusedTextIsToldOnceAndTheBoxKeepsItsOldValue) {
         setTarget(c.ageTarget ? core::kTargetAge : core::kTargetLiveWeight);
         QApplication::processEvents();
         // Leaving goes to the tab's own list or box that takes any text.
-        QWidget* next = c.tab == 0 ? static_cast<QWidget*>(w.TextBox2)
+        QWidget* next = c.tab == 0   ? static_cast<QWidget*>(w.TextBox2)
                         : c.tab == 1 ? static_cast<QWidget*>(w.List1)
                         : c.tab == 2 ? static_cast<QWidget*>(w.Text2)
                                      : static_cast<QWidget*>(w.GridEnzIngred);
@@ -101,7 +106,7 @@ TEST_F(NumberBoxesTest, ARefusedTextIsToldOnceAndTheBoxKeepsItsOldValue) {
         typeAndLeave(box, "3", QString::fromUtf8(c.typed), next);
         EXPECT_TRUE(next->hasFocus());
         if (std::string(c.says).empty()) {
-            EXPECT_EQ(box->text().toStdString(), c.typed);
+            EXPECT_EQ(box->text().toStdString(), c.kept ? c.kept : c.typed);
             EXPECT_EQ(s.prompter.shown().size(), before) << s.prompter.shown().back();
             continue;
         }
@@ -122,8 +127,9 @@ TEST_F(NumberBoxesTest, AWeightInPoundsIsHeldToTwentyKilograms) {
     const std::size_t before = s.prompter.shown().size();
     typeAndLeave(w.textCurrLivewt, "5", "50", w.List1);
     ASSERT_EQ(s.prompter.shown().size(), before + 1);
-    EXPECT_NE(s.prompter.shown().back().find("Flock Final Weight, lbs., 50 is outside the range 0 to 44.1"),
-              std::string::npos)
+    EXPECT_NE(
+        s.prompter.shown().back().find("Flock Final Weight, lbs., 50 is outside the range 0.12 to 44.1"),
+        std::string::npos)
         << s.prompter.shown().back();
     EXPECT_EQ(w.textCurrLivewt->text(), "5");
     typeAndLeave(w.textCurrLivewt, "5", "44", w.List1);
@@ -204,13 +210,44 @@ TEST_F(NumberBoxesTest, TheClickThatLeavesABoxWithARefusedTextRunsNothing) {
     ASSERT_EQ(s.prompter.shown().size(), before + 1) << ::testing::PrintToString(s.prompter.shown());
     EXPECT_NE(s.prompter.shown().back().find("In Flock Size, abc is not a number"), std::string::npos)
         << s.prompter.shown().back();
-    EXPECT_EQ(w.TextFlockSize->text().trimmed(), "1000");
+    // The flock size the demo's settings hold, shown since the location was opened.
+    EXPECT_EQ(w.TextFlockSize->text().trimmed(), "25000");
     EXPECT_EQ(w.TextCurrFG->text(), "before") << "Current Calc ran on the value put back";
 
     // The next click runs.
     w.Command1->click();
     QApplication::processEvents();
     EXPECT_NE(w.TextCurrFG->text(), "before");
+}
+
+TEST_F(NumberBoxesTest, AFlockSizeTypedWithThousandsSeparatorsIsTheFlockTheEconomicsUse) {
+    const struct {
+        int decimalComma;
+        const char* typed;
+    } cases[] = {{0, "30,000"}, {1, "30.000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        s.model->DecimalComma = c.decimalComma;
+        w.SSTab1->setCurrentIndex(1);
+        typeAndLeave(w.TextFlockSize, "25000", c.typed, w.List1);
+        EXPECT_EQ(w.TextFlockSize->text(), "30000");
+        const std::size_t before = s.prompter.shown().size();
+        w.Command1->click();
+        QApplication::processEvents();
+        EXPECT_EQ(s.prompter.shown().size(), before) << ::testing::PrintToString(s.prompter.shown());
+        EXPECT_EQ(s.model->FlockSize, 30000);
+    }
+}
+
+TEST_F(NumberBoxesTest, ALongPasteIsRefusedShortAndTheWeightStays) {
+    w.SSTab1->setCurrentIndex(1);
+    const QString weight = w.textCurrLivewt->text();
+    typeAndLeave(w.textCurrLivewt, weight, QString(10000, '9') + "x", w.List1);
+    EXPECT_EQ(w.textCurrLivewt->text(), weight);
+    ASSERT_FALSE(s.prompter.shown().empty());
+    EXPECT_LT(s.prompter.shown().back().size(), 300u);
+    // A result is shown, never typed.
+    EXPECT_TRUE(w.TextCostperTon->isReadOnly());
 }
 
 }  // namespace

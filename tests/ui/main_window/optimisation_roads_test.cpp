@@ -15,8 +15,10 @@
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "core/main_window/run_comparison.h"
 #include "core/main_window/run_optimisation.h"
 #include "support/fresh_install.h"
+#include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/optimisation_commands.h"
 #include "ui/reports/report_commands.h"
 #include "ui/reports/report_window.h"
@@ -158,7 +160,7 @@ TEST(OptimisationRoads, CarcassSearchEndsItsDietsInOrder) {
             "This sets the Optimization to find the highest value carcass for the live weight and other "
             "restrictions set")
         .expectYesNo(
-            "Shall we set feed cost to be at or below current or let it float?  Yes to resrict, No to float",
+            "Shall we set feed cost to be at or below current or let it float?  Yes to restrict, No to float",
             false)
         .expectInput("Change the Value Here", "400")
         .expectInput("Change the Value Here", std::nullopt);
@@ -191,6 +193,137 @@ TEST(OptimisationRoads, CarcassSearchEndsItsDietsInOrder) {
     t.currentCalc();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     t.expectCurrentCalcShows(answer, feedGain, age);
+    EXPECT_TRUE(t.fresh.prompter.done()) << ::testing::PrintToString(t.fresh.prompter.problems());
+}
+
+// The change ages and levels of an answer against the ranges of the optimisation grid: whole days
+// within the whole days of their rows, one after another, the last change before the final age.
+void expectWithinTheGrid(const DataModel& m, const core::Grid& opt) {
+    const int n = m.DietCount;
+    const auto cell = [&](int r, int c) { return TextToDouble(opt.textMatrix(r, c)); };
+    for (int k = 1; k <= n; ++k) {
+        if (k < n) {
+            const double e = m.OptDietEndAge(k);
+            EXPECT_EQ(e, std::floor(e)) << "diet " << k;
+            EXPECT_LT(e, m.OptDietEndAge(k + 1)) << "diet " << k;
+            EXPECT_GE(e, cell(3 * k - 2, 4)) << "diet " << k;
+            EXPECT_LE(e, cell(3 * k - 2, 5)) << "diet " << k;
+        }
+        for (int j = 1; j <= 2; ++j) {
+            // The third level is lysine's in lysine mode.
+            const double level = m.OptNutRestrict(k, kMin, j == 2 && m.LysineMode ? 5 : j);
+            EXPECT_GE(level, cell(3 * k - 2 + j, 4) - 1e-9) << "diet " << k << " " << j;
+            EXPECT_LE(level, cell(3 * k - 2 + j, 5) + 1e-9) << "diet " << k << " " << j;
+        }
+    }
+}
+
+// A target the flock reaches before the programme's third change: the answer changes its diets
+// within the growout, and the diets transferred grow again to its cost per bird and age.
+TEST(OptimisationRoads, AnAnswerSoldBeforeItsLastChangeGrowsAgainToItself) {
+    DemoOptimisation t("optroad_early_sale");
+    MainWindow& w = t.w;
+    DataModel& m = t.m;
+    w.textCurrLivewt->setText("2");
+    w.Text9->setText("2");
+    t.currentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_LT(m.FinalAge, m.DietEndAge(m.FlockSex, 3));
+    t.fillGrid();
+    const core::RunOptimisationResult answer = t.run();
+    ASSERT_EQ(answer.end, core::RunOptimisationEnd::Accepted)
+        << ::testing::PrintToString(t.fresh.prompter.shown());
+    expectWithinTheGrid(m, w.grids.GridOpt);
+    const std::string feedGain = t.report().textMatrix(1, 2);
+    const double age = TextToDouble(t.report().textMatrix(1, 3));
+    EXPECT_NEAR(m.OptDietEndAge(m.DietCount), age, 0.005);
+
+    t.fresh.prompter.expectInput(langText(m, 16), "ALL Diets");
+    w.CmdTrans->click();
+    t.currentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    t.expectCurrentCalcShows(answer, feedGain, age);
+    EXPECT_NEAR(m.FinalAge, m.OptDietEndAge(m.DietCount), 1e-9);
+    EXPECT_TRUE(t.fresh.prompter.done()) << ::testing::PrintToString(t.fresh.prompter.problems());
+}
+
+// Change-age ranges that hold halves of days: the answer changes diets on whole days within them,
+// as its report and the diets transferred show, and grows again to its cost per bird and age.
+TEST(OptimisationRoads, AnswersStayWithinTheRangesTheGridShows) {
+    DemoOptimisation t("optroad_ranges");
+    MainWindow& w = t.w;
+    DataModel& m = t.m;
+    t.fillGrid();
+    core::Grid& opt = w.grids.GridOpt;
+    const char* rows[2][3] = {{"5", "2.5", "7.5"}, {"11", "5.5", "16.5"}};
+    for (int k = 1; k <= 2; ++k)
+        for (int c = 0; c < 3; ++c) opt.setTextMatrix(3 * k - 2, 3 + c, rows[k - 1][c]);
+    const core::RunOptimisationResult answer = t.run();
+    ASSERT_EQ(answer.end, core::RunOptimisationEnd::Accepted)
+        << ::testing::PrintToString(t.fresh.prompter.shown());
+    expectWithinTheGrid(m, opt);
+    EXPECT_GE(m.OptDietEndAge(1), 3);
+    EXPECT_GE(m.OptDietEndAge(2), 6);
+    for (int k = 1; k <= m.DietCount; ++k)
+        EXPECT_EQ(t.report().textMatrix(4 * (k - 1) + 11, 1), FormatSig3(m.OptDietEndAge(k))) << k;
+    const std::string feedGain = t.report().textMatrix(1, 2);
+    const double age = TextToDouble(t.report().textMatrix(1, 3));
+
+    t.fresh.prompter.expectInput(langText(m, 16), "ALL Diets");
+    w.CmdTrans->click();
+    for (int k = 1; k < m.DietCount; ++k) EXPECT_EQ(m.DietEndAge(m.FlockSex, k), m.OptDietEndAge(k)) << k;
+    t.currentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    t.expectCurrentCalcShows(answer, feedGain, age);
+    EXPECT_TRUE(t.fresh.prompter.done()) << ::testing::PrintToString(t.fresh.prompter.problems());
+}
+
+// From the cost optimum carried to the current diets, the carcass-value search with the cost let
+// float finds a carcass of higher value within the grid's ranges; its report's starting run is the
+// run it started from. Held at the starting run's cost where no diets are cheaper, it says that it
+// found no higher value.
+TEST(OptimisationRoads, TheCarcassValueSearchFindsAHigherValueFromTheCostOptimum) {
+    DemoOptimisation t("optroad_value");
+    MainWindow& w = t.w;
+    DataModel& m = t.m;
+    ASSERT_TRUE(m.CarcValueOn);
+    t.fillGrid();
+    ASSERT_EQ(t.run().end, core::RunOptimisationEnd::Accepted);
+    const int carcassRow = m.DietCount * 4 + 9;
+    const std::string firstStartBreast = t.report().textMatrix(carcassRow, 2);
+
+    t.fresh.prompter.expectInput(langText(m, 16), "ALL Diets");
+    w.CmdTrans->click();
+    t.currentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const double startValue = m.CarcValuePerBird(0);
+    const std::string startBreast = w.grids.griddiff.textMatrix(11, core::kCurrentRun);
+
+    const char* const highestValue =
+        "This sets the Optimization to find the highest value carcass for the live weight and other "
+        "restrictions set";
+    const char* const floatQuestion =
+        "Shall we set feed cost to be at or below current or let it float?  Yes to restrict, No to float";
+    t.fresh.prompter.expectMessage(highestValue).expectYesNo(floatQuestion, false);
+    w.Check1->click();
+    t.fresh.prompter.expectYesNo(kReplaceReport, true);
+    const core::RunOptimisationResult value = t.run();
+    ASSERT_EQ(value.end, core::RunOptimisationEnd::Accepted)
+        << ::testing::PrintToString(t.fresh.prompter.shown());
+    EXPECT_GT(m.CarcValuePerBird(1), startValue);
+    expectWithinTheGrid(m, w.grids.GridOpt);
+    // Every starting figure of the report is this run's start: the diets it was measured against.
+    EXPECT_EQ(t.report().textMatrix(carcassRow, 2), startBreast);
+    EXPECT_NE(startBreast, firstStartBreast);
+    EXPECT_EQ(t.report().textMatrix(2, 6), FormatSig5(startValue));
+
+    // The cost held at a cost per bird no diets reach: no higher value, and the message says so.
+    w.Check1->click();
+    t.fresh.prompter.expectMessage(highestValue).expectYesNo(floatQuestion, true);
+    w.Check1->click();
+    w.currentFlock->values.CostPerBird *= 0.5;
+    t.fresh.prompter.expectMessage(langText(m, kTextNoHigherValueFound));
+    EXPECT_EQ(t.run().end, core::RunOptimisationEnd::Refused);
     EXPECT_TRUE(t.fresh.prompter.done()) << ::testing::PrintToString(t.fresh.prompter.problems());
 }
 

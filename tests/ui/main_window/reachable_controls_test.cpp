@@ -158,6 +158,8 @@ TEST(ReachableControls, PrintFormulationReloadAndYieldCalibrationOpenTheirWork) 
     const std::string breed = m.BreedNames(1);
     m.BreedNames(1) = "changed";
     w.SSTab1->setCurrentIndex(core::kOptimisationTab);
+    s.prompter.expectMessage("The breed table and the language texts were read again from " +
+                             (std::filesystem::path(m.ProgramFolder) / "KvoData1.mdb").string() + ".");
     w.Command16->click();
     EXPECT_EQ(m.BreedNames(1), breed);
 

@@ -92,7 +92,7 @@ TEST(FeedDbWindowRoad, ReadCloseReadMatchAndSaveAsALocation) {
 
     const std::string program = m.ProgramFolder;
     prompter.expectInput("Enter your Location Name", "Imported")
-        .expectInput("Matrix " + langText(m, kTextFileWillBeCreated) +
+        .expectInput(langText(m, kTextMatrixFileLead) + langText(m, kTextFileWillBeCreated) +
                          (fs::path(program) / "ImportedMatrix.txt").string(),
                      (fs::path(program) / "ImportedMatrix.txt").string())
         .expectInput(
@@ -157,9 +157,9 @@ TEST(FeedDbWindowRoad, ImportedLocationIsListedOpensAndRunsCurrentCalc) {
 
     const fs::path program = m.ProgramFolder;
     prompter.expectInput("Enter your Location Name", "Imported")
-        .expectInput(
-            "Matrix " + langText(m, kTextFileWillBeCreated) + (program / "ImportedMatrix.txt").string(),
-            (program / "ImportedMatrix.txt").string())
+        .expectInput(langText(m, kTextMatrixFileLead) + langText(m, kTextFileWillBeCreated) +
+                         (program / "ImportedMatrix.txt").string(),
+                     (program / "ImportedMatrix.txt").string())
         .expectInput(langText(m, kTextFileWillBeCreated) + (program / "Importedrestrict.dat").string(),
                      (program / "Importedrestrict.dat").string())
         .expectMessage(

@@ -15,6 +15,7 @@
 
 #include "core/data/language.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "support/fresh_install.h"
 #include "ui/matrix/matrix_commands.h"
 
@@ -81,11 +82,28 @@ TEST(SortMatrixWindowRoad, PastedTransposedMatchedAndSavedAsANewLocationsMatrix)
     EXPECT_EQ(readTextLines(exported)[1].substr(0, 15), "Corn\t0.21\t3350\t");
 
     const std::filesystem::path matrix = std::filesystem::path(s.program) / "NewFarmMatrix.txt";
-    s.prompter.expectInput("Matrix " + langText(m, 165) + matrix.string(), matrix.string());
+    // Only price, energy and lysine pasted, lysine standing under Protein: named, and nothing saved.
+    s.prompter.expectMessage(langText(m, kTextSortHeadingsRefused) + "\n" +
+                             langTextWith(m, kTextSortHeadingMisplaced, {"Lys", "Protein", "LYSINE"}));
+    dialog->Command1->click();
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    EXPECT_EQ(m.LocationName, name);
+    // Headed as protein, the column stands in its place; the amino acids the paste lacks are named
+    // with the question, and saved as they stand they are 0.
+    dialog->sort.GridMat.setTextMatrix(0, 3, "CP");
+    std::string unsure = langText(m, kTextSortHeadingsUnsure);
+    for (const char* acid :
+         {"ARGININE", "HISTIDINE", "LYSINE", "TRYPTOPHANE", "PHE + TYROSINE", "PHENYLALANINE", "MET + CYS",
+          "METHIONINE", "THREONINE", "LEUCINE", "ISOLEUCINE", "VALINE"})
+        unsure += "\n" + langTextWith(m, kTextSortNutrientMissing, {acid});
+    s.prompter.expectYesNo(unsure + "\n" + langText(m, kTextSortSaveAsItStands), true);
+    s.prompter.expectInput(langText(m, kTextMatrixFileLead) + langText(m, 165) + matrix.string(),
+                           matrix.string());
     dialog->Command1->click();
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
     EXPECT_TRUE(std::filesystem::exists(matrix));
     EXPECT_EQ(m.LocationName, "NewFarm");
+    EXPECT_EQ(w.List1->currentText().toStdString(), "NewFarm") << "the main window is on it too";
     EXPECT_EQ(m.IngCount, 2);
     EXPECT_DOUBLE_EQ(m.NutMatrix(3, 1), 0.24);
     EXPECT_TRUE(dialog->Command2->isEnabled());

@@ -149,7 +149,9 @@ TEST(GridPlotWindowTest, FeedIntakeEffectOpensThePlotRangesForTheFeedIntakeStudy
     EXPECT_TRUE(w.cmdPlotFeed->isEnabled());
     EXPECT_FALSE(w.cmdPlotFeed->isHidden());
 
-    // Before a Current Calc there is no cost per bird: the study is chosen, nothing opens.
+    // Before a Current Calc there is no cost per bird: the study is chosen, nothing opens, and the
+    // user is told why.
+    s.prompter.expectMessage("Run the Current Calc first");
     w.cmdPlotFeed->click();
     EXPECT_EQ(w.responsePlots->plotRangeWindow(), nullptr);
     EXPECT_EQ(s.workspace.flockValues().PlotMode, core::kFeedIntakePlotMode);
@@ -276,8 +278,13 @@ TEST(GridPlotWindowTest, CalorieScanAndGrowthSweepFromTheMainWindow) {
     ASSERT_FALSE(w.cmdAA->isHidden());
     ASSERT_TRUE(w.cmdAA->isEnabled());
     w.cmdAA->click();
-    // The sweep's two header lines and its 11 x 11 growouts.
+    // The sweep's two header lines and its 11 x 11 growouts, and a message naming the file.
     const std::filesystem::path gomp = std::filesystem::path(m.LocationFolder) / "Gomp.txt";
+    ASSERT_EQ(s.prompter.shown().size(), before + 2) << ::testing::PrintToString(s.prompter.shown());
+    EXPECT_EQ(s.prompter.shown().back(),
+              "The growth sweep is done: the age and feed-to-gain at each of its 121 "
+              "growth and maintenance factors are in " +
+                  gomp.string() + ".");
     ASSERT_TRUE(FileExists(gomp));
     EXPECT_EQ(readTextLines(gomp).size(), 123u);
 }

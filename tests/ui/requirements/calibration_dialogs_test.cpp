@@ -55,7 +55,7 @@ TEST_F(CalibrationDialogs, CalibrationNumbersShowSaveAndCopyTheCurvesInForce) {
     window.Command3->click();
     const std::string copied = clipboard.text().value_or("");
     EXPECT_EQ(copied.substr(0, copied.find('\n')),
-              "Sex\tInital Wt, g\tTime Effect\tMax Wt, kg\tLinear Growth\tExponential Growth");
+              "Sex\tInitial Wt, g\tTime Effect\tMax Wt, kg\tLinear Growth\tExponential Growth");
     EXPECT_NE(copied.find("Males\t42.50000\t.61235\t4.75\t"), std::string::npos) << copied;
     EXPECT_EQ(m.GrowthParam(kMales, 2), 4.5) << "nothing is stored before Save";
 

@@ -74,7 +74,9 @@ void expectTyped(FreshInstall& s, platform::GridView* view, const std::vector<Ty
         const std::string& said = s.prompter.shown().back();
         EXPECT_NE(said.find(c.says), std::string::npos) << said;
         const std::string heading = g.textMatrix(0, c.col);
-        if (!heading.empty()) EXPECT_EQ(said.rfind("In " + heading, 0), 0u) << said;
+        if (!heading.empty()) {
+            EXPECT_EQ(said.rfind("In " + heading, 0), 0u) << said;
+        }
     }
 }
 
@@ -182,10 +184,10 @@ TEST(TypedNumbers, TheRequirementWindowsAndTheMatrixEditorKeepWhatTheyHeldWhenTh
     expectTyped(s, matrix->GridImport,
                 {
                     {1, 1, "0,25", ""},
-                    {1, 1, "cheap", "cheap is not a number. Type a number from 0 to 10000000;"},
-                    {1, 1, "-0.1", "-0.1 is outside the range 0 to 10000000."},
+                    {1, 1, "cheap", "cheap is not a number. Type a number from 0 to 100000;"},
+                    {1, 1, "-0.1", "-0.1 is outside the range 0 to 100000."},
                     {1, 2, "3300", ""},
-                    {1, 2, "n/a", "n/a is not a number. Type a number from -1000000 to 100000000;"},
+                    {1, 2, "n/a", "n/a is not a number. Type a number from 0 to 10000;"},
                 });
     // The cell is named with its ingredient.
     EXPECT_NE(s.prompter.shown().back().find("(" + maize + ")"), std::string::npos)

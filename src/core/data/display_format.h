@@ -1,0 +1,44 @@
+// Numbers and dates as every window shows them: the decimal separator of the setting in force
+// (DecimalComma, taken from the locale at start) and the date order of the locale's short-date
+// pattern. Files never use these: numbers in files always carry ".".
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/data/data_model.h"
+
+namespace avistrel {
+
+// The magnitude formatters of number_text.h, by name.
+enum class Shown { Sig3, Sig4, Sig5, Sig5Trim };
+
+// x as the windows show it: in a display pattern ("0.#0", see formatNumber) or by a magnitude
+// formatter, with "," as the decimal separator when DecimalComma is 1 and "." otherwise.
+std::string showNumber(const DataModel& m, double x, std::string_view pattern);
+std::string showNumber(const DataModel& m, double x, Shown how);
+inline std::string showSig3(const DataModel& m, double x) { return showNumber(m, x, Shown::Sig3); }
+inline std::string showSig4(const DataModel& m, double x) { return showNumber(m, x, Shown::Sig4); }
+inline std::string showSig5(const DataModel& m, double x) { return showNumber(m, x, Shown::Sig5); }
+inline std::string showSig5Trim(const DataModel& m, double x) { return showNumber(m, x, Shown::Sig5Trim); }
+
+// A calendar date as the windows show it, in the order and with the separators of the locale's
+// short-date pattern (ShortDateFormat: "d", "M" and "y" runs, as "dd/MM/yyyy" or "M/d/yy"); a
+// one-letter run shows the number without a leading zero, "yy" the last two digits of the year, and
+// longer runs of "M" the month's number in two digits. Without a pattern: "MM/dd/yy".
+std::string showDate(const DataModel& m, int year, int month, int day);
+// Today's date as showDate gives it.
+std::string showToday(const DataModel& m);
+
+// A text holding one number written with "." (as files hold it, "12.5") in the separator the windows
+// show: its point becomes "," when DecimalComma is 1. Any other text is returned unchanged.
+std::string showNumberText(const DataModel& m, std::string text);
+
+// The other way, for a file written from what a window shows: a field that is a number written with
+// a decimal comma ("-2,5") gets its point back; any other text is unchanged. withFilePoints does so
+// for every Tab-separated field of each line.
+std::string fileNumberText(std::string field);
+std::vector<std::string> withFilePoints(std::vector<std::string> lines);
+
+}  // namespace avistrel

@@ -1,0 +1,161 @@
+// The one checked number box.
+#include "platform/qt/number_box.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace avistrel::platform {
+
+namespace {
+
+// A refusal whose message waits for the focus to move: a click that left the box was meant for the
+// value the user typed, not for the one put back, so no command runs meanwhile.
+bool telling = false;
+
+// A box pasted with a very long text keeps it whole until it is checked; the message shows it cut
+// short (readNumberField does).
+constexpr int kLongestText = 32767;
+
+}  // namespace
+
+NumberBox::NumberBox(QLineEdit* box, const DataModel& model, core::Prompter& prompter, Rule rule,
+                     InForce inForce)
+    : QObject(box),
+      box_(box),
+      model_(model),
+      prompter_(prompter),
+      rule_(std::move(rule)),
+      inForce_(std::move(inForce)) {
+    setObjectName("NumberBox");
+    box_->setMaxLength(kLongestText);
+    box_->installEventFilter(this);
+    kept_ = box_->text();
+}
+
+std::string NumberBox::captionOf(const QLabel* label, const std::string& otherwise) {
+    if (!label) return otherwise;
+    QString text = label->text().trimmed();
+    text.remove('&');
+    while (text.endsWith(':')) text.chop(1);
+    text = text.trimmed();
+    return text.isEmpty() ? otherwise : text.toStdString();
+}
+
+NumberBox* NumberBox::attach(QLineEdit* box, const DataModel& model, core::Prompter& prompter,
+                             NumberField field, const QLabel* caption) {
+    // The label may go before the box: a label gone names the box by its field.
+    QPointer<QLabel> label(const_cast<QLabel*>(caption));
+    return new NumberBox(box, model, prompter, [field = std::move(field), label] {
+        NumberField named = field;
+        named.name = captionOf(label, field.name);
+        return named;
+    });
+}
+
+std::optional<double> NumberBox::value() const {
+    return readNumberField(model_, rule_(), box_->text().toStdString()).value;
+}
+
+QString NumberBox::takenText() const {
+    if (!box_->isModified()) return box_->text();
+    const FieldReading read = readNumberField(model_, rule_(), box_->text().toStdString());
+    return read ? QString::fromStdString(read.text) : kept_;
+}
+
+QString NumberBox::takenText(const QLineEdit* box) {
+    if (const auto* b = box->findChild<NumberBox*>(QString(), Qt::FindDirectChildrenOnly))
+        return b->takenText();
+    return box->text();
+}
+
+bool NumberBox::refuse(const std::string& message, bool tellLater) {
+    box_->setText(kept_);  // no longer modified
+    if (refused_) refused_();
+    if (!tellLater) {
+        prompter_.message(message);
+        return false;
+    }
+    if (!telling) {
+        telling = true;
+        QTimer::singleShot(0, this, [this, message] {
+            telling = false;
+            prompter_.message(message);
+        });
+    }
+    return false;
+}
+
+bool NumberBox::checkTyped(bool tellLater) {
+    // Only what the user typed is checked: the values the program shows are its own.
+    if (!box_->isModified()) return true;
+    const QString typed = box_->text();
+    const FieldReading read = readNumberField(model_, rule_(), typed.toStdString());
+    if (!read) return refuse(read.message, tellLater);
+    const QString taken = QString::fromStdString(read.text);
+    if (taken != typed) box_->setText(taken);
+    box_->setModified(false);
+    kept_ = taken;
+    return true;
+}
+
+bool NumberBox::check() { return checkTyped(false); }
+
+std::vector<NumberBox*> NumberBox::boxesOf(QWidget* window) {
+    std::vector<NumberBox*> boxes;
+    // The window's own boxes, not those of the dialogs it owns.
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+        if (edit->window() == window->window())
+            if (auto* b = edit->findChild<NumberBox*>(QString(), Qt::FindDirectChildrenOnly))
+                boxes.push_back(b);
+    return boxes;
+}
+
+bool NumberBox::allTaken(QWidget* window) {
+    if (telling) return false;
+    for (NumberBox* b : boxesOf(window)) {
+        if (!b->checkTyped(false)) return false;
+        // A box that is a target for one choice must hold it while that choice is made; the other
+        // boxes may stand empty until a command needs them (a location's calibration flock).
+        if (b->inForce_ && b->inForce_() && b->box_->isVisible() && b->box_->text().trimmed().isEmpty()) {
+            const FieldReading read = readNumberField(b->model_, b->rule_(), "");
+            if (!read) {
+                b->prompter_.message(read.message);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool NumberBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != box_) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            // Coming back to the window leaves a typed text as it was typed.
+            if (!box_->isModified()) kept_ = box_->text();
+            break;
+        case QEvent::FocusOut: {
+            // Another window or a menu taking the focus is no leaving of the box: the text is checked
+            // when the user leaves it in this window, or when a command reads it.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) checkTyped(true);
+            break;
+        }
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) checkTyped(false);
+            break;
+        }
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace avistrel::platform

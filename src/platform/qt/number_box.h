@@ -1,0 +1,96 @@
+// The one checked number box: a helper attached to a QLineEdit that holds what the user types to the
+// box's rule (its caption and its range from the table of value ranges), in the number format in
+// force. Every window's boxes that take a number are made with it, and every command reads them
+// through it.
+//
+//   auto* size = new platform::NumberBox(TextFlockSize, model, prompter,
+//                                        [&] { return namedRange(ValueRange::FlockSize, "Flock Size"); });
+//   ...
+//   if (!platform::NumberBox::allTaken(this)) return;   // a command: runs nothing on a refusal
+//
+// A typed text is checked when the user leaves the box (Tab, Return, a click elsewhere in the window)
+// and before a command reads it. A refused text is told once, naming the box and its range in the
+// language chosen and showing the text cut short, and the box takes back the value it held; the
+// focus stays where the user put it. A number the rest of the program would read otherwise
+// ("25,000", a thousands separator) is written back plainly ("25000").
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/data/data_model.h"
+#include "core/data/number_field.h"
+#include "core/grid/prompter.h"
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace avistrel::platform {
+
+class NumberBox : public QObject {
+    Q_OBJECT
+
+  public:
+    // The box's rule now: its caption as the window shows it and its range in the user's units.
+    using Rule = std::function<NumberField()>;
+    // Whether the box is read as a number now (a result box that is a target only for one choice).
+    using InForce = std::function<bool()>;
+
+    NumberBox(QLineEdit* box, const DataModel& model, core::Prompter& prompter, Rule rule,
+              InForce inForce = {});
+
+    // A box whose range does not change while it is shown, named by its label's text as the label
+    // shows it now (the language chosen), or by the field's name without a label.
+    static NumberBox* attach(QLineEdit* box, const DataModel& model, core::Prompter& prompter,
+                             NumberField field, const QLabel* caption = nullptr);
+    // A label's text as a box's name: without its access key and its colon.
+    static std::string captionOf(const QLabel* label, const std::string& otherwise);
+
+    QLineEdit* box() const { return box_; }
+
+    // Checks a typed text now: true when the box holds a number of its range, or nothing typed since
+    // it was last taken (or it is not in force). Otherwise the box shows again the value it held,
+    // the user is told at once, and false.
+    bool check();
+    // The box's value; none when its text is no number of its range.
+    std::optional<double> value() const;
+    // The text a command may read: the box's text once taken; while a typed text waits to be
+    // checked, that text as the box would take it, or the value the box held when it would refuse
+    // it (the user is told when the box is left or a command checks it).
+    QString takenText() const;
+    // The same for any box: its number box's taken text, or its text when it is no number box.
+    static QString takenText(const QLineEdit* box);
+    // Called after a refusal has put the old value back (a window that follows its boxes).
+    void onRefused(std::function<void()> refused) { refused_ = std::move(refused); }
+
+    // Before a command reads a window's boxes: every number box in `window` is checked, and an
+    // empty target box (one with an InForce rule, in force and shown) is refused too. False, after
+    // telling the first refusal, when one is refused or a refusal is still to be told; the command
+    // then runs nothing.
+    static bool allTaken(QWidget* window);
+    // Every number box of the window, in the order they were made.
+    static std::vector<NumberBox*> boxesOf(QWidget* window);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // tellLater: the user is leaving the box, and the message waits until the focus has moved.
+    bool checkTyped(bool tellLater);
+    bool refuse(const std::string& message, bool tellLater);
+
+    QLineEdit* box_;
+    const DataModel& model_;
+    core::Prompter& prompter_;
+    Rule rule_;
+    InForce inForce_;
+    std::function<void()> refused_;
+    QString kept_;  // the value the box held when the user entered it
+};
+
+}  // namespace avistrel::platform

@@ -1,0 +1,85 @@
+// Numbers and dates as the windows show them, in both settings of the decimal comma, and the way
+// back to the file's point.
+#include "core/data/display_format.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace avistrel {
+namespace {
+
+std::unique_ptr<DataModel> modelWith(int decimalComma, std::string shortDate = {}) {
+    auto m = std::make_unique<DataModel>();
+    m->DecimalComma = decimalComma;
+    m->ShortDateFormat = std::move(shortDate);
+    return m;
+}
+
+TEST(DisplayFormatTest, NumbersTakeTheSeparatorInForce) {
+    struct Case {
+        double x;
+        Shown how;
+        const char* point;
+        const char* comma;
+    };
+    const Case cases[] = {
+        {2.8, Shown::Sig3, "2.80", "2,80"},
+        {0.3223, Shown::Sig4, "0.322", "0,322"},
+        {2975, Shown::Sig5, "2975.0", "2975,0"},
+        {1.53, Shown::Sig4, "1.530", "1,530"},
+        {39, Shown::Sig3, "39.0", "39,0"},
+        {-0.05, Shown::Sig5, "-0.050000", "-0,050000"},
+        {1234567, Shown::Sig4, "1234567", "1234567"},  // no thousands mark: it would read as a decimal
+        {0, Shown::Sig5Trim, "0", "0"},
+    };
+    const auto point = modelWith(0), comma = modelWith(1);
+    for (const Case& c : cases) {
+        EXPECT_EQ(showNumber(*point, c.x, c.how), c.point) << c.x;
+        EXPECT_EQ(showNumber(*comma, c.x, c.how), c.comma) << c.x;
+    }
+    EXPECT_EQ(showNumber(*comma, 0.3223, "#.####"), ",3223");
+    EXPECT_EQ(showNumber(*point, 39, "##.00"), "39.00");
+    EXPECT_EQ(showNumber(*comma, 39, "##.00"), "39,00");
+}
+
+TEST(DisplayFormatTest, DatesFollowTheLocalesOrder) {
+    struct Case {
+        const char* pattern;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"", "12/13/26"},              // the program's own, before a locale is known
+        {"M/d/yy", "12/13/26"},        // en_US
+        {"dd/MM/yyyy", "13/12/2026"},  // pt_BR
+        {"dd.MM.yy", "13.12.26"},      // de_DE
+        {"yyyy-MM-dd", "2026-12-13"},  // ISO
+        {"d 'de' MMMM 'de' yyyy", "13 de 12 de 2026"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(showDate(*modelWith(1, c.pattern), 2026, 12, 13), c.shown) << c.pattern;
+    EXPECT_EQ(showDate(*modelWith(0, "d/M/yy"), 2007, 3, 4), "4/3/07");
+    EXPECT_EQ(showDate(*modelWith(0, "dd/MM/yy"), 2007, 3, 4), "04/03/07");
+}
+
+TEST(DisplayFormatTest, NumberTextsSwapOnlyWhenTheyAreOneNumber) {
+    const auto point = modelWith(0), comma = modelWith(1);
+    EXPECT_EQ(showNumberText(*comma, "12.5"), "12,5");
+    EXPECT_EQ(showNumberText(*comma, " -0.125 "), " -0,125 ");
+    EXPECT_EQ(showNumberText(*comma, ".5"), ",5");
+    EXPECT_EQ(showNumberText(*point, "12.5"), "12.5");
+    for (const char* other : {"DemoFarm.dts", "1.2.3", "12.", "v1.5", "12", ""})
+        EXPECT_EQ(showNumberText(*comma, other), other) << other;
+
+    EXPECT_EQ(fileNumberText("2975,0"), "2975.0");
+    EXPECT_EQ(fileNumberText("-0,05"), "-0.05");
+    for (const char* other : {"Milho, moído", "1,5,0", "2975.0", "Dieta 1", ","})
+        EXPECT_EQ(fileNumberText(other), other) << other;
+    const std::vector<std::string> lines =
+        withFilePoints({"Milho, moído\t2,8\t0,322\t12", "Preço\t1,5,0\t\t39,00", "no comma here"});
+    EXPECT_EQ(lines, (std::vector<std::string>{"Milho, moído\t2.8\t0.322\t12", "Preço\t1,5,0\t\t39.00",
+                                               "no comma here"}));
+}
+
+}  // namespace
+}  // namespace avistrel

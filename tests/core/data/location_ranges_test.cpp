@@ -1,0 +1,136 @@
+// A location file is held to the ranges of the boxes and cells that show its values: a value out of
+// range refuses the file, naming it, the line, the value's field and its range, and the location in
+// force stays as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/data/language.h"
+#include "core/data/location_files.h"
+#include "core/data/location_load.h"
+#include "core/data/text_file.h"
+#include "core/formulation/restriction_file.h"
+#include "support/temp_folder.h"
+
+namespace avistrel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+const fs::path kData = AVISTREL_DATA_DIR;
+const fs::path kDamaged = fs::path(AVISTREL_FIXTURE_DIR) / "damaged";
+
+// The demo location in a folder of its own, one of its files replaced by a fixture.
+void demoWith(const TempFolder& dir, const char* fixture, const char* as) {
+    for (const char* f : {"DemoFarm.clb", "DemoFarm.stg", "DemoFarm.crc", "DemoFarmMatrix.txt",
+                          "DemoFarmrestrict.dat", "DemoFarm.cal", "DemoFarm.dts"})
+        fs::copy_file(kData / f, dir / f);
+    if (fixture) fs::copy_file(kDamaged / fixture, dir / as, fs::copy_options::overwrite_existing);
+}
+
+std::unique_ptr<DataModel> startedModel(const TempFolder& dir) {
+    auto m = std::make_unique<DataModel>();
+    m->setStartupDefaults();
+    m->ProgramFolder = kData.string() + "/";
+    EXPECT_TRUE(LoadLanguage(*m).loaded);
+    SetSettingsLabels(*m);
+    m->LocationFolder = dir.path().string() + "/";
+    return m;
+}
+
+TEST(LocationRanges, AValueABoxWouldRefuseRefusesTheFile) {
+    const struct {
+        const char* fixture;
+        const char* as;
+        int line;
+        const char* field;
+    } cases[] = {
+        {"range-chick-cost-negative.stg", "DemoFarm.stg", 45, "Price of a chick"},
+        {"range-final-weight-negative.stg", "DemoFarm.stg", 5, "Live weight"},
+        {"range-final-weight-1e15.stg", "DemoFarm.stg", 5, "Live weight"},
+        {"range-end-ages-falling.stg", "DemoFarm.stg", 12, "lies before the end age of diet 1"},
+        {"range-end-age-1e15.stg", "DemoFarm.stg", 12, "Diet end age"},
+        {"range-feed-amount-negative.stg", "DemoFarm.stg", 17, "Feed amount"},
+        {"range-flock-size-1e15.stg", "DemoFarm.stg", 44, "Flock size"},
+        {"range-week-temperature-1e15.stg", "DemoFarm.stg", 28, "Temperature"},
+        {"range-week-temperature-1e15.clb", "DemoFarm.clb", 16, "Temperature"},
+        {"range-growth-start-negative.clb", "DemoFarm.clb", 3, "B0"},
+        {"range-energy-adjustment-1e15.clb", "DemoFarm.clb", 32, "Energy adjustment"},
+        {"range-maize-protein-1e15Matrix.txt", "DemoFarmMatrix.txt", 50, "Crude Protein % of Maize"},
+        {"range-maize-protein-150Matrix.txt", "DemoFarmMatrix.txt", 50, "Crude Protein % of Maize"},
+        {"range-maize-protein-negativeMatrix.txt", "DemoFarmMatrix.txt", 50, "Crude Protein % of Maize"},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        demoWith(dir, nullptr, nullptr);
+        auto m = startedModel(dir);
+        ASSERT_TRUE(LoadLocation(*m, "DemoFarm").ok);
+        m->FlockSize = 777;  // the location in force, as the user left it
+        fs::copy_file(kDamaged / c.fixture, dir / c.as, fs::copy_options::overwrite_existing);
+        const auto before = std::make_unique<DataModel>(*m);
+        const LoadResult r = LoadLocation(*m, "DemoFarm");
+        EXPECT_FALSE(r.ok) << c.fixture;
+        const std::string where = c.as + std::string(", line ") + std::to_string(c.line) + ":";
+        EXPECT_NE(r.message.find(where), std::string::npos) << c.fixture << ": " << r.message;
+        EXPECT_NE(r.message.find(c.field), std::string::npos) << c.fixture << ": " << r.message;
+        // Named once: no "line 30: line 30:".
+        EXPECT_EQ(r.message.find("line", r.message.find(where) + where.size()), std::string::npos)
+            << r.message;
+        EXPECT_TRUE(*m == *before) << c.fixture;
+    }
+}
+
+TEST(LocationRanges, ARestrictionFileWithANegativeLimitChangesNoLimit) {
+    for (const char* fixture :
+         {"range-ingredient-minimum-negativerestrict.dat", "range-nutrient-limit-negativerestrict.dat"}) {
+        TempFolder dir;
+        demoWith(dir, nullptr, nullptr);
+        auto m = startedModel(dir);
+        ASSERT_TRUE(LoadLocation(*m, "DemoFarm").ok);
+        fs::copy_file(kDamaged / fixture, dir / "DemoFarmrestrict.dat", fs::copy_options::overwrite_existing);
+        const auto before = std::make_unique<DataModel>(*m);
+        try {
+            LoadRestrictions(*m);
+            ADD_FAILURE() << fixture << " was taken";
+        } catch (const FileError& e) {
+            EXPECT_GT(e.line, 0) << e.what();
+            EXPECT_NE(e.message.find("range"), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(*m == *before) << fixture;
+    }
+}
+
+TEST(LocationRanges, TheDemoLocationAndItsFlockSizeLoadAsTheyAre) {
+    TempFolder dir;
+    demoWith(dir, nullptr, nullptr);
+    auto m = startedModel(dir);
+    const LoadResult r = LoadLocation(*m, "DemoFarm");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(m->FlockSize, 25000);
+    EXPECT_TRUE(LoadRestrictions(*m).found);
+    // A location saved before a flock size was given holds 0: it opens with the flock size in force.
+    std::string stg = TempFolder::read(dir / "DemoFarm.stg");
+    stg.replace(stg.find(" 25000"), 6, " 0");
+    dir.write("DemoFarm.stg", stg);
+    m->FlockSize = 1000;
+    ASSERT_TRUE(LoadLocation(*m, "DemoFarm").ok);
+    EXPECT_EQ(m->FlockSize, 1000);
+}
+
+TEST(LocationRanges, AFileCutShortNamesItsLastLine) {
+    TempFolder dir;
+    demoWith(dir, nullptr, nullptr);
+    std::string clb = TempFolder::read(dir / "DemoFarm.clb");
+    clb.resize(clb.find(" 1 \t 32"));  // ends after line 14
+    dir.write("DemoFarm.clb", clb);
+    auto m = startedModel(dir);
+    const LoadResult r = LoadLocation(*m, "DemoFarm");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("DemoFarm.clb, line 14:"), std::string::npos) << r.message;
+}
+
+}  // namespace
+}  // namespace avistrel

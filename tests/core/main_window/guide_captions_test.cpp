@@ -1,0 +1,189 @@
+// The instruction pages and the user guide name the program's controls by the captions the user sees:
+// every bracketed name of a page and every name the guide marks as a control (<b class="control">) is
+// a caption of the language table or of a window's caption table, in the page's own language.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/data/caption_table.h"
+#include "core/data/text_file.h"
+#include "core/diets/breakdowns.h"
+#include "core/diets/diet_display.h"
+#include "core/diets/enzyme_top_off.h"
+#include "core/diets/ingredient_feeds.h"
+#include "core/diets/ingredient_restrictions.h"
+#include "core/diets/nutrient_restrictions.h"
+#include "core/flock/carcass_data.h"
+#include "core/flock/carcass_values.h"
+#include "core/flock/flock_definition.h"
+#include "core/flock/stocking_density.h"
+#include "core/main_window/captions.h"
+#include "core/main_window/help_texts.h"
+#include "core/matrix/feed_db_import.h"
+#include "core/matrix/matrix_editor.h"
+#include "core/matrix/sort_matrix.h"
+#include "core/matrix/test_ingredient_values.h"
+#include "core/reports/grid_plot.h"
+#include "core/requirements/amino_ignore.h"
+#include "core/requirements/amino_impact.h"
+#include "core/requirements/amino_needs.h"
+#include "core/requirements/calib_numbers.h"
+#include "core/requirements/dilution.h"
+#include "core/requirements/lysine_ratio.h"
+#include "core/requirements/observed_weights.h"
+#include "core/requirements/units_breeds.h"
+
+namespace avistrel::core {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kData = AVISTREL_DATA_DIR;
+
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A caption as the guide compares it: no access-key "&", runs of blanks as one, no blanks at the ends.
+std::string normalised(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&') continue;
+        const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        if (blank) {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+// The texts of a language file (Windows-1252, one text a line), as UTF-8.
+std::vector<std::string> languageFile(const fs::path& file) {
+    std::vector<std::string> texts;
+    std::istringstream in(windows1252ToUtf8(readAll(file)));
+    for (std::string line; std::getline(in, line);) texts.push_back(line);
+    return texts;
+}
+
+struct Captions {
+    std::set<std::string> names;
+    const std::vector<std::string>* texts = nullptr;
+
+    void add(std::string_view text) {
+        const std::string n = normalised(text);
+        if (!n.empty()) names.insert(n);
+    }
+    void add(const std::vector<FixedCaption>& table) {
+        for (const FixedCaption& c : table) add(c.text);
+    }
+    void add(const std::vector<Caption>& table) {
+        for (const Caption& c : table)
+            if (c.text >= 0 && static_cast<std::size_t>(c.text) < texts->size())
+                add((*texts)[static_cast<std::size_t>(c.text)]);
+    }
+};
+
+// Every caption the program shows in a language: its column of the language table and the windows'
+// caption tables (the fixed ones read the same in every language).
+Captions captionsOf(const std::vector<std::string>& texts, int language) {
+    Captions c;
+    c.texts = &texts;
+    for (const std::string& t : texts) c.add(t);
+    c.add(languageMenuCaption(language));
+    c.add(fixedCaptions());
+    c.add(aminoImpactCaptions());
+    c.add(observedWeightsCaptions());
+    c.add(aaIgnoreCaptions());
+    c.add(unitsBreedsCaptions());
+    c.add(lysineRatioCaptions());
+    c.add(aaRatioCaptions());
+    c.add(dilutionCaptions());
+    c.add(calibNumbersCaptions());
+    c.add(aaNeedsCaptions());
+    c.add(flockDefinitionFixedCaptions());
+    c.add(carcassDataCaptions());
+    c.add(carcassValuesFixedCaptions());
+    c.add(densityTabCaptions());
+    c.add(matrixEditorCaptions());
+    c.add(feedDbCaptions());
+    c.add(testIngredientValuesCaptions());
+    c.add(sortMatrixCaptions());
+    c.add(enzymeSetUpCaptions());
+    c.add(dietDisplayCaptions());
+    c.add(breakdownCaptions());
+    c.add(nutrientEditorCaptions());
+    c.add(ingredientEditorCaptions());
+    c.add(ingredientFeedCaptions());
+    c.add(gridPlotCaptions());
+    return c;
+}
+
+// The names between open and close in text, entities of HTML decoded.
+std::vector<std::string> marked(const std::string& text, std::string_view open, std::string_view close) {
+    std::vector<std::string> names;
+    for (auto at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
+        at += open.size();
+        const auto end = text.find(close, at);
+        if (end == std::string::npos) break;
+        std::string name = text.substr(at, end - at);
+        for (const auto& [entity, c] :
+             {std::pair{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&nbsp;", " "}})
+            for (auto e = name.find(entity); e != std::string::npos; e = name.find(entity, e + 1))
+                name.replace(e, std::string_view(entity).size(), c);
+        names.push_back(std::move(name));
+        at = end;
+    }
+    return names;
+}
+
+struct Language {
+    const char* name;
+    int language;
+    const char* textFile;
+    const char* guide;
+};
+constexpr Language kLanguages[] = {{"English", 0, "English.txt", "help/index.html"},
+                                   {"Portuguese", 1, "Portug.txt", "help/index-pt.html"}};
+
+TEST(GuideCaptionsTest, InstructionPagesNameCaptionsOfTheirLanguage) {
+    for (const Language& l : kLanguages) {
+        const std::vector<std::string> texts = languageFile(kData / l.textFile);
+        ASSERT_GT(texts.size(), 1000u) << l.textFile;
+        const Captions c = captionsOf(texts, l.language);
+        for (int topic = 0; topic < kHelpTopics; ++topic)
+            for (const std::string& name : marked(helpText(topic, l.language), "[", "]"))
+                EXPECT_TRUE(c.names.contains(normalised(name)))
+                    << l.name << " instructions, topic " << topic << ": no control is captioned [" << name
+                    << "]";
+    }
+}
+
+TEST(GuideCaptionsTest, EveryControlTheGuideNamesHasThatCaption) {
+    for (const Language& l : kLanguages) {
+        const std::vector<std::string> texts = languageFile(kData / l.textFile);
+        const Captions c = captionsOf(texts, l.language);
+        const std::string guide = readAll(kData / l.guide);
+        ASSERT_FALSE(guide.empty()) << l.guide;
+        const std::vector<std::string> names = marked(guide, "<b class=\"control\">", "</b>");
+        EXPECT_GT(names.size(), 100u) << l.guide << " names few controls";
+        for (const std::string& name : names)
+            EXPECT_TRUE(c.names.contains(normalised(name)))
+                << l.guide << ": no control of the program is captioned \"" << name << "\"";
+        // The guide's pictures are in its folder.
+        for (const std::string& picture : marked(guide, "<img src=\"", "\""))
+            EXPECT_TRUE(fs::exists(kData / "help" / picture)) << l.guide << ": " << picture;
+    }
+}
+
+}  // namespace
+}  // namespace avistrel::core

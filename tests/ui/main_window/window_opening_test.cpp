@@ -1,0 +1,90 @@
+// Every window opens one way: one of each kind at a time (a second request brings the open one to the
+// front), over the window that opened it; and a window closed with typed data asks first.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/workspace/model_changes.h"
+#include "platform/qt/window_opening.h"
+#include "support/fresh_install.h"
+#include "ui/flock/carcass_values_window.h"
+#include "ui/flock/flock_definition_window.h"
+#include "ui/flock/optimisation_limits_windows.h"
+#include "ui/requirements/units_window.h"
+
+namespace avistrel::ui {
+namespace {
+
+using testing::FreshInstall;
+
+template <typename W>
+int openCount() {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<W*>(w) && w->isVisible()) ++n;
+    return n;
+}
+
+TEST(WindowOpening, ASecondRequestBringsTheOpenWindowForwardAndMakesNoOther) {
+    FreshInstall s("opening");
+    s.choose("DemoFarm");
+    MainWindow& w = *s.window;
+    struct Case {
+        const char* what;
+        QAction* action;
+        std::function<int()> count;
+    };
+    const std::vector<Case> cases = {
+        {"carcass values", w.CarcValue, openCount<CarcassValuesWindow>},
+        {"milling and hauling", w.MillHaul, openCount<MillHaulWindow>},
+        {"flock definition", w.SplitThin, openCount<FlockDefinitionWindow>},
+        {"units and breeds", w.EnAAPr, openCount<UnitsWindow>},
+    };
+    for (const Case& c : cases) {
+        c.action->trigger();
+        c.action->trigger();
+        EXPECT_EQ(c.count(), 1) << c.what;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &w && top->isVisible()) {
+                EXPECT_EQ(top->parentWidget(), &w) << c.what << ": kept above the window that opened it";
+                top->close();
+            }
+        EXPECT_EQ(c.count(), 0) << c.what;
+    }
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
+TEST(WindowOpening, AWindowClosedWithTypedDataAsksSaveDiscardOrCancel) {
+    FreshInstall s("typed_close");
+    s.choose("DemoFarm");
+    MainWindow& w = *s.window;
+    w.SplitThin->trigger();
+    FlockDefinitionWindow* flock = platform::openWindowOf<FlockDefinitionWindow>();
+    ASSERT_NE(flock, nullptr);
+    // Nothing typed: it closes without a question.
+    flock->close();
+    EXPECT_EQ(platform::openWindowOf<FlockDefinitionWindow>(), nullptr);
+
+    w.SplitThin->trigger();
+    flock = platform::openWindowOf<FlockDefinitionWindow>();
+    ASSERT_NE(flock, nullptr);
+    flock->SSTab1->setCurrentIndex(1);
+    QTest::keyClicks(flock->txtBirdNo, "7");
+    s.prompter.expectYesNoCancel(core::kSaveChangesQuestion, core::YesNoCancel::Cancel);
+    flock->close();
+    EXPECT_TRUE(flock->isVisible()) << "Cancel keeps the window open with what was typed";
+    EXPECT_TRUE(flock->txtBirdNo->text().endsWith("7"));
+    s.prompter.expectYesNoCancel(core::kSaveChangesQuestion, core::YesNoCancel::No);
+    flock->close();
+    EXPECT_EQ(platform::openWindowOf<FlockDefinitionWindow>(), nullptr);
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
+}  // namespace
+}  // namespace avistrel::ui
