@@ -5,12 +5,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <system_error>
 
@@ -195,14 +197,142 @@ void copyFileReplacing(const fs::path& from, const fs::path& to) {
 }
 
 namespace {
+
 thread_local FileBatch* currentBatch = nullptr;
+void (*saveStepHook)(int) = nullptr;
+int saveStep = 0;
+
+void stepDone() {
+    if (saveStepHook) saveStepHook(++saveStep);
 }
 
-FileBatch::FileBatch() : outer_(currentBatch) { currentBatch = this; }
+constexpr std::string_view kJournalHead = "Avistrel save journal";
+constexpr std::string_view kJournalEnd = "end";
+
+// Puts a folder's entries (new names, renames) on the disk; a folder that cannot be synced is left
+// to the system, as a file system without the call does.
+void syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+fs::path folderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+bool sameFolder(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec)) return true;
+    return (a / "").lexically_normal() == (b / "").lexically_normal();
+}
+
+// A path in the journal: by name alone in the journal's folder, whole elsewhere; "%", Tab, CR and LF
+// escaped so that every entry stays one line.
+std::string journalText(const fs::path& path, const fs::path& folder) {
+    const std::string raw =
+        sameFolder(folderOf(path), folder) ? path.filename().string() : fs::absolute(path).string();
+    std::string out;
+    for (char c : raw) {
+        if (c == '%' || c == '\t' || c == '\r' || c == '\n') {
+            char code[4];
+            std::snprintf(code, sizeof code, "%%%02X", static_cast<unsigned char>(c));
+            out += code;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::optional<fs::path> journalPath(std::string_view text, const fs::path& folder) {
+    std::string raw;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            raw += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size()) return std::nullopt;
+        const std::string hex(text.substr(i + 1, 2));
+        if (hex.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos) return std::nullopt;
+        raw += static_cast<char>(std::stoi(hex, nullptr, 16));
+        i += 2;
+    }
+    if (raw.empty()) return std::nullopt;
+    const fs::path p(raw);
+    return p.is_absolute() ? p : folder / p;
+}
+
+// Writes bytes to the open file and through to the disk (a full disk may show only when the data are
+// flushed), then closes it; 0 or the error number.
+int writeThroughAndClose(int fd, std::string_view bytes) {
+    int error = 0;
+    std::size_t done = 0;
+    while (error == 0 && done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0)
+            error = errno;
+        else if (n == 0)
+            error = ENOSPC;
+        else
+            done += static_cast<std::size_t>(n);
+    }
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    return error;
+}
+
+// Writes bytes to path and through to the disk; 0 or the error number.
+int writeThrough(const fs::path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    return writeThroughAndClose(fd, bytes);
+}
+
+// Puts temp in place of target, which keeps the permissions it had.
+void putInPlace(const fs::path& temp, const fs::path& target, std::error_code& ec) {
+    const auto old = fs::status(target, ec);
+    if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
+    ec.clear();
+    fs::rename(temp, target, ec);
+}
+
+std::string journalNewName(std::string_view name) {
+    std::string file = ".";  // built step by step: "." + string trips a false warning of GCC 12
+    file += name;
+    file += ".journal.new";
+    return file;
+}
+
+}  // namespace
+
+fs::path saveJournalPath(const fs::path& folder, std::string_view name) {
+    std::string file = ".";
+    file += name;
+    file += ".journal";
+    return folder / file;
+}
+
+void setSaveStepHook(void (*hook)(int step)) {
+    saveStepHook = hook;
+    saveStep = 0;
+}
+
+FileBatch::FileBatch(fs::path folder, std::string name)
+    : folder_(folder.empty() ? fs::path(".") : std::move(folder)),
+      name_(std::move(name)),
+      outer_(currentBatch) {
+    currentBatch = this;
+}
 
 FileBatch::~FileBatch() {
     currentBatch = outer_;
-    if (done_) return;
+    if (!done_) removeTemps();
+}
+
+void FileBatch::removeTemps() {
     for (const Staged& s : staged_) {
         std::error_code ignored;
         fs::remove(s.temp, ignored);
@@ -222,47 +352,172 @@ bool FileBatch::writes(const fs::path& target) const {
 }
 
 bool FileBatch::commit(std::string* error) {
-    if (failed_) return false;
-    // Every file is complete on the disk: each rename puts one in place whole.
-    for (std::size_t i = 0; i < staged_.size(); ++i) {
-        const Staged& s = staged_[i];
+    if (failed_ || done_) return !failed_;
+    const auto fail = [&](const std::string& text) {
+        if (error) *error = text;
+        failed_ = true;
+        return false;
+    };
+    // A file that a folder stands in place of could never be put there: nothing is replaced.
+    for (const Staged& s : staged_) {
         std::error_code ec;
-        const auto old = fs::status(s.target, ec);
-        if (!ec && fs::exists(old)) fs::permissions(s.temp, old.permissions(), ec);
-        fs::rename(s.temp, s.target, ec);
-        if (ec) {
-            if (error) *error = s.target.string() + ": cannot replace the file: " + ec.message();
-            failed_ = true;
-            for (std::size_t j = i; j < staged_.size(); ++j) {
-                std::error_code ignored;
-                fs::remove(staged_[j].temp, ignored);
-            }
-            done_ = true;
-            return false;
-        }
+        if (fs::is_directory(s.target, ec))
+            return fail(s.target.string() + ": cannot replace the file: it is a folder");
     }
+    if (staged_.empty()) {
+        done_ = true;
+        return true;
+    }
+    // The temporary files' names on the disk before the journal that names them.
+    std::vector<fs::path> folders;
+    for (const Staged& s : staged_) {
+        const fs::path f = folderOf(s.temp);
+        if (std::find(folders.begin(), folders.end(), f) == folders.end()) folders.push_back(f);
+    }
+    for (const fs::path& f : folders) syncFolder(f);
+    stepDone();
+
+    std::string journal(kJournalHead);
+    journal += '\n';
+    for (const Staged& s : staged_)
+        journal += journalText(s.temp, folder_) + '\t' + journalText(s.target, folder_) + '\n';
+    journal += kJournalEnd;
+    journal += '\n';
+    const fs::path written = folder_ / journalNewName(name_);
+    const fs::path journalFile = saveJournalPath(folder_, name_);
+    if (const int e = writeThrough(written, journal); e != 0) {
+        std::error_code ignored;
+        fs::remove(written, ignored);
+        return fail(journalFile.string() + ": cannot write the file: " + std::strerror(e));
+    }
+    stepDone();
+    std::error_code ec;
+    fs::rename(written, journalFile, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(written, ignored);
+        return fail(journalFile.string() + ": cannot write the file: " + ec.message());
+    }
+    syncFolder(folder_);
+    // From here the save counts: a kill leaves it to the next open to finish.
     done_ = true;
+    stepDone();
+
+    std::string firstError;
+    for (const Staged& s : staged_) {
+        putInPlace(s.temp, s.target, ec);
+        if (ec && firstError.empty())
+            firstError = s.target.string() + ": cannot replace the file: " + ec.message();
+        stepDone();
+    }
+    if (!firstError.empty()) {
+        // The journal stays: the next open puts the rest in place.
+        finishedLater_ = true;
+        return fail(firstError);
+    }
+    for (const fs::path& f : folders) syncFolder(f);
+    fs::remove(journalFile, ec);
+    stepDone();
     return true;
+}
+
+InterruptedSave finishInterruptedSave(const fs::path& folder, std::string_view name) {
+    InterruptedSave result;
+    std::error_code ec;
+    fs::remove(folder / journalNewName(name), ec);
+    const fs::path journalFile = saveJournalPath(folder, name);
+    if (!fs::is_regular_file(journalFile, ec)) return result;
+    std::ifstream in(journalFile, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A file of that name that this program did not write is none of its business.
+    if (!text.starts_with(std::string(kJournalHead) + '\n')) return result;
+    result.found = true;
+    std::vector<std::pair<fs::path, fs::path>> entries;
+    bool complete = false;
+    bool first = true;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) break;  // a line cut short: the journal is not whole
+        const std::string_view line(text.data() + start, end - start);
+        start = end + 1;
+        if (first) {
+            if (line != kJournalHead) break;
+            first = false;
+            continue;
+        }
+        if (line == kJournalEnd) {
+            complete = start == text.size();
+            break;
+        }
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) break;
+        const auto temp = journalPath(line.substr(0, tab), folder);
+        const auto target = journalPath(line.substr(tab + 1), folder);
+        if (!temp || !target) break;
+        entries.emplace_back(*temp, *target);
+    }
+    if (complete) {
+        for (const auto& [temp, target] : entries) {
+            if (!fs::exists(fs::symlink_status(temp, ec))) continue;  // already in place
+            putInPlace(temp, target, ec);
+            if (ec && result.error.empty())
+                result.error = target.string() + ": cannot replace the file: " + ec.message();
+        }
+        if (!result.error.empty()) return result;
+        syncFolder(folder);
+    } else {
+        // Never written whole, so never the step that made its save count: its temporary files go
+        // with the others of a save stopped before that step.
+    }
+    fs::remove(journalFile, ec);
+    if (ec) {
+        result.error = journalFile.string() + ": cannot remove the file: " + ec.message();
+        return result;
+    }
+    result.finished = complete;
+    return result;
+}
+
+std::vector<std::string> locationsWithSaveJournal(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        constexpr std::string_view ending = ".journal";
+        if (file.size() > 1 + ending.size() && file.front() == '.' && file.ends_with(ending))
+            names.push_back(file.substr(1, file.size() - 1 - ending.size()));
+        else if (file.size() > 13 && file.front() == '.' && file.ends_with(".journal.new"))
+            names.push_back(file.substr(1, file.size() - 13));
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
 }
 
 int removeStaleTempFiles(const fs::path& folder, std::string_view name,
                          const std::vector<std::string>& endings) {
-    if (name.empty()) return 0;
     int removed = 0;
     std::error_code ec;
     std::vector<fs::path> stale;
     for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
          it.increment(ec)) {
+        // ".<file>.tmp<digits>", as writeFileBytes names them.
         const std::string file = it->path().filename().string();
+        const std::size_t tmp = file.rfind(".tmp");
+        if (file.size() < 2 || file.front() != '.' || tmp == std::string::npos || tmp < 2 ||
+            file.size() == tmp + 4 || file.find_first_not_of("0123456789", tmp + 4) != std::string::npos)
+            continue;
+        const std::string_view target = std::string_view(file).substr(1, tmp - 1);
         for (const std::string& ending : endings) {
-            std::string lead = ".";  // built step by step, as in writeFileBytes
-            lead += name;
-            lead += ending;
-            lead += ".tmp";
-            if (file.size() <= lead.size() || !equalsIgnoringCase(file.substr(0, lead.size()), lead))
-                continue;
-            const std::string digits = file.substr(lead.size());
-            if (digits.find_first_not_of("0123456789") != std::string::npos) continue;
+            const bool ours =
+                name.empty() ? target.size() > ending.size() &&
+                                   equalsIgnoringCase(target.substr(target.size() - ending.size()), ending)
+                             : target.size() == name.size() + ending.size() &&
+                                   equalsIgnoringCase(target.substr(0, name.size()), name) &&
+                                   equalsIgnoringCase(target.substr(name.size()), ending);
+            if (!ours) continue;
             stale.push_back(it->path());
             break;
         }
@@ -300,22 +555,9 @@ void writeFileBytesNow(const fs::path& path, std::string_view bytes, FileBatch* 
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) throw FileError(path, 0, std::string("cannot create the file: ") + std::strerror(errno));
+    if (batch) stepDone();
 
-    int error = 0;
-    std::size_t done = 0;
-    while (error == 0 && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0)
-            error = errno;
-        else if (n == 0)
-            error = ENOSPC;
-        else
-            done += static_cast<std::size_t>(n);
-    }
-    // A full disk may show only when the data are flushed.
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
+    const int error = writeThroughAndClose(fd, bytes);
     if (error != 0) {
         std::error_code ignored;
         fs::remove(temp, ignored);
@@ -324,6 +566,7 @@ void writeFileBytesNow(const fs::path& path, std::string_view bytes, FileBatch* 
 
     if (batch) {
         batch->stage(temp, path);
+        stepDone();
         return;
     }
     std::error_code ec;

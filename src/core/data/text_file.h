@@ -39,23 +39,32 @@ void writeFileBytes(const std::filesystem::path& path, std::string_view bytes);
 // Copies a file over another (or to a new one) the same way. Throws FileError.
 void copyFileReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
-// A save that writes several files of a location replaces none of them until all are written.
-// While a batch lives, every file written (writeFileBytes and all that use it) goes to its temporary
-// file only, and a write that fails marks the batch failed. commit() then puts every file in place;
-// a batch that failed, or that ends without commit(), removes its temporary files, so that the
-// location keeps the files it had, whole. The file-name questions of the writers are not asked while
-// a batch lives: the command that saves asks once about the files it replaces.
+// A save that writes several files of a location replaces all of them or none, even when the
+// program is killed part way. While a batch lives, every file written (writeFileBytes and all that
+// use it) goes to a temporary file beside its own, written through to the disk, and a write that
+// fails marks the batch failed. commit() then writes the save's journal (which temporary file
+// becomes which file) in the batch's folder: that one step makes the save count. It then puts every
+// file in place and removes the journal. A batch that failed, or that ends without commit(), removes
+// its temporary files, so that the location keeps the files it had, whole. After a kill,
+// finishInterruptedSave() at the next open puts in place what a journal names; the temporary files
+// of a save killed before its journal was written are removed (removeStaleTempFiles).
+// The file-name questions of the writers are not asked while a batch lives: the command that saves
+// asks once about the files it replaces.
 class FileBatch {
   public:
-    FileBatch();
+    // The save of the location name whose files lie in folder (the journal goes there).
+    FileBatch(std::filesystem::path folder, std::string name);
     ~FileBatch();
     FileBatch(const FileBatch&) = delete;
     FileBatch& operator=(const FileBatch&) = delete;
 
     bool failed() const { return failed_; }
-    // Puts every file in place; false (and nothing replaced) when a write of the batch failed, or
-    // when a file could not be put in place (error names it).
+    // Puts every file in place; false when a write of the batch failed, or when the journal could
+    // not be written (error names the file), and then nothing is replaced. Also false, with
+    // finishedLater() true, when a file could not be put in place after the journal was written:
+    // the next open of the location finishes the save.
     bool commit(std::string* error = nullptr);
+    bool finishedLater() const { return finishedLater_; }
     // The batch of this thread's save, or nullptr.
     static FileBatch* current();
 
@@ -69,16 +78,46 @@ class FileBatch {
     struct Staged {
         std::filesystem::path temp, target;
     };
+    void removeTemps();
+    std::filesystem::path folder_;
+    std::string name_;
     std::vector<Staged> staged_;
     bool failed_ = false;
     bool done_ = false;
+    bool finishedLater_ = false;
     FileBatch* outer_ = nullptr;
 };
 
+// The journal of a save of the location name in folder while its files are put in place.
+std::filesystem::path saveJournalPath(const std::filesystem::path& folder, std::string_view name);
+
+// What finishInterruptedSave did.
+struct InterruptedSave {
+    bool found = false;     // a journal was there
+    bool finished = false;  // its files are in place and it is gone
+    std::string error;      // a file it names that could not be put in place (the journal stays)
+};
+
+// A save of the location name in folder killed after its journal was written is finished: every
+// temporary file the journal names that is still there replaces its file, then the journal goes.
+// A journal never completed (killed while it was written) goes with nothing put in place. The
+// temporary files of a save killed earlier are left to removeStaleTempFiles, which must run only
+// once this returns without an error.
+InterruptedSave finishInterruptedSave(const std::filesystem::path& folder, std::string_view name);
+
+// The names of the locations of folder that hold a journal of a save killed part way.
+std::vector<std::string> locationsWithSaveJournal(const std::filesystem::path& folder);
+
 // Removes the temporary files that a save killed part way left beside the files of the location
-// name in folder (".<file>.tmp<digits>", for the file endings given). Returns how many went.
+// name in folder (".<file>.tmp<digits>", for the file endings given), or beside the files of every
+// location when name is empty. Returns how many went.
 int removeStaleTempFiles(const std::filesystem::path& folder, std::string_view name,
                          const std::vector<std::string>& endings);
+
+// For tests of a save killed part way: hook(1), hook(2), ... is called after every step of a save
+// that leaves the disk in another state (a temporary file made or written, the journal written or in
+// place, a file put in place, the journal gone). nullptr, the default, calls nothing.
+void setSaveStepHook(void (*hook)(int step));
 
 // Conversions between UTF-8 and Windows-1252 used by the two functions above.
 std::string windows1252ToUtf8(std::string_view bytes);

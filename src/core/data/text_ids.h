@@ -461,4 +461,9 @@ inline constexpr int kTextCalibrationDietsFrom =
     1526;  // "The calibration diets come from the Current Flock tab: ..."
 inline constexpr int kTextSelectDietsFromExisting = 972;  // "Select Diets from Existing Diets"
 
+// A location's save killed part way, and a location refused on opening.
+inline constexpr int kTextSaveFinishedLater = 1250;  // "The save of #1 is not finished: ..."
+inline constexpr int kTextSaveNotFinished = 1251;    // "A save of #1 stopped part way could not ..."
+inline constexpr int kTextLocationNotOpened = 1252;  // "The location #1 was not opened: ..."
+
 }  // namespace avistrel

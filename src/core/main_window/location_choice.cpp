@@ -83,30 +83,39 @@ std::string incompleteLocationText(const std::string& fileName) {
     return "The data for this location are not complete.  The File named " + fileName + " is missing";
 }
 
-LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter, std::string_view listText,
-                             bool reload, std::string_view flockSizeText) {
+LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& prompter,
+                             std::string_view listText, bool reload, std::string_view flockSizeText) {
     LocationShown shown;
     std::string name(listText);
     RemoveBlanks(name);
+    // A save killed part way is finished or undone first, so that the files read are of one save.
+    if (const std::string error = settleLocationFiles(fs::path(model.LocationFolder), name); !error.empty()) {
+        prompter.message(error + "\n" + langTextWith(model, kTextSaveNotFinished, {name}));
+        return shown;
+    }
     // Nothing of the location in force changes until the new one is known to be complete.
     for (const char* ending : {".stg", ".cal"}) {
-        if (!locationHas(m, name + ending)) {
+        if (!locationHas(model, name + ending)) {
             prompter.message(incompleteLocationText(name + ending));
             return shown;
         }
     }
-    // What a save killed part way left behind goes: the location's own files are whole.
-    removeStaleLocationTemps(fs::path(m.LocationFolder), name);
+    // The location is read into copies of the model and the grids, which take the place of the
+    // location in force only when every file it cannot do without was read: a refused file leaves
+    // the model, the grids and the window as they were.
+    const auto work = std::make_unique<DataModel>(model);
+    const auto workGrids = std::make_unique<MainGrids>(shownGrids);
+    DataModel& m = *work;
+    MainGrids& grids = *workGrids;
+    const auto refuse = [&](const std::string& why) {
+        prompter.message(why + "\n" + langTextWith(model, kTextLocationNotOpened, {name}));
+        return LocationShown{};
+    };
+
     // Choosing the location shown again reloads its growth curve whole.
-    const double exponent = m.GrowthParam(1, 1);
     if (reload) m.GrowthParam(1, 1) = 0;
     const LoadResult load = LoadLocation(m, name);
-    if (!load.ok) {
-        m.GrowthParam(1, 1) = exponent;
-        prompter.message(load.message);
-        return shown;
-    }
-    shown.loaded = true;
+    if (!load.ok) return refuse(load.message);
     // The diet grid has rows for this location's nutrients only: a row the location before had past
     // them (a nutrient this matrix lacks) would show its name and values as this location's.
     clearRowsPastNutrients(grids.GridCurrFeed, m);
@@ -151,7 +160,16 @@ LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter,
 
     m.DataExt = ".dts";
     m.DietFileName = name + ".dts";
-    if (locationHas(m, m.DietFileName)) openLocationDiets(m, grids, shown, takeLimits);
+    // A location without a diet file opens without diets; one whose diet file is refused does not
+    // open, since Current Calc and the diet commands would have no diets to work on.
+    if (locationHas(m, m.DietFileName)) {
+        const std::size_t before = shown.notes.size();
+        if (!openLocationDiets(m, grids, shown, takeLimits))
+            return refuse(shown.notes.size() > before ? shown.notes.back() : m.DietFileName);
+    }
+    model = std::move(m);
+    shownGrids = grids;
+    shown.loaded = true;
     return shown;
 }
 

@@ -40,11 +40,13 @@ std::string incompleteLocationText(const std::string& fileName);
 
 // Loads the location listed as listText (its files carry the name without blanks) from
 // LocationFolder. reload is true when the location shown is chosen again. In order: the settings
-// and calibration-input files must exist (else the message and nothing changes); the calibration,
-// carcass set, settings and matrix (all or nothing); the thinning, dilution, density and
-// amino-acid side files; the temperature and formula grid headings; the restrictions (when some are
-// in force: cleared, and the location's own read on Yes); then the diet file, whose diets fill the
-// current-diet grid with their limits.
+// and calibration-input files must exist (else the message and nothing changes); a save of the
+// location killed part way is finished or undone; the calibration, carcass set, settings and
+// matrix; the thinning, dilution, density and amino-acid side files; the temperature and formula
+// grid headings; the restrictions (when some are in force: cleared, and the location's own read on
+// Yes); then the diet file, whose diets fill the current-diet grid with their limits. All or
+// nothing: a refused calibration, settings, matrix or diet file is told (file and line) and leaves
+// the model and the grids exactly as they were; faults of the side files are notes.
 LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter, std::string_view listText,
                              bool reload, std::string_view flockSizeText);
 

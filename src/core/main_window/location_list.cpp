@@ -77,6 +77,12 @@ std::vector<std::string> AddList1(DataModel& m) {
         std::string date;
     };
     std::vector<Found> found;
+    // A save killed part way is finished or undone before its location is listed. The temporary
+    // files of the others go only when every save that counted was finished.
+    bool settled = true;
+    for (const std::string& name : locationsWithSaveJournal(fs::path(m.LocationFolder)))
+        if (!settleLocationFiles(fs::path(m.LocationFolder), name).empty()) settled = false;
+    if (settled) removeStaleTempFiles(fs::path(m.LocationFolder), {}, endingsOf(true));
     std::error_code ec;
     for (auto it = fs::directory_iterator(fs::path(m.LocationFolder), ec);
          !ec && it != fs::directory_iterator(); it.increment(ec)) {
@@ -159,9 +165,12 @@ std::vector<fs::path> locationFilesPresent(const fs::path& folder, std::string_v
     return present;
 }
 
-int removeStaleLocationTemps(const fs::path& folder, std::string_view name) {
-    if (!isLocationName(name)) return 0;
-    return removeStaleTempFiles(folder, name, endingsOf(true));
+std::string settleLocationFiles(const fs::path& folder, std::string_view name) {
+    if (!isLocationName(name)) return {};
+    const InterruptedSave save = finishInterruptedSave(folder, name);
+    if (!save.error.empty()) return save.error;
+    removeStaleTempFiles(folder, name, endingsOf(true));
+    return {};
 }
 
 LocationCopy copyLocationFiles(const DataModel& m, const fs::path& fromFolder, std::string_view from,

@@ -30,6 +30,7 @@ void setLocationFiles(DataModel& m);
 // The location names of LocationFolder: every "*.clb" file's name before ".clb", sorted by name
 // (letter case ignored). Every location of the folder is listed; LocationList keeps the name and
 // change date of as many as it holds, from entry 1, and its later entries are emptied.
+// A save killed part way in the folder is finished or undone first (settleLocationFiles).
 std::vector<std::string> AddList1(DataModel& m);
 
 // A name typed for a new location, checked against the names listed (exact spelling, letter case
@@ -51,9 +52,11 @@ bool isLocationName(std::string_view name);
 std::vector<std::filesystem::path> locationFilesPresent(const std::filesystem::path& folder,
                                                         std::string_view name, bool withExtras = false);
 
-// Removes the temporary files a save killed part way left beside the files of location name in
-// folder (the program's own files only). Returns how many went.
-int removeStaleLocationTemps(const std::filesystem::path& folder, std::string_view name);
+// Settles the files of location name in folder after a save killed part way: a save whose journal
+// was written is finished, and the temporary files of any other go (the program's own files only),
+// so that the location holds one save whole. Returns, naming the file, why a save whose journal was
+// written could not be finished (its files then stay as they are), or an empty text.
+std::string settleLocationFiles(const std::filesystem::path& folder, std::string_view name);
 
 struct LocationCopy {
     std::vector<std::string> copied;  // file names written

@@ -39,19 +39,26 @@ void tellFailure(Prompter& prompter, const SaveResult& r) {
 bool finishLocationSave(const DataModel& m, FileBatch& batch, Prompter& prompter, const std::string& name) {
     std::string error;
     if (batch.commit(&error)) return true;
-    prompter.message((error.empty() ? std::string() : error + "\n") +
-                     langTextWith(m, kTextNothingSaved, {name}));
+    prompter.message(
+        (error.empty() ? std::string() : error + "\n") +
+        langTextWith(m, batch.finishedLater() ? kTextSaveFinishedLater : kTextNothingSaved, {name}));
+    return false;
+}
+
+bool settleBeforeSave(const DataModel& m, Prompter& prompter, const std::filesystem::path& folder,
+                      const std::string& name) {
+    const std::string error = settleLocationFiles(folder, name);
+    if (error.empty()) return true;
+    prompter.message(error + "\n" + langTextWith(m, kTextSaveNotFinished, {name}));
     return false;
 }
 
 bool replaceLocationFiles(const DataModel& m, Prompter& prompter, const std::filesystem::path& folder,
                           const std::string& name) {
-    removeStaleLocationTemps(folder, name);
+    if (!settleBeforeSave(m, prompter, folder, name)) return false;
     if (locationFilesPresent(folder, name).empty()) return true;
     return prompter.askYesNo(langTextWith(m, kTextReplaceLocationFiles, {name}));
 }
-
-namespace {}  // namespace
 
 bool saveMatrixAndRestrictions(DataModel& m, Prompter& prompter, int tab, const std::string& locationBox) {
     bool ok = false;
@@ -116,8 +123,8 @@ CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& promp
 
     // The file dialog asked about replacing the chosen location; every file of the save is written
     // before any of them replaces the location's own.
-    removeStaleLocationTemps(fs::path(m.LocationFolder), m.LocationName);
-    FileBatch batch;
+    if (!settleBeforeSave(m, prompter, fs::path(m.LocationFolder), m.LocationName)) return saved;
+    FileBatch batch(fs::path(m.LocationFolder), m.LocationName);
     m.DataExt = ".clb";
     saved.calibration = SaveCalibration(m, prompter, m.LocationName);
     tellFailure(prompter, saved.calibration);
@@ -182,8 +189,8 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     };
 
     if (prompter.askYesNo("Save to " + boxes.List1 + "?")) {
-        removeStaleLocationTemps(fs::path(m.LocationFolder), m.LocationName);
-        FileBatch batch;
+        if (!settleBeforeSave(m, prompter, fs::path(m.LocationFolder), m.LocationName)) return result;
+        FileBatch batch(fs::path(m.LocationFolder), m.LocationName);
         const bool written = writeAll(m.LocationName);
         result.saved = finishLocationSave(m, batch, prompter, m.LocationName) && written;
         return result;
@@ -219,7 +226,7 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     if (!replaceLocationFiles(m, prompter, folder, name)) return result;
     const bool continueWithNew =
         prompter.askYesNo("Continue to work with Location " + name + " not " + boxes.List1);
-    FileBatch batch;
+    FileBatch batch(folder, name);
     const LocationCopy copy = copyLocationFiles(m, fs::path(m.StopFileFolder), m.LocationName, folder, name);
     if (!copy.ok()) {
         std::string text =

@@ -64,9 +64,15 @@ bool saveMatrixAndRestrictions(DataModel& m, Prompter& prompter, int tab, const 
 // none (the user is told that the location's files are as they were). True when all were saved.
 bool finishLocationSave(const DataModel& m, FileBatch& batch, Prompter& prompter, const std::string& name);
 
+// Before a save of location name in folder: a save of it killed part way is finished or undone
+// (settleLocationFiles). False, with the user told, when one could not be finished: saving over it
+// would mix the two.
+bool settleBeforeSave(const DataModel& m, Prompter& prompter, const std::filesystem::path& folder,
+                      const std::string& name);
+
 // The one question of a save about the files it replaces: asked when files of a location of that
-// name are in folder (temporary files a save killed part way left there are removed first). False
-// when the user keeps them.
+// name are in folder (after settleBeforeSave, which may refuse). False when the user keeps them or
+// the save is refused.
 bool replaceLocationFiles(const DataModel& m, Prompter& prompter, const std::filesystem::path& folder,
                           const std::string& name);
 

@@ -214,7 +214,7 @@ bool SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter, cons
     RemoveBlanks(target);
     if (!replaceLocationFiles(m, prompter, fs::path(m.LocationFolder), target)) return false;
     complexnamer(m, boxes.TextBox2, boxes.today);
-    FileBatch batch;
+    FileBatch batch(fs::path(m.LocationFolder), m.LocationName);
     m.DataExt = ".clb";
     for (int k = 1; k <= 15; ++k) {
         double t = g.gridCalibTemp.valueMatrix(k, 1);

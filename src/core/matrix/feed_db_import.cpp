@@ -645,9 +645,13 @@ FeedDbSave saveImportAsLocation(DataModel& m, MainGrids& g, FeedDbWindow& w, Pro
     {
         const fs::path inputs = locationFile(m, m.LocationName + ".cal");
         std::error_code ignored;
-        if (fs::exists(inputs))
-            fs::copy_file(inputs, locationFile(*staged, name + ".cal"), fs::copy_options::overwrite_existing,
-                          ignored);
+        // Replaced whole or not at all, as every file of a location.
+        if (fs::exists(inputs, ignored)) {
+            try {
+                copyFileReplacing(inputs, locationFile(*staged, name + ".cal"));
+            } catch (const FileError&) {
+            }
+        }
     }
     // A calibration without diets of its own takes the import's, at their energy minimums.
     if (staged->PhaseColumns < 1) {

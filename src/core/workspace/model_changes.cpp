@@ -120,10 +120,13 @@ std::uint64_t partFingerprint(const DataModel& m, const MainGrids& g, ModelPart 
             f.add(m.CarcValueOn);
             break;
         case ModelPart::Calibration:
+            // What Run Calibration fitted the curves to; the curves themselves are the growth
+            // numbers, which Save All Current keeps as well.
             f.add(m.CalibParamSet);
             f.add(m.CalibEnergyAdj);
-            f.add(m.GrowthParam);
-            f.add(m.MaintAdj);
+            f.add(m.CalibTargetAge);
+            f.add(m.CalibFeedGain);
+            f.add(m.SavedFlockSex);
             break;
         case ModelPart::Costs:
             f.add(m.ChickCost);
@@ -187,6 +190,11 @@ void ModelChanges::locationChosen() {
 
 void ModelReading::take(const ModelChanges& changes) {
     for (int p = 0; p < kModelParts; ++p) seen_[p] = changes.counter(static_cast<ModelPart>(p));
+}
+
+void ModelReading::take(const ModelChanges& changes, ModelParts own) {
+    for (int p = 0; p < kModelParts; ++p)
+        if (own.has(static_cast<ModelPart>(p))) seen_[p] = changes.counter(static_cast<ModelPart>(p));
 }
 
 bool ModelReading::stale(const ModelChanges& changes) const {

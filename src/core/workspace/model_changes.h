@@ -107,6 +107,9 @@ class ModelReading {
     explicit ModelReading(ModelParts parts) : parts_(parts) {}
     // The window has just read (or written) its parts: it holds them as they are now.
     void take(const ModelChanges& changes);
+    // The window has just changed these parts itself: it holds them as they are now, and stays
+    // behind on any other part another window changed.
+    void take(const ModelChanges& changes, ModelParts own);
     // Another window changed one of the parts after this window read it.
     bool stale(const ModelChanges& changes) const;
     ModelParts parts() const { return parts_; }

@@ -77,6 +77,9 @@ class Workspace {
     using ChangeListener = std::function<void(ModelParts changed, const void* by)>;
     int listen(ChangeListener heard);
     void stopListening(int listener);
+    // Alive as long as the workspace: a listener that may outlive it (a window deleted late) stops
+    // listening only while this has not expired.
+    std::weak_ptr<const int> lifetime() const { return alive_; }
 
     // Everything a main-window command works on, from this workspace.
     CommandContext commandContext() {
@@ -94,6 +97,7 @@ class Workspace {
     std::vector<std::pair<int, ChangeListener>> listeners_;
     int nextListener_ = 1;
     bool settling_ = false;
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
     Prompter* prompter_;
     Clipboard* clipboard_;
 };

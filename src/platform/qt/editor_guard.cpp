@@ -18,16 +18,19 @@ EditorGuard::EditorGuard(QWidget& window, core::Workspace& workspace, core::Mode
     workspace.settle();
     reading_.take(workspace.changes());
     window.installEventFilter(this);
+    workspaceAlive_ = workspace.lifetime();
     listener_ = workspace.listen([this](core::ModelParts changed, const void* by) { heard(changed, by); });
     showTitle();
 }
 
-EditorGuard::~EditorGuard() { workspace_.stopListening(listener_); }
+EditorGuard::~EditorGuard() {
+    if (!workspaceAlive_.expired()) workspace_.stopListening(listener_);
+}
 
 void EditorGuard::heard(core::ModelParts changed, const void* by) {
     // What this window's own commands changed it holds already.
     if (by == &window_)
-        reading_.take(workspace_.changes());
+        reading_.take(workspace_.changes(), changed);
     else if (changed.meets(reading_.parts()))
         activated();
     // The location's name may have changed with it.

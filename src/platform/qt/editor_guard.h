@@ -74,6 +74,7 @@ class EditorGuard : public QObject {
     std::string titleBase_;
     bool asking_ = false;
     int listener_ = 0;
+    std::weak_ptr<const int> workspaceAlive_;
 
     void heard(core::ModelParts changed, const void* by);
 };

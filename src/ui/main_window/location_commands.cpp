@@ -101,14 +101,15 @@ void LocationCommands::List1_Click() {
             Open1_Click();
             return;
         }
+        const QString before = w_.Text1->text();
         w_.Text1->setText(text);
-        loadListed(false);
+        loadListed(false, before);
     } else {
-        loadListed(true);
+        loadListed(true, text);
     }
 }
 
-void LocationCommands::loadListed(bool reload) {
+bool LocationCommands::loadListed(bool reload, const QString& shownBefore) {
     DataModel& m = w_.model();
     busy_ = true;
     w_.LabelRestrict->setVisible(true);
@@ -116,7 +117,11 @@ void LocationCommands::loadListed(bool reload) {
         core::chooseLocation(m, w_.grids, w_.prompter(), w_.List1->currentText().toStdString(), reload,
                              w_.TextFlockSize->text().toStdString());
     busy_ = false;
-    if (!shown.loaded) return;
+    if (!shown.loaded) {
+        w_.Text1->setText(shownBefore);
+        showListed(shownBefore);
+        return false;
+    }
     // Every window that edits the model now works on this location: each shows it afresh, or asks.
     w_.workspace().changes().locationChosen();
     // The results on show were worked out for the location before: none is left to be read as this
@@ -157,8 +162,11 @@ void LocationCommands::loadListed(bool reload) {
     w_.showtemp();  // the temperature grid's columns were set anew
     if (shown.dietsRead) platform::enableIfAvailable(w_.Command1);
     if (w_.calibration) w_.calibration->locationChosen();
+    // What the location's files hold is what the next changes are told apart from.
+    w_.workspace().settle(&w_);
     if (!shown.notes.empty()) w_.prompter().message(joined(shown.notes));
     w_.statusBar()->showMessage(qs(m.LocationFolder + m.LocationName), 5000);
+    return true;
 }
 
 void LocationCommands::List1_LostFocus() {
@@ -176,16 +184,26 @@ void LocationCommands::Open1_Click() {
     DataModel& m = w_.model();
     const auto chosen = core::chooseCalibrationFile(m, w_.prompter());
     if (!chosen) return;
+    const std::string folderBefore = m.LocationFolder;
+    const QString before = w_.Text1->text();
     m.LocationFolder = chosen->folder;
     AddList1();
     const int item = w_.List1->findText(qs(chosen->name), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (item < 0) return;
-    {
-        const QSignalBlocker quiet(w_.List1);
-        w_.List1->setCurrentIndex(item);
+    bool loaded = false;
+    if (item >= 0) {
+        {
+            const QSignalBlocker quiet(w_.List1);
+            w_.List1->setCurrentIndex(item);
+        }
+        w_.Text1->setText(qs(chosen->name));
+        loaded = loadListed(true, before);
     }
-    w_.Text1->setText(qs(chosen->name));
-    loadListed(true);
+    if (!loaded && m.LocationFolder != folderBefore) {
+        // The location in force stays, and so does the folder it lies in and its list.
+        m.LocationFolder = folderBefore;
+        AddList1();
+        showListed(before);
+    }
 }
 
 void LocationCommands::OpenRestrict_Click() {

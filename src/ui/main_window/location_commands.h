@@ -34,7 +34,9 @@ class LocationCommands : public QObject {
 
   private:
     void List1_LostFocus();
-    void loadListed(bool reload);
+    // Loads the location the list shows; a location refused leaves the one in force, and the list
+    // and Text1 show it again (shownBefore: what Text1 held before the choice).
+    bool loadListed(bool reload, const QString& shownBefore);
     bool isOpenOtherItem(const QString& text) const;
 
     MainWindow& w_;

@@ -284,6 +284,9 @@ bool MainWindow::startUp() {
         return false;
     }
     started_ = true;
+    // What the start read (the settings, and the demo on a first start) is what the files hold.
+    workspace_.changes().locationChosen();
+    workspace_.settle();
     return true;
 }
 

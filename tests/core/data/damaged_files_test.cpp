@@ -164,6 +164,7 @@ TEST(DamagedFiles, ADietFileCutShortOrHoldingAnInfinityChangesNothing) {
         {"dts-truncated-30-lines.dts", 30, "ends inside diet 2"},
         {"dts-read-with-no-diets.dts", 14, "ends inside diet 1"},
         {"infinity-FuzzFarm.dts", 5, "beyond the range of numbers"},
+        {"dts-words-for-protein.dts", 24, "a number was expected, not \"Twenty\""},
     };
     for (const auto& c : cases) {
         TempFolder dir;

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -90,6 +94,51 @@ TEST(TextFileTest, FailuresNameTheFile) {
 
     const FileError withLine(dir / "a.thn", 7, "not a number");
     EXPECT_EQ(std::string(withLine.what()), (dir / "a.thn").string() + ", line 7: not a number");
+}
+
+int journalStop = 0;
+
+// A batch of two files of a location whose name needs escaping in the journal, killed after the
+// journal was put in place (a child process ends there), is finished by the next open; a journal
+// this program did not write is left alone.
+TEST(TextFileTest, ASaveKilledAfterItsJournalIsFinishedAtTheNextOpen) {
+    TempFolder dir;
+    const std::string name = "A%1\tB";
+    const fs::path stg = dir / (name + ".stg"), dts = dir / (name + ".dts");
+    writeTextLines(stg, {"old"});
+    writeTextLines(dts, {"old"});
+    // Two files made and written (4), their folder synced (5), the journal written (6) and in place (7).
+    const pid_t child = ::fork();
+    if (child == 0) {
+        journalStop = 7;
+        setSaveStepHook([](int step) {
+            if (step == journalStop) ::_exit(0);
+        });
+        FileBatch batch(dir.path(), name);
+        writeTextLines(stg, {"new"});
+        writeTextLines(dts, {"new"});
+        batch.commit();
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(TempFolder::read(stg), "old\r\n");
+    ASSERT_TRUE(fs::exists(saveJournalPath(dir.path(), name)));
+    EXPECT_EQ(locationsWithSaveJournal(dir.path()), std::vector<std::string>{name});
+
+    const InterruptedSave finished = finishInterruptedSave(dir.path(), name);
+    EXPECT_TRUE(finished.found && finished.finished) << finished.error;
+    EXPECT_EQ(TempFolder::read(stg), "new\r\n");
+    EXPECT_EQ(TempFolder::read(dts), "new\r\n");
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir.path())) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{name + ".dts", name + ".stg"}));
+
+    const fs::path foreign = dir.write(".Notes.journal", "my own notes\n");
+    EXPECT_FALSE(finishInterruptedSave(dir.path(), "Notes").found);
+    EXPECT_TRUE(fs::exists(foreign));
 }
 
 TEST(TextFileTest, StoredNamesAndLetterCase) {

@@ -169,6 +169,72 @@ TEST(LocationChoice, ALocationWithoutSettingsOrCalibrationInputsLoadsNothing) {
     }
 }
 
+// A location whose calibration, settings, matrix or diet file is refused is not opened: the location
+// in force keeps every value of its model and every cell of its grids, and the user is told which
+// file and line.
+TEST(LocationChoice, ARefusedFileLeavesTheLocationInForce) {
+    const struct {
+        const char* file;  // the file of location Other that is damaged
+        const char* from;  // its text replaced
+        const char* to;
+        int line;
+        bool asksRestrictions;  // the load goes as far as the restrictions question
+    } cases[] = {
+        {"Other.dts", nullptr, nullptr, 24, true},
+        {"Other.stg", "\r\n 4 \r\n", "\r\n 9 \r\n", 7, false},
+        {"OtherMatrix.txt", nullptr, nullptr, 0, false},
+        {"Other.clb", nullptr, nullptr, 0, false},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        auto m = demoIn(folder);
+        MainGrids grids;
+        ScriptedPrompter first;
+        ASSERT_TRUE(chooseLocation(*m, grids, first, "DemoFarm", false, "1000").loaded);
+        // Other: the demo with another target weight, and one damaged file.
+        for (const auto& e : fs::directory_iterator(folder.path())) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind("DemoFarm", 0) == 0) fs::copy_file(e.path(), folder / ("Other" + name.substr(8)));
+        }
+        replaceInFile(folder / "Other.stg", "DemoFarm", "Other");
+        if (std::string(c.file) != "Other.stg")
+            replaceInFile(folder / "Other.stg", "\r\n2.8\r\n", "\r\n3.1\r\n");
+        if (std::string(c.file) == "Other.dts")
+            fs::copy_file(fs::path(AVISTREL_FIXTURE_DIR) / "damaged" / "dts-words-for-protein.dts",
+                          folder / c.file, fs::copy_options::overwrite_existing);
+        else if (c.from)
+            replaceInFile(folder / c.file, c.from, c.to);
+        else
+            std::ofstream(folder / c.file, std::ios::binary) << "\x01\x02 not this program's file\r\n";
+        const auto before = std::make_unique<DataModel>(*m);
+        const MainGrids gridsBefore = grids;
+
+        ScriptedPrompter p;
+        if (c.asksRestrictions) p.expectYesNo(langText(*m, 237), true);
+        const LocationShown shown = chooseLocation(*m, grids, p, "Other", false, "1000");
+        EXPECT_FALSE(shown.loaded) << c.file;
+        EXPECT_TRUE(*m == *before) << c.file << ": the model changed";
+        for (const Grid* g :
+             {&grids.GridCurrFeed, &grids.GridCurrTemp, &grids.Gridformula, &grids.GridCalibFeed}) {
+            const Grid& was = g == &grids.GridCurrFeed   ? gridsBefore.GridCurrFeed
+                              : g == &grids.GridCurrTemp ? gridsBefore.GridCurrTemp
+                              : g == &grids.Gridformula  ? gridsBefore.Gridformula
+                                                         : gridsBefore.GridCalibFeed;
+            for (int r = 0; r < g->rows(); ++r)
+                for (int col = 0; col < g->cols(); ++col)
+                    EXPECT_EQ(g->textMatrix(r, col), was.textMatrix(r, col))
+                        << c.file << " " << g->name() << r << col;
+        }
+        const std::vector<std::string>& told = p.shown();
+        ASSERT_FALSE(told.empty()) << c.file;
+        const std::string& said = told.back();
+        const std::string where =
+            (folder / c.file).string() + (c.line > 0 ? ", line " + std::to_string(c.line) : "");
+        EXPECT_NE(said.find(where), std::string::npos) << said;
+        EXPECT_NE(said.find(langTextWith(*m, kTextLocationNotOpened, {"Other"})), std::string::npos) << said;
+    }
+}
+
 TEST(LocationChoice, SideFilesAreReadInTheLocationsOwnUnits) {
     TempFolder folder;
     auto m = demoIn(folder);

@@ -10,10 +10,15 @@
 #include <csignal>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/data/breeds.h"
 #include "core/data/diet_file.h"
@@ -376,6 +381,223 @@ TEST(ChickCost, CancelOrTheSameValueKeepsItANewOneMayBeSaved) {
         EXPECT_EQ(m.ChickCost, c.cost);
     }
     EXPECT_NE(testing::TempFolder::read(d.dir / "DemoFarm.stg").find(".5\r\n"), std::string::npos);
+}
+
+// Every file of a folder by name, with its bytes.
+std::map<std::string, std::string> folderFiles(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(folder))
+        files[e.path().filename().string()] = testing::TempFolder::read(e.path());
+    return files;
+}
+
+void putFolder(const fs::path& folder, const std::map<std::string, std::string>& files) {
+    for (const auto& e : fs::directory_iterator(folder)) fs::remove(e.path());
+    for (const auto& [name, bytes] : files) std::ofstream(folder / name, std::ios::binary) << bytes;
+}
+
+// The files of now that are neither as before nor as after, to say what went wrong.
+std::string mixedFiles(const std::map<std::string, std::string>& now,
+                       const std::map<std::string, std::string>& before,
+                       const std::map<std::string, std::string>& after) {
+    std::string text;
+    std::set<std::string> names;
+    for (const auto* files : {&now, &before, &after})
+        for (const auto& [name, bytes] : *files) names.insert(name);
+    for (const std::string& name : names) {
+        const auto at = [&](const std::map<std::string, std::string>& files) {
+            const auto it = files.find(name);
+            return it == files.end() ? std::string("(none)") : it->second;
+        };
+        const std::string n = at(now);
+        text += " " + name + (n == at(before) ? "=old" : "") + (n == at(after) ? "=new" : "");
+        if (n != at(before) && n != at(after)) {
+            std::size_t i = 0;
+            const std::string a = at(after);
+            while (i < n.size() && i < a.size() && n[i] == a[i]) ++i;
+            text += "[at " + std::to_string(i) + ": " + n.substr(i > 20 ? i - 20 : 0, 60) + " | new " +
+                    a.substr(i > 20 ? i - 20 : 0, 60) + "]";
+        }
+    }
+    return text;
+}
+
+// One of the saves of a location, from the location in force with one of two sets of changes, each
+// of which changes every file the save writes.
+struct KilledSave {
+    const char* what;
+    const char* location;  // the location the save writes
+    bool (*save)(OpenDemo& d, bool second);
+};
+
+void changeEverything(OpenDemo& d, bool second) {
+    DataModel& m = d.m();
+    m.ChickCost = second ? 0.55 : 0.45;
+    m.IngPrice(1) = second ? 0.9 : 0.5;
+    m.NutRestrict(1, kMin, 2) = second ? 23.5 : 21.5;
+    m.MaintAdj(1) = second ? 0.03 : 0.01;
+    d.grids.GridCurrFeed.setTextMatrix(0, 1, second ? "Start B" : "Start A");
+    d.grids.GridCalibFeed.setTextMatrix(0, 1, second ? "Start B" : "Start A");
+    d.tab.Text3 = second ? "2.9" : "2.7";
+}
+
+bool saveAllCurrent(OpenDemo& d, bool second, const std::string& to = {}) {
+    changeEverything(d, second);
+    AnsweringPrompter p;
+    // To another location: not the same location, the same folder, replace its files (when there),
+    // and work on with the location in force.
+    const bool there = fs::exists(d.dir / (to + ".stg"));
+    p.answers = to.empty() ? std::deque<bool>{true}
+                : there    ? std::deque<bool>{false, true, true, false}
+                           : std::deque<bool>{false, true, false};
+    p.texts = {to};
+    core::SaveAllCurrentBoxes boxes;
+    boxes.List1 = "DemoFarm";
+    boxes.TextBox2 = "DemoFarm";
+    boxes.flock.sexIndex = kMales;
+    boxes.flock.liveWeightText = d.tab.Text3;
+    return core::CommandSaveCurrClick(d.m(), d.grids, p, boxes).saved;
+}
+
+const KilledSave kKilledSaves[] = {
+    {"Save All Current", "DemoFarm", [](OpenDemo& d, bool second) { return saveAllCurrent(d, second); }},
+    {"Save All Current over another location", "West",
+     [](OpenDemo& d, bool second) { return saveAllCurrent(d, second, "West"); }},
+    // Before: no such location.
+    {"Save All Current to a new location", "North",
+     [](OpenDemo& d, bool second) { return !second || saveAllCurrent(d, second, "North"); }},
+    {"Save Calibration", "DemoFarm",
+     [](OpenDemo& d, bool second) {
+         changeEverything(d, second);
+         AnsweringPrompter p;
+         p.file = d.dir / "DemoFarm.clb";
+         return core::CommandSaveClick(d.m(), d.grids, p, d.tab, "Males", "06/01/25").saved();
+     }},
+};
+
+int stopAtStep = 0;
+constexpr int kKilledExit = 77;
+
+void stopHere(int step) {
+    if (step == stopAtStep) ::_exit(kKilledExit);
+}
+
+// Runs the save in a child process that ends, as if killed, after step stopAt of the save (0: never).
+// True when the child was stopped there, false when the save went through.
+bool saveKilledAt(OpenDemo& d, const KilledSave& c, int stopAt) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        stopAtStep = stopAt;
+        setSaveStepHook(stopHere);
+        ::_exit(c.save(d, true) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << c.what;
+    EXPECT_NE(WEXITSTATUS(status), 1) << c.what << ": the save failed";
+    return WEXITSTATUS(status) == kKilledExit;
+}
+
+// The location's files as the next start finds them: the list filled (which settles every location
+// of the folder), or the location opened from the list. True when it was opened.
+bool openAfterKill(OpenDemo& d, const KilledSave& c, bool byList) {
+    // On a copy: the next save starts from the location as the test left it.
+    const auto copy = std::make_unique<DataModel>(d.m());
+    DataModel& m = *copy;
+    if (byList) {
+        core::AddList1(m);
+        return false;
+    }
+    AnsweringPrompter p;
+    core::MainGrids grids = d.grids;
+    return core::chooseLocation(m, grids, p, c.location, false, "25000").loaded;
+}
+
+// A save killed after any of its steps leaves the location with the files of one save, the old or
+// the new, once the folder is listed or the location opened: never some of each, never a temporary
+// file. Up to the step that makes the save count the old files stay; from it on the new ones come.
+TEST(KilledSave, AfterAKillAtAnyStepTheLocationHoldsOneWholeSave) {
+    for (const KilledSave& c : kKilledSaves) {
+        // The folder is listed after every other kill and the location opened after the others: both
+        // meet kills before the save counts and after.
+        OpenDemo d;
+        ASSERT_TRUE(c.save(d, false)) << c.what;
+        const auto before = folderFiles(d.dir.path());
+        ASSERT_TRUE(c.save(d, true)) << c.what;
+        const auto after = folderFiles(d.dir.path());
+        // Every file the save writes differs between the two saves.
+        int written = 0;
+        for (const auto& [name, bytes] : after) {
+            if (before.contains(name) && before.at(name) == bytes) continue;
+            ++written;
+            EXPECT_TRUE(name.starts_with(c.location)) << name;
+        }
+        EXPECT_GE(written, 4) << c.what;
+        putFolder(d.dir.path(), before);
+
+        bool sawNew = false;
+        int steps = 0;
+        for (int k = 1; k < 200; ++k) {
+            const bool stopped = saveKilledAt(d, c, k);
+            if (!stopped) {
+                steps = k - 1;
+                break;
+            }
+            const bool byList = k % 2 == 0;
+            const bool opened = openAfterKill(d, c, byList);
+            const auto now = folderFiles(d.dir.path());
+            const bool isNew = now == after;
+            if (!byList) {
+                EXPECT_EQ(opened, isNew || before.contains(std::string(c.location) + ".stg"))
+                    << c.what << " " << k;
+            }
+            EXPECT_TRUE(isNew || now == before)
+                << c.what << ": killed after step " << k << (byList ? ", listed" : ", opened") << ":"
+                << mixedFiles(now, before, after);
+            EXPECT_FALSE(sawNew && !isNew) << c.what << ": the old files came back after step " << k;
+            sawNew = sawNew || isNew;
+            if (k == 1) {
+                EXPECT_FALSE(isNew) << c.what;
+            }
+            putFolder(d.dir.path(), before);
+        }
+        EXPECT_GE(steps, 2 * written + 4) << c.what << ": every file written, the journal and each rename";
+        EXPECT_TRUE(sawNew) << c.what << ": a kill after the journal was written keeps the new save";
+        // The save that goes through leaves exactly the new files.
+        EXPECT_EQ(folderFiles(d.dir.path()), after) << c.what;
+    }
+}
+
+// The same with the program really killed: a child saves the two sets of changes in turn, over and
+// over, and is killed at a random moment.
+TEST(KilledSave, AProgramKilledWhileSavingLeavesOneWholeSave) {
+    const KilledSave& c = kKilledSaves[0];
+    OpenDemo d;
+    ASSERT_TRUE(c.save(d, false));
+    const auto first = folderFiles(d.dir.path());
+    ASSERT_TRUE(c.save(d, true));
+    const auto second = folderFiles(d.dir.path());
+    ASSERT_NE(first, second);
+    std::mt19937 random(20250601);
+    int betweenSaves = 0;
+    for (int round = 0; round < 25; ++round) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            for (bool which = false;; which = !which) c.save(d, which);
+        }
+        ::usleep(2000 + random() % 30000);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        if (fs::exists(saveJournalPath(d.dir.path(), "DemoFarm"))) ++betweenSaves;
+        EXPECT_TRUE(openAfterKill(d, c, round % 2 == 0) || round % 2 == 0);
+        const auto now = folderFiles(d.dir.path());
+        EXPECT_TRUE(now == first || now == second) << "round " << round;
+    }
+    // Not a condition of the test, only what it saw: how often the kill came between the journal and
+    // the last rename.
+    RecordProperty("killedWhileFinishing", betweenSaves);
 }
 
 }  // namespace

@@ -10,11 +10,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "support/fresh_install.h"
 #include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
+#include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/location_commands.h"
 #include "ui/main_window/location_delete_dialog.h"
 #include "ui/main_window/main_window.h"
@@ -62,6 +66,54 @@ TEST(LocationWindowTest, AMissingSettingsFileIsNamedAndNothingLoads) {
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
     EXPECT_EQ(s.model->LocationName, "");
     EXPECT_EQ(s.window->grids.GridCurrFeed.textMatrix(0, 1), "");
+}
+
+// A location whose diet file is damaged is chosen from the list after a Current Calc on the demo: it
+// does not open, the message names the file and line, and the demo stays in force with its numbers,
+// its diets and Current Calc.
+TEST(LocationWindowTest, ALocationWithADamagedDietFileLeavesTheLocationInForce) {
+    FreshInstall s("choose_damaged_diets");
+    MainWindow& w = *s.window;
+    s.runDemoCurrentCalc();
+    const QString costPerBird = w.Text8->text();
+    const QString target = w.textCurrLivewt->text();
+    ASSERT_FALSE(costPerBird.isEmpty());
+
+    // Damaged: the demo with another target weight and a word for diet 2's protein.
+    for (const auto& e : fs::directory_iterator(s.program)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("DemoFarm", 0) == 0) fs::copy_file(e.path(), s.program / ("Damaged" + name.substr(8)));
+    }
+    std::string settings = avistrel::testing::TempFolder::read(s.program / "Damaged.stg");
+    settings.replace(settings.find("\r\n2.8\r\n"), 7, "\r\n3.1\r\n");
+    std::ofstream(s.program / "Damaged.stg", std::ios::binary) << settings;
+    fs::copy_file(fs::path(AVISTREL_FIXTURE_DIR) / "damaged" / "dts-words-for-protein.dts",
+                  s.program / "Damaged.dts", fs::copy_options::overwrite_existing);
+    w.locationCommands->AddList1();
+    const auto before = std::make_unique<DataModel>(*s.model);
+    const core::Grid dietsBefore = w.grids.GridCurrFeed;
+
+    s.prompter.expectYesNo(langText(*s.model, 237), true);
+    s.choose("Damaged");
+    ASSERT_FALSE(s.prompter.shown().empty());
+    const std::string said = s.prompter.shown().back();
+    EXPECT_NE(said.find((s.program / "Damaged.dts").string() + ", line 24"), std::string::npos) << said;
+    EXPECT_NE(said.find(langTextWith(*s.model, kTextLocationNotOpened, {"Damaged"})), std::string::npos)
+        << said;
+
+    EXPECT_TRUE(*s.model == *before) << "the model of the demo changed";
+    for (int r = 0; r < dietsBefore.rows(); ++r)
+        for (int c = 0; c < dietsBefore.cols(); ++c)
+            EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(r, c), dietsBefore.textMatrix(r, c)) << r << " " << c;
+    EXPECT_EQ(w.Text1->text(), "DemoFarm");
+    EXPECT_EQ(w.List1->currentText(), "DemoFarm");
+    EXPECT_EQ(w.textCurrLivewt->text(), target);
+    EXPECT_EQ(w.Text8->text(), costPerBird);
+    EXPECT_TRUE(w.Command1->isEnabled()) << "Current Calc still works on the demo's diets";
+    w.Command1->click();
+    ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed())
+        << ::testing::PrintToString(s.prompter.shown());
+    EXPECT_EQ(w.Text8->text(), costPerBird);
 }
 
 TEST(LocationWindowTest, TheFilesAreListedAndTheDeleteDialogRemovesTheLocation) {

@@ -251,8 +251,12 @@ TEST(MainWindowTest, SettingsWrittenAtTheEndComeBackAtTheNextStart) {
         EXPECT_FALSE(w.Check2->isChecked()) << "the ratio boxes exclude each other";
         w.grids.GridCurrFeed.setColWidth(0, 2200);
         s.model->NutNameFile = "/data/names.nut";
+        // Amino acids following lysine park the protein minimum: the restrictions are not saved.
+        s.prompter.expectYesNoCancel(
+            core::unsavedWorkQuestion(*s.model, {core::ModelPart::NutrientRestrictions}), core::YesNoCancel::No);
         w.close();
         EXPECT_TRUE(w.ended());
+        EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
         w.EndProgram(-1);  // a second call does nothing
     }
     const core::WindowSettings saved = core::readWindowSettings(program.path / core::kWindowSettingsFileName);
