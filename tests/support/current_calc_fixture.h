@@ -10,6 +10,7 @@
 #include "core/formulation/diet_formulation.h"
 #include "core/main_window/current_calc.h"
 #include "core/workspace/main_grids.h"
+#include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 
 namespace avistrel::testing {
@@ -155,6 +156,7 @@ inline void fillCurrentCalcLocation(DataModel& m, core::Grid& currFeed, core::Cu
         "formulate it again at least cost.";
     m.Lingafranca(0, 1078) = " Run Current Calc with Live Weight first";
     m.Lingafranca(0, 1081) = "Name the Location before Calibration";
+    useShippedEnglish(m);
 
     form.tab = core::kCurrentFlockTab;
     form.textCurrLivewt = "2.4";

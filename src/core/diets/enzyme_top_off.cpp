@@ -193,20 +193,13 @@ std::optional<std::string> enzymeNotice(const DataModel& m) {
     return "Top Addition of " + m.IngName(m.EnzymeIng) + " is ON";
 }
 
-const std::vector<FixedCaption>& enzymeSetUpCaptions() {
-    static const std::vector<FixedCaption> captions = {
-        {"Label1", "ADD an Enzyme onto the Existing Formulation"},
-        {"Label2", "Ingredient No."},
-        {"Label4", "Dose for each Diet as % of Diet"},
-        {"Label6", "To TURN OFF - Enter Ingredient Number Zero or Clear or else Click Cancel - Below"},
-        {"Label7",
-         "Click Current Calc for Impact of Enzyme on Current Diets.  Will continue to be used for "
-         "optimization "
-         "until turned off. Return and enter ZERO to turn off Enzyme Addition"},
-        {"Check1", "All Enzymes Dosed the Same"},
-        {"Label3", "Click Here for List of Enzymes"},
-        {"OKButton", "OK and Close"},
-        {"CancelButton", "Cancel"},
+const std::vector<Caption>& enzymeSetUpCaptions() {
+    static const std::vector<Caption> captions = {
+        {"Label1", kTextAddEnzymeOnFormulation}, {"Label2", kTextIngredientNo},
+        {"Label4", kTextDoseForEachDiet},        {"Label6", kTextEnzymeTurnOffNote},
+        {"Label7", kTextEnzymeCurrentCalcNote},  {"Check1", kTextAllEnzymesSameDose},
+        {"Label3", kTextClickForEnzymeList},     {"OKButton", kTextOkAndClose},
+        {"CancelButton", kTextCancel},
     };
     return captions;
 }

@@ -73,6 +73,6 @@ std::string enzymeButtonCaption(const DataModel& m);
 std::optional<std::string> enzymeNotice(const DataModel& m);
 
 // The window's captions: what it is for, its boxes' labels, how to turn the enzyme off, its commands.
-const std::vector<FixedCaption>& enzymeSetUpCaptions();
+const std::vector<Caption>& enzymeSetUpCaptions();
 
 }  // namespace avistrel::core

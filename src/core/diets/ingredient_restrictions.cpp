@@ -47,16 +47,16 @@ void restrictKeyDown(IngredientEditor& e, int key, int shift, Clipboard& clipboa
     if (isPasteKey(key, shift) || (key == kKeyX && shift == kCtrlKey)) e.changed = true;
 }
 
-void restrictDoubleClick(IngredientEditor& e, int row, int col, Prompter& prompter) {
+void restrictDoubleClick(const DataModel& m, IngredientEditor& e, int row, int col, Prompter& prompter) {
     Grid& g = e.GridRestrict;
     if (!g.inside(row, col)) return;
-    if (col < 2 && row > 0) prompter.message("Ingredient number is " + std::to_string(row));
+    if (col < 2 && row > 0) prompter.message(langTextWith(m, kTextIngredientNumberIs, {std::to_string(row)}));
     // The header row is no ingredient: its maximum caption is never switched.
     if (row < 1 || col < 1) return;
     if (g.textMatrix(0, col).find("MAX") == std::string::npos) return;
     if (TextToDouble(g.textMatrix(row, col)) == kKeepOut) {
         g.setTextMatrix(row, col, "0");
-    } else if (prompter.askYesNo("Do you want to prevent use of this ingredient in this diet?")) {
+    } else if (prompter.askYesNo(langText(m, kTextPreventIngredientInDiet))) {
         g.setTextMatrix(row, col, "-1");
     } else {
         return;
@@ -91,10 +91,10 @@ void closeIngredientEditor(DataModel& m, IngredientEditor& e, Prompter& prompter
     e.changed = false;
 }
 
-const std::vector<FixedCaption>& ingredientEditorCaptions() {
-    static const std::vector<FixedCaption> captions = {
-        {"CommandSave", "Save Changes"},
-        {"CommandSaveFile", "Save Ing. and Nutrient Changes to File"},
+const std::vector<Caption>& ingredientEditorCaptions() {
+    static const std::vector<Caption> captions = {
+        {"CommandSave", kTextSaveChanges},
+        {"CommandSaveFile", kTextSaveIngNutrientChangesToFile},
     };
     return captions;
 }

@@ -34,7 +34,7 @@ void restrictKeyDown(IngredientEditor& e, int key, int shift, Clipboard& clipboa
 // Double-click at (row, col): the name and first columns tell the ingredient's number; a maximum
 // holding -1 becomes 0 (the ingredient is allowed again), any other maximum becomes -1 when the user
 // confirms keeping the ingredient out of that diet. Only the grid changes until a save.
-void restrictDoubleClick(IngredientEditor& e, int row, int col, Prompter& prompter);
+void restrictDoubleClick(const DataModel& m, IngredientEditor& e, int row, int col, Prompter& prompter);
 
 // "Save Changes": the grid's limits of diets 1..DietCount become the working and editing limits.
 void saveIngredientChanges(DataModel& m, IngredientEditor& e);
@@ -49,7 +49,7 @@ void closeIngredientEditor(DataModel& m, IngredientEditor& e, Prompter& prompter
 
 // The window's captions: its two save commands, and the note on the keep-out switch in the user's
 // language.
-const std::vector<FixedCaption>& ingredientEditorCaptions();
+const std::vector<Caption>& ingredientEditorCaptions();
 const std::vector<Caption>& ingredientEditorTexts();
 
 }  // namespace avistrel::core

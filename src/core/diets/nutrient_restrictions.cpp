@@ -262,21 +262,19 @@ void deletenut(DataModel& m, NutrientEditor& e, int n) {
     DIETIN(m, e);
 }
 
-const std::vector<FixedCaption>& nutrientEditorCaptions() {
-    static const std::vector<FixedCaption> captions = {
-        {"Option2", "Show All Nutrients"},
-        {"Option1", "Limit Nutrients"},
-        {"CMDIngrid", "Save Changes to File"},
-        {"CmdDeleteNut", "Delete Nutrient"},
-        {"Command2", "Import Restrictions from Clipboard"},
-        {"Command4", "Save Changes for Session"},
-        {"Command5", "Exit "},
-        {"Label5", "Change Nutrient Requirements and Names Here"},
-        {"Label6", "Changes to Restrictions will be placed as values on the diets on the Current Diet Grid."},
-        {"Label1", "Add or Delete Nutrients on the Show Ingredient Info Button from Current Calc."},
-        {"Label7",
-         "Changes saved here last until the program ends. Click Save All Current on the main window to keep "
-         "them."},
+const std::vector<Caption>& nutrientEditorCaptions() {
+    static const std::vector<Caption> captions = {
+        {"Option2", kTextShowAllNutrients},
+        {"Option1", kTextLimitNutrients},
+        {"CMDIngrid", kTextSaveChangesToFile},
+        {"CmdDeleteNut", kTextDeleteNutrient},
+        {"Command2", kTextImportRestrictionsClipboard},
+        {"Command4", kTextSaveChangesForSession},
+        {"Command5", kTextExit},
+        {"Label5", kTextChangeRequirementsHere},
+        {"Label6", kTextRestrictionsGoToDiets},
+        {"Label1", kTextAddDeleteNutrientsWhere},
+        {"Label7", kTextSavedUntilProgramEnds},
     };
     return captions;
 }

@@ -85,7 +85,7 @@ void exitNutrientEditor(DataModel& m, NutrientEditor& e, Grid& currFeed, Prompte
 void deletenut(DataModel& m, NutrientEditor& e, int n);
 
 // The window's captions: its two listings, its commands and its notes.
-const std::vector<FixedCaption>& nutrientEditorCaptions();
+const std::vector<Caption>& nutrientEditorCaptions();
 
 // Renames nutrient n on the editing side (a number past the nutrients renames the last one).
 void NameEdit(DataModel& m, int n, const std::string& name);

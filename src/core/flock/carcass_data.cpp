@@ -555,16 +555,17 @@ std::string recalibrationInstructions() {
            "Predictions";
 }
 
-const std::vector<FixedCaption>& carcassDataCaptions() {
-    static const std::vector<FixedCaption> captions = {
-        {"Label1", "Shows Data if it Exists"},
-        {"Label3",
-         "These Data are for each full day.  The last day is the harvest day, but the Current Calc. Weights "
-         "are for "
-         "a part of the last day and may not be the same."},
-        {"Commandcal", "Adjust Values"},
-        {"Option1", "Show Info"},
-        {"Savex", "Save to File"},
+const std::vector<Caption>& carcassDataCaptions() {
+    static const std::vector<Caption> captions = {
+        {"Label1", kTextShowsDataIfExists},
+        {"Label3", kTextCarcassFullDayNote},
+        {"Commandcal", kTextAdjustValues},
+        {"Option1", kTextShowInfo},
+        {"Savex", kTextSaveToFile},
+        {"0", kTextCurrentCalc, CaptionTarget::Tab},
+        {"1", kTextOptimizedValues, CaptionTarget::Tab},
+        {"2", kTextCurrentByAge, CaptionTarget::Tab},
+        {"3", kTextDailyGrowth, CaptionTarget::Tab},
     };
     return captions;
 }

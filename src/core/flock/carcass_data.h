@@ -103,6 +103,6 @@ void shadeDietPhases(const DataModel& m, Grid& g);
 // Instructions shown by "Show Info".
 std::string recalibrationInstructions();
 
-const std::vector<FixedCaption>& carcassDataCaptions();
+const std::vector<Caption>& carcassDataCaptions();
 
 }  // namespace avistrel::core

@@ -185,15 +185,11 @@ void writeThinningFile(const DataModel& m, const std::filesystem::path& file) {
     out.save(file);
 }
 
-const std::vector<FixedCaption>& flockDefinitionFixedCaptions() {
-    static const std::vector<FixedCaption> captions = {
-        {"optThinType0", "No splitting or thinning"},
-        {"optThinType1", "Split the flock by removing all females at one time"},
-        {"optThinType2", "Thin the flock by removing part of the flock"},
-        {"lblSplit", "Wt. of birds on day of split"},
-        {"lblThin", "Percent of the birds placed caught at each thinning, and the share of males"},
-        {"cmdOK", "OK"},
-        {"CmdCancel", "Cancel"},
+const std::vector<Caption>& flockDefinitionCaptions() {
+    static const std::vector<Caption> captions = {
+        {"optThinType0", kTextNoSplittingOrThinning}, {"optThinType1", kTextSplitRemovingFemales},
+        {"optThinType2", kTextThinRemovingPart},      {"lblSplit", kTextWtOnDayOfSplit},
+        {"lblThin", kTextPercentCaughtEachThinning},  {"CmdCancel", kTextCancel},
     };
     return captions;
 }

@@ -65,6 +65,6 @@ std::filesystem::path thinningFilePath(const DataModel& m);
 // (percent removed, percent males, live weight in the display unit) in print zones. Throws FileError.
 void writeThinningFile(const DataModel& m, const std::filesystem::path& file);
 
-const std::vector<FixedCaption>& flockDefinitionFixedCaptions();
+const std::vector<Caption>& flockDefinitionCaptions();
 
 }  // namespace avistrel::core

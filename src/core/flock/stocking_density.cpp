@@ -318,18 +318,12 @@ void appendDensityReport(const DataModel& m, std::vector<std::string>& lines) {
     }
 }
 
-const std::vector<FixedCaption>& densityTabCaptions() {
-    static const std::vector<FixedCaption> captions = {
-        {"Label1", " Birds per sq. meter."},
-        {"Label4", "Average Days between flocks."},
-        {"Label2", " Value per Bird to allow an estimate of profit."},
-        {"LabelBrids", "Incremental No. of Brids to Increase / Decrease"},
-        {"Label3",
-         "ReCalculate grows the flock at the calibration density; Evaluate Density grows it at "
-         "two steps below and above, and works out the days between flocks."},
-        {"Command1", "ReCalculate"},
-        {"Evaluate", "Evaluate Density"},
-        {"Command2", "Use a Different Density"},
+const std::vector<Caption>& densityTabCaptions() {
+    static const std::vector<Caption> captions = {
+        {"Label1", kTextBirdsPerSqMeter},       {"Label4", kTextDaysBetweenFlocks},
+        {"Label2", kTextValuePerBirdForProfit}, {"LabelBrids", kTextIncrementalBirds},
+        {"Label3", kTextDensityNote},           {"Command1", kTextReCalculate},
+        {"Evaluate", kTextEvaluateDensity},     {"Command2", kTextUseDifferentDensity},
     };
     return captions;
 }

@@ -107,6 +107,6 @@ std::vector<std::string> densityFileLines(const DataModel& m, const DensityTab& 
 // The report block of one growout: the density, the column titles and a line per day grown.
 void appendDensityReport(const DataModel& m, std::vector<std::string>& lines);
 
-const std::vector<FixedCaption>& densityTabCaptions();
+const std::vector<Caption>& densityTabCaptions();
 
 }  // namespace avistrel::core

@@ -123,6 +123,7 @@ const std::vector<Caption>& languageCaptions() {
         {"Text8", 121, T::ToolTip},
         {"TextBox2", 25, T::ToolTip},
         {"TextCurrFG", 122, T::ToolTip},
+        {"LPCHOICE", 150, T::ToolTip},
         // Tabs of SSTab1
         {"0", 42, T::Tab},
         {"1", 84, T::Tab},

@@ -441,19 +441,19 @@ std::string restrictionReport(const DataModel& m, int diet) {
     for (int e = 1; e <= std::min(m.LPErrorCount, decltype(m.LPErrorCodes)::upper()); ++e) {
         const int c = m.LPErrorCodes(e);
         if (c >= 1 && c < nuts && c <= kMaxNut) {
-            line(" At Min Value of " + m.NutName(c + 1) + "  Restriction was " +
-                 generalNumber(m.NutRestrict(diet, kMin, c)) + "  Result was " +
-                 showSig4(m, m.DietTable(diet, c)));
+            line(langTextWith(m, kTextAtMinValue,
+                              {m.NutName(c + 1), generalNumber(m.NutRestrict(diet, kMin, c)),
+                               showSig4(m, m.DietTable(diet, c))}));
         } else if (c > nuts && c <= 2 * nuts && c - nuts <= kMaxNut) {
             // Item 0 over its maximum is the ingredient sum, reported below.
             const int item = c - nuts;
-            line(" Max Value of " + m.NutName(item + 1) + "Restriction was " +
-                 generalNumber(m.NutRestrict(diet, kMax, item)) + "  Result was " +
-                 showSig4(m, m.DietTable(diet, item)));
+            line(langTextWith(m, kTextAtMaxValue,
+                              {m.NutName(item + 1), generalNumber(m.NutRestrict(diet, kMax, item)),
+                               showSig4(m, m.DietTable(diet, item))}));
         }
     }
-    if (m.LPErrorCodes(0) == kSumOver) line(" MAX WEIGHT OF 100");
-    if (m.LPErrorCodes(0) == kSumShort) line(" MIN WEIGHT OF 100");
+    if (m.LPErrorCodes(0) == kSumOver) line(langText(m, kTextMaxWeightOf100));
+    if (m.LPErrorCodes(0) == kSumShort) line(langText(m, kTextMinWeightOf100));
     // A problem the codes do not name (an ingredient below its minimum while optimising) still names
     // the diet: Current Calc never stops without saying why.
     if (report.empty()) report = head;

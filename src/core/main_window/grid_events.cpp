@@ -168,10 +168,10 @@ bool storeColumnWidth(const Grid& grid, int column, int& savedWidth) {
     return true;
 }
 
-void checkmax(double maximum, double& value, Prompter& prompter) {
+void checkmax(const DataModel& m, double maximum, double& value, Prompter& prompter) {
     if (value > maximum) {
         value = maximum;
-        prompter.message("The value is not correct");
+        prompter.message(langText(m, kTextValueNotCorrect));
     }
 }
 
@@ -194,7 +194,7 @@ void optAfterEdit(Grid& opt, const DataModel& m, int row, int col, Prompter& pro
     // A value past its limit is replaced by the limit, so the optimiser never starts from it.
     auto check = [&](int column, double maximum, double& v) {
         const double before = v;
-        checkmax(maximum, v, prompter);
+        checkmax(m, maximum, v, prompter);
         if (v != before) opt.setTextMatrix(row, column, showSig4(m, v));
     };
     if (col == 3) {

@@ -95,7 +95,7 @@ void optAfterEdit(Grid& opt, const DataModel& m, int row, int col, Prompter& pro
 void optFocus(Grid& opt, const DataModel& m, int optDietCount, Prompter& prompter);
 
 // When value is above maximum: says so and gives the maximum.
-void checkmax(double maximum, double& value, Prompter& prompter);
+void checkmax(const DataModel& m, double maximum, double& value, Prompter& prompter);
 
 // The hint a double-click on the analysis results' best-fit line shows, or nothing elsewhere.
 std::optional<std::string> outcomeHint(int row, int col);

@@ -264,7 +264,8 @@ std::optional<LocationDeletion> deleteLocation(const DataModel& m, Prompter& pro
     std::string name(listed);
     RemoveBlanks(name);
     if (!isLocationName(name)) return std::nullopt;
-    if (!prompter.askYesNo("Delete All Files of " + std::string(listed))) return std::nullopt;
+    if (!prompter.askYesNo(langTextWith(m, kTextDeleteAllFilesOf, {std::string(listed)})))
+        return std::nullopt;
     LocationDeletion gone = deleteLocationFiles(fs::path(m.LocationFolder), name);
     if (!gone.failed.empty())
         prompter.message(langTextWith(m, kTextFilesNotDeleted, {name}) + listedLines(gone.failed));

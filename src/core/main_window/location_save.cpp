@@ -188,7 +188,7 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
         return settings.saved() && diets.saved() && matrix;
     };
 
-    if (prompter.askYesNo("Save to " + boxes.List1 + "?")) {
+    if (prompter.askYesNo(langTextWith(m, kTextSaveToLocation, {boxes.List1}))) {
         if (!settleBeforeSave(m, prompter, fs::path(m.LocationFolder), m.LocationName)) return result;
         FileBatch batch(fs::path(m.LocationFolder), m.LocationName);
         const bool written = writeAll(m.LocationName);
@@ -196,7 +196,7 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
         return result;
     }
 
-    const auto answer = prompter.inputText("Enter the New Name");
+    const auto answer = prompter.inputText(langText(m, kTextEnterNewName));
     if (!answer) return result;
     std::string name = *answer;
     RemoveBlanks(name);
@@ -225,7 +225,7 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     // The one question about files of this save: those of a location of that name already there.
     if (!replaceLocationFiles(m, prompter, folder, name)) return result;
     const bool continueWithNew =
-        prompter.askYesNo("Continue to work with Location " + name + " not " + boxes.List1);
+        prompter.askYesNo(langTextWith(m, kTextContinueWithLocation, {name, boxes.List1}));
     FileBatch batch(folder, name);
     const LocationCopy copy = copyLocationFiles(m, fs::path(m.StopFileFolder), m.LocationName, folder, name);
     if (!copy.ok()) {
@@ -261,7 +261,7 @@ NumberField chickCostField() { return valueRange(ValueRange::ChickCost); }
 
 ChickCostEnd ChickCostClick(DataModel& m, Prompter& prompter, const SettingsFlock& flock) {
     const std::string current = showSig4(m, m.ChickCost);
-    const auto answer = prompter.inputText("Enter the Price of a Chick - " + current, {}, current);
+    const auto answer = prompter.inputText(langTextWith(m, kTextEnterChickPrice, {current}), {}, current);
     // Cancel, or no answer, keeps the price: a chick is never free by accident.
     if (!answer || answer->find_first_not_of(' ') == std::string::npos || *answer == current)
         return ChickCostEnd::Kept;

@@ -33,7 +33,7 @@ NumberField withdrawalField() { return valueRange(ValueRange::WithdrawalDays); }
 NumberField birdPriceField() { return valueRange(ValueRange::BirdPrice); }
 
 bool SetWithdrawal(DataModel& m, Prompter& prompter) {
-    const auto answer = prompter.inputText("Enter Time in Days for withdrawal of Last Feed");
+    const auto answer = prompter.inputText(langText(m, kTextEnterWithdrawalDays));
     if (!answer) return false;
     const FieldReading read = readNumberField(m, withdrawalField(), *answer);
     if (!read) {
@@ -52,8 +52,7 @@ bool PricedeBird(DataModel& m, Prompter& prompter) {
         return false;
     }
     const std::string current = numberText(m.BirdPrice);
-    const auto answer =
-        prompter.inputText("Enter the Price Received on sale of the birds  - " + current, {}, current);
+    const auto answer = prompter.inputText(langTextWith(m, kTextEnterSalePrice, {current}), {}, current);
     if (!answer) return false;
     if (!answer->empty()) {
         const FieldReading read = readNumberField(m, birdPriceField(), *answer);

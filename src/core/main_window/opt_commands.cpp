@@ -62,10 +62,7 @@ bool TransferDietsFromCurrent(Grid& opt, const Grid& currFeed, DataModel& m, con
         startFromCurrent(opt, currFeed, m, k);
     }
     for (int c = 2; c <= 4; ++c) opt.setColAlignment(c, kAlignRightCentre);
-    if (opt.textMatrix(2, 4).empty() &&
-        prompter.askYesNo(
-            "Do you want the program to create a set of min and max values? Click no if you have "
-            "saved a set.  Be sure to adjust what is created to suit your own needs!"))
+    if (opt.textMatrix(2, 4).empty() && prompter.askYesNo(langText(m, kTextCreateMinMaxQuestion)))
         CreateMinMax(opt, m);
     return true;
 }
@@ -108,7 +105,7 @@ bool OpenOptimisationInputs(Grid& opt, DataModel& m, Prompter& prompter) {
 
 int TransferOptToCurrent(DataModel& m, Grid& currFeed, Grid& opt, bool leastCost, Prompter& prompter) {
     const std::optional<std::string> answer =
-        prompter.inputText(langText(m, 16), langText(m, 400), kAllDiets);
+        prompter.inputText(langText(m, 16), langText(m, 400), langText(m, kTextAllDietsAnswer));
     if (!answer) return 0;
     std::string text = *answer;
     RemoveBlanks(text);
@@ -118,8 +115,21 @@ int TransferOptToCurrent(DataModel& m, Grid& currFeed, Grid& opt, bool leastCost
                    [](unsigned char c) { return std::toupper(c); });
     const int diets = std::min(m.DietCount, kMaxDiet);
     int first = 0, last = -1, fromItem = 1;
-    // "ALL" is how a user shortens the prompt's own "ALL Diets".
-    if (upper == "ALLDIETS" || upper == "ALL") {
+    // The answer "ALL Diets" in either language, or its first word ("ALL", "TODAS"), takes every diet.
+    auto upperCase = [](std::string t) {
+        std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::toupper(c); });
+        return t;
+    };
+    bool all = false;
+    for (int language : {0, 1}) {
+        std::string word = m.Lingafranca(language, kTextAllDietsAnswer);
+        if (word.empty()) word = language == 0 ? kAllDiets : "";
+        if (word.empty()) continue;
+        const std::string lead = word.substr(0, word.find(' '));
+        RemoveBlanks(word);
+        all = all || upper == upperCase(word) || upper == upperCase(lead);
+    }
+    if (upper == "ALLDIETS" || upper == "ALL" || all) {
         first = 1;
         last = diets;
     } else {
@@ -232,7 +242,7 @@ void ResetCarcassValues(DataModel& m, Prompter& prompter) {
     auto ask = [&](int item, const std::string& title) {
         const double present = m.CarcMinima(item);
         const std::optional<std::string> answer =
-            prompter.inputText("Change the Value Here", title, showSig5(m, present));
+            prompter.inputText(langText(m, kTextChangeTheValueHere), title, showSig5(m, present));
         std::string typed = answer.value_or("");
         RemoveBlanks(typed);
         if (typed.empty()) return true;  // cancelled or nothing typed: the value stays

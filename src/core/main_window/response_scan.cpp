@@ -393,7 +393,7 @@ ResponseScanOutcome plotCurrentFeed(CommandContext& ctx, const CurrentFlockForm&
     }
     s.energyStep = defaultEnergyStep(m.Units(0));
     const fs::path rangeFile = fs::path(m.ProgramFolder) / kPlotRangeFileName;
-    if (FileExists(rangeFile) && prompter.askYesNo("Adjusted Values Exist, DO you want to use them? ")) {
+    if (FileExists(rangeFile) && prompter.askYesNo(langText(m, kTextAdjustedValuesExist))) {
         std::string problem;
         if (const auto factors = readPlotFactors(rangeFile, &problem))
             applyPlotFactors(m, *factors, s);

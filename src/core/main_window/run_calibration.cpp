@@ -154,7 +154,7 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
             ++count;
         m.CalcRunMode = 3;
         if (count == 0) return refuse(langText(m, kTextNoCalibDietsFound));
-        if (!prompter.askYesNo("Found " + std::to_string(count) + " Diets, is this right?")) return result;
+        if (!prompter.askYesNo(langTextWith(m, kTextFoundDietsRight, {std::to_string(count)}))) return result;
         m.DietCount = count;
     }
     tab.TextCalibDiet = std::to_string(m.DietCount);

@@ -54,32 +54,42 @@ std::string dietChangeAgesText(const DataModel& m) {
     const int s = std::clamp(m.FlockSex, 0, 2);
     std::string text;
     for (int k = 1; k <= std::clamp(m.DietCount, 0, kMaxDiet); ++k)
-        text += langText(m, kTextDietChangeLead) + std::to_string(k) + " Change " +
+        text += langText(m, kTextDietChangeLead) + std::to_string(k) + langText(m, kTextChangeAt) +
                 showSig3(m, m.DietEndAge(s, k)) + "\n";
     if (m.ThinType >= 1) {
         // The cuts of the plan, then the last catch at the final age.
         const int cuts = std::clamp(m.NumThin, 0, kMaxThin - 1);
         text += langText(m, kTextAgeOfEachCatch) + "\n";
         for (int k = 1; k <= cuts; ++k)
-            text += "  " + std::to_string(k) + "  No " + showSig3(m, m.FlockTarget(k)) + "\n";
-        text += "  " + std::to_string(cuts + 1) + "  No " + showSig3(m, m.FinalAge) + "\n";
+            text += "  " + std::to_string(k) + "  " + langText(m, kTextNumberShort) + " " +
+                    showSig3(m, m.FlockTarget(k)) + "\n";
+        text += "  " + std::to_string(cuts + 1) + "  " + langText(m, kTextNumberShort) + " " +
+                showSig3(m, m.FinalAge) + "\n";
     }
     return text;
 }
 
 std::string costPerBirdText(const DataModel& m, std::string_view costPerTonText) {
     const int s = std::clamp(m.FlockSex, 0, 2);
-    std::string text = "Feed Cost per Bird " + showSig5(m, m.FeedCostPerBird) + "  Chick Cost " +
-                       showSig5(m, m.ChickCost) + "     Milling Cost " + showSig5(m, m.MillCostPerBird);
-    if (m.DilutionOn && m.DilutionIng > 0)
-        text += "\nDiluting Feed " + m.IngName(m.DilutionIng) + " " + showSig5(m, m.DilutionFeed(s, 0));
-    if (m.CarcValueOn) text += " and Carcass Value = " + showSig3(m, m.CarcValuePerBird(0));
-    text += std::string("\n") + (m.Units(1) == 1 ? "Cost per Ton  " : "Cost per Tonne  ") +
-            std::string(costPerTonText);
+    std::string text =
+        langTextWith(m, kTextCostPerBirdParts,
+                     {showSig5(m, m.FeedCostPerBird), showSig5(m, m.ChickCost), showSig5(m, m.MillCostPerBird)});
+    if (m.DilutionOn && m.DilutionIng > 0) {
+        text += '\n';
+        text += langTextWith(m, kTextDilutingFeedCost,
+                             {m.IngName(m.DilutionIng), showSig5(m, m.DilutionFeed(s, 0))});
+    }
+    if (m.CarcValueOn) text += langTextWith(m, kTextAndCarcassValue, {showSig3(m, m.CarcValuePerBird(0))});
+    text += '\n';
+    text += langTextWith(m, m.Units(1) == 1 ? kTextCostPerShortTonIs : kTextCostPerTonneIs,
+                         {std::string(costPerTonText)});
     if (m.ThinType > 0)
-        for (int k = 1; k <= std::clamp(m.NumThin, 0, kMaxThin - 1); ++k)
-            text += "\n Catch " + std::to_string(k) + " Cost " +
-                    showSig5(m, ConvertFeedAmount(m, 2, m.ThinResult(k, s)));
+        for (int k = 1; k <= std::clamp(m.NumThin, 0, kMaxThin - 1); ++k) {
+            text += '\n';
+            text +=
+                langTextWith(m, kTextCatchCost,
+                             {std::to_string(k), showSig5(m, ConvertFeedAmount(m, 2, m.ThinResult(k, s)))});
+        }
     return text;
 }
 
@@ -89,15 +99,17 @@ std::string feedToGainText(const DataModel& m, std::string_view liveWeightText,
     const double e = m.EnergyEaten;
     const double w = TextToDouble(liveWeightText);
     std::string text = langText(m, kTextEnergyPerLiveWeight) + showSig4(m, w != 0 ? e / w : 0.0);
-    text += "  Cost per 1000 Kcal is " + showSig5(m, e != 0 ? TextToDouble(costPerBirdText) * 1000 / e : e);
+    text += langTextWith(m, kTextCostPer1000Kcal,
+                         {showSig5(m, e != 0 ? TextToDouble(costPerBirdText) * 1000 / e : e)});
     if (m.ThinType > 0)
         for (int k = 1; k <= std::clamp(m.NumThin, 0, kMaxThin - 1); ++k)
-            text += " Flock " + std::to_string(k) + " Kvo is " + showSig4(m, m.ThinWeight(k, s));
+            text += langTextWith(m, kTextFlockKvoIs, {std::to_string(k), showSig4(m, m.ThinWeight(k, s))});
     const double diluting = m.DilutionFeed(s, 0);
     if (m.DilutionOn && m.DilutionIng > 0 && diluting > 0) {
         const double kg = ConvertWeight(m, 1, w);
         text += "\n" + langText(m, kTextFeedDilutedWith) + m.IngName(m.DilutionIng) +
-                "   Milled Feed to Gain" + showSig4(m, kg > 0 ? (m.TotalFeed - diluting) / kg : 0.0);
+                langTextWith(m, kTextMilledFeedToGain,
+                             {showSig4(m, kg > 0 ? (m.TotalFeed - diluting) / kg : 0.0)});
     }
     return text;
 }
@@ -121,9 +133,12 @@ std::vector<std::string> liveWeightTexts(const DataModel& m) {
         const double male = m.BodyWeight(kMales, day), female = m.BodyWeight(kFemales, day);
         const double start = (m.BodyWeight(kMales, 0) + m.BodyWeight(kFemales, 0)) / 2;
         const double gain = m.FinalAge > 0 ? ((male + female) / 2 - start) / m.FinalAge : 0.0;
-        texts.push_back("Male and Female Weights are " + showSig4(m, ConvertWeight(m, 2, male / 1000)) +
-                        "  " + showSig4(m, ConvertWeight(m, 2, female / 1000)) +
-                        "\nWeight Gain for period was " + showSig4(m, gain) + " grams per day");
+        std::string text = langTextWith(
+            m, kTextMaleFemaleWeights,
+            {showSig4(m, ConvertWeight(m, 2, male / 1000)), showSig4(m, ConvertWeight(m, 2, female / 1000))});
+        text += '\n';
+        text += langTextWith(m, kTextWeightGainForPeriod, {showSig4(m, gain)});
+        texts.push_back(text);
     }
     return texts;
 }

@@ -91,29 +91,23 @@ int MatrixEditor::nutrientCount() const {
     return j;
 }
 
-const std::vector<FixedCaption>& matrixEditorCaptions() {
-    static const std::vector<FixedCaption> captions = {
-        {"Command3", "Save Changes"},
-        {"Command1", "Save Changes to File"},
-        {"Command4", "Add an Ing."},
-        {"Command5", "Add a Nutrient"},
-        {"DeleteIng", "Delete Ing."},
-        {"CmdDeleteNut", "Delete Nutrient"},
-        {"CmdEnzyme", "Enzyme Matrix Value"},
-        {"Command2", "View ING Restrict."},
-        {"labeling",
-         "A Maximum Restriction of -1 prevents the use of an ingredient, zero is no restriction!"},
-        {"LabelWiden",
-         "To widen a row, click on Edit Names to get the names \"Fixed\" with gray color.  Then click on "
-         "the edge of the column and slide to the Right"},
-        {"Label4",
-         "To add an ingredient, highlight the row and click \"Add an Ing.\"  To Add a nutrient, click on a "
-         "column and then click \"Add a Nutrient\".  To copy in an ingredient value set, highlight the row "
-         "and click \"Import New Ingredient\".  Mouse click on a row to see ingredient No."},
-        {"Label1", "Excel File"},
-        {"Label2", "Sheet"},
-        {"CMDnewIng", "Import Ingredient Values"},
-        {"CmdSheet", "Paste a Spreadsheet"},
+const std::vector<Caption>& matrixEditorCaptions() {
+    static const std::vector<Caption> captions = {
+        {"Command3", kTextSaveChanges},
+        {"Command1", kTextSaveChangesToFile},
+        {"Command4", kTextAddAnIng},
+        {"Command5", kTextAddANutrient},
+        {"DeleteIng", kTextDeleteIng},
+        {"CmdDeleteNut", kTextDeleteNutrient},
+        {"CmdEnzyme", kTextEnzymeMatrixValue},
+        {"Command2", kTextViewIngRestrict},
+        {"labeling", kTextMaxMinusOnePrevents},
+        {"LabelWiden", kTextWidenRowHelp},
+        {"Label4", kTextAddIngredientHelp},
+        {"Label1", kTextExcelFile},
+        {"Label2", kTextSheet},
+        {"CMDnewIng", kTextImportIngredientValues},
+        {"CmdSheet", kTextPasteASpreadsheet},
     };
     return captions;
 }
@@ -251,8 +245,7 @@ bool addIngredient(DataModel& m, MatrixEditor& e, Prompter& prompter) {
     prompter.askOkCancel(
         "The Ingredient Name will be put at the bottom and copy in the matrix values, then save for "
         "session or to file");
-    const std::optional<std::string> answer =
-        prompter.inputText("What is the name of the new Ingredient?", "New Ingredient Name");
+    const std::optional<std::string> answer = prompter.inputText(langText(m, kTextNameOfNewIngredient));
     if (!answer || blank(*answer)) return false;
     const int count = e.ingredientCount();
     if (count >= kMaxIng) {
@@ -304,7 +297,7 @@ bool addNutrient(DataModel& m, MatrixEditor& e, Prompter& prompter) {
         prompter.message("The matrix holds 121 nutrients: delete one before adding another.");
         return false;
     }
-    const std::optional<std::string> answer = prompter.inputText("What is the name of the new Nutrient?");
+    const std::optional<std::string> answer = prompter.inputText(langText(m, kTextNameOfNewNutrient));
     if (!answer || blank(*answer)) return false;
     if (k > nuts) k = nuts + 1;
 

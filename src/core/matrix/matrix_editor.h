@@ -56,7 +56,7 @@ struct MatrixEditor {
 };
 
 // The window's fixed captions (buttons and notes).
-const std::vector<FixedCaption>& matrixEditorCaptions();
+const std::vector<Caption>& matrixEditorCaptions();
 // The window's caption in its form mode.
 std::string matrixEditorTitle(const DataModel& m, int formMode);
 // The note above the grid in its form mode.

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/data/language.h"
 #include "core/data/display_format.h"
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel::core {
 
@@ -107,7 +109,7 @@ void plotRangesLoad(const DataModel& m, PlotRanges& r, const Grid& currFeed, int
     r.factors = PlotFactors{};
     r.feedFactor = PlotRanges{}.feedFactor;
     const std::filesystem::path file = std::filesystem::path(m.ProgramFolder) / kPlotRangeFileName;
-    if (FileExists(file) && prompter.askYesNo("Adjusted Values Exist, DO you want to use them? ")) {
+    if (FileExists(file) && prompter.askYesNo(langText(m, kTextAdjustedValuesExist))) {
         std::string problem;
         if (const auto kept = readPlotFactors(file, &problem))
             r.factors = *kept;

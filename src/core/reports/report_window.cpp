@@ -65,4 +65,17 @@ void copyReportText(const ReportTextFace& face, Clipboard& clipboard) {
 
 std::string targetWtText(std::string_view Text9) { return "Target Wt. " + std::string(Text9); }
 
+const std::vector<Caption>& reportWindowCaptions() {
+    static const std::vector<Caption> captions = {
+        {"Command1", kTextCopyToClipboard},
+        {"Command2", kTextShowOptReport},
+        {"Command3", kTextClearCurrent},
+        {"Command4", kTextAddComments},
+        {"Command5", kTextShowCurrent},
+        {"CmdPrint", kTextTitlePrint},
+        {"TextTargetWt", kTextTargetWt, CaptionTarget::ToolTip},
+    };
+    return captions;
+}
+
 }  // namespace avistrel::core

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/data/caption_table.h"
 #include "core/data/data_model.h"
 #include "core/grid/clipboard.h"
 
@@ -52,5 +54,8 @@ void copyReportText(const ReportTextFace& face, Clipboard& clipboard);
 // The target weight box over the optimisation results: "Target Wt. " and the optimisation tab's
 // target weight as typed there.
 std::string targetWtText(std::string_view Text9);
+
+// The report window's buttons and the tool tip of its target weight box.
+const std::vector<Caption>& reportWindowCaptions();
 
 }  // namespace avistrel::core

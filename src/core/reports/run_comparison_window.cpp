@@ -33,4 +33,15 @@ void copyComparison(MainGrids& grids, Clipboard& clipboard) {
 
 bool enzymeNoteShown(const DataModel& m) { return m.RunCounter >= 1; }
 
+const std::vector<Caption>& runComparisonCaptions() {
+    static const std::vector<Caption> captions = {
+        {"Label1", kTextInitialNutrientsFormulas}, {"Label2", kTextPreviousNutrientsFormulas},
+        {"Label3", kTextEnzymeOnTopNote},          {"Command1", kTextResetInitial},
+        {"Command2", kTextCopyToClipboard},        {"CmdPrint", kTextTitlePrint},
+        {"copyHot", kTextCopyHighlightedCells},    {"copyAll", kTextCopyAll},
+        {"clearHot", kTextClearHighlightedCells},  {"paste", kTextPaste},
+    };
+    return captions;
+}
+
 }  // namespace avistrel::core

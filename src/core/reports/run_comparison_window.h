@@ -2,6 +2,9 @@
 // opens, its reset of the initial run, its copy of the comparison and its note on the enzyme.
 #pragma once
 
+#include <vector>
+
+#include "core/data/caption_table.h"
 #include "core/data/data_model.h"
 #include "core/grid/clipboard.h"
 #include "core/main_window/main_grids.h"
@@ -24,5 +27,8 @@ void copyComparison(MainGrids& grids, Clipboard& clipboard);
 
 // The note that a run with the enzyme on top is the current one shows once a run has been made.
 bool enzymeNoteShown(const DataModel& m);
+
+// The tracking window's captions: its notes, buttons and the grids' pop-up menu.
+const std::vector<Caption>& runComparisonCaptions();
 
 }  // namespace avistrel::core

@@ -145,34 +145,21 @@ UnitsOkResult setValsOk(UnitsDialog& d, DataModel& m, Prompter& prompter) {
     return result;
 }
 
-const std::vector<FixedCaption>& unitsBreedsCaptions() {
-    static const std::vector<FixedCaption> captions = {
-        {"Label1",
-         " The Program needs to know how you value Weight, Energy, amino acids and feed cost.  Each complex "
-         "is kept separately.  The model works in Kcal per kg, kgs, available amino acids and cost per kg.  "
-         "The conversions are done when the model calculates growth.  The least cost program runs without "
-         "conversion.  All data are stored  as text without conversion to make them easier for you to read."},
-        {"Label6",
-         "Select the values you are using and then click OK.  If you set up a Location and then have that "
-         "Location selected as the Current Location on the Current Flock Tab, those same values will be used "
-         "for the new complex without need to set it up.  Come here to make changes."},
-        {"Label7",
-         "Select the breeds that are most common in your flocks.  A growth curve that was  developed from "
-         "the "
-         "\"Breeder Guide\" for those breeds will be used to assure the proper curvature to your "
-         "Calibration.  "
-         "Check box if breed adds breast muscle"},
-        {"Label2", "Weights"},
-        {"Label3", "Feed Energy"},
-        {"Label4", "Amino Acids"},
-        {"Label5", "Feed Cost"},
-        {"Label8", "Predominant Male Breed"},
-        {"Label9", "Predominant Female Breed"},
-        {"CheckMales", "This Breed has enhanced breast meat"},
-        {"Checkfemales", "This Breed has enhanced breast meat"},
-        {"Option1", "Lean Breed - Recent Ross and Cobb, for example"},
-        {"Option2", "Traditional Breed like Cobb Sasso, Arbor Acres, other slower growth breeds"},
-        {"OKButton", "OK"},
+const std::vector<Caption>& unitsBreedsCaptions() {
+    static const std::vector<Caption> captions = {
+        {"Label1", kTextUnitsIntro},
+        {"Label6", kTextUnitsSelectNote},
+        {"Label7", kTextUnitsBreedNote},
+        {"Label2", kTextWeights},
+        {"Label3", kTextFeedEnergy},
+        {"Label4", kTextAminoAcids},
+        {"Label5", kTextFeedCost},
+        {"Label8", kTextPredominantMaleBreed},
+        {"Label9", kTextPredominantFemaleBreed},
+        {"CheckMales", kTextEnhancedBreastMeat},
+        {"Checkfemales", kTextEnhancedBreastMeat},
+        {"Option1", kTextLeanBreed},
+        {"Option2", kTextTraditionalBreed},
     };
     return captions;
 }

@@ -78,6 +78,6 @@ struct UnitsOkResult {
 UnitsOkResult setValsOk(UnitsDialog& d, DataModel& m, Prompter& prompter);
 
 // The dialog's fixed captions: its title, headings, notes, check boxes, options and button.
-const std::vector<FixedCaption>& unitsBreedsCaptions();
+const std::vector<Caption>& unitsBreedsCaptions();
 
 }  // namespace avistrel::core

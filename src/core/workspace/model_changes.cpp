@@ -63,7 +63,6 @@ std::uint64_t partFingerprint(const DataModel& m, const MainGrids& g, ModelPart 
             f.add(m.IngName);
             f.add(m.IngPrice);
             f.add(m.NutName);
-            f.add(m.NutShortName);
             f.add(m.EnzymeIngIndex);
             break;
         case ModelPart::NutrientRestrictions:

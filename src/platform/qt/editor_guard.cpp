@@ -5,6 +5,9 @@
 #include <QEvent>
 #include <QWidget>
 
+#include "core/data/language.h"
+#include "core/data/text_ids.h"
+
 namespace avistrel::platform {
 
 EditorGuard::EditorGuard(QWidget& window, core::Workspace& workspace, core::ModelParts reads, Hooks hooks,
@@ -84,7 +87,8 @@ bool EditorGuard::closing(QCloseEvent* event) {
         return true;
     }
     asking_ = true;
-    const core::YesNoCancel answer = workspace_.prompter().askYesNoCancel(core::kSaveChangesQuestion);
+    const core::YesNoCancel answer =
+        workspace_.prompter().askYesNoCancel(langText(workspace_.model(), kTextSaveYourChanges));
     asking_ = false;
     bool close = answer == core::YesNoCancel::No;
     if (answer == core::YesNoCancel::Yes) close = hooks_.save && hooks_.save();

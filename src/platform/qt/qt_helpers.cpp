@@ -2,19 +2,47 @@
 #include "platform/qt/qt_helpers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QWidget>
 
 namespace avistrel::platform {
 
+namespace {
+
+QString& notAvailableText() {
+    static QString text = QString::fromLatin1(kNotAvailable);
+    return text;
+}
+
+void sayNotAvailable(QObject* control) {
+    if (auto* w = qobject_cast<QWidget*>(control)) {
+        w->setToolTip(notAvailableText());
+    } else if (auto* a = qobject_cast<QAction*>(control)) {
+        a->setToolTip(notAvailableText());
+        a->setStatusTip(notAvailableText());
+    }
+}
+
+}  // namespace
+
 void markNotAvailable(QObject* control) {
     control->setProperty("notAvailable", true);
-    if (auto* w = qobject_cast<QWidget*>(control)) {
+    if (auto* w = qobject_cast<QWidget*>(control))
         w->setEnabled(false);
-        w->setToolTip(kNotAvailable);
-    } else if (auto* a = qobject_cast<QAction*>(control)) {
+    else if (auto* a = qobject_cast<QAction*>(control))
         a->setEnabled(false);
-        a->setToolTip(kNotAvailable);
-        a->setStatusTip(kNotAvailable);
+    sayNotAvailable(control);
+}
+
+QString notAvailable() { return notAvailableText(); }
+
+void setNotAvailableText(const QString& text) {
+    if (text.isEmpty() || text == notAvailableText()) return;
+    notAvailableText() = text;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (isNotAvailable(window)) sayNotAvailable(window);
+        for (QObject* o : window->findChildren<QObject*>())
+            if (isNotAvailable(o)) sayNotAvailable(o);
     }
 }
 

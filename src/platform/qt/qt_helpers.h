@@ -54,8 +54,11 @@ void enableIfAvailable(QWidget* control);
 // True when the control was marked not available.
 bool isNotAvailable(const QObject* control);
 
-// The tool tip of a control marked not available.
+// The tool tip of a control marked not available, in English; notAvailable() gives it in the
+// language in force, which setNotAvailableText changes on every control marked so.
 inline constexpr const char* kNotAvailable = "Not available yet";
+QString notAvailable();
+void setNotAvailableText(const QString& text);
 
 }  // namespace avistrel::platform
 

@@ -9,6 +9,7 @@
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -36,7 +37,9 @@ BreakdownWindow::BreakdownWindow(core::Workspace& workspace, QWidget* parent)
     AV_NAMED(Grid1, platform::GridView);
     layout->addWidget(Grid1, 1);
     Grid1->setGrid(&breakdown.Grid1);
-    captionMisses_ = platform::applyCaptions(*this, core::breakdownCaptions());
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::breakdownCaptions())
+        .apply();
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { close(); });

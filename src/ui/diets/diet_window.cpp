@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "core/data/diet_file.h"
+#include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "core/data/display_format.h"
 #include "core/diets/ingredient_list.h"
 #include "core/grid/grid_commands.h"
@@ -17,6 +19,7 @@
 #include "platform/qt/editor_guard.h"
 #include "platform/qt/grid_popup.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 #include "ui/diets/ingredient_list_window.h"
 #include "ui/diets/nutrient_editor_window.h"
 
@@ -27,7 +30,6 @@ using platform::qs;
 DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
     setObjectName("DietDisplay");
-    setWindowTitle(qs("Kestovarn Feeds - Diet Display       " + workspace.model().LocationName));
     auto* layout = new QVBoxLayout(this);
     AV_NAMED(SSTab1, QTabWidget);
     layout->addWidget(SSTab1);
@@ -79,9 +81,14 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
     ingLayout->addWidget(feedsNote, 6, 0, 1, 2);
     SSTab1->addTab(ingredientTab, "Ingredient Based Diets");
 
-    captionMisses_ = platform::applyCaptions(*this, core::dietDisplayCaptions());
-    for (const std::string& miss : platform::applyCaptions(*this, core::ingredientFeedCaptions()))
-        captionMisses_.push_back(miss);
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::dietDisplayCaptions())
+        .captions(core::ingredientFeedCaptions())
+        .retranslate([this] {
+            const DataModel& m = workspace_.model();
+            setWindowTitle(qs(langTextWith(m, kTextTitleDietDisplay, {m.LocationName})));
+        })
+        .apply();
 
     const bool otherTab = mainWindow.currentTab() != core::kCalibrationTab;
     Command2->setStyleSheet(otherTab ? "background-color: rgb(128, 255, 128)" : "");

@@ -11,9 +11,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/data/text_ids.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -29,7 +31,6 @@ EnzymeSetUpWindow::EnzymeSetUpWindow(core::Workspace& workspace, core::MainWindo
                                      QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
     setObjectName("FrmEnzyme1");
-    setWindowTitle("Enzyme Set Up");
     auto* outer = new QHBoxLayout(this);
     // The boxes keep their width when the list opens beside them: the window grows instead.
     auto* formBox = new QWidget;
@@ -96,7 +97,10 @@ EnzymeSetUpWindow::EnzymeSetUpWindow(core::Workspace& workspace, core::MainWindo
     GridNames->hide();
     outer->addWidget(GridNames);
 
-    captionMisses_ = platform::applyCaptions(*this, core::enzymeSetUpCaptions());
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::enzymeSetUpCaptions())
+        .title(kTextTitleEnzymeSetUp)
+        .apply();
 
     // The load: the enzyme that is on, with its doses.
     load();

@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "core/data/text_ids.h"
 #include "core/diets/ingredient_list.h"
 #include "platform/qt/grid_popup.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -20,7 +22,7 @@ IngredientListWindow::IngredientListWindow(core::Workspace& workspace, core::Mai
                                            QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
     setObjectName("frmIngList");
-    setWindowTitle("Ingridient Name and Number");
+    platform::followLanguage(*this, workspace.model()).title(kTextTitleIngredientNumbers).apply();
     auto* layout = new QVBoxLayout(this);
     AV_NAMED(Label1, QLabel);
     Label1->setText("Search - Enter and Dbl Click");

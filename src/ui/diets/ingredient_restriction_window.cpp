@@ -9,9 +9,11 @@
 #include <algorithm>
 
 #include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -46,11 +48,11 @@ IngredientRestrictionWindow::IngredientRestrictionWindow(core::Workspace& worksp
     layout->addWidget(labeling, 3, 0, 1, 2);
     layout->setColumnStretch(0, 1);
 
-    DataModel& m = workspace.model();
-    captionMisses_ = platform::applyCaptions(*this, core::ingredientEditorCaptions());
-    for (std::string& miss : platform::applyCaptions(*this, nullptr, core::ingredientEditorTexts(),
-                                                     [&m](int n) { return qs(langText(m, n)); }))
-        captionMisses_.push_back(std::move(miss));
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::ingredientEditorCaptions())
+        .captions(core::ingredientEditorTexts())
+        .title(kTextTitleIngredientRestrictions)
+        .apply();
 
     // The load: the limits in force, for the diet count on the main window.
     load();
@@ -58,7 +60,7 @@ IngredientRestrictionWindow::IngredientRestrictionWindow(core::Workspace& worksp
     guard = new platform::EditorGuard(
         *this, workspace, {core::ModelPart::Matrix, core::ModelPart::IngredientRestrictions},
         {[this] { return editor.changed; }, [this] { load(); }, [this] { return saveForSession(); }},
-        "Ingredient Restrictions");
+        langText(workspace.model(), kTextTitleIngredientRestrictions));
 
     connect(CommandSave, &QPushButton::clicked, this, [this] { CommandSave_Click(); });
     connect(CommandSaveFile, &QPushButton::clicked, this, [this] { CommandSaveFile_Click(); });
@@ -127,7 +129,7 @@ void IngredientRestrictionWindow::CommandSaveFile_Click() {
 }
 
 void IngredientRestrictionWindow::GridRestrict_DblClick(int row, int col) {
-    core::restrictDoubleClick(editor, row, col, workspace_.prompter());
+    core::restrictDoubleClick(workspace_.model(), editor, row, col, workspace_.prompter());
 }
 
 void IngredientRestrictionWindow::GridRestrict_AfterEdit(int row, int col) {

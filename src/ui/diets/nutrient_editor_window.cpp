@@ -9,10 +9,13 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "core/diets/ingredient_list.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -67,7 +70,10 @@ NutrientEditorWindow::NutrientEditorWindow(core::Workspace& workspace, core::Mai
     layout->addWidget(LabelInfeasible, 12, 0, 1, 2);
     layout->setColumnStretch(0, 1);
 
-    captionMisses_ = platform::applyCaptions(*this, core::nutrientEditorCaptions());
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::nutrientEditorCaptions())
+        .title(kTextTitleNutrientRestrictions)
+        .apply();
     // Deleting a nutrient belongs to the matrix editor; the button stays out of sight here.
     CmdDeleteNut->hide();
 
@@ -77,7 +83,7 @@ NutrientEditorWindow::NutrientEditorWindow(core::Workspace& workspace, core::Mai
     guard = new platform::EditorGuard(
         *this, workspace, {core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions},
         {[this] { return editor.changed > 0; }, [this] { load(); }, [this] { return saveForSession(); }},
-        "Diet Nutrient Restrictions");
+        langText(workspace.model(), kTextTitleNutrientRestrictions));
     Option2->setChecked(true);
 
     // Both listings show every nutrient.

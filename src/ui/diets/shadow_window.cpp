@@ -3,14 +3,16 @@
 
 #include <QVBoxLayout>
 
+#include "core/data/text_ids.h"
 #include "core/diets/ingredient_list.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
 ShadowWindow::ShadowWindow(core::Workspace& workspace, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("FrmShadow");
-    setWindowTitle("Shadow Prices");
+    platform::followLanguage(*this, workspace.model()).title(kTextShadowPrices).apply();
     auto* layout = new QVBoxLayout(this);
     AV_NAMED(LabelInfeasible, QLabel);
     LabelInfeasible->setWordWrap(true);

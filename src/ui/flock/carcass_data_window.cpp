@@ -10,8 +10,10 @@
 
 #include "core/data/carcass_file.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -21,7 +23,6 @@ CarcassDataWindow::CarcassDataWindow(core::Workspace& workspace, core::MainWindo
                                      int formMode, bool calibrationMode, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
     setObjectName("CarcData");
-    setWindowTitle("Carcass Data");
     data.FormMode = formMode;
     data.calibrationMode = calibrationMode;
     auto* layout = new QVBoxLayout(this);
@@ -57,7 +58,10 @@ CarcassDataWindow::CarcassDataWindow(core::Workspace& workspace, core::MainWindo
     buttons->addStretch();
     buttons->addWidget(Savex);
     layout->addLayout(buttons);
-    captionMisses_ = platform::applyCaptions(*this, core::carcassDataCaptions());
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::carcassDataCaptions(), SSTab1)
+        .title(kTextTitleCarcassData)
+        .apply();
 
     const core::CurrentFlockForm form = mainWindow.readForm();
     core::loadCarcassData(workspace.model(), data, form.Text6, workspace.prompter());

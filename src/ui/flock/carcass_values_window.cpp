@@ -9,9 +9,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -21,7 +23,6 @@ CarcassValuesWindow::CarcassValuesWindow(core::Workspace& workspace, core::MainW
                                          QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
     setObjectName("FrmCarcVal");
-    setWindowTitle("Carcass Values");
     DataModel& m = workspace.model();
     core::loadCarcassValues(m, dialog, m.CarcMode(0) == 1);
 
@@ -75,7 +76,10 @@ CarcassValuesWindow::CarcassValuesWindow(core::Workspace& workspace, core::MainW
     buttons->addStretch();
     for (QPushButton* b : {CmdAccept, CmdCancel, CommandCancel}) buttons->addWidget(b);
     layout->addLayout(buttons);
-    captionMisses_ = platform::applyCaptions(*this, core::carcassValuesFixedCaptions());
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::carcassValuesFixedCaptions())
+        .title(kTextTitleCarcassValues)
+        .apply();
     CmdAccept->setVisible(false);
     CmdCancel->setVisible(dialog.acceptShown);
 

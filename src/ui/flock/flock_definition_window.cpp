@@ -17,6 +17,7 @@
 #include "platform/qt/captions.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -32,7 +33,6 @@ FlockDefinitionWindow::FlockDefinitionWindow(core::Workspace& workspace, core::M
                                              int tab, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
     setObjectName("FlockDef");
-    setWindowTitle("Flock Splitting and Thinning");
     auto* layout = new QVBoxLayout(this);
     AV_NAMED(SSTab1, QTabWidget);
     layout->addWidget(SSTab1);
@@ -109,15 +109,17 @@ FlockDefinitionWindow::FlockDefinitionWindow(core::Workspace& workspace, core::M
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    AV_NAMED(cmdOK, QPushButton);
+    AV_NAMED(cmdOK, QPushButton, "OK");  // the same in every language
     AV_NAMED(CmdCancel, QPushButton);
     bottom->addWidget(cmdOK);
     bottom->addWidget(CmdCancel);
     layout->addLayout(bottom);
 
-    captionMisses_ = platform::applyCaptions(*this, core::flockDefinitionFixedCaptions());
-    for (const std::string& miss : platform::applyCaptions(*this, core::densityTabCaptions()))
-        captionMisses_.push_back(miss);
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::flockDefinitionCaptions())
+        .captions(core::densityTabCaptions())
+        .title(kTextTitleFlockSplitting)
+        .apply();
 
     DataModel& m = workspace.model();
     core::loadThinningTab(m, thinning);

@@ -19,6 +19,7 @@
 #include "platform/qt/captions.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -63,7 +64,12 @@ AgeLimitWindow::AgeLimitWindow(core::Workspace& workspace, QWidget* parent)
     layout->addWidget(Label6);
     AV_NAMED(Command1, QPushButton);
     layout->addWidget(Command1, 0, Qt::AlignRight);
-    applyLanguage();
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::ageLimitCaptions())
+        .title(kTextAgeLimitsTitle)
+        .retranslate(
+            [this] { platform::setCaptionOf(*Label6, qs(core::withdrawalLimitNote(workspace_.model()))); })
+        .apply();
 
     const core::AgeLimitBoxes shown = core::ageLimitBoxes(workspace_.model());
     Text1->setText(qs(shown.Text1));
@@ -76,14 +82,6 @@ AgeLimitWindow::AgeLimitWindow(core::Workspace& workspace, QWidget* parent)
                                     qobject_cast<QLabel*>(form->labelForField(boxes[b])));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     fitHeight(this, 460);
-}
-
-void AgeLimitWindow::applyLanguage() {
-    const DataModel& m = workspace_.model();
-    setWindowTitle(qs(langText(m, kTextAgeLimitsTitle)));
-    captionMisses_ = platform::applyCaptions(*this, nullptr, core::ageLimitCaptions(),
-                                             [&m](int n) { return qs(langText(m, n)); });
-    platform::setCaptionOf(*Label6, qs(core::withdrawalLimitNote(m)));
 }
 
 void AgeLimitWindow::Command1_Click() {
@@ -108,7 +106,14 @@ FeedGainWindow::FeedGainWindow(core::Workspace& workspace, core::MainWindowAcces
     AV_NAMED(Command1, QPushButton);
     layout->addWidget(Command1, 0, Qt::AlignRight);
     currentFeedGain_ = core::feedGainShown(workspace_.model(), mainWindow_.readForm().TextCurrFG);
-    applyLanguage();
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::feedGainCaptions())
+        .title(kTextFeedGainTitle)
+        .retranslate([this] {
+            platform::setCaptionOf(*Label1,
+                                   qs(core::feedGainExplanation(workspace_.model(), currentFeedGain_)));
+        })
+        .apply();
     Text1->setText(qs(currentFeedGain_));
     Check1->setChecked(workspace_.model().UseFgTarget == 1);
     platform::NumberBox::attach(Text1, workspace_.model(), workspace_.prompter(), core::feedGainField());
@@ -117,14 +122,6 @@ FeedGainWindow::FeedGainWindow(core::Workspace& workspace, core::MainWindowAcces
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     fitHeight(this, 440);
-}
-
-void FeedGainWindow::applyLanguage() {
-    const DataModel& m = workspace_.model();
-    setWindowTitle(qs(langText(m, kTextFeedGainTitle)));
-    captionMisses_ = platform::applyCaptions(*this, nullptr, core::feedGainCaptions(),
-                                             [&m](int n) { return qs(langText(m, n)); });
-    platform::setCaptionOf(*Label1, qs(core::feedGainExplanation(m, currentFeedGain_)));
 }
 
 void FeedGainWindow::Text1_LostFocus() {
@@ -164,20 +161,19 @@ MillHaulWindow::MillHaulWindow(core::Workspace& workspace, QWidget* parent)
     layout->addWidget(Text1);
     AV_NAMED(Command1, QPushButton);
     layout->addWidget(Command1, 0, Qt::AlignRight);
-    applyLanguage();
+    platform::followLanguage(*this, m, captionMisses_)
+        .captions(core::millHaulCaptions())
+        .title(kTextMillHaulTitle)
+        .retranslate([this] {
+            // The units list: its texts change, the unit chosen stays.
+            const std::vector<std::string> units = core::millHaulUnitItems(workspace_.model());
+            for (int i = 0; i < Combo1->count() && i < static_cast<int>(units.size()); ++i)
+                Combo1->setItemText(i, qs(units[i]));
+        })
+        .apply();
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     fitHeight(this, 400);
-}
-
-void MillHaulWindow::applyLanguage() {
-    const DataModel& m = workspace_.model();
-    setWindowTitle(qs(langText(m, kTextMillHaulTitle)));
-    const std::vector<std::string> units = core::millHaulUnitItems(m);
-    for (int i = 0; i < Combo1->count() && i < static_cast<int>(units.size()); ++i)
-        Combo1->setItemText(i, qs(units[i]));
-    captionMisses_ = platform::applyCaptions(*this, nullptr, core::millHaulCaptions(),
-                                             [&m](int n) { return qs(langText(m, n)); });
 }
 
 // Another unit chosen: the box shows the cost as kept; nothing is kept before the confirm.

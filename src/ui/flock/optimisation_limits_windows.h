@@ -24,8 +24,6 @@ class AgeLimitWindow : public QWidget {
   public:
     explicit AgeLimitWindow(core::Workspace& workspace, QWidget* parent = nullptr);
     void Command1_Click();  // Save and Close
-    // Title, labels, notes and button in the language chosen; the boxes keep what they hold.
-    void applyLanguage();
     const std::vector<std::string>& captionMisses() const { return captionMisses_; }
 
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr;
@@ -47,8 +45,6 @@ class FeedGainWindow : public QWidget {
     void Text1_LostFocus();
     void Check1_Click();
     void Command1_Click();
-    // Title, explanation, check box and button in the language chosen; the box keeps its target.
-    void applyLanguage();
     const std::vector<std::string>& captionMisses() const { return captionMisses_; }
 
     QLineEdit* Text1 = nullptr;
@@ -71,8 +67,6 @@ class MillHaulWindow : public QWidget {
     explicit MillHaulWindow(core::Workspace& workspace, QWidget* parent = nullptr);
     void Combo1_Click();
     void Command1_Click();
-    // Note, units and button in the language chosen; the unit chosen and the cost typed stay.
-    void applyLanguage();
     const std::vector<std::string>& captionMisses() const { return captionMisses_; }
 
     QComboBox* Combo1 = nullptr;

@@ -28,7 +28,6 @@ void MainWindow::buildCalibrationTab(QWidget* tab) {
     auto* form = new QGridLayout;
     AV_NAMED(Label8, QLabel, "Location Name");
     AV_NAMED(TextBox2, QLineEdit);
-    TextBox2->setToolTip("Set the values before running the calibration");
     AV_NAMED(Label9, QLabel, "Flock Sex");
     AV_NAMED(comboCalibSex, QComboBox);
     AV_NAMED(Label1, QLabel, "Flock Weight");

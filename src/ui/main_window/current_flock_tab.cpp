@@ -57,7 +57,6 @@ void MainWindow::buildCurrentFlockTab(QWidget* tab) {
     AV_NAMED(Label18, QLabel, "days");
     AV_NAMED(Label5, QLabel, "Flock Feed Conversion");
     AV_NAMED(TextCurrFG, QLineEdit);
-    TextCurrFG->setToolTip("Double Click to show Energy per Bird Wt. and Cost per 1000 Kcal");
     AV_NAMED(Label20, QLabel, "Cost / Bird");
     AV_NAMED(Text8, QLineEdit);
     AV_NAMED(LabelCostperTon, QLabel, "Cost/Tonne Birds");
@@ -72,7 +71,6 @@ void MainWindow::buildCurrentFlockTab(QWidget* tab) {
     AV_NAMED(Label35, QLabel, "Flock Size");
     AV_NAMED(TextFlockSize, QLineEdit);
     AV_NAMED(LPCHOICE, QComboBox);
-    LPCHOICE->setToolTip("FEED COST");
     LPCHOICE->setMinimumContentsLength(14);
     LPCHOICE->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     AV_NAMED(Label38, QLabel, "Lean Breed");

@@ -24,7 +24,7 @@
 #include "core/main_window/start_up.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
-#include "ui/flock/optimisation_limits_windows.h"
+#include "platform/qt/window_language.h"
 #include "ui/main_window/main_window.h"
 
 namespace avistrel::ui {
@@ -202,10 +202,8 @@ void MainWindow::switchLanguage(int language) {
     }
     setWindowTitle(title);
     nameControlsForAccessibility();
-    // The optimisation's dialogs left open read in the language chosen too.
-    for (AgeLimitWindow* dialog : findChildren<AgeLimitWindow*>()) dialog->applyLanguage();
-    for (FeedGainWindow* dialog : findChildren<FeedGainWindow*>()) dialog->applyLanguage();
-    for (MillHaulWindow* dialog : findChildren<MillHaulWindow*>()) dialog->applyLanguage();
+    // Every other open window captions itself again from its own tables.
+    platform::announceLanguageChange();
 }
 
 void MainWindow::nameControlsForAccessibility() {

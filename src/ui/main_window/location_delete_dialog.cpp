@@ -11,7 +11,9 @@
 
 #include "core/data/data_model.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/main_window/location_list.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -19,7 +21,7 @@ LocationDeleteDialog::LocationDeleteDialog(DataModel& model, core::Prompter& pro
                                            QWidget* parent)
     : QDialog(parent), model_(model), prompter_(prompter), locations_(locations) {
     setObjectName("Dialog");
-    setWindowTitle("Delete A Location");
+    platform::followLanguage(*this, model_).title(kTextTitleDeleteLocation).apply();
     setAttribute(Qt::WA_DeleteOnClose);
     Label1 = new QLabel("Choose the location whose files are to be deleted", this);
     Label1->setObjectName("Label1");

@@ -328,6 +328,7 @@ void MainWindow::applyLanguageWords() {
         fillLists();
     }
     core::setTemperatureGridHeadings(grids, m);
+    platform::setNotAvailableText(qs(langText(m, kTextNotAvailableYet)));
     // Files saved from now on are labelled in the language chosen.
     SetSettingsLabels(m);
     nameControlsForAccessibility();

@@ -173,7 +173,7 @@ void MainWindow::markLaterCommands() {
 }
 
 void MainWindow::sayNotAvailable(const QString& what) {
-    statusBar()->showMessage(what + ": " + platform::kNotAvailable, 5000);
+    statusBar()->showMessage(what + ": " + platform::notAvailable(), 5000);
 }
 
 void MainWindow::showHelp(int topic, QRadioButton* option) {

@@ -50,7 +50,6 @@ void MainWindow::buildOptimisationTab(QWidget* tab) {
     AV_NAMED(CheckAge, QCheckBox, "Set Limits on Age or Withdrawal Time");
     AV_NAMED(CheckCarc, QCheckBox, "Reset Carcass Values");
     AV_NAMED(Checkkvo, QCheckBox, "Set Kestovarn");
-    Checkkvo->setToolTip("Finds Best Cost Way to a Set Kestovarn");
     AV_NAMED(CheckAA, QCheckBox, "Optimize Amino Acids");
     for (QCheckBox* c : {Check1, Check4, CheckAge, CheckCarc, Checkkvo, CheckAA}) right->addWidget(c);
     auto* buttons = new QGridLayout;
@@ -62,7 +61,6 @@ void MainWindow::buildOptimisationTab(QWidget* tab) {
     AV_NAMED(Command11, QPushButton, "Open Opt Files");
     AV_NAMED(Command17, QPushButton, "Save Optimum Diets");
     AV_NAMED(CmdTrans, QPushButton, "Transfer Opt to Current");
-    CmdTrans->setToolTip("Can transfer all diets or just one, can repeat to see effect of each diet");
     AV_NAMED(Command3, QPushButton, "Create Batch File");
     AV_NAMED(cmdDilution, QPushButton, "Diet Dilution");
     AV_NAMED(Command16, QPushButton, "Enzyme Analysis");

@@ -51,7 +51,6 @@ void MainWindow::buildTestIngredientTab(QWidget* tab) {
     addRow(form, 2, Label28, shortBox(TextTestAge));
     right->addLayout(form);
     AV_NAMED(CommandEnzTest, QPushButton, "Run Analysis");
-    CommandEnzTest->setToolTip("If this Button turns back to grey when clicked, run Current Calc again");
     AV_NAMED(Command18, QPushButton, "Click Here for List of Ingredients to select One Added to The Control");
     AV_NAMED(
         Command19, QPushButton,

@@ -20,6 +20,7 @@
 #include "core/data/text_ids.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -37,7 +38,6 @@ void markNextStep(QPushButton* b, bool next) {
 FeedDbWindow::FeedDbWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
     setObjectName("frmCloud");
-    setWindowTitle("Feed Data Base");
 
     auto* layout = new QVBoxLayout(this);
     auto* menu = new QMenuBar(this);
@@ -70,7 +70,10 @@ FeedDbWindow::FeedDbWindow(core::Workspace& workspace, core::MainWindowAccess& m
     grids->addLayout(side);
     layout->addLayout(grids, 1);
 
-    captionMisses_ = platform::applyCaptions(*this, core::feedDbCaptions());
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::feedDbCaptions())
+        .title(kTextTitleFeedDataBase)
+        .apply();
 
     // Form_Load: the grids, the instructions and the first step marked.
     core::prepareFeedDbWindow(state);
@@ -102,7 +105,9 @@ FeedDbWindow::~FeedDbWindow() {
     GridTarget->setGrid(nullptr);
 }
 
-void FeedDbWindow::OpenBase_Click() { core::chooseFeedDatabase(workspace_.model(), state, workspace_.prompter()); }
+void FeedDbWindow::OpenBase_Click() {
+    core::chooseFeedDatabase(workspace_.model(), state, workspace_.prompter());
+}
 
 void FeedDbWindow::Command2_Click() {
     if (!core::chooseFeedDatabase(workspace_.model(), state, workspace_.prompter())) return;

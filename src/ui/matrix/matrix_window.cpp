@@ -20,6 +20,7 @@
 #include "platform/qt/window_opening.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 #include "ui/diets/ingredient_restriction_window.h"
 
 namespace avistrel::ui {
@@ -81,7 +82,9 @@ MatrixWindow::MatrixWindow(core::Workspace& workspace, core::MainWindowAccess& m
         layout->addWidget(l);
     }
 
-    captionMisses_ = platform::applyCaptions(*this, core::matrixEditorCaptions());
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::matrixEditorCaptions())
+        .apply();
     Cmdedit->setText(qs(langText(m, kTextEditNames)));
 
     // The ingredient-values import has no action.

@@ -28,6 +28,7 @@
 #include "core/main_window/location_list.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -49,7 +50,6 @@ SortMatrixWindow::SortMatrixWindow(core::Workspace& workspace, core::MainWindowA
                                    QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
     setObjectName("frmSortMat");
-    setWindowTitle("Paste and Sort Matrix");
     AV_NAMED(Text1, QPlainTextEdit);
     Text1->setReadOnly(true);
     Text1->setMaximumHeight(Text1->fontMetrics().lineSpacing() * 5 + 12);
@@ -102,7 +102,10 @@ SortMatrixWindow::SortMatrixWindow(core::Workspace& workspace, core::MainWindowA
     layout->addWidget(GridNutnames);
     layout->addWidget(GridMat, 1);
 
-    captionMisses_ = platform::applyCaptions(*this, core::sortMatrixCaptions());
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::sortMatrixCaptions())
+        .title(kTextTitlePasteSortMatrix)
+        .apply();
 
     core::sortMatLoad(sort, workspace_.model());
     GridMat->setGrid(&sort.GridMat);

@@ -8,10 +8,12 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "core/data/text_ids.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/grid_popup.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -21,7 +23,6 @@ TestIngredientValuesWindow::TestIngredientValuesWindow(core::Workspace& workspac
                                                        core::MainWindowAccess& mainWindow, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
     setObjectName("Dialog1");
-    setWindowTitle("Ingredient Analysis - Save Results");
     auto* layout = new QVBoxLayout(this);
     AV_NAMED(Text1, QTextEdit);
     Text1->setReadOnly(true);
@@ -45,7 +46,10 @@ TestIngredientValuesWindow::TestIngredientValuesWindow(core::Workspace& workspac
     AV_NAMED(CancelButton, QPushButton);
     for (QPushButton* b : {Command1, Command2, SaveExcel, CancelButton}) buttons->addWidget(b);
     layout->addLayout(buttons);
-    captionMisses_ = platform::applyCaptions(*this, core::testIngredientValuesCaptions());
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::testIngredientValuesCaptions())
+        .title(kTextTitleIngredientAnalysis)
+        .apply();
 
     core::loadTestIngredientValues(workspace_.model(), workspace_.grids().Gridoutcome, dialog);
     GridOneValue->setGrid(&dialog.GridOneValue);

@@ -34,6 +34,7 @@
 #include "core/data/text_ids.h"
 #include "core/data/value_ranges.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -137,7 +138,7 @@ PrintSetup::PrintSetup(DataModel& model, core::Prompter& prompter, core::PrintDo
 
 void PrintSetup::setUp() {
     setObjectName("frmSetup");
-    setWindowTitle("Print");
+    platform::followLanguage(*this, model_).title(kTextTitlePrint).apply();
     setAttribute(Qt::WA_DeleteOnClose);
     printer_.setPageSize(QPageSize(QPageSize::A4));
     buildControls();
@@ -589,7 +590,8 @@ void PrintSetup::cmdOK_Click() {
         choice.folder = std::filesystem::path(model_.LocationFolder);
         const auto file = prompter_.chooseSaveFile(choice);
         if (!file) return;
-        if (!printToPdf(*file)) prompter_.message("Could not write " + file->string());
+        if (!printToPdf(*file))
+            prompter_.message(langTextWith(model_, kTextCouldNotWriteFile, {file->string()}));
     } else {
         paint(&printer_);
     }

@@ -28,6 +28,7 @@
 #include "core/data/text_ids.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -70,7 +71,6 @@ void GridPlotWindow::showEvent(QShowEvent* event) {
 
 GridPlotWindow::GridPlotWindow(core::Workspace& workspace, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace) {
-    setWindowTitle("Plot of Predicted Outcomes");
     AV_NAMED(Label1, QLabel);
     AV_NAMED(Combo1, QComboBox);
     AV_NAMED(Label5, QLabel);
@@ -144,7 +144,10 @@ GridPlotWindow::GridPlotWindow(core::Workspace& workspace, QWidget* parent)
     page->addWidget(Label2);
     page->addWidget(Label6);
 
-    captionMisses_ = platform::applyCaptions(*this, core::gridPlotCaptions());
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::gridPlotCaptions())
+        .title(kTextTitlePredictedOutcomes)
+        .apply();
 
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(ComboCarcass, &QComboBox::activated, this, [this] { ComboCarcass_Click(); });

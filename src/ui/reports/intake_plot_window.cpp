@@ -12,8 +12,10 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "core/data/text_ids.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -21,7 +23,7 @@ using platform::qs;
 
 IntakePlotWindow::IntakePlotWindow(core::Workspace& workspace, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace) {
-    setWindowTitle("Nutrients per Unit of Gain");
+    platform::followLanguage(*this, workspace.model()).title(kTextTitleNutrientsPerGain).apply();
     AV_NAMED(Label1, QLabel, "This Shows the Intake of Nutrients per Unit of Gain.");
     AV_NAMED(Label2, QLabel, "Daily Cost does not Include Chick Cost.");
     AV_NAMED(Combo1, QComboBox);

@@ -6,8 +6,10 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "core/data/text_ids.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -15,7 +17,7 @@ using platform::qs;
 
 PlotRangeWindow::PlotRangeWindow(core::Workspace& workspace, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace) {
-    setWindowTitle("Set Range For Plot Current Feed");
+    platform::followLanguage(*this, workspace.model()).title(kTextTitlePlotRange).apply();
     AV_NAMED(GridPlot, platform::GridView);
     ranges.GridPlot.setEditable(true);
     ranges.GridPlot.setColWidth(0, 1500);

@@ -16,6 +16,7 @@
 #include "core/print/print_document.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 #include "ui/print/print_setup.h"
 
 namespace avistrel::ui {
@@ -33,21 +34,23 @@ ReportWindow::ReportWindow(core::Workspace& workspace, QWidget* parent)
     layout->addWidget(Text1, 1);
     AV_NAMED(TextTargetWt, QLineEdit);
     TextTargetWt->setReadOnly(true);
-    TextTargetWt->setToolTip("Target Wt");
     layout->addWidget(TextTargetWt);
     AV_NAMED(SSTab1, QTabWidget);
     layout->addWidget(SSTab1, 1);
 
     auto* buttons = new QHBoxLayout;
-    AV_NAMED(Command1, QPushButton, "Copy to Clipboard");
-    AV_NAMED(Command2, QPushButton, "Show Opt Report");
-    AV_NAMED(Command3, QPushButton, "Clear Current ");
-    AV_NAMED(Command4, QPushButton, "Add Comments");
-    AV_NAMED(Command5, QPushButton, "Show Current");
-    AV_NAMED(CmdPrint, QPushButton, "Print");
+    AV_NAMED(Command1, QPushButton);
+    AV_NAMED(Command2, QPushButton);
+    AV_NAMED(Command3, QPushButton);
+    AV_NAMED(Command4, QPushButton);
+    AV_NAMED(Command5, QPushButton);
+    AV_NAMED(CmdPrint, QPushButton);
     for (QPushButton* b : {Command1, Command4, Command3, Command5, Command2, CmdPrint}) buttons->addWidget(b);
     buttons->addStretch(1);
     layout->addLayout(buttons);
+    platform::followLanguage(*this, workspace.model(), captionMisses_)
+        .captions(core::reportWindowCaptions())
+        .apply();
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

@@ -75,7 +75,10 @@ class ReportWindow : public QWidget {
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
                 *Command5 = nullptr, *CmdPrint = nullptr;
 
+    const std::vector<std::string>& captionMisses() const { return captionMisses_; }
+
   private:
+    std::vector<std::string> captionMisses_;
     void showTextFace(bool text);
     void clearTabs();
 

@@ -17,6 +17,7 @@
 #include "core/reports/run_comparison_window.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 #include "ui/print/print_setup.h"
 
 namespace avistrel::ui {
@@ -24,7 +25,6 @@ namespace avistrel::ui {
 RunComparisonWindow::RunComparisonWindow(core::Workspace& workspace, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace) {
     setObjectName("FrmTrack");
-    setWindowTitle("Kestovarn Change Tracking");
     core::TrackingGrids& shown = workspace.grids().FrmTrack;
 
     AV_NAMED(griddiff, platform::GridView);
@@ -38,10 +38,14 @@ RunComparisonWindow::RunComparisonWindow(core::Workspace& workspace, QWidget* pa
         {gridprevform, &shown.gridprevform},
     };
     AV_NAMED(Popup1, QMenu, this);
-    QAction* copyHot = Popup1->addAction("Copy Highlighted Cells");
-    QAction* copyAll = Popup1->addAction("Copy All");
-    QAction* clear = Popup1->addAction("Clear Highlighted Cells");
-    QAction* paste = Popup1->addAction("Paste");
+    QAction* copyHot = Popup1->addAction(QString());
+    copyHot->setObjectName("copyHot");
+    QAction* copyAll = Popup1->addAction(QString());
+    copyAll->setObjectName("copyAll");
+    QAction* clear = Popup1->addAction(QString());
+    clear->setObjectName("clearHot");
+    QAction* paste = Popup1->addAction(QString());
+    paste->setObjectName("paste");
     connect(copyHot, &QAction::triggered, this, [this] {
         if (activeGrid_) core::GridKeyDown(*activeGrid_, core::kKeyC, core::kCtrlKey, workspace_.clipboard());
     });
@@ -67,12 +71,12 @@ RunComparisonWindow::RunComparisonWindow(core::Workspace& workspace, QWidget* pa
         });
     }
 
-    AV_NAMED(Label1, QLabel, "Initial Nutrients and Formulas");
-    AV_NAMED(Label2, QLabel, "Previous Nutrients and Formulas");
-    AV_NAMED(Label3, QLabel, "With Enzyme on top is Current - Without is Previous");
-    AV_NAMED(Command1, QPushButton, "Reset Initial ");
-    AV_NAMED(Command2, QPushButton, "Copy to Clipboard");
-    AV_NAMED(CmdPrint, QPushButton, "Print");
+    AV_NAMED(Label1, QLabel);
+    AV_NAMED(Label2, QLabel);
+    AV_NAMED(Label3, QLabel);
+    AV_NAMED(Command1, QPushButton);
+    AV_NAMED(Command2, QPushButton);
+    AV_NAMED(CmdPrint, QPushButton);
 
     // The comparison on the left at full height; to its right the initial diets and formulas above
     // the previous ones.
@@ -94,6 +98,10 @@ RunComparisonWindow::RunComparisonWindow(core::Workspace& workspace, QWidget* pa
     layout->setColumnStretch(1, 2);
     layout->setColumnStretch(2, 2);
 
+    platform::followLanguage(*this, workspace.model(), captionMisses_)
+        .captions(core::runComparisonCaptions())
+        .title(kTextTitleChangeTracking)
+        .apply();
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });

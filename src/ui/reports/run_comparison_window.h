@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "core/workspace/workspace.h"
 
@@ -41,7 +43,10 @@ class RunComparisonWindow : public QWidget {
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *CmdPrint = nullptr;
     QMenu* Popup1 = nullptr;
 
+    const std::vector<std::string>& captionMisses() const { return captionMisses_; }
+
   private:
+    std::vector<std::string> captionMisses_;
     void showPopup(core::Grid* grid);
 
     core::Workspace& workspace_;

@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/data/text_ids.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -17,7 +19,6 @@ using platform::qs;
 AminoIgnoreWindow::AminoIgnoreWindow(core::Workspace& workspace, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace) {
     setObjectName("frmAAIgnore");
-    setWindowTitle("Amino Acids Not Tracked");
     auto* layout = new QVBoxLayout(this);
     AV_NAMED(Label3, QLabel);
     QFont bold = Label3->font();
@@ -44,7 +45,10 @@ AminoIgnoreWindow::AminoIgnoreWindow(core::Workspace& workspace, QWidget* parent
     layout->addWidget(Label1);
     AV_NAMED(Command1, QPushButton);
     layout->addWidget(Command1, 0, Qt::AlignRight);
-    captionMisses_ = platform::applyCaptions(*this, core::aaIgnoreCaptions());
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::aaIgnoreCaptions())
+        .title(kTextTitleAminoNotTracked)
+        .apply();
     resize(520, 380);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }

@@ -11,6 +11,7 @@
 #include "core/workspace/main_form.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -18,7 +19,6 @@ AminoImpactWindow::AminoImpactWindow(core::Workspace& workspace, core::MainWindo
                                      QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace) {
     setObjectName("frmAminoAcids");
-    setWindowTitle("Amino Acid Impacts on Kvo");
     auto* layout = new QVBoxLayout(this);
     AV_NAMED(SSTab1, QTabWidget);
     layout->addWidget(SSTab1, 1);
@@ -40,7 +40,10 @@ AminoImpactWindow::AminoImpactWindow(core::Workspace& workspace, core::MainWindo
     secondLayout->addWidget(Grid1, 1);
     SSTab1->addTab(first, platform::qs(langText(workspace_.model(), kTextImpactLowestCostTab)));
     SSTab1->addTab(second, platform::qs(langText(workspace_.model(), kTextImpactTenPercentTab)));
-    captionMisses_ = platform::applyCaptions(*this, core::aminoImpactCaptions());
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::aminoImpactCaptions())
+        .title(kTextTitleAminoImpacts)
+        .apply();
 
     const core::CurrentFlockForm form = mainWindow.readForm();
     const core::ImpactInputs in{workspace_.grids().GridCurrFeed, form.textCurrLivewt,

@@ -9,9 +9,11 @@
 #include <QVBoxLayout>
 
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -20,7 +22,6 @@ using platform::qs;
 AANeedsWindow::AANeedsWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow, QWidget* parent)
     : QWidget(parent, Qt::Window) {
     setObjectName("frmAANeeds");
-    setWindowTitle("Calculated Amino Acid Minimums");
     core::AANeedsLoad(workspace.model(), workspace.grids().GridCurrFeed,
                       TextToDouble(mainWindow.readForm().Text6), view);
     auto* layout = new QVBoxLayout(this);
@@ -44,7 +45,10 @@ AANeedsWindow::AANeedsWindow(core::Workspace& workspace, core::MainWindowAccess&
     AV_NAMED(Label2, QLabel);
     Label2->setText(qs(view.Label2));
     layout->addWidget(Label2);
-    captionMisses_ = platform::applyCaptions(*this, core::aaNeedsCaptions());
+    platform::followLanguage(*this, workspace.model(), captionMisses_)
+        .captions(core::aaNeedsCaptions())
+        .title(kTextTitleAminoMinimums)
+        .apply();
     Combo1_Click(view.Combo1);
     resize(std::min(GridMales->columnsWidth() + 60, 1200), 640);
     connect(Combo1, &QComboBox::activated, this, [this](int position) { Combo1_Click(position); });
@@ -64,7 +68,7 @@ LimitingAAWindow::LimitingAAWindow(core::Workspace& workspace, core::MainWindowA
                                    QWidget* parent)
     : QDialog(parent) {
     setObjectName("frmDialog1");
-    setWindowTitle("Amino Acid Values");
+    platform::followLanguage(*this, workspace.model()).title(kTextTitleAminoValues).apply();
     core::LimitingAALoad(workspace.model(), TextToDouble(mainWindow.readForm().Text6), grid);
     auto* layout = new QVBoxLayout(this);
     AV_NAMED(Text1, QPlainTextEdit);

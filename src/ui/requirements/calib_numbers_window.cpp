@@ -8,11 +8,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/data/text_ids.h"
 #include "core/main_window/run_calibration.h"
 #include "core/requirements/calib_numbers.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -44,7 +46,6 @@ constexpr BoxField kBoxes[] = {
 CalibNumbersWindow::CalibNumbersWindow(core::Workspace& workspace, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace) {
     setObjectName("Calibno");
-    setWindowTitle("Kestovarn Calibration Nos.");
     auto* layout = new QVBoxLayout(this);
     AV_NAMED(LabelHelp, QLabel);
     LabelHelp->setWordWrap(true);
@@ -95,7 +96,10 @@ CalibNumbersWindow::CalibNumbersWindow(core::Workspace& workspace, QWidget* pare
     for (QPushButton* b : {Command1, Command3, CommandBreed, Command2}) buttons->addWidget(b);
     layout->addLayout(buttons);
 
-    captionMisses_ = platform::applyCaptions(*this, core::calibNumbersCaptions());
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::calibNumbersCaptions())
+        .title(kTextTitleCalibrationNos)
+        .apply();
 
     // Each box held to the range of its growth number.
     QLineEdit* const curves[2][5] = {{TextWtMales, Text1, Text2, Text3, TextDigestM},

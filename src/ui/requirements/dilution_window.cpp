@@ -9,9 +9,11 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -21,7 +23,6 @@ DilutionWindow::DilutionWindow(core::Workspace& workspace, core::MainWindowAcces
                                QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
     setObjectName("frmDilution");
-    setWindowTitle("Diet Dilution");
     auto* layout = new QGridLayout(this);
     AV_NAMED(Combo1, QComboBox);
     AV_NAMED(Label3, QLabel);
@@ -61,7 +62,10 @@ DilutionWindow::DilutionWindow(core::Workspace& workspace, core::MainWindowAcces
     GridDilution->useSharedKeys(&workspace_.clipboard());
     GridDilution->setMinimumSize(GridDilution->columnsWidth() + 40, 200);
     Label1->setText(qs(core::dilutionHelpText()));
-    captionMisses_ = platform::applyCaptions(*this, core::dilutionCaptions());
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::dilutionCaptions())
+        .title(kTextDietDilution)
+        .apply();
     showOption();
 
     Popup1 = new platform::GridPopup(workspace_.clipboard(), this);

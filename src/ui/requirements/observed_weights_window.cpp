@@ -6,9 +6,11 @@
 #include <QVBoxLayout>
 
 #include "core/data/calib_inputs_file.h"
+#include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -16,7 +18,6 @@ ObservedWeightsWindow::ObservedWeightsWindow(core::Workspace& workspace, core::M
                                              QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
     setObjectName("frmCalibWts");
-    setWindowTitle("Calibration Weights");
     auto* layout = new QVBoxLayout(this);
     AV_NAMED(Label1, QLabel);
     Label1->setWordWrap(true);
@@ -36,7 +37,10 @@ ObservedWeightsWindow::ObservedWeightsWindow(core::Workspace& workspace, core::M
     Popup1->setObjectName("Popup1");
     Popup1->attach(Grid1View, &Grid1);
 
-    captionMisses_ = platform::applyCaptions(*this, core::observedWeightsCaptions());
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::observedWeightsCaptions())
+        .title(kTextTitleCalibrationWeights)
+        .apply();
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Grid1View, &platform::GridView::keyDown, this,

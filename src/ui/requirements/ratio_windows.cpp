@@ -12,9 +12,11 @@
 #include <QSignalBlocker>
 
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -75,7 +77,6 @@ void RatioWindowBase::listSets() {
 LysineRatioWindow::LysineRatioWindow(core::Workspace& workspace, QWidget* parent)
     : RatioWindowBase(workspace, parent) {
     setObjectName("LysineRatio");
-    setWindowTitle("Essential Amino Acid Ratios");
     core::LysineRatioLoad(workspace_.model(), state);
     buildGrids();
     {
@@ -92,7 +93,10 @@ LysineRatioWindow::LysineRatioWindow(core::Workspace& workspace, QWidget* parent
     layout->addWidget(Grid2, 4, 0, 1, 2);
     layout->addWidget(Label3, 5, 0);
     layout->addWidget(Command1, 5, 1, Qt::AlignRight);
-    captionMisses_ = platform::applyCaptions(*this, core::lysineRatioCaptions());
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::lysineRatioCaptions())
+        .title(kTextTitleAminoRatios)
+        .apply();
     resize(GridAA->columnsWidth() + 60, 760);
     connect(Combo1, &QComboBox::activated, this, [this](int position) { Combo1_Click(position); });
     connect(GridAA, &platform::GridView::afterEdit, this, [this](int r, int c) { GridAA_AfterEdit(r, c); });
@@ -121,7 +125,6 @@ void LysineRatioWindow::Command1_Click() {
 AARatioWindow::AARatioWindow(core::Workspace& workspace, QWidget* parent)
     : RatioWindowBase(workspace, parent) {
     setObjectName("frmAARatio");
-    setWindowTitle("Create and Save a New Lysine-Amino Acid Ratio Set:");
     AV_NAMED(Text1, QLineEdit);
     AV_NAMED(Command2, QPushButton);
     core::AARatioLoad(workspace_.model(), state);
@@ -141,7 +144,10 @@ AARatioWindow::AARatioWindow(core::Workspace& workspace, QWidget* parent)
     buttons->addWidget(Command2);
     layout->addLayout(buttons, 5, 0, 1, 2);
     Label4->hide();
-    captionMisses_ = platform::applyCaptions(*this, core::aaRatioCaptions());
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::aaRatioCaptions())
+        .title(kTextTitleNewRatioSet)
+        .apply();
     resize(GridAA->columnsWidth() + 60, 820);
     connect(Combo1, &QComboBox::activated, this, [this](int position) { Combo1_Click(position); });
     connect(GridAA, &platform::GridView::afterEdit, this, [this](int r, int c) { GridAA_AfterEdit(r, c); });

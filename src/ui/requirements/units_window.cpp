@@ -12,8 +12,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "core/data/text_ids.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
@@ -41,7 +43,6 @@ UnitsWindow::UnitsWindow(core::Workspace& workspace, core::MainWindowAccess& mai
                          bool importedLocation, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
     setObjectName("frmSetVals");
-    setWindowTitle("Set Location Values Here");
     AV_NAMED(Label1, QLabel);
     AV_NAMED(Label6, QLabel);
     AV_NAMED(Label7, QLabel);
@@ -56,7 +57,7 @@ UnitsWindow::UnitsWindow(core::Workspace& workspace, core::MainWindowAccess& mai
     AV_NAMED(Checkfemales, QCheckBox);
     AV_NAMED(Option1, QRadioButton);
     AV_NAMED(Option2, QRadioButton);
-    AV_NAMED(OKButton, QPushButton);
+    AV_NAMED(OKButton, QPushButton, "OK");  // the same in every language
 
     auto* units = new QGridLayout;
     units->addWidget(heading("Label2"), 0, 0);
@@ -90,7 +91,10 @@ UnitsWindow::UnitsWindow(core::Workspace& workspace, core::MainWindowAccess& mai
     buttons->addWidget(OKButton);
     layout->addLayout(buttons);
 
-    captionMisses_ = platform::applyCaptions(*this, core::unitsBreedsCaptions());
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::unitsBreedsCaptions())
+        .title(kTextTitleLocationValues)
+        .apply();
 
     const DataModel& m = workspace_.model();
     fill(Combo1, core::weightUnitItems());

@@ -75,7 +75,7 @@ TEST_F(IngredientEditorTest, DoubleClickSwitchesAMaximumBetweenKeptOutAndFree) {
         if (c.message) prompter.expectMessage(c.message);
         if (c.answer)
             prompter.expectYesNo("Do you want to prevent use of this ingredient in this diet?", *c.answer);
-        restrictDoubleClick(e, c.row, c.col, prompter);
+        restrictDoubleClick(m, e, c.row, c.col, prompter);
         EXPECT_TRUE(prompter.done() && prompter.problems().empty())
             << ::testing::PrintToString(prompter.problems());
         EXPECT_EQ(e.GridRestrict.textMatrix(c.row, c.col), c.after);

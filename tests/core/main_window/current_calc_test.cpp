@@ -8,6 +8,7 @@
 #include "core/data/number_text.h"
 #include "core/data/units.h"
 #include "support/current_calc_fixture.h"
+#include "support/english_texts.h"
 
 namespace avistrel::core {
 namespace {
@@ -141,7 +142,7 @@ TEST_F(CurrentCalcTest, InfeasibleDietIsReportedOthersAreFormulatedAndNoFlockIsG
 TEST(RestrictionReportTest, OneLinePerRestrictionMissedAndTheSumOnce) {
     for (int nutCount : {18, 121}) {
         SCOPED_TRACE(nutCount);
-        auto model = std::make_unique<DataModel>();
+        auto model = avistrel::testing::englishModel();
         DataModel& m = *model;
         m.Lingafranca(0, 100) = "Diet ";
         m.Lingafranca(0, 101) = "is infeasible:";
@@ -159,7 +160,7 @@ TEST(RestrictionReportTest, OneLinePerRestrictionMissedAndTheSumOnce) {
         m.LPErrorCodes(3) = 0;  // an empty entry
         EXPECT_EQ(restrictionReport(m, 2),
                   "Diet 2 is infeasible: At Min Value of Protein  Restriction was 20  Result was 18.00\n"
-                  "Diet 2 is infeasible: Max Value of LysineRestriction was 1.3  Result was 1.400\n"
+                  "Diet 2 is infeasible: At Max Value of Lysine  Restriction was 1.3  Result was 1.400\n"
                   "Diet 2 is infeasible: MIN WEIGHT OF 100");
         m.LPErrorCodes(0) = 111;
         m.LPErrorCount = 0;

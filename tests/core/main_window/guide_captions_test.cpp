@@ -110,7 +110,7 @@ Captions captionsOf(const std::vector<std::string>& texts, int language) {
     c.add(dilutionCaptions());
     c.add(calibNumbersCaptions());
     c.add(aaNeedsCaptions());
-    c.add(flockDefinitionFixedCaptions());
+    c.add(flockDefinitionCaptions());
     c.add(carcassDataCaptions());
     c.add(carcassValuesFixedCaptions());
     c.add(densityTabCaptions());

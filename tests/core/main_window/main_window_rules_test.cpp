@@ -9,6 +9,7 @@
 #include "core/data/text_ids.h"
 #include "core/main_window/grid_events.h"
 #include "core/main_window/start_up.h"
+#include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 
 namespace avistrel::core {
@@ -17,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::unique_ptr<DataModel> modelWithTexts() {
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     for (int n = 0; n <= 800; ++n) m->Lingafranca(0, n) = std::string("t").append(std::to_string(n));
     return m;
 }
@@ -39,7 +40,7 @@ TEST(StartUpTest, EnzymeTableReadsRecordsAndRejectsThoseOutsideTheTable) {
     };
     for (const Case& c : cases) {
         std::ofstream(file, std::ios::binary) << c.text;
-        auto m = std::make_unique<DataModel>();
+        auto m = avistrel::testing::englishModel();
         const EnzymeTableResult r = readEnzymeTable(file, *m);
         EXPECT_EQ(m->EnzymeInDiet, c.inDiet) << c.text;
         EXPECT_EQ(m->EnzymeOn, c.on) << c.text;
@@ -51,7 +52,7 @@ TEST(StartUpTest, EnzymeTableReadsRecordsAndRejectsThoseOutsideTheTable) {
         }
     }
     fs::remove(file);
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     EXPECT_FALSE(readEnzymeTable(file, *m).found);
     EXPECT_FALSE(m->EnzymeOn);
 }
@@ -140,7 +141,7 @@ TEST(CurrFeedEditTest, GivenCostsOnlyTakeTheAdjustmentsBack) {
 }
 
 TEST(CurrFeedEditTest, TemperaturesAboveFiftyAreFahrenheit) {
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     Grid t("GridCurrTemp", 20, 2, 1, 1);
     t.setTextMatrix(2, 1, "30");
     currTempAfterEdit(t, *m, 2, 1);

@@ -11,6 +11,7 @@
 #include "core/data/location_load.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 using avistrel::testing::TempFolder;
 
 std::unique_ptr<DataModel> modelIn(const TempFolder& folder) {
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     m->LocationFolder = folder.path().string() + "/";
     m->LocationName = "North";
     m->Lingafranca(0, 266) = "No file was chosen.";
@@ -97,7 +98,7 @@ TEST(MenuCommands, WithdrawalTimeAndSalePrice) {
 }
 
 TEST(MenuCommands, RestrictionsResetToTheGridKeepTheirWidth) {
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     m->DietCount = 2;
     Grid feed("GridCurrFeed", 124, 7, 1, 1);
     m->NutRestrict(1, kMin, 2) = 20;
@@ -197,7 +198,7 @@ TEST(MenuCommands, AminoAcidNeedsAndCalibrationNumbers) {
 
 TEST(MenuCommands, SaveWithoutCalibrationWritesANewLocationWithTheBreedCurves) {
     TempFolder folder;
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     m->setStartupDefaults();
     m->ProgramFolder = AVISTREL_DATA_DIR "/";
     ASSERT_TRUE(LoadLanguage(*m).loaded);

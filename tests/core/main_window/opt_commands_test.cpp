@@ -11,6 +11,7 @@
 #include "core/data/number_text.h"
 #include "core/main_window/run_optimisation.h"
 #include "core/workspace/main_grids.h"
+#include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -18,7 +19,7 @@ namespace avistrel::core {
 namespace {
 
 struct OptTab {
-    std::unique_ptr<DataModel> model = std::make_unique<DataModel>();
+    std::unique_ptr<DataModel> model = avistrel::testing::englishModel();
     DataModel& m = *model;
     MainGrids g;
     ScriptedPrompter prompter;

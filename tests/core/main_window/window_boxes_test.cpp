@@ -12,6 +12,7 @@
 #include "core/main_window/opt_tab.h"
 #include "core/main_window/window_boxes.h"
 #include "core/workspace/main_grids.h"
+#include "support/english_texts.h"
 #include "support/temp_folder.h"
 
 namespace avistrel::core {
@@ -39,7 +40,7 @@ TEST(WindowBoxes, DietCountsAreHeldToTheFiveDietsTheTablesHold) {
 }
 
 TEST(WindowBoxes, FewerCurrentDietsEmptyTheColumnsAboveAndStayEmpty) {
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     m->NutCount = 18;
     Grid feed("GridCurrFeed", 124, 7, 1, 1);
     for (int r = 0; r <= 30; ++r)
@@ -55,7 +56,7 @@ TEST(WindowBoxes, FewerCurrentDietsEmptyTheColumnsAboveAndStayEmpty) {
 }
 
 TEST(WindowBoxes, CalibrationDietsMarkTheCellsCalibrationNeeds) {
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     Grid calib("GridCalibFeed", 124, 7, 1, 1);
     calib.setCellBackColour(5, 5, kCalibrationNeedsColour);
     calib.setTextMatrix(4, 2, "100");
@@ -72,7 +73,7 @@ TEST(WindowBoxes, CalibrationDietsMarkTheCellsCalibrationNeeds) {
 
 // A started model with the two current diets of a location.
 std::unique_ptr<DataModel> withDiets(MainGrids& g) {
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     m->NutName(2) = "Energy";
     m->NutName(3) = "Protein";
     m->DietCount = 2;
@@ -148,7 +149,7 @@ TEST(OptimisationTab, RangesFollowTheDecimalSeparatorAndUnusedDietsAreGreyed) {
 }
 
 TEST(WindowBoxes, ExplanationsOfAThinnedFlockListEveryCatch) {
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     for (int n : {125, 147, 268, 387, 389}) m->Lingafranca(0, n) = "T" + std::to_string(n) + " ";
     m->DietCount = 2;
     m->FlockSex = kMixed;
@@ -168,8 +169,8 @@ TEST(WindowBoxes, ExplanationsOfAThinnedFlockListEveryCatch) {
 
     const std::string ages = dietChangeAgesText(*m);
     EXPECT_NE(ages.find("T147 2 Change 38.5"), std::string::npos) << ages;
-    EXPECT_NE(ages.find("  1  No 30.3"), std::string::npos) << ages;
-    EXPECT_NE(ages.find("  2  No 41"), std::string::npos) << ages;
+    EXPECT_NE(ages.find("  1  T268  30.3"), std::string::npos) << ages;
+    EXPECT_NE(ages.find("  2  T268  41"), std::string::npos) << ages;
 
     const std::vector<std::string> weights = liveWeightTexts(*m);
     ASSERT_EQ(weights.size(), 2u);

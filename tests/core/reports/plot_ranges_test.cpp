@@ -10,6 +10,7 @@
 
 #include "core/data/language.h"
 #include "core/data/text_file.h"
+#include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -20,7 +21,7 @@ using testing::TempFolder;
 
 struct RangeSetup {
     TempFolder folder;
-    std::unique_ptr<DataModel> m = std::make_unique<DataModel>();
+    std::unique_ptr<DataModel> m = avistrel::testing::englishModel();
     Grid feed{"GridCurrFeed", 20, 4};
     PlotRanges ranges;
     ScriptedPrompter prompter;
@@ -82,12 +83,12 @@ TEST(PlotRangesTest, SavedFactorsComeBackOnYesOnly) {
     EXPECT_DOUBLE_EQ(steps.aminoStep, 0.02);
 
     PlotRanges again;
-    s.prompter.expectYesNo("Adjusted Values Exist, DO you want to use them? ", true);
+    s.prompter.expectYesNo("Adjusted Values Exist, do you want to use them? ", true);
     plotRangesLoad(*s.m, again, s.feed, 0, s.prompter);
     EXPECT_EQ(again.factors.energy, 15);
     EXPECT_EQ(again.GridPlot.textMatrix(2, 3), "2700");
     PlotRanges declined;
-    s.prompter.expectYesNo("Adjusted Values Exist, DO you want to use them? ", false);
+    s.prompter.expectYesNo("Adjusted Values Exist, do you want to use them? ", false);
     plotRangesLoad(*s.m, declined, s.feed, 0, s.prompter);
     EXPECT_EQ(declined.factors.energy, 10);
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.shown());
@@ -148,14 +149,14 @@ TEST(PlotRangesTest, FeedIntakeStudyShowsAndRecalculatesTheFeedRows) {
     EXPECT_EQ(lines[1], " 10 ");
 
     // Taking the saved factors keeps the feed range its default width rather than none at all.
-    s.prompter.expectYesNo("Adjusted Values Exist, DO you want to use them? ", true);
+    s.prompter.expectYesNo("Adjusted Values Exist, do you want to use them? ", true);
     plotRangesLoad(*s.m, s.ranges, s.feed, kFeedIntakePlotMode, s.prompter);
     EXPECT_EQ(s.ranges.factors.energy, 5);
     EXPECT_EQ(g.textMatrix(7, 1), " 50");
     EXPECT_EQ(g.textMatrix(8, 3), "0.60");
 
     // The same window opened again for the diet plot: no feed rows, the factors' own captions.
-    s.prompter.expectYesNo("Adjusted Values Exist, DO you want to use them? ", false);
+    s.prompter.expectYesNo("Adjusted Values Exist, do you want to use them? ", false);
     plotRangesLoad(*s.m, s.ranges, s.feed, 1, s.prompter);
     EXPECT_EQ(g.rows(), 7);
     EXPECT_EQ(g.textMatrix(1, 0), "Energy Factor");
@@ -231,7 +232,7 @@ TEST(PlotRangesTest, FactorsOutOfRangeAreRefusedWhetherTypedOrRead) {
         std::string problem;
         EXPECT_FALSE(readPlotFactors(s.folder / "plotdat.dat", &problem));
         EXPECT_NE(problem.find(c.says), std::string::npos) << problem;
-        s.prompter.expectYesNo("Adjusted Values Exist, DO you want to use them? ", true);
+        s.prompter.expectYesNo("Adjusted Values Exist, do you want to use them? ", true);
         plotRangesLoad(*s.m, s.ranges, s.feed, 0, s.prompter);
         EXPECT_EQ(s.prompter.shown().size(), 2u) << "the file's problem is told";
         EXPECT_NE(s.prompter.shown().back().find(c.says), std::string::npos);

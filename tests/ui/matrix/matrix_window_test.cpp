@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "support/current_calc_fixture.h"
+#include "support/english_texts.h"
 #include "support/memory_clipboard.h"
 #include "support/scripted_prompter.h"
 
@@ -42,6 +43,7 @@ TEST(MatrixWindowRoad, CaptionsAddANutrientTypeAPriceAndSaveForTheSession) {
     m.Lingafranca(0, 519) =
         "Edit prices, values and names here, then save them for the session or to the file";
     m.Lingafranca(0, 575) = "Price";
+    avistrel::testing::useShippedEnglish(m);
 
     MatrixWindow window(workspace, main, core::kMatrixMode);
     EXPECT_TRUE(window.captionMisses().empty()) << ::testing::PrintToString(window.captionMisses());

@@ -135,7 +135,7 @@ TEST(GridPlotWindowTest, PlotRangesSavedFromTheMenuSetTheNextScan) {
 
     // The next scan asks, and steps 10 kcal per column.
     s.prompter.expectYesNo("This will take a little time, ok?", true);
-    s.prompter.expectYesNo("Adjusted Values Exist, DO you want to use them? ", true);
+    s.prompter.expectYesNo("Adjusted Values Exist, do you want to use them? ", true);
     w.cmdPlotFeed1->click();
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.shown());
     EXPECT_DOUBLE_EQ(m.WorkValues(0), 10 * energyPerFactorUnitOf(m));
@@ -192,7 +192,7 @@ TEST(GridPlotWindowTest, FeedIntakeEffectOpensThePlotRangesForTheFeedIntakeStudy
     w.SSTab1->setTabEnabled(core::kTestTab, true);
     w.SSTab1->setCurrentIndex(core::kTestTab);
     EXPECT_EQ(s.workspace.flockValues().PlotMode, 1);
-    s.prompter.expectYesNo("Adjusted Values Exist, DO you want to use them? ", true);
+    s.prompter.expectYesNo("Adjusted Values Exist, do you want to use them? ", true);
     w.PlotRange->trigger();
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.shown());
     EXPECT_EQ(g.rows(), 7);

@@ -10,6 +10,7 @@
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "support/english_texts.h"
 #include "support/fake_main_window.h"
 #include "support/memory_clipboard.h"
 #include "support/scripted_prompter.h"
@@ -27,6 +28,7 @@ struct CalibrationDialogs : ::testing::Test {
     DataModel& m = workspace.model();
 
     void SetUp() override {
+        avistrel::testing::useShippedEnglish(m);
         m.GrowthParam(kMales, 0) = 42.5;
         m.GrowthParam(kMales, 1) = 0.61234567;
         m.GrowthParam(kMales, 2) = 4.5;

@@ -1,0 +1,149 @@
+// Every window of the program, opened by the main window's own commands, follows a change of language
+// while it is open: Português and back re-caption each window from its own tables with none of their
+// entries missing, and what the user typed in a box stays.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/qt/window_language.h"
+#include "support/fresh_install.h"
+#include "ui/diets/diets_commands.h"
+#include "ui/flock/flock_commands.h"
+#include "ui/main_window/calibration_commands.h"
+#include "ui/main_window/optimisation_commands.h"
+#include "ui/main_window/test_ingredient_commands.h"
+#include "ui/matrix/matrix_commands.h"
+#include "ui/reports/report_commands.h"
+#include "ui/reports/response_plot_commands.h"
+#include "ui/requirements/requirements_commands.h"
+
+namespace avistrel::ui {
+namespace {
+
+using testing::FreshInstall;
+
+// A window's words: its title and every caption of its labels, buttons and tabs.
+std::vector<std::string> wordsOf(QWidget& window) {
+    std::vector<std::string> words{window.windowTitle().toStdString()};
+    for (QLabel* l : window.findChildren<QLabel*>()) words.push_back(l->text().toStdString());
+    for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
+        words.push_back(b->text().toStdString());
+    for (QTabWidget* t : window.findChildren<QTabWidget*>())
+        for (int i = 0; i < t->count(); ++i) words.push_back(t->tabText(i).toStdString());
+    return words;
+}
+
+// The windows open beside the main window.
+std::vector<QWidget*> openWindows(const QWidget& main) {
+    std::vector<QWidget*> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &main && w->isVisible() && w->isWindow() && !w->windowTitle().isEmpty()) open.push_back(w);
+    return open;
+}
+
+TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped) {
+    FreshInstall s("every_window_language");
+    MainWindow& w = *s.window;
+    w.show();
+    s.runDemoCurrentCalc();
+
+    // Each window as the main window opens it (its command objects' handlers, as its controls do).
+    const std::vector<std::pair<const char*, std::function<void()>>> openers = {
+        {"nutrient restrictions", [&] { w.dietsCommands->CmdDiet1_Click(); }},
+        {"ingredient restrictions", [&] { w.dietsCommands->CommandRest1_Click(); }},
+        {"enzyme set-up", [&] { w.dietsCommands->CommandEnzyme2_Click(); }},
+        {"shadow prices", [&] { w.dietsCommands->commandShadow_Click(); }},
+        {"ingredient list", [&] { w.dietsCommands->Command18_Click(); }},
+        {"matrix editor", [&] { w.matrixCommands->CmdIng_Click(); }},
+        {"paste and sort", [&] { w.matrixCommands->MatCopy_Click(); }},
+        {"feed data base", [&] { w.matrixCommands->ImportOFM_Click(); }},
+        {"location values", [&] { w.requirementsCommands->openUnitsWindow(); }},
+        {"amino acids not tracked", [&] { w.requirementsCommands->AAIgnore_Click(); }},
+        {"amino acid ratios", [&] { w.requirementsCommands->SeeRatio_Click(); }},
+        {"new ratio set", [&] { w.requirementsCommands->SetRatio_Click(); }},
+        {"diet dilution", [&] { w.requirementsCommands->DietDilution_Click(); }},
+        {"amino acid minimums", [&] { w.requirementsCommands->AALimit_Click(); }},
+        {"amino acid impacts", [&] { w.requirementsCommands->AAImpact_Click(); }},
+        {"flock splitting", [&] { w.flockCommands->openFlockDefinition(0); }},
+        {"flock density", [&] { w.flockCommands->openFlockDefinition(1); }},
+        {"carcass data", [&] { w.flockCommands->openCarcassData(0, false); }},
+        {"carcass values", [&] { w.flockCommands->openCarcassValues(); }},
+        {"mill and haul", [&] { w.flockCommands->MillHaul_Click(); }},
+        {"report", [&] { w.reportCommands->CMDReport_Click(); }},
+        {"keep track", [&] { w.reportCommands->CmdKeepTrack_Click(); }},
+        {"calibration numbers", [&] { w.calibration->CommandCalibNo_Click(); }},
+        {"calibration weights", [&] { w.calibration->CommandCalibWts_Click(); }},
+        {"plot ranges", [&] { w.responsePlots->PlotRange_Click(); }},
+        {"nutrients per unit of gain", [&] { w.responsePlots->CmdPlot1_Click(); }},
+        {"predicted outcomes", [&] { w.responsePlots->cmdPlotFeed1_Click(); }},
+        {"age limits", [&] { w.optimisation->CheckAge_Click(true); }},
+        {"feed-to-gain target", [&] { w.optimisation->Checkkvo_Click(true); }},
+        {"diet window", [&] { w.currentFlock->Command15_Click(); }},
+    };
+    std::map<QWidget*, std::string> opened;
+    for (const auto& [name, open] : openers) {
+        open();
+        QApplication::processEvents();
+        for (QWidget* window : openWindows(w)) opened.emplace(window, name);
+    }
+    ASSERT_GE(opened.size(), openers.size() - 4) << "windows opened";
+
+    struct Seen {
+        QPointer<QWidget> window;
+        std::string name;
+        std::vector<std::string> english;
+        QPointer<QLineEdit> box;
+    };
+    std::vector<Seen> seen;
+    for (const auto& [window, name] : opened) {
+        Seen v{window, name, wordsOf(*window), nullptr};
+        for (QLineEdit* e : window->findChildren<QLineEdit*>())
+            if (e->isVisible() && e->isEnabled() && !e->isReadOnly() && !e->parent()->inherits("QComboBox")) {
+                v.box = e;
+                e->setText("typed 123");
+                break;
+            }
+        seen.push_back(v);
+    }
+
+    w.switchLanguage(1);
+    QApplication::processEvents();
+    for (const Seen& v : seen) {
+        ASSERT_TRUE(v.window) << v.name << " closed on the change of language";
+        const auto* language = v.window->findChild<platform::WindowLanguage*>("windowLanguage");
+        ASSERT_NE(language, nullptr) << v.name << " does not follow the language";
+        EXPECT_TRUE(language->misses().empty())
+            << v.name << ": " << ::testing::PrintToString(language->misses());
+        EXPECT_NE(wordsOf(*v.window), v.english) << v.name << " kept its English words";
+        if (v.box) {
+            EXPECT_EQ(v.box->text(), "typed 123") << v.name;
+        }
+    }
+    testing::shot(w, "every_window_portuguese.png");
+
+    w.switchLanguage(0);
+    QApplication::processEvents();
+    for (const Seen& v : seen) {
+        ASSERT_TRUE(v.window) << v.name;
+        // Back in English each window reads as it did, apart from the box the user typed in.
+        std::vector<std::string> now = wordsOf(*v.window);
+        EXPECT_EQ(now, v.english) << v.name;
+        if (v.box) {
+            EXPECT_EQ(v.box->text(), "typed 123") << v.name;
+        }
+    }
+    for (const Seen& v : seen)
+        if (v.window) v.window->close();
+}
+
+}  // namespace
+}  // namespace avistrel::ui
