@@ -15,6 +15,7 @@
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "core/main_window/menu_commands.h"
+#include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/location_commands.h"
 #include "ui/main_window/main_window.h"
@@ -28,7 +29,9 @@ using platform::qs;
 
 namespace {
 
-std::string str(const QLineEdit* e) { return e->text().toStdString(); }
+// A box's text as a command takes it: a number box's checked value (a typed text it would refuse
+// stays with the value it held until it is told).
+std::string str(const QLineEdit* e) { return platform::NumberBox::takenText(e).toStdString(); }
 
 std::string today() { return QDate::currentDate().toString("MM/dd/yy").toStdString(); }
 
@@ -258,8 +261,8 @@ bool CalibrationCommands::saveAllCurrent() {
     written -= core::ModelParts{core::ModelPart::Calibration};
     workspace_.changes().written(written);
     const DataModel& m = workspace_.model();
-    w_.showStatus(
-        langTextWith(m, kTextSavedIn, {m.LocationFolder + (result.newLocation ? *result.newLocation : m.LocationName)}));
+    w_.showStatus(langTextWith(
+        m, kTextSavedIn, {m.LocationFolder + (result.newLocation ? *result.newLocation : m.LocationName)}));
     return true;
 }
 

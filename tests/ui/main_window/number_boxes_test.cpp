@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTest>
+#include <filesystem>
 #include <string>
 
 #include "core/workspace/main_form.h"
@@ -248,6 +249,24 @@ TEST_F(NumberBoxesTest, ALongPasteIsRefusedShortAndTheWeightStays) {
     EXPECT_LT(s.prompter.shown().back().size(), 300u);
     // A result is shown, never typed.
     EXPECT_TRUE(w.TextCostperTon->isReadOnly());
+}
+
+TEST_F(NumberBoxesTest, ANewLocationIsNotSavedWithARefusedText) {
+    // Typed on the calibration tab and, still in the box, saved as a new location: the save waits for
+    // a weight the box takes, and no file of the new location is written.
+    w.SSTab1->setCurrentIndex(core::kCalibrationTab);
+    w.TextBox2->setText("HillFarm");
+    w.Text3->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    w.Text3->selectAll();
+    QTest::keyClicks(w.Text3, "2,8kg");
+    const std::size_t before = s.prompter.shown().size();
+    w.CommandSAveNew->click();
+    QApplication::processEvents();
+    ASSERT_EQ(s.prompter.shown().size(), before + 1) << ::testing::PrintToString(s.prompter.shown());
+    EXPECT_NE(s.prompter.shown().back().find("In Flock Weight, kg, 2,8kg is not a number"), std::string::npos)
+        << s.prompter.shown().back();
+    EXPECT_FALSE(std::filesystem::exists(s.program / "HillFarm.stg"));
 }
 
 }  // namespace

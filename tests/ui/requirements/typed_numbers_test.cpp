@@ -225,7 +225,7 @@ TEST(TypedNumbers, TheRequirementWindowsAndTheMatrixEditorKeepWhatTheyHeldWhenTh
 }
 
 // Shows the window in front, so that its boxes gain and lose the focus as the user moves.
-void showActive(QWidget& window) {
+void showDialogActive(QWidget& window) {
     window.show();
     window.raise();
     window.activateWindow();
@@ -233,7 +233,7 @@ void showActive(QWidget& window) {
 }
 
 // Types the text over what the box holds and leaves it for `next`, as a click does.
-void typeAndLeave(QLineEdit* box, const QString& typed, QWidget* next) {
+void typeOverAndLeave(QLineEdit* box, const QString& typed, QWidget* next) {
     box->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     box->selectAll();
@@ -244,18 +244,18 @@ void typeAndLeave(QLineEdit* box, const QString& typed, QWidget* next) {
 
 // A box of a dialog: the text typed, a piece of the one message it gives ("" when it takes the text),
 // and what the box shows then.
-struct BoxCase {
+struct DialogBoxCase {
     const char* typed;
     std::string says;
     std::string shows;
 };
 
-void expectBox(FreshInstall& s, QLineEdit* box, QWidget* next, const std::vector<BoxCase>& cases,
-               const std::function<void(const BoxCase&)>& then = {}) {
-    for (const BoxCase& c : cases) {
+void expectDialogBox(FreshInstall& s, QLineEdit* box, QWidget* next, const std::vector<DialogBoxCase>& cases,
+                     const std::function<void(const DialogBoxCase&)>& then = {}) {
+    for (const DialogBoxCase& c : cases) {
         SCOPED_TRACE(box->objectName().toStdString() + " \"" + c.typed + "\"");
         const std::size_t before = s.prompter.shown().size();
-        typeAndLeave(box, QString::fromUtf8(c.typed), next);
+        typeOverAndLeave(box, QString::fromUtf8(c.typed), next);
         if (c.says.empty()) {
             EXPECT_EQ(s.prompter.shown().size(), before) << s.prompter.shown().back();
         } else {
@@ -278,72 +278,73 @@ TEST(TypedNumbers, TheDialogsNumberBoxesNameTheBoxWithItsRangeAndKeepTheValueInF
     w.DietDilution->trigger();
     auto* dilution = w.findChild<DilutionWindow*>("frmDilution");
     ASSERT_NE(dilution, nullptr);
-    ASSERT_NO_FATAL_FAILURE(showActive(*dilution));
+    ASSERT_NO_FATAL_FAILURE(showDialogActive(*dilution));
     ASSERT_GE(m.IngCount, 9);
     dilution->Text1->setText("2");
     dilution->Text1_Change("2");
     const std::string count = std::to_string(m.IngCount);
-    expectBox(s, dilution->Text1, dilution->GridDilution,
-              {
-                  {"3", "", "3"},
-                  {"999", "In Diluting Ingredient No., 999 is outside the range 0 to " + count + ".", "3"},
-                  {"9x", "In Diluting Ingredient No., 9x is not a number.", "3"},
-                  {"1,5", "In Diluting Ingredient No., 1,5 is not a whole number", "3"},
-              },
-              [&](const BoxCase&) {
-                  EXPECT_EQ(m.DilutionIng, 3);
-                  EXPECT_EQ(dilution->Combo1->currentIndex(), 3);
-              });
+    expectDialogBox(
+        s, dilution->Text1, dilution->GridDilution,
+        {
+            {"3", "", "3"},
+            {"999", "In Diluting Ingredient No., 999 is outside the range 0 to " + count + ".", "3"},
+            {"9x", "In Diluting Ingredient No., 9x is not a number.", "3"},
+            {"1,5", "In Diluting Ingredient No., 1,5 is not a whole number", "3"},
+        },
+        [&](const DialogBoxCase&) {
+            EXPECT_EQ(m.DilutionIng, 3);
+            EXPECT_EQ(dilution->Combo1->currentIndex(), 3);
+        });
     dilution->close();
 
     // The test ingredient's dose: its thousands separator is one, never a dose of 1 %.
     TestIngredientValuesWindow review(s.workspace, w, &w);
-    ASSERT_NO_FATAL_FAILURE(showActive(review));
+    ASSERT_NO_FATAL_FAILURE(showDialogActive(review));
     const std::string dose = "In Dose of the test ingredient (%), ";
-    expectBox(s, review.Text3, review.Text2,
-              {
-                  {"1,000", dose + "1,000 is outside the range 0.001 to 100.", core::kDosePrompt},
-                  {"lots", dose + "lots is not a number.", core::kDosePrompt},
-                  {"0,5 %", "", "0,5 %"},
-                  {"0", dose + "0 is outside the range 0.001 to 100.", "0,5 %"},
-              });
+    expectDialogBox(s, review.Text3, review.Text2,
+                    {
+                        {"1,000", dose + "1,000 is outside the range 0.001 to 100.", core::kDosePrompt},
+                        {"lots", dose + "lots is not a number.", core::kDosePrompt},
+                        {"0,5 %", "", "0,5 %"},
+                        {"0", dose + "0 is outside the range 0.001 to 100.", "0,5 %"},
+                    });
     m.DecimalComma = 1;
-    expectBox(s, review.Text3, review.Text2,
-              {
-                  {"2.500", dose + "2.500 is outside the range 0,001 to 100.", "0,5 %"},
-                  {"2,5%", "", "2,5%"},
-              });
+    expectDialogBox(s, review.Text3, review.Text2,
+                    {
+                        {"2.500", dose + "2.500 is outside the range 0,001 to 100.", "0,5 %"},
+                        {"2,5%", "", "2,5%"},
+                    });
     m.DecimalComma = 0;
     review.close();
 
     // The enzyme's ingredient number: the name beside it follows the box back.
     EnzymeSetUpWindow& enzyme = EnzymeSetUpWindow::open(s.workspace, w, &w);
-    ASSERT_NO_FATAL_FAILURE(showActive(enzyme));
+    ASSERT_NO_FATAL_FAILURE(showDialogActive(enzyme));
     enzyme.TextNumber->setText("1");
     enzyme.TextNumber_KeyUp();
     const std::string first = m.IngName(1);
-    expectBox(s, enzyme.TextNumber, enzyme.TextDose[1],
-              {
-                  {"999", "In Ingredient No., 999 is outside the range 0 to " + count + ".", "1"},
-                  {"1x", "In Ingredient No., 1x is not a number.", "1"},
-              },
-              [&](const BoxCase&) { EXPECT_EQ(enzyme.TextName->text().toStdString(), first); });
+    expectDialogBox(s, enzyme.TextNumber, enzyme.TextDose[1],
+                    {
+                        {"999", "In Ingredient No., 999 is outside the range 0 to " + count + ".", "1"},
+                        {"1x", "In Ingredient No., 1x is not a number.", "1"},
+                    },
+                    [&](const DialogBoxCase&) { EXPECT_EQ(enzyme.TextName->text().toStdString(), first); });
     enzyme.hide();
 
     // Print margins and paper size, through the same box: a value taken is applied to the page, a
     // refused one leaves the page as it was; a step of the scroll bar is held to the range as well.
     PrintSetup print(m, w.grids, s.prompter, "DemoFarm", &w);
-    ASSERT_NO_FATAL_FAILURE(showActive(print));
+    ASSERT_NO_FATAL_FAILURE(showDialogActive(print));
     auto margins = [&] { return print.printer().pageLayout().margins(QPageLayout::Inch); };
-    expectBox(s, print.txtMargin[0], print.cmbColumns,
-              {
-                  {"1,5", "", "1.5\""},
-                  {"7", "In Left margin, inches, 7 is outside the range 0 to 5.", "1.5\""},
-                  {"abc", "In Left margin, inches, abc is not a number.", "1.5\""},
-              },
-              [&](const BoxCase&) { EXPECT_NEAR(margins().left(), 1.5, 1e-9); });
-    expectBox(s, print.txtMargin[3], print.cmbColumns, {{"0\"", "", "0\""}},
-              [&](const BoxCase&) { EXPECT_NEAR(margins().bottom(), 0, 1e-9); });
+    expectDialogBox(s, print.txtMargin[0], print.cmbColumns,
+                    {
+                        {"1,5", "", "1.5\""},
+                        {"7", "In Left margin, inches, 7 is outside the range 0 to 5.", "1.5\""},
+                        {"abc", "In Left margin, inches, abc is not a number.", "1.5\""},
+                    },
+                    [&](const DialogBoxCase&) { EXPECT_NEAR(margins().left(), 1.5, 1e-9); });
+    expectDialogBox(s, print.txtMargin[3], print.cmbColumns, {{"0\"", "", "0\""}},
+                    [&](const DialogBoxCase&) { EXPECT_NEAR(margins().bottom(), 0, 1e-9); });
     // A step down from 0 would be below the range: refused, and the margin stays.
     std::size_t before = s.prompter.shown().size();
     print.scrlMargin[3]->setValue(print.scrlMargin[3]->value() + 1);
@@ -371,7 +372,7 @@ TEST(TypedNumbers, TheDialogsNumberBoxesNameTheBoxWithItsRangeAndKeepTheValueInF
     // In Portuguese the box is named in Portuguese.
     w.switchLanguage(1);
     before = s.prompter.shown().size();
-    typeAndLeave(print.txtMargin[0], "9", print.cmbColumns);
+    typeOverAndLeave(print.txtMargin[0], "9", print.cmbColumns);
     ASSERT_EQ(s.prompter.shown().size(), before + 1);
     EXPECT_NE(s.prompter.shown().back().find(langText(m, kTextLeftMarginInches) + ", 9"), std::string::npos)
         << s.prompter.shown().back();
