@@ -24,6 +24,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "core/data/display_format.h"
@@ -315,8 +316,10 @@ void PrintSetup::buildControls() {
         });
         marginBox[i]->setUnitMark("\"");
         marginBox[i]->onTaken([this, i](double inches) { applyMargin(i, inches); });
-        connect(scrlMargin[i], &QScrollBar::valueChanged, this,
-                [this, i](int v) { scrollStep(scrlMargin[i], marginBox[i], v); });
+        connect(scrlMargin[i], &QScrollBar::valueChanged, this, [this, i](int v) {
+            if (const auto inches = scrollStep(scrlMargin[i], marginBox[i], ValueRange::PrintMarginInches, v))
+                applyMargin(i, *inches);
+        });
     }
     static constexpr int paperNames[2] = {kTextPaperHeightInches, kTextPaperWidthInches};
     for (int i = 0; i < 2; ++i) {
@@ -325,8 +328,10 @@ void PrintSetup::buildControls() {
         });
         paperSizeBox[i]->setUnitMark("\"");
         paperSizeBox[i]->onTaken([this](double) { applyPaperSize(); });
-        connect(scrlPaperSize[i], &QScrollBar::valueChanged, this,
-                [this, i](int v) { scrollStep(scrlPaperSize[i], paperSizeBox[i], v); });
+        connect(scrlPaperSize[i], &QScrollBar::valueChanged, this, [this, i](int v) {
+            if (scrollStep(scrlPaperSize[i], paperSizeBox[i], ValueRange::PaperSizeInches, v))
+                applyPaperSize();
+        });
     }
     connect(CMDPAGEUP, &QPushButton::clicked, this, &PrintSetup::CMDPAGEUP_Click);
     connect(CMDPageDown, &QPushButton::clicked, this, &PrintSetup::CMDPageDown_Click);
@@ -508,17 +513,18 @@ double PrintSetup::laidOutWidth(double columnWidth) const {
     return std::max(widest, doc.idealWidth());
 }
 
-void PrintSetup::scrollStep(QScrollBar* bar, platform::NumberBox* box, int value) {
+std::optional<double> PrintSetup::scrollStep(QScrollBar* bar, platform::NumberBox* box, ValueRange range,
+                                             int value) {
     const int tag = bar->property("tag").toInt();
     bar->setProperty("tag", value);
-    // A text typed and not yet checked is checked first; a step goes from the value in force.
-    if (!box->check()) return;
-    const double inches = box->value().value_or(0);
-    QLineEdit* edit = box->box();
-    edit->setText(qs(showNumber(model_, value < tag ? inches + 0.1 : inches - 0.1, "#0.0#")));
-    // The step is held to the box's range as a typed value is.
-    edit->setModified(true);
-    box->check();
+    // A text typed and not yet checked is checked first; a step goes from the value in force and
+    // stops at the ends of the box's range, as a spin box does.
+    if (!box->check()) return std::nullopt;
+    const NumberField& field = valueRange(range);
+    const double inches = box->value().value_or(field.min);
+    const double stepped = std::clamp(value < tag ? inches + 0.1 : inches - 0.1, field.min, field.max);
+    box->box()->setText(qs(showNumber(model_, stepped, "#0.0#")));
+    return stepped;
 }
 
 void PrintSetup::applyMargin(int index, double inches) {

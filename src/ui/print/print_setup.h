@@ -10,6 +10,7 @@
 
 #include "core/data/data_model.h"
 #include "core/data/number_field.h"
+#include "core/data/value_ranges.h"
 #include "core/grid/prompter.h"
 #include "core/main_window/main_grids.h"
 #include "core/print/print_document.h"
@@ -89,8 +90,9 @@ class PrintSetup : public QDialog {
     // The margin or the custom paper size as its boxes hold them, applied to the page.
     void applyMargin(int index, double inches);
     void applyPaperSize();
-    // A click of a box's scroll bar: a tenth of an inch more or less, checked as a typed value.
-    void scrollStep(QScrollBar* bar, platform::NumberBox* box, int value);
+    // A click of a box's scroll bar: a tenth of an inch more or less, within the box's range; the
+    // inches shown then, or nothing when a text typed in the box was refused.
+    std::optional<double> scrollStep(QScrollBar* bar, platform::NumberBox* box, ValueRange range, int value);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void setZoom(int zoom);
 

@@ -22,6 +22,7 @@
 #include "core/data/text_ids.h"
 #include "core/matrix/matrix_editor.h"
 #include "core/matrix/test_ingredient_values.h"
+#include "platform/qt/number_box.h"
 #include "support/fresh_install.h"
 #include "ui/diets/enzyme_set_up_window.h"
 #include "ui/main_window/calibration_commands.h"
@@ -345,18 +346,38 @@ TEST(TypedNumbers, TheDialogsNumberBoxesNameTheBoxWithItsRangeAndKeepTheValueInF
                     [&](const DialogBoxCase&) { EXPECT_NEAR(margins().left(), 1.5, 1e-9); });
     expectDialogBox(s, print.txtMargin[3], print.cmbColumns, {{"0\"", "", "0\""}},
                     [&](const DialogBoxCase&) { EXPECT_NEAR(margins().bottom(), 0, 1e-9); });
-    // A step down from 0 would be below the range: refused, and the margin stays.
+    // The scroll bar steps a tenth of an inch and stops at the range's ends, saying nothing; a text
+    // typed in the box is checked before a step goes from it.
     std::size_t before = s.prompter.shown().size();
-    print.scrlMargin[3]->setValue(print.scrlMargin[3]->value() + 1);
+    for (int k = 0; k < 2; ++k) print.scrlMargin[3]->setValue(print.scrlMargin[3]->value() + 1);
     QApplication::processEvents();
-    ASSERT_EQ(s.prompter.shown().size(), before + 1);
-    EXPECT_NE(s.prompter.shown().back().find("In Bottom margin, inches, -0.1 is outside the range 0 to 5."),
-              std::string::npos)
-        << s.prompter.shown().back();
+    EXPECT_EQ(s.prompter.shown().size(), before);
     EXPECT_NEAR(margins().bottom(), 0, 1e-9);
+    EXPECT_EQ(print.txtMargin[3]->text(), "0\"");
     print.scrlMargin[3]->setValue(print.scrlMargin[3]->value() - 1);
     QApplication::processEvents();
     EXPECT_NEAR(margins().bottom(), 0.1, 1e-9);
+    print.txtMargin[0]->selectAll();
+    QTest::keyClicks(print.txtMargin[0], "4.95");
+    for (int k = 0; k < 2; ++k) print.scrlMargin[0]->setValue(print.scrlMargin[0]->value() - 1);
+    QApplication::processEvents();
+    EXPECT_EQ(s.prompter.shown().size(), before);
+    EXPECT_NEAR(margins().left(), 5, 1e-9);
+    print.txtMargin[0]->selectAll();
+    QTest::keyClicks(print.txtMargin[0], "wide");
+    print.scrlMargin[0]->setValue(print.scrlMargin[0]->value() - 1);
+    QApplication::processEvents();
+    ASSERT_EQ(s.prompter.shown().size(), before + 1);
+    EXPECT_NE(s.prompter.shown().back().find("In Left margin, inches, wide is not a number."),
+              std::string::npos)
+        << s.prompter.shown().back();
+    EXPECT_EQ(print.txtMargin[0]->text(), "5\"");
+    EXPECT_NEAR(margins().left(), 5, 1e-9);
+    // Typed again as the test goes on.
+    print.txtMargin[0]->selectAll();
+    QTest::keyClicks(print.txtMargin[0], "1.5");
+    ASSERT_TRUE(print.marginBox[0]->check());
+    EXPECT_NEAR(margins().left(), 1.5, 1e-9);
     // Return takes the margin and leaves the user in the window.
     print.txtMargin[2]->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
