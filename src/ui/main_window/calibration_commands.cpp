@@ -17,6 +17,7 @@
 #include "core/main_window/menu_commands.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_opening.h"
 #include "ui/main_window/location_commands.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/number_boxes.h"
@@ -290,8 +291,7 @@ void CalibrationCommands::CommandCalibWts_Click() {
         observedWeights_ = new ObservedWeightsWindow(workspace_, w_, &w_);
         observedWeights_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    observedWeights_->show();
-    observedWeights_->raise();
+    platform::present(*observedWeights_, &w_);
 }
 
 void CalibrationCommands::CommandCalibNo_Click() {
@@ -299,8 +299,7 @@ void CalibrationCommands::CommandCalibNo_Click() {
         calibNumbers_ = new CalibNumbersWindow(workspace_, &w_);
         calibNumbers_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    calibNumbers_->show();
-    calibNumbers_->raise();
+    platform::present(*calibNumbers_, &w_);
 }
 
 }  // namespace avistrel::ui
