@@ -137,10 +137,16 @@ std::vector<NumberBox*> NumberBox::boxesOf(QWidget* window) {
     return boxes;
 }
 
-bool NumberBox::allTaken(QWidget* window) {
+bool NumberBox::typedTaken(QWidget* window) {
     if (telling) return false;
-    for (NumberBox* b : boxesOf(window)) {
+    for (NumberBox* b : boxesOf(window))
         if (!b->checkTyped(false)) return false;
+    return true;
+}
+
+bool NumberBox::allTaken(QWidget* window) {
+    if (!typedTaken(window)) return false;
+    for (NumberBox* b : boxesOf(window)) {
         // A box that is a target for one choice must hold it while that choice is made; the other
         // boxes may stand empty until a command needs them (a location's calibration flock).
         if (b->inForce_ && b->inForce_() && b->box_->isVisible() && b->box_->text().trimmed().isEmpty()) {

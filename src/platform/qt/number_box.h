@@ -78,6 +78,9 @@ class NumberBox : public QObject {
     // telling the first refusal, when one is refused or a refusal is still to be told; the command
     // then runs nothing.
     static bool allTaken(QWidget* window);
+    // The same for a command that needs no target (opening or saving diets): every typed text is
+    // checked, and an empty box is left to the command that needs it.
+    static bool typedTaken(QWidget* window);
     // Every number box of the window, in the order they were made.
     static std::vector<NumberBox*> boxesOf(QWidget* window);
 
