@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -317,6 +318,27 @@ TEST(TypedNumbers, TheDialogsNumberBoxesNameTheBoxWithItsRangeAndKeepTheValueInF
                     });
     m.DecimalComma = 0;
     review.close();
+
+    // The ratio window's own Paste goes through the cells' check: a ratio with a thousands separator
+    // is a thousand times larger, and out of range.
+    w.SeeRatio->trigger();
+    auto* ratios = w.findChild<LysineRatioWindow*>("LysineRatio");
+    ASSERT_NE(ratios, nullptr);
+    core::Grid& aa = ratios->state.GridAA;
+    for (int c = 1; c <= 3; ++c) aa.setTextMatrix(4, c, "7");
+    aa.select(4, 1, 4, 1);
+    emit ratios->GridAA->mouseDown(1, 0, 0, 0);
+    s.clipboard.setText("65\t1,200\tx");
+    std::size_t told = s.prompter.shown().size();
+    ratios->aPaste->trigger();
+    EXPECT_EQ(aa.textMatrix(4, 1), "65");
+    EXPECT_EQ(aa.textMatrix(4, 2), "7");
+    EXPECT_EQ(aa.textMatrix(4, 3), "7");
+    ASSERT_EQ(s.prompter.shown().size(), told + 1);
+    EXPECT_NE(s.prompter.shown().back().find("1,200 is outside the range 0 to 1000"), std::string::npos)
+        << s.prompter.shown().back();
+    EXPECT_NE(s.prompter.shown().back().find("x is not a number"), std::string::npos);
+    ratios->close();
 
     // The enzyme's ingredient number: the name beside it follows the box back.
     EnzymeSetUpWindow& enzyme = EnzymeSetUpWindow::open(s.workspace, w, &w);
