@@ -71,9 +71,8 @@ MenuCommands::MenuCommands(MainWindow& window) : QObject(&window), w_(window) {
             [this] { core::SetWithdrawal(w_.model(), w_.prompter()); });
     connect(w_.PricedeBird, &QAction::triggered, this,
             [this] { core::PricedeBird(w_.model(), w_.prompter()); });
-    connect(w_.ResetGrid, &QAction::triggered, this, [this] {
-        core::ResetGrid(w_.model(), w_.grids.GridCurrFeed);
-    });
+    connect(w_.ResetGrid, &QAction::triggered, this,
+            [this] { core::ResetGrid(w_.model(), w_.grids.GridCurrFeed); });
     connect(w_.SaveExcel, &QAction::triggered, this, [this] {
         if (!w_.ActiveGrid) return;
         if (const auto file = core::SaveExcel(w_.model(), w_.prompter(), *w_.ActiveGrid,
@@ -137,8 +136,7 @@ void MenuCommands::farmdist_Click() {
     DataModel& m = w_.model();
     const auto program = core::farmDistributionProgram(m);
     if (!program || w_.Text6->text().isEmpty()) {
-        w_.prompter().message(
-            "This Opens the Farm Distribution Program after Running The Current Calc button");
+        w_.prompter().message(langText(m, kTextFarmDistributionAfterCalc));
         return;
     }
     w_.clipboard().setText(m.LocationFolder + m.LocationName + "CARCDATA.TXT");
