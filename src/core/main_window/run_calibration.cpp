@@ -246,8 +246,8 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
         m.DietTable(d, 0) = ConvertWeight(m, 1, c);
         m.DietTable(d, 1) = ConvertEnergy(m, 1, TextToDouble(energyText));
         if (m.DietTable(d, 1) < 2000) {
-            const auto answer =
-                prompter.inputText("Energy is " + energyText, {}, fullNumber(m.DietTable(d, 1)));
+            const auto answer = prompter.inputText(langTextWith(m, kTextCalibEnergyIs, {energyText}), {},
+                                                   fullNumber(m.DietTable(d, 1)));
             m.DietTable(d, 1) = answer ? TextToDouble(*answer) : 0;
         }
         for (int k = 2; k <= 13; ++k) m.DietTable(d, k) = TextToDouble(feed.textMatrix(k + 3, d));

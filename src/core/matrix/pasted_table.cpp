@@ -5,7 +5,9 @@
 #include <cctype>
 #include <string>
 
+#include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "core/matrix/sort_matrix.h"
 
@@ -54,8 +56,7 @@ int finddirection(const Grid& table, const DataModel& m) {
 
 bool writedirect(const Grid& table, MatrixEditor& e, const DataModel& m, Prompter& prompter) {
     const int guess = finddirection(table, m);
-    const auto answer = prompter.inputText(
-        "Are Ingredient Names in the first Column  (1) or in the top Row(2)", {}, std::to_string(guess));
+    const auto answer = prompter.inputText(langText(m, kTextNamesInColumnOrRow), {}, std::to_string(guess));
     if (!answer) return false;
     const auto layout = wholeNumberIn(TextToDouble(*answer), kNamesDownFirstColumn, kNamesAlongTopRow);
     if (!layout) return false;
