@@ -218,18 +218,11 @@ bool FixCarcassClick(DataModel& m, bool ticked, Prompter& prompter, bool* costFl
     if (costFloats) *costFloats = false;
     if (ticked) {
         if (m.CarcValueOn) {
-            prompter.message(
-                "This sets the Optimization to find the highest value carcass for the live weight and other "
-                "restrictions set");
-            const bool held = prompter.askYesNo(
-                "Shall we set feed cost to be at or below current or let it float?  Yes to restrict, No to "
-                "float");
+            prompter.message(langText(m, kTextCarcassValueOptimisation));
+            const bool held = prompter.askYesNo(langText(m, kTextHoldFeedCost));
             if (costFloats) *costFloats = !held;
         } else {
-            prompter.message(
-                "This sets the minimum breast meat weight and leg-thigh meat weight to at least the value "
-                "from your "
-                "current feeding program, as seen in the Keep Track window or Carcass Yield window");
+            prompter.message(langText(m, kTextCarcassMeatMinimums));
         }
     }
     const int sex = m.FlockSex, day = std::clamp(m.MarketDay, 0, kMaxDay);

@@ -156,7 +156,7 @@ bool computeTestIngredient(const DataModel& m, TestIngredientValues& d, Prompter
 bool addNewTestIngredient(DataModel& m, TestIngredientValues& d, Prompter& prompter) {
     const Grid& g = d.GridOneValue;
     if (cellValue(g, kEnergyRow, kNewColumn) == 0) {
-        prompter.message("Calculate Matrix with Dose and Button Below");
+        prompter.message(langText(m, kTextCalculateMatrixWithDose));
         return false;
     }
     if (!prompter.askYesNo(saveQuestion(m, d.Text2))) return false;
@@ -174,8 +174,8 @@ int addUpgradedIngredients(DataModel& m, TestIngredientValues& d, Prompter& prom
         const std::string header = g.textMatrix(0, c);
         const int i = m.TestIngFlags(k);
         if (header.empty() || i < 1 || i > m.IngCount) continue;
-        const std::optional<std::string> name = prompter.inputText("Set the Name for Ingredient " + header,
-                                                                   "Change Name or Cancel to Skip", header);
+        const std::optional<std::string> name = prompter.inputText(
+            langTextWith(m, kTextSetIngredientName, {header}), langText(m, kTextChangeNameOrSkip), header);
         if (!name || name->empty()) continue;
         if (!prompter.askYesNo(saveQuestion(m, *name))) continue;
         if (!roomForOneMore(m, prompter)) break;
@@ -184,10 +184,8 @@ int addUpgradedIngredients(DataModel& m, TestIngredientValues& d, Prompter& prom
         // asked again.
         double p = 1.0;
         for (;;) {
-            const std::optional<std::string> share = prompter.inputText(
-                "Do you want more conservative matrix value, enter a value here, in percent, otherwise it "
-                "will be 100 %",
-                {}, "100");
+            const std::optional<std::string> share =
+                prompter.inputText(langText(m, kTextMoreConservativeValue), {}, "100");
             if (!share) break;
             const FieldReading read = readNumberField(m, upgradeShareField(), *share);
             if (read) {

@@ -266,4 +266,13 @@ const std::vector<FixedCaption>& gridPlotCaptions() {
     return captions;
 }
 
+const std::vector<Caption>& gridPlotToolTips() {
+    static const std::vector<Caption> tips = {
+        {"CheckBest", kTextTipBestFeeds, CaptionTarget::ToolTip},
+        {"Label4", kTextTipProteinInRatio, CaptionTarget::ToolTip},
+        {"Label3", kTextTipEnergyOfDiet, CaptionTarget::ToolTip},
+    };
+    return tips;
+}
+
 }  // namespace avistrel::core

@@ -76,7 +76,6 @@ EnzymeSetUpWindow::EnzymeSetUpWindow(core::Workspace& workspace, core::MainWindo
     }
     form->addLayout(doses);
     AV_NAMED(Check1, QCheckBox);
-    Check1->setToolTip("Enter The Dose in one Box then click this Space");
     form->addWidget(Check1);
     AV_NAMED(Label6, QLabel);
     Label6->setWordWrap(true);

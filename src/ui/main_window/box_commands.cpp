@@ -121,10 +121,11 @@ void BoxCommands::tabChanged(int tab) {
              std::initializer_list<QWidget*>{w_.LabelRestrict, w_.GridCurrTemp, w_.TextProfitperBird,
                                              w_.Gridformula, w_.TextTestAge, w_.TextTestKvo})
             c->setVisible(false);
-        if (m.ThinType == 1)
-            w_.Text4->setToolTip(
-                "When Thinning is On, Use the overall feed conversion for calibration (total feed/total "
-                "weight)");
+        if (m.ThinType == 1) {
+            // Kept through a change of language, which sets the box's usual tip again.
+            w_.Text4->setProperty(kThinningTipProperty, true);
+            w_.Text4->setToolTip(qs(langText(m, kTextTipThinningFeedConversion)));
+        }
     }
     const bool thinned = m.ThinType == 1 || m.ThinType == 2;
     for (QLabel* l : {w_.LblOptThin, w_.LblOptThin1, w_.LabelCalibTHIN}) l->setVisible(thinned);

@@ -141,8 +141,7 @@ void MenuCommands::farmdist_Click() {
     DataModel& m = w_.model();
     const auto program = core::farmDistributionProgram(m);
     if (!program || w_.Text6->text().isEmpty()) {
-        w_.prompter().message(
-            "This Opens the Farm Distribution Program after Running The Current Calc button");
+        w_.prompter().message(langText(m, kTextFarmDistributionAfterCalc));
         return;
     }
     w_.clipboard().setText(m.LocationFolder + m.LocationName + "CARCDATA.TXT");

@@ -15,7 +15,7 @@ namespace {
 using testing::CurrentCalcFixture;
 
 constexpr int kEnzyme = testing::kFixturePhytase;  // an additive added to the fixture's matrix
-constexpr int kOtherEnzyme = 7;  // limestone stands in for a second one
+constexpr int kOtherEnzyme = 7;                    // limestone stands in for a second one
 
 struct EnzymeTopOffTest : ::testing::Test, CurrentCalcFixture {
     EnzymeSetUp s;
@@ -193,7 +193,7 @@ TEST_F(EnzymeTopOffTest, CurrentCalcAddsTheEnzymeOnTopOnlyWhileItIsOn) {
 
     // On, but not put on top for this run: the enzyme is only left out of the formula.
     choose(kEnzyme, "0.05");
-    prompter.expectYesNo("Phytase  on top?", false);
+    prompter.expectYesNo("Add Phytase on top of the diets?", false);
     ASSERT_TRUE(run().completed()) << ::testing::PrintToString(prompter.shown());
     EXPECT_EQ(m.IngInclusion(2, kEnzyme), 0) << "left out of the linear programme";
     const double costLeftOut = m.DietCost(2);
@@ -201,7 +201,7 @@ TEST_F(EnzymeTopOffTest, CurrentCalcAddsTheEnzymeOnTopOnlyWhileItIsOn) {
     EXPECT_LT(costLeftOut, costWithout);
 
     // On top: its dose brings its nutrients and its price.
-    prompter.expectYesNo("Phytase  on top?", true);
+    prompter.expectYesNo("Add Phytase on top of the diets?", true);
     ASSERT_TRUE(run().completed()) << ::testing::PrintToString(prompter.shown());
     EXPECT_EQ(m.IngInclusion(2, kEnzyme), 0);
     EXPECT_NEAR(m.DietCost(2) - costLeftOut, ConvertFeedAmount(m, 1, 20 * 0.05 / 1000), 1e-9);

@@ -130,7 +130,7 @@ TEST_F(MatrixEditorTest, NutrientCommandsLeftOfTheMovableColumnsChangeNothing) {
     selectColumn(5);
     prompter.expectMessage(
         "New nutrients go from column 14 on: click on the top of the column where the new nutrient goes, "
-        "then click \"Add a Nutrient\".");
+        "then click 'Add a Nutrient'.");
     EXPECT_FALSE(addNutrient(m, e, prompter));
     EXPECT_FALSE(deleteNutrient(m, e, prompter)) << "silently";
     selectColumn(16);

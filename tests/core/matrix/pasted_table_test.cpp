@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 
 namespace avistrel {
@@ -21,7 +22,7 @@ std::vector<std::string> row(const core::Grid& g, int r, int from, int to) {
 }
 
 TEST(PastedTable, EitherOrientationIsWrittenIngredientsByRowUpToTheFirstEmptyName) {
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     const std::string down =
         "Name\tPrice\tProtein\tLys\nCorn\t0,21\t8.5\t0.24\nSoy\t0.45\t46\t2.9\n\t\t\t\nLost\t1\t2\t3\n";
     const std::string across =
@@ -65,7 +66,7 @@ TEST(PastedTable, EitherOrientationIsWrittenIngredientsByRowUpToTheFirstEmptyNam
         ASSERT_EQ(p.shown().size(), answer ? 2u : 1u);
         if (answer) {
             EXPECT_EQ(p.shown().back().rfind(
-                          "In Ingredient Names in the first Column (1) or in the top Row (2), " + *answer, 0),
+                          "In Names in the first column (1) or in the top row (2), " + *answer, 0),
                       0u)
                 << p.shown().back();
         }
@@ -73,7 +74,7 @@ TEST(PastedTable, EitherOrientationIsWrittenIngredientsByRowUpToTheFirstEmptyNam
 }
 
 TEST(PastedTable, ATableLargerThanTheMatrixIsCutAtItsLimits) {
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     // 140 nutrient columns and 120 ingredients.
     std::string text = "Name";
     for (int n = 1; n <= 140; ++n) text.append("\tN").append(std::to_string(n));

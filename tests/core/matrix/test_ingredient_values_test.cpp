@@ -10,6 +10,7 @@
 #include "core/data/matrix_file.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -19,7 +20,7 @@ namespace {
 // A matrix of three ingredients and 17 nutrients, and a test of ingredients 2 and 3 over two
 // diets fed 1 and 3 kg whose energy the product raised by 40 and 20.
 struct Fixture {
-    std::unique_ptr<DataModel> mp = std::make_unique<DataModel>();
+    std::unique_ptr<DataModel> mp = avistrel::testing::englishModel();
     DataModel& m = *mp;
     Grid outcome{"Gridoutcome", 50, 20, 1, 1};
     TestIngredientValues d;
