@@ -3,7 +3,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFragment>
 
 #include "support/fresh_install.h"
 #include "ui/main_window/guide_window.h"
@@ -34,6 +39,42 @@ TEST(GuideWindowTest, HelpOpensTheGuideOfTheLanguageInUse) {
         for (const QString& heading : c.headings)
             EXPECT_TRUE(text.contains(heading)) << heading.toStdString();
         EXPECT_FALSE(windows.front()->windowTitle().isEmpty());
+    }
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
+// The image names of a document, in the order they stand.
+std::vector<QString> imageNames(const QTextDocument& document) {
+    std::vector<QString> names;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                names.push_back(it.fragment().charFormat().toImageFormat().name());
+    return names;
+}
+
+// The pictures of the main road come with the guide into the program folder, and the guide's window
+// finds and shows each of them, in either language.
+TEST(GuideWindowTest, TheGuideShowsItsPictures) {
+    FreshInstall s("guide_pictures");
+    MainWindow& w = *s.window;
+    for (int language : {0, 1}) {
+        s.model->Language = language;
+        w.HelpClk->trigger();
+        QApplication::processEvents();
+        const auto windows = w.findChildren<GuideWindow*>();
+        ASSERT_EQ(windows.size(), 1) << language;
+        QTextDocument* document = windows.front()->browser->document();
+        const std::vector<QString> names = imageNames(*document);
+        EXPECT_GE(names.size(), 7u) << language;
+        for (const QString& name : names) {
+            const QVariant picture = document->resource(QTextDocument::ImageResource, QUrl(name));
+            QImage image;
+            if (picture.canConvert<QImage>()) image = picture.value<QImage>();
+            if (image.isNull() && picture.canConvert<QPixmap>()) image = picture.value<QPixmap>().toImage();
+            if (image.isNull()) image = QImage::fromData(picture.toByteArray());
+            EXPECT_FALSE(image.isNull()) << language << ": " << name.toStdString();
+        }
     }
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }
