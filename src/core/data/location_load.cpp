@@ -62,15 +62,20 @@ void setTemperatureDefaults(DataModel& m) {
 }  // namespace
 
 LoadResult LoadLocation(DataModel& m, const std::string& name) {
+    // Everything is read into a copy that replaces the model only when the whole location has
+    // been read.
+    auto work = std::make_unique<DataModel>(m);
+    LoadResult result = LoadLocationInto(*work, name);
+    if (result.ok) m = *work;
+    return result;
+}
+
+LoadResult LoadLocationInto(DataModel& w, const std::string& name) {
     PathParts parts = SplitPathName(name);
     if (parts.name.size() > 4 && parts.name.compare(parts.name.size() - 4, 4, ".clb") == 0)
         parts.name.resize(parts.name.size() - 4);
     if (parts.name.empty()) return failure("No location was named.");
 
-    // Everything is read into a copy that replaces the model only when the whole location has
-    // been read.
-    auto work = std::make_unique<DataModel>(m);
-    DataModel& w = *work;
     if (!parts.folder.empty()) w.LocationFolder = parts.folder;
     w.LocationName = parts.name;
     SetLocationFileNames(w);
@@ -114,7 +119,6 @@ LoadResult LoadLocation(DataModel& m, const std::string& name) {
         return failure("A value in the files of " + w.LocationName + " lies outside the tables: " + e.what());
     }
 
-    m = w;
     result.ok = true;
     return result;
 }

@@ -25,4 +25,8 @@ struct LoadResult {
 // short or garbled the model is left exactly as it was and the result says which file and line.
 LoadResult LoadLocation(DataModel& m, const std::string& name);
 
+// The same read straight into m, which a refused location leaves part read: for a caller that reads
+// into a copy of its model already.
+LoadResult LoadLocationInto(DataModel& m, const std::string& name);
+
 }  // namespace avistrel

@@ -114,7 +114,7 @@ LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& 
 
     // Choosing the location shown again reloads its growth curve whole.
     if (reload) m.GrowthParam(1, 1) = 0;
-    const LoadResult load = LoadLocation(m, name);
+    const LoadResult load = LoadLocationInto(m, name);
     if (!load.ok) return refuse(load.message);
     // The diet grid has rows for this location's nutrients only: a row the location before had past
     // them (a nutrient this matrix lacks) would show its name and values as this location's.
