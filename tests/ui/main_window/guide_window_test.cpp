@@ -1,16 +1,23 @@
 // Help opens the user guide shipped with the program, in the language in use, in a window of its own.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFragment>
 
+#include "core/workspace/main_form.h"
 #include "support/fresh_install.h"
+#include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/guide_window.h"
 
 namespace avistrel::ui {
@@ -41,6 +48,14 @@ TEST(GuideWindowTest, HelpOpensTheGuideOfTheLanguageInUse) {
         EXPECT_FALSE(windows.front()->windowTitle().isEmpty());
     }
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
+// A guide page as it was installed.
+std::string readGuide(const std::filesystem::path& page) {
+    std::ifstream in(page, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 // The image names of a document, in the order they stand.
@@ -74,6 +89,41 @@ TEST(GuideWindowTest, TheGuideShowsItsPictures) {
             if (image.isNull() && picture.canConvert<QPixmap>()) image = picture.value<QPixmap>().toImage();
             if (image.isNull()) image = QImage::fromData(picture.toByteArray());
             EXPECT_FALSE(image.isNull()) << language << ": " << name.toStdString();
+        }
+    }
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
+// The figures the guide tells a newcomer to expect from the first Current Calc on the demo are the
+// ones the program shows, in both guides: a change of the model or of the demo that moves them makes
+// the guide wrong.
+TEST(GuideWindowTest, TheGuidesDemoFiguresAreThoseOfTheFirstCurrentCalc) {
+    FreshInstall s("guide_demo_figures");
+    MainWindow& w = *s.window;
+    s.choose("DemoFarm");
+    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+    w.Command1->click();
+    ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed())
+        << ::testing::PrintToString(s.prompter.shown());
+    struct Box {
+        const char* english;
+        const char* portuguese;
+        QLineEdit* box;
+    };
+    const Box boxes[] = {{"Flock Final Weight", "Peso Final do Lote", w.textCurrLivewt},
+                         {"Final Age", "Idade Final", w.Text6},
+                         {"Flock Feed Conversion", "Conv. Alimentar do Lote", w.TextCurrFG},
+                         {"Cost / Bird", "Custo / Ave", w.Text8},
+                         {"Cost/Tonne", "Custo/Tonelada", w.TextCostperTon}};
+    const std::string english = readGuide(s.program / "help/index.html");
+    const std::string portuguese = readGuide(s.program / "help/index-pt.html");
+    for (const Box& b : boxes) {
+        const std::string figure = b.box->text().toStdString();
+        ASSERT_FALSE(figure.empty()) << b.english;
+        for (const auto& [guide, caption] : {std::pair{&english, b.english}, {&portuguese, b.portuguese}}) {
+            const std::string row = "<b class=\"control\">" + std::string(caption) + "</b></td><td>" + figure;
+            EXPECT_NE(guide->find(row), std::string::npos)
+                << "the demo's table names no " << figure << " for " << caption;
         }
     }
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
