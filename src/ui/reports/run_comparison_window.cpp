@@ -98,9 +98,19 @@ RunComparisonWindow::RunComparisonWindow(core::Workspace& workspace, QWidget* pa
     layout->setColumnStretch(1, 2);
     layout->setColumnStretch(2, 2);
 
+    // The diets' nutrients read as the main window's diet grid names them, in the language in use.
+    for (platform::GridView* diets : {GridInitDiet, gridprevdiet})
+        diets->setShownText([this](int row, int col, const std::string& text) {
+            return col == 0 && row >= 4 ? nutrientNameShown(workspace_.model(), text) : text;
+        });
     platform::followLanguage(*this, workspace.model(), captionMisses_)
         .captions(core::runComparisonCaptions())
         .title(kTextTitleChangeTracking)
+        .retranslate([this] {
+            for (platform::GridView* view :
+                 {griddiff, GridInitDiet, Gridinitform, gridprevdiet, gridprevform})
+                view->shownTextChanged();
+        })
         .apply();
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
