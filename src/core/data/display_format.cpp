@@ -10,7 +10,14 @@
 namespace avistrel {
 
 std::string showNumber(const DataModel& m, double x, std::string_view pattern) {
-    return formatNumber(x, pattern, decimalSeparator(m));
+    const char sep = decimalSeparator(m);
+    std::string text = formatNumber(x, pattern, sep);
+    // A fraction shows its zero before the separator, as every other number of the windows does:
+    // "0,370", not ",370".
+    const std::size_t digits = !text.empty() && text.front() == '-' ? 1 : 0;
+    if (text.size() > digits + 1 && text[digits] == sep && text[digits + 1] >= '0' && text[digits + 1] <= '9')
+        text.insert(digits, 1, '0');
+    return text;
 }
 
 std::string showNumber(const DataModel& m, double x, Shown how) {

@@ -15,7 +15,8 @@ namespace avistrel {
 enum class Shown { Sig3, Sig4, Sig5, Sig5Trim };
 
 // x as the windows show it: in a display pattern ("0.#0", see formatNumber) or by a magnitude
-// formatter, with "," as the decimal separator when DecimalComma is 1 and "." otherwise.
+// formatter, with "," as the decimal separator when DecimalComma is 1 and "." otherwise. A fraction
+// keeps its zero before the separator whatever the pattern ("#.##0" shows 0.37 as "0.370").
 std::string showNumber(const DataModel& m, double x, std::string_view pattern);
 std::string showNumber(const DataModel& m, double x, Shown how);
 inline std::string showSig3(const DataModel& m, double x) { return showNumber(m, x, Shown::Sig3); }

@@ -38,7 +38,10 @@ TEST(DisplayFormatTest, NumbersTakeTheSeparatorInForce) {
         EXPECT_EQ(showNumber(*point, c.x, c.how), c.point) << c.x;
         EXPECT_EQ(showNumber(*comma, c.x, c.how), c.comma) << c.x;
     }
-    EXPECT_EQ(showNumber(*comma, 0.3223, "#.####"), ",3223");
+    // A fraction keeps its zero before the separator whatever the pattern, as every other number shows.
+    EXPECT_EQ(showNumber(*comma, 0.3223, "#.####"), "0,3223");
+    EXPECT_EQ(showNumber(*point, 0.3223, "#.####"), "0.3223");
+    EXPECT_EQ(showNumber(*comma, -0.5, "#.0"), "-0,5");
     EXPECT_EQ(showNumber(*point, 39, "##.00"), "39.00");
     EXPECT_EQ(showNumber(*comma, 39, "##.00"), "39,00");
 }
