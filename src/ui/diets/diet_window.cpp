@@ -20,6 +20,7 @@
 #include "platform/qt/grid_popup.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
+#include "platform/qt/window_opening.h"
 #include "ui/diets/ingredient_list_window.h"
 #include "ui/diets/nutrient_editor_window.h"
 
@@ -264,8 +265,7 @@ void DietWindow::Command5_Click() {
         connect(ingredientList_, &IngredientListWindow::ingredientChosen, this,
                 [this](int ingredient) { takeIngredient(ingredient); });
     }
-    ingredientList_->show();
-    ingredientList_->raise();
+    platform::present(*ingredientList_, this);
 }
 
 void DietWindow::takeIngredient(int ingredient) {

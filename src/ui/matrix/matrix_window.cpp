@@ -185,9 +185,6 @@ void MatrixWindow::load() {
 bool MatrixWindow::saveForSession() {
     if (!guard->mayWrite()) return false;
     const core::CurrentFlockForm form = mainWindow_.readForm();
-    // The restrictions change only when an ingredient or nutrient was added or deleted.
-    const core::ModelParts parts =
-        editor.moves.empty() ? core::ModelParts{core::ModelPart::Matrix} : kMatrixParts;
     core::saveMatrixChanges(workspace_.model(), editor, workspace_.grids(), form);
     edited_ = false;
     guard->saved();
@@ -233,9 +230,7 @@ void MatrixWindow::Command4_Click() {
 
 IngredientRestrictionWindow& MatrixWindow::Command2_Click() {
     if (IngredientRestrictionWindow* open = IngredientRestrictionWindow::instance()) {
-        open->show();
-        open->raise();
-        open->activateWindow();
+        platform::present(*open, this);
         return *open;
     }
     return IngredientRestrictionWindow::reopen(workspace_, mainWindow_, restrictionsParent());
