@@ -31,6 +31,10 @@ inline std::string showSig5Trim(const DataModel& m, double x) { return showNumbe
 std::string showDate(const DataModel& m, int year, int month, int day);
 // Today's date as showDate gives it.
 std::string showToday(const DataModel& m);
+// A date as the diet files hold it ("06/01/25": month, day, two or four digits of the year) in the
+// order and separators of showDate, its year in as many digits as the file gives ("01/06/25" for
+// "dd/MM/yyyy"); any other text is returned unchanged.
+std::string showFileDate(const DataModel& m, std::string_view text);
 
 // A text holding one number written with "." (as files hold it, "12.5") in the separator the windows
 // show: its point becomes "," when DecimalComma is 1. Any other text is returned unchanged.

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
@@ -102,7 +103,8 @@ RunComparisonWindow::RunComparisonWindow(core::Workspace& workspace, QWidget* pa
     // The diets' nutrients read as the main window's diet grid names them, in the language in use.
     for (platform::GridView* diets : {GridInitDiet, gridprevdiet})
         diets->setShownText([this](int row, int col, const std::string& text) {
-            return col == 0 && row >= 4 ? nutrientNameShown(workspace_.model(), text) : text;
+            if (col == 0) return row >= 4 ? nutrientNameShown(workspace_.model(), text) : text;
+            return row == 1 ? showFileDate(workspace_.model(), text) : text;
         });
     platform::followLanguage(*this, workspace.model(), captionMisses_)
         .captions(core::runComparisonCaptions())
