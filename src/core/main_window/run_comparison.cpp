@@ -2,6 +2,7 @@
 #include "core/main_window/run_comparison.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
@@ -50,6 +51,20 @@ std::string catchCaption(const DataModel& m, int n) {
     return langTextWith(m, kTextCatchNumberWt, {std::to_string(n)});
 }
 
+// A cell that holds one of texts in some language holds it in the language in use.
+void inLanguageInUse(Grid& g, int r, int c, const DataModel& m, std::initializer_list<int> texts) {
+    if (!g.inside(r, c) || g.textMatrix(r, c).empty()) return;
+    for (const int n : texts) {
+        for (int language = 0; language <= m.Lingafranca.upper(0); ++language) {
+            const std::string said = trimBlanksAndTabs(m.Lingafranca(language, n));
+            if (!said.empty() && g.textMatrix(r, c) == said) {
+                g.setTextMatrix(r, c, trimBlanksAndTabs(langText(m, n)));
+                return;
+            }
+        }
+    }
+}
+
 // The rows 1 to 3 of a copy of the diet grid: the labels of the diet name, date, cost and amount.
 void captionDietCopy(Grid& g, const DataModel& m, int corner) {
     if (g.rows() < 1 || g.cols() < 1) return;
@@ -85,21 +100,17 @@ void captionRunComparison(MainGrids& grids, const DataModel& m) {
             for (int i = 1; i <= std::clamp(m.NumThin + 1, 1, kMaxThin) && catchRow(i) < g->rows(); ++i)
                 g->setTextMatrix(catchRow(i), 0, catchCaption(m, i));
         // The sex and the thinning of each run, as the lists of the language in use name them.
-        for (int c = kCurrentRun; c < g->cols(); ++c) {
-            for (const int n : {261, 247, 161, kTextSplit, kTextThinnedLead}) {
-                const std::string shown = trimBlanksAndTabs(langText(m, n));
-                for (int language = 0; language <= m.Lingafranca.upper(0); ++language) {
-                    const std::string said = trimBlanksAndTabs(m.Lingafranca(language, n));
-                    for (const int r : {1, 21})
-                        if (!said.empty() && g->textMatrix(r, c) == said) g->setTextMatrix(r, c, shown);
-                }
-            }
-        }
+        for (int c = kCurrentRun; c < g->cols(); ++c)
+            for (const int r : {1, 21})
+                inLanguageInUse(*g, r, c, m, {261, 247, 161, kTextSplit, kTextThinnedLead});
     }
     for (Grid* g : {&grids.GridInitDiet, &grids.FrmTrack.GridInitDiet})
         captionDietCopy(*g, m, kTextInitialDiets);
     for (Grid* g : {&grids.gridprevdiet, &grids.FrmTrack.gridprevdiet})
         captionDietCopy(*g, m, kTextPrevDiets);
+    for (Grid* g : {&grids.Gridinitform, &grids.gridprevform, &grids.FrmTrack.Gridinitform,
+                    &grids.FrmTrack.gridprevform})
+        inLanguageInUse(*g, 0, 0, m, {kTextFormulas, kTextInitialFormulas, kTextCurrentCostPerBird});
 }
 
 void trackupdate(MainGrids& grids, const DataModel& m) {

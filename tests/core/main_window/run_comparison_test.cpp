@@ -79,6 +79,7 @@ TEST(RunComparison, ALanguageChangeCaptionsTheRunsAgainAndKeepsTheirFigures) {
     EXPECT_EQ(diets.textMatrix(4, 0), "Lysine %")
         << "shown translated by the window, kept as the matrix names it";
     EXPECT_EQ(grids.FrmTrack.gridprevdiet.textMatrix(0, 0), "P1276");
+    EXPECT_EQ(grids.FrmTrack.gridprevform.textMatrix(0, 0), "P305");
 }
 
 }  // namespace
