@@ -10,7 +10,14 @@
 namespace avistrel {
 
 std::string showNumber(const DataModel& m, double x, std::string_view pattern) {
-    return formatNumber(x, pattern, decimalSeparator(m));
+    const char sep = decimalSeparator(m);
+    std::string text = formatNumber(x, pattern, sep);
+    // A fraction shows its zero before the separator, as every other number of the windows does:
+    // "0,370", not ",370".
+    const std::size_t digits = !text.empty() && text.front() == '-' ? 1 : 0;
+    if (text.size() > digits + 1 && text[digits] == sep && text[digits + 1] >= '0' && text[digits + 1] <= '9')
+        text.insert(digits, 1, '0');
+    return text;
 }
 
 std::string showNumber(const DataModel& m, double x, Shown how) {
@@ -28,10 +35,10 @@ std::string showNumber(const DataModel& m, double x, Shown how) {
     return FormatSig4(x, sep);
 }
 
-std::string showDate(const DataModel& m, int year, int month, int day) {
-    // Both branches as views: a conditional of a literal and a string would make a temporary string.
-    const std::string_view pattern =
-        m.ShortDateFormat.empty() ? std::string_view("MM/dd/yy") : std::string_view(m.ShortDateFormat);
+namespace {
+
+// The date in a short-date pattern; shortYear writes every run of "y" as the year's last two digits.
+std::string dateIn(std::string_view pattern, int year, int month, int day, bool shortYear) {
     std::string out;
     const auto number = [&](int v, bool twoDigits) {
         char buf[16];
@@ -58,7 +65,7 @@ std::string showDate(const DataModel& m, int year, int month, int day) {
             number(day, run >= 2);  // "ddd" and longer (day names) keep the number
         } else if (c == 'M') {
             number(month, run >= 2);
-        } else if (run <= 2) {
+        } else if (run <= 2 || shortYear) {
             number(((year % 100) + 100) % 100, true);
         } else {
             number(year, false);
@@ -67,11 +74,44 @@ std::string showDate(const DataModel& m, int year, int month, int day) {
     return out;
 }
 
+std::string_view datePattern(const DataModel& m) {
+    return m.ShortDateFormat.empty() ? std::string_view("MM/dd/yy") : std::string_view(m.ShortDateFormat);
+}
+
+}  // namespace
+
+std::string showDate(const DataModel& m, int year, int month, int day) {
+    return dateIn(datePattern(m), year, month, day, false);
+}
+
 std::string showToday(const DataModel& m) {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
     return showDate(m, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+std::string showFileDate(const DataModel& m, std::string_view text) {
+    // month / day / year, each of digits only: "6/1/25", "06/01/2025"
+    int parts[3] = {0, 0, 0};
+    int digits[3] = {0, 0, 0};
+    int k = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            if (++digits[k] > 4) return std::string(text);
+            parts[k] = parts[k] * 10 + (c - '0');
+        } else if (c == '/' && k < 2 && digits[k] > 0) {
+            ++k;
+        } else {
+            return std::string(text);
+        }
+    }
+    const bool shortYear = digits[2] == 2, longYear = digits[2] == 4;
+    if (k != 2 || digits[0] > 2 || digits[1] > 2 || !(shortYear || longYear)) return std::string(text);
+    const int month = parts[0], day = parts[1], year = shortYear ? 2000 + parts[2] : parts[2];
+    if (month < 1 || month > 12 || day < 1 || day > 31) return std::string(text);
+    // The year as precisely as the file gives it, so that the date takes no more room than it did.
+    return dateIn(datePattern(m), year, month, day, shortYear);
 }
 
 namespace {

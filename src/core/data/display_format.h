@@ -15,7 +15,8 @@ namespace avistrel {
 enum class Shown { Sig3, Sig4, Sig5, Sig5Trim };
 
 // x as the windows show it: in a display pattern ("0.#0", see formatNumber) or by a magnitude
-// formatter, with "," as the decimal separator when DecimalComma is 1 and "." otherwise.
+// formatter, with "," as the decimal separator when DecimalComma is 1 and "." otherwise. A fraction
+// keeps its zero before the separator whatever the pattern ("#.##0" shows 0.37 as "0.370").
 std::string showNumber(const DataModel& m, double x, std::string_view pattern);
 std::string showNumber(const DataModel& m, double x, Shown how);
 inline std::string showSig3(const DataModel& m, double x) { return showNumber(m, x, Shown::Sig3); }
@@ -30,6 +31,10 @@ inline std::string showSig5Trim(const DataModel& m, double x) { return showNumbe
 std::string showDate(const DataModel& m, int year, int month, int day);
 // Today's date as showDate gives it.
 std::string showToday(const DataModel& m);
+// A date as the diet files hold it ("06/01/25": month, day, two or four digits of the year) in the
+// order and separators of showDate, its year in as many digits as the file gives ("01/06/25" for
+// "dd/MM/yyyy"); any other text is returned unchanged.
+std::string showFileDate(const DataModel& m, std::string_view text);
 
 // A text holding one number written with "." (as files hold it, "12.5") in the separator the windows
 // show: its point becomes "," when DecimalComma is 1. Any other text is returned unchanged.

@@ -169,6 +169,7 @@ inline constexpr int kTextCalibAccepted = 782;  // "The calibration was accepted
 
 // The flock-definition window.
 inline constexpr int kTextFlockDensity = 183;           // "Flock Density"
+inline constexpr int kTextSplittingAndThinning = 938;   // "Splitting and Thinning"
 inline constexpr int kTextCalibrationDensity = 494;     // "Calibration Density"
 inline constexpr int kTextFlocksPerYear = 550;          // "Flocks per Year"
 inline constexpr int kTextAddedCostLabel = 639;         // " Added cost per bird"
@@ -714,5 +715,11 @@ inline constexpr int kTextCalculateMatrixWithDose = 1596;      // "Calculate Mat
 inline constexpr int kTextSetIngredientName = 1597;            // "Set the Name for Ingredient #1"
 inline constexpr int kTextChangeNameOrSkip = 1598;             // "Change Name or Cancel to Skip"
 inline constexpr int kTextMoreConservativeValue = 1599;        // "Do you want more conservative matrix ..."
+inline constexpr int kTextEnergyPerKg = 1274;  // "Energy per KG"
+inline constexpr int kTextCarcValueShort = 1275;  // "Carc. Value"
+inline constexpr int kTextPrevDiets = 1276;  // "Prev. Diets"
+inline constexpr int kTextCatchNumberWt = 1277;  // "Catch  #1 Wt"
+inline constexpr int kTextNoOfDiets = 1278;  // "No. of Diets"
+inline constexpr int kTextFinalFlockWt = 1279;  // "Final Flock Wt"
 
 }  // namespace avistrel

@@ -205,6 +205,11 @@ const std::vector<Caption>& enzymeSetUpCaptions() {
         {"OKButton", kTextOkAndClose},
         {"CancelButton", kTextCancel},
         {"Check1", kTextTipEnterDoseThenClick, CaptionTarget::ToolTip},
+        {"LabelDose1", kTextDiet1},
+        {"LabelDose2", kTextDiet2},
+        {"LabelDose3", kTextDiet3},
+        {"LabelDose4", kTextDiet4},
+        {"LabelDose5", kTextDiet5},
     };
     return captions;
 }

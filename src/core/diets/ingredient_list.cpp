@@ -99,7 +99,7 @@ void fillShadowPrices(const DataModel& m, Grid& shadow) {
     for (int d = 1; d <= diets; ++d)
         shadow.setTextMatrix(0, d + 1,
                              (m.LPErrorsByDiet(d) > 0 ? langText(m, kTextInfeasible) : std::string()) +
-                                 "Diet " + blankBeforeNumber(d));
+                                 langText(m, kTextDiet) + blankBeforeNumber(d));
     for (int i = 1; i <= ings; ++i) {
         shadow.setTextMatrix(i, 0, blankBeforeNumber(i) + " " + m.IngName(i));
         shadow.setTextMatrix(i, 1, showSig4(m, m.IngPrice(i)));

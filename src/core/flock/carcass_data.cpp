@@ -138,8 +138,8 @@ void fillTreeWeights(const DataModel& m, Grid& g, const Dbl<kMaxPart>& atAge, do
     }
 }
 
-void setTreeCaptions(Grid& g) {
-    g.setTextMatrix(0, 0, "Part Name");
+void setTreeCaptions(const DataModel& m, Grid& g) {
+    g.setTextMatrix(0, 0, langText(m, kTextCarcPartName));
     g.setTextMatrix(0, 1, "Total Wt");
     g.setTextMatrix(0, 2, "Sub Part");
     g.setTextMatrix(0, 3, "Sub Part Wt.");
@@ -167,6 +167,7 @@ void byAgeCaptions(const DataModel& m, Grid& g) {
     g.setCols(kByAgeDays + 2);
     const char* captions[] = {"AGE", "Flock Wt.", "Male Wt.", "Female Wt.", "Bird Value", "Part Name"};
     for (int r = 0; r < kByAgeFirstPartRow; ++r) g.setTextMatrix(r, 0, captions[r]);
+    g.setTextMatrix(kByAgeFirstPartRow - 1, 0, langText(m, kTextCarcPartName));
     if (!hasCustomerParts(m)) g.setTextMatrix(4, 0, "");
     for (int i = 0; i < partRows; ++i) {
         const std::string name = hasCustomerParts(m)    ? m.CustPartNames(i + 1)
@@ -293,7 +294,7 @@ void loadopt(const DataModel& m, CarcassDataWindow& w, double marketAge) {
     Grid& g = w.GridOptCarc;
     g.clearTexts();
     g.setRows(w.GridCurrCarc.rows());
-    setTreeCaptions(g);
+    setTreeCaptions(m, g);
     for (int r = 1; r < g.rows(); ++r) {
         g.setTextMatrix(r, 0, w.GridCurrCarc.textMatrix(r, 0));
         g.setTextMatrix(r, 2, w.GridCurrCarc.textMatrix(r, 2));
@@ -322,7 +323,7 @@ void loadCarcassData(DataModel& m, CarcassDataWindow& w, std::string_view market
     const double marketAge = TextToDouble(marketAgeText);
     byAgeCaptions(m, w.GridbyAge);
     w.GridOptCarc.clearTexts();
-    setTreeCaptions(w.GridOptCarc);
+    setTreeCaptions(m, w.GridOptCarc);
     w.GridOptCarc.setTextMatrix(1, 1, "Avistrel");
     w.GridOptCarc.setTextMatrix(2, 1, "Option Only");
 
@@ -332,7 +333,7 @@ void loadCarcassData(DataModel& m, CarcassDataWindow& w, std::string_view market
     g.setEditable(w.calibrationMode);
     const int widths[] = {1600, 1200, 1200, 1200, 1200, 1200};
     for (int c = 0; c < g.cols(); ++c) g.setColWidth(c, widths[c]);
-    setTreeCaptions(g);
+    setTreeCaptions(m, g);
     treeNames(m, g);
     if (w.calibrationMode) {
         g.setTextMatrix(0, kActualCol, "Actual");

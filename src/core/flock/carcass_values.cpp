@@ -22,7 +22,7 @@ void fillCalibGrid(DataModel& m, CarcassValuesDialog& d) {
     g.setRows(kCuts + 1);
     const int widths[] = {400, 1400, 1400, 200, 1400};
     for (int c = 0; c < 5; ++c) g.setColWidth(c, widths[c]);
-    g.setTextMatrix(0, 1, "Part Name");
+    g.setTextMatrix(0, 1, langText(m, kTextCarcPartName));
     g.setTextMatrix(0, 2, "Actual Wt, g");
     g.setTextMatrix(0, 4, "Calculated Wt. g");
     for (int i = 1; i <= kCuts; ++i) {

@@ -187,9 +187,14 @@ void writeThinningFile(const DataModel& m, const std::filesystem::path& file) {
 
 const std::vector<Caption>& flockDefinitionCaptions() {
     static const std::vector<Caption> captions = {
-        {"optThinType0", kTextNoSplittingOrThinning}, {"optThinType1", kTextSplitRemovingFemales},
-        {"optThinType2", kTextThinRemovingPart},      {"lblSplit", kTextWtOnDayOfSplit},
-        {"lblThin", kTextPercentCaughtEachThinning},  {"CmdCancel", kTextCancel},
+        {"optThinType0", kTextNoSplittingOrThinning},
+        {"optThinType1", kTextSplitRemovingFemales},
+        {"optThinType2", kTextThinRemovingPart},
+        {"lblSplit", kTextWtOnDayOfSplit},
+        {"lblThin", kTextPercentCaughtEachThinning},
+        {"CmdCancel", kTextCancel},
+        {"0", kTextSplittingAndThinning, CaptionTarget::Tab},
+        {"1", kTextFlockDensity, CaptionTarget::Tab},
     };
     return captions;
 }

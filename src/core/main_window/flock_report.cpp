@@ -18,9 +18,9 @@ namespace {
 
 // The summary of the flock as both reports start it: sex, number of diets, live weight and age.
 std::string summary(const DataModel& m, const FlockReportBoxes& b) {
-    return langText(m, kTextFlockSexLead) + b.ComboCurrSex + "   \tNo. of Diets     " +
-           integerText(m.DietCount) + "   \tFinal Flock Wt\t" + b.textCurrLivewt + "   \t" +
-           langText(m, kTextFlockAge) + "   " + b.Text6;
+    return langText(m, kTextFlockSexLead) + b.ComboCurrSex + "   \t" + langText(m, kTextNoOfDiets) + "     " +
+           integerText(m.DietCount) + "   \t" + langText(m, kTextFinalFlockWt) + "\t" + b.textCurrLivewt +
+           "   \t" + langText(m, kTextFlockAge) + "   " + b.Text6;
 }
 
 std::string costAndFeedGain(const DataModel& m, const FlockReportBoxes& b) {

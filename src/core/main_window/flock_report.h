@@ -25,8 +25,8 @@ struct FlockReportBoxes {
 // The flock's sex (0 mixed, 1 males, 2 females) as the sex lists show it.
 std::string flockSexText(const DataModel& m, int sex);
 
-// Starts the report: a title with the location and the date (mm-dd-yyyy), the flock's summary, the
-// catches of a split or thinned flock, and its cost and feed to gain.
+// Starts the report: a title with the location and the date (as the windows show dates), the flock's
+// summary, the catches of a split or thinned flock, and its cost and feed to gain.
 void newreport(DataModel& m, const FlockReportBoxes& boxes, std::string_view date);
 
 // Adds the flock's summary (and the diluting ingredient's amount while the feed is diluted on the

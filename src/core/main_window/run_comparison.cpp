@@ -2,11 +2,13 @@
 #include "core/main_window/run_comparison.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "core/data/text_trim.h"
 #include "core/data/units.h"
 #include "core/main_window/diet_grid.h"
 
@@ -28,6 +30,49 @@ void captionCatch(Grid& g, const DataModel& m, int catchNo, const std::string& c
     g.setTextMatrix(r + 3, 0, langText(m, kTextCostPerBird));
 }
 
+// The column headings and the caption of each result row.
+void captionResults(Grid& g, const DataModel& m) {
+    const int headings[5] = {67, kTextCurrentRun, 308, 730, 581};
+    for (int c = 0; c < 5; ++c) g.setTextMatrix(0, c, langText(m, headings[c]));
+
+    // Rows 1 to 21: the flock's results; row 9 is the energy eaten per unit of weight (the dilution
+    // while the farm dilutes the feed), row 10 names the carcass value when it is worked out.
+    const int rows[22] = {0,  196, 233, 158, 12,  74,  77,  150, 75,  0,   30,
+                          28, 227, 246, 160, 144, 143, 731, 732, 244, 141, 30};
+    for (int r = 1; r <= 21; ++r)
+        if (rows[r] != 0) g.setTextMatrix(r, 0, langText(m, rows[r]));
+    g.setTextMatrix(9, 0, langText(m, kTextEnergyPerKg));
+    if (m.CarcValueOn) g.setTextMatrix(10, 0, langText(m, kTextCarcValueShort));
+    for (int i = 1; i <= kCatchGroups; ++i) captionCatch(g, m, i, langText(m, kCatchCaptions[i - 1]));
+}
+
+// The caption of catch n of a thinned flock.
+std::string catchCaption(const DataModel& m, int n) {
+    return langTextWith(m, kTextCatchNumberWt, {std::to_string(n)});
+}
+
+// A cell that holds one of texts in some language holds it in the language in use.
+void inLanguageInUse(Grid& g, int r, int c, const DataModel& m, std::initializer_list<int> texts) {
+    if (!g.inside(r, c) || g.textMatrix(r, c).empty()) return;
+    for (const int n : texts) {
+        for (int language = 0; language <= m.Lingafranca.upper(0); ++language) {
+            const std::string said = trimBlanksAndTabs(m.Lingafranca(language, n));
+            if (!said.empty() && g.textMatrix(r, c) == said) {
+                g.setTextMatrix(r, c, trimBlanksAndTabs(langText(m, n)));
+                return;
+            }
+        }
+    }
+}
+
+// The rows 1 to 3 of a copy of the diet grid: the labels of the diet name, date, cost and amount.
+void captionDietCopy(Grid& g, const DataModel& m, int corner) {
+    if (g.rows() < 1 || g.cols() < 1) return;
+    g.setTextMatrix(0, 0, langText(m, corner));
+    if (g.rows() < 4 || g.textMatrix(1, 0).empty()) return;
+    for (int r = 1; r <= 3; ++r) g.setTextMatrix(r, 0, m.NutShortNames(r + 1));
+}
+
 }  // namespace
 
 void writegriddiff(MainGrids& grids, const DataModel& m) {
@@ -35,26 +80,37 @@ void writegriddiff(MainGrids& grids, const DataModel& m) {
     g.setRows(kComparisonRows);
     g.setColWidth(0, 1000);
     g.setRowHeight(0, 550);
-    const int headings[5] = {67, kTextCurrentRun, 308, 730, 581};
-    for (int c = 0; c < 5; ++c) g.setTextMatrix(0, c, langText(m, headings[c]));
-
-    // Rows 1 to 21: the flock's results; row 9 is a fixed caption, row 10 names the carcass value
-    // when it is worked out.
-    const int rows[22] = {0,  196, 233, 158, 12,  74,  77,  150, 75,  0,   30,
-                          28, 227, 246, 160, 144, 143, 731, 732, 244, 141, 30};
-    for (int r = 1; r <= 21; ++r)
-        if (rows[r] != 0) g.setTextMatrix(r, 0, langText(m, rows[r]));
-    g.setTextMatrix(9, 0, "Energy per KG");
-    if (m.CarcValueOn) g.setTextMatrix(10, 0, "Carc. Value");
-    for (int i = 1; i <= kCatchGroups; ++i) captionCatch(g, m, i, langText(m, kCatchCaptions[i - 1]));
+    captionResults(g, m);
     grids.gridprevform.setRows(131);
 
     TrackingGrids& shown = grids.FrmTrack;
     shown.gridprevform.setRows(131);
     shown.GridInitDiet.setTextMatrix(0, 0, langText(m, kTextTrackedInitialDiets));
-    shown.gridprevdiet.setTextMatrix(0, 0, "Prev. Diets");
+    shown.gridprevdiet.setTextMatrix(0, 0, langText(m, kTextPrevDiets));
     shown.gridprevform.setTextMatrix(0, 0, langText(m, kTextFormulas));
     shown.Gridinitform.setTextMatrix(0, 0, langText(m, kTextFormulas));
+}
+
+void captionRunComparison(MainGrids& grids, const DataModel& m) {
+    for (Grid* g : {&grids.griddiff, &grids.FrmTrack.griddiff}) {
+        if (g->rows() < kComparisonRows || g->cols() < 5) continue;
+        captionResults(*g, m);
+        if (m.DilutionOn) g->setTextMatrix(9, 0, langText(m, kTextDilution));
+        if (m.ThinType != 0)
+            for (int i = 1; i <= std::clamp(m.NumThin + 1, 1, kMaxThin) && catchRow(i) < g->rows(); ++i)
+                g->setTextMatrix(catchRow(i), 0, catchCaption(m, i));
+        // The sex and the thinning of each run, as the lists of the language in use name them.
+        for (int c = kCurrentRun; c < g->cols(); ++c)
+            for (const int r : {1, 21})
+                inLanguageInUse(*g, r, c, m, {261, 247, 161, kTextSplit, kTextThinnedLead});
+    }
+    for (Grid* g : {&grids.GridInitDiet, &grids.FrmTrack.GridInitDiet})
+        captionDietCopy(*g, m, kTextInitialDiets);
+    for (Grid* g : {&grids.gridprevdiet, &grids.FrmTrack.gridprevdiet})
+        captionDietCopy(*g, m, kTextPrevDiets);
+    for (Grid* g : {&grids.Gridinitform, &grids.gridprevform, &grids.FrmTrack.Gridinitform,
+                    &grids.FrmTrack.gridprevform})
+        inLanguageInUse(*g, 0, 0, m, {kTextFormulas, kTextInitialFormulas, kTextCurrentCostPerBird});
 }
 
 void trackupdate(MainGrids& grids, const DataModel& m) {
@@ -88,7 +144,7 @@ void trackupdate(MainGrids& grids, const DataModel& m) {
             prevDiet.setCellBackColour(r, c, changed ? kChangedDietColour : kWhite);
         }
     }
-    prevDiet.setTextMatrix(0, 0, "Prev. Diets");
+    prevDiet.setTextMatrix(0, 0, langText(m, kTextPrevDiets));
 
     for (int r = 1; r <= lastRow; ++r) {
         diff.setTextMatrix(r, kRunBefore, diff.textMatrix(r, kPreviousRun));
@@ -129,7 +185,7 @@ void UpdateDiff(MainGrids& grids, DataModel& m, const ComparisonBoxes& boxes) {
     put(6, boxes.TextCostperTon);
     if (m.CarcValueOn) {
         put(10, showSig3(m, m.CarcValuePerBird(0)));
-        g.setTextMatrix(10, 0, "Carc. Value");
+        g.setTextMatrix(10, 0, langText(m, kTextCarcValueShort));
     }
     put(11, weight(m.PartWt(S, 12, MD) / 1000));
     put(12, weight((m.PartWt(S, 16, MD) + m.PartWt(S, 14, MD)) / 1000));
@@ -167,12 +223,12 @@ void UpdateDiff(MainGrids& grids, DataModel& m, const ComparisonBoxes& boxes) {
     }
 
     if (m.ThinType != 0) {
-        put(21, m.ThinType == 1 ? langText(m, kTextSplit) : std::string("Thinned"));
+        put(21, trimBlanksAndTabs(langText(m, m.ThinType == 1 ? kTextSplit : kTextThinnedLead)));
         const int catches = std::clamp(m.NumThin + 1, 1, kMaxThin);
         if (g.rows() < catchRow(catches) + kRowsPerCatch) g.setRows(catchRow(catches) + kRowsPerCatch);
         for (int i = 1; i <= catches; ++i) {
             const int r = catchRow(i);
-            captionCatch(g, m, i, "Catch  " + std::to_string(i) + " Wt");
+            captionCatch(g, m, i, catchCaption(m, i));
             put(r, weight(m.ThinLiveWt(i, S)));
             put(r + 1, showSig4(m, m.FlockTarget(i)));
             put(r + 2, showSig4(m, m.ThinWeight(i, S)));

@@ -32,6 +32,11 @@ inline constexpr Colour kChangedDietColour = rgb(250, 225, 210);
 // come from the language in use.
 void writegriddiff(MainGrids& grids, const DataModel& m);
 
+// After a change of language: the comparison's headings and row captions (with those a thinned,
+// diluted or carcass-valued run gave), each run's sex and thinning, and the labels of the copied
+// diets in the language in use; the figures stay as they are.
+void captionRunComparison(MainGrids& grids, const DataModel& m);
+
 // Before a Current Calc formulates anything: keeps the last run's diets, laid out as the current-diet
 // grid with their names, dates and prices (the cells the user changed since that run coloured), and
 // formulas as the previous ones, and moves every run of the comparison

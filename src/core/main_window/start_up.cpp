@@ -9,6 +9,7 @@
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/main_window/run_comparison.h"
 
 namespace avistrel::core {
 
@@ -156,6 +157,7 @@ void languageChanged(MainGrids& g, DataModel& m) {
     ApplyLanguageTexts(m);
     setLanguageGridHeadings(g, m);
     setTemperatureGridHeadings(g, m);
+    captionRunComparison(g, m);
 }
 
 void setTemperatureGridHeadings(MainGrids& g, const DataModel& m) {

@@ -380,7 +380,13 @@ PrintDocument formulasDocument(const DataModel& m, const MainGrids& grids, const
     const Grid& feed = grids.GridCurrFeed;
     for (int r = 0; r <= m.NutCount + 3 && r < feed.rows(); ++r) {
         std::vector<std::string> row;
-        for (int c = 0; c <= m.DietCount && c < feed.cols(); ++c) row.push_back(feed.textMatrix(r, c));
+        // As the diet grid shows them: nutrients named in the language in use, dates in the locale's order.
+        for (int c = 0; c <= m.DietCount && c < feed.cols(); ++c) {
+            const std::string& text = feed.textMatrix(r, c);
+            row.push_back(c == 0   ? (r >= 4 ? nutrientNameShown(m, text) : text)
+                          : r == 1 ? showFileDate(m, text)
+                                   : text);
+        }
         t.rows.push_back(std::move(row));
     }
     return doc;

@@ -63,7 +63,9 @@ void copyReportText(const ReportTextFace& face, Clipboard& clipboard) {
     clipboard.setText(face.text);
 }
 
-std::string targetWtText(std::string_view Text9) { return "Target Wt. " + std::string(Text9); }
+std::string targetWtText(const DataModel& m, std::string_view Text9) {
+    return langText(m, kTextTargetWt) + ". " + std::string(Text9);
+}
 
 const std::vector<Caption>& reportWindowCaptions() {
     static const std::vector<Caption> captions = {

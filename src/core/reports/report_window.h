@@ -53,7 +53,7 @@ void copyReportText(const ReportTextFace& face, Clipboard& clipboard);
 
 // The target weight box over the optimisation results: "Target Wt. " and the optimisation tab's
 // target weight as typed there.
-std::string targetWtText(std::string_view Text9);
+std::string targetWtText(const DataModel& m, std::string_view Text9);
 
 // The report window's buttons and the tool tip of its target weight box.
 const std::vector<Caption>& reportWindowCaptions();

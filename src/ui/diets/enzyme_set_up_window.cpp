@@ -64,7 +64,8 @@ EnzymeSetUpWindow::EnzymeSetUpWindow(core::Workspace& workspace, core::MainWindo
     // Each dose box sits under its diet's name, the five of them alike.
     auto* doses = new QGridLayout;
     for (int k = 1; k <= kMaxDiet; ++k) {
-        auto* diet = new QLabel(QString("Diet %1").arg(k));
+        auto* diet = new QLabel;
+        diet->setObjectName(QString("LabelDose%1").arg(k));  // captioned by the window's table
         diet->setAlignment(Qt::AlignCenter);
         doses->addWidget(diet, 0, k - 1);
         TextDose[k] = new QLineEdit;

@@ -68,9 +68,14 @@ NutrientEditorWindow::NutrientEditorWindow(core::Workspace& workspace, core::Mai
     layout->addWidget(LabelInfeasible, 12, 0, 1, 2);
     layout->setColumnStretch(0, 1);
 
+    // The program's nutrients read in the language in use; what is typed over a name is the matrix's.
+    NUTS->setShownText([this](int row, int col, const std::string& text) {
+        return col == 1 && row >= 1 ? nutrientNameShown(workspace_.model(), text) : text;
+    });
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::nutrientEditorCaptions())
         .title(kTextTitleNutrientRestrictions)
+        .retranslate([this] { NUTS->shownTextChanged(); })
         .apply();
     // Deleting a nutrient belongs to the matrix editor; the button stays out of sight here.
     CmdDeleteNut->hide();

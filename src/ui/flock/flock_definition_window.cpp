@@ -116,7 +116,7 @@ FlockDefinitionWindow::FlockDefinitionWindow(core::Workspace& workspace, core::M
     layout->addLayout(bottom);
 
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
-        .captions(core::flockDefinitionCaptions())
+        .captions(core::flockDefinitionCaptions(), SSTab1)
         .captions(core::densityTabCaptions())
         .title(kTextTitleFlockSplitting)
         .apply();

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
+#include <QTranslator>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -317,6 +318,8 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     ProgramPaths paths_;
     QWidget* currentGridsArea_ = nullptr;
     std::vector<std::string> captionMisses_;
+    // Qt's own texts (message-box buttons, file dialogs) in Portuguese while Português is chosen.
+    std::unique_ptr<QTranslator> portugueseQtTexts_;
     bool ended_ = false;
     bool started_ = false;
     bool framePlaced_ = false;

@@ -97,9 +97,11 @@ void MainWindow::wireGrids() {
     grids.GridCalibNo.setEditable(true);
 
     // Current diets: the nutrients' rows read in the language chosen; the matrix keeps its names.
-    // Rows 0 to 3 are the diet's name, date, cost and feed amount, labelled in that language already.
+    // Rows 0 to 3 are the diet's name, date, cost and feed amount, labelled in that language already;
+    // the dates, kept as the diet file holds them, read in the locale's order.
     GridCurrFeed->setShownText([this](int row, int col, const std::string& text) {
-        return col == 0 && row >= 4 ? nutrientNameShown(model_, text) : text;
+        if (col == 0) return row >= 4 ? nutrientNameShown(model_, text) : text;
+        return row == 1 ? showFileDate(model_, text) : text;
     });
     connect(GridCurrFeed, &platform::GridView::focused, this, [this] {
         core::toggleCurrFeedHeader(grids.GridCurrFeed, model_, currFeedHeaderFixed);

@@ -193,7 +193,7 @@ void OptimisationCommands::Command9_Click() {
                      {"Nutrient Restrict.", &tables_.GridNuts, {}},
                      {"Ingredient Restrict.", &tables_.GridIngred, {}},
                      {"Diet Formulation", &tables_.GridInWt, {}}},
-                    qs(core::targetWtText(in.Text9)));
+                    qs(core::targetWtText(m, in.Text9)));
     report.resize(std::max(report.width(), 1000), std::max(report.height(), 640));
     platform::present(report, &window_);
 }

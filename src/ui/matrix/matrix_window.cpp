@@ -79,10 +79,25 @@ MatrixWindow::MatrixWindow(core::Workspace& workspace, core::MainWindowAccess& m
         layout->addWidget(l);
     }
 
+    // The program's nutrients head their columns in the language in use; what is typed over a name
+    // is the matrix's.
+    GridImport->setShownText([this](int row, int col, const std::string& text) {
+        return row == 0 && col >= 1 ? nutrientNameShown(workspace_.model(), text) : text;
+    });
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::matrixEditorCaptions())
+        .retranslate([this] {
+            // The captions that tell the window's mode and whether names are fixed.
+            const DataModel& shown = workspace_.model();
+            Cmdedit->setText(qs(langText(shown, editor.namesFixed ? kTextEditNames : kTextFixNames)));
+            if (guard)
+                guard->setTitleBase(core::matrixEditorTitle(shown, editor.formMode));
+            else
+                setWindowTitle(qs(core::matrixEditorTitle(shown, editor.formMode)));
+            Label3->setText(qs(core::matrixEditorNote(shown, editor.formMode)));
+            GridImport->shownTextChanged();
+        })
         .apply();
-    Cmdedit->setText(qs(langText(m, kTextEditNames)));
 
     // The ingredient-values import has no action.
     CMDnewIng->setEnabled(false);

@@ -266,7 +266,7 @@ void GridPlotWindow::drawChart() {
     x->setTitleText("Kestovarn");
     auto* y = new QValueAxis;
     y->setRange(chart_.yMin, chart_.yMax);
-    y->setTitleText("Cost");
+    y->setTitleText(qs(langText(workspace_.model(), kTextCost)));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);

@@ -12,6 +12,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/qt_helpers.h"
@@ -81,7 +82,7 @@ void IntakePlotWindow::Combo1_Click() {
     }
     chart->addSeries(series);
     auto* x = new QValueAxis;
-    x->setTitleText("Age, days");
+    x->setTitleText(qs(langText(workspace_.model(), kTextAgeDays)));
     x->setLabelFormat("%d");
     x->setRange(0, points.empty() ? 1 : points.back()[0] + 1);
     auto* y = new QValueAxis;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
@@ -99,9 +100,20 @@ RunComparisonWindow::RunComparisonWindow(core::Workspace& workspace, QWidget* pa
     layout->setColumnStretch(1, 2);
     layout->setColumnStretch(2, 2);
 
+    // The diets' nutrients read as the main window's diet grid names them, in the language in use.
+    for (platform::GridView* diets : {GridInitDiet, gridprevdiet})
+        diets->setShownText([this](int row, int col, const std::string& text) {
+            if (col == 0) return row >= 4 ? nutrientNameShown(workspace_.model(), text) : text;
+            return row == 1 ? showFileDate(workspace_.model(), text) : text;
+        });
     platform::followLanguage(*this, workspace.model(), captionMisses_)
         .captions(core::runComparisonCaptions())
         .title(kTextTitleChangeTracking)
+        .retranslate([this] {
+            for (platform::GridView* view :
+                 {griddiff, GridInitDiet, Gridinitform, gridprevdiet, gridprevform})
+                view->shownTextChanged();
+        })
         .apply();
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

@@ -38,7 +38,10 @@ TEST(DisplayFormatTest, NumbersTakeTheSeparatorInForce) {
         EXPECT_EQ(showNumber(*point, c.x, c.how), c.point) << c.x;
         EXPECT_EQ(showNumber(*comma, c.x, c.how), c.comma) << c.x;
     }
-    EXPECT_EQ(showNumber(*comma, 0.3223, "#.####"), ",3223");
+    // A fraction keeps its zero before the separator whatever the pattern, as every other number shows.
+    EXPECT_EQ(showNumber(*comma, 0.3223, "#.####"), "0,3223");
+    EXPECT_EQ(showNumber(*point, 0.3223, "#.####"), "0.3223");
+    EXPECT_EQ(showNumber(*comma, -0.5, "#.0"), "-0,5");
     EXPECT_EQ(showNumber(*point, 39, "##.00"), "39.00");
     EXPECT_EQ(showNumber(*comma, 39, "##.00"), "39,00");
 }
@@ -60,6 +63,34 @@ TEST(DisplayFormatTest, DatesFollowTheLocalesOrder) {
         EXPECT_EQ(showDate(*modelWith(1, c.pattern), 2026, 12, 13), c.shown) << c.pattern;
     EXPECT_EQ(showDate(*modelWith(0, "d/M/yy"), 2007, 3, 4), "4/3/07");
     EXPECT_EQ(showDate(*modelWith(0, "dd/MM/yy"), 2007, 3, 4), "04/03/07");
+}
+
+// A diet file's date (month first) reads in the locale's order; any other text in its cell stays.
+TEST(DisplayFormatTest, DietFileDatesReadInTheLocalesOrder) {
+    const auto brazil = modelWith(1, "dd/MM/yyyy"), us = modelWith(0, "M/d/yy");
+    const struct {
+        const char* text;
+        const char* brazil;
+        const char* us;
+    } cases[] = {
+        {"06/01/25", "01/06/25", "6/1/25"},
+        {"12/13/2026", "13/12/2026", "12/13/26"},
+        {"6/1/25", "01/06/25", "6/1/25"},
+        // Not a date as the files write it: left as typed.
+        {"13/12/26", "13/12/26", "13/12/26"},
+        {"06/01", "06/01", "06/01"},
+        {"06/01/2025 ", "06/01/2025 ", "06/01/2025 "},
+        {"0/1/25", "0/1/25", "0/1/25"},
+        {"06-01-25", "06-01-25", "06-01-25"},
+        {"Starter", "Starter", "Starter"},
+        {"", "", ""},
+        {"123/1/25", "123/1/25", "123/1/25"},
+        {"1/1/125", "1/1/125", "1/1/125"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(showFileDate(*brazil, c.text), c.brazil) << '"' << c.text << '"';
+        EXPECT_EQ(showFileDate(*us, c.text), c.us) << '"' << c.text << '"';
+    }
 }
 
 TEST(DisplayFormatTest, NumberTextsSwapOnlyWhenTheyAreOneNumber) {

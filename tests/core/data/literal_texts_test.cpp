@@ -1,8 +1,8 @@
 // Every prompt, message, window title and tool tip takes its words from the language table: no string
 // literal with words in it is handed to message(), askYesNo(), askOkCancel(), askYesNoCancel(),
 // inputText() (as its text or its title), setWindowTitle(), setToolTip(), setStatusTip(),
-// setWhatsThis() or setPlaceholderText(), apart from words that read the same in every language (the
-// program's name).
+// setWhatsThis(), setPlaceholderText() or a chart axis's setTitleText(), apart from words that read
+// the same in every language (the program's name).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -44,10 +44,10 @@ std::string withoutComments(const std::string& s) {
 }
 
 // The calls that show words: a prompt or message (its text and its title), a window's title, a tool
-// tip, a status tip, a "What's This" text and a list's placeholder.
+// tip, a status tip, a "What's This" text, a list's placeholder and a chart axis's title.
 const std::regex& promptCall() {
     static const std::regex call(
-        R"re(\b(message|askYesNo|askOkCancel|askYesNoCancel|inputText|setWindowTitle|setToolTip|setStatusTip|setWhatsThis|setPlaceholderText)\s*\()re");
+        R"re(\b(message|askYesNo|askOkCancel|askYesNoCancel|inputText|setWindowTitle|setToolTip|setStatusTip|setWhatsThis|setPlaceholderText|setTitleText)\s*\()re");
     return call;
 }
 
@@ -127,6 +127,7 @@ std::vector<Literal> literalsHandedToPrompts(const fs::path& src) {
 // Words that read the same in every language.
 const std::set<std::string> kSameInEveryLanguage = {
     "Avistrel",        // the program's name
+    "Kestovarn",       // the name of the feed-to-gain measure
     ".nut",            // a file name's ending
     "command1_click",  // the names of the procedures an unexpected error names
     "CommandOpt_Click",

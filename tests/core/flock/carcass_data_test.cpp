@@ -102,11 +102,11 @@ TEST_F(CarcassDataTest, StandardTreeSplitsTheBreastAndByAgeShowsOnlyTheFlocksSex
     const double share = breastMajorShare(20);
     EXPECT_NEAR(share, 0.80621, 1e-5);
     EXPECT_EQ(g.textMatrix(1, 0), "Breast and Skin");
-    EXPECT_EQ(g.textMatrix(1, 1), formatNumber((120 + 210 + 130) / 1000.0, "#.##0"));
-    EXPECT_EQ(g.textMatrix(2, 3), formatNumber(share * 0.12, "#.##0"));
-    EXPECT_EQ(g.textMatrix(3, 3), formatNumber((1 - share) * 0.12, "#.##0"));
+    EXPECT_EQ(g.textMatrix(1, 1), "0" + formatNumber((120 + 210 + 130) / 1000.0, "#.##0"));
+    EXPECT_EQ(g.textMatrix(2, 3), "0" + formatNumber(share * 0.12, "#.##0"));
+    EXPECT_EQ(g.textMatrix(3, 3), "0" + formatNumber((1 - share) * 0.12, "#.##0"));
     EXPECT_EQ(g.textMatrix(23, 0), m->PartName(27));
-    EXPECT_EQ(g.textMatrix(23, 1), formatNumber(0.27, "#.##0"));
+    EXPECT_EQ(g.textMatrix(23, 1), "0" + formatNumber(0.27, "#.##0"));
     // No pectoral percentage, or one too small for a major muscle: no split shown.
     EXPECT_EQ(breastMajorShare(0), 0);
     EXPECT_EQ(breastMajorShare(0.02), 0);
@@ -198,7 +198,7 @@ TEST_F(CarcassDataTest, AdjustValuesMovesThePredictionTowardsTheActualAndResetsE
     EXPECT_EQ(m->PartAdj(1, 19), 1.0);
     EXPECT_NEAR(CalcPartYield(*m, 2), neckBefore, neckBefore * 0.05);
     EXPECT_EQ(w->GridCurrCarc.textMatrix(1, kNewPredictCol),
-              formatNumber(CalcPartYield(*m, 1) / 1000, "#.##0"));
+              "0" + formatNumber(CalcPartYield(*m, 1) / 1000, "#.##0"));
 
     // A part whose predicted total is 0 is skipped and said so; no factor becomes NaN.
     m->CustPartDef(2, 1) = 29;

@@ -118,14 +118,14 @@ TEST_F(FlockReportTest, FirstReportHasTheTitleLaterOnesAppendTheirSummary) {
     newreport(m, boxes, "03-14-2024");
     const std::string first =
         "[239]DemoFarm\t03-14-2024\n"
-        "[196]Males   \tNo. of Diets      4   \tFinal Flock Wt\t2.800   \t[178]   38.5\n"
+        "[196]Males   \t[1278]      4   \t[1279]\t2.800   \t[178]   38.5\n"
         "[74]   1.934   \tKestovarn    1.612\n\n";
     EXPECT_EQ(m.ReportText, first);
 
     boxes.textCurrLivewt = "2.750";
     OLDReport(m, boxes);
     EXPECT_EQ(m.ReportText, first +
-                                "\n[196]Males   \tNo. of Diets      4   \tFinal Flock Wt\t2.750   \t[178]   "
+                                "\n[196]Males   \t[1278]      4   \t[1279]\t2.750   \t[178]   "
                                 "38.5   \t[74]   1.934   \tKestovarn    1.612\n")
         << "two empty lines between the first and the second summary";
 

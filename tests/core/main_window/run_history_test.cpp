@@ -244,16 +244,17 @@ TEST_F(RunHistoryFixtureTest, CurrentColumnFollowsTheModel) {
     m.ThinResult(1, kMixed) = 1.51;
     m.ThinCost = 1.9;
     m.ChickCost = 0.35;
+    m.Lingafranca(0, 1277) = "T1277 #1";
     UpdateDiff(g, m, {"Mixed", "", "", "", ""});
     EXPECT_EQ(at(21), "T379");
-    EXPECT_EQ(diff.textMatrix(22, 0), "Catch  1 Wt");
+    EXPECT_EQ(diff.textMatrix(22, 0), "T1277 1") << "the catch's own caption, numbered";
     EXPECT_EQ(diff.textMatrix(24, 0), "T158") << "the catch's feed to gain";
     EXPECT_EQ(at(25), "1.510");
     EXPECT_EQ(at(7), FormatSig5(1.9 - 4 * ConvertFeedAmountVar(m, 1, m.MillHaulCost) - 0.35))
         << "the feed cost is the flock's cost less mill and chick";
     m.ThinType = 2;
     UpdateDiff(g, m, {"Mixed", "", "", "", ""});
-    EXPECT_EQ(at(21), "Thinned");
+    EXPECT_EQ(at(21), "T192");
 
     // Diluted on the farm: row 9 names the diluting ingredient and its amount.
     m.ThinType = 0;

@@ -40,8 +40,8 @@ TEST_F(ReportWindowTest, CalibrationValuesText) {
               "Calibration Values for Ross 308 / Cobb 500\tNorth Farm\n"
               "Sex\tInitial Wt, g\tTime Effect\tMax Wt, kg\tLinear Growth\n"
               "\tB0\t\tB1\t\tB2\t\tB3\n"
-              "Males\t42.85000\t\t.90570\t\t5.13900\t\t.05880\n"
-              "Females\t38.60000\t\t.80610\t\t4.61720\t\t.06350\n"
+              "Males\t42.85000\t\t0.90570\t\t5.13900\t\t0.05880\n"
+              "Females\t38.60000\t\t0.80610\t\t4.61720\t\t0.06350\n"
               "Energy Adjustment Males\t1.0200\n"
               "Energy Adjustment Females\t0.9850\n");
     // Both sexes of one breed: its name once.

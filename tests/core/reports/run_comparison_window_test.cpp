@@ -21,7 +21,7 @@ struct RunComparisonWindowTest : ::testing::Test {
     MemoryClipboard clipboard;
 
     void SetUp() override {
-        for (int n = 0; n <= 800; ++n) m.Lingafranca(0, n) = 'T' + std::to_string(n);
+        for (int n = 0; n <= 1599; ++n) m.Lingafranca(0, n) = 'T' + std::to_string(n);
         m.NutCount = 6;
         m.DietCount = 2;
         writegriddiff(g, m);
@@ -40,7 +40,7 @@ TEST_F(RunComparisonWindowTest, BeforeAnyRunOnlyHeadingsAndCaptions) {
     EXPECT_EQ(diff.colWidth(kCurrentRun), kRunColumnWidth);
     EXPECT_FALSE(enzymeNoteShown(m));
     EXPECT_EQ(g.FrmTrack.GridInitDiet.textMatrix(0, 0), "T219");
-    EXPECT_EQ(g.FrmTrack.gridprevdiet.textMatrix(0, 0), "Prev. Diets");
+    EXPECT_EQ(g.FrmTrack.gridprevdiet.textMatrix(0, 0), "T1276");
 }
 
 TEST_F(RunComparisonWindowTest, OpeningTakesTheInitialRunAndResetMakesTheLastRunInitial) {

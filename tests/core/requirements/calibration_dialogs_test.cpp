@@ -40,13 +40,13 @@ TEST(CalibNumbersDialog, ShowsCopiesStoresAndLoadsTheBreeds) {
     CalibNumbersDialog d;
     core::CalibnoFormLoad(d, *m);
     EXPECT_EQ(d.LabelHelp.substr(0, 9), "Warning: ");
-    // Five decimals always, no 0 before the point of a fraction: the "#.####0" pattern.
+    // Five decimals always (the "#.####0" pattern), a fraction with its 0 before the point.
     EXPECT_EQ(core::CalibnoCopyAll(d),
               "Sex\tInitial Wt, g\tTime Effect\tMax Wt, kg\tLinear Growth\tExponential Growth\n"
-              "Males\t42.85000\t.90570\t5.13900\t.05880\t" +
+              "Males\t42.85000\t0.90570\t5.13900\t0.05880\t" +
                   FormatSig5(0.0512345) +
                   "\n"
-                  "Females\t38.60000\t.80612\t4.61720\t.06350\t" +
+                  "Females\t38.60000\t0.80612\t4.61720\t0.06350\t" +
                   FormatSig5(0.04));
 
     // A box holding no number of its range is named with its range, and nothing is stored.
@@ -102,8 +102,8 @@ TEST(CalibNumbersDialog, ShowsCopiesStoresAndLoadsTheBreeds) {
     core::ScriptedPrompter yes;
     yes.expectYesNo(question, true);
     EXPECT_TRUE(core::CalibnoLoadBreed(d, *m, yes));
-    EXPECT_EQ(d.Text1, formatNumber(m->BreedParams(1, 1, 2), "#.####0"));
-    EXPECT_EQ(d.Text6, formatNumber(m->BreedParams(3, 2, 3), "#.####0"));
+    EXPECT_EQ(d.Text1, "0" + formatNumber(m->BreedParams(1, 1, 2), "#.####0"));
+    EXPECT_EQ(d.Text6, "0" + formatNumber(m->BreedParams(3, 2, 3), "#.####0"));
     EXPECT_EQ(d.TextDigestM, "0");
     EXPECT_EQ(d.TextDigestF, "0");
     EXPECT_EQ(m->MaintAdj(1), 0.07);  // only the boxes changed

@@ -61,7 +61,7 @@ TEST_F(CarcassWindowsRoad, ActualWeightsTypedAndAdjusted) {
     g.setTextMatrix(1, core::kActualCol, "0.4");
     window.Commandcal->click();
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
-    EXPECT_EQ(g.textMatrix(1, core::kNewPredictCol), ".400");
+    EXPECT_EQ(g.textMatrix(1, core::kNewPredictCol), "0.400");
     window.resize(900, 420);
     window.grab().save("/tmp/carcass_data_tree.png");
     window.SSTab1->setCurrentIndex(2);

@@ -182,6 +182,28 @@ TEST(LanguageWindowTest, NutrientRowsOfTheCurrentDietsReadInTheLanguageChosen) {
     EXPECT_TRUE(s.prompter.shown().empty()) << ::testing::PrintToString(s.prompter.shown());
 }
 
+// The diets' dates, kept as the diet file writes them (month first), read in the locale's order;
+// what is saved and copied stays the file's.
+TEST(LanguageWindowTest, DietDatesReadInTheLocalesOrder) {
+    FreshInstall s("language_diet_dates");
+    MainWindow& w = *s.window;
+    s.choose("DemoFarm");
+    core::Grid& feed = w.grids.GridCurrFeed;
+    ASSERT_EQ(feed.textMatrix(1, 1), "06/01/25");
+    auto shown = [&](int col) {
+        return w.GridCurrFeed->model()
+            ->index(1 - feed.fixedRows(), col)
+            .data(Qt::DisplayRole)
+            .toString()
+            .toStdString();
+    };
+    s.model->ShortDateFormat = "dd/MM/yyyy";
+    w.GridCurrFeed->shownTextChanged();
+    EXPECT_EQ(shown(1), "01/06/25") << "the year as the file gives it";
+    EXPECT_EQ(feed.textMatrix(1, 1), "06/01/25");
+    EXPECT_EQ(shown(0), feed.textMatrix(1, 0)) << "the row's label is no date";
+}
+
 // The optimisation's dialogs read in the language chosen: those left open when the language
 // changes, and those opened after; what their boxes hold stays. Their messages follow too.
 TEST(LanguageWindowTest, OptimisationDialogsFollowTheLanguage) {

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <filesystem>
@@ -77,6 +79,33 @@ TEST(MainWindowCaptionsTest, ToolTipsFollowTheLanguageAndTheThinningTipStays) {
                 << t.control->objectName().toStdString() << " stays English";
         }
         EXPECT_TRUE(window.captionMisses().empty()) << ::testing::PrintToString(window.captionMisses());
+    }
+    fs::remove_all(program);
+}
+
+// The standard buttons of the messages follow the language menu as the program's own words do.
+TEST(MainWindowCaptionsTest, MessageButtonsFollowTheLanguageMenu) {
+    const auto buttons = [] {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QString captions;
+        for (auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+            captions += box.button(b)->text().remove('&') + "|";
+        return captions.toStdString();
+    };
+    const fs::path program = fs::temp_directory_path() / "avistrel_ui_message_buttons";
+    fs::remove_all(program);
+    core::ScriptedPrompter prompter;
+    platform::QtClipboard clipboard;
+    core::Workspace workspace(prompter, clipboard);
+    {
+        MainWindow window(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
+        ASSERT_TRUE(window.startUp()) << ::testing::PrintToString(prompter.shown());
+        const std::string before = buttons();
+        window.PortChoice->trigger();
+        EXPECT_EQ(buttons(), "Sim|Não|Cancelar|");
+        window.EnglishChoice->trigger();
+        EXPECT_EQ(buttons(), before);
     }
     fs::remove_all(program);
 }

@@ -48,9 +48,9 @@ TEST_F(CalibrationDialogs, CalibrationNumbersShowSaveAndCopyTheCurvesInForce) {
     EXPECT_EQ(window.windowTitle(), "Kestovarn Calibration Nos.");
     EXPECT_TRUE(window.LabelHelp->text().startsWith("Warning: These Numbers control"));
     EXPECT_EQ(window.TextWtMales->text(), "42.50000");
-    EXPECT_EQ(window.Text1->text(), ".61235") << "no leading zero, as the pattern #.####0 writes it";
+    EXPECT_EQ(window.Text1->text(), "0.61235") << "five decimals, as the pattern #.####0 writes them";
     EXPECT_EQ(window.TextDigestM->text().toStdString(), FormatSig5(0.012345));
-    EXPECT_EQ(window.Text6->text(), ".04330");
+    EXPECT_EQ(window.Text6->text(), "0.04330");
 
     // Copy All takes the boxes as they stand, an edit not yet saved included.
     window.Text2->setText("4.75");
@@ -58,7 +58,7 @@ TEST_F(CalibrationDialogs, CalibrationNumbersShowSaveAndCopyTheCurvesInForce) {
     const std::string copied = clipboard.text().value_or("");
     EXPECT_EQ(copied.substr(0, copied.find('\n')),
               "Sex\tInitial Wt, g\tTime Effect\tMax Wt, kg\tLinear Growth\tExponential Growth");
-    EXPECT_NE(copied.find("Males\t42.50000\t.61235\t4.75\t"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("Males\t42.50000\t0.61235\t4.75\t"), std::string::npos) << copied;
     EXPECT_EQ(m.GrowthParam(kMales, 2), 4.5) << "nothing is stored before Save";
 
     // A box without a number of its range is named and nothing is stored.
