@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <functional>
@@ -40,6 +41,7 @@
 #include "ui/matrix/matrix_commands.h"
 #include "ui/matrix/matrix_window.h"
 #include "ui/matrix/test_ingredient_values_window.h"
+#include "ui/requirements/amino_ignore_window.h"
 #include "ui/requirements/calib_numbers_window.h"
 #include "ui/requirements/ratio_windows.h"
 #include "ui/requirements/requirements_commands.h"
@@ -118,6 +120,11 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
         g.setTextMatrix(row, col, text);
         emit view->afterEdit(row, col);
     };
+    // The question before a file of the location is written over: Yes, its own name.
+    const auto replacing = [&](const char* file) {
+        const std::string path = (s.program / file).string();
+        prompter.expectInput(langText(m, kTextFileWillBeReplaced) + path, path);
+    };
     const auto matrixEditor = [&]() -> MatrixWindow& {
         w.matrixCommands->CmdIng_Click();
         return *w.matrixCommands->editor();
@@ -175,6 +182,27 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
              EXPECT_EQ(m.NutName(20), "Choline");
          },
          {ModelPart::Matrix, ModelPart::NutrientRestrictions}},
+        {"a price typed in the matrix editor, saved to the matrix file",
+         [&] {
+             MatrixWindow& editor = matrixEditor();
+             typeInto(editor.GridImport, editor.editor.GridImport, 2, 1, "0.55");
+             const std::string file = (s.program / "DemoFarmMatrix.txt").string();
+             prompter.expectInput("Ingredient Matrix - " + langText(m, kTextFileWillBeReplaced) + file, file);
+             editor.Command1->click();
+             EXPECT_EQ(m.IngPrice(2), 0.55);
+         },
+         {}},
+        {"an ingredient deleted in the matrix editor, Save Changes",
+         [&] {
+             MatrixWindow& editor = matrixEditor();
+             const int before = m.IngCount;
+             editor.editor.GridImport.select(3, 0, 3, 0);
+             prompter.expectOkCancel("Delete " + m.IngName(3) + "?", true);
+             editor.DeleteIng->click();
+             editor.Command3->click();
+             EXPECT_EQ(m.IngCount, before - 1);
+         },
+         {ModelPart::Matrix, ModelPart::IngredientRestrictions}},
         {"a minimum typed in the nutrient restrictions, saved for the session",
          [&] {
              w.dietsCommands->CmdDiet1_Click();
@@ -186,6 +214,27 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
              EXPECT_EQ(m.NutRestrict(1, kMin, row - 1), 1.4);
          },
          {ModelPart::NutrientRestrictions}},
+        {"a minimum typed in the nutrient restrictions, saved to the location's file",
+         [&] {
+             w.dietsCommands->CmdDiet1_Click();
+             NutrientEditorWindow& editor = *NutrientEditorWindow::instance();
+             const int row = gridRowStarting(editor.editor.NUTS, "Lysine", 1);
+             typeInto(editor.NUTS, editor.editor.NUTS, row, 2, "1.45");
+             replacing("DemoFarmrestrict.dat");
+             editor.CMDIngrid->click();
+             EXPECT_EQ(m.NutRestrict(1, kMin, row - 1), 1.45);
+         },
+         {}},
+        {"a maximum typed in the ingredient restrictions, saved to the location's file",
+         [&] {
+             w.dietsCommands->CommandRest1_Click();
+             IngredientRestrictionWindow& editor = *IngredientRestrictionWindow::instance();
+             typeInto(editor.GridRestrict, editor.editor.GridRestrict, 2, 2, "40");
+             replacing("DemoFarmrestrict.dat");
+             editor.CommandSaveFile->click();
+             EXPECT_EQ(m.IngRestrict(1, kMax, 2), 40);
+         },
+         {}},
         {"a maximum typed in the ingredient restrictions, saved for the session",
          [&] {
              w.dietsCommands->CommandRest1_Click();
@@ -255,6 +304,51 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
              values.CmdAccept->click();
          },
          {ModelPart::CarcassParts}},
+        {"a carcass part's value saved to the location's file",
+         [&] {
+             CarcassValuesWindow& values = *w.flockCommands->openCarcassValues();
+             typeInto(values.GridParts, values.dialog.GridParts, 1, 1, "4.5");
+             replacing("DemoFarm.crc");
+             values.CommandSave->click();
+         },
+         {}},
+        {"Run Calibration, then Save Calibration",
+         [&] {
+             w.SSTab1->setCurrentIndex(core::kCalibrationTab);
+             w.Command4->click();
+             prompter.expectSaveFile("Save New Location", s.program / "DemoFarm.clb");
+             w.CommandSave->click();
+         },
+         {}},
+        {"the breed type chosen in the location values",
+         [&] {
+             UnitsWindow& units = w.requirementsCommands->openUnitsWindow();
+             (units.Option2->isChecked() ? units.Option1 : units.Option2)->click();
+             units.OKButton->click();
+         },
+         {ModelPart::Units}},
+        {"an amino acid no longer tracked",
+         [&] {
+             w.requirementsCommands->AAIgnore_Click();
+             AminoIgnoreWindow& ignore = *platform::openWindowOf<AminoIgnoreWindow>();
+             ignore.Check[8]->setChecked(!ignore.Check[8]->isChecked());
+             ignore.Command1->click();
+         },
+         {}},
+        {"the location's own calibration loaded again",
+         [&] {
+             prompter.expectOpenFile("Load Existing Calibration Values", s.program / "DemoFarm.cal");
+             w.CmdCalibReload->click();
+         },
+         {}},
+        {"a diet's lysine typed, then Save Diets",
+         [&] {
+             typeInto(w.GridCurrFeed, ws.grids().GridCurrFeed, lysineRow, 1, "1.32");
+             replacing("DemoFarm.dts");
+             replacing("DemoFarmrestrict.dat");
+             w.Command7->click();
+         },
+         {}},
         {"a chick cost kept for the session",
          [&] {
              const std::string now = showSig4(m, m.ChickCost);
@@ -297,7 +391,7 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
          {ModelPart::NutrientRestrictions}},
         {"Save All Current after a change",
          [&] {
-             typeInto(w.GridCurrFeed, ws.grids().GridCurrFeed, lysineRow, 1, "1.3");
+             typeInto(w.GridCurrFeed, ws.grids().GridCurrFeed, lysineRow, 1, "1.31");
              prompter.expectYesNo(langTextWith(m, kTextSaveToLocation, {"DemoFarm"}), true);
              w.CommandSaveCurr->click();
          },
@@ -386,6 +480,8 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
          },
          {ModelPart::NutrientRestrictions}},
     };
+    // The cases that write the location's files take values of their own, which the cases after
+    // them still change.
     for (const Case& c : cases) {
         // Read again, with the restrictions saved with it, its diets moved in and Current Calc run:
         // nothing unsaved.
