@@ -27,4 +27,12 @@ void showOver(QWidget& window, QWidget& opener) {
     bringToFront(window);
 }
 
+void present(QWidget& window, QWidget* opener) {
+    if (window.isVisible() || !opener || opener->window() == &window) {
+        bringToFront(window);
+        return;
+    }
+    showOver(window, *opener->window());
+}
+
 }  // namespace avistrel::platform

@@ -21,6 +21,10 @@ void bringToFront(QWidget& window);
 // Shows a new window over the window that opened it: centred on it, inside the screen, and in front.
 void showOver(QWidget& window, QWidget& opener);
 
+// Shows a window the program keeps for reuse: over the window that opened it when it is not in view
+// (`opener` is any widget of that window, or none), in front when it is.
+void present(QWidget& window, QWidget* opener);
+
 // Opens the window of kind W from `opener` (any widget of the window the user works in). When one is
 // open already it comes to the front and is given back; otherwise `make(parent)` makes it with the
 // opener's window as its parent, so that it stays above that window, and it is shown over it. The

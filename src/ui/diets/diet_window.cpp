@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "core/data/diet_file.h"
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
-#include "core/data/display_format.h"
 #include "core/diets/ingredient_list.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
@@ -20,6 +20,7 @@
 #include "platform/qt/grid_popup.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
+#include "platform/qt/window_opening.h"
 #include "ui/diets/ingredient_list_window.h"
 #include "ui/diets/nutrient_editor_window.h"
 
@@ -251,9 +252,7 @@ void DietWindow::Command4_Click() {
     close();
 }
 
-void DietWindow::CmdClear_Click() {
-    core::clearDietsOnMainForm(workspace_.grids().GridCurrFeed);
-}
+void DietWindow::CmdClear_Click() { core::clearDietsOnMainForm(workspace_.grids().GridCurrFeed); }
 
 // The limits are edited in the nutrient restriction editor, which takes this window's place.
 void DietWindow::Command6_Click() {
@@ -269,8 +268,7 @@ void DietWindow::Command5_Click() {
         connect(ingredientList_, &IngredientListWindow::ingredientChosen, this,
                 [this](int ingredient) { takeIngredient(ingredient); });
     }
-    ingredientList_->show();
-    ingredientList_->raise();
+    platform::present(*ingredientList_, this);
 }
 
 void DietWindow::takeIngredient(int ingredient) {

@@ -7,6 +7,7 @@
 #include "core/diets/ingredient_list.h"
 #include "core/main_window/grid_events.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_opening.h"
 #include "ui/diets/breakdown_window.h"
 #include "ui/diets/diet_window.h"
 #include "ui/diets/enzyme_set_up_window.h"
@@ -79,7 +80,7 @@ void DietsCommands::commandShadow_Click() {
     // The table is filled when the window opens; a window still open from an earlier run is renewed.
     if (shadow_) shadow_->close();
     keepWhileOpen(this, shadow_, new ShadowWindow(workspace_, &window_));
-    shadow_->show();
+    platform::present(*shadow_, &window_);
 }
 
 void DietsCommands::Command18_Click() {
@@ -90,15 +91,13 @@ void DietsCommands::Command18_Click() {
             if (DietWindow* diets = window_.currentFlock->dietWindow()) diets->takeIngredient(ingredient);
         });
     }
-    list_->show();
-    list_->raise();
+    platform::present(*list_, &window_);
 }
 
 void DietsCommands::showBreakdown(int diet, int item, const std::string& text) {
     if (!breakdown_) keepWhileOpen(this, breakdown_, new BreakdownWindow(workspace_, &window_));
     breakdown_->showRequest(diet, item, text);
-    breakdown_->show();
-    breakdown_->raise();
+    platform::present(*breakdown_, &window_);
 }
 
 }  // namespace avistrel::ui

@@ -16,6 +16,7 @@
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
+#include "platform/qt/window_opening.h"
 
 namespace avistrel::ui {
 
@@ -130,9 +131,7 @@ EnzymeSetUpWindow& EnzymeSetUpWindow::open(core::Workspace& workspace, core::Mai
         theSetUp = new EnzymeSetUpWindow(workspace, mainWindow, parent);
         theSetUp->setAttribute(Qt::WA_DeleteOnClose);
     }
-    theSetUp->show();
-    theSetUp->raise();
-    theSetUp->activateWindow();
+    platform::present(*theSetUp, parent);
     return *theSetUp;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
+#include "platform/qt/window_opening.h"
 
 namespace avistrel::ui {
 
@@ -91,9 +92,7 @@ IngredientRestrictionWindow& IngredientRestrictionWindow::reopen(core::Workspace
     }
     theEditor = new IngredientRestrictionWindow(workspace, mainWindow, parent);
     theEditor->setAttribute(Qt::WA_DeleteOnClose);
-    theEditor->show();
-    theEditor->raise();
-    theEditor->activateWindow();
+    platform::present(*theEditor, parent);
     return *theEditor;
 }
 

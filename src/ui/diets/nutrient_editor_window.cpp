@@ -16,6 +16,7 @@
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
+#include "platform/qt/window_opening.h"
 
 namespace avistrel::ui {
 
@@ -118,9 +119,7 @@ NutrientEditorWindow& NutrientEditorWindow::open(core::Workspace& workspace,
         theEditor->setAttribute(Qt::WA_DeleteOnClose);
     }
     theEditor->showInfeasibleDiets();
-    theEditor->show();
-    theEditor->raise();
-    theEditor->activateWindow();
+    platform::present(*theEditor, parent);
     return *theEditor;
 }
 
@@ -131,22 +130,9 @@ void NutrientEditorWindow::load() {
     editor.NUTS.setEditable(true);
 }
 
-namespace {
-
-// The parts a save of the editor changed: the restrictions, and the matrix's names when one was renamed.
-core::ModelParts savedParts(const DataModel& m, const decltype(DataModel::NutName)& namesBefore) {
-    core::ModelParts parts{core::ModelPart::NutrientRestrictions};
-    for (int n = 1; n <= kMaxNut; ++n)
-        if (m.NutName(n) != namesBefore(n)) parts |= core::ModelParts{core::ModelPart::Matrix};
-    return parts;
-}
-
-}  // namespace
-
 bool NutrientEditorWindow::saveForSession() {
     if (!guard->mayWrite()) return false;
     DataModel& m = workspace_.model();
-    const auto namesBefore = m.NutName;
     core::saveNutrientsForSession(m, editor, workspace_.grids().GridCurrFeed);
     guard->saved();
     return true;
@@ -164,11 +150,9 @@ void NutrientEditorWindow::Command4_Click() {
 void NutrientEditorWindow::CMDIngrid_Click() {
     if (!guard->mayWrite()) return;
     DataModel& m = workspace_.model();
-    const auto namesBefore = m.NutName;
     const std::string location = mainWindow_.readForm().TextBox2;
     const bool written = core::saveNutrientsToFile(m, editor, workspace_.grids().GridCurrFeed,
                                                    workspace_.prompter(), location);
-    core::ModelParts parts = savedParts(m, namesBefore);
     guard->saved();
     // The restriction file holds every diet's nutrient and ingredient limits.
     if (written)

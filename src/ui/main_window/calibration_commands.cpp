@@ -16,6 +16,7 @@
 #include "core/data/text_ids.h"
 #include "core/main_window/menu_commands.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_opening.h"
 #include "ui/main_window/location_commands.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/number_boxes.h"
@@ -258,8 +259,8 @@ bool CalibrationCommands::saveAllCurrent() {
     written -= core::ModelParts{core::ModelPart::Calibration};
     workspace_.changes().written(written);
     const DataModel& m = workspace_.model();
-    w_.showStatus(
-        langTextWith(m, kTextSavedIn, {m.LocationFolder + (result.newLocation ? *result.newLocation : m.LocationName)}));
+    w_.showStatus(langTextWith(
+        m, kTextSavedIn, {m.LocationFolder + (result.newLocation ? *result.newLocation : m.LocationName)}));
     return true;
 }
 
@@ -287,8 +288,7 @@ void CalibrationCommands::CommandCalibWts_Click() {
         observedWeights_ = new ObservedWeightsWindow(workspace_, w_, &w_);
         observedWeights_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    observedWeights_->show();
-    observedWeights_->raise();
+    platform::present(*observedWeights_, &w_);
 }
 
 void CalibrationCommands::CommandCalibNo_Click() {
@@ -296,8 +296,7 @@ void CalibrationCommands::CommandCalibNo_Click() {
         calibNumbers_ = new CalibNumbersWindow(workspace_, &w_);
         calibNumbers_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    calibNumbers_->show();
-    calibNumbers_->raise();
+    platform::present(*calibNumbers_, &w_);
 }
 
 }  // namespace avistrel::ui

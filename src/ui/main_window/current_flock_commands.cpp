@@ -17,6 +17,7 @@
 #include "core/main_window/least_cost_run.h"
 #include "core/main_window/restriction_savings.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_opening.h"
 #include "ui/diets/diet_window.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/number_boxes.h"
@@ -171,7 +172,7 @@ void CurrentFlockCommands::Command15_Click() {
     if (!(model().IngRestrict == ingredientLimits))
         workspace_.changes().written({core::ModelPart::IngredientRestrictions});
     diets.taken();
-    diets.show();
+    platform::present(diets, &window_);
 }
 
 void CurrentFlockCommands::Command21_Click() {
@@ -183,13 +184,13 @@ void CurrentFlockCommands::Command21_Click() {
     if (copied) return;
     DietWindow& diets = openDietWindow(true);
     diets.Gridload();
-    diets.show();
+    platform::present(diets, &window_);
 }
 
 void CurrentFlockCommands::Command5_Click() {
     DietWindow& diets = openDietWindow(true);
     diets.Gridload();
-    diets.show();
+    platform::present(diets, &window_);
     withForm([&](core::CurrentFlockForm& form) {
         core::CommandContext ctx = workspace_.commandContext();
         core::UseCalibrationDiets(ctx, form);
@@ -214,7 +215,7 @@ void CurrentFlockCommands::Command7_Click() {
 
 void CurrentFlockCommands::commandReCalc_Click() {
     DietWindow& diets = openDietWindow(false);
-    diets.show();
+    platform::present(diets, &window_);
     diets.SSTab1->setCurrentIndex(1);
     core::TransferIngredients(workspace_.grids().Gridformula, diets.feeds.GridIng, model().DietCount);
 }

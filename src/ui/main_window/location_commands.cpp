@@ -24,6 +24,7 @@
 #include "core/main_window/program_folder.h"
 #include "core/model/body_parts.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_opening.h"
 #include "ui/main_window/calibration_commands.h"
 #include "ui/main_window/location_delete_dialog.h"
 #include "ui/main_window/main_window.h"
@@ -229,8 +230,9 @@ void LocationCommands::CopyComplex_Click() {
 }
 
 void LocationCommands::Deletefile_Click() {
-    auto* dialog = new LocationDeleteDialog(w_.model(), w_.prompter(), w_.List1, &w_);
-    dialog->show();
+    platform::openWindow<LocationDeleteDialog>(w_, [&](QWidget* parent) {
+        return new LocationDeleteDialog(w_.model(), w_.prompter(), w_.List1, parent);
+    });
 }
 
 }  // namespace avistrel::ui

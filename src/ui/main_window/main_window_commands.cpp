@@ -14,6 +14,7 @@
 #include "core/grid/grid_commands.h"
 #include "core/main_window/start_up.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_opening.h"
 #include "ui/main_window/help_window.h"
 #include "ui/main_window/main_window.h"
 
@@ -183,7 +184,7 @@ void MainWindow::showHelp(int topic, QRadioButton* option) {
     option->setChecked(true);
     // However the page goes, its option is no longer ticked.
     connect(help_, &QDialog::finished, option, [option] { option->setChecked(false); });
-    help_->show();
+    platform::present(*help_, this);
 }
 
 void MainWindow::closeHelp() {

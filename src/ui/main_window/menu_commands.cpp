@@ -29,6 +29,7 @@
 #include "core/matrix/matrix_editor.h"
 #include "core/print/print_document.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_opening.h"
 #include "ui/main_window/guide_window.h"
 #include "ui/main_window/location_commands.h"
 #include "ui/main_window/main_window.h"
@@ -71,9 +72,8 @@ MenuCommands::MenuCommands(MainWindow& window) : QObject(&window), w_(window) {
             [this] { core::SetWithdrawal(w_.model(), w_.prompter()); });
     connect(w_.PricedeBird, &QAction::triggered, this,
             [this] { core::PricedeBird(w_.model(), w_.prompter()); });
-    connect(w_.ResetGrid, &QAction::triggered, this, [this] {
-        core::ResetGrid(w_.model(), w_.grids.GridCurrFeed);
-    });
+    connect(w_.ResetGrid, &QAction::triggered, this,
+            [this] { core::ResetGrid(w_.model(), w_.grids.GridCurrFeed); });
     connect(w_.SaveExcel, &QAction::triggered, this, [this] {
         if (!w_.ActiveGrid) return;
         if (const auto file = core::SaveExcel(w_.model(), w_.prompter(), *w_.ActiveGrid,
@@ -120,7 +120,7 @@ bool MenuCommands::eventFilter(QObject* watched, QEvent* event) {
 PrintSetup* MenuCommands::showPrint() {
     auto* window = new PrintSetup(w_.model(), w_.grids, w_.prompter(), w_.List1->currentText().toStdString(),
                                   &w_, w_.workspace().flockValues().FlockResults);
-    window->show();
+    platform::present(*window, &w_);
     return window;
 }
 
@@ -159,7 +159,7 @@ void MenuCommands::HelpClk_Click() {
     // One guide window at a time, on the page of the language in use.
     for (GuideWindow* open : w_.findChildren<GuideWindow*>()) open->close();
     auto* window = new GuideWindow(*guide, &w_);
-    window->show();
+    platform::present(*window, &w_);
 }
 
 void MenuCommands::EnzUse_Click() {

@@ -16,6 +16,7 @@
 #include "core/main_window/opt_commands.h"
 #include "core/main_window/run_comparison.h"
 #include "platform/qt/grid_view.h"
+#include "platform/qt/window_opening.h"
 #include "ui/flock/optimisation_limits_windows.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/number_boxes.h"
@@ -191,15 +192,14 @@ void OptimisationCommands::Command9_Click() {
                      {"Diet Formulation", &tables_.GridInWt, {}}},
                     qs(core::targetWtText(in.Text9)));
     report.resize(std::max(report.width(), 1000), std::max(report.height(), 640));
-    report.show();
-    report.raise();
+    platform::present(report, &window_);
 }
 
 AgeLimitWindow* OptimisationCommands::CheckAge_Click(bool ticked) {
     if (!ticked) return nullptr;
     auto* dialog = new AgeLimitWindow(workspace_, &window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
+    platform::present(*dialog, &window_);
     return dialog;
 }
 
@@ -209,7 +209,7 @@ FeedGainWindow* OptimisationCommands::Checkkvo_Click(bool ticked) {
     if (!ticked) return nullptr;
     auto* dialog = new FeedGainWindow(workspace_, window_, &window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
+    platform::present(*dialog, &window_);
     return dialog;
 }
 

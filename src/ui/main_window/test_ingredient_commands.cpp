@@ -15,6 +15,7 @@
 #include "core/model/downhill_simplex.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_opening.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/number_boxes.h"
 #include "ui/main_window/optimisation_commands.h"
@@ -99,7 +100,7 @@ void TestIngredientCommands::Command20_Click() {
     if (review_) review_->close();
     review_ = new TestIngredientValuesWindow(workspace_, window_, &window_);
     review_->setAttribute(Qt::WA_DeleteOnClose);
-    review_->show();
+    platform::present(*review_, &window_);
 }
 
 void TestIngredientCommands::Command16_Click() {

@@ -6,6 +6,7 @@
 
 #include "core/matrix/matrix_editor.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_opening.h"
 #include "ui/main_window/main_window.h"
 #include "ui/matrix/matrix_window.h"
 #include "ui/matrix/sort_matrix_window.h"
@@ -27,7 +28,7 @@ SortMatrixWindow& MatrixCommands::MatCopy_Click() {
     if (sorter_) sorter_->close();
     sorter_ = new SortMatrixWindow(workspace_, window_, &window_);
     sorter_->setAttribute(Qt::WA_DeleteOnClose);
-    sorter_->show();
+    platform::present(*sorter_, &window_);
     return *sorter_;
 }
 
@@ -40,7 +41,7 @@ MatrixWindow& MatrixCommands::openEditor(int formMode) {
     if (editor_) editor_->close();
     editor_ = new MatrixWindow(workspace_, window_, formMode, &window_);
     editor_->setAttribute(Qt::WA_DeleteOnClose);
-    editor_->show();
+    platform::present(*editor_, &window_);
     return *editor_;
 }
 
@@ -52,7 +53,7 @@ FeedDbWindow& MatrixCommands::ImportOFM_Click() {
     }
     feedDb_ = new FeedDbWindow(workspace_, window_, &window_);
     feedDb_->setAttribute(Qt::WA_DeleteOnClose);
-    feedDb_->show();
+    platform::present(*feedDb_, &window_);
     return *feedDb_;
 }
 

@@ -17,10 +17,10 @@
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "core/matrix/pasted_table.h"
-#include "platform/qt/window_opening.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
+#include "platform/qt/window_opening.h"
 #include "ui/diets/ingredient_restriction_window.h"
 
 namespace avistrel::ui {
@@ -173,9 +173,6 @@ void MatrixWindow::load() {
 bool MatrixWindow::saveForSession() {
     if (!guard->mayWrite()) return false;
     const core::CurrentFlockForm form = mainWindow_.readForm();
-    // The restrictions change only when an ingredient or nutrient was added or deleted.
-    const core::ModelParts parts =
-        editor.moves.empty() ? core::ModelParts{core::ModelPart::Matrix} : kMatrixParts;
     core::saveMatrixChanges(workspace_.model(), editor, workspace_.grids(), form);
     edited_ = false;
     guard->saved();
@@ -221,9 +218,7 @@ void MatrixWindow::Command4_Click() {
 
 IngredientRestrictionWindow& MatrixWindow::Command2_Click() {
     if (IngredientRestrictionWindow* open = IngredientRestrictionWindow::instance()) {
-        open->show();
-        open->raise();
-        open->activateWindow();
+        platform::present(*open, this);
         return *open;
     }
     return IngredientRestrictionWindow::reopen(workspace_, mainWindow_, restrictionsParent());

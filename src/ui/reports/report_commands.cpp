@@ -7,22 +7,13 @@
 
 #include "core/reports/report_window.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_opening.h"
 #include "ui/main_window/main_window.h"
 #include "ui/reports/about_window.h"
 #include "ui/reports/report_window.h"
 #include "ui/reports/run_comparison_window.h"
 
 namespace avistrel::ui {
-
-namespace {
-
-void bringUp(QWidget* window) {
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-}  // namespace
 
 ReportCommands::ReportCommands(core::Workspace& workspace, MainWindow& window)
     : QObject(&window), workspace_(workspace), window_(window) {
@@ -44,7 +35,7 @@ ReportWindow& ReportCommands::reportWindow() {
 void ReportCommands::showReport() {
     ReportWindow& report = reportWindow();
     report.showReport(window_.currentTab(), window_.TextBox2->text().toStdString());
-    bringUp(&report);
+    platform::present(report, &window_);
 }
 
 void ReportCommands::CMDReport_Click() {
@@ -60,12 +51,12 @@ void ReportCommands::Command8_Click() {
 void ReportCommands::CmdKeepTrack_Click() {
     if (!tracking_) tracking_ = new RunComparisonWindow(workspace_, &window_);
     tracking_->Form_Load();
-    bringUp(tracking_);
+    platform::present(*tracking_, &window_);
 }
 
 void ReportCommands::About_Click() {
     if (!about_) about_ = new AboutWindow(workspace_.model(), &window_);
-    bringUp(about_);
+    platform::present(*about_, &window_);
 }
 
 }  // namespace avistrel::ui

@@ -17,6 +17,7 @@
 #include "platform/qt/grid_view.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
+#include "platform/qt/window_opening.h"
 #include "ui/print/print_setup.h"
 
 namespace avistrel::ui {
@@ -171,7 +172,7 @@ PrintSetup* ReportWindow::CmdPrint_Click() {
         if (tab.grid) core::addGrid(document, tab.title.toStdString(), *tab.grid);
     }
     auto* print = new PrintSetup(workspace_.model(), workspace_.prompter(), std::move(document), this);
-    print->show();
+    platform::present(*print, this);
     return print;
 }
 

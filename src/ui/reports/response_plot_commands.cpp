@@ -17,6 +17,7 @@
 #include "core/reports/intake_plot.h"
 #include "core/reports/plot_ranges.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_opening.h"
 #include "ui/main_window/main_window.h"
 #include "ui/reports/grid_plot_window.h"
 #include "ui/reports/intake_plot_window.h"
@@ -106,8 +107,7 @@ void ResponsePlotCommands::cmdPlotFeed1_Click() {
     shown.liveWeight = form.textCurrLivewt + " " + w.Label6->text().toStdString();
     shown.aminoRatio = w.Check2->isChecked();
     gridPlot_->Form_Load(shown);
-    gridPlot_->show();
-    gridPlot_->raise();
+    platform::present(*gridPlot_, &window_);
     // Where the results are, once the plot is in view.
     const std::string note = core::scanResultsNote(workspace_.model(), feedIntakeAsked);
     if (feedIntakeAsked)
@@ -120,8 +120,7 @@ void ResponsePlotCommands::PlotRange_Click() {
     // Loaded afresh at every opening: the current values are those of the feed grid now.
     if (!plotRange_) plotRange_ = new PlotRangeWindow(workspace_, &window_);
     plotRange_->Form_Load();
-    plotRange_->show();
-    plotRange_->raise();
+    platform::present(*plotRange_, &window_);
 }
 
 void ResponsePlotCommands::cmdPlotFeed_Click() {
@@ -136,8 +135,7 @@ void ResponsePlotCommands::CmdPlot1_Click() {
     if (!core::plotDailyAllowed(window_.readForm().Text6)) return;
     if (!intakePlot_) intakePlot_ = new IntakePlotWindow(workspace_, &window_);
     intakePlot_->Form_Load();
-    intakePlot_->show();
-    intakePlot_->raise();
+    platform::present(*intakePlot_, &window_);
 }
 
 void ResponsePlotCommands::CommandCaP_Click() {

@@ -18,6 +18,7 @@
 #include "platform/qt/grid_view.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
+#include "platform/qt/window_opening.h"
 #include "ui/print/print_setup.h"
 
 namespace avistrel::ui {
@@ -138,7 +139,7 @@ PrintSetup* RunComparisonWindow::CmdPrint_Click() {
     core::addGrid(document, Label2->text().toStdString(), shown.gridprevdiet);
     core::addGrid(document, "", shown.gridprevform);
     auto* print = new PrintSetup(workspace_.model(), workspace_.prompter(), std::move(document), this);
-    print->show();
+    platform::present(*print, this);
     return print;
 }
 

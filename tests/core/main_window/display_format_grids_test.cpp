@@ -82,7 +82,9 @@ TEST(DisplayFormatGridsTest, EveryGridOfTheDemoRoadShowsTheSeparatorInForce) {
             EXPECT_EQ(other[i], showNumberText(*commaModel, cells[i])) << name << " cell " << i;
             if (numberWith(other[i], ',')) ++decimals;
         }
-        if (name != "GridCurrTemp") EXPECT_GT(decimals, 0) << name << " shows no decimal number";
+        if (name != "GridCurrTemp") {
+            EXPECT_GT(decimals, 0) << name << " shows no decimal number";
+        }
     }
 }
 

@@ -97,7 +97,9 @@ TEST(TestIngredientValues, DoseTexts) {
         EXPECT_EQ(computeTestIngredient(f.m, f.d, f.prompter), accepted) << c.typed;
         EXPECT_EQ(f.d.Text3, c.cleaned) << c.typed;
         // A refused dose leaves the new ingredient's values as they were.
-        if (!accepted) EXPECT_EQ(f.grid().textMatrix(2, 1), "") << c.typed;
+        if (!accepted) {
+            EXPECT_EQ(f.grid().textMatrix(2, 1), "") << c.typed;
+        }
         EXPECT_TRUE(f.prompter.done()) << c.typed << ::testing::PrintToString(f.prompter.problems());
     }
 }

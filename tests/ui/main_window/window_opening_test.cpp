@@ -15,7 +15,16 @@
 #include "support/fresh_install.h"
 #include "ui/flock/carcass_values_window.h"
 #include "ui/flock/flock_definition_window.h"
+#include "ui/diets/enzyme_set_up_window.h"
+#include "ui/diets/ingredient_restriction_window.h"
+#include "ui/diets/nutrient_editor_window.h"
+#include "ui/diets/shadow_window.h"
 #include "ui/flock/optimisation_limits_windows.h"
+#include "ui/main_window/location_delete_dialog.h"
+#include "ui/matrix/matrix_window.h"
+#include "ui/reports/about_window.h"
+#include "ui/reports/report_window.h"
+#include "ui/reports/run_comparison_window.h"
 #include "ui/requirements/units_window.h"
 
 namespace avistrel::ui {
@@ -56,6 +65,47 @@ TEST(WindowOpening, ASecondRequestBringsTheOpenWindowForwardAndMakesNoOther) {
                 top->close();
             }
         EXPECT_EQ(c.count(), 0) << c.what;
+    }
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
+// The windows the program keeps for the next request, and the editors it opens one at a time: asked
+// for twice, one shows, over the main window, the last one asked for in front.
+TEST(WindowOpening, AKeptWindowAskedForAgainIsTheOneInFrontOverTheMainWindow) {
+    FreshInstall s("opening_kept");
+    s.runDemoCurrentCalc();
+    MainWindow& w = *s.window;
+    w.resize(1200, 700);
+    struct Case {
+        const char* what;
+        std::function<void()> ask;
+        std::function<int()> count;
+    };
+    const std::vector<Case> cases = {
+        {"report", [&] { w.CMDReport->click(); }, openCount<ReportWindow>},
+        {"keep track", [&] { w.CmdKeepTrack->click(); }, openCount<RunComparisonWindow>},
+        {"about", [&] { w.About->trigger(); }, openCount<AboutWindow>},
+        {"shadow prices", [&] { w.commandShadow->click(); }, openCount<ShadowWindow>},
+        {"nutrient restrictions", [&] { w.CmdDiet1->click(); }, openCount<NutrientEditorWindow>},
+        {"ingredient restrictions", [&] { w.CommandRest1->click(); }, openCount<IngredientRestrictionWindow>},
+        {"enzyme set-up", [&] { w.CommandEnzyme2->click(); }, openCount<EnzymeSetUpWindow>},
+        {"ingredient matrix", [&] { w.CmdIng->click(); }, openCount<MatrixWindow>},
+        {"delete a location", [&] { w.Deletefile->trigger(); }, openCount<LocationDeleteDialog>},
+    };
+    for (const Case& c : cases) {
+        c.ask();
+        c.ask();
+        EXPECT_EQ(c.count(), 1) << c.what;
+        QWidget* shown = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &w && top->isVisible()) shown = top;
+        ASSERT_NE(shown, nullptr) << c.what;
+        EXPECT_TRUE(shown->isWindow()) << c.what;
+        EXPECT_EQ(shown->window()->parentWidget(), &w) << c.what << ": kept above the main window";
+        EXPECT_TRUE(w.frameGeometry().contains(shown->frameGeometry().center()))
+            << c.what << ": shown over the main window";
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &w && top->isVisible()) top->close();
     }
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }

@@ -188,7 +188,9 @@ TEST(PrintWindowTest, PaperLayoutZoomAndPages) {
             EXPECT_EQ(s.prompter.shown().back().rfind(c.says, 0), 0u) << s.prompter.shown().back();
             EXPECT_EQ(c.box->text(), c.shows ? QString(c.shows) : before) << c.typed;
         }
-        if (c.shows) EXPECT_EQ(c.box->text(), c.shows) << c.typed;
+        if (c.shows) {
+            EXPECT_EQ(c.box->text(), c.shows) << c.typed;
+        }
         EXPECT_EQ(w.printer().pageLayout().pageSize().size(QPageSize::Inch), paper) << c.typed;
     }
     EXPECT_NEAR(w.printer().pageLayout().margins(QPageLayout::Inch).left(), 1.5, 1e-9);
