@@ -3,6 +3,7 @@
 // location nobody changed leaves nothing unsaved.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +22,8 @@
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/diets/nutrient_restrictions.h"
+#include "core/flock/carcass_data.h"
+#include "core/flock/carcass_values.h"
 #include "core/main_window/diet_row_optimisation.h"
 #include "core/main_window/menu_commands.h"
 #include "core/main_window/run_optimisation.h"
@@ -31,6 +35,7 @@
 #include "ui/diets/enzyme_set_up_window.h"
 #include "ui/diets/ingredient_restriction_window.h"
 #include "ui/diets/nutrient_editor_window.h"
+#include "ui/flock/carcass_data_window.h"
 #include "ui/flock/carcass_values_window.h"
 #include "ui/flock/flock_commands.h"
 #include "ui/flock/optimisation_limits_windows.h"
@@ -38,6 +43,7 @@
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/optimisation_commands.h"
 #include "ui/main_window/test_ingredient_commands.h"
+#include "ui/matrix/feed_db_window.h"
 #include "ui/matrix/matrix_commands.h"
 #include "ui/matrix/matrix_window.h"
 #include "ui/matrix/test_ingredient_values_window.h"
@@ -479,6 +485,41 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
              w.cmdDilution->click();
          },
          {ModelPart::NutrientRestrictions}},
+        // Last: the location chosen from here on is the new one.
+        {"a feed database imported as a new location",
+         [&] {
+             w.ImportOFM->trigger();
+             FeedDbWindow& import = *w.matrixCommands->feedDbWindow();
+             const std::filesystem::path db = std::filesystem::path(AVISTREL_FIXTURE_DIR) / "feeddb.mdb";
+             prompter.expectOpenFile("Select DataBase", db)
+                 .expectMessage("DataBase File Name is " + db.string())
+                 .expectMessage(langText(m, kTextDatabaseRecordsLeftOut) + " 2");
+             import.Command2->click();
+             const core::Grid& offered = import.state.Grid1;
+             for (const auto& [row, label] : {std::pair<int, const char*>{2, "2 ME Poultry kcal/kg"},
+                                              {3, "3 Crude protein %"},
+                                              {6, "6 Lysine %"}})
+                 for (int r = 1; r < offered.rows(); ++r)
+                     if (offered.textMatrix(r, 0) == label) {
+                         import.state.Grid1.setRow(r);
+                         emit import.GridTarget->cellDoubleClicked(row, 1);
+                     }
+             const std::filesystem::path folder = s.program;
+             prompter.expectInput("Enter your Location Name", std::string("Imported"))
+                 .expectInput(langText(m, kTextMatrixFileLead) + langText(m, kTextFileWillBeCreated) +
+                                  (folder / "ImportedMatrix.txt").string(),
+                              (folder / "ImportedMatrix.txt").string())
+                 .expectInput(
+                     langText(m, kTextFileWillBeCreated) + (folder / "Importedrestrict.dat").string(),
+                     (folder / "Importedrestrict.dat").string())
+                 .expectMessage(
+                     "The Matrix, Ingredient Restrictions and Nutrient Restrictions have been saved.  "
+                     "Diets have not, after calibration, save Calibration will save the diets")
+                 .expectYesNo(langText(m, kTextLoadSavedRestrictions), true);
+             import.Command3->click();
+             EXPECT_EQ(m.LocationName, "Imported");
+         },
+         {}},
     };
     // The cases that write the location's files take values of their own, which the cases after
     // them still change.
@@ -655,6 +696,32 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
          },
          [&] { platform::openWindowOf<CalibNumbersWindow>()->Text2->setText("4.75"); },
          [&] { platform::openWindowOf<CalibNumbersWindow>()->Command1->click(); }},
+        {"carcass values, the yields adjusted to weights typed in the carcass data",
+         [&]() -> QWidget* { return w.flockCommands->openCarcassValues(); },
+         [&] {
+             const CarcassValuesWindow& values = *platform::openWindowOf<CarcassValuesWindow>();
+             std::vector<std::string> shown = cells(values.dialog.GridParts);
+             for (const std::string& cell : cells(values.dialog.GridCalib)) shown.push_back(cell);
+             return shown;
+         },
+         [&] {
+             core::CarcassValuesDialog d;
+             core::loadCarcassValues(m, d, false);
+             std::vector<std::string> shown = cells(d.GridParts);
+             for (const std::string& cell : cells(d.GridCalib)) shown.push_back(cell);
+             return shown;
+         },
+         [&] {
+             CarcassDataWindow& yield = *w.flockCommands->openCarcassData(core::kCarcassTreeMode, true);
+             yield.data.GridCurrCarc.setTextMatrix(1, core::kActualCol, "0.45");
+             yield.Commandcal->click();
+             yield.close();
+         },
+         [&] {
+             CarcassValuesWindow& values = *platform::openWindowOf<CarcassValuesWindow>();
+             typeInto(values.GridParts, values.dialog.GridParts, 1, 1, "4");
+         },
+         [&] { platform::openWindowOf<CarcassValuesWindow>()->CommandTemp->click(); }},
     };
 
     const auto start = [&](const Editor& e) {
