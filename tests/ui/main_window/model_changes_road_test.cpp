@@ -21,6 +21,7 @@
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "core/diets/diet_display.h"
 #include "core/diets/nutrient_restrictions.h"
 #include "core/flock/carcass_data.h"
 #include "core/flock/carcass_values.h"
@@ -47,8 +48,11 @@
 #include "ui/matrix/matrix_commands.h"
 #include "ui/matrix/matrix_window.h"
 #include "ui/matrix/test_ingredient_values_window.h"
+#include "ui/reports/report_commands.h"
+#include "ui/reports/response_plot_commands.h"
 #include "ui/requirements/amino_ignore_window.h"
 #include "ui/requirements/calib_numbers_window.h"
+#include "ui/requirements/dilution_window.h"
 #include "ui/requirements/ratio_windows.h"
 #include "ui/requirements/requirements_commands.h"
 #include "ui/requirements/units_window.h"
@@ -144,6 +148,20 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
          },
          {}},
         {"Run LP", [&] { w.Command14->click(); }, {}},
+        // Windows that work out and show results.
+        {"the reports, plots and studies of the last run",
+         [&] {
+             w.reportCommands->CMDReport_Click();
+             w.reportCommands->CmdKeepTrack_Click();
+             prompter.expectYesNo("This will take a little time, ok?", true);
+             w.responsePlots->CmdPlot1_Click();
+             w.responsePlots->cmdPlotFeed1_Click();
+             w.requirementsCommands->AALimit_Click();
+             w.requirementsCommands->AAImpact_Click();
+             w.dietsCommands->commandShadow_Click();
+             w.dietsCommands->CmdAdjust_Click();
+         },
+         {}},
         {"a diet's lysine typed in the diet grid",
          [&] { typeInto(w.GridCurrFeed, ws.grids().GridCurrFeed, lysineRow, 1, "1.3"); },
          {ModelPart::NutrientRestrictions}},
@@ -339,6 +357,28 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
              AminoIgnoreWindow& ignore = *platform::openWindowOf<AminoIgnoreWindow>();
              ignore.Check[8]->setChecked(!ignore.Check[8]->isChecked());
              ignore.Command1->click();
+         },
+         {}},
+        // Windows whose settings go to files of their own as they close.
+        {"a farm dilution applied, and a new ratio set saved",
+         [&] {
+             w.requirementsCommands->DietDilution_Click();
+             DilutionWindow& dilution = *platform::openWindowOf<DilutionWindow>();
+             dilution.Option1->click();
+             dilution.Text1->setText("2");
+             dilution.Text1_Change("2");
+             dilution.dialog.GridDilution.setTextMatrix(1, 1, "1");
+             dilution.dialog.GridDilution.setTextMatrix(1, 2, "0.5");
+             dilution.Command1->click();
+             EXPECT_EQ(m.Dilution(1, 2), 0.5);
+             // A new set starts from the set chosen last.
+             w.requirementsCommands->SeeRatio_Click();
+             platform::openWindowOf<LysineRatioWindow>()->Combo1_Click(0);
+             w.requirementsCommands->SetRatio_Click();
+             AARatioWindow& add = *platform::openWindowOf<AARatioWindow>();
+             add.Text1->setText("Farm set");
+             prompter.expectYesNo("Have you set the correct Age Ranges for Applying the Ratios?", true);
+             add.Command1->click();
          },
          {}},
         {"the location's own calibration loaded again",
@@ -588,6 +628,9 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
         std::function<void()> other;                      // another command, changing a part it shows
         std::function<void()> edit;                       // an edit of the user's own
         std::function<void()> save;                       // its save for the session
+        // Closing with edits asks Save / Discard / Cancel (the diet window, whose diets are moved
+        // rather than saved, keeps them while it is hidden).
+        bool asksOnClose = true;
     };
     const std::vector<Editor> editors = {
         {"nutrient restrictions, a diet's lysine typed in the main window's diet grid",
@@ -722,6 +765,30 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
              typeInto(values.GridParts, values.dialog.GridParts, 1, 1, "4");
          },
          [&] { platform::openWindowOf<CarcassValuesWindow>()->CommandTemp->click(); }},
+        {"diet window, a minimum saved in the nutrient restrictions",
+         [&]() -> QWidget* {
+             w.Command15->click();
+             return w.currentFlock->dietWindow();
+         },
+         [&] { return cells(w.currentFlock->dietWindow()->display.Grid2); },
+         [&] {
+             core::DietDisplay fresh;
+             core::CurrentFlockForm form = w.readForm();
+             core::Gridload(m, fresh, ws.grids(), form);
+             return cells(fresh.Grid2);
+         },
+         [&] {
+             w.dietsCommands->CmdDiet1_Click();
+             NutrientEditorWindow& editor = *NutrientEditorWindow::instance();
+             typeInto(editor.NUTS, editor.editor.NUTS, gridRowStarting(editor.editor.NUTS, "Lysine", 1), 2,
+                      "1.4");
+             editor.Command4->click();
+         },
+         [&] {
+             DietWindow& diets = *w.currentFlock->dietWindow();
+             typeInto(diets.Grid2, diets.display.Grid2, 1, 5, "1.25");
+         },
+         [&] { w.currentFlock->dietWindow()->Command4->click(); }, false},
     };
 
     const auto start = [&](const Editor& e) {
@@ -763,7 +830,8 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
             ws.settle();
             EXPECT_EQ(e.fresh(), theirs) << "the save wrote over the other command's change";
             EXPECT_EQ(e.shown(), takeTheirs ? theirs : edited);
-            if (!takeTheirs) prompter.expectYesNoCancel(core::kSaveChangesQuestion, core::YesNoCancel::No);
+            if (!takeTheirs && e.asksOnClose)
+                prompter.expectYesNoCancel(core::kSaveChangesQuestion, core::YesNoCancel::No);
             closeOtherWindows(w);
             EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
             prompter.forget();
