@@ -631,6 +631,9 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
         // Closing with edits asks Save / Discard / Cancel (the diet window, whose diets are moved
         // rather than saved, keeps them while it is hidden).
         bool asksOnClose = true;
+        // The other command changes what the editor shows (the enzyme set-up shows none of the
+        // ingredient limits it reads, and must still not write over them).
+        bool showsTheChange = true;
     };
     const std::vector<Editor> editors = {
         {"nutrient restrictions, a diet's lysine typed in the main window's diet grid",
@@ -789,6 +792,39 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
              typeInto(diets.Grid2, diets.display.Grid2, 1, 5, "1.25");
          },
          [&] { w.currentFlock->dietWindow()->Command4->click(); }, false},
+        {"enzyme set-up, an ingredient's limit saved in the ingredient restrictions",
+         [&]() -> QWidget* {
+             w.dietsCommands->CommandEnzyme2_Click();
+             return EnzymeSetUpWindow::instance();
+         },
+         [&] {
+             const EnzymeSetUpWindow& set = *EnzymeSetUpWindow::instance();
+             std::vector<std::string> boxes{set.TextNumber->text().toStdString(),
+                                            set.TextName->text().toStdString()};
+             for (int d = 1; d <= kMaxDiet; ++d) boxes.push_back(set.TextDose[d]->text().toStdString());
+             return boxes;
+         },
+         [&] {
+             core::EnzymeSetUp fresh;
+             core::loadEnzymeSetUp(m, fresh);
+             std::vector<std::string> boxes{fresh.TextNumber, fresh.TextName};
+             for (int d = 1; d <= kMaxDiet; ++d) boxes.push_back(fresh.TextDose[d]);
+             return boxes;
+         },
+         [&] {
+             w.dietsCommands->CommandRest1_Click();
+             IngredientRestrictionWindow& limits = *IngredientRestrictionWindow::instance();
+             typeInto(limits.GridRestrict, limits.editor.GridRestrict, 2, 2, "35");
+             limits.CommandSave->click();
+             EXPECT_EQ(m.IngRestrict(1, kMax, 2), 35);
+         },
+         [&] {
+             EnzymeSetUpWindow& set = *EnzymeSetUpWindow::instance();
+             set.TextNumber->setText("25");
+             set.TextNumber_KeyUp();
+             for (int d = 1; d <= m.DietCount; ++d) set.TextDose[d]->setText("0.1");
+         },
+         [&] { EnzymeSetUpWindow::instance()->OKButton->click(); }, true, false},
     };
 
     const auto start = [&](const Editor& e) {
@@ -809,7 +845,9 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
         EXPECT_EQ(before, e.fresh()) << "as opened";
         e.other();
         ws.settle();
-        EXPECT_NE(e.shown(), before) << "the other command changed nothing it shows";
+        if (e.showsTheChange) {
+            EXPECT_NE(e.shown(), before) << "the other command changed nothing it shows";
+        }
         EXPECT_EQ(e.shown(), e.fresh());
         EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
         prompter.forget();
