@@ -109,7 +109,7 @@ bool findNameFile(DataModel& m, core::Prompter& prompter) {
         if (name.find(".nut") == std::string::npos) {
             const std::string stem = name.substr(0, firstDotOfName(name));
             const std::optional<std::string> answer =
-                prompter.inputText("The Nutrient File has to end in .nut " + stem, {}, stem + ".nut");
+                prompter.inputText(langTextWith(m, kTextNutFileMustEndInNut, {stem}), {}, stem + ".nut");
             if (!answer) return false;
             name = *answer;
         }
@@ -142,15 +142,14 @@ void nutnameinstruct(core::Grid& grid, const DataModel& m) {
 
 bool NutNameUpdate(DataModel& m, int n, const std::string& newName, core::Prompter& prompter) {
     if (n < 1 || n > kMaxNut) return false;
-    if (!prompter.askYesNo("Do you want to change the name of nutrient " + m.NutName(n))) return false;
+    if (!prompter.askYesNo(langTextWith(m, kTextChangeNutrientName, {m.NutName(n)}))) return false;
     m.NutName(n) = newName;
     return true;
 }
 
 bool IngNameUpdate(DataModel& m, int i, const std::string& newName, core::Prompter& prompter) {
     if (i < 1 || i > kMaxIng) return false;
-    if (!prompter.askYesNo("Do you want to change the name of your ingredient from " + m.IngName(i)))
-        return false;
+    if (!prompter.askYesNo(langTextWith(m, kTextChangeIngredientName, {m.IngName(i)}))) return false;
     m.IngName(i) = newName;
     return true;
 }

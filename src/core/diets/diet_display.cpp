@@ -31,6 +31,16 @@ const std::vector<FixedCaption>& dietDisplayCaptions() {
     return captions;
 }
 
+const std::vector<Caption>& dietDisplayToolTips() {
+    static const std::vector<Caption> tips = {
+        {"Command3", kTextTipImportDietSets, CaptionTarget::ToolTip},
+        {"CmdClear", kTextTipClearDietsFirst, CaptionTarget::ToolTip},
+        {"Command9", kTextTipMovesNutrientsToCurrent, CaptionTarget::ToolTip},
+        {"Command7", kTextTipMovesNutrientsToCurrent, CaptionTarget::ToolTip},
+    };
+    return tips;
+}
+
 namespace {
 
 // Column of the first nutrient value (energy); nutrient item n of the restriction blocks sits in

@@ -32,6 +32,8 @@ struct DietDisplay {
 
 // The window's captions: its buttons and the note under its diets.
 const std::vector<FixedCaption>& dietDisplayCaptions();
+// The tool tips of its buttons, in the language in use.
+const std::vector<Caption>& dietDisplayToolTips();
 
 // Fills the diet grid from the diet file read last (DietFileLabels, DietFileValues) and the edited
 // restrictions; the nutrient names also caption the current-diet grid's rows.

@@ -50,6 +50,10 @@ bool holdsNumber(const std::string& text) {
 
 }  // namespace
 
+NumberField enzymeNumberField(const DataModel& m) {
+    return {"Ingredient No.", 0, static_cast<double>(std::max(m.IngCount, 0)), true, 0, true};
+}
+
 NumberField enzymeDoseField(int diet) {
     return namedRange(ValueRange::EnzymeDose, "Dose for Diet " + std::to_string(diet) + " (% of diet)");
 }
@@ -108,14 +112,13 @@ bool enzymeOkAndClose(DataModel& m, EnzymeSetUp& s, int costChoice, Prompter& pr
             number = static_cast<int>(*typed);
     }
     if (!number && s.TextNumber.find_first_not_of(" \t") != std::string::npos) {
-        prompter.message("Ingredient number " + s.TextNumber + " is not in the matrix: enter 1 to " +
-                         std::to_string(m.IngCount) + ", or 0 to turn the enzyme off.");
+        prompter.message(
+            langTextWith(m, kTextEnzymeIngredientNotInMatrix, {s.TextNumber, std::to_string(m.IngCount)}));
         return false;
     }
     if (number && *number > 0 && !isIngredient(m, *number)) {
-        prompter.message("Ingredient number " + std::to_string(*number) +
-                         " is not in the matrix: enter 1 to " + std::to_string(m.IngCount) +
-                         ", or 0 to turn the enzyme off.");
+        prompter.message(langTextWith(m, kTextEnzymeIngredientNotInMatrix,
+                                      {std::to_string(*number), std::to_string(m.IngCount)}));
         return false;
     }
     m.OptFixed(kEnzymeOptSlot) = kEnzymeOptOn;
@@ -123,11 +126,7 @@ bool enzymeOkAndClose(DataModel& m, EnzymeSetUp& s, int costChoice, Prompter& pr
     if (m.EnzymeIng < 1) {
         m.EnzymeIng = 0;
         m.EnzymeAddOn = false;
-        if (costChoice == 1)
-            prompter.message(
-                "The Program leaves the Enzyme Enhanced Nutrient Values on the Window.  Click on 'Open "
-                "Diets' "
-                "button to return to the original values");
+        if (costChoice == 1) prompter.message(langText(m, kTextEnzymeValuesLeftOnWindow));
     } else {
         m.EnzymeAddOn = true;
     }
@@ -159,7 +158,8 @@ bool enzymeDosedTheSame(DataModel& m, EnzymeSetUp& s, Prompter& prompter) {
     double chosen = 0;
     for (int d = 1; d <= std::clamp(m.DietCount, 0, kMaxDiet); ++d) {
         const double dose = m.EnzymeDose(d);
-        if (dose > chosen && prompter.askYesNo("Is this the right dose  " + showSig4(m, dose))) chosen = dose;
+        if (dose > chosen && prompter.askYesNo(langTextWith(m, kTextRightDose, {showSig4(m, dose)})))
+            chosen = dose;
     }
     if (chosen > 0)
         for (int d = 1; d <= std::clamp(m.DietCount, 0, kMaxDiet); ++d) m.EnzymeDose(d) = chosen;
@@ -199,11 +199,16 @@ std::optional<std::string> enzymeNotice(const DataModel& m) {
 
 const std::vector<Caption>& enzymeSetUpCaptions() {
     static const std::vector<Caption> captions = {
-        {"Label1", kTextAddEnzymeOnFormulation}, {"Label2", kTextIngredientNo},
-        {"Label4", kTextDoseForEachDiet},        {"Label6", kTextEnzymeTurnOffNote},
-        {"Label7", kTextEnzymeCurrentCalcNote},  {"Check1", kTextAllEnzymesSameDose},
-        {"Label3", kTextClickForEnzymeList},     {"OKButton", kTextOkAndClose},
+        {"Label1", kTextAddEnzymeOnFormulation},
+        {"Label2", kTextIngredientNo},
+        {"Label4", kTextDoseForEachDiet},
+        {"Label6", kTextEnzymeTurnOffNote},
+        {"Label7", kTextEnzymeCurrentCalcNote},
+        {"Check1", kTextAllEnzymesSameDose},
+        {"Label3", kTextClickForEnzymeList},
+        {"OKButton", kTextOkAndClose},
         {"CancelButton", kTextCancel},
+        {"Check1", kTextTipEnterDoseThenClick, CaptionTarget::ToolTip},
     };
     return captions;
 }

@@ -55,7 +55,7 @@ std::optional<int> searchIngredientList(const DataModel& m, Grid& list, const st
         list.setTopRow(r);
         return r;
     }
-    prompter.message(text + " not found");
+    prompter.message(langTextWith(m, kTextNameNotFound, {text}));
     return std::nullopt;
 }
 

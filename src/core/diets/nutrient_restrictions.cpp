@@ -275,6 +275,9 @@ const std::vector<Caption>& nutrientEditorCaptions() {
         {"Label6", kTextRestrictionsGoToDiets},
         {"Label1", kTextAddDeleteNutrientsWhere},
         {"Label7", kTextSavedUntilProgramEnds},
+        {"Command2", kTextTipCopyMinsMaxs, CaptionTarget::ToolTip},
+        {"Command4", kTextTipSaveCurrentPermanently, CaptionTarget::ToolTip},
+        {"CmdDeleteNut", kTextTipHighlightNutrient, CaptionTarget::ToolTip},
     };
     return captions;
 }

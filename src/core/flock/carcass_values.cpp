@@ -201,7 +201,8 @@ void openCarcassSet(DataModel& m, CarcassValuesDialog& d, Prompter& prompter) {
     const auto file = prompter.chooseOpenFile({"Open", "Carcass Files (*.crc)|*.crc", m.LocationFolder, ""});
     if (!file) return;
     if (!FileExists(*file)) {
-        prompter.message(langText(m, kTextFilePrefix) + file->string() + " does not exist, try again");
+        prompter.message(langText(m, kTextFilePrefix) + file->string() +
+                         langText(m, kTextDoesNotExistTryAgain));
         return;
     }
     try {

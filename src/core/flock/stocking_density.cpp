@@ -132,8 +132,7 @@ DensitySweep recalculateDensity(DataModel& m, DensityTab& tab, std::string_view 
         SweepGuard guard(m, marketAgeText);
         m.Density(0) = m.Density(1);
         if (!growAndPrice(m, marketAgeText, point)) {
-            prompter.message("The flock could not be grown at " + showSig4(m, m.Density(0)) +
-                             " per sq. meter");
+            prompter.message(langTextWith(m, kTextFlockNotGrownAtDensity, {showSig4(m, m.Density(0))}));
             return {};
         }
     }
@@ -170,8 +169,7 @@ DensitySweep evaluateDensity(DataModel& m, DensityTab& tab, std::string_view mar
             m.Density(0) = density;
             DensityPoint& point = sweep.points[sweep.grown];
             if (!growAndPrice(m, marketAgeText, point)) {
-                prompter.message("The flock could not be grown at " + showSig4(m, density) +
-                                 " per sq. meter");
+                prompter.message(langTextWith(m, kTextFlockNotGrownAtDensity, {showSig4(m, density)}));
                 break;
             }
             appendDensityReport(m, report);
@@ -238,8 +236,7 @@ void useDifferentDensity(DataModel& m, const DensityTab& tab, Prompter& prompter
         m.DensityOverride = false;
         return;
     }
-    const std::optional<std::string> answer = prompter.inputText(
-        "Enter the Birds per Square Meter to be run, Enter Zero Now or Later to Remove the Value");
+    const std::optional<std::string> answer = prompter.inputText(langText(m, kTextEnterDensity));
     if (!answer) return;
     const FieldReading typed = readNumberField(m, densityBoxField(DensityBox::Birds), *answer);
     if (!typed) {
@@ -249,8 +246,8 @@ void useDifferentDensity(DataModel& m, const DensityTab& tab, Prompter& prompter
     m.Density(0) = *typed.value;
     m.DensityOverride = m.Density(0) != 0;
     if (m.DensityOverride)
-        prompter.message("Using Curren Density Equal " + showSig4(m, m.Density(0)) +
-                         " Calibration value is " + showSig4(m, m.Density(1)));
+        prompter.message(
+            langTextWith(m, kTextUsingDensity, {showSig4(m, m.Density(0)), showSig4(m, m.Density(1))}));
 }
 
 bool saveDensityTab(DataModel& m, const DensityTab& tab, Prompter& prompter) {

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "core/data/file_name_prompt.h"
+#include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
 #include "core/data/restriction_tables.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/data/value_ranges.h"
 
 namespace avistrel {
@@ -219,11 +221,11 @@ bool SaveRestrictionsAs(DataModel& m, core::Prompter& prompter, const fs::path& 
         writeRestrictionFile(locationFile(m, m.RestrictFileName), m, m.NutRestrict, false);
     } catch (const FileError& e) {
         // The file and the cause: a read-only folder, a full disk.
-        prompter.message("error saving restrictions: " + std::string(e.what()));
+        prompter.message(langTextWith(m, kTextErrorSavingRestrictions, {e.what()}));
         return false;
     } catch (const std::exception& e) {
-        prompter.message("error saving restrictions to " + locationFile(m, m.RestrictFileName).string() +
-                         ": " + e.what());
+        prompter.message(langTextWith(m, kTextErrorSavingRestrictionsTo,
+                                      {locationFile(m, m.RestrictFileName).string(), e.what()}));
         return false;
     }
     return true;

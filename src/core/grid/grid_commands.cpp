@@ -276,10 +276,10 @@ void CopyTextToClipboard(const std::string& text, Clipboard& clipboard) {
     clipboard.setText(text);
 }
 
-std::string GetClipboardText(const Clipboard& clipboard, Prompter& prompter) {
+std::string GetClipboardText(const Clipboard& clipboard, Prompter& prompter, const std::string& noText) {
     std::optional<std::string> text = clipboard.text();
     if (!text) {
-        prompter.message("Could not allocate memory");
+        prompter.message(noText);
         return {};
     }
     // Text handed over with a terminating NUL ends there.

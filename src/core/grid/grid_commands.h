@@ -119,8 +119,9 @@ void ClearClipboardOnPaste(int key, int shift, Clipboard& clipboard);
 
 void CopyTextToClipboard(const std::string& text, Clipboard& clipboard);
 
-// The clipboard's text; when it holds none, says so and gives empty text.
-std::string GetClipboardText(const Clipboard& clipboard, Prompter& prompter);
+// The clipboard's text; when it holds none, shows noText (the caller's words, in the language in use)
+// and gives empty text.
+std::string GetClipboardText(const Clipboard& clipboard, Prompter& prompter, const std::string& noText);
 
 // The name of a Windows version from its platform, major and minor numbers (empty for an
 // unknown platform).

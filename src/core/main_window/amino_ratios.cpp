@@ -74,8 +74,9 @@ void ProteinAdj(DataModel& m, Grid& currFeed, int diet, RatioReference reference
     const int q = referenceItem(reference);
     if (previous[q] == 0) {
         // Protein was tested above; only lysine and methionine can be missing here.
-        prompter.message(reference == RatioReference::Lysine ? "No previous value for Lysine found"
-                                                             : "No previous value for Methionine found");
+        prompter.message(
+            langTextWith(m, kTextNoPreviousValueFor,
+                         {langText(m, reference == RatioReference::Lysine ? kTextLysine : kTextMethionine)}));
         return;
     }
     if (reference == RatioReference::Lysine && m.NutRestrict(d, kLevel, q) == 0)

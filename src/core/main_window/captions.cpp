@@ -1,6 +1,8 @@
 // Which language text captions which control of the main window.
 #include "core/main_window/captions.h"
 
+#include "core/data/text_ids.h"
+
 namespace avistrel::core {
 
 const std::vector<Caption>& languageCaptions() {
@@ -38,6 +40,24 @@ const std::vector<Caption>& languageCaptions() {
         {"CMDReport", 411},
         {"CmdTrans", 400},
         {"CmdTrans", 43, T::ToolTip},
+        // Tool tips of the boxes and buttons
+        {"Text1", kTextTipClickOnComplex, T::ToolTip},
+        {"Text6", kTextTipWholeDayAge, T::ToolTip},
+        {"TextCostperTon", kTextTipCostPerTonneLive, T::ToolTip},
+        {"TextProfitperBird", kTextTipProfitPerBird, T::ToolTip},
+        {"CommandSaveCurr", kTextTipSaveAllChanges, T::ToolTip},
+        {"Command21", kTextTipTransferRestrictions, T::ToolTip},
+        {"CommandCaP", kTextTipSuggestedCaP, T::ToolTip},
+        {"CommandEnzyme2", kTextTipCaPByGrowth, T::ToolTip},
+        {"cmdAA", kTextTipGrowthLimitingAA, T::ToolTip},
+        {"CmdIng", kTextTipSetIngredientValues, T::ToolTip},
+        {"Text3", kTextTipFinalWeightOfFlock, T::ToolTip},
+        {"Text4", kTextTipKestovarnWithin, T::ToolTip},
+        {"Text5", kTextTipFinalAgeWithin, T::ToolTip},
+        {"TextFinalAge", kTextTipSeeSexWeights, T::ToolTip},
+        {"CommandSAveNew", kTextTipSavesBreedStandard, T::ToolTip},
+        {"CommandCalibNo", kTextTipShowsGrowthCurves, T::ToolTip},
+        {"LabelCalibTHIN", kTextTipThinningFeedConversion, T::ToolTip},
         {"Command1", 81},
         {"Command10", 332},
         {"Command11", 277},

@@ -317,9 +317,7 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
         m.TargetKind = 1;
     }
     if (m.GrowthParam(1, 2) == 0) {
-        prompter.message(
-            "This location has no calibration values.  Click on Desired Location and choose the location "
-            "again.");
+        prompter.message(langText(m, kTextLocationNotCalibrated));
         return stopped(CurrentCalcEnd::Refused);
     }
     // The grid's feed row shows the feed eaten on each diet; for diets fed by age it is no end age,
@@ -345,7 +343,8 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
     trackupdate(g, m);
 
     bool enzymeOnTop = false;
-    if (m.EnzymeAddOn) enzymeOnTop = prompter.askYesNo(m.IngName(m.EnzymeIng) + "  on top?");
+    if (m.EnzymeAddOn)
+        enzymeOnTop = prompter.askYesNo(langTextWith(m, kTextEnzymeOnTopQuestion, {m.IngName(m.EnzymeIng)}));
 
     if (leastCost) {
         FormulationMessages messages;
@@ -647,8 +646,9 @@ CurrentCalcResult CurrentCalc(CommandContext& ctx, CurrentFlockForm& form) {
         result = currentFlockRoad(ctx, form);
         return result;
     } catch (const std::exception& e) {
-        ctx.prompter.message(langText(m, kTextError) + std::to_string(errorNumber(e)) + " (" +
-                             errorDescription(e) + ")In procedure command1_click of Form Vavuriz");
+        ctx.prompter.message(
+            langTextWith(m, kTextErrorInProcedure,
+                         {std::to_string(errorNumber(e)), errorDescription(e), "command1_click"}));
         result.end = CurrentCalcEnd::Failed;
         return result;
     }

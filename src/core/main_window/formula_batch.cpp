@@ -168,8 +168,9 @@ bool Command2_Click(CommandContext& ctx, const CurrentFlockForm& form, FunctionR
         return false;
     }
     if (result.growthFailures > 0)
-        prompter.message(std::to_string(result.growthFailures) + " of the " + std::to_string(kCombinations) +
-                         " combinations could not be grown to the live weight; their age is written as -1.");
+        prompter.message(
+            langTextWith(m, kTextCombinationsNotGrown,
+                         {std::to_string(result.growthFailures), std::to_string(kCombinations)}));
     return true;
 }
 

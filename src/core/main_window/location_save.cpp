@@ -273,8 +273,7 @@ ChickCostEnd ChickCostClick(DataModel& m, Prompter& prompter, const SettingsFloc
     const double price = *read.value;
     if (price == m.ChickCost) return ChickCostEnd::Kept;
     m.ChickCost = price;
-    if (prompter.askYesNo("The Chick Cost is " + plainNumber(price) +
-                          ".  Do you want to save this to this location ?") &&
+    if (prompter.askYesNo(langTextWith(m, kTextSaveChickCost, {plainNumber(price)})) &&
         !m.LocationName.empty()) {
         m.DataExt = ".stg";
         const SaveResult saved = SaveSettings(m, prompter, m.LocationName, flock);

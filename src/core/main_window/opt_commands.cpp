@@ -12,6 +12,7 @@
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/value_ranges.h"
 #include "core/formulation/restriction_file.h"
 #include "core/main_window/opt_tab.h"
 #include "core/main_window/run_optimisation.h"
@@ -217,18 +218,11 @@ bool FixCarcassClick(DataModel& m, bool ticked, Prompter& prompter, bool* costFl
     if (costFloats) *costFloats = false;
     if (ticked) {
         if (m.CarcValueOn) {
-            prompter.message(
-                "This sets the Optimization to find the highest value carcass for the live weight and other "
-                "restrictions set");
-            const bool held = prompter.askYesNo(
-                "Shall we set feed cost to be at or below current or let it float?  Yes to restrict, No to "
-                "float");
+            prompter.message(langText(m, kTextCarcassValueOptimisation));
+            const bool held = prompter.askYesNo(langText(m, kTextHoldFeedCost));
             if (costFloats) *costFloats = !held;
         } else {
-            prompter.message(
-                "This sets the minimum breast meat weight and leg-thigh meat weight to at least the value "
-                "from your "
-                "current feeding program, as seen in the Keep Track window or Carcass Yield window");
+            prompter.message(langText(m, kTextCarcassMeatMinimums));
         }
     }
     const int sex = m.FlockSex, day = std::clamp(m.MarketDay, 0, kMaxDay);
@@ -246,8 +240,9 @@ void ResetCarcassValues(DataModel& m, Prompter& prompter) {
         std::string typed = answer.value_or("");
         RemoveBlanks(typed);
         if (typed.empty()) return true;  // cancelled or nothing typed: the value stays
-        const FieldReading read =
-            readNumberField(m, {title.substr(title.find(' ') + 1) + " minimum", 0, 1000000, false, 0}, typed);
+        const FieldReading read = readNumberField(
+            m, namedRange(ValueRange::CarcassMinimumG, title.substr(title.find(' ') + 1) + " minimum"),
+            typed);
         if (!read) {
             prompter.message(read.message);
             return false;

@@ -116,7 +116,6 @@ void fillScanLevels(DataModel& m, const ResponseScanSettings& s) {
     m.LysineMode = s.lysineMode;
 }
 
-
 // The diets as the scan starts from them: formulated at their own restrictions, energy in the user's
 // unit, price per feed unit in item 0; and their restrictions and programme.
 struct ResponseScan::Start {
@@ -447,9 +446,9 @@ ResponseScanOutcome plotCurrentFeed(CommandContext& ctx, const CurrentFlockForm&
         prompter.message(e.what());
     }
     if (outcome.tally.growthFailures > 0)
-        prompter.message(std::to_string(outcome.tally.growthFailures) + " of the " +
-                         std::to_string(outcome.tally.points) +
-                         " points could not be grown to the live weight; they are marked as infeasible.");
+        prompter.message(langTextWith(
+            m, kTextPointsNotGrown,
+            {std::to_string(outcome.tally.growthFailures), std::to_string(outcome.tally.points)}));
     ctx.values.PlotMode = 0;
     return outcome;
 }

@@ -101,13 +101,14 @@ SavingsEnd ReportRestrictionSavings(CommandContext& ctx, CurrentFlockForm& form,
     // An optimum more than 15 % below the last run is not believed.
     if (0.85 * m.BaselineCost > m.BestCost) m.BestCost = m.BaselineCost;
     const double savings = (m.BaselineCost - m.BestCost) * birds;
-    std::string text = langText(m, kTextRestrictionSavingsReport) + "\n  Opt. Cost " +
-                       showSig5(m, m.BestCost) + "\nPotential Savings " + showSig5(m, savings) + " per " +
-                       wholeNumber(birds) + " birds";
+    std::string text = langText(m, kTextRestrictionSavingsReport) + "\n" +
+                       langTextWith(m, kTextOptCostLine, {showSig5(m, m.BestCost)}) + "\n" +
+                       langTextWith(m, kTextPotentialSavings, {showSig5(m, savings), wholeNumber(birds)});
     if (!(m.BaselineCost - m.BestCost > 0)) {
         const Grid& currFeed = ctx.grids.GridCurrFeed;
-        prompter.message("No Savings found for Diet " +
-                         (diet < currFeed.cols() ? currFeed.textMatrix(0, diet) : std::to_string(diet)));
+        prompter.message(
+            langTextWith(m, kTextNoSavingsForDiet,
+                         {diet < currFeed.cols() ? currFeed.textMatrix(0, diet) : std::to_string(diet)}));
         saved.putBack(m, diets);
         return SavingsEnd::NoSavings;
     }
@@ -116,9 +117,8 @@ SavingsEnd ReportRestrictionSavings(CommandContext& ctx, CurrentFlockForm& form,
         if (level > 0) text += "\n     " + m.NutName(n + 1) + "  " + showSig4(m, level);
     }
     text += "\n" + langText(m, kTextUseRestrictionsForDiet) + std::to_string(diet) +
-            " for the Session. These values written to Report and Copied for Pasting";
-    const bool take = prompter.askYesNo(
-        text + "\n\nTransfer these restrictions to Current Feed Diet and Run CURRENT CALC ?");
+            langText(m, kTextRestrictionsForSession);
+    const bool take = prompter.askYesNo(text + "\n\n" + langText(m, kTextTransferRestrictionsAndRun));
     clipboard.clear();
     clipboard.setText(text);
     if (!take) {

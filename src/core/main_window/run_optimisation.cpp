@@ -431,9 +431,7 @@ void OptimisationRun::run() {
         if (m.FixCarcass && m.CarcValueOn)
             ctx_.prompter.message(langText(m, kTextNoHigherValueFound));
         else
-            ctx_.prompter.message(
-                "This Optimization could not find a lower answer with your current minimum and maximum "
-                "values.  Consider changing minimums or maximums and try again");
+            ctx_.prompter.message(langText(m, kTextOptimisationFoundNoLower));
         result_.end = RunOptimisationEnd::Refused;
         return;
     }
@@ -457,9 +455,8 @@ bool checksPass(CommandContext& ctx, CurrentFlockForm& flock, OptimisationForm& 
     Prompter& prompter = ctx.prompter;
     Grid& opt = ctx.grids.GridOpt;
     if (TextToDouble(flock.Text8) == 0) {
-        prompter.message(TextToDouble(flock.TextCurrFG) > 0
-                             ? "If no Cost is available, optimization can not run"
-                             : "Run Current Calc First");
+        prompter.message(
+            langText(m, TextToDouble(flock.TextCurrFG) > 0 ? kTextNoCostNoOptimisation : kTextRunCalcFirst));
         return false;
     }
     // The weights are compared as numbers: "2.8" and "2.800" are the same target.
@@ -478,9 +475,7 @@ bool checksPass(CommandContext& ctx, CurrentFlockForm& flock, OptimisationForm& 
     m.AADayValue(0) = m.Density(4);
     m.FixCarcass = form.Check1;
     if (flock.costChoice == kGivenCosts) {
-        if (!prompter.askYesNo(
-                "The feed calculation is set to [Given Costs], we will only optimize Feed Weights"))
-            return false;
+        if (!prompter.askYesNo(langText(m, kTextGivenCostsFeedWeightsOnly))) return false;
         for (int k = 1; k <= m.DietCount; ++k)
             for (int r = gridRow(k, 1); r <= gridRow(k, 2); ++r)
                 if (opt.inside(r, kOptCheckColumn)) opt.setTextMatrix(r, kOptCheckColumn, kOptCleared);
@@ -552,8 +547,9 @@ RunOptimisationResult RunOptimisation(CommandContext& ctx, CurrentFlockForm& flo
     } catch (const std::exception& e) {
         m.OptMode = modeBefore;
         m.CalcRunMode = 0;
-        ctx.prompter.message(langText(m, 135) + std::to_string(errorNumber(e)) + " (" + errorDescription(e) +
-                             ")In procedure CommandOpt_Click of Form Vavuriz");
+        ctx.prompter.message(
+            langTextWith(m, kTextErrorInProcedure,
+                         {std::to_string(errorNumber(e)), errorDescription(e), "CommandOpt_Click"}));
         result.end = RunOptimisationEnd::Failed;
     }
     m.CalcRunMode = 0;

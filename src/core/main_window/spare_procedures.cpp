@@ -104,9 +104,8 @@ bool save_temps(DataModel& m, Prompter& prompter, const std::string& locationBox
 
 void AvailPhosInput(const DataModel& m, Prompter& prompter) {
     for (int d = 1; d <= std::clamp(m.DietCount, 0, kMaxDiet); ++d)
-        (void)TextToDouble(
-            prompter.inputText("Enter the Value you want for Avail Phos in Diet # " + std::to_string(d))
-                .value_or(std::string()));
+        (void)TextToDouble(prompter.inputText(langTextWith(m, kTextEnterAvailPhos, {std::to_string(d)}))
+                               .value_or(std::string()));
 }
 
 void readinflock(const std::filesystem::path& path, Grid& grid) {

@@ -324,7 +324,7 @@ bool chooseFeedDatabase(const DataModel& m, FeedDbWindow& w, Prompter& prompter)
     const std::optional<fs::path> file = prompter.chooseOpenFile(choice);
     if (!file) return false;
     w.database = *file;
-    prompter.message("DataBase File Name is " + file->string());
+    prompter.message(langTextWith(m, kTextDatabaseFileNameIs, {file->string()}));
     return true;
 }
 
@@ -380,7 +380,7 @@ bool readFeedDatabase(const DataModel& m, FeedDbWindow& w, Prompter& prompter) {
                          std::to_string(w.import->skippedRecords + w.import->skippedNutrients));
 
     const fs::path list = fs::path(m.ProgramFolder) / kMatchFileName;
-    if (FileExists(list) && prompter.askYesNo("There is a list of Nutrients, do you want to use it")) {
+    if (FileExists(list) && prompter.askYesNo(langText(m, kTextUseNutrientList))) {
         const MatchFileRead r = readMatchFile(list, w.GridTarget);
         if (!r.ok) prompter.message(r.message);
     }
@@ -621,7 +621,7 @@ FeedDbSave saveImportAsLocation(DataModel& m, MainGrids& g, FeedDbWindow& w, Pro
     if (!places.saved()) prompter.message(places.message);
 
     const std::optional<std::string> answer =
-        prompter.inputText("Enter your Location Name", "Select a Location to Store Your Data", "");
+        prompter.inputText(langText(m, kTextEnterLocationName), langText(m, kTextSelectLocationToStore), "");
     if (!answer) return result;
     const std::string name = trimBlanksAndTabs(*answer);
     if (!isFileName(name)) {
@@ -694,10 +694,7 @@ FeedDbSave saveImportAsLocation(DataModel& m, MainGrids& g, FeedDbWindow& w, Pro
         result.status = FeedDbSave::Status::Failed;
         return result;
     }
-    prompter.message(
-        "The Matrix, Ingredient Restrictions and Nutrient Restrictions have been saved.  Diets have not, "
-        "after "
-        "calibration, save Calibration will save the diets");
+    prompter.message(langText(m, kTextImportSavedNotDiets));
     w.saved = true;
     result.status = FeedDbSave::Status::Saved;
     return result;

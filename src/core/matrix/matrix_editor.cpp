@@ -108,6 +108,9 @@ const std::vector<Caption>& matrixEditorCaptions() {
         {"Label2", kTextSheet},
         {"CMDnewIng", kTextImportIngredientValues},
         {"CmdSheet", kTextPasteASpreadsheet},
+        {"Command3", kTextTipSavesForSession, CaptionTarget::ToolTip},
+        {"Command5", kTextTipNewNutColumn, CaptionTarget::ToolTip},
+        {"CmdSheet", kTextTipEmptiesGrid, CaptionTarget::ToolTip},
     };
     return captions;
 }
@@ -242,14 +245,12 @@ bool saveMatrixChangesToFile(DataModel& m, MatrixEditor& e, MainGrids& g, const 
 }
 
 bool addIngredient(DataModel& m, MatrixEditor& e, Prompter& prompter) {
-    prompter.askOkCancel(
-        "The Ingredient Name will be put at the bottom and copy in the matrix values, then save for "
-        "session or to file");
+    prompter.askOkCancel(langText(m, kTextIngredientGoesAtBottom));
     const std::optional<std::string> answer = prompter.inputText(langText(m, kTextNameOfNewIngredient));
     if (!answer || blank(*answer)) return false;
     const int count = e.ingredientCount();
     if (count >= kMaxIng) {
-        prompter.message("The matrix holds 100 ingredients: delete one before adding another.");
+        prompter.message(langText(m, kTextMatrixFullIngredients));
         return false;
     }
     const int i = count + 1;
@@ -288,13 +289,11 @@ bool addNutrient(DataModel& m, MatrixEditor& e, Prompter& prompter) {
     int k = grid.col() - o;
     // The first columns keep their places; saying so spares the user a name typed for nothing.
     if (k < kFirstMovableNutrient) {
-        prompter.message("New nutrients go from column " + std::to_string(kFirstMovableNutrient) +
-                         " on: click on the top of the column where the new nutrient goes, then click "
-                         "\"Add a Nutrient\".");
+        prompter.message(langTextWith(m, kTextNewNutrientColumns, {std::to_string(kFirstMovableNutrient)}));
         return false;
     }
     if (nuts >= kMaxNut) {
-        prompter.message("The matrix holds 121 nutrients: delete one before adding another.");
+        prompter.message(langText(m, kTextMatrixFullNutrients));
         return false;
     }
     const std::optional<std::string> answer = prompter.inputText(langText(m, kTextNameOfNewNutrient));
@@ -385,11 +384,19 @@ std::string toggleEditNames(const DataModel& m, MatrixEditor& e) {
 
 void setEnzymeNutrient(DataModel& m, Prompter& prompter) {
     const std::optional<std::string> answer =
-        prompter.inputText("Do you want to change the Nutrient Column for your enzyme?",
-                           "Enzyme Nutrient Value", std::to_string(m.EnzymeNutrient));
-    if (!answer) return;
-    const std::optional<int> n = TextToInteger(*answer);
-    if (n && *n > 0 && *n <= kMaxNut) m.EnzymeNutrient = *n;
+        prompter.inputText(langText(m, kTextChangeEnzymeNutrientColumn),
+                           langText(m, kTextEnzymeNutrientValue), std::to_string(m.EnzymeNutrient));
+    // Nothing typed keeps the column; anything else must be a column of the matrix, read as a box
+    // reads it ("22x" or "21.6" is none), or the user is told.
+    if (!answer || answer->find_first_not_of(" \t") == std::string::npos) return;
+    const std::string& title = langText(m, kTextEnzymeNutrientValue);
+    const NumberField column{title.empty() ? "Enzyme Nutrient Value" : title, 1, kMaxNut, false, 0, true};
+    const FieldReading read = readNumberField(m, column, *answer);
+    if (!read) {
+        prompter.message(read.message);
+        return;
+    }
+    m.EnzymeNutrient = static_cast<int>(*read.value);
 }
 
 const NumberField& matrixNutrientField() { return valueRange(ValueRange::NutrientOther); }

@@ -399,7 +399,7 @@ HeadingCheck checkHeadings(const DataModel& m, const Grid& g, int nuts) {
 
 SortSave saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter) {
     if (!isLocationName(s.locationBox)) {
-        prompter.message("Select a Location or Write in a Name in the Location Box");
+        prompter.message(langText(m, kTextSelectOrWriteLocation));
         return SortSave::NoLocation;
     }
     const Grid& g = s.GridMat;
@@ -599,7 +599,7 @@ bool openSortInfo(SortMatrix& s, Prompter& prompter) {
 SaveResult exportSortMatrix(const SortMatrix& s, const DataModel& m, Prompter& prompter) {
     const std::string proposed = exportProposal(s, m).string();
     const auto answer =
-        prompter.inputText("Saving the Results to Excel File, change name here " + proposed, {}, proposed);
+        prompter.inputText(langTextWith(m, kTextSavingResultsToExcel, {proposed}), {}, proposed);
     if (!answer) return {};
     const std::string path = trimBlanksAndTabs(*answer).empty() ? proposed : trimBlanksAndTabs(*answer);
     const SaveResult saved = saveTextLines(path, exportLines(s));
@@ -631,6 +631,16 @@ const std::vector<FixedCaption>& sortMatrixCaptions() {
         {"Label1", "If your data is the same each time, you can save the sequence, above"},
     };
     return captions;
+}
+
+const std::vector<Caption>& sortMatrixToolTips() {
+    static const std::vector<Caption> tips = {
+        {"Command1", kTextTipSavesMatrixSession, CaptionTarget::ToolTip},
+        {"Command2", kTextTipSavesSortFile, CaptionTarget::ToolTip},
+        {"Command3", kTextTipOpensAndSorts, CaptionTarget::ToolTip},
+        {"Command4", kTextTipExchangesRowsColumns, CaptionTarget::ToolTip},
+    };
+    return tips;
 }
 
 const std::string& sortMatrixNote() {

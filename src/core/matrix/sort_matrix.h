@@ -135,6 +135,8 @@ std::vector<std::string> exportLines(const SortMatrix& s);
 std::filesystem::path exportProposal(const SortMatrix& s, const DataModel& m);
 
 const std::vector<FixedCaption>& sortMatrixCaptions();
+// The tool tips of its buttons, in the language in use.
+const std::vector<Caption>& sortMatrixToolTips();
 // The note the dialog shows above its grids.
 const std::string& sortMatrixNote();
 

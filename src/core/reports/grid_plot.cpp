@@ -258,12 +258,20 @@ const std::vector<FixedCaption>& gridPlotCaptions() {
         {"Option1_2", "Cost"},
         {"Option1_3", "Carcass Part Wts."},
         {"Option1_4", "Cost vs Kestovarn"},
-        {"Label5", "Type of Graph"},
         {"CheckBest", "Show Low Kestovarn and Cost"},
         {"Command1", "Transfer Diet"},
         {"Labely", "Lysine, %"},
     };
     return captions;
+}
+
+const std::vector<Caption>& gridPlotToolTips() {
+    static const std::vector<Caption> tips = {
+        {"CheckBest", kTextTipBestFeeds, CaptionTarget::ToolTip},
+        {"Label4", kTextTipProteinInRatio, CaptionTarget::ToolTip},
+        {"Label3", kTextTipEnergyOfDiet, CaptionTarget::ToolTip},
+    };
+    return tips;
 }
 
 }  // namespace avistrel::core

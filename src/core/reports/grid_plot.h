@@ -100,5 +100,7 @@ bool transferDiet(DataModel& m, const GridPlotState& state, int row, int col, Gr
 
 // The window's fixed captions.
 const std::vector<FixedCaption>& gridPlotCaptions();
+// The window's tool tips, in the language in use.
+const std::vector<Caption>& gridPlotToolTips();
 
 }  // namespace avistrel::core

@@ -6,6 +6,7 @@
 #include "core/data/display_format.h"
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/data/value_ranges.h"
 
 namespace avistrel::core {
@@ -118,6 +119,13 @@ const std::vector<FixedCaption>& calibNumbersCaptions() {
         {"CommandBreed", "Load Breed"},
     };
     return captions;
+}
+
+const std::vector<Caption>& calibNumbersToolTips() {
+    static const std::vector<Caption> tips = {
+        {"CommandBreed", kTextTipLoadsOriginalBreed, CaptionTarget::ToolTip},
+    };
+    return tips;
 }
 
 }  // namespace avistrel::core

@@ -46,5 +46,7 @@ bool CalibnoLoadBreed(CalibNumbersDialog& d, const DataModel& m, Prompter& promp
 
 // The dialog's fixed captions: its title line, the row and column labels and the buttons.
 const std::vector<FixedCaption>& calibNumbersCaptions();
+// The tool tip of its breed button, in the language in use.
+const std::vector<Caption>& calibNumbersToolTips();
 
 }  // namespace avistrel::core

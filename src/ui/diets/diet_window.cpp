@@ -44,11 +44,9 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
     AV_NAMED(Command2, QPushButton);
     AV_NAMED(CmdSave, QPushButton);
     AV_NAMED(Command3, QPushButton);
-    Command3->setToolTip("Use to import sets of diets from Excel");
     AV_NAMED(Command4, QPushButton);
     AV_NAMED(Command6, QPushButton);
     AV_NAMED(CmdClear, QPushButton);
-    CmdClear->setToolTip("Clears Diets from Main Form before transfering Diets from this form.");
     AV_NAMED(Command5, QPushButton);
     AV_NAMED(Command1, QPushButton);
     int row = 0;
@@ -68,10 +66,8 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
     ingLayout->addWidget(GridIngView, 0, 0, 6, 1);
     AV_NAMED(Command8, QPushButton);
     AV_NAMED(Command9, QPushButton);
-    Command9->setToolTip("Moves the nutrients in these diets to the Current Flock Diet Grid");
     AV_NAMED(CmdCalib, QPushButton);
     AV_NAMED(Command7, QPushButton);
-    Command7->setToolTip("Moves the nutrients in these diets to the Current Flock Diet Grid");
     AV_NAMED(CommandIngOpen, QPushButton);
     row = 0;
     for (QPushButton* b : {Command8, Command9, CmdCalib, Command7, CommandIngOpen})
@@ -84,6 +80,7 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
 
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::dietDisplayCaptions())
+        .captions(core::dietDisplayToolTips())
         .captions(core::ingredientFeedCaptions())
         .retranslate([this] {
             const DataModel& m = workspace_.model();
@@ -236,8 +233,8 @@ void DietWindow::Command3_Click() {
     edited_ = true;
     const int dropped = core::importDietsFromClipboard(display, *text, showToday(workspace_.model()));
     if (dropped > 0)
-        workspace_.prompter().message(std::to_string(dropped) +
-                                      " lines were not imported: the window holds 5 diets.");
+        workspace_.prompter().message(
+            langTextWith(workspace_.model(), kTextLinesNotImported, {std::to_string(dropped)}));
 }
 
 void DietWindow::Command4_Click() {
@@ -298,8 +295,8 @@ void DietWindow::CommandIngOpen_Click() {
 
 void DietWindow::GridIng_AfterEdit(int row, int col) {
     if (!core::ingredientNumberEdit(workspace_.model(), feeds.GridIng, row, col))
-        workspace_.prompter().message("Ingredient numbers run from 1 to " +
-                                      std::to_string(workspace_.model().IngCount) + ".");
+        workspace_.prompter().message(langTextWith(workspace_.model(), kTextIngredientNumbersRunTo,
+                                                   {std::to_string(workspace_.model().IngCount)}));
 }
 
 void DietWindow::Grid2_KeyDown(int key, int shift) {

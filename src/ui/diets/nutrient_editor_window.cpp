@@ -45,12 +45,9 @@ NutrientEditorWindow::NutrientEditorWindow(core::Workspace& workspace, core::Mai
     AV_NAMED(Option2, QRadioButton);
     AV_NAMED(Option1, QRadioButton);
     AV_NAMED(Command2, QPushButton);
-    Command2->setToolTip("Highlight Starting Diet Min and then Copy Mins and Maxs from Clipboard");
     AV_NAMED(Command4, QPushButton);
-    Command4->setToolTip("Save Current to Permanently Save Changes");
     AV_NAMED(CMDIngrid, QPushButton);
     AV_NAMED(CmdDeleteNut, QPushButton);
-    CmdDeleteNut->setToolTip("Highlight Nutrient and Click Here");
     AV_NAMED(Command5, QPushButton);
     AV_NAMED(Label1, QLabel);
     Label1->setWordWrap(true);

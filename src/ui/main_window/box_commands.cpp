@@ -22,6 +22,7 @@
 #include "core/main_window/location_list.h"
 #include "core/main_window/opt_tab.h"
 #include "core/main_window/window_boxes.h"
+#include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/main_window.h"
 #include "ui/requirements/requirements_commands.h"
@@ -32,7 +33,9 @@ using platform::qs;
 
 namespace {
 
-std::string str(const QLineEdit* e) { return e->text().toStdString(); }
+// A box's text as a command takes it: a number box's checked value (a typed text it would refuse
+// stays with the value it held until it is told).
+std::string str(const QLineEdit* e) { return platform::NumberBox::takenText(e).toStdString(); }
 
 // The key code and shift state of a key press, as the paste guard reads them.
 void pasteGuard(QKeyEvent* key, core::Clipboard& clipboard) {
@@ -118,10 +121,11 @@ void BoxCommands::tabChanged(int tab) {
              std::initializer_list<QWidget*>{w_.LabelRestrict, w_.GridCurrTemp, w_.TextProfitperBird,
                                              w_.Gridformula, w_.TextTestAge, w_.TextTestKvo})
             c->setVisible(false);
-        if (m.ThinType == 1)
-            w_.Text4->setToolTip(
-                "When Thinning is On, Use the overall feed conversion for calibration (total feed/total "
-                "weight)");
+        if (m.ThinType == 1) {
+            // Kept through a change of language, which sets the box's usual tip again.
+            w_.Text4->setProperty(kThinningTipProperty, true);
+            w_.Text4->setToolTip(qs(langText(m, kTextTipThinningFeedConversion)));
+        }
     }
     const bool thinned = m.ThinType == 1 || m.ThinType == 2;
     for (QLabel* l : {w_.LblOptThin, w_.LblOptThin1, w_.LabelCalibTHIN}) l->setVisible(thinned);

@@ -32,19 +32,15 @@ void MainWindow::buildCalibrationTab(QWidget* tab) {
     AV_NAMED(comboCalibSex, QComboBox);
     AV_NAMED(Label1, QLabel, "Flock Weight");
     AV_NAMED(Text3, QLineEdit);
-    Text3->setToolTip("Final Weight of Flock");
     AV_NAMED(Label10, QLabel, "Kg");
     AV_NAMED(Label11, QLabel, "Flock Feed Conversion");
     AV_NAMED(Text4, QLineEdit);
-    Text4->setToolTip("Kestovarn will be within 0.002 of given");
     AV_NAMED(Label17, QLabel, "Average Flock Age, Days");
     AV_NAMED(Text5, QLineEdit);
-    Text5->setToolTip("The Final Age will be within 0.15 days of given");
     AV_NAMED(Label12, QLabel, "days");
     AV_NAMED(Label15, QLabel, "Computed Feed Conversion");
     AV_NAMED(Text7, QLineEdit);
     AV_NAMED(TextFinalAge, QLineEdit);
-    TextFinalAge->setToolTip("Double Click to see Male and Female Live Weights and Feed Conversions.");
     AV_NAMED(Label16, QLabel, "No. of Diets");
     AV_NAMED(TextCalibDiet, QLineEdit);
     AV_NAMED(ScrollCalibDiet, QScrollBar);
@@ -65,8 +61,6 @@ void MainWindow::buildCalibrationTab(QWidget* tab) {
     form->addWidget(OptionHelp, r++, 0, 1, 3);
     AV_NAMED(LabelCalibDilut, QLabel, "Feed Dilution is On");
     AV_NAMED(LabelCalibTHIN, QLabel, "Thinning is ON");
-    LabelCalibTHIN->setToolTip(
-        "When Thinning is On, Use the overall feed conversion for calibration  (total feed/total weight).");
     AV_NAMED(Label32, QLabel, "Working");
     AV_NAMED(Label39, QLabel,
              "Calibration not normal.  Diets appear to give better growth than Protein supports.");
@@ -114,7 +108,6 @@ void MainWindow::buildCalibrationTab(QWidget* tab) {
     AV_NAMED(Command4, QPushButton, "Run Calibration");
     AV_NAMED(CommandSave, QPushButton, "Save Calibration");
     AV_NAMED(CommandSAveNew, QPushButton, "Save without Calibration");
-    CommandSAveNew->setToolTip("Saves the Breed Standard Growth Values");
     AV_NAMED(Command6, QPushButton, "Save Calibration Diets");
     AV_NAMED(Command8, QPushButton, "View Calibration Nos.");
     AV_NAMED(CmdCalibReload, QPushButton, "Load Existing Calib. Values");
@@ -122,7 +115,6 @@ void MainWindow::buildCalibrationTab(QWidget* tab) {
     AV_NAMED(CommandMaleFem, QPushButton, "We Have Male and Female Final Wts.");
     AV_NAMED(CommandCarcYield, QPushButton, "Calibrate Carcass Yield");
     AV_NAMED(CommandCalibNo, QPushButton, "Edit Calibration Nos.");
-    CommandCalibNo->setToolTip("Shows and edits the growth curves and maintenance of males and females");
     QPushButton* row0[] = {Command4, CommandSave, CommandSAveNew, Command6, CommandCarcYield};
     QPushButton* row1[] = {Command8, CmdCalibReload, CommandCalibWts, CommandMaleFem, CommandCalibNo};
     for (int i = 0; i < 5; ++i) buttons->addWidget(row0[i], 0, i);

@@ -37,7 +37,6 @@ void MainWindow::buildCurrentFlockTab(QWidget* tab) {
     List1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     AV_NAMED(Text1, QLineEdit);
     Label7->setBuddy(List1);
-    Text1->setToolTip("Click on a Complex");
     AV_NAMED(Label2, QLabel, "Flock Sex");
     AV_NAMED(ComboCurrSex, QComboBox);
     AV_NAMED(Label3, QLabel, "No. of Diets");
@@ -53,7 +52,6 @@ void MainWindow::buildCurrentFlockTab(QWidget* tab) {
     AV_NAMED(Label6, QLabel, "Kg");
     AV_NAMED(Label34, QLabel, "Final Age");
     AV_NAMED(Text6, QLineEdit);
-    Text6->setToolTip("When using Flock Age as target, use a whole day like 42 not 42.1");
     AV_NAMED(Label18, QLabel, "days");
     AV_NAMED(Label5, QLabel, "Flock Feed Conversion");
     AV_NAMED(TextCurrFG, QLineEdit);
@@ -61,12 +59,10 @@ void MainWindow::buildCurrentFlockTab(QWidget* tab) {
     AV_NAMED(Text8, QLineEdit);
     AV_NAMED(LabelCostperTon, QLabel, "Cost/Tonne Birds");
     AV_NAMED(TextCostperTon, QLineEdit);
-    TextCostperTon->setToolTip("Cost per Tonne of Live Weight Birds");
     // Results of a run, shown and never typed.
     TextCostperTon->setReadOnly(true);
     AV_NAMED(LabelProfitperBird, QLabel, "Profit/Bird");
     AV_NAMED(TextProfitperBird, QLineEdit);
-    TextProfitperBird->setToolTip("Based on Value of Bird less Feed Costs");
     TextProfitperBird->setReadOnly(true);
     AV_NAMED(Label35, QLabel, "Flock Size");
     AV_NAMED(TextFlockSize, QLineEdit);
@@ -179,13 +175,9 @@ void MainWindow::buildCurrentFlockTab(QWidget* tab) {
     AV_NAMED(Command7, QPushButton, "Save Diets");
     AV_NAMED(Command5, QPushButton, "Use Calibration Diets");
     AV_NAMED(CommandSaveCurr, QPushButton, "Save All Current");
-    CommandSaveCurr->setToolTip("Saves All Changes to Filel");
     AV_NAMED(Command21, QPushButton, "Select Diets from Existing Diets");
-    Command21->setToolTip("Transfers the Restrictions of the Diets, Copy and Paste for the Least Cost Diets");
     AV_NAMED(CommandCaP, QPushButton, "Ca and aPhos");
-    CommandCaP->setToolTip("Shows Suggested Calcium and Available Phos values for each diet.");
     AV_NAMED(CommandEnzyme2, QPushButton, "Enzyme Top Off");
-    CommandEnzyme2->setToolTip("Suggestion for Ca and avail P % in diets by growth per day");
     AV_NAMED(Commandrequirements, QPushButton, "Change Requirements");
     AV_NAMED(commandReCalc, QPushButton, "Transfer Ingredients for Changes");
     AV_NAMED(CMDReport, QPushButton, "View Report");
@@ -197,11 +189,9 @@ void MainWindow::buildCurrentFlockTab(QWidget* tab) {
 
     auto* commands = new QGridLayout;
     AV_NAMED(cmdAA, QPushButton, "Best AAs");
-    cmdAA->setToolTip("Shows Growth Limiting Amino Acids");
     AV_NAMED(CmdAdjust, QPushButton, "Formulation by Diet");
     AV_NAMED(cmdPlotFeed1, QPushButton, "Plot Current Feed");
     AV_NAMED(CmdIng, QPushButton, "Show Ingredient Matrix");
-    CmdIng->setToolTip("Set Ingredient Values, Price and Restrictions");
     AV_NAMED(Command2, QPushButton, "Calculate From Formulas");
     AV_NAMED(CmdPlot1, QPushButton, "Plot Daily");
     AV_NAMED(commandShadow, QPushButton, "Shadow Prices");

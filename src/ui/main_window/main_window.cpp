@@ -325,6 +325,8 @@ void MainWindow::applyLanguageWords() {
                                                  [&](int text) { return qs(langText(m, text)); });
         for (const std::string& miss : platform::applyCaptions(*this, core::fixedCaptions()))
             captionMisses_.push_back(miss);
+        if (Text4->property(kThinningTipProperty).toBool())
+            Text4->setToolTip(qs(langText(m, kTextTipThinningFeedConversion)));
         fillLists();
     }
     core::setTemperatureGridHeadings(grids, m);

@@ -55,6 +55,10 @@ struct ProgramPaths {
     std::filesystem::path program;   // the user's writable program folder
 };
 
+// The property of the calibration's final feed-to-gain box that says it shows the thinning tip, which
+// a change of language keeps.
+inline constexpr char kThinningTipProperty[] = "thinningTip";
+
 // Every control carries its name both as a public member and as its objectName, so that the
 // window's own command objects and the tests reach them either way. Other windows never do: they
 // take what they need from the workspace and from core::MainWindowAccess, which this window

@@ -54,11 +54,9 @@ MatrixWindow::MatrixWindow(core::Workspace& workspace, core::MainWindowAccess& m
     middle->addWidget(GridImport, 1);
     auto* buttons = new QVBoxLayout;
     AV_NAMED(Command3, QPushButton);
-    Command3->setToolTip("Saves Ing Values, Names and Restrictions for the Session");
     AV_NAMED(Command1, QPushButton);
     AV_NAMED(Command4, QPushButton);
     AV_NAMED(Command5, QPushButton);
-    Command5->setToolTip("Click on the top of the column where the new Nut goes then click here");
     AV_NAMED(DeleteIng, QPushButton);
     AV_NAMED(CmdDeleteNut, QPushButton);
     AV_NAMED(Cmdedit, QPushButton);
@@ -66,7 +64,6 @@ MatrixWindow::MatrixWindow(core::Workspace& workspace, core::MainWindowAccess& m
     AV_NAMED(Command2, QPushButton);
     AV_NAMED(CMDnewIng, QPushButton);
     AV_NAMED(CmdSheet, QPushButton);
-    CmdSheet->setToolTip("Empties the grid for a matrix pasted from a spreadsheet");
     for (QPushButton* b : {Command3, Command1, Command4, Command5, DeleteIng, CmdDeleteNut, Cmdedit,
                            CmdEnzyme, Command2, CmdSheet, CMDnewIng})
         buttons->addWidget(b);
@@ -260,7 +257,9 @@ void MatrixWindow::GridImport_DblClick(int row, int col) {
 }
 
 void MatrixWindow::pasteSheet() {
-    const std::string text = core::GetClipboardText(workspace_.clipboard(), workspace_.prompter());
+    const std::string text =
+        core::GetClipboardText(workspace_.clipboard(), workspace_.prompter(),
+                               langText(workspace_.model(), kTextCouldNotAllocateMemory));
     if (text.empty()) return;
     core::writedirect(core::tableFromText(text), editor, workspace_.model(), workspace_.prompter());
     edited_ = true;

@@ -63,10 +63,6 @@ SortMatrixWindow::SortMatrixWindow(core::Workspace& workspace, core::MainWindowA
     AV_NAMED(Command3, QPushButton);
     AV_NAMED(Command4, QPushButton);
     AV_NAMED(Command5, QPushButton);
-    Command1->setToolTip("Saves Matrix for Session Only - Save to File later");
-    Command2->setToolTip("Saves a file that will Sort the Nutrients to your final order");
-    Command3->setToolTip("Opens File and then Sorts Nutrients");
-    Command4->setToolTip("Exchanges Rows and Columns");
     AV_NAMED(Option1, QRadioButton);
     AV_NAMED(Option2, QRadioButton);
     AV_NAMED(chkByRow, QCheckBox);
@@ -104,6 +100,7 @@ SortMatrixWindow::SortMatrixWindow(core::Workspace& workspace, core::MainWindowA
 
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::sortMatrixCaptions())
+        .captions(core::sortMatrixToolTips())
         .title(kTextTitlePasteSortMatrix)
         .apply();
 
@@ -272,7 +269,9 @@ void SortMatrixWindow::Command5_Click() {
 }
 
 void SortMatrixWindow::Paste_Click() {
-    const std::string text = core::GetClipboardText(workspace_.clipboard(), workspace_.prompter());
+    const std::string text =
+        core::GetClipboardText(workspace_.clipboard(), workspace_.prompter(),
+                               langText(workspace_.model(), kTextCouldNotAllocateMemory));
     if (text.empty()) return;
     core::pasteSortMatrix(sort, text);
     typedData->typedSomething();

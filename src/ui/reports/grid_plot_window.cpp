@@ -83,7 +83,6 @@ GridPlotWindow::GridPlotWindow(core::Workspace& workspace, QWidget* parent)
     AV_NAMED(Label7, QLabel);
     AV_NAMED(ComboCarcass, QComboBox);
     AV_NAMED(CheckBest, QCheckBox);
-    CheckBest->setToolTip("Shows Feeds Where Kestovarn and Cost are equal or better than the Current Diets");
     AV_NAMED(Command1, QPushButton);
     AV_NAMED(Gridplot, QTableWidget, 21, 21);
     // The levels label the rows and columns themselves, so each stands beside its cells.
@@ -99,10 +98,8 @@ GridPlotWindow::GridPlotWindow(core::Workspace& workspace, QWidget* parent)
     Gridplot->setMinimumSize(10 * 40, 8 * kRowHeight);
     AV_NAMED(Labely, QLabel);
     AV_NAMED(Label4, QLabel);
-    Label4->setToolTip("Protein/Amino Acids held in ratio of the selected diet");
     Label4->hide();  // shown as the grid's row headings
     AV_NAMED(Label3, QLabel);
-    Label3->setToolTip("Energy Content of Diet Selected");
     Label3->hide();  // shown as the grid's column headings
     AV_NAMED(Label2, QLabel);
     QFont fixed("Monospace");
@@ -146,6 +143,7 @@ GridPlotWindow::GridPlotWindow(core::Workspace& workspace, QWidget* parent)
 
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::gridPlotCaptions())
+        .captions(core::gridPlotToolTips())
         .title(kTextTitlePredictedOutcomes)
         .apply();
 

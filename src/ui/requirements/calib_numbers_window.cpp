@@ -92,12 +92,12 @@ CalibNumbersWindow::CalibNumbersWindow(core::Workspace& workspace, QWidget* pare
     AV_NAMED(Command2, QPushButton);
     AV_NAMED(Command3, QPushButton);
     AV_NAMED(CommandBreed, QPushButton);
-    CommandBreed->setToolTip("Loads the Original Breed Values");
     for (QPushButton* b : {Command1, Command3, CommandBreed, Command2}) buttons->addWidget(b);
     layout->addLayout(buttons);
 
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::calibNumbersCaptions())
+        .captions(core::calibNumbersToolTips())
         .title(kTextTitleCalibrationNos)
         .apply();
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "core/data/language.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
@@ -25,7 +26,7 @@ using platform::qs;
 RatioWindowBase::RatioWindowBase(core::Workspace& workspace, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace) {
     AV_NAMED(Combo1, QComboBox);
-    Combo1->setPlaceholderText("Select Lysine Ratio Source");
+    Combo1->setPlaceholderText(qs(langText(workspace_.model(), kTextSelectLysineRatioSource)));
     AV_NAMED(GridAA, platform::GridView);
     AV_NAMED(Grid2, platform::GridView);
     AV_NAMED(Command1, QPushButton);

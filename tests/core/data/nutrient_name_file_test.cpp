@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 struct NutrientNameFileTest : ::testing::Test {
     testing::TempFolder folder;
-    std::unique_ptr<DataModel> model = std::make_unique<DataModel>();
+    std::unique_ptr<DataModel> model = avistrel::testing::englishModel();
     DataModel& m = *model;
     void SetUp() override {
         for (int n = 1; n <= 20; ++n) m.NutShortName(n) = "Default " + std::to_string(n);

@@ -194,7 +194,7 @@ TEST_F(EnzymeTopOffTest, CurrentCalcAddsTheEnzymeOnTopOnlyWhileItIsOn) {
 
     // On, but not put on top for this run: the enzyme is only left out of the formula.
     choose(kEnzyme, "0.05");
-    prompter.expectYesNo("Phytase  on top?", false);
+    prompter.expectYesNo("Add Phytase on top of the diets?", false);
     ASSERT_TRUE(run().completed()) << ::testing::PrintToString(prompter.shown());
     EXPECT_EQ(m.IngInclusion(2, kEnzyme), 0) << "left out of the linear programme";
     const double costLeftOut = m.DietCost(2);
@@ -202,7 +202,7 @@ TEST_F(EnzymeTopOffTest, CurrentCalcAddsTheEnzymeOnTopOnlyWhileItIsOn) {
     EXPECT_LT(costLeftOut, costWithout);
 
     // On top: its dose brings its nutrients and its price.
-    prompter.expectYesNo("Phytase  on top?", true);
+    prompter.expectYesNo("Add Phytase on top of the diets?", true);
     ASSERT_TRUE(run().completed()) << ::testing::PrintToString(prompter.shown());
     EXPECT_EQ(m.IngInclusion(2, kEnzyme), 0);
     EXPECT_NEAR(m.DietCost(2) - costLeftOut, ConvertFeedAmount(m, 1, 20 * 0.05 / 1000), 1e-9);

@@ -7,6 +7,7 @@
 #include "core/data/number_text.h"
 #include "core/diets/ingredient_list.h"
 #include "core/formulation/diet_formulation.h"
+#include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 
 namespace avistrel::core {
@@ -15,7 +16,7 @@ namespace {
 constexpr int kProtein = 2;  // restriction item of the protein (matrix nutrient 3)
 
 std::unique_ptr<DataModel> namedIngredients(int count) {
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     m->IngCount = count;
     for (int i = 1; i <= count; ++i) m->IngName(i) = "ingredient " + std::to_string(i);
     return m;
@@ -38,21 +39,21 @@ TEST(IngredientListTest, SearchFindsPartsOfNamesDownwardsOnly) {
     EXPECT_EQ(list.topRow(), 3);
     EXPECT_EQ(searchIngredientList(*m, list, "soybean", prompter), 9) << "the next match below";
     EXPECT_EQ(searchIngredientList(*m, list, "aiz", prompter), 12);
-    prompter.expectMessage("Soybean not found");
+    prompter.expectMessage("Not found: Soybean");
     EXPECT_EQ(searchIngredientList(*m, list, "Soybean", prompter), std::nullopt)
         << "rows above are not searched";
     EXPECT_EQ(list.row(), 12);
     EXPECT_EQ(searchIngredientList(*m, list, "", prompter), std::nullopt);
     list.setRow(20);
     list.setTopRow(10);
-    prompter.expectMessage("ingredient not found");
+    prompter.expectMessage("Not found: ingredient");
     EXPECT_EQ(searchIngredientList(*m, list, "ingredient", prompter), std::nullopt) << "at the last row";
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
 
     // A short list keeps its current row on the last ingredient: nothing below it.
     auto few = namedIngredients(16);
     loadIngredientList(*few, list);
-    prompter.expectMessage("ingredient not found");
+    prompter.expectMessage("Not found: ingredient");
     EXPECT_EQ(searchIngredientList(*few, list, "ingredient", prompter), std::nullopt);
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
 }

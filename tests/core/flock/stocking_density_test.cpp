@@ -13,6 +13,7 @@
 #include "core/main_window/side_files.h"
 #include "core/model/flock_economics.h"
 #include "core/model/growth_run.h"
+#include "support/english_texts.h"
 #include "support/growth_fixture.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
@@ -22,7 +23,7 @@ namespace {
 
 struct DensityTabTest : ::testing::Test {
     testing::TempFolder folder;
-    std::unique_ptr<DataModel> m = std::make_unique<DataModel>();
+    std::unique_ptr<DataModel> m = testing::englishModel();
     ScriptedPrompter prompter;
     DensityTab tab;
 
@@ -191,7 +192,7 @@ TEST_F(DensityTabTest, DensityFileIsReadBackWithTheAddedCostWithoutTheChickCost)
 TEST_F(DensityTabTest, DifferentDensityStaysOnlyWhenFixed) {
     prompter.expectInput(
         "Enter the Birds per Square Meter to be run, Enter Zero Now or Later to Remove the Value", "14");
-    prompter.expectMessage("Using Curren Density Equal 14.00 Calibration value is 12.00");
+    prompter.expectMessage("Using Current Density Equal 14.00 Calibration value is 12.00");
     useDifferentDensity(*m, tab, prompter);
     closeDensityTab(*m);
     EXPECT_DOUBLE_EQ(m->Density(0), 14);

@@ -5,6 +5,7 @@
 
 #include "core/data/text_file.h"
 #include "core/formulation/restriction_file.h"
+#include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -14,7 +15,7 @@ namespace {
 using testing::TempFolder;
 
 std::unique_ptr<DataModel> locationIn(const TempFolder& folder) {
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     m->LocationFolder = folder.path().string() + "/";
     m->LocationName = "North";
     m->RestrictFileName = "Northrestrict.dat";

@@ -210,9 +210,9 @@ TEST(GridCommandsTest, ClipboardTextAndPasteKeysOfTextBoxes) {
     MemoryClipboard clip;
     ScriptedPrompter prompter;
     prompter.expectMessage("Could not allocate memory");
-    EXPECT_EQ(GetClipboardText(clip, prompter), "");
+    EXPECT_EQ(GetClipboardText(clip, prompter, "Could not allocate memory"), "");
     CopyTextToClipboard("C:/loc/CARCDATA.TXT", clip);
-    EXPECT_EQ(GetClipboardText(clip, prompter), "C:/loc/CARCDATA.TXT");
+    EXPECT_EQ(GetClipboardText(clip, prompter, "Could not allocate memory"), "C:/loc/CARCDATA.TXT");
     EXPECT_TRUE(prompter.done());
     ClearClipboardOnPaste(kKeyC, kCtrlKey, clip);
     EXPECT_TRUE(clip.text());

@@ -8,13 +8,14 @@
 #include "core/main_window/amino_ratios.h"
 #include "core/main_window/grid_events.h"
 #include "core/workspace/main_grids.h"
+#include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 
 namespace avistrel::core {
 namespace {
 
 struct AminoRatioTest : ::testing::Test {
-    std::unique_ptr<DataModel> model = std::make_unique<DataModel>();
+    std::unique_ptr<DataModel> model = avistrel::testing::englishModel();
     DataModel& m = *model;
     MainGrids g;
     Grid& grid = g.GridCurrFeed;

@@ -1,6 +1,7 @@
 // The instruction pages and the user guide name the program's controls by the captions the user sees:
 // every bracketed name of a page and every name the guide marks as a control (<b class="control">) is
-// a caption of the language table or of a window's caption table, in the page's own language.
+// a caption of the language table or of a window's caption table, in the page's own language; each
+// guide names every control of the main window, and the two guides hold the same sections and pictures.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/data/caption_table.h"
@@ -183,6 +185,40 @@ TEST(GuideCaptionsTest, EveryControlTheGuideNamesHasThatCaption) {
         for (const std::string& picture : marked(guide, "<img src=\"", "\""))
             EXPECT_TRUE(fs::exists(kData / "help" / picture)) << l.guide << ": " << picture;
     }
+}
+
+// Every menu entry, button, check box, option and tab of the main window is explained by each guide,
+// under the caption it shows in that guide's language. The labels are left out: they are read, not
+// used.
+TEST(GuideCaptionsTest, EachGuideNamesEveryControlOfTheMainWindow) {
+    for (const Language& l : kLanguages) {
+        const std::vector<std::string> texts = languageFile(kData / l.textFile);
+        std::set<std::string> named;
+        for (const std::string& name : marked(readAll(kData / l.guide), "<b class=\"control\">", "</b>"))
+            named.insert(normalised(name));
+        for (const Caption& c : languageCaptions()) {
+            const std::string_view control = c.control;
+            if (c.target == CaptionTarget::ToolTip || c.target == CaptionTarget::Text ||
+                control.starts_with("Label") || control.starts_with("Lbl"))
+                continue;
+            ASSERT_LT(static_cast<std::size_t>(c.text), texts.size()) << control;
+            const std::string caption = normalised(texts[static_cast<std::size_t>(c.text)]);
+            EXPECT_TRUE(caption.empty() || named.contains(caption))
+                << l.guide << " never names the control " << control << ", captioned \"" << caption << "\"";
+        }
+    }
+}
+
+// The two guides are one guide in two languages: the same sections, the same pictures, each picture in
+// the guide's own language (the Portuguese one ends in "-pt").
+TEST(GuideCaptionsTest, ThePortugueseGuideHasTheEnglishGuidesSectionsAndPictures) {
+    const std::string english = readAll(kData / "help/index.html");
+    const std::string portuguese = readAll(kData / "help/index-pt.html");
+    EXPECT_EQ(marked(english, "<a name=\"", "\""), marked(portuguese, "<a name=\"", "\""));
+    std::vector<std::string> pictures = marked(english, "<img src=\"", "\"");
+    EXPECT_FALSE(pictures.empty());
+    for (std::string& p : pictures) p.insert(p.rfind('.'), "-pt");
+    EXPECT_EQ(pictures, marked(portuguese, "<img src=\"", "\""));
 }
 
 }  // namespace

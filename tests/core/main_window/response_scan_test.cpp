@@ -267,7 +267,7 @@ TEST(ResponseScanDemo, GrowthFailuresAreCountedToldOnceAndTheDietsComeBack) {
     demo.form.textCurrLivewt = "25";  // not reached within the growout
     demo.prompter.expectYesNo("This will take a little time, ok?", true);
     demo.prompter.expectMessage(
-        "1764 of the 1764 points could not be grown to the live weight; they are marked as infeasible.");
+        "Of the 1764 points, 1764 could not be grown to the live weight; they are marked as infeasible.");
     const ResponseScanOutcome outcome = demo.scan();
     EXPECT_TRUE(demo.prompter.done()) << ::testing::PrintToString(demo.prompter.shown());
     EXPECT_EQ(outcome.tally.growthFailures, 4 * 441);

@@ -11,6 +11,7 @@
 #include "core/data/text_ids.h"
 #include "core/formulation/restriction_file.h"
 #include "support/current_calc_fixture.h"
+#include "support/english_texts.h"
 #include "support/temp_folder.h"
 
 namespace avistrel::core {
@@ -166,7 +167,7 @@ TEST(FeedDbImportTest, NumbersStoredAsTextMayCarryADecimalComma) {
 // The window's state on a program folder of its own, with the fixture database chosen.
 struct FeedDbWindowTest : ::testing::Test {
     avistrel::testing::TempFolder folder;
-    std::unique_ptr<DataModel> model = std::make_unique<DataModel>();
+    std::unique_ptr<DataModel> model = avistrel::testing::englishModel();
     DataModel& m = *model;
     ScriptedPrompter prompter;
     FeedDbWindow w;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 
 namespace avistrel {
@@ -21,7 +22,7 @@ std::vector<std::string> row(const core::Grid& g, int r, int from, int to) {
 }
 
 TEST(PastedTable, EitherOrientationIsWrittenIngredientsByRowUpToTheFirstEmptyName) {
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     const std::string down =
         "Name\tPrice\tProtein\tLys\nCorn\t0,21\t8.5\t0.24\nSoy\t0.45\t46\t2.9\n\t\t\t\nLost\t1\t2\t3\n";
     const std::string across =
@@ -50,20 +51,30 @@ TEST(PastedTable, EitherOrientationIsWrittenIngredientsByRowUpToTheFirstEmptyNam
         EXPECT_EQ(e.ingredientCount(), 2);
     }
 
-    // Cancelled, or answered with neither layout: the grid stays as it was.
+    // Cancelled, or answered with neither layout ("1x" is no 1, nor "1.6" a 2): the grid stays as it
+    // was.
     for (const std::optional<std::string>& answer :
-         {std::optional<std::string>{}, std::optional<std::string>{"3"}}) {
+         {std::optional<std::string>{}, std::optional<std::string>{"3"}, std::optional<std::string>{"1x"},
+          std::optional<std::string>{"1.6"}}) {
         core::MatrixEditor e;
         e.formMode = core::kSheetMode;
         core::ScriptedPrompter p;
         p.expectInput(kQuestion, answer);
         EXPECT_FALSE(core::writedirect(core::tableFromText(down), e, *m, p));
         EXPECT_EQ(e.GridImport.textMatrix(1, 1), "");
+        // An answer is named with the layouts it may give; a cancel says nothing.
+        ASSERT_EQ(p.shown().size(), answer ? 2u : 1u);
+        if (answer) {
+            EXPECT_EQ(p.shown().back().rfind(
+                          "In Names in the first column (1) or in the top row (2), " + *answer, 0),
+                      0u)
+                << p.shown().back();
+        }
     }
 }
 
 TEST(PastedTable, ATableLargerThanTheMatrixIsCutAtItsLimits) {
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     // 140 nutrient columns and 120 ingredients.
     std::string text = "Name";
     for (int n = 1; n <= 140; ++n) text.append("\tN").append(std::to_string(n));

@@ -12,6 +12,7 @@
 #include "core/data/language.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -21,7 +22,7 @@ namespace {
 using core::SortMatrix;
 
 std::unique_ptr<DataModel> started(const testing::TempFolder& dir) {
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     m->setStartupDefaults();
     m->ProgramFolder = dir.path().string() + "/";
     m->LocationFolder = "/elsewhere/";

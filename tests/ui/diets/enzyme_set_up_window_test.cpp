@@ -73,7 +73,7 @@ TEST_F(EnzymeSetUpRoad, OnTopThroughCurrentCalcUntilCancelTurnsItOff) {
     }
 
     // Current Calc adds it on top of the least-cost formula, with its nutrients.
-    prompter.expectYesNo("Phytase  on top?", true);
+    prompter.expectYesNo("Add Phytase on top of the diets?", true);
     main.runCurrentCalc();
     ASSERT_TRUE(main.lastCalc.completed()) << ::testing::PrintToString(prompter.shown());
     EXPECT_EQ(m.IngInclusion(2, kPhytase), 0);

@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <filesystem>
 
+#include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "core/workspace/workspace.h"
 #include "platform/qt/qt_clipboard.h"
 #include "support/scripted_prompter.h"
@@ -27,6 +33,49 @@ TEST(MainWindowCaptionsTest, EveryCaptionFindsItsControl) {
         EXPECT_TRUE(window.captionMisses().empty()) << ::testing::PrintToString(window.captionMisses());
         // The language menu captions the window again.
         window.EnglishChoice->trigger();
+        EXPECT_TRUE(window.captionMisses().empty()) << ::testing::PrintToString(window.captionMisses());
+    }
+    fs::remove_all(program);
+}
+
+// Tool tips come from the language table and follow the language menu; the tip the calibration's
+// feed-to-gain box takes while the flock is thinned stays that tip in the language chosen.
+TEST(MainWindowCaptionsTest, ToolTipsFollowTheLanguageAndTheThinningTipStays) {
+    const fs::path program = fs::temp_directory_path() / "avistrel_ui_tool_tips";
+    fs::remove_all(program);
+    core::ScriptedPrompter prompter;
+    platform::QtClipboard clipboard;
+    core::Workspace workspace(prompter, clipboard);
+    {
+        MainWindow window(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
+        ASSERT_TRUE(window.startUp()) << ::testing::PrintToString(prompter.shown());
+        DataModel& m = workspace.model();
+        EXPECT_EQ(window.CommandSaveCurr->toolTip().toStdString(), "Saves All Changes to File");
+        EXPECT_EQ(window.Text4->toolTip().toStdString(), "Kestovarn will be within 0.002 of given");
+        m.ThinType = 1;
+        window.SSTab1->setCurrentIndex(0);
+        window.SSTab1->setCurrentIndex(1);
+        const std::string thinning = window.Text4->toolTip().toStdString();
+        EXPECT_EQ(thinning, langText(m, kTextTipThinningFeedConversion));
+
+        window.PortChoice->trigger();
+        ASSERT_EQ(m.Language, 1);
+        const struct {
+            QWidget* control;
+            int text;
+        } tips[] = {
+            {window.CommandSaveCurr, kTextTipSaveAllChanges},
+            {window.Text1, kTextTipClickOnComplex},
+            {window.Text3, kTextTipFinalWeightOfFlock},
+            {window.LabelCalibTHIN, kTextTipThinningFeedConversion},
+            {window.Text4, kTextTipThinningFeedConversion},
+        };
+        for (const auto& t : tips) {
+            EXPECT_EQ(t.control->toolTip().toStdString(), langText(m, t.text))
+                << t.control->objectName().toStdString();
+            EXPECT_NE(t.control->toolTip().toStdString(), m.Lingafranca(0, t.text))
+                << t.control->objectName().toStdString() << " stays English";
+        }
         EXPECT_TRUE(window.captionMisses().empty()) << ::testing::PrintToString(window.captionMisses());
     }
     fs::remove_all(program);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/grid/grid_commands.h"
+#include "support/english_texts.h"
 #include "support/memory_clipboard.h"
 #include "support/scripted_prompter.h"
 #include "support/stand_in_main_window.h"
@@ -15,6 +16,7 @@ TEST(SheetPasteRoad, ATableWithItsIngredientsAcrossIsPastedByRow) {
     core::ScriptedPrompter prompter;
     core::MemoryClipboard clipboard;
     core::Workspace workspace{prompter, clipboard};
+    avistrel::testing::useShippedEnglish(workspace.model());
     avistrel::testing::StandInMainWindow main(workspace);
     MatrixWindow window(workspace, main, core::kSheetMode);
     clipboard.setText("Name\tCorn\tSoy\nPrice\t0,21\t0.45\nProtein\t8.5\t46\n");
