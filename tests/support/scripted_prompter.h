@@ -93,6 +93,11 @@ class ScriptedPrompter : public Prompter {
         return p;
     }
     bool done() const { return problems().empty(); }
+    // Forgets the steps not shown yet and the problems found, for a road that starts afresh.
+    void forget() {
+        steps_.clear();
+        problems_.clear();
+    }
 
   private:
     struct Step {

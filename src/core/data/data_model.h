@@ -119,6 +119,9 @@ struct DataModel {
     int FlockSex = 0;
     Dbl<2, 10> GrowthParam;
     Dbl<2, 5> CalibParamSet;
+    // The calibrations accepted since the program started: a fit is the user's work until it is
+    // saved, even one that gives the numbers of an earlier fit.
+    int CalibFitsAccepted = 0;
     Dbl<2> MaintAdj;
     double CalibEnergyAdj = 0;
     Dbl<2, 3> TissueParam;

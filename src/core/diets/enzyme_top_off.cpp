@@ -60,6 +60,10 @@ NumberField enzymeDoseField(int diet) {
 
 void loadEnzymeSetUp(const DataModel& m, EnzymeSetUp& s) {
     s.previous = 0;
+    // Shown afresh over what was typed: with no enzyme on, nothing typed stays.
+    s.TextNumber.clear();
+    s.TextName.clear();
+    s.TextDose.fill({});
     if (!m.EnzymeAddOn) return;
     s.previous = m.EnzymeIng;
     s.TextNumber = std::to_string(m.EnzymeIng);

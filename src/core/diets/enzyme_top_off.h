@@ -33,7 +33,8 @@ struct EnzymeSetUp {
     bool listShown = false;
 };
 
-// Opening the window: with an enzyme on, its number, name and doses fill the boxes.
+// Opening the window, or showing it afresh: with an enzyme on, its number, name and doses fill the
+// boxes; with none on, they are empty.
 void loadEnzymeSetUp(const DataModel& m, EnzymeSetUp& s);
 
 // Moves the enzyme limits: the previous enzyme's limits come back from ingredient row 0, then the

@@ -323,6 +323,7 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
     showFittedNumbers(grids.GridCalibNo, m);
     tab.GridCalibNoToolTip = "Double Click to Close";
     tab.accepted = true;
+    ++m.CalibFitsAccepted;
     result.end = RunCalibrationEnd::Accepted;
     return result;
 }

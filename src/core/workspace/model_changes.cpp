@@ -120,7 +120,10 @@ std::uint64_t partFingerprint(const DataModel& m, const MainGrids& g, ModelPart 
             break;
         case ModelPart::Calibration:
             // What Run Calibration fitted the curves to; the curves themselves are the growth
-            // numbers, which Save All Current keeps as well.
+            // numbers, which Save All Current keeps as well. No file is read back into these
+            // fields, so each fit accepted counts: the same fit again, after its location was read
+            // again, is again work to save.
+            f.add(m.CalibFitsAccepted);
             f.add(m.CalibParamSet);
             f.add(m.CalibEnergyAdj);
             f.add(m.CalibTargetAge);

@@ -160,9 +160,9 @@ void CarcassValuesWindow::Command1_Click() {
 
 void CarcassValuesWindow::CmdAccept_Click() {
     if (!guard->mayWrite()) return;
+    core::CmdAccept_Click(workspace_.model(), dialog, SSTab1->currentIndex(), workspace_.prompter());
     edited_ = false;
     guard->saved();
-    core::CmdAccept_Click(workspace_.model(), dialog, SSTab1->currentIndex(), workspace_.prompter());
     finish(false);
 }
 

@@ -2,6 +2,7 @@
 // restriction file while it is on, and Current Calc with and without it.
 #include <gtest/gtest.h>
 
+#include "core/data/display_format.h"
 #include "core/data/number_text.h"
 #include "core/data/units.h"
 #include "core/diets/enzyme_top_off.h"
@@ -213,6 +214,22 @@ TEST_F(EnzymeTopOffTest, CurrentCalcAddsTheEnzymeOnTopOnlyWhileItIsOn) {
     EXPECT_NEAR(m.IngInclusion(2, kEnzyme), 0.02, 1e-6);
     EXPECT_NEAR(m.DietCost(2), costWithout, 1e-9);
     EXPECT_TRUE(prompter.done() && prompter.problems().empty());
+}
+
+// Shown afresh over boxes typed and not saved, the set-up shows what is in force: the enzyme on
+// with its doses, or, with none on, empty boxes.
+TEST_F(EnzymeTopOffTest, LoadedAgainOverTypedBoxesShowsWhatIsInForce) {
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        if (on) choose(kEnzyme, "0.05");
+        s.TextNumber = std::to_string(kOtherEnzyme);
+        s.TextName = "typed";
+        for (int k = 1; k <= 5; ++k) s.TextDose[k] = "0.2";
+        loadEnzymeSetUp(m, s);
+        EXPECT_EQ(s.TextNumber, on ? std::to_string(kEnzyme) : "");
+        EXPECT_EQ(s.TextName, on ? m.IngName(kEnzyme) : "");
+        for (int k = 1; k <= 5; ++k) EXPECT_EQ(s.TextDose[k], on ? showSig5(m, 0.05) : "") << k;
+    }
 }
 
 }  // namespace
