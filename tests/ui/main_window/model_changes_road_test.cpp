@@ -175,6 +175,17 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
              mill->Command1->click();
          },
          {ModelPart::Costs}},
+        {"a milling and hauling cost in another unit",
+         [&] {
+             MillHaulWindow* mill = w.flockCommands->MillHaul_Click();
+             const int unit = m.Units(3);
+             mill->Combo1->setCurrentIndex(unit == 1 ? 2 : 1);
+             mill->Combo1_Click();
+             mill->Text1->setText("17.5");
+             mill->Command1->click();
+             EXPECT_NE(m.Units(3), unit);
+         },
+         {ModelPart::Units, ModelPart::Costs}},
         {"a price typed in the matrix editor, Save Changes",
          [&] {
              MatrixWindow& editor = matrixEditor();
