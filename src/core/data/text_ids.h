@@ -613,6 +613,15 @@ inline constexpr int kTextFoundDietsRight = 1519;  // "Found #1 Diets, is this r
 inline constexpr int kTextSaveFinishedLater = 1250;  // "The save of #1 is not finished: ..."
 inline constexpr int kTextSaveNotFinished = 1251;    // "A save of #1 stopped part way could not ..."
 inline constexpr int kTextLocationNotOpened = 1252;  // "The location #1 was not opened: ..."
+// Names of number boxes, as their messages name them.
+inline constexpr int kTextLeftMarginInches = 1540;  // "Left margin, inches"
+inline constexpr int kTextRightMarginInches = 1541;  // "Right margin, inches"
+inline constexpr int kTextTopMarginInches = 1542;  // "Top margin, inches"
+inline constexpr int kTextBottomMarginInches = 1543;  // "Bottom margin, inches"
+inline constexpr int kTextPaperHeightInches = 1544;  // "Paper height, inches"
+inline constexpr int kTextPaperWidthInches = 1545;  // "Paper width, inches"
+inline constexpr int kTextTestDosePercent = 1546;  // "Dose of the test ingredient (%)"
+inline constexpr int kTextNamesColumnOrRowChoice = 1547;  // "Names in the first column (1) or in the top row (2)"
 
 // Prompts, messages and tool tips of the matrix, diet, flock and main windows.
 inline constexpr int kTextIngredientNumbersRunTo = 1120;       // "Ingredient numbers run from 1 to #1."

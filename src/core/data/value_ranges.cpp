@@ -72,11 +72,13 @@ const Row kTable[] = {
     {ValueRange::PrintMarginInches, {"Margin, inches", 0, 5, false, 0}},
     {ValueRange::PaperSizeInches, {"Paper size, inches", 1, 100, false, 0}},
     {ValueRange::EnzymeDose, {"Dose (% of diet)", 0, 100, true, 0}},
-    {ValueRange::TestDose, {"Dose (%)", 0.001, 100, false, 0}},
+    {ValueRange::TestDose, {"Dose of the test ingredient (%)", 0.001, 100, false, 0}},
     {ValueRange::UpgradeShare, {"Share of the upgrade (%)", 0, 100, true, 100}},
     {ValueRange::OptimisationValue, {"Value", 0, 10000, true, 0}},
     {ValueRange::ObservedAge, {"Age", 0, kMaxDay, true, 0}},
     {ValueRange::ObservedWeightKg, {"Live weight", 0, 20, true, 0}},
+    // The meat of the heaviest broilers is well below 10 kg a bird.
+    {ValueRange::CarcassMinimumG, {"Meat minimum, g", 0, 10000, false, 0}},
 };
 
 constexpr std::size_t kRows = sizeof kTable / sizeof kTable[0];

@@ -70,6 +70,7 @@ enum class ValueRange {
     OptimisationValue,  // energy or amino-acid limits of the optimisation grid
     ObservedAge,        // an observed weight's age
     ObservedWeightKg,   // an observed weight
+    CarcassMinimumG,    // the optimiser's minimum breast or leg-thigh meat per bird, g
 };
 
 // The range of a value, named in English (the file readers' messages; a box or cell names it by its

@@ -50,6 +50,10 @@ bool holdsNumber(const std::string& text) {
 
 }  // namespace
 
+NumberField enzymeNumberField(const DataModel& m) {
+    return {"Ingredient No.", 0, static_cast<double>(std::max(m.IngCount, 0)), true, 0, true};
+}
+
 NumberField enzymeDoseField(int diet) {
     return namedRange(ValueRange::EnzymeDose, "Dose for Diet " + std::to_string(diet) + " (% of diet)");
 }

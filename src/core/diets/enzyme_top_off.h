@@ -64,6 +64,9 @@ bool enzymeDosedTheSame(DataModel& m, EnzymeSetUp& s, Prompter& prompter);
 
 // The dose box of a diet: percent of the diet; empty is no dose.
 NumberField enzymeDoseField(int diet);
+// The rule of the enzyme's ingredient number box: a whole number from 0 (the enzyme off) to IngCount;
+// an empty box keeps the enzyme as it is.
+NumberField enzymeNumberField(const DataModel& m);
 
 // "Click Here for List of Enzymes": fills the list when it is hidden, then shows or hides it.
 void toggleEnzymeList(const DataModel& m, EnzymeSetUp& s);

@@ -6,6 +6,7 @@
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
+#include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/formulation/diet_level_objective.h"
@@ -161,9 +162,12 @@ std::string dilutionTitle(const DataModel& m) { return langText(m, kTextDietDilu
 
 std::optional<int> dilutionIngredientAnswer(const DataModel& m, const std::optional<std::string>& answer) {
     if (!answer) return std::nullopt;
-    const int n = TextToInteger(*answer).value_or(0);
-    if (n == 0) return std::nullopt;
-    return n >= 1 && n <= m.IngCount ? n : -1;
+    // Read as a box reads it: "4x" or "2.7" is no ingredient, rather than ingredient 4 or 3.
+    const NumberField list{"", 0, static_cast<double>(std::max(m.IngCount, 0)), true, 0, true};
+    const FieldReading read = readNumberField(m, list, *answer);
+    if (!read) return -1;
+    if (*read.value == 0) return std::nullopt;
+    return static_cast<int>(*read.value);
 }
 
 DilutionOutcome RunDilutionStudy(DataModel& m, DietRowEngines engines, Prompter& prompter) {

@@ -48,9 +48,9 @@ struct DietRowEngines {
 // diet's minimums go back. The nutrient maximums 1..15 are cleared for the search.
 DietRowOutcome OptimizeDietRows(DataModel& m, const Grid& opt, const Grid& currFeed, DietRowEngines engines);
 
-// The ingredient number typed at the dilution prompt: nullopt for no answer or 0 (nothing runs);
-// 0 wrapped in an optional is never returned. A number that is no ingredient of the matrix gives
-// -1.
+// The ingredient number typed at the dilution prompt: nullopt for no answer, nothing typed or 0
+// (nothing runs); 0 wrapped in an optional is never returned. A text that is no whole number of
+// 1..IngCount in the number format in force gives -1.
 std::optional<int> dilutionIngredientAnswer(const DataModel& m, const std::optional<std::string>& answer);
 
 // The dilution prompt's text and title.

@@ -12,6 +12,7 @@
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/value_ranges.h"
 #include "core/formulation/restriction_file.h"
 #include "core/main_window/opt_tab.h"
 #include "core/main_window/run_optimisation.h"
@@ -239,8 +240,9 @@ void ResetCarcassValues(DataModel& m, Prompter& prompter) {
         std::string typed = answer.value_or("");
         RemoveBlanks(typed);
         if (typed.empty()) return true;  // cancelled or nothing typed: the value stays
-        const FieldReading read =
-            readNumberField(m, {title.substr(title.find(' ') + 1) + " minimum", 0, 1000000, false, 0}, typed);
+        const FieldReading read = readNumberField(
+            m, namedRange(ValueRange::CarcassMinimumG, title.substr(title.find(' ') + 1) + " minimum"),
+            typed);
         if (!read) {
             prompter.message(read.message);
             return false;

@@ -17,6 +17,7 @@
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
+#include "core/data/value_ranges.h"
 #include "core/main_window/current_calc.h"
 
 namespace avistrel::core {
@@ -248,7 +249,16 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
         if (m.DietTable(d, 1) < 2000) {
             const auto answer = prompter.inputText(langTextWith(m, kTextCalibEnergyIs, {energyText}), {},
                                                    fullNumber(m.DietTable(d, 1)));
-            m.DietTable(d, 1) = answer ? TextToDouble(*answer) : 0;
+            // The energy typed is read as a box reads it, in the format in force: "3,100" is 3100
+            // with a decimal point, never 3.1.
+            m.DietTable(d, 1) = 0;
+            if (answer) {
+                NumberField field = valueRange(ValueRange::DietEnergy);
+                if (const std::string row = feed.textMatrix(4, 0); !row.empty()) field.name = row;
+                const FieldReading read = readNumberField(m, field, *answer);
+                if (!read) return stop(read.message);
+                m.DietTable(d, 1) = *read.value;
+            }
         }
         for (int k = 2; k <= 13; ++k) m.DietTable(d, k) = TextToDouble(feed.textMatrix(k + 3, d));
         if (m.DietTable(d, 0) == 0) return stop(langText(m, kTextSetCalibDietFeedAmount));

@@ -386,9 +386,17 @@ void setEnzymeNutrient(DataModel& m, Prompter& prompter) {
     const std::optional<std::string> answer =
         prompter.inputText(langText(m, kTextChangeEnzymeNutrientColumn),
                            langText(m, kTextEnzymeNutrientValue), std::to_string(m.EnzymeNutrient));
-    if (!answer) return;
-    const std::optional<int> n = TextToInteger(*answer);
-    if (n && *n > 0 && *n <= kMaxNut) m.EnzymeNutrient = *n;
+    // Nothing typed keeps the column; anything else must be a column of the matrix, read as a box
+    // reads it ("22x" or "21.6" is none), or the user is told.
+    if (!answer || answer->find_first_not_of(" \t") == std::string::npos) return;
+    const std::string& title = langText(m, kTextEnzymeNutrientValue);
+    const NumberField column{title.empty() ? "Enzyme Nutrient Value" : title, 1, kMaxNut, false, 0, true};
+    const FieldReading read = readNumberField(m, column, *answer);
+    if (!read) {
+        prompter.message(read.message);
+        return;
+    }
+    m.EnzymeNutrient = static_cast<int>(*read.value);
 }
 
 const NumberField& matrixNutrientField() { return valueRange(ValueRange::NutrientOther); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/data/language.h"
+#include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
@@ -58,9 +59,20 @@ bool writedirect(const Grid& table, MatrixEditor& e, const DataModel& m, Prompte
     const int guess = finddirection(table, m);
     const auto answer = prompter.inputText(langText(m, kTextNamesInColumnOrRow), {}, std::to_string(guess));
     if (!answer) return false;
-    const auto layout = wholeNumberIn(TextToDouble(*answer), kNamesDownFirstColumn, kNamesAlongTopRow);
-    if (!layout) return false;
-    const bool across = *layout == kNamesAlongTopRow;
+    // 1 or 2, read as a box reads it: "1x" or "1.6" is neither, and the user is told.
+    const std::string& name = langText(m, kTextNamesColumnOrRowChoice);
+    const NumberField layouts{name.empty() ? "Names in the first column (1) or in the top row (2)" : name,
+                              kNamesDownFirstColumn,
+                              kNamesAlongTopRow,
+                              false,
+                              0,
+                              true};
+    const FieldReading layout = readNumberField(m, layouts, *answer);
+    if (!layout) {
+        prompter.message(layout.message);
+        return false;
+    }
+    const bool across = static_cast<int>(*layout.value) == kNamesAlongTopRow;
     // The table as ingredients by row.
     const int rows = across ? table.cols() : table.rows();
     const int cols = across ? table.rows() : table.cols();

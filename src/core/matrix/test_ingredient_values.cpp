@@ -65,7 +65,10 @@ std::string saveQuestion(const DataModel& m, const std::string& name) {
 
 }  // namespace
 
-NumberField testDoseField() { return valueRange(ValueRange::TestDose); }
+NumberField testDoseField(const DataModel& m) {
+    const std::string& name = langText(m, kTextTestDosePercent);
+    return name.empty() ? valueRange(ValueRange::TestDose) : namedRange(ValueRange::TestDose, name);
+}
 NumberField upgradeShareField() { return valueRange(ValueRange::UpgradeShare); }
 
 const std::vector<FixedCaption>& testIngredientValuesCaptions() {
@@ -112,7 +115,6 @@ void loadTestIngredientValues(const DataModel& m, const Grid& outcome, TestIngre
 
 std::string cleanDoseText(const std::string& typed) {
     std::string s = typed;
-    std::replace(s.begin(), s.end(), ',', '.');
     const auto blank = s.find(' ', 1);
     if (blank != std::string::npos) s.erase(blank);
     if (s.size() > 1 && s.back() == '%') s.pop_back();
@@ -121,11 +123,14 @@ std::string cleanDoseText(const std::string& typed) {
 
 bool computeTestIngredient(const DataModel& m, TestIngredientValues& d, Prompter& prompter) {
     d.Text3 = d.Text3 == kDosePrompt ? std::string() : cleanDoseText(d.Text3);
-    const FieldReading typed = readNumberField(m, testDoseField(), d.Text3);
+    const FieldReading typed = readNumberField(m, testDoseField(m), d.Text3);
     if (!typed) {
         prompter.message(typed.message);
         return false;
     }
+    // The dose as read, in the format in force: "0,5" typed with a decimal point shows as 0.5.
+    d.Text3 = typed.text;
+    if (numberFormatOf(m).decimal == '.') std::replace(d.Text3.begin(), d.Text3.end(), ',', '.');
     const double dose = *typed.value / 100;
     Grid& g = d.GridOneValue;
     g.setTextMatrix(0, kNewColumn, d.Text2);

@@ -31,8 +31,8 @@ struct TestIngredientValues {
 // energy and protein increase of test ingredient k in percent).
 void loadTestIngredientValues(const DataModel& m, const Grid& outcome, TestIngredientValues& d);
 
-// Keeps of a typed dose its number: "," read as ".", nothing after a blank past the first
-// character, and no "%" after it.
+// Keeps of a typed dose its number: nothing after a blank past the first character, and no "%"
+// after it. The number is read in the format in force, as the dose box reads it.
 std::string cleanDoseText(const std::string& typed);
 
 // "Enter the Dose then Click Here": the new ingredient's nutrients 1..14 from the change the test
@@ -54,9 +54,9 @@ int addUpgradedIngredients(DataModel& m, TestIngredientValues& d, Prompter& prom
 bool saveTestIngredientValues(const DataModel& m, const TestIngredientValues& d,
                               const std::string& locationBox, Prompter& prompter);
 
-// The dose typed for the new ingredient, percent of the diet; the share of an upgrade kept, percent
-// (blank: all of it).
-NumberField testDoseField();
+// The dose typed for the new ingredient, percent of the diet, named in the language chosen; the
+// share of an upgrade kept, percent (blank: all of it).
+NumberField testDoseField(const DataModel& m);
 NumberField upgradeShareField();
 
 const std::vector<FixedCaption>& testIngredientValuesCaptions();

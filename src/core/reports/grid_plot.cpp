@@ -258,7 +258,6 @@ const std::vector<FixedCaption>& gridPlotCaptions() {
         {"Option1_2", "Cost"},
         {"Option1_3", "Carcass Part Wts."},
         {"Option1_4", "Cost vs Kestovarn"},
-        {"Label5", "Type of Graph"},
         {"CheckBest", "Show Low Kestovarn and Cost"},
         {"Command1", "Transfer Diet"},
         {"Labely", "Lysine, %"},

@@ -36,6 +36,10 @@ NumberBox::NumberBox(QLineEdit* box, const DataModel& model, core::Prompter& pro
     box_->setMaxLength(kLongestText);
     box_->installEventFilter(this);
     kept_ = box_->text();
+    // What the program shows in the box is the value it holds until the user types over it.
+    connect(box_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!box_->isModified()) kept_ = text;
+    });
 }
 
 std::string NumberBox::captionOf(const QLabel* label, const std::string& otherwise) {
@@ -58,13 +62,23 @@ NumberBox* NumberBox::attach(QLineEdit* box, const DataModel& model, core::Promp
     });
 }
 
-std::optional<double> NumberBox::value() const {
-    return readNumberField(model_, rule_(), box_->text().toStdString()).value;
+std::string NumberBox::numberText() const {
+    QString text = box_->text().trimmed();
+    if (!unitMark_.isEmpty() && text.endsWith(unitMark_)) {
+        text.chop(unitMark_.size());
+        // The mark alone is no number: the box's own message says so.
+        if (text.trimmed().isEmpty()) return box_->text().toStdString();
+    }
+    return text.toStdString();
 }
+
+FieldReading NumberBox::reading() const { return readNumberField(model_, rule_(), numberText()); }
+
+std::optional<double> NumberBox::value() const { return reading().value; }
 
 QString NumberBox::takenText() const {
     if (!box_->isModified()) return box_->text();
-    const FieldReading read = readNumberField(model_, rule_(), box_->text().toStdString());
+    const FieldReading read = reading();
     return read ? QString::fromStdString(read.text) : kept_;
 }
 
@@ -95,12 +109,19 @@ bool NumberBox::checkTyped(bool tellLater) {
     // Only what the user typed is checked: the values the program shows are its own.
     if (!box_->isModified()) return true;
     const QString typed = box_->text();
-    const FieldReading read = readNumberField(model_, rule_(), typed.toStdString());
+    const FieldReading read = reading();
     if (!read) return refuse(read.message, tellLater);
-    const QString taken = QString::fromStdString(read.text);
-    if (taken != typed) box_->setText(taken);
+    // A number written again plainly keeps the unit the user typed after it.
+    QString taken = QString::fromStdString(read.text);
+    if (taken.toStdString() != numberText()) {
+        if (!unitMark_.isEmpty() && typed.trimmed().endsWith(unitMark_)) taken += unitMark_;
+        box_->setText(taken);
+    } else {
+        taken = typed;
+    }
     box_->setModified(false);
     kept_ = taken;
+    if (taken_) taken_(*read.value);
     return true;
 }
 
@@ -116,10 +137,16 @@ std::vector<NumberBox*> NumberBox::boxesOf(QWidget* window) {
     return boxes;
 }
 
-bool NumberBox::allTaken(QWidget* window) {
+bool NumberBox::typedTaken(QWidget* window) {
     if (telling) return false;
-    for (NumberBox* b : boxesOf(window)) {
+    for (NumberBox* b : boxesOf(window))
         if (!b->checkTyped(false)) return false;
+    return true;
+}
+
+bool NumberBox::allTaken(QWidget* window) {
+    if (!typedTaken(window)) return false;
+    for (NumberBox* b : boxesOf(window)) {
         // A box that is a target for one choice must hold it while that choice is made; the other
         // boxes may stand empty until a command needs them (a location's calibration flock).
         if (b->inForce_ && b->inForce_() && b->box_->isVisible() && b->box_->text().trimmed().isEmpty()) {

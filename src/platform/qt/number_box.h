@@ -67,12 +67,20 @@ class NumberBox : public QObject {
     static QString takenText(const QLineEdit* box);
     // Called after a refusal has put the old value back (a window that follows its boxes).
     void onRefused(std::function<void()> refused) { refused_ = std::move(refused); }
+    // Called with the value once a typed text is taken (a window that applies a box as it is left).
+    void onTaken(std::function<void(double)> taken) { taken_ = std::move(taken); }
+    // A unit the box shows after its number (the inch mark of a margin, "%" of a dose): typed or
+    // shown after the number, with blanks before it or not, it is no part of the number.
+    void setUnitMark(QString mark) { unitMark_ = std::move(mark); }
 
     // Before a command reads a window's boxes: every number box in `window` is checked, and an
     // empty target box (one with an InForce rule, in force and shown) is refused too. False, after
     // telling the first refusal, when one is refused or a refusal is still to be told; the command
     // then runs nothing.
     static bool allTaken(QWidget* window);
+    // The same for a command that needs no target (opening or saving diets): every typed text is
+    // checked, and an empty box is left to the command that needs it.
+    static bool typedTaken(QWidget* window);
     // Every number box of the window, in the order they were made.
     static std::vector<NumberBox*> boxesOf(QWidget* window);
 
@@ -83,6 +91,9 @@ class NumberBox : public QObject {
     // tellLater: the user is leaving the box, and the message waits until the focus has moved.
     bool checkTyped(bool tellLater);
     bool refuse(const std::string& message, bool tellLater);
+    // The box's text without its unit mark, and the reading of it.
+    std::string numberText() const;
+    FieldReading reading() const;
 
     QLineEdit* box_;
     const DataModel& model_;
@@ -90,6 +101,8 @@ class NumberBox : public QObject {
     Rule rule_;
     InForce inForce_;
     std::function<void()> refused_;
+    std::function<void(double)> taken_;
+    QString unitMark_;
     QString kept_;  // the value the box held when the user entered it
 };
 

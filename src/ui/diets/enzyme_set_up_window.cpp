@@ -116,6 +116,14 @@ EnzymeSetUpWindow::EnzymeSetUpWindow(core::Workspace& workspace, core::MainWindo
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
     connect(Label3, &QPushButton::clicked, this, [this] { Label3_Click(); });
     connect(TextNumber, &QLineEdit::textEdited, this, [this] { TextNumber_KeyUp(); });
+    // The ingredient number is held to the matrix as any number box is, named by its label; the name
+    // beside it follows the box back when a text is refused.
+    auto* numberBox = new platform::NumberBox(TextNumber, workspace_.model(), workspace_.prompter(), [this] {
+        NumberField field = core::enzymeNumberField(workspace_.model());
+        field.name = platform::NumberBox::captionOf(Label2, field.name);
+        return field;
+    });
+    numberBox->onRefused([this] { TextNumber_KeyUp(); });
     connect(GridNames, &platform::GridView::cellDoubleClicked, this,
             [this](int r, int) { GridNames_DblClick(r); });
     // The notes wrap: the boxes take the height their wrapped lines need at the narrowest.

@@ -22,6 +22,7 @@
 #include "core/main_window/location_list.h"
 #include "core/main_window/opt_tab.h"
 #include "core/main_window/window_boxes.h"
+#include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/main_window.h"
 #include "ui/requirements/requirements_commands.h"
@@ -32,7 +33,9 @@ using platform::qs;
 
 namespace {
 
-std::string str(const QLineEdit* e) { return e->text().toStdString(); }
+// A box's text as a command takes it: a number box's checked value (a typed text it would refuse
+// stays with the value it held until it is told).
+std::string str(const QLineEdit* e) { return platform::NumberBox::takenText(e).toStdString(); }
 
 // The key code and shift state of a key press, as the paste guard reads them.
 void pasteGuard(QKeyEvent* key, core::Clipboard& clipboard) {

@@ -15,6 +15,7 @@
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "core/main_window/menu_commands.h"
+#include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_opening.h"
 #include "ui/main_window/location_commands.h"
@@ -29,7 +30,9 @@ using platform::qs;
 
 namespace {
 
-std::string str(const QLineEdit* e) { return e->text().toStdString(); }
+// A box's text as a command takes it: a number box's checked value (a typed text it would refuse
+// stays with the value it held until it is told).
+std::string str(const QLineEdit* e) { return platform::NumberBox::takenText(e).toStdString(); }
 
 std::string today() { return QDate::currentDate().toString("MM/dd/yy").toStdString(); }
 

@@ -16,6 +16,7 @@
 #include "core/main_window/diet_grid.h"
 #include "core/main_window/least_cost_run.h"
 #include "core/main_window/restriction_savings.h"
+#include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_opening.h"
 #include "ui/diets/diet_window.h"
@@ -123,6 +124,10 @@ void CurrentFlockCommands::followReference(const core::CurrFeedEditFollowUp& fol
 
 core::CurrentFlockForm CurrentFlockCommands::form() const { return window_.readForm(); }
 
+// A command that reads the boxes runs only on what they take: a refused text is told first, and a
+// click that left a box with one runs nothing.
+bool CurrentFlockCommands::typedTaken() { return platform::NumberBox::typedTaken(&window_); }
+
 void CurrentFlockCommands::withForm(FunctionRef<void(core::CurrentFlockForm&)> work) {
     core::withForm(window_, work);
 }
@@ -159,6 +164,7 @@ DietWindow& CurrentFlockCommands::openDietWindow(bool afresh) {
 }
 
 void CurrentFlockCommands::Command15_Click() {
+    if (!typedTaken()) return;
     window_.Command15->setStyleSheet({});
     DietWindow& diets = openDietWindow(false);
     const auto ingredientLimits = model().IngRestrict;
@@ -176,6 +182,7 @@ void CurrentFlockCommands::Command15_Click() {
 }
 
 void CurrentFlockCommands::Command21_Click() {
+    if (!typedTaken()) return;
     bool copied = false;
     withForm([&](core::CurrentFlockForm& form) {
         core::CommandContext ctx = workspace_.commandContext();
@@ -188,6 +195,7 @@ void CurrentFlockCommands::Command21_Click() {
 }
 
 void CurrentFlockCommands::Command5_Click() {
+    if (!typedTaken()) return;
     DietWindow& diets = openDietWindow(true);
     diets.Gridload();
     platform::present(diets, &window_);
@@ -198,6 +206,7 @@ void CurrentFlockCommands::Command5_Click() {
 }
 
 void CurrentFlockCommands::Command6_Click() {
+    if (!typedTaken()) return;
     withForm([&](core::CurrentFlockForm& form) {
         core::CommandContext ctx = workspace_.commandContext();
         core::SaveCalibrationDiets(ctx, form);
@@ -205,6 +214,7 @@ void CurrentFlockCommands::Command6_Click() {
 }
 
 void CurrentFlockCommands::Command7_Click() {
+    if (!typedTaken()) return;
     core::ModelParts written;
     withForm([&](core::CurrentFlockForm& form) {
         core::CommandContext ctx = workspace_.commandContext();
@@ -221,6 +231,7 @@ void CurrentFlockCommands::commandReCalc_Click() {
 }
 
 void CurrentFlockCommands::Commandrequirements_Click() {
+    if (!typedTaken()) return;
     withForm([&](core::CurrentFlockForm& form) {
         core::CommandContext ctx = workspace_.commandContext();
         core::ChangeRequirements(ctx, form);
@@ -228,6 +239,7 @@ void CurrentFlockCommands::Commandrequirements_Click() {
 }
 
 void CurrentFlockCommands::reportRestrictionSavings(int diet) {
+    if (!typedTaken()) return;
     core::SavingsEnd end = core::SavingsEnd::Refused;
     {
         BusyCursor busy;

@@ -55,6 +55,8 @@ class CurrentFlockCommands : public QObject {
     core::CurrentFlockForm form() const;
     // Runs work on the window's boxes and choices: they are read before and shown after.
     void withForm(FunctionRef<void(core::CurrentFlockForm&)> work);
+    // Every text typed in the window's number boxes taken; false, the user told, when one is refused.
+    bool typedTaken();
 
     DataModel& model() { return workspace_.model(); }
     // The workspace's values that the commands keep between clicks.

@@ -23,6 +23,7 @@
 #include "core/main_window/location_list.h"
 #include "core/main_window/program_folder.h"
 #include "core/model/body_parts.h"
+#include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_opening.h"
 #include "ui/main_window/calibration_commands.h"
@@ -116,7 +117,7 @@ bool LocationCommands::loadListed(bool reload, const QString& shownBefore) {
     w_.LabelRestrict->setVisible(true);
     const core::LocationShown shown =
         core::chooseLocation(m, w_.grids, w_.prompter(), w_.List1->currentText().toStdString(), reload,
-                             w_.TextFlockSize->text().toStdString());
+                             platform::NumberBox::takenText(w_.TextFlockSize).toStdString());
     busy_ = false;
     if (!shown.loaded) {
         w_.Text1->setText(shownBefore);

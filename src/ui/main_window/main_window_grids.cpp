@@ -21,6 +21,7 @@
 #include "core/main_window/menu_commands.h"
 #include "core/main_window/opt_tab.h"
 #include "core/main_window/restriction_listing.h"
+#include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/diets/diets_commands.h"
 #include "ui/main_window/current_flock_commands.h"
@@ -150,7 +151,7 @@ void MainWindow::wireGrids() {
     });
     auto optFocus = [this] {
         bool ok = false;
-        const int shown = TextOptDiet->text().trimmed().toInt(&ok);
+        const int shown = platform::NumberBox::takenText(TextOptDiet).trimmed().toInt(&ok);
         core::optFocus(grids.GridOpt, model_, ok ? shown : 0, prompter());
     };
     connect(GridOpt, &platform::GridView::focused, this, optFocus);

@@ -28,11 +28,13 @@
 #include "core/main_window/run_calibration.h"
 #include "core/matrix/matrix_editor.h"
 #include "core/print/print_document.h"
+#include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_opening.h"
 #include "ui/main_window/guide_window.h"
 #include "ui/main_window/location_commands.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/number_boxes.h"
 #include "ui/matrix/matrix_commands.h"
 #include "ui/print/print_setup.h"
 
@@ -40,7 +42,9 @@ namespace avistrel::ui {
 
 namespace {
 
-std::string str(const QLineEdit* e) { return e->text().toStdString(); }
+// A box's text as a command takes it: a number box's checked value (a typed text it would refuse
+// stays with the value it held until it is told).
+std::string str(const QLineEdit* e) { return platform::NumberBox::takenText(e).toStdString(); }
 
 }  // namespace
 
@@ -189,6 +193,8 @@ void MenuCommands::Option1_Click() {
 }
 
 void MenuCommands::CommandSAveNew_Click() {
+    // The new location keeps the boxes' values: none is saved while a typed text is refused.
+    if (!w_.numberBoxes->allTaken()) return;
     DataModel& m = w_.model();
     core::NewLocationBoxes boxes;
     boxes.TextBox2 = str(w_.TextBox2);

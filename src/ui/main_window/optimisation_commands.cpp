@@ -16,6 +16,7 @@
 #include "core/main_window/opt_commands.h"
 #include "core/main_window/run_comparison.h"
 #include "platform/qt/grid_view.h"
+#include "platform/qt/number_box.h"
 #include "platform/qt/window_opening.h"
 #include "ui/flock/optimisation_limits_windows.h"
 #include "ui/main_window/main_window.h"
@@ -29,7 +30,9 @@ using platform::qs;
 
 namespace {
 
-std::string str(const QLineEdit* box) { return box->text().toStdString(); }
+// A box's text as a command takes it: a number box's checked value (a typed text it would refuse
+// stays with the value it held until it is told).
+std::string str(const QLineEdit* box) { return platform::NumberBox::takenText(box).toStdString(); }
 
 // The report file as written, for the report window's text face; empty when it cannot be read.
 std::string fileText(const std::filesystem::path& file) {

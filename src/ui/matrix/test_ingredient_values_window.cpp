@@ -12,6 +12,7 @@
 #include "platform/qt/captions.h"
 #include "platform/qt/grid_popup.h"
 #include "platform/qt/grid_view.h"
+#include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
 
@@ -58,6 +59,11 @@ TestIngredientValuesWindow::TestIngredientValuesWindow(core::Workspace& workspac
     PopupA->setObjectName("PopupA");
     PopupA->attach(GridOneValue, &dialog.GridOneValue);
     showBoxes();
+    // The dose is held to its range as it is left, in the format in force; the box shows its prompt
+    // until the user types, and may show "%" after the number.
+    auto* dose = new platform::NumberBox(Text3, workspace_.model(), workspace_.prompter(),
+                                         [this] { return core::testDoseField(workspace_.model()); });
+    dose->setUnitMark("%");
 
     connect(CommandSave, &QPushButton::clicked, this, [this] { CommandSave_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -103,12 +109,14 @@ void TestIngredientValuesWindow::showBoxes() {
 }
 
 void TestIngredientValuesWindow::CommandSave_Click() {
+    if (!platform::NumberBox::allTaken(this)) return;
     readBoxes();
     core::computeTestIngredient(workspace_.model(), dialog, workspace_.prompter());
     showBoxes();
 }
 
 void TestIngredientValuesWindow::Command1_Click() {
+    if (!platform::NumberBox::allTaken(this)) return;
     readBoxes();
     core::addNewTestIngredient(workspace_.model(), dialog, workspace_.prompter());
 }

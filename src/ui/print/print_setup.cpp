@@ -5,7 +5,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -25,6 +24,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "core/data/display_format.h"
@@ -33,6 +33,7 @@
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/data/value_ranges.h"
+#include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
 
@@ -276,7 +277,7 @@ void PrintSetup::buildControls() {
             if (code != core::kCustomPaper)
                 printer_.setPageSize(QPageSize(QPageSize::id(code)));
             else
-                txtPaperSize_LostFocus(0);
+                applyPaperSize();
         }
         UpdatePreview();
     });
@@ -301,18 +302,35 @@ void PrintSetup::buildControls() {
         columns_ = n;
         UpdatePreview();
     });
+    // The window's own filter goes before the number boxes' checks, so that it sees Return after them.
+    for (QLineEdit* box :
+         {txtMargin[0], txtMargin[1], txtMargin[2], txtMargin[3], txtPaperSize[0], txtPaperSize[1]})
+        box->installEventFilter(this);
+    // The boxes are held to the table's ranges as any number box is, and named in the language chosen;
+    // a value taken is applied to the page at once.
+    static constexpr int marginNames[4] = {kTextLeftMarginInches, kTextRightMarginInches,
+                                           kTextTopMarginInches, kTextBottomMarginInches};
     for (int i = 0; i < 4; ++i) {
-        txtMargin[i]->installEventFilter(this);
+        marginBox[i] = new platform::NumberBox(txtMargin[i], model_, prompter_, [this, i] {
+            return namedRange(ValueRange::PrintMarginInches, langText(model_, marginNames[i]));
+        });
+        marginBox[i]->setUnitMark("\"");
+        marginBox[i]->onTaken([this, i](double inches) { applyMargin(i, inches); });
         connect(scrlMargin[i], &QScrollBar::valueChanged, this, [this, i](int v) {
-            scrollStep(scrlMargin[i], txtMargin[i], v);
-            txtMargin_LostFocus(i);
+            if (const auto inches = scrollStep(scrlMargin[i], marginBox[i], ValueRange::PrintMarginInches, v))
+                applyMargin(i, *inches);
         });
     }
+    static constexpr int paperNames[2] = {kTextPaperHeightInches, kTextPaperWidthInches};
     for (int i = 0; i < 2; ++i) {
-        txtPaperSize[i]->installEventFilter(this);
+        paperSizeBox[i] = new platform::NumberBox(txtPaperSize[i], model_, prompter_, [this, i] {
+            return namedRange(ValueRange::PaperSizeInches, langText(model_, paperNames[i]));
+        });
+        paperSizeBox[i]->setUnitMark("\"");
+        paperSizeBox[i]->onTaken([this](double) { applyPaperSize(); });
         connect(scrlPaperSize[i], &QScrollBar::valueChanged, this, [this, i](int v) {
-            scrollStep(scrlPaperSize[i], txtPaperSize[i], v);
-            txtPaperSize_LostFocus(i);
+            if (scrollStep(scrlPaperSize[i], paperSizeBox[i], ValueRange::PaperSizeInches, v))
+                applyPaperSize();
         });
     }
     connect(CMDPAGEUP, &QPushButton::clicked, this, &PrintSetup::CMDPAGEUP_Click);
@@ -324,20 +342,16 @@ void PrintSetup::buildControls() {
 }
 
 bool PrintSetup::eventFilter(QObject* watched, QEvent* event) {
-    for (int i = 0; i < 4 + 2; ++i) {
-        QLineEdit* box = i < 4 ? txtMargin[i] : txtPaperSize[i - 4];
-        if (watched != box) continue;
-        const bool enter =
-            event->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
-                                                  static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
-        if (event->type() == QEvent::FocusIn)
-            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
-        if (enter || event->type() == QEvent::FocusOut) {
-            if (i < 4)
-                txtMargin_LostFocus(i);
-            else
-                txtPaperSize_LostFocus(i - 4);
-        }
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box) return QDialog::eventFilter(watched, event);
+    // A box entered shows its value chosen, so that typing replaces it.
+    if (event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+    // Return takes the box's value (its number box has checked it) and goes no further: the
+    // dialog's default button would print.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -499,35 +513,22 @@ double PrintSetup::laidOutWidth(double columnWidth) const {
     return std::max(widest, doc.idealWidth());
 }
 
-void PrintSetup::scrollStep(QScrollBar* bar, QLineEdit* box, int value) {
+std::optional<double> PrintSetup::scrollStep(QScrollBar* bar, platform::NumberBox* box, ValueRange range,
+                                             int value) {
     const int tag = bar->property("tag").toInt();
-    const double inches = TextToDouble(box->text().toStdString());
-    box->setText(qs(showNumber(model_, value < tag ? inches + 0.1 : inches - 0.1, "#0.0#")));
     bar->setProperty("tag", value);
+    // A text typed and not yet checked is checked first; a step goes from the value in force and
+    // stops at the ends of the box's range, as a spin box does.
+    if (!box->check()) return std::nullopt;
+    const NumberField& field = valueRange(range);
+    const double inches = box->value().value_or(field.min);
+    const double stepped = std::clamp(value < tag ? inches + 0.1 : inches - 0.1, field.min, field.max);
+    box->box()->setText(qs(showNumber(model_, stepped, "#0.0#")));
+    return stepped;
 }
 
-std::optional<double> PrintSetup::typedInches(QLineEdit* box, const NumberField& field, double current) {
-    // The box shows its inches with the inch mark, which is no part of the number.
-    QString text = box->text().trimmed();
-    if (text.endsWith('"')) text.chop(1);
-    const FieldReading read = readNumberField(model_, field, text.toStdString());
-    if (read) return read.value;
-    // The box shows its value again before the message, so that losing the focus to it finds a
-    // number there.
-    box->setText(qs(core::ToInches(current * kTwipsPerInch)));
-    prompter_.message(read.message);
-    return std::nullopt;
-}
-
-void PrintSetup::txtMargin_LostFocus(int index) {
-    static const char* const names[4] = {"Left margin, inches", "Right margin, inches", "Top margin, inches",
-                                         "Bottom margin, inches"};
+void PrintSetup::applyMargin(int index, double inches) {
     QMarginsF m = printer_.pageLayout().margins(QPageLayout::Inch);
-    const double now[4] = {m.left(), m.right(), m.top(), m.bottom()};
-    const std::optional<double> typed =
-        typedInches(txtMargin[index], namedRange(ValueRange::PrintMarginInches, names[index]), now[index]);
-    if (!typed) return;
-    const double inches = *typed;
     switch (index) {
         case 0:
             m.setLeft(inches);
@@ -545,16 +546,11 @@ void PrintSetup::txtMargin_LostFocus(int index) {
     UpdatePreview();
 }
 
-void PrintSetup::txtPaperSize_LostFocus(int index) {
+void PrintSetup::applyPaperSize() {
     if (paperCode_ != core::kCustomPaper) return;
-    const QSizeF paper = printer_.pageLayout().pageSize().size(QPageSize::Inch);
-    const std::optional<double> height = typedInches(
-        txtPaperSize[0], namedRange(ValueRange::PaperSizeInches, "Paper height, inches"), paper.height());
-    if (!height) return;
-    const std::optional<double> width = typedInches(
-        txtPaperSize[1], namedRange(ValueRange::PaperSizeInches, "Paper width, inches"), paper.width());
-    if (!width) return;
-    (void)index;
+    const std::optional<double> height = paperSizeBox[0]->value();
+    const std::optional<double> width = paperSizeBox[1]->value();
+    if (!height || !width) return;
     ClearPreview();
     printer_.setPageSize(QPageSize(QSizeF(*width, *height), QPageSize::Inch, "Custom"));
     UpdatePreview();

@@ -10,6 +10,7 @@
 
 #include "core/data/data_model.h"
 #include "core/data/number_field.h"
+#include "core/data/value_ranges.h"
 #include "core/grid/prompter.h"
 #include "core/main_window/main_grids.h"
 #include "core/print/print_document.h"
@@ -20,6 +21,10 @@ class QPrintPreviewWidget;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+
+namespace avistrel::platform {
+class NumberBox;
+}
 
 namespace avistrel::ui {
 
@@ -64,6 +69,9 @@ class PrintSetup : public QDialog {
     QScrollBar* scrlPaperSize[2] = {};
     QLineEdit* txtMargin[4] = {};
     QScrollBar* scrlMargin[4] = {};
+    // The margin and paper size boxes' checks, in the order of their boxes.
+    platform::NumberBox* marginBox[4] = {};
+    platform::NumberBox* paperSizeBox[2] = {};
     QPushButton *CMDPAGEUP = nullptr, *CMDPageDown = nullptr, *CMDZOOMIN = nullptr, *CMDzoomout = nullptr,
                 *cmdOK = nullptr, *CmdCancel = nullptr;
 
@@ -79,12 +87,12 @@ class PrintSetup : public QDialog {
     void buildDocument();
     void fillPaperSizes();
     void paint(QPrinter* printer);
-    // The inches typed in the box, or nothing when the box holds no number of the field's range: the
-    // user is told and the box shows current again.
-    std::optional<double> typedInches(QLineEdit* box, const NumberField& field, double current);
-    void txtMargin_LostFocus(int index);
-    void txtPaperSize_LostFocus(int index);
-    void scrollStep(QScrollBar* bar, QLineEdit* box, int value);
+    // The margin or the custom paper size as its boxes hold them, applied to the page.
+    void applyMargin(int index, double inches);
+    void applyPaperSize();
+    // A click of a box's scroll bar: a tenth of an inch more or less, within the box's range; the
+    // inches shown then, or nothing when a text typed in the box was refused.
+    std::optional<double> scrollStep(QScrollBar* bar, platform::NumberBox* box, ValueRange range, int value);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void setZoom(int zoom);
 

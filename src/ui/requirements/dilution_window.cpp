@@ -12,6 +12,7 @@
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
 
@@ -68,6 +69,15 @@ DilutionWindow::DilutionWindow(core::Workspace& workspace, core::MainWindowAcces
         .apply();
     showOption();
 
+    // The ingredient number is held to the list as any number box is, named by its label; the list
+    // follows what is typed, and goes back with the box when a text is refused.
+    auto* number = new platform::NumberBox(Text1, workspace_.model(), workspace_.prompter(), [this] {
+        NumberField field = core::dilutionIngredientField(workspace_.model());
+        field.name = platform::NumberBox::captionOf(Label3, field.name);
+        return field;
+    });
+    number->onRefused([this] { Text1_Change(Text1->text()); });
+
     Popup1 = new platform::GridPopup(workspace_.clipboard(), this);
     Popup1->setObjectName("Popup1");
     Popup1->attach(GridDilution, &dialog.GridDilution);
@@ -113,6 +123,7 @@ void DilutionWindow::Option_Click(bool on) {
 }
 
 void DilutionWindow::Command1_Click() {
+    if (!platform::NumberBox::allTaken(this)) return;
     dialog.Text1 = Text1->text().toStdString();
     if (core::DilutionApply(workspace_.model(), dialog, workspace_.prompter()) !=
         core::DilutionApplied::Saved)

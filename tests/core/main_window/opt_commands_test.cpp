@@ -156,10 +156,13 @@ TEST(ResetCarcassValues, RaisesOfMoreThanTenPercentAreRefused) {
         {"nothing typed", 500, 900, " ", "", true, 500, 900, nullptr},
         {"no present value", 0, 0, "480", "870", true, 480, 870, nullptr},
         {"breast in letters", 500, 900, "5OO", "", false, 500, 900,
-         "In Breast Muscle minimum, 5OO is not a number. Type a number from 0 to 1000000; the value stays as "
+         "In Breast Muscle minimum, 5OO is not a number. Type a number from 0 to 10000; the value stays as "
          "it was."},
+        {"no present value and more meat than any bird has", 0, 0, "20000", "", false, 0, 0,
+         "In Breast Muscle minimum, 20000 is outside the range 0 to 10000. The value stays as it was."},
+        {"thousands separator", 1000, 1500, "1,050", "1,600", true, 1050, 1600, nullptr},
         {"leg below 0", 500, 900, "450", "-900", true, 450, 900,
-         "In Leg Thigh Muscle minimum, -900 is outside the range 0 to 1000000. The value stays as it was."},
+         "In Leg Thigh Muscle minimum, -900 is outside the range 0 to 10000. The value stays as it was."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

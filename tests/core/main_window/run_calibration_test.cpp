@@ -318,6 +318,48 @@ TEST(RunCalibration, CountsTheDietsWhenNoCountIsTypedAndAsksForTheEnergyBelow200
     EXPECT_EQ(e.m().DietTable(2, 1), 1950);
 }
 
+// The energy asked for is read as a box reads it: with its thousands separator, never a tenth of
+// it, and a text that is no energy is named with its range and stops the run.
+TEST(RunCalibration, TheEnergyAskedForIsReadInTheNumberFormatInForce) {
+    const std::string check =
+        "Check the Energy (1900 to 4600 kcal/kg) and Protein (13 to 30 %) of each Calibration Diet";
+    const struct {
+        int decimalComma;
+        std::optional<std::string> answer;
+        double energy;     // the diet's energy after the answer
+        std::string says;  // the message that stops the run
+    } cases[] = {
+        {0, "1950", 1950, check},
+        {0, "3,100", 3100, check},  // the protein of 12 % still stops it
+        {1, "3.100", 3100, check},
+        {1, "1950,5", 1950.5, check},
+        {0, std::nullopt, 0, check},
+        {0, "abc", 0, "abc is not a number. Type a number from 0 to 5000;"},
+        {0, "9000", 0, "9000 is outside the range 0 to 5000."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer.value_or("(cancelled)"));
+        DemoTab e;
+        e.m().DecimalComma = c.decimalComma;
+        e.grids.GridCalibFeed.setTextMatrix(4, 2, "1950");
+        e.grids.GridCalibFeed.setTextMatrix(5, 2, "12");
+        ScriptedPrompter q;
+        q.expectInput("Energy is 1950", c.answer);
+        core::RunCalibration(e.m(), e.grids, q, e.tab);
+        ASSERT_EQ(q.shown().size(), 2u) << ::testing::PrintToString(q.shown());
+        EXPECT_NE(q.shown().back().find(c.says), std::string::npos) << q.shown().back();
+        if (c.says == check) {
+            EXPECT_EQ(e.m().DietTable(2, 1), c.energy);
+        } else {
+            // Named as the grid names the energy's row, or as the table names a diet's energy.
+            const std::string row = e.grids.GridCalibFeed.textMatrix(4, 0);
+            EXPECT_EQ(q.shown().back().rfind("In " + (row.empty() ? "Diet energy, kcal/kg" : row) + ", ", 0),
+                      0u)
+                << q.shown().back();
+        }
+    }
+}
+
 TEST(RunCalibration, FeedTargetsOfTheSexesFromTheFlocks) {
     auto m = std::make_unique<DataModel>();
     const struct {

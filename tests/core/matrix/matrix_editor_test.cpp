@@ -270,10 +270,30 @@ TEST_F(MatrixEditorTest, EditNamesAndTheEnzymeNutrient) {
     EXPECT_EQ(grid().fixedCols(), 1);
 
     m.EnzymeNutrient = 20;
-    for (const char* answer : {"0", "abc", "500"}) {
-        prompter.expectInput("Do you want to change the Nutrient Column for your enzyme?", answer);
+    // A text that is no column of the matrix is named with the range, never read as its leading
+    // number or rounded; nothing typed keeps the column without a word.
+    const struct {
+        const char* answer;
+        const char* says;  // "" when nothing is said
+    } refused[] = {
+        {"0", "0 is outside the range 1 to "},     {"abc", "abc is not a number."},
+        {"500", "500 is outside the range 1 to "}, {"22x", "22x is not a number."},
+        {"21.6", "21.6 is not a whole number"},    {" ", ""},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.answer);
+        prompter.expectInput("Do you want to change the Nutrient Column for your enzyme?", c.answer);
+        const std::size_t before = prompter.shown().size();
         setEnzymeNutrient(m, prompter);
-        EXPECT_EQ(m.EnzymeNutrient, 20) << answer;
+        EXPECT_EQ(m.EnzymeNutrient, 20);
+        if (*c.says == 0) {
+            EXPECT_EQ(prompter.shown().size(), before + 1);
+        } else {
+            ASSERT_EQ(prompter.shown().size(), before + 2);
+            EXPECT_NE(prompter.shown().back().find(std::string("In Enzyme Nutrient Value, ") + c.says),
+                      std::string::npos)
+                << prompter.shown().back();
+        }
     }
     prompter.expectInput("Do you want to change the Nutrient Column for your enzyme?", "22");
     setEnzymeNutrient(m, prompter);

@@ -51,15 +51,25 @@ TEST(PastedTable, EitherOrientationIsWrittenIngredientsByRowUpToTheFirstEmptyNam
         EXPECT_EQ(e.ingredientCount(), 2);
     }
 
-    // Cancelled, or answered with neither layout: the grid stays as it was.
+    // Cancelled, or answered with neither layout ("1x" is no 1, nor "1.6" a 2): the grid stays as it
+    // was.
     for (const std::optional<std::string>& answer :
-         {std::optional<std::string>{}, std::optional<std::string>{"3"}}) {
+         {std::optional<std::string>{}, std::optional<std::string>{"3"}, std::optional<std::string>{"1x"},
+          std::optional<std::string>{"1.6"}}) {
         core::MatrixEditor e;
         e.formMode = core::kSheetMode;
         core::ScriptedPrompter p;
         p.expectInput(kQuestion, answer);
         EXPECT_FALSE(core::writedirect(core::tableFromText(down), e, *m, p));
         EXPECT_EQ(e.GridImport.textMatrix(1, 1), "");
+        // An answer is named with the layouts it may give; a cancel says nothing.
+        ASSERT_EQ(p.shown().size(), answer ? 2u : 1u);
+        if (answer) {
+            EXPECT_EQ(p.shown().back().rfind(
+                          "In Names in the first column (1) or in the top row (2), " + *answer, 0),
+                      0u)
+                << p.shown().back();
+        }
     }
 }
 

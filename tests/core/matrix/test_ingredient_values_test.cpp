@@ -73,35 +73,48 @@ TEST(TestIngredientValues, LoadShowsAnUpgradedColumnPerTestedIngredient) {
 }
 
 TEST(TestIngredientValues, DoseTexts) {
+    const std::string name = "Dose of the test ingredient (%)";
     const struct {
+        int decimalComma;
         const char* typed;
         const char* cleaned;
-        const char* says;  // empty when the dose is taken
+        std::string says;  // empty when the dose is taken
     } cases[] = {
-        {"0,5 %", "0.5", ""},
-        {"0.5%", "0.5", ""},
-        {"100", "100", ""},
-        {"%0.5", "%0.5",
-         "In Dose (%), %0.5 is not a number. Type a number from 0.001 to 100; the value stays as it was."},
-        {"abc", "abc",
-         "In Dose (%), abc is not a number. Type a number from 0.001 to 100; the value stays as it was."},
-        {"0", "0", "In Dose (%), 0 is outside the range 0.001 to 100. The value stays as it was."},
-        {"-1", "-1", "In Dose (%), -1 is outside the range 0.001 to 100. The value stays as it was."},
-        {"150", "150", "In Dose (%), 150 is outside the range 0.001 to 100. The value stays as it was."},
-        {kDosePrompt, "", "Nothing is typed in Dose (%). Type a number from 0.001 to 100."},
+        {0, "0,5 %", "0.5", ""},
+        {0, "0.5%", "0.5", ""},
+        {0, "100", "100", ""},
+        {0, "%0.5", "%0.5",
+         "In " + name +
+             ", %0.5 is not a number. Type a number from 0.001 to 100; the value stays as it was."},
+        {0, "abc", "abc",
+         "In " + name + ", abc is not a number. Type a number from 0.001 to 100; the value stays as it was."},
+        {0, "0", "0", "In " + name + ", 0 is outside the range 0.001 to 100. The value stays as it was."},
+        {0, "-1", "-1", "In " + name + ", -1 is outside the range 0.001 to 100. The value stays as it was."},
+        {0, "150", "150",
+         "In " + name + ", 150 is outside the range 0.001 to 100. The value stays as it was."},
+        {0, kDosePrompt, "", "Nothing is typed in " + name + ". Type a number from 0.001 to 100."},
+        // A thousands separator is one, as in every box: never a dose of 1 %.
+        {0, "1,000", "1,000",
+         "In " + name + ", 1,000 is outside the range 0.001 to 100. The value stays as it was."},
+        {1, "0,5 %", "0,5", ""},
+        {1, "0.5", "0.5", ""},
+        {1, "1.000 %", "1.000",
+         "In " + name + ", 1.000 is outside the range 0,001 to 100. The value stays as it was."},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.decimalComma ? " with a decimal comma" : ""));
         Fixture f;
+        f.m.DecimalComma = c.decimalComma;
         f.d.Text3 = c.typed;
-        const bool accepted = *c.says == 0;
+        const bool accepted = c.says.empty();
         if (!accepted) f.prompter.expectMessage(c.says);
-        EXPECT_EQ(computeTestIngredient(f.m, f.d, f.prompter), accepted) << c.typed;
-        EXPECT_EQ(f.d.Text3, c.cleaned) << c.typed;
+        EXPECT_EQ(computeTestIngredient(f.m, f.d, f.prompter), accepted);
+        EXPECT_EQ(f.d.Text3, c.cleaned);
         // A refused dose leaves the new ingredient's values as they were.
         if (!accepted) {
-            EXPECT_EQ(f.grid().textMatrix(2, 1), "") << c.typed;
+            EXPECT_EQ(f.grid().textMatrix(2, 1), "");
         }
-        EXPECT_TRUE(f.prompter.done()) << c.typed << ::testing::PrintToString(f.prompter.problems());
+        EXPECT_TRUE(f.prompter.done()) << ::testing::PrintToString(f.prompter.problems());
     }
 }
 

@@ -8,9 +8,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTest>
+#include <filesystem>
 #include <string>
 
 #include "core/workspace/main_form.h"
@@ -248,6 +250,52 @@ TEST_F(NumberBoxesTest, ALongPasteIsRefusedShortAndTheWeightStays) {
     EXPECT_LT(s.prompter.shown().back().size(), 300u);
     // A result is shown, never typed.
     EXPECT_TRUE(w.TextCostperTon->isReadOnly());
+}
+
+TEST_F(NumberBoxesTest, TheDietCommandsDoNotRunOnARefusedText) {
+    // A number of diets typed and, still in the box, a diet command clicked: the refusal is told and
+    // the command waits for a number the box takes.
+    struct Command {
+        const char* name;
+        QPushButton* MainWindow::*button;
+    };
+    const Command commands[] = {{"Save Diets", &MainWindow::Command7},
+                                {"Open Diets", &MainWindow::Command15}};
+    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        const QString diets = w.textCurrDiet->text();
+        w.textCurrDiet->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        w.textCurrDiet->selectAll();
+        QTest::keyClicks(w.textCurrDiet, "7");
+        const std::size_t before = s.prompter.shown().size();
+        (w.*c.button)->click();
+        QApplication::processEvents();
+        ASSERT_EQ(s.prompter.shown().size(), before + 1) << ::testing::PrintToString(s.prompter.shown());
+        EXPECT_NE(s.prompter.shown().back().find("In Number of Diets, 7 is outside the range 1 to 5"),
+                  std::string::npos)
+            << s.prompter.shown().back();
+        EXPECT_EQ(w.textCurrDiet->text(), diets);
+    }
+}
+
+TEST_F(NumberBoxesTest, ANewLocationIsNotSavedWithARefusedText) {
+    // Typed on the calibration tab and, still in the box, saved as a new location: the save waits for
+    // a weight the box takes, and no file of the new location is written.
+    w.SSTab1->setCurrentIndex(core::kCalibrationTab);
+    w.TextBox2->setText("HillFarm");
+    w.Text3->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    w.Text3->selectAll();
+    QTest::keyClicks(w.Text3, "2,8kg");
+    const std::size_t before = s.prompter.shown().size();
+    w.CommandSAveNew->click();
+    QApplication::processEvents();
+    ASSERT_EQ(s.prompter.shown().size(), before + 1) << ::testing::PrintToString(s.prompter.shown());
+    EXPECT_NE(s.prompter.shown().back().find("In Flock Weight, kg, 2,8kg is not a number"), std::string::npos)
+        << s.prompter.shown().back();
+    EXPECT_FALSE(std::filesystem::exists(s.program / "HillFarm.stg"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <filesystem>
 
 #include "core/data/language.h"
@@ -152,9 +153,12 @@ TEST(PrintWindowTest, PaperLayoutZoomAndPages) {
     emit w.cmbPaperSizes->activated(custom);
     EXPECT_TRUE(w.txtPaperSize[0]->isEnabled());
 
-    w.txtMargin[0]->setText("1.5");
+    // Typed over what the box shows, and left.
+    w.txtMargin[0]->selectAll();
+    QTest::keyClicks(w.txtMargin[0], "1.5");
     QFocusEvent out(QEvent::FocusOut);
     QCoreApplication::sendEvent(w.txtMargin[0], &out);
+    QCoreApplication::processEvents();
     EXPECT_NEAR(w.printer().pageLayout().margins(QPageLayout::Inch).left(), 1.5, 1e-9);
     EXPECT_EQ(w.txtMargin[0]->text(), "1.5\"");
 
@@ -178,9 +182,11 @@ TEST(PrintWindowTest, PaperLayoutZoomAndPages) {
     for (const auto& c : cases) {
         const QString before = c.box->text();
         const QSizeF paper = w.printer().pageLayout().pageSize().size(QPageSize::Inch);
-        c.box->setText(c.typed);
+        c.box->selectAll();
+        QTest::keyClicks(c.box, c.typed);
         const std::size_t told = s.prompter.shown().size();
         QCoreApplication::sendEvent(c.box, &out);
+        QCoreApplication::processEvents();
         if (*c.says == 0) {
             EXPECT_EQ(s.prompter.shown().size(), told) << c.typed;
         } else {

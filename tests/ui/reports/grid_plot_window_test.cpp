@@ -102,6 +102,12 @@ TEST(GridPlotWindowTest, PlotCurrentFeedScansAndShowsTheGridAndTheChart) {
         plot->grab().save(QString(shot) + "/grid_plot_chart.png");
     }
 
+    // A language switch and back re-captions the window and keeps the heading of the graph shown.
+    const QString heading = plot->Label5->text();
+    w.switchLanguage(1);
+    w.switchLanguage(0);
+    EXPECT_EQ(plot->Label5->text(), heading);
+
     // Back to the grid; a cell's outcomes on double-click.
     plot->Option1[core::kPlotCost]->click();
     EXPECT_TRUE(plot->Gridplot->isVisible());

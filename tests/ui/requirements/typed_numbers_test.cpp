@@ -6,18 +6,30 @@
 #include <unistd.h>
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "core/matrix/matrix_editor.h"
+#include "core/matrix/test_ingredient_values.h"
+#include "platform/qt/number_box.h"
 #include "support/fresh_install.h"
+#include "ui/diets/enzyme_set_up_window.h"
 #include "ui/main_window/calibration_commands.h"
 #include "ui/matrix/matrix_window.h"
+#include "ui/matrix/test_ingredient_values_window.h"
+#include "ui/print/print_setup.h"
 #include "ui/requirements/dilution_window.h"
 #include "ui/requirements/observed_weights_window.h"
 #include "ui/requirements/ratio_windows.h"
@@ -212,6 +224,203 @@ TEST(TypedNumbers, TheRequirementWindowsAndTheMatrixEditorKeepWhatTheyHeldWhenTh
     // Typed cells of the sheet are named from its own names row and column.
     expectTyped(s, matrix->GridImport, {{3, 3, "warm", "In Energy (Rye), warm is not a number."}});
     matrix->editor.moves.clear();
+}
+
+// Shows the window in front, so that its boxes gain and lose the focus as the user moves.
+void showDialogActive(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// Types the text over what the box holds and leaves it for `next`, as a click does.
+void typeOverAndLeave(QLineEdit* box, const QString& typed, QWidget* next) {
+    box->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    next->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+}
+
+// A box of a dialog: the text typed, a piece of the one message it gives ("" when it takes the text),
+// and what the box shows then.
+struct DialogBoxCase {
+    const char* typed;
+    std::string says;
+    std::string shows;
+};
+
+void expectDialogBox(FreshInstall& s, QLineEdit* box, QWidget* next, const std::vector<DialogBoxCase>& cases,
+                     const std::function<void(const DialogBoxCase&)>& then = {}) {
+    for (const DialogBoxCase& c : cases) {
+        SCOPED_TRACE(box->objectName().toStdString() + " \"" + c.typed + "\"");
+        const std::size_t before = s.prompter.shown().size();
+        typeOverAndLeave(box, QString::fromUtf8(c.typed), next);
+        if (c.says.empty()) {
+            EXPECT_EQ(s.prompter.shown().size(), before) << s.prompter.shown().back();
+        } else {
+            ASSERT_EQ(s.prompter.shown().size(), before + 1);
+            EXPECT_NE(s.prompter.shown().back().find(c.says), std::string::npos) << s.prompter.shown().back();
+        }
+        EXPECT_EQ(box->text().toStdString(), c.shows);
+        if (then) then(c);
+    }
+}
+
+TEST(TypedNumbers, TheDialogsNumberBoxesNameTheBoxWithItsRangeAndKeepTheValueInForce) {
+    FreshInstall s("dialog_numbers_" + std::to_string(getpid()));
+    MainWindow& w = *s.window;
+    s.choose("DemoFarm");
+    DataModel& m = *s.model;
+
+    // The dilution window's ingredient number: the list follows what is typed, and goes back with the
+    // box when the number is no ingredient of the list.
+    w.DietDilution->trigger();
+    auto* dilution = w.findChild<DilutionWindow*>("frmDilution");
+    ASSERT_NE(dilution, nullptr);
+    ASSERT_NO_FATAL_FAILURE(showDialogActive(*dilution));
+    ASSERT_GE(m.IngCount, 9);
+    dilution->Text1->setText("2");
+    dilution->Text1_Change("2");
+    const std::string count = std::to_string(m.IngCount);
+    expectDialogBox(
+        s, dilution->Text1, dilution->GridDilution,
+        {
+            {"3", "", "3"},
+            {"999", "In Diluting Ingredient No., 999 is outside the range 0 to " + count + ".", "3"},
+            {"9x", "In Diluting Ingredient No., 9x is not a number.", "3"},
+            {"1,5", "In Diluting Ingredient No., 1,5 is not a whole number", "3"},
+        },
+        [&](const DialogBoxCase&) {
+            EXPECT_EQ(m.DilutionIng, 3);
+            EXPECT_EQ(dilution->Combo1->currentIndex(), 3);
+        });
+    dilution->close();
+
+    // The test ingredient's dose: its thousands separator is one, never a dose of 1 %.
+    TestIngredientValuesWindow review(s.workspace, w, &w);
+    ASSERT_NO_FATAL_FAILURE(showDialogActive(review));
+    const std::string dose = "In Dose of the test ingredient (%), ";
+    expectDialogBox(s, review.Text3, review.Text2,
+                    {
+                        {"1,000", dose + "1,000 is outside the range 0.001 to 100.", core::kDosePrompt},
+                        {"lots", dose + "lots is not a number.", core::kDosePrompt},
+                        {"0,5 %", "", "0,5 %"},
+                        {"0", dose + "0 is outside the range 0.001 to 100.", "0,5 %"},
+                    });
+    m.DecimalComma = 1;
+    expectDialogBox(s, review.Text3, review.Text2,
+                    {
+                        {"2.500", dose + "2.500 is outside the range 0,001 to 100.", "0,5 %"},
+                        {"2,5%", "", "2,5%"},
+                    });
+    m.DecimalComma = 0;
+    review.close();
+
+    // The ratio window's own Paste goes through the cells' check: a ratio with a thousands separator
+    // is a thousand times larger, and out of range.
+    w.SeeRatio->trigger();
+    auto* ratios = w.findChild<LysineRatioWindow*>("LysineRatio");
+    ASSERT_NE(ratios, nullptr);
+    core::Grid& aa = ratios->state.GridAA;
+    for (int c = 1; c <= 3; ++c) aa.setTextMatrix(4, c, "7");
+    aa.select(4, 1, 4, 1);
+    emit ratios->GridAA->mouseDown(1, 0, 0, 0);
+    s.clipboard.setText("65\t1,200\tx");
+    std::size_t told = s.prompter.shown().size();
+    ratios->aPaste->trigger();
+    EXPECT_EQ(aa.textMatrix(4, 1), "65");
+    EXPECT_EQ(aa.textMatrix(4, 2), "7");
+    EXPECT_EQ(aa.textMatrix(4, 3), "7");
+    ASSERT_EQ(s.prompter.shown().size(), told + 1);
+    EXPECT_NE(s.prompter.shown().back().find("1,200 is outside the range 0 to 1000"), std::string::npos)
+        << s.prompter.shown().back();
+    EXPECT_NE(s.prompter.shown().back().find("x is not a number"), std::string::npos);
+    ratios->close();
+
+    // The enzyme's ingredient number: the name beside it follows the box back.
+    EnzymeSetUpWindow& enzyme = EnzymeSetUpWindow::open(s.workspace, w, &w);
+    ASSERT_NO_FATAL_FAILURE(showDialogActive(enzyme));
+    enzyme.TextNumber->setText("1");
+    enzyme.TextNumber_KeyUp();
+    const std::string first = m.IngName(1);
+    expectDialogBox(s, enzyme.TextNumber, enzyme.TextDose[1],
+                    {
+                        {"999", "In Ingredient No., 999 is outside the range 0 to " + count + ".", "1"},
+                        {"1x", "In Ingredient No., 1x is not a number.", "1"},
+                    },
+                    [&](const DialogBoxCase&) { EXPECT_EQ(enzyme.TextName->text().toStdString(), first); });
+    enzyme.hide();
+
+    // Print margins and paper size, through the same box: a value taken is applied to the page, a
+    // refused one leaves the page as it was; a step of the scroll bar is held to the range as well.
+    PrintSetup print(m, w.grids, s.prompter, "DemoFarm", &w);
+    ASSERT_NO_FATAL_FAILURE(showDialogActive(print));
+    auto margins = [&] { return print.printer().pageLayout().margins(QPageLayout::Inch); };
+    expectDialogBox(s, print.txtMargin[0], print.cmbColumns,
+                    {
+                        {"1,5", "", "1.5\""},
+                        {"7", "In Left margin, inches, 7 is outside the range 0 to 5.", "1.5\""},
+                        {"abc", "In Left margin, inches, abc is not a number.", "1.5\""},
+                    },
+                    [&](const DialogBoxCase&) { EXPECT_NEAR(margins().left(), 1.5, 1e-9); });
+    expectDialogBox(s, print.txtMargin[3], print.cmbColumns, {{"0\"", "", "0\""}},
+                    [&](const DialogBoxCase&) { EXPECT_NEAR(margins().bottom(), 0, 1e-9); });
+    // The scroll bar steps a tenth of an inch and stops at the range's ends, saying nothing; a text
+    // typed in the box is checked before a step goes from it.
+    std::size_t before = s.prompter.shown().size();
+    for (int k = 0; k < 2; ++k) print.scrlMargin[3]->setValue(print.scrlMargin[3]->value() + 1);
+    QApplication::processEvents();
+    EXPECT_EQ(s.prompter.shown().size(), before);
+    EXPECT_NEAR(margins().bottom(), 0, 1e-9);
+    EXPECT_EQ(print.txtMargin[3]->text(), "0\"");
+    print.scrlMargin[3]->setValue(print.scrlMargin[3]->value() - 1);
+    QApplication::processEvents();
+    EXPECT_NEAR(margins().bottom(), 0.1, 1e-9);
+    print.txtMargin[0]->selectAll();
+    QTest::keyClicks(print.txtMargin[0], "4.95");
+    for (int k = 0; k < 2; ++k) print.scrlMargin[0]->setValue(print.scrlMargin[0]->value() - 1);
+    QApplication::processEvents();
+    EXPECT_EQ(s.prompter.shown().size(), before);
+    EXPECT_NEAR(margins().left(), 5, 1e-9);
+    print.txtMargin[0]->selectAll();
+    QTest::keyClicks(print.txtMargin[0], "wide");
+    print.scrlMargin[0]->setValue(print.scrlMargin[0]->value() - 1);
+    QApplication::processEvents();
+    ASSERT_EQ(s.prompter.shown().size(), before + 1);
+    EXPECT_NE(s.prompter.shown().back().find("In Left margin, inches, wide is not a number."),
+              std::string::npos)
+        << s.prompter.shown().back();
+    EXPECT_EQ(print.txtMargin[0]->text(), "5\"");
+    EXPECT_NEAR(margins().left(), 5, 1e-9);
+    // Typed again as the test goes on.
+    print.txtMargin[0]->selectAll();
+    QTest::keyClicks(print.txtMargin[0], "1.5");
+    ASSERT_TRUE(print.marginBox[0]->check());
+    EXPECT_NEAR(margins().left(), 1.5, 1e-9);
+    // Return takes the margin and leaves the user in the window.
+    print.txtMargin[2]->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    print.txtMargin[2]->selectAll();
+    before = s.prompter.shown().size();
+    QTest::keyClicks(print.txtMargin[2], "0.25");
+    QTest::keyClick(print.txtMargin[2], Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(s.prompter.shown().size(), before) << s.prompter.shown().back();
+    EXPECT_NEAR(margins().top(), 0.25, 1e-9);
+    EXPECT_TRUE(print.isVisible());
+    EXPECT_TRUE(print.txtMargin[2]->hasFocus());
+    // In Portuguese the box is named in Portuguese.
+    w.switchLanguage(1);
+    before = s.prompter.shown().size();
+    typeOverAndLeave(print.txtMargin[0], "9", print.cmbColumns);
+    ASSERT_EQ(s.prompter.shown().size(), before + 1);
+    EXPECT_NE(s.prompter.shown().back().find(langText(m, kTextLeftMarginInches) + ", 9"), std::string::npos)
+        << s.prompter.shown().back();
+    EXPECT_NEAR(margins().left(), 1.5, 1e-9);
+    w.switchLanguage(0);
 }
 
 }  // namespace
