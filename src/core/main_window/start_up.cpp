@@ -158,6 +158,11 @@ void languageChanged(MainGrids& g, DataModel& m) {
     setLanguageGridHeadings(g, m);
     setTemperatureGridHeadings(g, m);
     captionRunComparison(g, m);
+    // The formulas' headings, once a run has written them.
+    if (!g.Gridformula.textMatrix(0, 1).empty()) {
+        g.Gridformula.setTextMatrix(0, 0, langText(m, kTextNumberShort));
+        g.Gridformula.setTextMatrix(0, 1, langText(m, kTextIngredient));
+    }
 }
 
 void setTemperatureGridHeadings(MainGrids& g, const DataModel& m) {

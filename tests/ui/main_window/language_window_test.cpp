@@ -18,6 +18,7 @@
 #include <string>
 
 #include "core/data/restriction_tables.h"
+#include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/grid_view.h"
 #include "support/fresh_install.h"
@@ -202,6 +203,20 @@ TEST(LanguageWindowTest, DietDatesReadInTheLocalesOrder) {
     EXPECT_EQ(shown(1), "01/06/25") << "the year as the file gives it";
     EXPECT_EQ(feed.textMatrix(1, 1), "06/01/25");
     EXPECT_EQ(shown(0), feed.textMatrix(1, 0)) << "the row's label is no date";
+}
+
+// The formulas a run wrote before the language changed are headed in the language chosen.
+TEST(LanguageWindowTest, FormulaHeadingsFollowTheLanguage) {
+    FreshInstall s("language_formula_headings");
+    MainWindow& w = *s.window;
+    s.choose("DemoFarm");
+    core::Grid& formula = w.grids.Gridformula;
+    formula.setTextMatrix(0, 0, s.model->Lingafranca(0, kTextNumberShort));
+    formula.setTextMatrix(0, 1, s.model->Lingafranca(0, kTextIngredient));
+    w.PortChoice->trigger();
+    EXPECT_EQ(formula.textMatrix(0, 0), s.model->Lingafranca(1, kTextNumberShort));
+    EXPECT_EQ(formula.textMatrix(0, 1), s.model->Lingafranca(1, kTextIngredient));
+    EXPECT_NE(formula.textMatrix(0, 1), s.model->Lingafranca(0, kTextIngredient));
 }
 
 // The optimisation's dialogs read in the language chosen: those left open when the language
