@@ -100,6 +100,29 @@ const char* const kCreateMinMax =
     "Be sure to adjust what is created to suit your own needs!";
 const char* const kReplaceReport = "An optimization report of this name exists already. Replace it?";
 
+// The first ingredient of the test-ingredient tab tested on the current flock, its values saved and
+// added to the matrix as "Test Product": the review window is left open.
+TestIngredientValuesWindow& addTestedIngredient(MainWindow& w, core::ScriptedPrompter& prompter,
+                                                const DataModel& m) {
+    w.SSTab1->setCurrentIndex(core::kTestTab);
+    w.Command19->click();
+    emit w.GridEnzIngred->cellClicked(1, core::kTestTickColumn);
+    w.TextTestWt->setText(w.textCurrLivewt->text());
+    w.TextTestKvo->setText(w.TextCurrFG->text());
+    w.TextTestAge->setText(w.Text6->text());
+    w.CommandEnzTest->click();
+    w.Command20->click();
+    TestIngredientValuesWindow& review = *w.testIngredient->review();
+    review.Text2->setText("Test Product");
+    review.Text3->setText("0.5");
+    review.CommandSave->click();
+    prompter.expectYesNo("Do you want to Save Test Product to the Matrix as Ingredient # " +
+                             std::to_string(m.IngCount + 1) + " ?",
+                         true);
+    review.Command1->click();
+    return review;
+}
+
 TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNothingElse) {
     FreshInstall s("changes");
     s.runDemoCurrentCalc();
@@ -509,24 +532,7 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
          },
          {}},
         {"a tested ingredient added to the matrix as a new ingredient",
-         [&] {
-             w.SSTab1->setCurrentIndex(core::kTestTab);
-             w.Command19->click();
-             emit w.GridEnzIngred->cellClicked(1, core::kTestTickColumn);
-             w.TextTestWt->setText(w.textCurrLivewt->text());
-             w.TextTestKvo->setText(w.TextCurrFG->text());
-             w.TextTestAge->setText(w.Text6->text());
-             w.CommandEnzTest->click();
-             w.Command20->click();
-             TestIngredientValuesWindow& review = *w.testIngredient->review();
-             review.Text2->setText("Test Product");
-             review.Text3->setText("0.5");
-             review.CommandSave->click();
-             prompter.expectYesNo("Do you want to Save Test Product to the Matrix as Ingredient # " +
-                                      std::to_string(m.IngCount + 1) + " ?",
-                                  true);
-             review.Command1->click();
-         },
+         [&] { addTestedIngredient(w, prompter, m); },
          {ModelPart::Matrix}},
         // A study that finds cheaper minimums for the last diets keeps them.
         {"the dilution study",
@@ -703,22 +709,7 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
              return cells(fresh.GridImport);
          },
          [&] {
-             w.SSTab1->setCurrentIndex(core::kTestTab);
-             w.Command19->click();
-             emit w.GridEnzIngred->cellClicked(1, core::kTestTickColumn);
-             w.TextTestWt->setText(w.textCurrLivewt->text());
-             w.TextTestKvo->setText(w.TextCurrFG->text());
-             w.TextTestAge->setText(w.Text6->text());
-             w.CommandEnzTest->click();
-             w.Command20->click();
-             TestIngredientValuesWindow& review = *w.testIngredient->review();
-             review.Text2->setText("Test Product");
-             review.Text3->setText("0.5");
-             review.CommandSave->click();
-             prompter.expectYesNo("Do you want to Save Test Product to the Matrix as Ingredient # " +
-                                      std::to_string(m.IngCount + 1) + " ?",
-                                  true);
-             review.Command1->click();
+             TestIngredientValuesWindow& review = addTestedIngredient(w, prompter, m);
              review.close();
              w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
          },
