@@ -409,6 +409,29 @@ inline constexpr int kTextSortCellsRefused = 1171;  // "The matrix was not saved
 inline constexpr int kTextFieldNotWhole = 1106;     // "In #1, #2 is not a whole number. ..."
 inline constexpr int kTextFieldAmbiguous = 1200;    // "In #1, #2 can be read two ways. ..."
 
+// The print window.
+inline constexpr int kTextPaperSize = 1201;     // "Paper Size"
+inline constexpr int kTextHeightKey = 1202;     // "&Height"
+inline constexpr int kTextWidthKey = 1203;      // "&Width"
+inline constexpr int kTextPortraitKey = 1204;   // "P&ortrait"
+inline constexpr int kTextLandscapeKey = 1205;  // "&Landscape"
+inline constexpr int kTextPageLayout = 1206;    // "Layout"
+inline constexpr int kTextColumnsKey = 1207;    // "&Columns"
+inline constexpr int kTextMargins = 1208;       // "Margins"
+inline constexpr int kTextLeftKey = 1209;       // "Le&ft"
+inline constexpr int kTextRightKey = 1210;      // "Ri&ght"
+inline constexpr int kTextTopKey = 1211;        // "&Top"
+inline constexpr int kTextBottomKey = 1212;     // "Botto&m"
+inline constexpr int kTextBordersKey = 1213;    // "&Borders"
+inline constexpr int kTextPageUpOrDown = 1214;  // "Page Up or Down"
+inline constexpr int kTextNextPage = 1215;      // "Next Page"
+inline constexpr int kTextPreviousPage = 1216;  // "Previous Page"
+inline constexpr int kTextZoomInOrOut = 1217;   // "Zoom In or Out"
+inline constexpr int kTextZoomIn = 1218;        // "Zoom In"
+inline constexpr int kTextZoomOut = 1219;       // "Zoom Out"
+inline constexpr int kTextPrintAndExit = 1220;  // "Print and Exit"
+inline constexpr int kTextCustomPaper = 1221;   // "Custom"
+
 // The run comparison window.
 inline constexpr int kTextCurrentRun = 881;  // "Current Run"
 

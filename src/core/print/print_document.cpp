@@ -226,6 +226,23 @@ int zoomOut(int zoom, int smallest) {
     return smallest;
 }
 
+const std::vector<Caption>& printSetupCaptions() {
+    static const std::vector<Caption> captions = {
+        {"fraPaperSize", kTextPaperSize}, {"lblPaperSize0", kTextHeightKey},
+        {"lblPaperSize1", kTextWidthKey}, {"opOrient0", kTextPortraitKey},
+        {"opOrient1", kTextLandscapeKey}, {"fraLayout", kTextPageLayout},
+        {"lblColumns", kTextColumnsKey},  {"lblMargins", kTextMargins},
+        {"lblMargin0", kTextLeftKey},     {"lblMargin1", kTextRightKey},
+        {"lblMargin2", kTextTopKey},      {"lblMargin3", kTextBottomKey},
+        {"lblBorders", kTextBordersKey},  {"lblPages", kTextPageUpOrDown},
+        {"CMDPAGEUP", kTextNextPage},     {"CMDPageDown", kTextPreviousPage},
+        {"lblZoom", kTextZoomInOrOut},    {"CMDZOOMIN", kTextZoomIn},
+        {"CMDzoomout", kTextZoomOut},     {"cmdOK", kTextPrintAndExit},
+        {"CmdCancel", kTextCancel},
+    };
+    return captions;
+}
+
 const std::array<const char*, 69>& paperSizeNames() {
     static const std::array<const char*, 69> names = {
         "",

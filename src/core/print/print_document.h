@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/caption_table.h"
 #include "core/data/data_model.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
@@ -72,6 +73,9 @@ const std::array<const char*, 69>& paperSizeNames();
 
 // Table borders of the border list: 0 none, 1 top, 2 top and sides, 3 and 4 all.
 inline constexpr std::array<const char*, 5> kBorderChoices = {"None", "Top", "Top and Side", "ALL", "ALL"};
+
+// The print window's captions, by its controls' names.
+const std::vector<Caption>& printSetupCaptions();
 
 // A report file as the report files are laid out: three header lines as a table, three
 // paragraphs, then table sections each ended by a line shorter than 3 characters, with the

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +20,8 @@ bool setCaptionOf(QObject& o, const QString& text) {
         action->setText(text);
     } else if (auto* label = qobject_cast<QLabel*>(&o)) {
         label->setText(text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(&o)) {
+        group->setTitle(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(&o)) {
         if (auto* inner = qobject_cast<QLabel*>(button->property("captionLabel").value<QObject*>()))
             inner->setText(text);

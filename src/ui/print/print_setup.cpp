@@ -139,7 +139,6 @@ PrintSetup::PrintSetup(DataModel& model, core::Prompter& prompter, core::PrintDo
 
 void PrintSetup::setUp() {
     setObjectName("frmSetup");
-    platform::followLanguage(*this, model_).title(kTextTitlePrint).apply();
     setAttribute(Qt::WA_DeleteOnClose);
     printer_.setPageSize(QPageSize(QPageSize::A4));
     buildControls();
@@ -166,8 +165,8 @@ void PrintSetup::buildControls() {
     cmbBorders = named(new QComboBox(this), "cmbBorders");
     cmbColumns->addItems({"1", "2"});
     for (const char* b : core::kBorderChoices) cmbBorders->addItem(b);
-    opOrient[0] = named(new QRadioButton("P&ortrait", this), "opOrient0");
-    opOrient[1] = named(new QRadioButton("&Landscape", this), "opOrient1");
+    opOrient[0] = named(new QRadioButton(this), "opOrient0");
+    opOrient[1] = named(new QRadioButton(this), "opOrient1");
     for (int i = 0; i < 2; ++i) {
         txtPaperSize[i] = named(new QLineEdit(i == 0 ? "11" : "8.5", this), QString("txtPaperSize%1").arg(i));
         scrlPaperSize[i] = named(spinBar(this), QString("scrlPaperSize%1").arg(i));
@@ -176,19 +175,18 @@ void PrintSetup::buildControls() {
         txtMargin[i] = named(new QLineEdit(this), QString("txtMargin%1").arg(i));
         scrlMargin[i] = named(spinBar(this), QString("scrlMargin%1").arg(i));
     }
-    CMDPAGEUP = named(new QPushButton("Next Page", this), "CMDPAGEUP");
-    CMDPageDown = named(new QPushButton("Previous Page", this), "CMDPageDown");
-    CMDZOOMIN = named(new QPushButton("Zoom In", this), "CMDZOOMIN");
-    CMDzoomout = named(new QPushButton("Zoom Out", this), "CMDzoomout");
-    cmdOK = named(new QPushButton("Print and Exit", this), "cmdOK");
-    CmdCancel = named(new QPushButton("Cancel", this), "CmdCancel");
+    CMDPAGEUP = named(new QPushButton(this), "CMDPAGEUP");
+    CMDPageDown = named(new QPushButton(this), "CMDPageDown");
+    CMDZOOMIN = named(new QPushButton(this), "CMDZOOMIN");
+    CMDzoomout = named(new QPushButton(this), "CMDzoomout");
+    cmdOK = named(new QPushButton(this), "cmdOK");
+    CmdCancel = named(new QPushButton(this), "CmdCancel");
 
-    auto* paper = new QGroupBox("Paper Size", this);
+    auto* paper = named(new QGroupBox(this), "fraPaperSize");
     auto* pg = new QGridLayout(paper);
     pg->addWidget(cmbPaperSizes, 0, 0, 1, 3);
-    const char* sizeCaptions[2] = {"&Height", "&Width"};
     for (int i = 0; i < 2; ++i) {
-        auto* label = new QLabel(sizeCaptions[i], paper);
+        auto* label = named(new QLabel(paper), QString("lblPaperSize%1").arg(i));
         label->setBuddy(txtPaperSize[i]);
         pg->addWidget(label, i + 1, 0);
         pg->addWidget(txtPaperSize[i], i + 1, 1);
@@ -197,22 +195,21 @@ void PrintSetup::buildControls() {
     pg->addWidget(opOrient[0], 3, 0, 1, 3);
     pg->addWidget(opOrient[1], 4, 0, 1, 3);
 
-    auto* layout = new QGroupBox("Layout", this);
+    auto* layout = named(new QGroupBox(this), "fraLayout");
     auto* lg = new QGridLayout(layout);
-    auto* columnsLabel = new QLabel("&Columns", layout);
+    auto* columnsLabel = named(new QLabel(layout), "lblColumns");
     columnsLabel->setBuddy(cmbColumns);
     lg->addWidget(columnsLabel, 0, 0);
     lg->addWidget(cmbColumns, 0, 1, 1, 2);
-    lg->addWidget(new QLabel("Margins", layout), 1, 0, 1, 3);
-    const char* marginCaptions[4] = {"Le&ft", "Ri&ght", "&Top", "Botto&m"};
+    lg->addWidget(named(new QLabel(layout), "lblMargins"), 1, 0, 1, 3);
     for (int i = 0; i < 4; ++i) {
-        auto* label = new QLabel(marginCaptions[i], layout);
+        auto* label = named(new QLabel(layout), QString("lblMargin%1").arg(i));
         label->setBuddy(txtMargin[i]);
         lg->addWidget(label, i + 2, 0);
         lg->addWidget(txtMargin[i], i + 2, 1);
         lg->addWidget(scrlMargin[i], i + 2, 2);
     }
-    auto* bordersLabel = new QLabel("&Borders", layout);
+    auto* bordersLabel = named(new QLabel(layout), "lblBorders");
     bordersLabel->setBuddy(cmbBorders);
     lg->addWidget(bordersLabel, 6, 0);
     lg->addWidget(cmbBorders, 6, 1, 1, 2);
@@ -224,12 +221,12 @@ void PrintSetup::buildControls() {
     side->addWidget(cmbDevice);
     side->addWidget(paper);
     side->addWidget(layout);
-    side->addWidget(new QLabel("Page Up or Down", this));
+    side->addWidget(named(new QLabel(this), "lblPages"));
     auto* pages = new QHBoxLayout;
     pages->addWidget(CMDPageDown);
     pages->addWidget(CMDPAGEUP);
     side->addLayout(pages);
-    side->addWidget(new QLabel("Zoom In or Out", this));
+    side->addWidget(named(new QLabel(this), "lblZoom"));
     auto* zooms = new QHBoxLayout;
     zooms->addWidget(CMDzoomout);
     zooms->addWidget(CMDZOOMIN);
@@ -240,8 +237,17 @@ void PrintSetup::buildControls() {
     settingsView->setWidgetResizable(true);
     settingsView->setFrameShape(QFrame::NoFrame);
     settingsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    settingsView->setMinimumWidth(settings->sizeHint().width() +
-                                  settingsView->verticalScrollBar()->sizeHint().width());
+    // The settings are as wide as their captions in the language chosen.
+    platform::followLanguage(*this, model_, captionMisses_)
+        .captions(core::printSetupCaptions())
+        .title(kTextTitlePrint)
+        .retranslate([this, settings, settingsView] {
+            const int custom = cmbPaperSizes->findData(core::kCustomPaper);
+            if (custom >= 0) cmbPaperSizes->setItemText(custom, qs(langText(model_, kTextCustomPaper)));
+            settingsView->setMinimumWidth(settings->sizeHint().width() +
+                                          settingsView->verticalScrollBar()->sizeHint().width());
+        })
+        .apply();
     auto* column = new QVBoxLayout;
     column->addWidget(settingsView, 1);
     column->addWidget(cmdOK);
@@ -412,7 +418,8 @@ void PrintSetup::fillPaperSizes() {
                                                 [&](const QPageSize& s) { return s.windowsId() == code; });
         if (offered) cmbPaperSizes->addItem(names[code], code);
     }
-    if (pdf || info.supportsCustomPageSizes()) cmbPaperSizes->addItem("Custom", core::kCustomPaper);
+    if (pdf || info.supportsCustomPageSizes())
+        cmbPaperSizes->addItem(qs(langText(model_, kTextCustomPaper)), core::kCustomPaper);
 }
 
 void PrintSetup::UpdatePreview() {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/data/data_model.h"
 #include "core/data/number_field.h"
@@ -61,6 +62,8 @@ class PrintSetup : public QDialog {
     int pageColumns() const { return columns_; }
     int tableBorder() const { return border_; }
     QPrinter& printer() { return printer_; }
+    // The caption table's entries that found no control.
+    const std::vector<std::string>& captionMisses() const { return captionMisses_; }
 
     QPrintPreviewWidget* VSPrinter1 = nullptr;
     QComboBox *cmbDevice = nullptr, *cmbPaperSizes = nullptr, *cmbColumns = nullptr, *cmbBorders = nullptr;
@@ -108,6 +111,7 @@ class PrintSetup : public QDialog {
     int zoom_ = 50;
     int columns_ = 1;
     int border_ = 0;
+    std::vector<std::string> captionMisses_;
     int paperCode_ = 9;
     bool updating_ = false;
 };

@@ -2,18 +2,23 @@
 // window's zoom, page columns, borders, orientation and custom paper.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTest>
 #include <filesystem>
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "support/fresh_install.h"
 #include "support/pdf_text.h"
 #include "ui/print/print_setup.h"
@@ -201,6 +206,58 @@ TEST(PrintWindowTest, PaperLayoutZoomAndPages) {
     }
     EXPECT_NEAR(w.printer().pageLayout().margins(QPageLayout::Inch).left(), 1.5, 1e-9);
     EXPECT_NEAR(w.printer().pageLayout().margins(QPageLayout::Inch).bottom(), 0.75, 1e-9);
+}
+
+TEST(PrintWindowTest, CaptionsFollowPortugueseAndBack) {
+    FreshInstall s("print_language");
+    s.choose("DemoFarm");
+    s.model->PrintKind = 3;
+    PrintSetup w(*s.model, s.window->grids, s.prompter, "DemoFarm", s.window.get());
+    w.show();
+    EXPECT_TRUE(w.captionMisses().empty()) << ::testing::PrintToString(w.captionMisses());
+    const int custom = w.cmbPaperSizes->findData(core::kCustomPaper);
+    ASSERT_GE(custom, 0);
+    w.txtMargin[0]->setText("1.5");
+
+    struct Shown {
+        const char* control;
+        const char* english;
+        const char* portuguese;
+    };
+    const Shown shown[] = {
+        {"fraPaperSize", "Paper Size", "Tamanho do Papel"}, {"lblMargin0", "Le&ft", "&Esquerda"},
+        {"opOrient1", "&Landscape", "&Paisagem"},           {"CMDZOOMIN", "Zoom In", "Ampliar"},
+        {"cmdOK", "Print and Exit", "Imprimir e Sair"},     {"CmdCancel", "Cancel", "Cancelar"},
+    };
+    auto captionOf = [&](const char* control) -> QString {
+        QObject* o = w.findChild<QObject*>(control);
+        if (auto* group = qobject_cast<QGroupBox*>(o)) return group->title();
+        if (auto* label = qobject_cast<QLabel*>(o)) return label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(o)) return button->text();
+        return "(no control)";
+    };
+    auto expectLanguage = [&](bool portuguese) {
+        for (const Shown& c : shown)
+            EXPECT_EQ(captionOf(c.control), portuguese ? c.portuguese : c.english) << c.control;
+        EXPECT_EQ(w.cmbPaperSizes->itemText(custom), portuguese ? "Personalizado" : "Custom");
+        EXPECT_EQ(w.windowTitle().toStdString(), langText(*s.model, kTextTitlePrint));
+        EXPECT_TRUE(w.captionMisses().empty()) << ::testing::PrintToString(w.captionMisses());
+        // Only words change: the margin typed, the orientation and the paper chosen stay.
+        EXPECT_EQ(w.txtMargin[0]->text(), "1.5");
+        EXPECT_TRUE(w.opOrient[0]->isChecked());
+        EXPECT_EQ(w.cmbPaperSizes->findData(core::kCustomPaper), custom);
+    };
+    expectLanguage(false);
+    s.window->switchLanguage(1);
+    QCoreApplication::processEvents();
+    expectLanguage(true);
+    // The settings beside the preview widen to the longer captions.
+    auto* settings = w.findChild<QScrollArea*>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_GE(settings->minimumWidth(), settings->widget()->sizeHint().width());
+    s.window->switchLanguage(0);
+    QCoreApplication::processEvents();
+    expectLanguage(false);
 }
 
 }  // namespace
