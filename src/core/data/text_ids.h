@@ -432,6 +432,14 @@ inline constexpr int kTextZoomOut = 1219;       // "Zoom Out"
 inline constexpr int kTextPrintAndExit = 1220;  // "Print and Exit"
 inline constexpr int kTextCustomPaper = 1221;   // "Custom"
 
+// The optimisation report's tabs and notes.
+inline constexpr int kTextOptimumTab = 1222;  // "Optimum"
+inline constexpr int kTextNutrientRestrictTab = 1223;  // "Nutrient Restrict."
+inline constexpr int kTextIngredientRestrictTab = 1224;  // "Ingredient Restrict."
+inline constexpr int kTextDietFormulationTab = 1225;  // "Diet Formulation"
+inline constexpr int kTextGrowoutsToOptimum = 1226;  // "Number of Growouts run to find Optim ..."
+inline constexpr int kTextBestSolutionHighlighted = 1227;  // "Best Single Solution is highlighted  ..."
+
 // The run comparison window.
 inline constexpr int kTextCurrentRun = 881;  // "Current Run"
 

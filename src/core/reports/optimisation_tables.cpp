@@ -69,6 +69,11 @@ int singleChangeOfRow(int row) {
     return (r / 4) * 3 + r % 4 + 1;
 }
 
+std::string optimumNote(const DataModel& m, int growouts) {
+    return langTextWith(m, kTextGrowoutsToOptimum, {std::to_string(growouts)}) + "\n" +
+           langText(m, kTextBestSolutionHighlighted);
+}
+
 void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, OptimisationTables& t) {
     Grid& g = t.Grid3;
     const int diets = std::clamp(m.DietCount, 0, kMaxDiet);
@@ -184,8 +189,8 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
         bestCost += mill;
     }
 
-    t.Label1 = "Number of Growouts run to find Optimum was " + std::to_string(m.OptReportFlag) +
-               " -   Double Click on Single Opt Cost to see Performance Values";
+    t.Label1 = langTextWith(m, kTextGrowoutsToOptimum, {std::to_string(m.OptReportFlag)});
+    t.Label2 = langText(m, kTextBestSolutionHighlighted);
 
     // The summary.
     const double B = m.OptCarcTable(1, 0);

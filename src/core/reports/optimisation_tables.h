@@ -37,12 +37,14 @@ struct OptimisationTables {
     Grid GridIngred{"GridIngred", 100, 20, 2, 2};
     Grid GridInWt{"GridInWt", 4, 2, 1, 1};
     std::string Label1;  // how many growouts the search ran
-    std::string Label2 =
-        "Best Single Solution is highlighted in Yellow.  Values at the Min or Max are also highlighted - "
-        "consider changing\"";
+    std::string Label2;  // what the highlights mean
     // The summary's headings, given back when the table is scrolled to its top again.
     std::string summaryHeadings[6];
 };
+
+// The note under the results table in the language in force: how many growouts the search ran, and
+// what the highlights mean.
+std::string optimumNote(const DataModel& m, int growouts);
 
 // The results table: summary, one block per diet, withdrawal and carcass weights, with the
 // cheapest single change and the levels that ended on a bound highlighted. Reads the model only.

@@ -182,18 +182,20 @@ void OptimisationCommands::Command9_Click() {
     core::fillOptimisationTables(workspace_.model(), in, tables_);
     const DataModel& m = workspace_.model();
     ReportWindow& report = window_.reportCommands->reportWindow();
-    ReportWindow::Tab optimum{"Optimum", &tables_.Grid3, qs(tables_.Label1 + "\n" + tables_.Label2)};
+    ReportWindow::Tab optimum{kTextOptimumTab, &tables_.Grid3, [this, growouts = m.OptReportFlag] {
+                                  return qs(core::optimumNote(workspace_.model(), growouts));
+                              }};
     optimum.doubleClicked = [this](int row, int col) {
         if (auto shown = core::Grid3_DblClick(workspace_.model(), tables_.Grid3, row, col))
             workspace_.prompter().message(*shown);
     };
     optimum.scrolled = [this](int topRow) { core::Grid3_Scroll(tables_, topRow); };
-    report.showTabs(qs(langText(m, kTextOptimisationReport)),
+    report.showTabs(kTextOptimisationReport,
                     {optimum,
-                     {"Nutrient Restrict.", &tables_.GridNuts, {}},
-                     {"Ingredient Restrict.", &tables_.GridIngred, {}},
-                     {"Diet Formulation", &tables_.GridInWt, {}}},
-                    qs(core::targetWtText(m, in.Text9)));
+                     {kTextNutrientRestrictTab, &tables_.GridNuts},
+                     {kTextIngredientRestrictTab, &tables_.GridIngred},
+                     {kTextDietFormulationTab, &tables_.GridInWt}},
+                    [this, weight = in.Text9] { return qs(core::targetWtText(workspace_.model(), weight)); });
     report.resize(std::max(report.width(), 1000), std::max(report.height(), 640));
     platform::present(report, &window_);
 }

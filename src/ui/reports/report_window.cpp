@@ -51,6 +51,7 @@ ReportWindow::ReportWindow(core::Workspace& workspace, QWidget* parent)
     layout->addLayout(buttons);
     platform::followLanguage(*this, workspace.model(), captionMisses_)
         .captions(core::reportWindowCaptions())
+        .retranslate([this] { retitleTabs(); })
         .apply();
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -69,6 +70,7 @@ ReportWindow::~ReportWindow() { clearTabs(); }
 void ReportWindow::clearTabs() {
     for (platform::GridView* view : views_) view->setGrid(nullptr);
     views_.clear();
+    notes_.clear();
     tabs_.clear();
     while (SSTab1->count() > 0) {
         QWidget* page = SSTab1->widget(0);
@@ -95,9 +97,10 @@ void ReportWindow::showText(const QString& caption, const std::string& text, boo
     showTextFace(true);
 }
 
-void ReportWindow::showTabs(const QString& caption, const std::vector<Tab>& tabs, const QString& targetWt) {
+void ReportWindow::showTabs(int caption, const std::vector<Tab>& tabs, std::function<QString()> targetWt) {
     clearTabs();
-    TextTargetWt->setText(targetWt);
+    tabsCaption_ = caption;
+    targetWt_ = std::move(targetWt);
     tabs_ = tabs;
     for (const Tab& tab : tabs_) {
         auto* page = new QWidget;
@@ -114,17 +117,32 @@ void ReportWindow::showTabs(const QString& caption, const std::vector<Tab>& tabs
                         scrolled(view->rowAt(0));
                         view->viewport()->update();
                     });
-        if (!tab.note.isEmpty()) {
-            auto* note = new QLabel(tab.note, page);
+        QLabel* note = nullptr;
+        if (tab.note) {
+            note = new QLabel(page);
             note->setWordWrap(true);
             pageLayout->addWidget(note);
         }
+        notes_.push_back(note);
         views_.push_back(view);
-        SSTab1->addTab(page, tab.title);
+        SSTab1->addTab(page, {});
     }
     SSTab1->setCurrentIndex(0);
-    setWindowTitle(caption);
+    retitleTabs();
     showTextFace(false);
+    setWindowTitle(qs(langText(workspace_.model(), caption)));
+}
+
+void ReportWindow::retitleTabs() {
+    if (tabs_.empty()) return;
+    const DataModel& m = workspace_.model();
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        SSTab1->setTabText(static_cast<int>(i), qs(langText(m, tabs_[i].title)));
+        if (notes_[i]) notes_[i]->setText(tabs_[i].note());
+    }
+    TextTargetWt->setText(targetWt_ ? targetWt_() : QString());
+    // The text face keeps its own caption.
+    if (Text1->isHidden() && tabsCaption_ >= 0) setWindowTitle(qs(langText(m, tabsCaption_)));
 }
 
 void ReportWindow::showReport(int mainTab, const std::string& locationName) {
@@ -169,7 +187,7 @@ PrintSetup* ReportWindow::CmdPrint_Click() {
     } else {
         document.header = langText(workspace_.model(), kTextProgramTitle);
         const Tab& tab = tabs_[static_cast<std::size_t>(std::max(SSTab1->currentIndex(), 0))];
-        if (tab.grid) core::addGrid(document, tab.title.toStdString(), *tab.grid);
+        if (tab.grid) core::addGrid(document, langText(workspace_.model(), tab.title), *tab.grid);
     }
     auto* print = new PrintSetup(workspace_.model(), workspace_.prompter(), std::move(document), this);
     platform::present(*print, this);

@@ -42,16 +42,17 @@ class ReportWindow : public QWidget {
     // One tab of the tab face: a grid (which must outlive the window or the next showTabs) and an
     // optional note under it.
     struct Tab {
-        QString title;
+        int title = -1;  // language text number
         core::Grid* grid = nullptr;
-        QString note;
+        std::function<QString()> note = {};                        // composed in the language in force
         std::function<void(int row, int col)> doubleClicked = {};  // a double click on a cell
         std::function<void(int topRow)> scrolled = {};             // the grid scrolled to another top row
     };
     // Shows the grids on tabs under the caption, the first tab open. Copy copies the open tab's
     // grid; Print prints it.
-    // targetWt, when given, shows in the target weight box over the tabs.
-    void showTabs(const QString& caption, const std::vector<Tab>& tabs, const QString& targetWt = {});
+    // targetWt, when given, shows in the target weight box over the tabs. The caption (a language
+    // text number), the tabs' titles and notes and the target weight follow a change of language.
+    void showTabs(int caption, const std::vector<Tab>& tabs, std::function<QString()> targetWt = {});
 
     // "View Report" and "View Calibration Nos.": the flock report from the current-flock tab,
     // the calibration values (with the location's name as the calibration tab shows it) from any
@@ -81,11 +82,16 @@ class ReportWindow : public QWidget {
     std::vector<std::string> captionMisses_;
     void showTextFace(bool text);
     void clearTabs();
+    // The tab face's words in the language in force.
+    void retitleTabs();
 
     core::Workspace& workspace_;
     core::ReportTextFace face_;
     std::vector<Tab> tabs_;
     std::vector<platform::GridView*> views_;
+    std::vector<QLabel*> notes_;  // by tab; null where a tab has no note
+    int tabsCaption_ = -1;
+    std::function<QString()> targetWt_;
 };
 
 }  // namespace avistrel::ui

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/data/number_text.h"
+#include "support/english_texts.h"
 
 namespace avistrel::core {
 namespace {
@@ -20,6 +21,7 @@ struct OptimisationTablesTest : ::testing::Test {
     // Three diets of one kg each at 0.5 a kg and a chick at 0.4: 1.90 a bird against 2.00 at the start.
     void SetUp() override {
         for (int n = 0; n <= 700; ++n) m.Lingafranca(0, n) = std::string(1, 't').append(std::to_string(n));
+        avistrel::testing::useShippedEnglish(m);
         m.DietCount = 3;
         m.FlockSex = 1;
         m.FinalWeight = 2.8;

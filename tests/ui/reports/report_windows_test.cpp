@@ -16,8 +16,10 @@
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/main_window/current_calc.h"
 #include "core/main_window/run_comparison.h"
+#include "core/reports/optimisation_tables.h"
 #include "core/reports/report_window.h"
 #include "platform/qt/grid_view.h"
 #include "support/core_run.h"
@@ -225,12 +227,43 @@ TEST(ReportWindowsTest, TabsShowGivenGridsAndCopyTheOpenOne) {
     first.setTextMatrix(1, 1, "1.95");
     second.setTextMatrix(1, 1, "Lysine");
     ReportWindow& report = w.reportCommands->reportWindow();
-    report.showTabs("Optimization Report", {{"Optimum", &first, "Best single solution in yellow"},
-                                            {"Nutrient Restrict.", &second, ""}});
+    report.showTabs(
+        kTextOptimisationReport,
+        {{kTextOptimumTab, &first, [&] { return QString::fromStdString(core::optimumNote(*s.model, 812)); }},
+         {kTextNutrientRestrictTab, &second}},
+        [&] { return QString::fromStdString(core::targetWtText(*s.model, "2.5")); });
     report.show();
     EXPECT_TRUE(report.Text1->isHidden());
     ASSERT_EQ(report.SSTab1->count(), 2);
     EXPECT_EQ(report.SSTab1->tabText(1), "Nutrient Restrict.");
+
+    // The tabs' titles, the note, the target weight and the caption follow the language and come
+    // back; the tab open stays open.
+    struct Words {
+        const char* title;
+        const char* tab;
+        const char* note;
+        const char* target;
+    };
+    const Words english{"Optimization Report", "Optimum", "Number of Growouts run to find Optimum was 812",
+                        "Target Wt. 2.5"};
+    const Words portuguese{"Relatório de Otimização", "Ótimo",
+                           "O número de ciclos de criação executados para achar o ótimo foi 812",
+                           "Peso Meta. 2.5"};
+    report.SSTab1->setCurrentIndex(1);
+    for (int language : {1, 0}) {
+        w.switchLanguage(language);
+        QApplication::processEvents();
+        const Words& shown = language == 1 ? portuguese : english;
+        EXPECT_EQ(report.windowTitle().toStdString(), shown.title) << language;
+        EXPECT_EQ(report.SSTab1->tabText(0).toStdString(), shown.tab) << language;
+        const auto* note = report.SSTab1->widget(0)->findChild<QLabel*>();
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->text().startsWith(shown.note)) << note->text().toStdString();
+        EXPECT_EQ(report.TextTargetWt->text().toStdString(), shown.target) << language;
+        EXPECT_EQ(report.SSTab1->currentIndex(), 1);
+        EXPECT_TRUE(report.captionMisses().empty()) << ::testing::PrintToString(report.captionMisses());
+    }
     report.SSTab1->setCurrentIndex(1);
     report.Command1->click();
     EXPECT_EQ(w.clipboard().text(), "\t\n\tLysine");
