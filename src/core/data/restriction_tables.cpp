@@ -197,7 +197,8 @@ void ShowRestrictionBounds(DataModel& m, int dietCount, core::Grid& gridRestrict
     m.DietCount = dietCount;
     const std::string& diet = langText(m, kTextDietLead);
     fillBoundsGrid(m, gridRestrict, m.IngRestrict, [&](int d, int kind) {
-        return diet + " " + std::to_string(d) + (kind == kMin ? " MIN Restrict." : " MAX Restrict.");
+        return diet + " " + std::to_string(d) +
+               langText(m, kind == kMin ? kTextMinRestrictHeading : kTextMaxRestrictHeading);
     });
 }
 

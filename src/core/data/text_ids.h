@@ -753,4 +753,11 @@ inline constexpr int kTextCatchNumberWt = 1277;  // "Catch  #1 Wt"
 inline constexpr int kTextNoOfDiets = 1278;  // "No. of Diets"
 inline constexpr int kTextFinalFlockWt = 1279;  // "Final Flock Wt"
 
+// Grid headings and a label of the restriction, shadow-price and flock windows.
+inline constexpr int kTextMinRestrictHeading = 1281;  // " MIN Restrict."
+inline constexpr int kTextMaxRestrictHeading = 1282;  // " MAX Restrict."
+inline constexpr int kTextIngredientNameHeading = 1283;  // "Ingred.Name"
+inline constexpr int kTextCurrentPriceHeading = 1284;  // "Current Price"
+inline constexpr int kTextNumberOfThinnings = 1285;  // "Number of thinnings"
+
 }  // namespace avistrel

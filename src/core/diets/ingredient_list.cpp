@@ -94,8 +94,8 @@ void fillShadowPrices(const DataModel& m, Grid& shadow) {
     shadow.setCols(diets + 2);
     shadow.setColWidth(0, 2000);
     shadow.setColWidth(1, 1400);
-    shadow.setTextMatrix(0, 0, "Ingred.Name");
-    shadow.setTextMatrix(0, 1, "Current Price");
+    shadow.setTextMatrix(0, 0, langText(m, kTextIngredientNameHeading));
+    shadow.setTextMatrix(0, 1, langText(m, kTextCurrentPriceHeading));
     for (int d = 1; d <= diets; ++d)
         shadow.setTextMatrix(0, d + 1,
                              (m.LPErrorsByDiet(d) > 0 ? langText(m, kTextInfeasible) : std::string()) +

@@ -192,6 +192,7 @@ const std::vector<Caption>& flockDefinitionCaptions() {
         {"optThinType2", kTextThinRemovingPart},
         {"lblSplit", kTextWtOnDayOfSplit},
         {"lblThin", kTextPercentCaughtEachThinning},
+        {"lblNumThinnings", kTextNumberOfThinnings},
         {"CmdCancel", kTextCancel},
         {"0", kTextSplittingAndThinning, CaptionTarget::Tab},
         {"1", kTextFlockDensity, CaptionTarget::Tab},

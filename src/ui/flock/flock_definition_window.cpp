@@ -51,7 +51,8 @@ FlockDefinitionWindow::FlockDefinitionWindow(core::Workspace& workspace, core::M
     thin->addWidget(txtSplitAge, 3, 1);
     AV_NAMED(cmbNumThinnings, QComboBox);
     for (int k = 1; k <= core::kMaxCatches; ++k) cmbNumThinnings->addItem(QString::number(k));
-    thin->addWidget(new QLabel("Number of thinnings"), 4, 0);
+    AV_NAMED(lblNumThinnings, QLabel);
+    thin->addWidget(lblNumThinnings, 4, 0);
     thin->addWidget(cmbNumThinnings, 4, 1);
     AV_NAMED(lblThin, QLabel);
     lblThin->setWordWrap(true);

@@ -10,8 +10,8 @@
 #include "core/flock/stocking_density.h"
 #include "core/workspace/main_window_access.h"
 #include "core/workspace/workspace.h"
-#include "platform/qt/typed_data_guard.h"
 #include "platform/qt/grid_view.h"
+#include "platform/qt/typed_data_guard.h"
 
 class QComboBox;
 class QLabel;
@@ -53,7 +53,8 @@ class FlockDefinitionWindow : public QWidget {
     QRadioButton* optThinType[3] = {};
     QLineEdit *txtSplitAge = nullptr, *txtBirdNo = nullptr, *txtDaysOpen = nullptr, *txtBVal = nullptr,
               *TextAddcost = nullptr, *TextNoBirds = nullptr;
-    QLabel *lblSplit = nullptr, *lblThin = nullptr, *Label1 = nullptr, *Label5 = nullptr;
+    QLabel *lblSplit = nullptr, *lblThin = nullptr, *lblNumThinnings = nullptr, *Label1 = nullptr,
+           *Label5 = nullptr;
     QComboBox* cmbNumThinnings = nullptr;
     platform::GridView *vsFlexgrid1 = nullptr, *GridDensity = nullptr;
     QPushButton *cmdOK = nullptr, *CmdCancel = nullptr, *Command1 = nullptr, *Evaluate = nullptr,

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/data/restriction_tables.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel {
 namespace {
@@ -17,6 +18,8 @@ std::unique_ptr<DataModel> smallMatrix() {
     auto m = std::make_unique<DataModel>();
     m->Lingafranca(0, 99) = "Diet";
     m->Lingafranca(0, 575) = "Price";
+    m->Lingafranca(0, kTextMinRestrictHeading) = " MIN Restrict.";
+    m->Lingafranca(0, kTextMaxRestrictHeading) = " MAX Restrict.";
     m->DietCount = 2;
     m->IngCount = 3;
     m->NutCount = 17;
