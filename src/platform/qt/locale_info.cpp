@@ -13,6 +13,9 @@ std::string GetInfo(int item) {
         case kLocaleEnglishLanguageName:
             return QLocale::languageToString(locale.language()).toStdString();
         case kLocaleShortDate:
+            // A desktop without regional settings (the C locale) has no order of its own: the dates
+            // keep the order the program's files use.
+            if (locale.language() == QLocale::C) return {};
             return locale.dateFormat(QLocale::ShortFormat).toStdString();
         default:
             return {};
