@@ -46,7 +46,8 @@ void EditorGuard::taken() {
 }
 
 void EditorGuard::showTitle() {
-    if (titleBase_.empty()) return;
+    // A window left over once its workspace is gone has no location to name.
+    if (titleBase_.empty() || workspaceAlive_.expired()) return;
     std::string title = titleBase_;
     while (!title.empty() && title.back() == ' ') title.pop_back();
     const std::string& location = workspace_.model().LocationName;
