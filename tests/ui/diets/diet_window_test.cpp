@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 
+#include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "support/memory_clipboard.h"
 #include "support/scripted_prompter.h"
@@ -46,6 +47,8 @@ struct DietWindowRoad : ::testing::Test {
 
     void SetUp() override {
         DataModel& m = workspace.model();
+        m.ProgramFolder = AVISTREL_DATA_DIR;
+        ASSERT_TRUE(LoadLanguage(m).loaded);
         // Three diets of a diet file: name, feed cost, amount and energy.
         struct FileDiet {
             const char* name;
