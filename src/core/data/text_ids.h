@@ -792,4 +792,20 @@ inline constexpr int kTextTooManyRestrictions = 1167;         // "Too many Restr
 inline constexpr int kTextDietBelowIngredientMinimum = 1168;  // "WARNING - Diet #1 has less than the  ..."
 inline constexpr int kTextDietAboveIngredientMaximum = 1169;  // "WARNING - Diet #1 has more than the  ..."
 
+// Captions, headings and note of the paste-and-sort window.
+inline constexpr int kTextSaveMatrix = 1308;              // "Save Matrix"
+inline constexpr int kTextSaveSortInfo = 1309;            // "Save Sort Info"
+inline constexpr int kTextOpenSortInfoFile = 1310;        // "Open Existing Sort Info File"
+inline constexpr int kTextTransposeMatrix = 1311;         // "Transpose Matrix"
+inline constexpr int kTextResetWorksheet = 1312;          // "Reset WorkSheet"
+inline constexpr int kTextMoveNutrientsAndIngs = 1313;    // "Move Nutr. and Ings."
+inline constexpr int kTextOpenToEditNames = 1314;         // "Open to Edit Names"
+inline constexpr int kTextByRow = 1315;                   // "By Row"
+inline constexpr int kTextSaveSequenceNote = 1316;        // "If your data is the same each time,  ..."
+inline constexpr int kTextSaveTabSeparatedText = 1317;    // "Save File as tab separated Text (*.txt)"
+inline constexpr int kTextAddBlankColumn = 1318;          // "Add a Blank Column in front of this column"
+inline constexpr int kTextRemoveAColumn = 1319;           // "Remove A Column"
+inline constexpr int kTextPasteHere = 1320;               // "Paste Here"
+inline constexpr int kTextSortMatrixNote = 1321;          // "Right Click to Paste in your values. ..."
+
 }  // namespace avistrel
