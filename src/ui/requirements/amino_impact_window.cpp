@@ -38,11 +38,12 @@ AminoImpactWindow::AminoImpactWindow(core::Workspace& workspace, core::MainWindo
     AV_NAMED(Grid1, platform::GridView);
     secondLayout->addWidget(Label2);
     secondLayout->addWidget(Grid1, 1);
-    SSTab1->addTab(first, platform::qs(langText(workspace_.model(), kTextImpactLowestCostTab)));
-    SSTab1->addTab(second, platform::qs(langText(workspace_.model(), kTextImpactTenPercentTab)));
+    SSTab1->addTab(first, QString());
+    SSTab1->addTab(second, QString());
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
-        .captions(core::aminoImpactCaptions())
+        .captions(core::aminoImpactCaptions(), SSTab1)
         .title(kTextTitleAminoImpacts)
+        .retranslate([this] { core::labelAminoImpact(workspace_.model(), study); })
         .apply();
 
     const core::CurrentFlockForm form = mainWindow.readForm();

@@ -97,6 +97,7 @@ CalibNumbersWindow::CalibNumbersWindow(core::Workspace& workspace, QWidget* pare
 
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::calibNumbersCaptions())
+        .captions(core::calibNumbersSymbols())
         .captions(core::calibNumbersToolTips())
         .title(kTextTitleCalibrationNos)
         .apply();
@@ -114,7 +115,6 @@ CalibNumbersWindow::CalibNumbersWindow(core::Workspace& workspace, QWidget* pare
     connect(CommandBreed, &QPushButton::clicked, this, [this] { CommandBreed_Click(); });
 
     load();
-    LabelHelp->setText(qs(dialog.LabelHelp));
     guard = new platform::EditorGuard(
         *this, workspace, {core::ModelPart::CalibrationNumbers, core::ModelPart::Calibration},
         {[this] { return edited(); }, [this] { load(); }, [this] { return save(); }},

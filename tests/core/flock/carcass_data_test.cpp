@@ -83,7 +83,7 @@ TEST_F(CarcassDataTest, CustomerTreeAndBirdValueCountASharedCutInEveryPart) {
     // By age: day 40 is column 40 - 42 + 9 = 7; the bird value is per kg whatever the unit.
     const Grid& a = w->GridbyAge;
     EXPECT_EQ(a.textMatrix(0, 7), "40");
-    EXPECT_EQ(a.textMatrix(4, 0), "Bird Value");
+    EXPECT_EQ(a.textMatrix(4, 0), "Carcass Value per Bird");
     EXPECT_EQ(a.textMatrix(4, 7), FormatSig5(4.65));
     EXPECT_EQ(a.textMatrix(kByAgeFirstPartRow + 1, 7), formatNumber(700, "#.##0"));
     EXPECT_EQ(a.textMatrix(0, 10), formatNumber(42.3, "#.##0"));
