@@ -199,7 +199,8 @@ void labelAminoImpact(const DataModel& m, AminoImpact& study) {
 std::string impactRequirementText(const DataModel& m, const AminoImpact& study, int row, int diet) {
     if (row < kImpactFirstItem || row > kImpactLastItem || diet < 1 || diet > dietCount(m)) return {};
     return langTextWith(m, kTextCurrentCalcRequirement,
-                        {study.GridAAMin.textMatrix(row, 0), showSig5(m, study.savedMinimum(diet, row))});
+                        {nutrientNameShown(m, study.GridAAMin.textMatrix(row, 0)),
+                         showSig5(m, study.savedMinimum(diet, row))});
 }
 
 void transferImpactDiets(DataModel& m, const AminoImpact& study, Grid& currFeed, int fromDiet, int toDiet) {

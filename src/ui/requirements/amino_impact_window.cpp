@@ -43,7 +43,11 @@ AminoImpactWindow::AminoImpactWindow(core::Workspace& workspace, core::MainWindo
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::aminoImpactCaptions(), SSTab1)
         .title(kTextTitleAminoImpacts)
-        .retranslate([this] { core::labelAminoImpact(workspace_.model(), study); })
+        .retranslate([this] {
+            core::labelAminoImpact(workspace_.model(), study);
+            for (platform::GridView* view : {GridAAMin, Grid1})
+                if (view) view->shownTextChanged();
+        })
         .apply();
 
     const core::CurrentFlockForm form = mainWindow.readForm();
@@ -62,6 +66,10 @@ AminoImpactWindow::AminoImpactWindow(core::Workspace& workspace, core::MainWindo
         workspace_.prompter().message(failed);
     }
     for (auto [view, grid] : {std::pair{GridAAMin, &study.GridAAMin}, std::pair{Grid1, &study.Grid1}}) {
+        // The nutrients' names as the current-diet grid holds them, shown in the language in use.
+        view->setShownText([this](int, int col, const std::string& text) {
+            return col == 0 ? nutrientNameShown(workspace_.model(), text) : text;
+        });
         view->setGrid(grid);
         view->useSharedKeys(&workspace_.clipboard());
     }

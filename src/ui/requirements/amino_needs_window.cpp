@@ -40,6 +40,10 @@ AANeedsWindow::AANeedsWindow(core::Workspace& workspace, core::MainWindowAccess&
     GridMales->setGrid(&view.GridMales);
     GridFemales->setGrid(&view.GridFemales);
     for (platform::GridView* g : {GridMales, GridFemales}) {
+        // The amino acids' names as the current-diet grid holds them, shown in the language in use.
+        g->setShownText([&workspace](int row, int col, const std::string& text) {
+            return row == 0 && col > 0 ? nutrientNameShown(workspace.model(), text) : text;
+        });
         g->useSharedKeys(&workspace.clipboard());
         layout->addWidget(g, 1);
     }
@@ -54,6 +58,8 @@ AANeedsWindow::AANeedsWindow(core::Workspace& workspace, core::MainWindowAccess&
             Label2->setText(qs(view.Label2));
             Combo1->setItemText(0, qs(langText(m, kTextMales)));
             Combo1->setItemText(1, qs(langText(m, kTextFemales)));
+            GridMales->shownTextChanged();
+            GridFemales->shownTextChanged();
         })
         .apply();
     Combo1_Click(view.Combo1);
