@@ -602,6 +602,23 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
     }
 }
 
+// The first road of a session: the location chosen, a run on the diets it shows, and the program
+// closed. Nothing was changed, so closing asks nothing.
+TEST(ModelChangesRoad, ARunStraightAfterTheFirstChoiceLeavesNothingToSave) {
+    FreshInstall s("first_run");
+    MainWindow& w = *s.window;
+    core::Workspace& ws = s.workspace;
+    s.choose("DemoFarm");
+    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+    for (QPushButton* run : {w.Command1, w.Command14}) {
+        run->click();
+        ws.settle();
+        EXPECT_EQ(partsText(ws.changes().unsaved()), "nothing") << run->text().toStdString();
+    }
+    EXPECT_TRUE(w.mayEnd());
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
 TEST(ModelChangesRoad, AnOpenEditorWithoutEditsShowsWhatAnotherCommandChanged) {
     FreshInstall s("changes_follow");
     s.runDemoCurrentCalc();
