@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cctype>
 #include <functional>
@@ -123,6 +124,13 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
         for (QWidget* window : openWindows(w)) opened.emplace(window, name);
     }
     ASSERT_GE(opened.size(), openers.size() - 4) << "windows opened";
+    // Each stays above the main window as window managers keep a window above another: as its dialog.
+    for (const auto& [window, name] : opened) {
+        const QWindow* native = window->windowHandle();
+        EXPECT_TRUE(window->windowType() == Qt::Dialog && native &&
+                    native->transientParent() == w.windowHandle())
+            << name << " can fall behind the main window";
+    }
 
     struct Seen {
         QPointer<QWidget> window;
