@@ -43,9 +43,8 @@ std::vector<std::string> aminoBasisItems(const DataModel& m) { return {"Total", 
 
 std::vector<std::string> feedCostItems(const DataModel& m) {
     const std::string& currency = langText(m, kTextCost);
-    std::vector<std::string> items;
-    for (const char* unit : {"/kg", "/tonne", "/lb", "/sht ton", "/100 lb"}) items.push_back(currency + unit);
-    return items;
+    return {currency + "/kg", langText(m, kTextCostPerTonne), currency + "/lb", langText(m, kTextCostPerTon),
+            currency + "/100 lb"};
 }
 
 std::vector<std::string> readnames(const DataModel& m) {
