@@ -38,8 +38,8 @@ void LoadCurrent(CalibNumbersDialog& d, const DataModel& m) {
     }
 }
 
-NumberField calibNumberField(int sex, int param) {
-    const std::string who = sex == kMales ? " (Males)" : " (Females)";
+NumberField calibNumberField(const DataModel& m, int sex, int param) {
+    const std::string who = " (" + langText(m, sex == kMales ? kTextMales : kTextFemales) + ")";
     static constexpr ValueRange ranges[] = {ValueRange::GrowthStartWeight, ValueRange::GrowthRate,
                                             ValueRange::GrowthShape, ValueRange::GrowthMaturity,
                                             ValueRange::MaintenanceAdj};
@@ -55,7 +55,7 @@ bool CalibnoSave(const CalibNumbersDialog& d, DataModel& m, Prompter& prompter) 
         const SexBoxes b = boxesOf(boxes, s);
         for (int p = 0; p <= 4; ++p) {
             const FieldReading read =
-                readNumberField(m, calibNumberField(s, p), p < 4 ? *b.curve[p] : *b.maint);
+                readNumberField(m, calibNumberField(m, s, p), p < 4 ? *b.curve[p] : *b.maint);
             if (!read) {
                 prompter.message(read.message);
                 return false;

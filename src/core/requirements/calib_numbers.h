@@ -27,8 +27,8 @@ void CalibnoFormLoad(CalibNumbersDialog& d, const DataModel& m);
 void LoadCurrent(CalibNumbersDialog& d, const DataModel& m);
 
 // The range of a box: sex kMales or kFemales, param 0..3 the curve's B0..B3, 4 the maintenance
-// adjustment.
-NumberField calibNumberField(int sex, int param);
+// adjustment. Named with the sex as the window shows it, in the language in use.
+NumberField calibNumberField(const DataModel& m, int sex, int param);
 
 // "Save": every box as a number of its range into GrowthParam and MaintAdj, and the day-0 weights of
 // males, females and the mixed flock from the start weights. A box holding no number of its range is
