@@ -87,7 +87,7 @@ ThinningSave saveThinningTab(DataModel& m, const ThinningTab& tab, Prompter& pro
     if (type == kSplitFlock) {
         // The split weight in the display weight unit; empty or 0 is no weight.
         NumberField weight = thinningField(ThinValue::LiveWeightKg);
-        weight.name = "Wt. of birds on day of split";
+        weight.name = langText(m, kTextWtOnDayOfSplit);
         weight.max = ConvertWeight(m, 2, weight.max);
         const FieldReading read = readNumberField(m, weight, tab.txtSplitAge);
         if (!read) {
