@@ -882,4 +882,15 @@ inline constexpr int kTextAccept = 1007;                      // "Accept"
 inline constexpr int kTextCancelAndClose = 1008;              // "Cancel and Close"
 inline constexpr int kTextDefinitionAndValue = 1009;          // "Definition and Value"
 
+// Captions and notes of the test-ingredient values and feed data base windows.
+inline constexpr int kTextUndo = 1249;                     // "Undo"
+inline constexpr int kTextEnterDoseThenClick = 1322;       // "Enter the Dose then Click Here"
+inline constexpr int kTextAddNewTestIngredient = 1323;     // "Add a New Test Ingredient"
+inline constexpr int kTextAddUpgradedIngredients = 1324;   // "Add Existing but Upgraded Ingredients"
+inline constexpr int kTextTestValuesSaveNote = 1325;       // "You can save this analysis TWO ways. ..."
+inline constexpr int kTextOpenDataBase = 1326;             // "Open DataBase"
+inline constexpr int kTextReReadDataBase = 1327;           // "Re-Read DataBase"
+inline constexpr int kTextFinishAndSaveFiles = 1328;       // "Finish and Save Files"
+inline constexpr int kTextSortNutrientsThenClick = 1329;   // "Sort the Nutrients and then Click Below"
+
 }  // namespace avistrel

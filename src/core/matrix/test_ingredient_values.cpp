@@ -71,22 +71,17 @@ NumberField testDoseField(const DataModel& m) {
 }
 NumberField upgradeShareField() { return valueRange(ValueRange::UpgradeShare); }
 
-const std::vector<FixedCaption>& testIngredientValuesCaptions() {
-    static const std::vector<FixedCaption> captions = {
-        {"CommandSave", "Enter the Dose then Click Here"},        {"Command1", "Add a New Test Ingredient"},
-        {"Command2", "Add Existing but Upgraded Ingredients"},    {"CancelButton", "Cancel"},
-        {"SaveExcel", "Save File as tab separated Text (*.txt)"},
+const std::vector<Caption>& testIngredientValuesCaptions() {
+    static const std::vector<Caption> captions = {
+        {"CommandSave", kTextEnterDoseThenClick},  {"Command1", kTextAddNewTestIngredient},
+        {"Command2", kTextAddUpgradedIngredients}, {"CancelButton", kTextCancel},
+        {"SaveExcel", kTextSaveTabSeparatedText},
     };
     return captions;
 }
 
 void loadTestIngredientValues(const DataModel& m, const Grid& outcome, TestIngredientValues& d) {
-    d.Text1 =
-        "You can save this analysis TWO ways.  Create a Matrix Value for your Test Ingredient by setting an "
-        "input weight and cost.  OR  You can Add New Ingredients to the Matrix for the Ingredients that were "
-        "analyzed with an addition to the name and new cost.  You will see the values before saving.  You "
-        "can "
-        "update Names in the Grid";
+    d.Text1 = langText(m, kTextTestValuesSaveNote);
     Grid& g = d.GridOneValue;
     g.clearTexts();
     // Prices and names are typed into the grid.

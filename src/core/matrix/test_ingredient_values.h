@@ -59,6 +59,6 @@ bool saveTestIngredientValues(const DataModel& m, const TestIngredientValues& d,
 NumberField testDoseField(const DataModel& m);
 NumberField upgradeShareField();
 
-const std::vector<FixedCaption>& testIngredientValuesCaptions();
+const std::vector<Caption>& testIngredientValuesCaptions();
 
 }  // namespace avistrel::core
