@@ -83,7 +83,6 @@ void Gridload(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlockForm& form
     Grid& grid = d.Grid2;
     ensureShape(grid, m);
     grid.clearTexts();
-    for (int c = 1; c <= 4; ++c) grid.setTextMatrix(0, c, m.NutShortNames(c));
     Grid& currFeed = g.GridCurrFeed;
     for (int c = kEnergyColumn; c <= std::min(m.ImpNutCount, kMaxNut) + 3; ++c) {
         grid.setTextMatrix(0, c, m.ImpNutName(c - 3));
@@ -110,6 +109,7 @@ void Gridload(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlockForm& form
 void dietGridHeadings(const DataModel& m, DietDisplay& d) {
     Grid& grid = d.Grid2;
     grid.setTextMatrix(0, 0, langText(m, kTextDiet));
+    for (int c = 1; c <= 4; ++c) grid.setTextMatrix(0, c, m.NutShortNames(c));
     grid.setTextMatrix(kShowLimitsRow, 1, langText(m, kTextSeeMinAndMaxValues));
     grid.setTextMatrix(kMinLabelRow, 2, langText(m, kTextMinRestrictsBelow));
     grid.setTextMatrix(kMaxLabelRow, 2, langText(m, kTextMaxRestrictsBelow));

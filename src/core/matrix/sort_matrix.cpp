@@ -655,7 +655,13 @@ std::string sortMatrixNote(const DataModel& m) { return langText(m, kTextSortMat
 std::string sortHeadingShown(const DataModel& m, const std::string& text) {
     if (text == kPasteHereMark) return langText(m, kTextPasteHere);
     if (text == kIngredientNamesMark) return langText(m, kTextIngredientNameHeading);
-    if (text == sortNutrientLabels().front()) return langText(m, kTextPrice);
+    const auto& labels = sortNutrientLabels();
+    if (text == labels.front()) return langText(m, kTextPrice);
+    // The program's nutrients by their short names in the language in use; in English as labelled.
+    if (m.Language != 0)
+        for (std::size_t j = 1; j < labels.size(); ++j)
+            if (text == labels[j] && !m.NutShortName(static_cast<int>(j)).empty())
+                return m.NutShortName(static_cast<int>(j));
     return nutrientNameShown(m, text);
 }
 

@@ -80,6 +80,10 @@ const std::vector<Caption>& testIngredientValuesCaptions() {
     return captions;
 }
 
+void testValuesHeadings(const DataModel& m, TestIngredientValues& d) {
+    d.GridOneValue.setTextMatrix(kPriceRow, 0, langText(m, kTextPrice));
+}
+
 void loadTestIngredientValues(const DataModel& m, const Grid& outcome, TestIngredientValues& d) {
     d.Text1 = langText(m, kTextTestValuesSaveNote);
     Grid& g = d.GridOneValue;
@@ -89,7 +93,7 @@ void loadTestIngredientValues(const DataModel& m, const Grid& outcome, TestIngre
     g.setColWidth(0, 2000);
     for (int c = 1; c < g.cols(); ++c) g.setColWidth(c, 1200);
     g.setTextMatrix(0, kNewColumn, "New Single Ingredient");
-    g.setTextMatrix(kPriceRow, 0, "Price");
+    testValuesHeadings(m, d);
     for (int r = 2; r <= std::min(m.NutCount, g.rows() - 1); ++r) g.setTextMatrix(r, 0, m.NutName(r));
 
     const int tested = testedCount(m);

@@ -60,5 +60,7 @@ NumberField testDoseField(const DataModel& m);
 NumberField upgradeShareField();
 
 const std::vector<Caption>& testIngredientValuesCaptions();
+// The grid's row captions of the program's own (the price) in the language in use.
+void testValuesHeadings(const DataModel& m, TestIngredientValues& d);
 
 }  // namespace avistrel::core

@@ -55,6 +55,7 @@ TestIngredientValuesWindow::TestIngredientValuesWindow(core::Workspace& workspac
         .retranslate([this] {
             dialog.Text1 = langText(workspace_.model(), kTextTestValuesSaveNote);
             Text1->setPlainText(qs(dialog.Text1));
+            core::testValuesHeadings(workspace_.model(), dialog);
         })
         .apply();
     GridOneValue->setGrid(&dialog.GridOneValue);
