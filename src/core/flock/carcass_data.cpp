@@ -334,7 +334,7 @@ void loadCarcassData(DataModel& m, CarcassDataWindow& w, std::string_view market
     g.clearTexts();
     g.setCols(w.calibrationMode ? 6 : 4);
     g.setEditable(w.calibrationMode);
-    const int widths[] = {1600, 1200, 1200, 1200, 1200, 1200};
+    const int widths[] = {1600, 1200, 1800, 1200, 1200, 1200};  // the sub-parts: their longest names
     for (int c = 0; c < g.cols(); ++c) g.setColWidth(c, widths[c]);
     setTreeCaptions(m, g);
     treeNames(m, g);

@@ -36,7 +36,7 @@ void fillCalibGrid(DataModel& m, CarcassValuesDialog& d) {
     Grid& g = d.GridCalib;
     g.setCols(5);
     g.setRows(kCuts + 1);
-    const int widths[] = {400, 1400, 1400, 200, 1400};
+    const int widths[] = {400, 1900, 1400, 200, 1400};  // the cuts: their longest names
     for (int c = 0; c < 5; ++c) g.setColWidth(c, widths[c]);
     calibHeadings(m, g);
     for (int i = 1; i <= kCuts; ++i) {

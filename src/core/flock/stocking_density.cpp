@@ -88,6 +88,7 @@ void loadDensityTab(const DataModel& m, DensityTab& tab) {
     Grid& g = tab.GridDensity;
     g.setColWidth(0, 2200);
     for (int c = 1; c < 5; ++c) g.setColWidth(c, 1800);
+    g.setColWidth(1, 2600);  // wide enough for the days table's caption above it
     if (m.Density(1) > 0) {
         tab.txtBirdNo = showSig4(m, m.Density(1));
         tab.txtDaysOpen = showSig4(m, m.Density(2));
