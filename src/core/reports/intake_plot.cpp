@@ -83,6 +83,15 @@ std::vector<std::string> intakeChoices(const DataModel& m) {
     return items;
 }
 
+const std::vector<Caption>& intakePlotCaptions() {
+    static const std::vector<Caption> captions = {
+        {"Label1", kTextIntakePerGainNote},
+        {"Label2", kTextDailyCostNoChick},
+        {"Command1", kTextEqualizeIntake},
+    };
+    return captions;
+}
+
 std::vector<std::array<double, 2>> intakeSeries(const DataModel& m, const IntakePlot& plot, int item) {
     std::vector<std::array<double, 2>> points;
     const int k = std::clamp(item, 0, kMaxNut);

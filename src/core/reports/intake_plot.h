@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/caption_table.h"
 #include "core/data/data_model.h"
 #include "core/grid/grid.h"
 
@@ -34,6 +35,9 @@ std::vector<std::array<double, 2>> intakeSeries(const DataModel& m, const Intake
 // "Equalize Intake per Unit Gain": per diet from the second, its first day's intake per unit of gain
 // of nutrient item and the content that would make it equal to day 1's.
 void equalizeIntake(const DataModel& m, IntakePlot& plot, int item);
+
+// The window's captions.
+const std::vector<Caption>& intakePlotCaptions();
 
 // Whether the age box lets the plot open: an age of at least one whole day.
 bool plotDailyAllowed(const std::string& ageText);

@@ -105,8 +105,8 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
     g.setTextMatrix(7, 7, langText(m, kTextLevelReached));
     g.setTextMatrix(7, 8, langText(m, kTextSingleChangeCost));
     g.setTextMatrix(8, 6, costLabel(m));
-    g.setTextMatrix(6, 7, "Value of Single Change");
-    g.setTextMatrix(6, 8, "Value of Single Change");
+    g.setTextMatrix(6, 7, langText(m, kTextValueOfSingleChange));
+    g.setTextMatrix(6, 8, langText(m, kTextValueOfSingleChange));
 
     // The diet blocks.
     double energyOpt = 0, energyStart = 0;
@@ -143,15 +143,16 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
         // The answer's last diet ends at its final age, and the diets end in order.
         const double days =
             std::max(0.0, m.OptDietEndAge(diets) - (diets >= 2 ? m.OptDietEndAge(diets - 1) : 0.0));
-        shaded(g, diets * 4 + 7, 6, showNumber(m, days, "##.#") + " Days", kOptimisedShade);
+        shaded(g, diets * 4 + 7, 6, showNumber(m, days, "##.#") + " " + langText(m, kTextDays),
+               kOptimisedShade);
     }
 
     // Carcass weights, in the user's weight unit.
     const double breast = partWt(kPectoral), legThigh = partWt(kThighMeat) + partWt(kDrumMeat);
-    g.setTextMatrix(carcassRow, 0, "Breast Meat,wt");
+    g.setTextMatrix(carcassRow, 0, langText(m, kTextBreastMeatWt));
     shaded(g, carcassRow, 2, in.breastMeat, kStartingShade);
     shaded(g, carcassRow, 1, showSig4(m, ConvertWeight(m, 2, breast / 1000)), kOptimisedShade);
-    g.setTextMatrix(carcassRow + 1, 0, "Leg & Thigh, wt");
+    g.setTextMatrix(carcassRow + 1, 0, langText(m, kTextLegMeatWt));
     shaded(g, carcassRow + 1, 2, in.legThigh, kStartingShade);
     shaded(g, carcassRow + 1, 1, showSig4(m, ConvertWeight(m, 2, legThigh / 1000)), kOptimisedShade);
 
@@ -198,13 +199,14 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
     g.setTextMatrix(0, 1, langText(m, kTextCostPerBird));
     g.setTextMatrix(0, 2, langText(m, kTextFeedToGain));
     g.setTextMatrix(0, 3, langText(m, kTextFlockAge));
-    g.setTextMatrix(0, 4, m.CarcValueOn ? langText(m, kTextValueMargin) : "Percent Saved");
+    g.setTextMatrix(0, 4, m.CarcValueOn ? langText(m, kTextValueMargin) : langText(m, kTextPercentSaved));
     g.setTextMatrix(0, 5, langText(m, kTextProfitPerM2Year));
-    g.setTextMatrix(0, 6, m.CarcValueOn ? langText(m, kTextCarcassValueHeading) : "Breast Meat, wt");
+    g.setTextMatrix(0, 6,
+                    m.CarcValueOn ? langText(m, kTextCarcassValueHeading) : langText(m, kTextBreastMeatWt));
     g.setTextMatrix(0, 7, energyLabel(m));
     g.setTextMatrix(3, 1, langText(m, kTextCost) + "/" + weightWord(m));
     g.setTextMatrix(3, 3, langText(m, kTextCostPerBird));
-    g.setTextMatrix(3, 4, "Saved per Mil.");
+    g.setTextMatrix(3, 4, langText(m, kTextSavedPerMillion));
     g.setTextMatrix(3, 7, langText(m, kTextCost) + "/Mcal");
     g.setTextMatrix(4, 0, langText(m, kTextOptimisedRun));
     g.setTextMatrix(4, 2, langText(m, kTextMillAndHaul));
@@ -285,12 +287,12 @@ void Ingredrestct(const DataModel& m, Grid& g) {
     clearShades(g);
     const int widths[4] = {500, 1800, 1000, 1000};
     for (int c = 0; c < 4; ++c) g.setColWidth(c, widths[c]);
-    g.setTextMatrix(0, 1, "Ingredient Name");
+    g.setTextMatrix(0, 1, langText(m, kTextIngredientName));
     for (int c = 2; c <= 10; c += 2) {
         g.setTextMatrix(0, c, langText(m, kTextMinimum));
         g.setTextMatrix(0, c + 1, langText(m, kTextMaximum));
     }
-    g.setTextMatrix(1, 1, "Diet");
+    g.setTextMatrix(1, 1, langText(m, kTextDiet));
     for (int d = 1; d <= diets; ++d) {
         g.setTextMatrix(1, 2 * d, twoDigits(d));
         g.setTextMatrix(1, 2 * d + 1, twoDigits(d));
@@ -323,7 +325,7 @@ void NutRestriction(const DataModel& m, Grid& g) {
         g.setTextMatrix(0, c, " " + langText(m, kTextMinimum));
         g.setTextMatrix(0, c + 1, " " + langText(m, kTextMaximum));
     }
-    g.setTextMatrix(1, 1, "Diet");
+    g.setTextMatrix(1, 1, langText(m, kTextDiet));
     for (int d = 1; d <= diets; ++d) {
         g.setTextMatrix(1, 2 * d, twoDigits(d));
         g.setTextMatrix(1, 2 * d + 1, twoDigits(d));
@@ -409,8 +411,8 @@ std::optional<std::string> Grid3_DblClick(const DataModel& m, const Grid& g, int
     if (row <= 8 || col != 8 || !g.inside(row, col) || TextToDouble(g.textMatrix(row, col)) <= 0) return {};
     const int change = singleChangeOfRow(row);
     if (change == 0) return {};
-    return "Results were Final Age " + showSig4(m, m.OptResultPerf(1, change)) + " And Kestovarn " +
-           showSig4(m, m.OptResultPerf(2, change));
+    return langTextWith(m, kTextResultsFinalAgeKestovarn,
+                        {showSig4(m, m.OptResultPerf(1, change)), showSig4(m, m.OptResultPerf(2, change))});
 }
 
 void Grid3_Scroll(OptimisationTables& t, int topRow) {

@@ -109,7 +109,7 @@ class GridItemModel : public QAbstractTableModel {
             case Qt::DisplayRole:
                 return view_->shownText(r, c);
             case Qt::EditRole:
-                return QString::fromStdString(cell.text);
+                return view_->typedText_ ? view_->shownText(r, c) : QString::fromStdString(cell.text);
             case Qt::ForegroundRole:
                 if (cell.foreColour != core::kDefaultColour) return toQColor(cell.foreColour);
                 return {};
@@ -159,7 +159,8 @@ class GridItemModel : public QAbstractTableModel {
         const int r = index.row() + offset();
         const int c = index.column();
         if (!grid()->inside(r, c)) return false;
-        const std::string text = value.toString().toStdString();
+        const std::string typed = value.toString().toStdString();
+        const std::string text = view_->typedText_ ? view_->typedText_(r, c, typed) : typed;
         std::string taken = text;
         if (typedCellCheck()) {
             std::optional<std::string> checked = typedCellCheck()(*grid(), r, c, text);
@@ -244,6 +245,8 @@ void GridView::setShownText(ShownText shown) {
     shownText_ = std::move(shown);
     shownTextChanged();
 }
+
+void GridView::setTypedText(TypedText typed) { typedText_ = std::move(typed); }
 
 void GridView::shownTextChanged() {
     if (grid_ && grid_->rows() > 0 && grid_->cols() > 0)

@@ -164,7 +164,7 @@ void PrintSetup::buildControls() {
     cmbColumns = named(new QComboBox(this), "cmbColumns");
     cmbBorders = named(new QComboBox(this), "cmbBorders");
     cmbColumns->addItems({"1", "2"});
-    for (const char* b : core::kBorderChoices) cmbBorders->addItem(b);
+    for (const int b : core::kBorderChoices) cmbBorders->addItem(qs(langText(model_, b)));
     opOrient[0] = named(new QRadioButton(this), "opOrient0");
     opOrient[1] = named(new QRadioButton(this), "opOrient1");
     for (int i = 0; i < 2; ++i) {
@@ -244,6 +244,9 @@ void PrintSetup::buildControls() {
         .retranslate([this, settings, settingsView] {
             const int custom = cmbPaperSizes->findData(core::kCustomPaper);
             if (custom >= 0) cmbPaperSizes->setItemText(custom, qs(langText(model_, kTextCustomPaper)));
+            for (int i = 0; i < cmbBorders->count(); ++i)
+                cmbBorders->setItemText(
+                    i, qs(langText(model_, core::kBorderChoices[static_cast<std::size_t>(i)])));
             settingsView->setMinimumWidth(settings->sizeHint().width() +
                                           settingsView->verticalScrollBar()->sizeHint().width());
         })

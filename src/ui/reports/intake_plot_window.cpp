@@ -13,7 +13,9 @@
 #include <algorithm>
 
 #include "core/data/language.h"
+#include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "platform/qt/chart_numbers.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
@@ -24,12 +26,11 @@ using platform::qs;
 
 IntakePlotWindow::IntakePlotWindow(core::Workspace& workspace, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace) {
-    platform::followLanguage(*this, workspace.model()).title(kTextTitleNutrientsPerGain).apply();
-    AV_NAMED(Label1, QLabel, "This Shows the Intake of Nutrients per Unit of Gain.");
-    AV_NAMED(Label2, QLabel, "Daily Cost does not Include Chick Cost.");
+    AV_NAMED(Label1, QLabel);
+    AV_NAMED(Label2, QLabel);
     AV_NAMED(Combo1, QComboBox);
     Combo1->setMinimumContentsLength(18);
-    AV_NAMED(Command1, QPushButton, "Equalize Intake per Unit Gain");
+    AV_NAMED(Command1, QPushButton);
     Chart2D1 = new QChartView(new QChart);
     Chart2D1->setObjectName("Chart2D1");
     Chart2D1->setMinimumSize(640, 380);
@@ -50,6 +51,16 @@ IntakePlotWindow::IntakePlotWindow(core::Workspace& workspace, QWidget* parent)
     page->addLayout(top);
     page->addLayout(body);
     page->addWidget(Label2);
+    platform::followLanguage(*this, workspace.model(), captionMisses_)
+        .captions(core::intakePlotCaptions())
+        .title(kTextTitleNutrientsPerGain)
+        .retranslate([this] {
+            // The list's first item and the chart's titles in the language chosen.
+            if (Combo1->count() == 0) return;
+            Combo1->setItemText(0, qs(core::intakeChoices(workspace_.model()).front()));
+            Combo1_Click();
+        })
+        .apply();
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
@@ -68,6 +79,7 @@ void IntakePlotWindow::Form_Load() {
 void IntakePlotWindow::Combo1_Click() {
     const auto points = core::intakeSeries(workspace_.model(), plot, Combo1->currentIndex());
     QChart* chart = Chart2D1->chart();
+    platform::showNumbersWith(*chart, decimalSeparator(workspace_.model()));
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);

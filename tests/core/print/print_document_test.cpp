@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/data/text_file.h"
+#include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -29,7 +30,7 @@ TEST(PrintDocument, MeasuresZoomAndPaperNames) {
     EXPECT_STREQ(paperSizeNames()[48], "");
     EXPECT_STREQ(paperSizeNames()[50], "Letter Extra 9 \\275 x 12 in");
     EXPECT_STREQ(paperSizeNames()[68], "A3 Extra Transverse 322 x 445 mm");
-    EXPECT_STREQ(kBorderChoices[3], kBorderChoices[4]);
+    EXPECT_EQ(kBorderChoices[3], kBorderChoices[4]);
 
     const PrintTable t = tableOfFormat("^1200|1400;");
     EXPECT_EQ(t.widths, (std::vector<int>{1200, 1400}));
@@ -70,7 +71,7 @@ TEST(PrintDocument, AReportFileFallsIntoItsSections) {
 }
 
 TEST(PrintDocument, TheMatrixPrintsInTablesOfSixAndIsLeftAsItWas) {
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     m->IngCount = 13;
     m->NutCount = 3;
     m->NutName(1) = "Amount";
@@ -97,7 +98,7 @@ TEST(PrintDocument, TheMatrixPrintsInTablesOfSixAndIsLeftAsItWas) {
 }
 
 TEST(PrintDocument, FormulasWithTheReportAndTheNutrientsOnRequest) {
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     m->DietCount = 2;
     m->NutCount = 1;
     MainGrids g;

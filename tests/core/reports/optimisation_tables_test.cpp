@@ -122,7 +122,7 @@ TEST_F(OptimisationTablesTest, CarcassValuesThinningAndNothingToDivideBy) {
     m.ThinBirds = 2.6;
     FILLOPT(m, in, t);
     EXPECT_NEAR(TextToDouble(t.Grid3.textMatrix(1, 1)), 1.85, 1e-9);
-    EXPECT_EQ(t.Grid3.textMatrix(21, 0), "Breast Meat,wt");
+    EXPECT_EQ(t.Grid3.textMatrix(21, 0), "t28");
     EXPECT_EQ(t.Grid3.textMatrix(23, 0), "t99 1");
     EXPECT_EQ(t.Grid3.textMatrix(25, 1), FormatSig5(500));
     EXPECT_EQ(t.Grid3.textMatrix(9, 0), "     t123");  // diet 1's energy row is left alone

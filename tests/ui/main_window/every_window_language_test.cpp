@@ -22,7 +22,9 @@
 #include "ui/main_window/optimisation_commands.h"
 #include "ui/main_window/test_ingredient_commands.h"
 #include "ui/matrix/matrix_commands.h"
+#include "ui/print/print_setup.h"
 #include "ui/reports/report_commands.h"
+#include "ui/reports/report_window.h"
 #include "ui/reports/response_plot_commands.h"
 #include "ui/requirements/requirements_commands.h"
 
@@ -80,6 +82,7 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
         {"mill and haul", [&] { w.flockCommands->MillHaul_Click(); }},
         {"report", [&] { w.reportCommands->CMDReport_Click(); }},
         {"keep track", [&] { w.reportCommands->CmdKeepTrack_Click(); }},
+        {"print", [&] { w.reportCommands->reportWindow().CmdPrint_Click(); }},
         {"calibration numbers", [&] { w.calibration->CommandCalibNo_Click(); }},
         {"calibration weights", [&] { w.calibration->CommandCalibWts_Click(); }},
         {"plot ranges", [&] { w.responsePlots->PlotRange_Click(); }},

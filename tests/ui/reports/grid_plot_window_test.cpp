@@ -9,11 +9,14 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -241,6 +244,78 @@ TEST(GridPlotWindowTest, PlotDailyShowsIntakePerGainOfTheLastGrowout) {
     QApplication::processEvents();  // the chart lays its new series out
     if (const char* shot = std::getenv("AVISTREL_SHOTS"))
         plot->grab().save(QString(shot) + "/intake_plot.png");
+}
+
+// The numbers on a chart's axes, as the chart shows them once laid out.
+QStringList axisNumbers(QChartView* view) {
+    view->resize(640, 420);
+    // The axes drawn before go as the program's event loop would let them go.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    view->grab();  // lays the chart out and paints it as the screen would
+    const QRegularExpression number("^-?[0-9][0-9.,]*$");
+    QStringList out;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (!item->isVisible()) continue;
+        QString text;
+        if (auto* rich = dynamic_cast<QGraphicsTextItem*>(item)) text = rich->toPlainText();
+        if (auto* plain = dynamic_cast<QGraphicsSimpleTextItem*>(item)) text = plain->text();
+        if (number.match(text).hasMatch()) out << text;
+    }
+    return out;
+}
+
+// Both charts write their axes' numbers as the grids write numbers: the separator of the program's
+// decimal-comma setting, whatever the desktop's locale, and no thousands marks.
+TEST(GridPlotWindowTest, ChartAxesWriteNumbersAsTheGrids) {
+    FreshInstall s("ChartNumbers" + std::to_string(::getpid()));
+    MainWindow& w = *s.window;
+    s.runDemoCurrentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    DataModel& m = *s.model;
+    s.prompter.expectYesNo("This will take a little time, ok?", true);
+    w.cmdPlotFeed1->click();
+    GridPlotWindow* outcomes = w.responsePlots->gridPlotWindow();
+    ASSERT_NE(outcomes, nullptr);
+    w.CmdPlot1->click();
+    IntakePlotWindow* intake = w.responsePlots->intakePlotWindow();
+    ASSERT_NE(intake, nullptr);
+    const int lysine = intake->Combo1->findText(QString::fromStdString(m.NutName(6)));
+    ASSERT_GT(lysine, 0);
+
+    const QLocale desktop;
+    const struct {
+        QLocale locale;
+        int decimalComma;
+        QChar separator, other;
+    } cases[] = {
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), 1, ',', '.'},
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), 0, '.', ','},
+        {QLocale(QLocale::English, QLocale::UnitedStates), 0, '.', ','},
+        {QLocale(QLocale::English, QLocale::UnitedStates), 1, ',', '.'},
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        m.DecimalComma = c.decimalComma;
+        const std::string name = c.locale.name().toStdString() + " comma " + std::to_string(c.decimalComma);
+
+        intake->Combo1->setCurrentIndex(lysine);
+        intake->Combo1_Click();
+        outcomes->Option1[core::kPlotCost]->click();
+        outcomes->Option1[core::kPlotChart]->click();
+        for (QChartView* view : {intake->Chart2D1, outcomes->Chart2D2}) {
+            const QStringList numbers = axisNumbers(view);
+            ASSERT_FALSE(numbers.isEmpty()) << name;
+            bool fraction = false;
+            for (const QString& n : numbers) {
+                EXPECT_FALSE(n.contains(c.other)) << name << ": " << n.toStdString();
+                fraction = fraction || n.contains(c.separator);
+            }
+            EXPECT_TRUE(fraction) << name << ": " << numbers.join(' ').toStdString();
+        }
+    }
+    QLocale::setDefault(desktop);
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.shown());
 }
 
 TEST(GridPlotWindowTest, CalorieScanAndGrowthSweepFromTheMainWindow) {
