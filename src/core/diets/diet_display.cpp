@@ -214,13 +214,13 @@ bool openOtherFeedFiles(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlock
     return true;
 }
 
-void saveDietsAs(DataModel& m, const DietDisplay& d, Prompter& prompter) {
+bool saveDietsAs(DataModel& m, const DietDisplay& d, Prompter& prompter) {
     FileChoice choice;
     choice.title = langText(m, kTextChooseDietFile);
     choice.filter = "Diets|*.dts|Calibration Diets|*.dts";
     choice.folder = m.LocationFolder;
     const std::optional<std::filesystem::path> file = prompter.chooseSaveFile(choice);
-    if (!file || file->empty()) return;
+    if (!file || file->empty()) return false;
     m.DietFileName = file->string();
     // The window shows a diet per row; the diet file holds a diet per column, as the main window's
     // diet grids do.
@@ -234,8 +234,9 @@ void saveDietsAs(DataModel& m, const DietDisplay& d, Prompter& prompter) {
     }
     const int dietCount = m.DietCount;
     m.DietCount = diets;
-    SaveGridAsText(m, prompter, columns);
+    const bool saved = SaveGridAsText(m, prompter, columns).saved();
     m.DietCount = dietCount;
+    return saved;
 }
 
 int importDietsFromClipboard(DietDisplay& d, std::string_view text, const std::string& today) {

@@ -56,7 +56,7 @@ bool openOtherFeedFiles(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlock
                         Prompter& prompter);
 
 // "Save As": writes the diets shown as a diet file under a name the user chooses.
-void saveDietsAs(DataModel& m, const DietDisplay& d, Prompter& prompter);
+bool saveDietsAs(DataModel& m, const DietDisplay& d, Prompter& prompter);
 
 // "Import from clipboard and Add to Existing": Tab-separated lines (name, then the values from the
 // feed cost on) fill the empty diet rows, each dated today. Lines beyond the last diet row are not

@@ -152,6 +152,16 @@ void enzymeCancel(DataModel& m, EnzymeSetUp& s) {
     SetRestrictions(m, s.previous);
 }
 
+void enzymeOffForLocation(DataModel& m) {
+    m.OptFixed(kEnzymeOptSlot) = 0;
+    m.EnzymeIng = 0;
+    m.EnzymeAddOn = false;
+    for (int k = 0; k <= kMaxDiet; ++k) {
+        m.EnzymeDoseOn(k) = 0;
+        m.EnzymeDose(k) = 0;
+    }
+}
+
 bool enzymeDosedTheSame(DataModel& m, EnzymeSetUp& s, Prompter& prompter) {
     if (!dosesTaken(m, s, prompter)) return false;
     readDoses(m, s);

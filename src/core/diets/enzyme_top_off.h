@@ -58,6 +58,9 @@ bool enzymeOkAndClose(DataModel& m, EnzymeSetUp& s, int costChoice, Prompter& pr
 
 // "Cancel": the top addition is turned off and the enzyme's limits come back.
 void enzymeCancel(DataModel& m, EnzymeSetUp& s);
+// A location read afresh starts without an enzyme on top: the number named an ingredient of the
+// matrix before, and the enzyme's limits went with the restrictions before. Its own restrictions stay.
+void enzymeOffForLocation(DataModel& m);
 
 // "All Enzymes Dosed the Same" ticked: the user picks one of the doses typed, which every diet takes.
 // False (the user told, nothing changed) when a dose box holds no dose of its range.

@@ -14,6 +14,7 @@
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "core/diets/diet_display.h"
+#include "core/diets/enzyme_top_off.h"
 #include "core/formulation/restriction_file.h"
 #include "core/main_window/current_calc.h"
 #include "core/main_window/diet_grid.h"
@@ -167,6 +168,7 @@ LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& 
         if (!openLocationDiets(m, grids, shown, takeLimits))
             return refuse(shown.notes.size() > before ? shown.notes.back() : m.DietFileName);
     }
+    enzymeOffForLocation(m);
     model = std::move(m);
     shownGrids = grids;
     shown.loaded = true;

@@ -66,7 +66,11 @@ std::uint64_t partFingerprint(const DataModel& m, const MainGrids& g, ModelPart 
             f.add(m.EnzymeIngIndex);
             break;
         case ModelPart::NutrientRestrictions:
-            f.add(m.NutRestrict);
+            // Item 0 is the total every formula comes to, which each formulation sets itself: the
+            // user never sets it and no file holds it.
+            for (int d = 0; d <= kMaxDiet; ++d)
+                for (int k = 0; k <= kMax; ++k)
+                    for (int n = 1; n <= kMaxNut; ++n) f.add(m.NutRestrict(d, k, n));
             break;
         case ModelPart::IngredientRestrictions:
             f.add(m.IngRestrict);

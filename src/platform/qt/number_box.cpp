@@ -1,6 +1,7 @@
 // The one checked number box.
 #include "platform/qt/number_box.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -22,6 +23,50 @@ bool telling = false;
 // short (readNumberField does).
 constexpr int kLongestText = 32767;
 
+// What the user does elsewhere in the program is held while a typed number is refused, so that no
+// command runs on the value the box took back:
+// - the click or key that left a box and made it refuse its text does nothing else (the focus moves
+//   before the click reaches what was clicked);
+// - a menu opened with the mouse or a key, and a shortcut, take no focus from the box: its text is
+//   checked first, and a refusal holds them.
+class ActionGate : public QObject {
+  public:
+    static void install() {
+        static ActionGate* gate = nullptr;
+        if (gate || !QCoreApplication::instance()) return;
+        gate = new ActionGate(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(gate);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                if (telling) return true;
+                if (watched->inherits("QMenuBar")) return !focusedBoxTaken();
+                break;
+            case QEvent::Shortcut:
+                if (telling) return true;
+                return !focusedBoxTaken();
+            default:
+                break;
+        }
+        return false;
+    }
+
+  private:
+    using QObject::QObject;
+
+    // The box the user is typing in takes its text, or refuses it now.
+    static bool focusedBoxTaken() {
+        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!edit || !edit->isModified()) return true;
+        auto* box = edit->findChild<NumberBox*>(QString(), Qt::FindDirectChildrenOnly);
+        return !box || box->check();
+    }
+};
+
 }  // namespace
 
 NumberBox::NumberBox(QLineEdit* box, const DataModel& model, core::Prompter& prompter, Rule rule,
@@ -35,6 +80,7 @@ NumberBox::NumberBox(QLineEdit* box, const DataModel& model, core::Prompter& pro
     setObjectName("NumberBox");
     box_->setMaxLength(kLongestText);
     box_->installEventFilter(this);
+    ActionGate::install();
     kept_ = box_->text();
     // What the program shows in the box is the value it holds until the user types over it.
     connect(box_, &QLineEdit::textChanged, this, [this](const QString& text) {

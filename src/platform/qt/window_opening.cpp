@@ -6,7 +6,21 @@
 
 namespace avistrel::platform {
 
+namespace {
+
+// A window of the program stays above the window it belongs to. Window managers keep a window above
+// another only when it is that window's dialog (a plain top-level window is free to fall behind), so
+// each one is made a dialog of its parent before it is first shown, keeping the buttons a window has.
+void keepAboveParent(QWidget& window) {
+    if (window.isVisible() || !window.parentWidget() || window.windowType() != Qt::Window) return;
+    window.setWindowFlags((window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+}
+
+}  // namespace
+
 void bringToFront(QWidget& window) {
+    keepAboveParent(window);
     if (window.isMinimized()) window.showNormal();
     window.show();
     window.raise();
@@ -14,6 +28,7 @@ void bringToFront(QWidget& window) {
 }
 
 void showOver(QWidget& window, QWidget& opener) {
+    keepAboveParent(window);
     QRect frame = window.frameGeometry();
     frame.moveCenter(opener.frameGeometry().center());
     if (const QScreen* screen = opener.screen()) {

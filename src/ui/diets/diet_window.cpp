@@ -132,9 +132,9 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
     onTabChanged(0);
     // The restriction rows and the nutrient names come from the model; the diets come from a file and
     // stay as typed. Without edits the window shows what other windows saved meanwhile.
-    guard = new platform::EditorGuard(*this, workspace,
-                                      {core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions},
-                                      {[this] { return edited_; }, [this] { Gridload(); }, nullptr});
+    guard = new platform::EditorGuard(
+        *this, workspace, {core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions},
+        {[this] { return edited_; }, [this] { Gridload(); }, [this] { return saveDiets(); }});
     connect(Grid2, &platform::GridView::afterEdit, this, [this](int, int) { edited_ = true; });
     resize(900, 500);
 }
@@ -228,8 +228,16 @@ void DietWindow::CmdSave_Click() {
         core::saveFeedsAs(workspace_.model(), feeds, workspace_.prompter());
         return;
     }
-    core::saveDietsAs(workspace_.model(), display, workspace_.prompter());
+    saveDiets();
 }
+
+bool DietWindow::saveDiets() {
+    if (!core::saveDietsAs(workspace_.model(), display, workspace_.prompter())) return false;
+    edited_ = false;
+    return true;
+}
+
+void DietWindow::closeEvent(QCloseEvent* event) { guard->closing(event); }
 
 void DietWindow::Command3_Click() {
     const std::optional<std::string> text = workspace_.clipboard().text();
@@ -253,6 +261,7 @@ void DietWindow::Command4_Click() {
         width = core::loadAllDietsInOrder(workspace_.model(), display, workspace_.grids(), form);
     });
     moved(before.changed());
+    edited_ = false;  // every diet shown is in the main window now
     if (width > 0) mainWindow_.widenCurrentDiets(width);
     close();
 }

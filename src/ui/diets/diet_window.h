@@ -12,6 +12,7 @@
 #include "core/workspace/workspace.h"
 #include "platform/qt/grid_view.h"
 
+class QCloseEvent;
 class QPushButton;
 class QTabWidget;
 
@@ -81,7 +82,13 @@ class DietWindow : public QWidget {
     // Keeps the window from moving restrictions it read before another window changed them.
     platform::EditorGuard* guard = nullptr;
 
+  protected:
+    // Closing with diets typed or imported and not moved asks first: Yes saves them to a diet file.
+    void closeEvent(QCloseEvent* event) override;
+
   private:
+    // Save As for the diets; true when they were written.
+    bool saveDiets();
     void onTabChanged(int tab);
     // Diets moved to the main window changed these parts.
     void moved(const core::ModelParts& parts);

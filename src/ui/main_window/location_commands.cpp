@@ -18,6 +18,7 @@
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "core/diets/enzyme_top_off.h"
 #include "core/main_window/current_calc.h"
 #include "core/main_window/location_choice.h"
 #include "core/main_window/location_list.h"
@@ -126,6 +127,7 @@ bool LocationCommands::loadListed(bool reload, const QString& shownBefore) {
     }
     // Every window that edits the model now works on this location: each shows it afresh, or asks.
     w_.workspace().changes().locationChosen();
+    w_.showEnzymeTopOff(core::enzymeNotice(m), core::enzymeButtonCaption(m));
     // The results on show were worked out for the location before: none is left to be read as this
     // one's, and the location named beside them is this one.
     core::withForm(w_, [&](core::CurrentFlockForm& form) {

@@ -8,8 +8,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "core/data/language.h"
@@ -258,7 +261,25 @@ void MatrixWindow::CmdDeleteNut_Click() {
 }
 
 // Closing by the frame asks before the grid's edits are dropped; Cancel keeps the editor open.
-void MatrixWindow::closeEvent(QCloseEvent* event) { guard->closing(event); }
+void MatrixWindow::closeEvent(QCloseEvent* event) {
+    if (!guard->closing(event)) return;
+    // An ingredient added and then dropped with the editor's other edits is no row of the
+    // ingredient restrictions either: the open editor of them lists the matrix's ingredients again.
+    const bool addedAndDropped = std::any_of(editor.moves.begin(), editor.moves.end(), [](const auto& move) {
+        return move.kind == core::TableMove::AddIngredient;
+    });
+    editor.moves.clear();
+    if (!addedAndDropped) return;
+    // Once the close is over: the program ending closes that editor too, and then nothing opens.
+    QPointer<QWidget> parent = restrictionsParent();
+    core::Workspace& workspace = workspace_;
+    core::MainWindowAccess& mainWindow = mainWindow_;
+    QTimer::singleShot(0, [parent, &workspace, &mainWindow] {
+        const IngredientRestrictionWindow* open = IngredientRestrictionWindow::instance();
+        if (open && open->isVisible() && parent)
+            IngredientRestrictionWindow::reopen(workspace, mainWindow, parent);
+    });
+}
 
 void MatrixWindow::Cmdedit_Click() {
     Cmdedit->setText(qs(core::toggleEditNames(workspace_.model(), editor)));

@@ -10,8 +10,11 @@
 #include <QPushButton>
 
 #include <cstdlib>
+#include <filesystem>
 
+#include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "support/memory_clipboard.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
@@ -127,6 +130,49 @@ TEST_F(DietWindowRoad, OnTheCalibrationTabTheDietsGoToTheCalibrationGrid) {
     window.Command4->click();
     EXPECT_EQ(workspace.grids().GridCalibFeed.textMatrix(4, 2), "3100.0");
     EXPECT_EQ(main.widenedTo, 0) << "the current diets are left as they are";
+}
+
+// A diet typed and not moved to the main window is not dropped by closing the window unasked:
+// Cancel keeps it typed, Yes writes the diets to the file chosen (a file not chosen keeps the
+// window open), No drops them. Moving the diets leaves nothing to ask about.
+TEST_F(DietWindowRoad, ClosingWithATypedDietAsksFirst) {
+    DataModel& m = workspace.model();
+    testing::TempFolder folder;
+    const auto file = folder.path() / "Typed.dts";
+    const std::string question = langText(m, kTextSaveYourChanges);
+    const std::string choose = langText(m, kTextChooseDietFile);
+    DietWindow window(workspace, main);
+    window.Gridload();
+    const auto typeADiet = [&] {
+        window.display.Grid2.setTextMatrix(3, 2, "0.35");
+        emit window.Grid2->afterEdit(3, 2);
+    };
+    window.show();
+    typeADiet();
+
+    prompter.expectYesNoCancel(question, core::YesNoCancel::Cancel);
+    EXPECT_FALSE(window.close());
+    prompter.expectYesNoCancel(question, core::YesNoCancel::Yes).expectSaveFile(choose, std::nullopt);
+    EXPECT_FALSE(window.close()) << "no file chosen";
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.display.Grid2.textMatrix(3, 2), "0.35");
+
+    prompter.expectYesNoCancel(question, core::YesNoCancel::Yes)
+        .expectSaveFile(choose, file)
+        .expectInput(langText(m, kTextFileWillBeCreated) + file.string(), file.string());
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(std::filesystem::exists(file));
+
+    window.show();
+    typeADiet();
+    prompter.expectYesNoCancel(question, core::YesNoCancel::No);
+    EXPECT_TRUE(window.close());
+
+    window.show();
+    typeADiet();
+    window.Command4->click();
+    EXPECT_FALSE(window.isVisible()) << "the diets moved, nothing asked";
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
 }
 
 TEST_F(DietWindowRoad, FeedsOfIngredientsGoToTheMainGridsAndTheirFile) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
+#include <QWindow>
 #include <functional>
 #include <map>
 #include <string>
@@ -99,6 +100,14 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
         for (QWidget* window : openWindows(w)) opened.emplace(window, name);
     }
     ASSERT_GE(opened.size(), openers.size() - 4) << "windows opened";
+    // Each stays above the main window as window managers keep a window above another: as its dialog,
+    // or as the dialog of the window that opened it (the print window over the report).
+    for (const auto& [window, name] : opened) {
+        const QWindow* above = window->windowHandle() ? window->windowHandle()->transientParent() : nullptr;
+        while (above && above != w.windowHandle()) above = above->transientParent();
+        EXPECT_TRUE(window->windowType() == Qt::Dialog && above == w.windowHandle())
+            << name << " can fall behind the main window";
+    }
 
     struct Seen {
         QPointer<QWidget> window;

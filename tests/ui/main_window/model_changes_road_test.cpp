@@ -602,6 +602,23 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
     }
 }
 
+// The first road of a session: the location chosen, a run on the diets it shows, and the program
+// closed. Nothing was changed, so closing asks nothing.
+TEST(ModelChangesRoad, ARunStraightAfterTheFirstChoiceLeavesNothingToSave) {
+    FreshInstall s("first_run");
+    MainWindow& w = *s.window;
+    core::Workspace& ws = s.workspace;
+    s.choose("DemoFarm");
+    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+    for (QPushButton* run : {w.Command1, w.Command14}) {
+        run->click();
+        ws.settle();
+        EXPECT_EQ(partsText(ws.changes().unsaved()), "nothing") << run->text().toStdString();
+    }
+    EXPECT_TRUE(w.mayEnd());
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
 TEST(ModelChangesRoad, AnOpenEditorWithoutEditsShowsWhatAnotherCommandChanged) {
     FreshInstall s("changes_follow");
     s.runDemoCurrentCalc();
@@ -645,8 +662,7 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
         std::function<void()> other;                      // another command, changing a part it shows
         std::function<void()> edit;                       // an edit of the user's own
         std::function<void()> save;                       // its save for the session
-        // Closing with edits asks Save / Discard / Cancel (the diet window, whose diets are moved
-        // rather than saved, keeps them while it is hidden).
+        // Closing with edits asks Save / Discard / Cancel.
         bool asksOnClose = true;
         // The other command changes what the editor shows (the enzyme set-up shows none of the
         // ingredient limits it reads, and must still not write over them).
@@ -793,7 +809,7 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
              DietWindow& diets = *w.currentFlock->dietWindow();
              typeInto(diets.Grid2, diets.display.Grid2, 1, 5, "1.25");
          },
-         [&] { w.currentFlock->dietWindow()->Command4->click(); }, false},
+         [&] { w.currentFlock->dietWindow()->Command4->click(); }},
         {"enzyme set-up, an ingredient's limit saved in the ingredient restrictions",
          [&]() -> QWidget* {
              w.dietsCommands->CommandEnzyme2_Click();

@@ -8,12 +8,16 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/workspace/main_form.h"
 #include "support/fresh_install.h"
@@ -220,6 +224,61 @@ TEST_F(NumberBoxesTest, TheClickThatLeavesABoxWithARefusedTextRunsNothing) {
     w.Command1->click();
     QApplication::processEvents();
     EXPECT_NE(w.TextCurrFG->text(), "before");
+}
+
+// Whatever the user does next, with the mouse or a key, waits for the typed number: a button that
+// reads no box itself, the menu bar and a menu's access key. The refusal is told once, the box shows
+// its old value, and what was clicked or pressed did nothing; the next click works.
+TEST_F(NumberBoxesTest, NothingElseRunsWhileATypedTextIsRefused) {
+    w.SSTab1->setCurrentIndex(1);
+    const auto keepTrackOpen = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->inherits("avistrel::ui::RunComparisonWindow") && top->isVisible()) return true;
+        return false;
+    };
+    QMenuBar* bar = w.menuBar();
+    const QPoint files = bar->actionGeometry(bar->actions().front()).center();
+    struct Action {
+        const char* what;
+        std::function<void()> act;
+        std::function<bool()> done;
+    };
+    const std::vector<Action> actions = {
+        {"a click on Keep Track", [&] { QTest::mouseClick(w.CmdKeepTrack, Qt::LeftButton); }, keepTrackOpen},
+        {"a click on the menu bar", [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, files); },
+         [&] { return bar->activeAction() && bar->activeAction()->menu()->isVisible(); }},
+        {"the Files menu's access key", [&] { QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier); },
+         [&] { return bar->activeAction() && bar->activeAction()->menu()->isVisible(); }},
+    };
+    for (const Action& a : actions) {
+        const QString size = w.TextFlockSize->text();
+        w.TextFlockSize->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        w.TextFlockSize->selectAll();
+        QTest::keyClicks(w.TextFlockSize, "abc");
+        const std::size_t before = s.prompter.shown().size();
+        a.act();
+        QApplication::processEvents();
+        ASSERT_EQ(s.prompter.shown().size(), before + 1)
+            << a.what << ": " << ::testing::PrintToString(s.prompter.shown());
+        EXPECT_NE(s.prompter.shown().back().find("In Flock Size, abc is not a number"), std::string::npos)
+            << a.what << ": " << s.prompter.shown().back();
+        EXPECT_EQ(w.TextFlockSize->text(), size) << a.what;
+        EXPECT_FALSE(a.done()) << a.what << " ran on the value put back";
+        // With the box's value taken, the same action does what it does.
+        a.act();
+        QApplication::processEvents();
+        EXPECT_TRUE(a.done()) << a.what;
+        EXPECT_EQ(s.prompter.shown().size(), before + 1) << a.what;
+        if (QMenu* open = QApplication::activePopupWidget()
+                              ? qobject_cast<QMenu*>(QApplication::activePopupWidget())
+                              : nullptr)
+            open->close();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &w && top->isVisible()) top->close();
+        w.activateWindow();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(NumberBoxesTest, AFlockSizeTypedWithThousandsSeparatorsIsTheFlockTheEconomicsUse) {

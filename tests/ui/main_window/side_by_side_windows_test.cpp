@@ -373,7 +373,7 @@ TEST(SideBySideWindows, AnEditorKeepsItsEditsUnsavedWhenTheUserSaysNo) {
     e.open(kMatrix);
     e.edit(kMatrix);
     e.m.NutRestrict(1, kMin, 3) = 0.5;  // arginine, by another window
-    e.workspace.settle();  // as the program does after that window's command
+    e.workspace.settle();               // as the program does after that window's command
     Snapshot expected = start;
     expected.nutrientLimits["Arginine"][0] = 0.5;
     e.prompter.expectYesNo(langText(e.m, kTextChangedElsewhere), false);
@@ -413,6 +413,35 @@ TEST(EditorClosing, EveryEditorAsksYesNoOrCancelAndCancelKeepsItOpenWithItsEdits
             Snapshot::of(e.m).expectEqual(expected, where + ", then saved");
         }
     }
+}
+
+// "Add an Ing." lists the new ingredient in the ingredient restrictions at once; dropped with the
+// matrix editor's edits, it is no row there either.
+TEST(EditorClosing, AnIngredientAddedAndDroppedLeavesNoRowInTheIngredientRestrictions) {
+    Editors e;
+    e.open(kMatrix);
+    e.matrix->Command2_Click();  // the ingredient restrictions beside the editor
+    const auto listed = [] {
+        const core::Grid& g = IngredientRestrictionWindow::instance()->editor.GridRestrict;
+        std::vector<std::string> names;
+        for (int r = 1; r < g.rows(); ++r) names.push_back(g.textMatrix(r, 0));
+        return names;
+    };
+    const std::vector<std::string> before = listed();
+    e.prompter.expectOkCancel(kAddIngredientNote, true);
+    e.prompter.expectInput("What is the name of the new Ingredient?", "NEWING");
+    e.matrix->Command4->click();
+    ASSERT_NE(IngredientRestrictionWindow::instance(), nullptr);
+    ASSERT_NE(listed(), before) << "the new ingredient is listed";
+
+    e.prompter.expectYesNoCancel(core::kSaveChangesQuestion, YesNoCancel::No);
+    EXPECT_TRUE(e.matrix->close());
+    QApplication::processEvents();
+    ASSERT_NE(IngredientRestrictionWindow::instance(), nullptr);
+    EXPECT_TRUE(IngredientRestrictionWindow::instance()->isVisible());
+    EXPECT_EQ(listed(), before);
+    EXPECT_TRUE(e.prompter.done()) << ::testing::PrintToString(e.prompter.problems());
+    IngredientRestrictionWindow::instance()->close();
 }
 
 TEST(EditorClosing, CancelInTheMatrixFilesNameKeepsTheEditorOpenAndTheModelAsItWas) {

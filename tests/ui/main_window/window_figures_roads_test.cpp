@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -29,6 +30,8 @@
 #include "core/main_window/location_list.h"
 #include "core/main_window/run_optimisation.h"
 #include "support/fresh_install.h"
+#include "ui/diets/diets_commands.h"
+#include "ui/diets/enzyme_set_up_window.h"
 #include "ui/flock/carcass_data_window.h"
 #include "ui/main_window/location_commands.h"
 #include "ui/main_window/optimisation_commands.h"
@@ -208,6 +211,42 @@ std::string pastedMatrix(const DataModel& m, const std::vector<int>& columns) {
 // location: the list, the name boxes, the editors' title and a location whole on disk, while the
 // demo's files stay as they were; Save All Current saves to it, and its Current Calc, in the program
 // and after a restart, gives the demo's numbers.
+// An enzyme topped on the demo's diets is the demo's: its number names an ingredient of the demo's
+// matrix and its limits were parked in the demo's restrictions. Choosing the location again starts
+// without it, notice and button included, and Current Calc gives the figures of the diets alone.
+TEST(WindowFiguresRoads, AnEnzymeOnTopGoesWithTheLocationItWasSetFor) {
+    FreshInstall s("figures_enzyme_" + std::to_string(::getpid()));
+    MainWindow& w = *s.window;
+    DataModel& m = *s.model;
+    s.runDemoCurrentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const std::vector<std::string> start = resultsOf(w);
+    const QString buttonOff = w.CommandEnzyme2->text();
+
+    w.dietsCommands->CommandEnzyme2_Click();
+    EnzymeSetUpWindow& set = *EnzymeSetUpWindow::instance();
+    set.TextNumber->setText("25");
+    set.TextNumber_KeyUp();
+    for (int d = 1; d <= m.DietCount; ++d) set.TextDose[d]->setText("0.1");
+    set.OKButton->click();
+    ASSERT_TRUE(m.EnzymeAddOn);
+    ASSERT_FALSE(w.LabelEnz1->isHidden());
+    s.prompter.expectYesNo(langTextWith(m, kTextEnzymeOnTopQuestion, {m.IngName(25)}), true);
+    currentCalc(s);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_NE(resultsOf(w), start) << "the enzyme on top changed nothing";
+
+    s.prompter.expectYesNo(langText(m, kTextLoadSavedRestrictions), true);
+    s.runDemoCurrentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_FALSE(m.EnzymeAddOn);
+    EXPECT_EQ(m.EnzymeIng, 0);
+    EXPECT_TRUE(w.LabelEnz1->isHidden());
+    EXPECT_EQ(w.CommandEnzyme2->text(), buttonOff);
+    EXPECT_EQ(resultsOf(w), start);
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
 TEST(WindowFiguresRoads, AMatrixSavedForANewNameTakesTheWholeProgramThere) {
     FreshInstall s("figures_paste_" + std::to_string(::getpid()));
     MainWindow& w = *s.window;

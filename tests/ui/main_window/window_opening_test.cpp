@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,12 +14,12 @@
 #include "core/workspace/model_changes.h"
 #include "platform/qt/window_opening.h"
 #include "support/fresh_install.h"
-#include "ui/flock/carcass_values_window.h"
-#include "ui/flock/flock_definition_window.h"
 #include "ui/diets/enzyme_set_up_window.h"
 #include "ui/diets/ingredient_restriction_window.h"
 #include "ui/diets/nutrient_editor_window.h"
 #include "ui/diets/shadow_window.h"
+#include "ui/flock/carcass_values_window.h"
+#include "ui/flock/flock_definition_window.h"
 #include "ui/flock/optimisation_limits_windows.h"
 #include "ui/main_window/location_delete_dialog.h"
 #include "ui/matrix/matrix_window.h"
@@ -31,6 +32,17 @@ namespace avistrel::ui {
 namespace {
 
 using testing::FreshInstall;
+
+// Kept above `opener` as a window manager keeps a window above another: a dialog of it. A plain
+// top-level window with a parent is free to fall behind it once the user clicks it.
+::testing::AssertionResult keptAbove(const QWidget& window, const QWidget& opener) {
+    if (window.parentWidget() != &opener) return ::testing::AssertionFailure() << "another parent";
+    if (window.windowType() != Qt::Dialog)
+        return ::testing::AssertionFailure() << "not a dialog of its opener";
+    if (!window.windowHandle() || window.windowHandle()->transientParent() != opener.windowHandle())
+        return ::testing::AssertionFailure() << "not transient for its opener";
+    return ::testing::AssertionSuccess();
+}
 
 template <typename W>
 int openCount() {
@@ -61,7 +73,7 @@ TEST(WindowOpening, ASecondRequestBringsTheOpenWindowForwardAndMakesNoOther) {
         EXPECT_EQ(c.count(), 1) << c.what;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != &w && top->isVisible()) {
-                EXPECT_EQ(top->parentWidget(), &w) << c.what << ": kept above the window that opened it";
+                EXPECT_TRUE(keptAbove(*top, w)) << c.what << ": kept above the window that opened it";
                 top->close();
             }
         EXPECT_EQ(c.count(), 0) << c.what;
@@ -101,7 +113,7 @@ TEST(WindowOpening, AKeptWindowAskedForAgainIsTheOneInFrontOverTheMainWindow) {
             if (top != &w && top->isVisible()) shown = top;
         ASSERT_NE(shown, nullptr) << c.what;
         EXPECT_TRUE(shown->isWindow()) << c.what;
-        EXPECT_EQ(shown->window()->parentWidget(), &w) << c.what << ": kept above the main window";
+        EXPECT_TRUE(keptAbove(*shown, w)) << c.what << ": kept above the main window";
         EXPECT_TRUE(w.frameGeometry().contains(shown->frameGeometry().center()))
             << c.what << ": shown over the main window";
         for (QWidget* top : QApplication::topLevelWidgets())
