@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
@@ -24,19 +25,24 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
 
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/main_window/response_scan.h"
 #include "platform/qt/grid_view.h"
 #include "support/fresh_install.h"
 #include "ui/main_window/main_window.h"
+#include "ui/print/print_setup.h"
 #include "ui/reports/grid_plot_window.h"
 #include "ui/reports/intake_plot_window.h"
 #include "ui/reports/plot_range_window.h"
+#include "ui/reports/report_commands.h"
+#include "ui/reports/report_window.h"
 #include "ui/reports/response_plot_commands.h"
 
 namespace avistrel::ui {
@@ -316,6 +322,71 @@ TEST(GridPlotWindowTest, ChartAxesWriteNumbersAsTheGrids) {
     }
     QLocale::setDefault(desktop);
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.shown());
+}
+
+// The plots, the plot ranges and the print window read in the language chosen while they are open:
+// their captions, lists, grid headings and the texts they compose, and in English again after.
+TEST(GridPlotWindowTest, PlotWindowsReadInTheLanguageChosen) {
+    FreshInstall s("PlotLanguage" + std::to_string(::getpid()));
+    MainWindow& w = *s.window;
+    s.runDemoCurrentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    DataModel& m = *s.model;
+    s.prompter.expectYesNo("This will take a little time, ok?", true);
+    w.cmdPlotFeed1->click();
+    GridPlotWindow* outcomes = w.responsePlots->gridPlotWindow();
+    ASSERT_NE(outcomes, nullptr);
+    outcomes->ComboCarcass->setCurrentIndex(0);
+    outcomes->ComboCarcass_Click();
+    w.CmdPlot1->click();
+    IntakePlotWindow* intake = w.responsePlots->intakePlotWindow();
+    ASSERT_NE(intake, nullptr);
+    w.responsePlots->PlotRange_Click();
+    PlotRangeWindow* ranges = w.responsePlots->plotRangeWindow();
+    ASSERT_NE(ranges, nullptr);
+    w.CMDReport->click();
+    PrintSetup* print = w.reportCommands->reportWindow().CmdPrint_Click();
+    ASSERT_NE(print, nullptr);
+    const int diets = m.DietCount;
+
+    // What each shows, and the text of the language table it must show.
+    const std::vector<std::pair<std::function<QString()>, int>> shown = {
+        {[&] { return outcomes->Label1->text(); }, kTextSelectDietToDisplay},
+        {[&] { return outcomes->Option1[core::kPlotCarcass]->text(); }, kTextCarcassPartWts},
+        {[&] { return outcomes->CheckBest->text(); }, kTextShowLowKestovarnAndCost},
+        {[&] { return outcomes->ComboCarcass->itemText(0); }, kTextBreastMeat},
+        {[&] { return outcomes->Label2->text().section('\n', -1); }, kTextBlackMeansInfeasible},
+        {[&] { return intake->Label1->text(); }, kTextIntakePerGainNote},
+        {[&] { return intake->Command1->text(); }, kTextEqualizeIntake},
+        {[&] { return intake->Combo1->itemText(0); }, kTextDailyCost},
+        {[&] { return ranges->Command1->text(); }, kTextSave},
+        {[&] { return QString::fromStdString(ranges->ranges.GridPlot.textMatrix(1, 0)); }, kTextEnergyFactor},
+        {[&] { return QString::fromStdString(ranges->ranges.GridPlot.textMatrix(2, 2)); }, kTextMinEnergy},
+        {[&] { return print->cmbBorders->itemText(2); }, kTextBorderTopAndSide},
+        {[&] { return QString::fromStdString(w.grids.Gridformula.textMatrix(0, diets + 4)); },
+         kTextCostPerBirdHeading},
+    };
+    const auto expectAll = [&](int language) {
+        for (const auto& [text, id] : shown)
+            EXPECT_EQ(text().toStdString(), m.Lingafranca(language, id))
+                << "text " << id << " in " << language;
+    };
+    expectAll(0);
+    const std::string legend = outcomes->Label2->text().toStdString();
+    const QString rangeValue = QString::fromStdString(ranges->ranges.GridPlot.textMatrix(2, 3));
+    w.switchLanguage(1);
+    QApplication::processEvents();
+    expectAll(1);
+    EXPECT_NE(outcomes->Label2->text().toStdString(), legend) << "the legend is composed again";
+    EXPECT_EQ(outcomes->ComboCarcass->currentIndex(), 0) << "the part chosen stays";
+    EXPECT_EQ(QString::fromStdString(ranges->ranges.GridPlot.textMatrix(2, 3)), rangeValue) << "values stay";
+    if (const char* shot = std::getenv("AVISTREL_SHOTS"))
+        outcomes->grab().save(QString(shot) + "/grid_plot_pt.png");
+    w.switchLanguage(0);
+    QApplication::processEvents();
+    expectAll(0);
+    EXPECT_EQ(outcomes->Label2->text().toStdString(), legend);
+    print->close();
 }
 
 TEST(GridPlotWindowTest, CalorieScanAndGrowthSweepFromTheMainWindow) {
