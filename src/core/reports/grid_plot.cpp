@@ -104,7 +104,7 @@ GridPlotDrawing currentPlot(const DataModel& m, GridPlotState& state, const Curr
     out.hint = langText(m, kTextPlotGridHint);
     const int d = std::clamp(state.diet, 1, kMaxDiet);
 
-    out.verticalCaption = m.NutName(proteinAxis ? 3 : 6);
+    out.verticalCaption = nutrientNameShown(m, m.NutName(proteinAxis ? 3 : 6));
     const double ref = m.NutRestrict(d, kMin, proteinAxis ? 2 : 5);
 
     if (measure > 0) {

@@ -79,7 +79,7 @@ void Datain(DataModel& m, IntakePlot& plot) {
 
 std::vector<std::string> intakeChoices(const DataModel& m) {
     std::vector<std::string> items = {langText(m, kTextDailyCost)};
-    for (int n = 2; n <= nutrients(m); ++n) items.push_back(m.NutName(n));
+    for (int n = 2; n <= nutrients(m); ++n) items.push_back(nutrientNameShown(m, m.NutName(n)));
     return items;
 }
 

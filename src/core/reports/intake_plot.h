@@ -26,7 +26,7 @@ struct IntakePlot {
 // that day, diluted on the farm when dilution is on.
 void Datain(DataModel& m, IntakePlot& plot);
 
-// The list: the daily cost, then nutrients 2..NutCount of the diet table by name.
+// The list: the daily cost, then nutrients 2..NutCount of the diet table by name, in the language in use.
 std::vector<std::string> intakeChoices(const DataModel& m);
 
 // The chart's points of list item k: (day, value) for days 1..Int(FinalAge - 1) that have a value.

@@ -55,9 +55,11 @@ IntakePlotWindow::IntakePlotWindow(core::Workspace& workspace, QWidget* parent)
         .captions(core::intakePlotCaptions())
         .title(kTextTitleNutrientsPerGain)
         .retranslate([this] {
-            // The list's first item and the chart's titles in the language chosen.
+            // The list's items and the chart's titles in the language chosen.
             if (Combo1->count() == 0) return;
-            Combo1->setItemText(0, qs(core::intakeChoices(workspace_.model()).front()));
+            const std::vector<std::string> items = core::intakeChoices(workspace_.model());
+            for (int i = 0; i < Combo1->count() && i < static_cast<int>(items.size()); ++i)
+                Combo1->setItemText(i, qs(items[static_cast<std::size_t>(i)]));
             Combo1_Click();
         })
         .apply();
@@ -95,12 +97,13 @@ void IntakePlotWindow::Combo1_Click() {
     chart->addSeries(series);
     auto* x = new QValueAxis;
     x->setTitleText(qs(langText(workspace_.model(), kTextAgeDays)));
-    x->setLabelFormat("%d");
+    x->setLabelFormat("%.0f");  // whole days; the form the chart writes in the locale given
     x->setRange(0, points.empty() ? 1 : points.back()[0] + 1);
     auto* y = new QValueAxis;
     y->setTitleText(Combo1->currentText());
     const double pad = hi > lo ? (hi - lo) * 0.05 : std::max(std::abs(hi) * 0.05, 1e-6);
-    y->setRange(lo - pad, hi + pad);
+    // Values that are none below zero start at zero, not at a "-0" a little below it.
+    y->setRange(lo >= 0 ? std::max(0.0, lo - pad) : lo - pad, hi + pad);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);

@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -319,6 +320,11 @@ TEST(GridPlotWindowTest, ChartAxesWriteNumbersAsTheGrids) {
             }
             EXPECT_TRUE(fraction) << name << ": " << numbers.join(' ').toStdString();
         }
+        // The days under the intake chart, whole numbers.
+        const QStringList days = axisNumbers(intake->Chart2D1);
+        const auto whole = std::count_if(
+            days.begin(), days.end(), [](const QString& n) { return !n.contains(',') && !n.contains('.'); });
+        EXPECT_GE(whole, 3) << name << ": " << days.join(' ').toStdString();
     }
     QLocale::setDefault(desktop);
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.shown());
