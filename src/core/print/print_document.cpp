@@ -208,9 +208,9 @@ void addTableRow(PrintTable& table, std::string_view cells) {
 
 void fnchange(std::string& text) { std::replace(text.begin(), text.end(), '\t', '|'); }
 
-std::string ToInches(double twips) {
-    std::string text = formatNumber(twips / 1440, "#0.##");
-    if (!text.empty() && text.back() == '.') text.pop_back();
+std::string ToInches(double twips, char decimalSep) {
+    std::string text = formatNumber(twips / 1440, "#0.##", decimalSep);
+    if (!text.empty() && text.back() == decimalSep) text.pop_back();
     return text + "\"";
 }
 

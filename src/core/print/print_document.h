@@ -60,8 +60,9 @@ PrintDocument fittedToWidth(const PrintDocument& doc, int width);
 // Every Tab of text becomes "|", in place.
 void fnchange(std::string& text);
 
-// Twips in inches, "#0.##" with the inch mark: 1440 gives 1", 1800 gives 1.25".
-std::string ToInches(double twips);
+// Twips in inches, "#0.##" with the inch mark: 1440 gives 1", 1800 gives 1.25" (1,25" with the decimal
+// separator ',').
+std::string ToInches(double twips, char decimalSep = '.');
 
 // The zoom steps of the preview: in 30, 50, 75, 100 (below 30 goes to 30, 100 stays); out 100, 75,
 // 50, 30, and from 30 the smallest zoom the preview has.

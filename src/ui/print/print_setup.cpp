@@ -449,7 +449,7 @@ void PrintSetup::UpdatePreview() {
     const QMarginsF margins = layout.margins(QPageLayout::Inch);
     const double inches[4] = {margins.left(), margins.right(), margins.top(), margins.bottom()};
     for (int i = 0; i < 4; ++i) {
-        const QString text = qs(core::ToInches(inches[i] * kTwipsPerInch));
+        const QString text = qs(core::ToInches(inches[i] * kTwipsPerInch, decimalSeparator(model_)));
         if (txtMargin[i]->text() != text) txtMargin[i]->setText(text);
     }
     const int item = cmbPaperSizes->findData(paperCode_);
@@ -460,8 +460,8 @@ void PrintSetup::UpdatePreview() {
         scrlPaperSize[i]->setEnabled(custom);
     }
     const QSizeF paper = layout.pageSize().size(QPageSize::Inch);
-    txtPaperSize[0]->setText(qs(core::ToInches(paper.height() * kTwipsPerInch)));
-    txtPaperSize[1]->setText(qs(core::ToInches(paper.width() * kTwipsPerInch)));
+    txtPaperSize[0]->setText(qs(core::ToInches(paper.height() * kTwipsPerInch, decimalSeparator(model_))));
+    txtPaperSize[1]->setText(qs(core::ToInches(paper.width() * kTwipsPerInch, decimalSeparator(model_))));
 
     VSPrinter1->updatePreview();
     updating_ = false;

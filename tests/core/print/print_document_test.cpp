@@ -17,9 +17,16 @@ namespace {
 using avistrel::testing::TempFolder;
 
 TEST(PrintDocument, MeasuresZoomAndPaperNames) {
-    for (auto [twips, text] :
-         {std::pair{1440, "1\""}, {720, "0.5\""}, {2880, "2\""}, {1800, "1.25\""}, {0, "0\""}})
-        EXPECT_EQ(ToInches(twips), text) << twips;
+    const struct {
+        int twips;
+        const char* point;
+        const char* comma;
+    } inches[] = {{1440, "1\"", "1\""},       {720, "0.5\"", "0,5\""},   {2880, "2\"", "2\""},
+                  {1800, "1.25\"", "1,25\""}, {200, "0.14\"", "0,14\""}, {0, "0\"", "0\""}};
+    for (const auto& c : inches) {
+        EXPECT_EQ(ToInches(c.twips), c.point) << c.twips;
+        EXPECT_EQ(ToInches(c.twips, ','), c.comma) << c.twips;
+    }
 
     int zoom = 30;
     for (int expected : {50, 75, 100, 100}) EXPECT_EQ(zoom = zoomIn(zoom), expected);
