@@ -22,10 +22,11 @@ void shaded(Grid& g, int r, int c, const std::string& text, Colour shade) {
     g.setCellFlood(r, c, shade, 100);
 }
 
-// A quotient the table can show: blank when there is nothing to divide by.
-std::string quotient(double a, double b, std::string (*format)(double, char)) {
+// A quotient the table can show, in the separator the windows show: blank when there is nothing to
+// divide by.
+std::string quotient(const DataModel& m, double a, double b, std::string (*format)(double, char)) {
     if (b == 0 || !std::isfinite(a / b)) return {};
-    return format(a / b, '.');
+    return format(a / b, decimalSeparator(m));
 }
 
 std::string energyLabel(const DataModel& m) {
@@ -214,18 +215,18 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
 
     g.setTextMatrix(1, 0, langText(m, kTextOptimisedRun));
     shaded(g, 1, 1, showSig5(m, bestCost), kOptimisedShade);
-    shaded(g, 1, 2, quotient(feed, perWeight, FormatSig4), kOptimisedShade);
+    shaded(g, 1, 2, quotient(m, feed, perWeight, FormatSig4), kOptimisedShade);
     shaded(g, 1, 3, showSig4(m, m.FinalAge), kOptimisedShade);
     shaded(g, 1, 4,
            m.CarcValueOn ? showSig5(m, m.CarcValuePerBird(1) - bestCost)
-                         : quotient((B - bestCost) * 100, B, FormatSig4),
+                         : quotient(m, (B - bestCost) * 100, B, FormatSig4),
            kOptimisedShade);
     shaded(g, 1, 5, showSig5(m, m.Density(4)), kOptimisedShade);
     shaded(
         g, 1, 6,
         m.CarcValueOn ? showSig5(m, m.CarcValuePerBird(1)) : showSig5(m, ConvertWeight(m, 2, breast / 1000)),
         kOptimisedShade);
-    shaded(g, 1, 7, quotient(energyOpt, perWeight, FormatSig4), kOptimisedShade);
+    shaded(g, 1, 7, quotient(m, energyOpt, perWeight, FormatSig4), kOptimisedShade);
 
     g.setTextMatrix(2, 0, langText(m, kTextInitialRun));
     shaded(g, 2, 1, showSig5(m, B), kStartingShade);
@@ -234,16 +235,16 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
     shaded(g, 2, 4, showSig5(m, m.CarcValuePerBird(0) - m.BaselineCost), kStartingShade);
     shaded(g, 2, 5, showSig5(m, m.AADayValue(0)), kStartingShade);
     shaded(g, 2, 6, m.CarcValueOn ? showSig5(m, m.CarcValuePerBird(0)) : in.breastMeat, kStartingShade);
-    shaded(g, 2, 7, energyStart > 0 ? quotient(energyStart, perWeight, FormatSig4) : std::string(),
+    shaded(g, 2, 7, energyStart > 0 ? quotient(m, energyStart, perWeight, FormatSig4) : std::string(),
            kStartingShade);
 
-    shaded(g, 4, 1, quotient(bestCost, perWeight, FormatSig5), kOptimisedShade);
+    shaded(g, 4, 1, quotient(m, bestCost, perWeight, FormatSig5), kOptimisedShade);
     shaded(g, 4, 3, showSig4(m, mill), kOptimisedShade);
     shaded(g, 4, 4, showSig4(m, (B - bestCost) * 1000000), kOptimisedShade);
-    shaded(g, 4, 7, quotient(bestCost * 1000, energyOpt, FormatSig5), kOptimisedShade);
-    shaded(g, 5, 1, quotient(B, perWeight, FormatSig5), kStartingShade);
+    shaded(g, 4, 7, quotient(m, bestCost * 1000, energyOpt, FormatSig5), kOptimisedShade);
+    shaded(g, 5, 1, quotient(m, B, perWeight, FormatSig5), kStartingShade);
     shaded(g, 5, 3, showSig5(m, m.OptCarcTable(0, 0)), kStartingShade);
-    shaded(g, 5, 7, energyStart > 0 ? quotient(B * 1000, energyStart, FormatSig5) : std::string(),
+    shaded(g, 5, 7, energyStart > 0 ? quotient(m, B * 1000, energyStart, FormatSig5) : std::string(),
            kStartingShade);
     for (int c = 1; c <= 5; ++c) t.summaryHeadings[c] = g.textMatrix(0, c);
 

@@ -248,6 +248,11 @@ void GridView::setShownText(ShownText shown) {
 
 void GridView::setTypedText(TypedText typed) { typedText_ = std::move(typed); }
 
+void GridView::setWholeTextShown(bool whole) {
+    wholeText_ = whole;
+    applyLayout();
+}
+
 void GridView::shownTextChanged() {
     if (grid_ && grid_->rows() > 0 && grid_->cols() > 0)
         cellsChanged(0, 0, grid_->rows() - 1, grid_->cols() - 1);
@@ -595,7 +600,7 @@ int GridView::textWidthNeeded(int c, int first, int last) const {
     if (!grid_ || c < 0 || c >= grid_->cols()) return 0;
     const int fixedRows = grid_->fixedRows();
     const bool caption = c < grid_->fixedCols();
-    if (!caption) last = std::min(last, fixedRows - 1);
+    if (!caption && !wholeText_) last = std::min(last, fixedRows - 1);
     last = std::min(last, grid_->rows() - 1);
     const QHeaderView* header = horizontalHeader();
     const int headerPad = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 6;
@@ -614,7 +619,7 @@ int GridView::textWidthNeeded(int c, int first, int last) const {
 }
 
 void GridView::fitChangedText(int row1, int col1, int row2, int col2) {
-    if (!grid_ || (row1 >= grid_->fixedRows() && col1 >= grid_->fixedCols())) return;
+    if (!grid_ || (!wholeText_ && row1 >= grid_->fixedRows() && col1 >= grid_->fixedCols())) return;
     ++syncing_;
     for (int c = std::max(col1, 0); c <= col2 && c < grid_->cols(); ++c) {
         if (grid_->colWidth(c) <= 0) continue;

@@ -44,6 +44,10 @@ class GridView : public QTableView, private core::GridObserver {
     void setGrid(core::Grid* grid);
     core::Grid* grid() const { return grid_; }
 
+    // Every text of the grid shown whole, not only its titles and captions: each column is at least
+    // as wide as its widest text (a report whose headings stand in its rows).
+    void setWholeTextShown(bool whole);
+
     // Let the grid take the shared copy, cut and paste keys itself, after keyDown's handlers
     // (a handler that calls consumeKey() stops them).
     void useSharedKeys(core::Clipboard* clipboard) { sharedKeysClipboard_ = clipboard; }
@@ -160,6 +164,7 @@ class GridView : public QTableView, private core::GridObserver {
     core::Grid* grid_ = nullptr;
     ShownText shownText_;
     TypedText typedText_;
+    bool wholeText_ = false;
     std::unique_ptr<GridItemModel> model_;
     core::Clipboard* sharedKeysClipboard_ = nullptr;
     bool consumed_ = false;

@@ -112,6 +112,8 @@ void ReportWindow::showTabs(int caption, const std::vector<Tab>& tabs, std::func
         auto* pageLayout = new QVBoxLayout(page);
         auto* view = new platform::GridView(page);
         view->setObjectName("Grid" + QString::number(views_.size()));
+        // The tables' headings stand in their rows too: none of them is cut.
+        view->setWholeTextShown(true);
         view->setGrid(tab.grid);
         view->useSharedKeys(&workspace_.clipboard());
         pageLayout->addWidget(view, 1);

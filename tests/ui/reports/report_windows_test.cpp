@@ -237,6 +237,12 @@ TEST(ReportWindowsTest, TabsShowGivenGridsAndCopyTheOpenOne) {
     first.setTextMatrix(0, 1, langText(*s.model, kTextValueOfSingleChange));
     report.show();
     EXPECT_TRUE(report.Text1->isHidden());
+    // A heading standing in a row of a table is shown whole, as the titles are.
+    auto* view = report.findChild<platform::GridView*>("Grid0");
+    ASSERT_NE(view, nullptr);
+    const QString heading = "Economia por Milhão de Aves Alojadas";
+    first.setTextMatrix(2, 1, heading.toStdString());
+    EXPECT_GE(view->columnWidth(1), view->fontMetrics().horizontalAdvance(heading));
     ASSERT_EQ(report.SSTab1->count(), 2);
     EXPECT_EQ(report.SSTab1->tabText(1), "Nutrient Restrict.");
 
