@@ -30,7 +30,9 @@ inline void numbersOfNamedArgument(const std::string& source, const std::string&
     const bool constant =
         name.size() > 1 && name[0] == 'k' && std::isupper(static_cast<unsigned char>(name[1]));
     if (!table && !constant) return;
-    const std::regex declaration("\\b" + name + "\\s*(\\[[^\\]]*\\])?\\s*=\\s*(\\{[^}]*\\}|\\d+)\\s*;");
+    // A table's bounds stand on its line: a "[" in a comment or a text (a caption naming a button)
+    // never sends the search through the rest of the file.
+    const std::regex declaration("\\b" + name + "\\s*(\\[[^\\]\\n]*\\])?\\s*=\\s*(\\{[^}]*\\}|\\d+)\\s*;");
     const std::regex number("\\d+");
     for (auto d = std::sregex_iterator(source.begin(), source.end(), declaration);
          d != std::sregex_iterator(); ++d) {

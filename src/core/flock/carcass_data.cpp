@@ -140,9 +140,9 @@ void fillTreeWeights(const DataModel& m, Grid& g, const Dbl<kMaxPart>& atAge, do
 
 void setTreeCaptions(const DataModel& m, Grid& g) {
     g.setTextMatrix(0, 0, langText(m, kTextCarcPartName));
-    g.setTextMatrix(0, 1, "Total Wt");
-    g.setTextMatrix(0, 2, "Sub Part");
-    g.setTextMatrix(0, 3, "Sub Part Wt.");
+    g.setTextMatrix(0, 1, langText(m, kTextTotalWt));
+    g.setTextMatrix(0, 2, langText(m, kTextSubPart));
+    g.setTextMatrix(0, 3, langText(m, kTextSubPartWt));
 }
 
 int customerTreeRows(const DataModel& m) {
@@ -159,16 +159,21 @@ void treeNames(const DataModel& m, Grid& g) {
         stdcarcfill(m, g);
 }
 
+// The by-age table's row captions above the parts; a bird's value only with customer parts.
+void byAgeRowCaptions(const DataModel& m, Grid& g) {
+    const int captions[] = {kTextResultsAge,   kTextFlockWeight,         kTextMaleLiveWt,
+                            kTextFemaleLiveWt, kTextCarcassValuePerBird, kTextCarcPartName};
+    for (int r = 0; r < kByAgeFirstPartRow; ++r) g.setTextMatrix(r, 0, langText(m, captions[r]));
+    if (!hasCustomerParts(m)) g.setTextMatrix(4, 0, "");
+}
+
 // The by-age table without its weights: captions and part names.
 void byAgeCaptions(const DataModel& m, Grid& g) {
     const int partRows = hasCustomerParts(m) ? partCount(m) : 6;
     g.clearTexts();
     g.setRows(kByAgeFirstPartRow + partRows);
     g.setCols(kByAgeDays + 2);
-    const char* captions[] = {"AGE", "Flock Wt.", "Male Wt.", "Female Wt.", "Bird Value", "Part Name"};
-    for (int r = 0; r < kByAgeFirstPartRow; ++r) g.setTextMatrix(r, 0, captions[r]);
-    g.setTextMatrix(kByAgeFirstPartRow - 1, 0, langText(m, kTextCarcPartName));
-    if (!hasCustomerParts(m)) g.setTextMatrix(4, 0, "");
+    byAgeRowCaptions(m, g);
     for (int i = 0; i < partRows; ++i) {
         const std::string name = hasCustomerParts(m)    ? m.CustPartNames(i + 1)
                                  : kStdByAge[i].caption ? kStdByAge[i].caption
@@ -215,18 +220,12 @@ std::string unitCaption(const DataModel& m) {
 }
 
 void dailyCaptions(const DataModel& m, Grid& g) {
-    const std::string u = unitCaption(m);
-    const std::string captions[] = {"Age",
-                                    "Live Wt Males",
-                                    "Live Wt Females",
-                                    "Live Wt Mixed",
-                                    "Feed In Males",
-                                    "Feed In Females",
-                                    "FeedIn Mixed",
-                                    "Cost" + u + "Males",
-                                    "Cost" + u + "Females",
-                                    "Cost" + u + "Mixed"};
-    for (int c = 0; c < 10; ++c) g.setTextMatrix(0, c, captions[c]);
+    // Live weight, feed eaten and cost, each of males, females and the mixed flock.
+    const std::string lead[3] = {langText(m, kTextLiveWt) + " ", langText(m, kTextFeedIn) + " ",
+                                 langText(m, kTextCost) + unitCaption(m)};
+    const int sexes[3] = {kTextMales, kTextFemales, kTextMixed};
+    g.setTextMatrix(0, 0, langText(m, kTextResultsAge));
+    for (int c = 1; c < 10; ++c) g.setTextMatrix(0, c, lead[(c - 1) / 3] + langText(m, sexes[(c - 1) % 3]));
     g.setColWidth(0, 650);
     g.setRowHeight(0, 600);
 }
@@ -325,7 +324,7 @@ void loadCarcassData(DataModel& m, CarcassDataWindow& w, std::string_view market
     w.GridOptCarc.clearTexts();
     setTreeCaptions(m, w.GridOptCarc);
     w.GridOptCarc.setTextMatrix(1, 1, "Avistrel");
-    w.GridOptCarc.setTextMatrix(2, 1, "Option Only");
+    w.GridOptCarc.setTextMatrix(2, 1, langText(m, kTextOptionOnly));
 
     Grid& g = w.GridCurrCarc;
     g.clearTexts();
@@ -336,8 +335,8 @@ void loadCarcassData(DataModel& m, CarcassDataWindow& w, std::string_view market
     setTreeCaptions(m, g);
     treeNames(m, g);
     if (w.calibrationMode) {
-        g.setTextMatrix(0, kActualCol, "Actual");
-        g.setTextMatrix(0, kNewPredictCol, "New Predict");
+        g.setTextMatrix(0, kActualCol, langText(m, kTextActual));
+        g.setTextMatrix(0, kNewPredictCol, langText(m, kTextNewPredict));
     }
     loadDailyGrowth(m, w, marketAge, prompter);
     const int sex = m.FlockSex;
@@ -519,7 +518,8 @@ void loadDailyGrowth(const DataModel& m, CarcassDataWindow& w, double marketAge,
     g.setRows(w.lastDailyDay + 3);
     g.setCols(10);
     dailyCaptions(m, g);
-    w.Label2 = "These Data are in a file named " + w.dailyFileName;
+    w.dailyFileRead = false;
+    w.Label2 = langTextWith(m, kTextDataInFileNamed, {w.dailyFileName});
     // The file the last Current Calc wrote, in the location's folder.
     const std::filesystem::path file = locationFile(m, m.LocationName + "Daily.txt");
     if (m.LocationName.empty() || !FileExists(file) || marketAge == 0) return;
@@ -533,7 +533,8 @@ void loadDailyGrowth(const DataModel& m, CarcassDataWindow& w, double marketAge,
     const int gridRows = static_cast<int>(std::min(std::max(marketAge + 5, 2.0), 1000.0));
     g.setRows(gridRows);
     w.dailyFileName = file.filename().string();
-    w.Label2 = "These Data are stored in a file named " + w.dailyFileName;
+    w.dailyFileRead = true;
+    w.Label2 = langTextWith(m, kTextDataStoredInFileNamed, {w.dailyFileName});
     int last = 0;
     for (const DailyGrowthRow& row : rows) {
         // A stale file from a longer run holds days the grid has no row for.
@@ -547,13 +548,28 @@ void loadDailyGrowth(const DataModel& m, CarcassDataWindow& w, double marketAge,
     shadeDietPhases(m, g);
 }
 
-std::string recalibrationInstructions() {
-    return "Enter your Known Actual Weights for the current Diet and Flock Sex in the Actual Column on the "
-           "grid"
-           "If you do not have a value, leave the field blank.  Click ReCalibrate to change the Predicted "
-           "Outcome."
-           "The new predictions will be displayed on the New Predict Column.  Click Save to use the new "
-           "Predictions";
+void labelCarcassData(const DataModel& m, CarcassDataWindow& w) {
+    // Only what the window shows is labelled again: a window opened before any run shows nothing.
+    for (Grid* tree : {&w.GridCurrCarc, &w.GridOptCarc})
+        if (!tree->textMatrix(0, 1).empty()) setTreeCaptions(m, *tree);
+    Grid& g = w.GridCurrCarc;
+    if (w.calibrationMode && g.cols() > kNewPredictCol && !g.textMatrix(0, kActualCol).empty()) {
+        g.setTextMatrix(0, kActualCol, langText(m, kTextActual));
+        g.setTextMatrix(0, kNewPredictCol, langText(m, kTextNewPredict));
+    }
+    // Without an optimised run the tab holds the program's name and its note.
+    if (w.GridOptCarc.rows() > 2 && w.GridOptCarc.textMatrix(1, 1) == "Avistrel")
+        w.GridOptCarc.setTextMatrix(2, 1, langText(m, kTextOptionOnly));
+    if (w.GridbyAge.rows() > kByAgeFirstPartRow && !w.GridbyAge.textMatrix(1, 0).empty())
+        byAgeRowCaptions(m, w.GridbyAge);
+    if (!w.GridDaily.textMatrix(0, 1).empty()) dailyCaptions(m, w.GridDaily);
+    if (!w.Label2.empty())
+        w.Label2 = langTextWith(m, w.dailyFileRead ? kTextDataStoredInFileNamed : kTextDataInFileNamed,
+                                {w.dailyFileName});
+}
+
+std::string recalibrationInstructions(const DataModel& m) {
+    return langText(m, kTextRecalibrationInstructions);
 }
 
 const std::vector<Caption>& carcassDataCaptions() {

@@ -35,6 +35,7 @@ struct CarcassDataWindow {
     Grid GridDaily{"GridDaily", 4, 10, 1, 1};
     std::string Label2;            // where the daily growth table comes from
     std::string dailyFileName;     // the daily growth file read last
+    bool dailyFileRead = false;    // the daily growth table comes from that file
     int lastDailyDay = 0;          // the last day it held
     double shownBreastGrams = -1;  // the breast muscle weight tab 0 was built from
     bool loaded = false;           // a Current Calc was there to show
@@ -100,8 +101,12 @@ void loadDailyGrowth(const DataModel& m, CarcassDataWindow& w, double marketAge,
 // Shades the Age cells of each diet phase, within the grid's rows.
 void shadeDietPhases(const DataModel& m, Grid& g);
 
+// The window's headings, row captions and note in the language in force, where the window shows them
+// (a change of language while it is open).
+void labelCarcassData(const DataModel& m, CarcassDataWindow& w);
+
 // Instructions shown by "Show Info".
-std::string recalibrationInstructions();
+std::string recalibrationInstructions(const DataModel& m);
 
 const std::vector<Caption>& carcassDataCaptions();
 

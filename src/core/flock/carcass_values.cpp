@@ -98,7 +98,7 @@ void loadCarcassValues(DataModel& m, CarcassValuesDialog& d, bool calibrationMod
                             kTextCarcSixthPart};
     for (int c = 0; c < 8; ++c)
         if (headings[c]) g.setTextMatrix(0, c, langText(m, headings[c]));
-    g.setTextMatrix(0, 1, "Value");
+    g.setTextMatrix(0, 1, langText(m, kTextValue));
     g.setTextMatrix(0, 4, "Third Part");
     if (calibrationMode) {
         g.setTextMatrix(0, 5, langText(m, kTextCarcActualTotal));
@@ -198,7 +198,8 @@ SaveResult SaveCalibData(const DataModel& m, Prompter& prompter) {
 }
 
 void openCarcassSet(DataModel& m, CarcassValuesDialog& d, Prompter& prompter) {
-    const auto file = prompter.chooseOpenFile({"Open", "Carcass Files (*.crc)|*.crc", m.LocationFolder, ""});
+    const auto file = prompter.chooseOpenFile(
+        {langText(m, kTextOpenDataFile), "Carcass Files (*.crc)|*.crc", m.LocationFolder, ""});
     if (!file) return;
     if (!FileExists(*file)) {
         prompter.message(langText(m, kTextFilePrefix) + file->string() +
@@ -270,22 +271,23 @@ std::string carcassValuesInstructions(int tab) {
     return "Enter Your Part Names and value by weight in the first two columns."
            "Then Click on each box to the right, click on the drop-down arrow to choose up"
            " to six parts that make up your cut from the drop down list. "
-           "To use your changes and not permanently save them, click [Save for Session]."
+           "To use your changes and not permanently save them, click [Save Changes for Session]."
            "You can later save these changes to file by clicking [Save All Current] on the Main Form."
            "To ignore your changes, click [Cancel] and your previous values will be used."
            "To cancel Optimizing by Carcass Value, click the box again so the check is gone.";
 }
 
-const std::vector<FixedCaption>& carcassValuesFixedCaptions() {
-    static const std::vector<FixedCaption> captions = {
-        {"Command1", "Run Calibration"},
-        {"CommandOpen", "Open"},
-        {"CommandSave", "Save to File"},
-        {"CommandTemp", "Save for Session"},
-        {"CmdAccept", "Accept"},
-        {"CmdCancel", "Cancel"},
-        {"CommandCancel", "Cancel and Close"},
-        {"Option1", "Show Instructions"},
+const std::vector<Caption>& carcassValuesCaptions() {
+    static const std::vector<Caption> captions = {
+        {"Command1", kTextRunCalibration},
+        {"CommandOpen", kTextOpenDataFile},
+        {"CommandSave", kTextSaveToFile},
+        {"CommandTemp", kTextSaveChangesForSession},
+        {"CmdAccept", kTextAccept},
+        {"CmdCancel", kTextCancel},
+        {"CommandCancel", kTextCancelAndClose},
+        {"Option1", kTextShowInstructions},
+        {"0", kTextDefinitionAndValue, CaptionTarget::Tab},
     };
     return captions;
 }

@@ -86,6 +86,7 @@ void closeCarcassValues(DataModel& m, const CarcassValuesDialog& d);
 // The instructions of "Show Instructions" on each tab.
 std::string carcassValuesInstructions(int tab);
 
-const std::vector<FixedCaption>& carcassValuesFixedCaptions();
+// The window's buttons and its first tab.
+const std::vector<Caption>& carcassValuesCaptions();
 
 }  // namespace avistrel::core

@@ -34,6 +34,13 @@ void fillPlanRows(const DataModel& m, ThinningTab& tab) {
 
 }  // namespace
 
+void labelThinningTab(const DataModel& m, ThinningTab& tab) {
+    Grid& g = tab.vsFlexgrid1;
+    g.setTextMatrix(0, kWeightColumn, langText(m, kTextFinalLiveWeight));
+    g.setTextMatrix(0, kRemovedColumn, langText(m, kTextPercentOfBirdsRemoved));
+    g.setTextMatrix(0, kMalesColumn, langText(m, kTextPercentMalesRemoved));
+}
+
 void loadThinningTab(DataModel& m, ThinningTab& tab) {
     tab.typeChoice = std::clamp(m.ThinType, kNoThinning, kThinFlock);
     int count = m.NumThin;
@@ -50,9 +57,7 @@ void loadThinningTab(DataModel& m, ThinningTab& tab) {
     g.setFixedRows(1);
     g.setFixedCols(0);
     for (int c = 0; c < 3; ++c) g.setColWidth(c, 1900);
-    g.setTextMatrix(0, kWeightColumn, langText(m, kTextFinalLiveWeight));
-    g.setTextMatrix(0, kRemovedColumn, langText(m, kTextPercentOfBirdsRemoved));
-    g.setTextMatrix(0, kMalesColumn, langText(m, kTextPercentMalesRemoved));
+    labelThinningTab(m, tab);
     // The split weight is typed each time a split is chosen.
     tab.txtSplitAge.clear();
     chooseCatchCount(m, tab, count - 1);
@@ -82,7 +87,7 @@ ThinningSave saveThinningTab(DataModel& m, const ThinningTab& tab, Prompter& pro
     if (type == kSplitFlock) {
         // The split weight in the display weight unit; empty or 0 is no weight.
         NumberField weight = thinningField(ThinValue::LiveWeightKg);
-        weight.name = "Wt. of birds on day of split";
+        weight.name = langText(m, kTextWtOnDayOfSplit);
         weight.max = ConvertWeight(m, 2, weight.max);
         const FieldReading read = readNumberField(m, weight, tab.txtSplitAge);
         if (!read) {

@@ -40,6 +40,9 @@ struct ThinningTab {
 // The window's load: the stored type (a split of a single-sex flock becomes none), the count (0
 // stored means seven) and the grid from the plan.
 void loadThinningTab(DataModel& m, ThinningTab& tab);
+// The catches grid's headings in the language in force; the load sets them, and the window again on a
+// change of language.
+void labelThinningTab(const DataModel& m, ThinningTab& tab);
 
 // A count chosen in the list: the grid takes that many rows, refilled from the stored plan.
 void chooseCatchCount(const DataModel& m, ThinningTab& tab, int countIndex);

@@ -111,10 +111,9 @@ const std::vector<Caption>& feedGainCaptions() {
 }
 
 std::vector<std::string> millHaulUnitItems(const DataModel& m) {
-    std::vector<std::string> items;
-    for (const char* unit : {"/ kg", "/ tonne", "/ lb", "/ sht ton", "/ 100 lb"})
-        items.push_back(langText(m, kTextCost) + unit);
-    return items;
+    const std::string& currency = langText(m, kTextCost);
+    return {currency + "/ kg", langText(m, kTextCostPerTonne), currency + "/ lb",
+            langText(m, kTextCostPerTon), currency + "/ 100 lb"};
 }
 
 const NumberField& millHaulField() { return valueRange(ValueRange::MillHaulCost); }

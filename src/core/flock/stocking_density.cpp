@@ -58,10 +58,9 @@ std::string plainNumber(double x) {
 
 }  // namespace
 
-void loadDensityTab(const DataModel& m, DensityTab& tab) {
-    tab.Label5 = "Additional Costs per bird In One Cost,  chick delivery, vaccination, etc. ";
-    tab.Label5 +=
-        m.ChickCost > 0 ? " Chick Cost Exists and will be added" : " Add In Chick Cost if important";
+void labelDensityTab(const DataModel& m, DensityTab& tab) {
+    tab.Label5 =
+        langText(m, m.ChickCost > 0 ? kTextDensityCostsChickCostAdded : kTextDensityCostsAddChickCost);
     Grid& g = tab.GridDensity;
     g.setTextMatrix(0, 0, langText(m, kTextFlockDensity));
     g.setTextMatrix(0, 1, langText(m, kTextProfitPerSqMetreYear));
@@ -69,6 +68,11 @@ void loadDensityTab(const DataModel& m, DensityTab& tab) {
     g.setTextMatrix(0, 3, langText(m, kTextAgeDays));
     g.setTextMatrix(0, 4, "Kestovarn");
     g.setTextMatrix(1, 0, langText(m, kTextCalibrationDensity));
+}
+
+void loadDensityTab(const DataModel& m, DensityTab& tab) {
+    labelDensityTab(m, tab);
+    Grid& g = tab.GridDensity;
     g.setColWidth(0, 2200);
     for (int c = 1; c < 5; ++c) g.setColWidth(c, 1800);
     if (m.Density(1) > 0) {

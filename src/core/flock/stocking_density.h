@@ -53,6 +53,9 @@ struct DensitySweep {
 // The window's load: the added cost's label, the grid's headings and, with a calibration density,
 // the boxes from the flock's density record.
 void loadDensityTab(const DataModel& m, DensityTab& tab);
+// The added cost's label (whether the chick cost is added) and the grid's headings in the language in
+// force; the load sets them, and the window again on a change of language.
+void labelDensityTab(const DataModel& m, DensityTab& tab);
 
 // The rules of the tab's five boxes, which the density file is held to as well: birds per square
 // metre 0 to 100 (0: none), days between flocks 0 to 365, the bird's value and the added cost 0 to

@@ -6,6 +6,7 @@
 #include "core/data/location_paths.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel::core {
 
@@ -45,14 +46,11 @@ bool AAIgnoreSave(DataModel& m, const AminoFlags& ticked, Prompter& prompter) {
     return true;
 }
 
-const std::vector<FixedCaption>& aaIgnoreCaptions() {
-    static const std::vector<FixedCaption> captions{
-        {"Label3", "Check the Amino Acids to Ignore"},
-        {"Label1",
-         "If you have amino acid values that are not closely tracked, that may not have all the values for "
-         "every ingredient in your matrix, mark them here OR they will limit growth when outcomes are "
-         "calculated."},
-        {"Command1", "Save and Close"},
+const std::vector<Caption>& aaIgnoreCaptions() {
+    static const std::vector<Caption> captions{
+        {"Label3", kTextCheckAminoAcidsToIgnore},
+        {"Label1", kTextAminoIgnoreNote},
+        {"Command1", kTextSaveAndClose},
     };
     return captions;
 }

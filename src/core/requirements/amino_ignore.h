@@ -37,6 +37,6 @@ void writecheckvalue(const DataModel& m);
 bool AAIgnoreSave(DataModel& m, const AminoFlags& ticked, Prompter& prompter);
 
 // The dialog's fixed captions.
-const std::vector<FixedCaption>& aaIgnoreCaptions();
+const std::vector<Caption>& aaIgnoreCaptions();
 
 }  // namespace avistrel::core

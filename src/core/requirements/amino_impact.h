@@ -55,12 +55,16 @@ ImpactStart runAminoImpact(DataModel& m, Formulation& lp, const ImpactInputs& in
 // The double click on a minimum: the Current Calc's requirement of that nutrient in that diet.
 std::string impactRequirementText(const DataModel& m, const AminoImpact& study, int row, int diet);
 
+// The result grid's labels (feed cost, lowest cost, growouts run) in the language in force, beside the
+// figures the run put there; the run sets them, and the window again on a change of language.
+void labelAminoImpact(const DataModel& m, AminoImpact& study);
+
 // "Transfer Highlighted Diet": the found minimums of diets from..to become their restrictions and are
 // shown in the current-diet grid.
 void transferImpactDiets(DataModel& m, const AminoImpact& study, Grid& currFeed, int fromDiet, int toDiet);
 
-// The window's fixed captions and the text of the failed trials ("" when none failed).
-const std::vector<FixedCaption>& aminoImpactCaptions();
+// The window's captions and tabs, and the text of the failed trials ("" when none failed).
+const std::vector<Caption>& aminoImpactCaptions();
 std::string impactFailureText(const DataModel& m, const AminoImpact& study);
 
 }  // namespace avistrel::core

@@ -36,16 +36,20 @@ Colour dietPhaseColour(int diet) {
     }
 }
 
+void labelAANeeds(const DataModel& m, AANeedsView& v) {
+    for (Grid* g : {&v.GridMales, &v.GridFemales}) g->setTextMatrix(0, 0, langText(m, kTextResultsAge));
+    v.Label2 = langTextWith(m, kTextDataSavedTo, {m.CalFileName});
+}
+
 void AANeedsLoad(const DataModel& m, const Grid& currFeed, double marketAge, AANeedsView& v) {
     const int age = wholeDays(marketAge);
     for (Grid* g : {&v.GridMales, &v.GridFemales}) {
         g->clearTexts();
         g->setRows(age + 3);
-        g->setTextMatrix(0, 0, "Age");
         for (int a = 1; a <= 12; ++a)
             g->setTextMatrix(0, a, currFeed.inside(a + 5, 0) ? currFeed.textMatrix(a + 5, 0) : std::string());
     }
-    v.Label2 = "These Data saved to " + m.CalFileName;
+    labelAANeeds(m, v);
     v.Combo1 = m.FlockSex == kFemales ? 1 : 0;
     const int lastDay = std::min(age + 1, kMaxDay);
     for (int d = 1; d <= lastDay; ++d) {
@@ -81,32 +85,31 @@ void LimitingAALoad(const DataModel& m, double marketAge, Grid& gridAA) {
     gridAA.setCols(4);
     gridAA.setColWidth(0, 800);
     gridAA.setColWidth(1, 1400);
-    int k = 1;
     for (int d = 1; d <= days; ++d) {
-        gridAA.setTextMatrix(d, 0, langText(m, kTextDayLead) + std::to_string(d));
         const int a = m.LimitingAAByDay(d);
         // A day on which no amino acid held growth back names none.
         gridAA.setTextMatrix(d, 1, a >= 1 && a <= 12 ? m.NutName(a + 3) : std::string());
+        gridAA.setTextMatrix(d, 3, showSig3(m, m.DayRecordB(d)));
+    }
+    labelLimitingAA(m, gridAA);
+}
+
+void labelLimitingAA(const DataModel& m, Grid& gridAA) {
+    int k = 1;
+    for (int d = 1; d < gridAA.rows(); ++d) {
+        gridAA.setTextMatrix(d, 0, langText(m, kTextDayLead) + std::to_string(d));
         if (k < dietsInUse(m) && m.DietEndAge(sexOf(m), k) + 1 < d) ++k;
         gridAA.setTextMatrix(d, 2, langText(m, kTextDietLead) + std::to_string(k));
-        gridAA.setTextMatrix(d, 3, showSig3(m, m.DayRecordB(d)));
     }
 }
 
 bool limitingAAAvailable(const std::string& costPerBird) { return TextToDouble(costPerBird) != 0; }
 
-const std::vector<FixedCaption>& aaNeedsCaptions() {
-    static const std::vector<FixedCaption> captions{
-        {"Label1", "Amino Acid Minimums for Max. Growth by Day"},
+const std::vector<Caption>& aaNeedsCaptions() {
+    static const std::vector<Caption> captions{
+        {"Label1", kTextAminoMinimumsByDay},
     };
     return captions;
-}
-
-std::string limitingAAExplanation() {
-    return "This lists the limiting amino acid for each day.  It may not be limiting by much and may cost "
-           "more "
-           "than it is worth.  The least cost diet will have set limits."
-           "  The last column estimates minimum value.";
 }
 
 }  // namespace avistrel::core

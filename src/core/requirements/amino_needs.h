@@ -29,15 +29,21 @@ struct AANeedsView {
 // rows 6..17, of the current-diet grid.
 void AANeedsLoad(const DataModel& m, const Grid& currFeed, double marketAge, AANeedsView& v);
 
+// The needs window's words in the language in force: the age columns' heading and the note of the
+// file the needs were saved to. Opening sets them, and the window again on a change of language.
+void labelAANeeds(const DataModel& m, AANeedsView& v);
+
 // The limiting-amino-acid window's table: per day 1..the market age, the day, the amino acid that
 // limited growth (empty on a day none did), the diet fed and how far that amino acid met its need.
 void LimitingAALoad(const DataModel& m, double marketAge, Grid& gridAA);
+// Its day and diet names in the language in force (LimitingAALoad sets them; the window again on a
+// change of language).
+void labelLimitingAA(const DataModel& m, Grid& gridAA);
 
 // The menu's check: the cost per bird of the last Current Calc ("," or "." as decimal point) is not 0.
 bool limitingAAAvailable(const std::string& costPerBird);
 
-// The windows' fixed captions.
-const std::vector<FixedCaption>& aaNeedsCaptions();
-std::string limitingAAExplanation();
+// The needs window's captions.
+const std::vector<Caption>& aaNeedsCaptions();
 
 }  // namespace avistrel::core

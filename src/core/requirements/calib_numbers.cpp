@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/data/display_format.h"
+#include "core/data/language.h"
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -27,12 +28,7 @@ SexBoxes boxesOf(CalibNumbersDialog& d, int sex) {
 
 }  // namespace
 
-void CalibnoFormLoad(CalibNumbersDialog& d, const DataModel& m) {
-    d.LabelHelp =
-        "Warning: These Numbers control the growth rate and requirements of your flocks.  Change only if you "
-        "want to explore the effects and expect to not save these values permanently.";
-    LoadCurrent(d, m);
-}
+void CalibnoFormLoad(CalibNumbersDialog& d, const DataModel& m) { LoadCurrent(d, m); }
 
 void LoadCurrent(CalibNumbersDialog& d, const DataModel& m) {
     for (int s = kMales; s <= kFemales; ++s) {
@@ -42,8 +38,8 @@ void LoadCurrent(CalibNumbersDialog& d, const DataModel& m) {
     }
 }
 
-NumberField calibNumberField(int sex, int param) {
-    const std::string who = sex == kMales ? " (Males)" : " (Females)";
+NumberField calibNumberField(const DataModel& m, int sex, int param) {
+    const std::string who = " (" + langText(m, sex == kMales ? kTextMales : kTextFemales) + ")";
     static constexpr ValueRange ranges[] = {ValueRange::GrowthStartWeight, ValueRange::GrowthRate,
                                             ValueRange::GrowthShape, ValueRange::GrowthMaturity,
                                             ValueRange::MaintenanceAdj};
@@ -59,7 +55,7 @@ bool CalibnoSave(const CalibNumbersDialog& d, DataModel& m, Prompter& prompter) 
         const SexBoxes b = boxesOf(boxes, s);
         for (int p = 0; p <= 4; ++p) {
             const FieldReading read =
-                readNumberField(m, calibNumberField(s, p), p < 4 ? *b.curve[p] : *b.maint);
+                readNumberField(m, calibNumberField(m, s, p), p < 4 ? *b.curve[p] : *b.maint);
             if (!read) {
                 prompter.message(read.message);
                 return false;
@@ -87,11 +83,8 @@ std::string CalibnoCopyAll(const CalibNumbersDialog& d) {
 
 bool CalibnoLoadBreed(CalibNumbersDialog& d, const DataModel& m, Prompter& prompter) {
     const auto name = [&](int b) { return Str<35>::inBounds(b) ? m.BreedNames(b) : std::string(); };
-    std::string question = "Your Breeds were: ";
-    question += name(m.BreedMale);
-    question += " and ";
-    question += name(m.BreedFemale);
-    if (!prompter.askYesNo(question)) return false;
+    if (!prompter.askYesNo(langTextWith(m, kTextYourBreedsWere, {name(m.BreedMale), name(m.BreedFemale)})))
+        return false;
     for (int s = kMales; s <= kFemales; ++s) {
         const int breed = s == kMales ? m.BreedMale : m.BreedFemale;
         const SexBoxes b = boxesOf(d, s);
@@ -104,21 +97,28 @@ bool CalibnoLoadBreed(CalibNumbersDialog& d, const DataModel& m, Prompter& promp
     return true;
 }
 
-const std::vector<FixedCaption>& calibNumbersCaptions() {
-    static const std::vector<FixedCaption> captions = {
-        {"Label1", "Current Calibration Values"},
-        {"LabelMales", "Males"},
-        {"LabelFemales", "Females"},
+const std::vector<Caption>& calibNumbersCaptions() {
+    static const std::vector<Caption> captions = {
+        {"LabelHelp", kTextCalibNumbersWarning},
+        {"Label1", kTextCurrentCalibrationValues},
+        {"LabelMales", kTextMales},
+        {"LabelFemales", kTextFemales},
+        {"Command1", kTextSave},
+        {"Command2", kTextClose},
+        {"Command3", kTextCopyAll},
+        {"CommandBreed", kTextLoadBreed},
+    };
+    return captions;
+}
+
+const std::vector<FixedCaption>& calibNumbersSymbols() {
+    static const std::vector<FixedCaption> symbols = {
         {"LabelB0", "B0"},
         {"LabelB1", "B1"},
         {"LabelB2", "B2"},
         {"LabelB3", "B3"},
-        {"Command1", "Save"},
-        {"Command2", "Close"},
-        {"Command3", "Copy All"},
-        {"CommandBreed", "Load Breed"},
     };
-    return captions;
+    return symbols;
 }
 
 const std::vector<Caption>& calibNumbersToolTips() {

@@ -17,7 +17,7 @@ namespace avistrel::core {
 std::filesystem::path dilFile(const DataModel& m) { return locationFile(m, m.LocationName + ".dil"); }
 
 void DilutionLoad(const DataModel& m, DilutionDialog& d) {
-    d.Combo1.assign(1, "Select an Ingredient");
+    d.Combo1.assign(1, std::string());
     for (int i = 1; i <= m.IngCount; ++i) d.Combo1.push_back(m.IngName(i));
     Grid& g = d.GridDilution;
     g.setColWidth(0, 800);
@@ -25,17 +25,23 @@ void DilutionLoad(const DataModel& m, DilutionDialog& d) {
     g.setColWidth(2, 1020);
     g.setRowHeight(0, 600);
     d.Option1 = m.DilutionOn;
-    for (int r = 1; r <= kMaxDiet; ++r) g.setTextMatrix(r, 0, langText(m, kTextDietLead) + std::to_string(r));
     for (int r = 1; r <= m.DietCount && r <= kMaxDiet; ++r) {
         g.setTextMatrix(r, 1, showSig4(m, m.Dilution(r, 1)));
         g.setTextMatrix(r, 2, showSig4(m, m.Dilution(r, 2)));
         g.setTextMatrix(r, 3, showSig4(m, m.Dilution(r, 0)));
     }
+    labelDilution(m, d);
+    const int ing = m.DilutionIng >= 0 && m.DilutionIng <= m.IngCount ? m.DilutionIng : 0;
+    DilutionCombo1Click(d, ing);
+}
+
+void labelDilution(const DataModel& m, DilutionDialog& d) {
+    if (!d.Combo1.empty()) d.Combo1[0] = langText(m, kTextSelectAnIngredient);
+    Grid& g = d.GridDilution;
+    for (int r = 1; r <= kMaxDiet; ++r) g.setTextMatrix(r, 0, langText(m, kTextDietLead) + std::to_string(r));
     g.setTextMatrix(0, 1, langText(m, kTextInitialDose));
     g.setTextMatrix(0, 2, langText(m, kTextDailyIncrease));
     g.setTextMatrix(0, 3, langText(m, kTextMaximumRate));
-    const int ing = m.DilutionIng >= 0 && m.DilutionIng <= m.IngCount ? m.DilutionIng : 0;
-    DilutionCombo1Click(d, ing);
 }
 
 NumberField dilutionCellField(int col) {
@@ -44,7 +50,12 @@ NumberField dilutionCellField(int col) {
 }
 
 NumberField dilutionIngredientField(const DataModel& m) {
-    return {"Diluting Ingredient No.", 0, static_cast<double>(std::max(m.IngCount, 0)), true, 0, true};
+    return {langText(m, kTextDilutingIngredientNo),
+            0,
+            static_cast<double>(std::max(m.IngCount, 0)),
+            true,
+            0,
+            true};
 }
 
 void DilutionCombo1Click(DilutionDialog& d, int position) {
@@ -124,32 +135,14 @@ DilutionApplied DilutionApply(DataModel& m, const DilutionDialog& d, Prompter& p
     return DilutionApplied::Saved;
 }
 
-const std::vector<FixedCaption>& dilutionCaptions() {
-    static const std::vector<FixedCaption> captions{
-        {"Option1", "Dilution is On"},
-        {"Option2", "Dilution is Off"},
-        {"Label2", "Dilution is On"},
-        {"Label3", "Diluting Ingredient No."},
-        {"Label4", "All of the Ingredient is expected to be added at the farm."},
-        {"Label5", "Wt. of Ing. added per 100 units of blended feed, not a true percent"},
-        {"Command1", "Save and Close"},
+const std::vector<Caption>& dilutionCaptions() {
+    static const std::vector<Caption> captions{
+        {"Option1", kTextDilutionIsOn},     {"Option2", kTextDilutionIsOff},
+        {"Label2", kTextDilutionIsOn},      {"Label3", kTextDilutingIngredientNo},
+        {"Label4", kTextDilutionAllAtFarm}, {"Label5", kTextDilutionWeightPer100},
+        {"Label1", kTextDilutionHelp},      {"Command1", kTextSaveAndClose},
     };
     return captions;
-}
-
-std::string dilutionHelpText() {
-    return "Dilution is used at the farm level and the ingredient used for dilution is not considered to "
-           "have a "
-           "milling and shipping cost. "
-           "   If you are going to increase the amount of the ingredient at the farm, the ingredient "
-           "appearance in the formulation is not added.  Indicate the initial rate to be added at the farm "
-           "(which is often zero) and then the rate of increase, as percent of diet."
-           "The amount will be increase EACH DAY by this percentage.  You can have a negative rate to "
-           "decrease the on-farm addition.  If you expect to decrease the addition, some amount of the "
-           "ingredient MUST be added at the farm on the first day of feeding."
-           "Enter the amount of initial dose as percent of feed and then then negative rate of decrease."
-           "\n"
-           "Set a maximum addition rate if there is a level of dilution that you do not want to go beyond.";
 }
 
 }  // namespace avistrel::core

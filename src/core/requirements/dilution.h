@@ -32,6 +32,10 @@ std::filesystem::path dilFile(const DataModel& m);
 // model, and the diluting ingredient chosen.
 void DilutionLoad(const DataModel& m, DilutionDialog& d);
 
+// The words of the list and the grid in the language in force: the list's first item, the diets'
+// names and the column headings. Opening calls it, and the window again on a change of language.
+void labelDilution(const DataModel& m, DilutionDialog& d);
+
 // The rule of the ingredient number box: a whole number from 0 ("Select an Ingredient"; an empty box) to
 // IngCount.
 NumberField dilutionIngredientField(const DataModel& m);
@@ -68,9 +72,7 @@ enum class DilutionApplied {
 // file.
 DilutionApplied DilutionApply(DataModel& m, const DilutionDialog& d, Prompter& prompter);
 
-// The window's fixed captions.
-const std::vector<FixedCaption>& dilutionCaptions();
-// The help text beside the grid.
-std::string dilutionHelpText();
+// The window's captions, the help text beside the grid among them.
+const std::vector<Caption>& dilutionCaptions();
 
 }  // namespace avistrel::core

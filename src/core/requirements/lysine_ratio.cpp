@@ -15,16 +15,15 @@ namespace avistrel::core {
 namespace {
 
 struct RatioRow {
-    const char* label;
+    int label;  // language text number
     int item;
 };
 
 constexpr RatioRow kRows[kRatioRows + 1] = {
-    {"AGE FED", 0},        {"Lysine", 5},     {"Methionine + Cysteine", 9},
-    {"Methionine", 10},    {"Threonine", 11}, {"Valine", 14},
-    {"Isoleucine", 13},    {"Arginine", 3},   {"Tryptophan", 6},
-    {"Leucine", 12},       {"Histidine", 4},  {"Phenylalanine", 8},
-    {"Phe + Tyrosine", 7},
+    {kTextAgeDays, 0},     {kTextLysine, 5},   {kTextMethionineCysteine, 9}, {kTextMethionine, 10},
+    {kTextThreonine, 11},  {kTextValine, 14},  {kTextIsoleucine, 13},        {kTextArginine, 3},
+    {kTextTryptophan, 6},  {kTextLeucine, 12}, {kTextHistidine, 4},          {kTextPhenylalanine, 8},
+    {kTextPheTyrosine, 7},
 };
 
 // Rows 1..9 (lysine to leucine) are the ones the restrictions take.
@@ -51,7 +50,7 @@ int setRanges(const DataModel& m, int set) {
     return n ? std::clamp(*n, 0, kMaxRatioRanges) : 0;
 }
 
-// The shape, widths and labels both grids share.
+// The shape and widths both grids share.
 void shapeGrid(Grid& g, int rows) {
     g.setRows(rows);
     g.setCols(kMaxRatioRanges + 1);
@@ -61,12 +60,10 @@ void shapeGrid(Grid& g, int rows) {
         g.setColAlignment(c, kAlignCentreCentre);
     }
     for (int r = 0; r < rows; ++r) g.setRowHeight(r, 310);
-    for (int r = 0; r <= kRatioRows; ++r) g.setTextMatrix(r, 0, kRows[r].label);
 }
 
 void shapeMinimumGrid(const DataModel& m, Grid& g, int rows) {
     shapeGrid(g, rows);
-    g.setTextMatrix(0, 0, "Est. Age");
     const int sex = std::clamp(m.FlockSex, kMixed, kFemales);
     for (int d = 1; d <= dietColumns(m); ++d) g.setTextMatrix(0, d, showSig4(m, m.DietEndAge(sex, d)));
 }
@@ -104,7 +101,18 @@ void setNutrientMap(DataModel& m) {
 
 }  // namespace
 
-const char* ratioRowLabel(int row) { return row >= 0 && row <= kRatioRows ? kRows[row].label : ""; }
+std::string ratioRowLabel(const DataModel& m, int row) {
+    return row >= 0 && row <= kRatioRows ? langText(m, kRows[row].label) : std::string();
+}
+
+void labelRatioGrids(const DataModel& m, RatioWindow& w) {
+    for (int r = 0; r <= kRatioRows; ++r) {
+        w.GridAA.setTextMatrix(r, 0, ratioRowLabel(m, r));
+        w.Grid2.setTextMatrix(r, 0, ratioRowLabel(m, r));
+    }
+    // The minimums' columns are headed by the diets' end ages.
+    w.Grid2.setTextMatrix(0, 0, langText(m, kTextDietEndAgeDays));
+}
 int ratioNutrientItem(int row) { return row >= 1 && row <= kRatioRows ? kRows[row].item : 0; }
 
 std::vector<std::string> ratioSetNames(const DataModel& m) {
@@ -131,6 +139,7 @@ void LysineRatioLoad(DataModel& m, RatioWindow& w) {
     shapeGrid(w.GridAA, kRatioRows + 1);
     for (int c = 1; c <= kMaxRatioRanges; ++c) w.GridAA.setTextMatrix(0, c, kDefaultRanges[c - 1]);
     shapeMinimumGrid(m, w.Grid2, kRatioRows + 1);
+    labelRatioGrids(m, w);
     // No set is shown yet: the first nine rows give minimums of 0.
     for (int d = 1; d <= dietColumns(m); ++d)
         for (int r = 1; r <= kWrittenRows; ++r)
@@ -149,8 +158,9 @@ void LysineRatioGridAAEdit(const DataModel& m, RatioWindow& w) { fillChosenMinim
 std::string ratioRestrictionText(const DataModel& m, int row, int diet) {
     const int item = ratioNutrientItem(row);
     if (item == 0 || diet < 1 || diet > dietColumns(m)) return {};
-    return "Current Min and Max are Min " + showNumberText(m, plainNumber(m.NutRestrict(diet, kMin, item))) +
-           " Max " + showNumberText(m, plainNumber(m.NutRestrict(diet, kMax, item)));
+    return langTextWith(m, kTextCurrentMinAndMax,
+                        {showNumberText(m, plainNumber(m.NutRestrict(diet, kMin, item))),
+                         showNumberText(m, plainNumber(m.NutRestrict(diet, kMax, item)))});
 }
 
 void UpdateRequirements(DataModel& m, const Grid& grid2) {
@@ -171,6 +181,7 @@ void AARatioLoad(DataModel& m, RatioWindow& w) {
     setNutrientMap(m);
     shapeGrid(w.GridAA, kRatioRows + 1);
     shapeMinimumGrid(m, w.Grid2, 20);
+    labelRatioGrids(m, w);
     if (m.LysRatioSet > 0 && m.LysRatioSet <= static_cast<int>(w.names.size()))
         AARatioChoose(m, w, m.LysRatioSet - 1);
     else
@@ -260,24 +271,22 @@ int ratioLabelLastAge(std::string_view label) {
     return std::stoi(std::string(label.substr(start, end - start)));
 }
 
-const std::vector<FixedCaption>& lysineRatioCaptions() {
-    static const std::vector<FixedCaption> captions{
-        {"Label1", "Essential Amino Acids based on Lysine "},
-        {"Label2", "Double Click a Value to see the Current Restrictions"},
-        {"Label3", "Type In to Alter an amino acid value and then Click Update to Use all"},
-        {"Label4", "Make a Change Here and it will be updated Below."},
-        {"Command1", "Update Requirements"},
+const std::vector<Caption>& lysineRatioCaptions() {
+    static const std::vector<Caption> captions{
+        {"Label1", kTextAminoAcidsOnLysine},   {"Label2", kTextDoubleClickValueForRestrictions},
+        {"Label3", kTextTypeToAlterAminoAcid}, {"Label4", kTextChangeHereUpdatedBelow},
+        {"Command1", kTextUpdateRequirements},
     };
     return captions;
 }
 
-const std::vector<FixedCaption>& aaRatioCaptions() {
-    static const std::vector<FixedCaption> captions{
-        {"Label1", "Sources of Amino Acid Ratios in File"},
-        {"Label2", "Add A Source Name Here and Values Below - Then Save"},
-        {"Label3", "Source Name"},
-        {"Command1", "SAVE"},
-        {"Command2", "Exit"},
+const std::vector<Caption>& aaRatioCaptions() {
+    static const std::vector<Caption> captions{
+        {"Label1", kTextRatioSourcesInFile},
+        {"Label2", kTextAddSourceNameThenSave},
+        {"Label3", kTextSourceName},
+        {"Command1", kTextSave},
+        {"Command2", kTextExit},
     };
     return captions;
 }

@@ -25,8 +25,9 @@ inline constexpr int kRatioRows = 12;
 // when it ends otherwise.
 int ratioLabelLastAge(std::string_view label);
 
-// Row r (1..12) of the ratio grids: its label and its nutrient item of the restrictions.
-const char* ratioRowLabel(int row);
+// Row r (1..12) of the ratio grids: its label in the language in force and its nutrient item of the
+// restrictions.
+std::string ratioRowLabel(const DataModel& m, int row);
 int ratioNutrientItem(int row);
 
 // Both windows: the ratio grid (row 0 the age ranges, columns 1..5) and the minimum grid (row 0 the
@@ -79,8 +80,12 @@ enum class RatioSaved {
 RatioSaved AARatioSave(DataModel& m, RatioWindow& w, const std::string& name,
                        const std::filesystem::path& file, Prompter& prompter);
 
-// The windows' fixed captions.
-const std::vector<FixedCaption>& lysineRatioCaptions();
-const std::vector<FixedCaption>& aaRatioCaptions();
+// The grids' row labels and the minimum grid's corner in the language in force; opening sets them,
+// and the windows again on a change of language.
+void labelRatioGrids(const DataModel& m, RatioWindow& w);
+
+// The windows' captions.
+const std::vector<Caption>& lysineRatioCaptions();
+const std::vector<Caption>& aaRatioCaptions();
 
 }  // namespace avistrel::core

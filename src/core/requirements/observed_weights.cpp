@@ -22,14 +22,18 @@ double cell(const Grid& g, int r, int c) { return g.inside(r, c) ? TextToDouble(
 
 }  // namespace
 
+void labelObservedWeights(const DataModel& m, Grid& grid1) {
+    const int headings[4] = {kTextDietEndAgeDays, kTextMixed, kTextMales, kTextFemales};
+    for (int c = 0; c < 4; ++c) grid1.setTextMatrix(0, c, langText(m, headings[c]));
+}
+
 void CalibWtsFormLoad(Grid& grid1, const DataModel& m) {
     grid1.setCols(5);
     if (grid1.rows() < kMaxObservations + 1) grid1.setRows(kMaxObservations + 1);
     const int widths[4] = {800, 1200, 1200, 1200};
     for (int c = 0; c < 4; ++c) grid1.setColWidth(c, widths[c]);
     for (int c = 0; c < 5; ++c) grid1.setColAlignment(c, kAlignCentreCentre);
-    const int headings[4] = {kTextDietEndAgeDays, kTextMixed, kTextMales, kTextFemales};
-    for (int c = 0; c < 4; ++c) grid1.setTextMatrix(0, c, langText(m, headings[c]));
+    labelObservedWeights(m, grid1);
     for (int r = 1; r <= m.ObservedCount && r <= kMaxObservations; ++r) {
         grid1.setTextMatrix(r, 0, std::to_string(m.ObservedAge(r)));
         for (int s = 0; s <= 2; ++s)
@@ -53,10 +57,10 @@ void CalibWtsSave(Grid& grid1, DataModel& m) {
     m.ObservedCount = count;
 }
 
-const std::vector<FixedCaption>& observedWeightsCaptions() {
-    static const std::vector<FixedCaption> captions = {
-        {"Label1", "Put Age and Live Weight in each row for each sex that you have."},
-        {"Command1", "Save and Return"},
+const std::vector<Caption>& observedWeightsCaptions() {
+    static const std::vector<Caption> captions = {
+        {"Label1", kTextObservedWeightsNote},
+        {"Command1", kTextSaveAndReturn},
     };
     return captions;
 }

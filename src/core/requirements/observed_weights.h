@@ -17,6 +17,10 @@ inline constexpr int kMaxObservations = 100;
 // mixed, males, females) and the observations last saved, one a row.
 void CalibWtsFormLoad(Grid& grid1, const DataModel& m);
 
+// Grid1's headings in the language in force; opening sets them, and the window again on a change of
+// language.
+void labelObservedWeights(const DataModel& m, Grid& grid1);
+
 // "Save and Return": for a mixed flock without mixed weights, the mixed column is filled row by row
 // with the mean of the males' and females' weights while a row has a male weight; then the rows are
 // read from row 1 to the first without an age of at least 1 day (ages to the nearest day, a half to
@@ -24,7 +28,7 @@ void CalibWtsFormLoad(Grid& grid1, const DataModel& m);
 // ObservedCount.
 void CalibWtsSave(Grid& grid1, DataModel& m);
 
-// The dialog's fixed captions: its instruction and its button.
-const std::vector<FixedCaption>& observedWeightsCaptions();
+// The dialog's captions: its instruction and its button.
+const std::vector<Caption>& observedWeightsCaptions();
 
 }  // namespace avistrel::core

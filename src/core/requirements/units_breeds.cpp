@@ -30,9 +30,8 @@ bool enhanced(const DataModel& m, int position) {
 
 }  // namespace
 
-const std::vector<std::string>& weightUnitItems() {
-    static const std::vector<std::string> items = {"Kilograms", "Pounds", "Grams"};
-    return items;
+std::vector<std::string> weightUnitItems(const DataModel& m) {
+    return {langText(m, kTextKilograms), langText(m, kTextPounds), langText(m, kTextGrams)};
 }
 
 const std::vector<std::string>& energyUnitItems() {
@@ -40,16 +39,12 @@ const std::vector<std::string>& energyUnitItems() {
     return items;
 }
 
-const std::vector<std::string>& aminoBasisItems() {
-    static const std::vector<std::string> items = {"Total", "Avail"};
-    return items;
-}
+std::vector<std::string> aminoBasisItems(const DataModel& m) { return {"Total", langText(m, kTextAvail)}; }
 
 std::vector<std::string> feedCostItems(const DataModel& m) {
     const std::string& currency = langText(m, kTextCost);
-    std::vector<std::string> items;
-    for (const char* unit : {"/kg", "/tonne", "/lb", "/sht ton", "/100 lb"}) items.push_back(currency + unit);
-    return items;
+    return {currency + "/kg", langText(m, kTextCostPerTonne), currency + "/lb", langText(m, kTextCostPerTon),
+            currency + "/100 lb"};
 }
 
 std::vector<std::string> readnames(const DataModel& m) {
@@ -74,9 +69,9 @@ std::string breedTypeCaption(const DataModel& m) {
 }
 
 void setValsFormLoad(UnitsDialog& d, const DataModel& m, bool importedLocation) {
-    d.Combo1 = shownPosition(m.Units(1), weightUnitItems().size());
+    d.Combo1 = shownPosition(m.Units(1), weightUnitItems(m).size());
     d.Combo2 = shownPosition(m.Units(0), energyUnitItems().size());
-    d.Combo3 = shownPosition(m.AABasis, aminoBasisItems().size());
+    d.Combo3 = shownPosition(m.AABasis, aminoBasisItems(m).size());
     d.Combo4 = shownPosition(m.Units(2), 5);
     if (importedLocation) {
         d.Combo4 = 1;

@@ -37,10 +37,11 @@ struct UnitsDialog {
     bool operator==(const UnitsDialog&) const = default;
 };
 
-// The items of the lists, in list-position order (the position is what the model keeps).
-const std::vector<std::string>& weightUnitItems();
+// The items of the lists, in list-position order (the position is what the model keeps), in the
+// language in use; the energy units read the same in every language.
+std::vector<std::string> weightUnitItems(const DataModel& m);
 const std::vector<std::string>& energyUnitItems();
-const std::vector<std::string>& aminoBasisItems();
+std::vector<std::string> aminoBasisItems(const DataModel& m);
 // The feed-cost units after the currency word of the language in use.
 std::vector<std::string> feedCostItems(const DataModel& m);
 // The breed names 0..BreedCount, for both breed lists.

@@ -28,8 +28,8 @@ CarcassDataWindow::CarcassDataWindow(core::Workspace& workspace, core::MainWindo
     auto* layout = new QVBoxLayout(this);
     AV_NAMED(SSTab1, QTabWidget);
     layout->addWidget(SSTab1);
-    auto addGridTab = [&](platform::GridView*& view, const char* name, core::Grid& grid, const char* caption,
-                          QLabel* below) {
+    // The tabs take their captions from the window's table.
+    auto addGridTab = [&](platform::GridView*& view, const char* name, core::Grid& grid, QLabel* below) {
         auto* page = new QWidget;
         auto* box = new QVBoxLayout(page);
         view = new platform::GridView;
@@ -38,16 +38,16 @@ CarcassDataWindow::CarcassDataWindow(core::Workspace& workspace, core::MainWindo
         view->useSharedKeys(&workspace.clipboard());
         box->addWidget(view);
         if (below) box->addWidget(below);
-        SSTab1->addTab(page, caption);
+        SSTab1->addTab(page, QString());
     };
     AV_NAMED(Label1, QLabel);
     AV_NAMED(Label3, QLabel);
     Label3->setWordWrap(true);
     AV_NAMED(Label2, QLabel);
-    addGridTab(GridCurrCarc, "GridCurrCarc", data.GridCurrCarc, "Current Calc.", Label1);
-    addGridTab(GridOptCarc, "GridOptCarc", data.GridOptCarc, "Optimized Values", nullptr);
-    addGridTab(GridbyAge, "GridbyAge", data.GridbyAge, "Current by Age", Label3);
-    addGridTab(GridDaily, "GridDaily", data.GridDaily, "Daily Growth", Label2);
+    addGridTab(GridCurrCarc, "GridCurrCarc", data.GridCurrCarc, Label1);
+    addGridTab(GridOptCarc, "GridOptCarc", data.GridOptCarc, nullptr);
+    addGridTab(GridbyAge, "GridbyAge", data.GridbyAge, Label3);
+    addGridTab(GridDaily, "GridDaily", data.GridDaily, Label2);
 
     auto* buttons = new QHBoxLayout;
     AV_NAMED(Commandcal, QPushButton);
@@ -61,6 +61,10 @@ CarcassDataWindow::CarcassDataWindow(core::Workspace& workspace, core::MainWindo
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::carcassDataCaptions(), SSTab1)
         .title(kTextTitleCarcassData)
+        .retranslate([this] {
+            core::labelCarcassData(workspace_.model(), data);
+            Label2->setText(qs(data.Label2));
+        })
         .apply();
 
     const core::CurrentFlockForm form = mainWindow.readForm();
@@ -85,7 +89,9 @@ void CarcassDataWindow::Commandcal_Click() {
     core::Commandcal_Click(workspace_.model(), data, workspace_.prompter());
 }
 
-void CarcassDataWindow::Option1_Click() { workspace_.prompter().message(core::recalibrationInstructions()); }
+void CarcassDataWindow::Option1_Click() {
+    workspace_.prompter().message(core::recalibrationInstructions(workspace_.model()));
+}
 
 void CarcassDataWindow::Savex_Click() { SaveCarcassFile(workspace_.model(), workspace_.prompter()); }
 

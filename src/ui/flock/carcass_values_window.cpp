@@ -53,7 +53,7 @@ CarcassValuesWindow::CarcassValuesWindow(core::Workspace& workspace, core::MainW
     for (std::size_t i = 1; i < dialog.cutList.size(); ++i) cuts += (i > 1 ? ", " : "") + dialog.cutList[i];
     LabelCuts->setText(qs("Cuts: " + cuts));
     defBox->addWidget(LabelCuts);
-    SSTab1->addTab(definition, "Definition and Value");
+    SSTab1->addTab(definition, QString());
 
     auto* calibration = new QWidget;
     auto* calBox = new QVBoxLayout(calibration);
@@ -77,7 +77,7 @@ CarcassValuesWindow::CarcassValuesWindow(core::Workspace& workspace, core::MainW
     for (QPushButton* b : {CmdAccept, CmdCancel, CommandCancel}) buttons->addWidget(b);
     layout->addLayout(buttons);
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
-        .captions(core::carcassValuesFixedCaptions())
+        .captions(core::carcassValuesCaptions(), SSTab1)
         .title(kTextTitleCarcassValues)
         .apply();
     CmdAccept->setVisible(false);

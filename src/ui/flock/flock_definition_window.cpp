@@ -120,6 +120,11 @@ FlockDefinitionWindow::FlockDefinitionWindow(core::Workspace& workspace, core::M
         .captions(core::flockDefinitionCaptions(), SSTab1)
         .captions(core::densityTabCaptions())
         .title(kTextTitleFlockSplitting)
+        .retranslate([this] {
+            core::labelThinningTab(workspace_.model(), thinning);
+            core::labelDensityTab(workspace_.model(), density);
+            Label5->setText(qs(density.Label5));
+        })
         .apply();
 
     DataModel& m = workspace.model();

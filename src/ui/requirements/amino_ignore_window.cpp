@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
@@ -29,7 +30,7 @@ AminoIgnoreWindow::AminoIgnoreWindow(core::Workspace& workspace, QWidget* parent
     const DataModel& m = workspace_.model();
     const core::AminoFlags ticked = core::AAIgnoreLoad(m);
     for (int k = 1; k <= core::kTrackedAminoAcids; ++k) {
-        QCheckBox* box = new QCheckBox(qs(core::aaIgnoreCaption(m, k)));
+        QCheckBox* box = new QCheckBox;
         box->setObjectName(QString("Check%1").arg(k));
         QFont font = box->font();
         font.setPointSizeF(9.75);
@@ -48,6 +49,12 @@ AminoIgnoreWindow::AminoIgnoreWindow(core::Workspace& workspace, QWidget* parent
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::aaIgnoreCaptions())
         .title(kTextTitleAminoNotTracked)
+        .retranslate([this] {
+            // The matrix's names of the amino acids, shown in the language in use.
+            const DataModel& m = workspace_.model();
+            for (int k = 1; k <= core::kTrackedAminoAcids; ++k)
+                Check[k - 1]->setText(qs(nutrientNameShown(m, core::aaIgnoreCaption(m, k))));
+        })
         .apply();
     resize(520, 380);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });

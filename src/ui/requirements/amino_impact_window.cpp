@@ -38,11 +38,16 @@ AminoImpactWindow::AminoImpactWindow(core::Workspace& workspace, core::MainWindo
     AV_NAMED(Grid1, platform::GridView);
     secondLayout->addWidget(Label2);
     secondLayout->addWidget(Grid1, 1);
-    SSTab1->addTab(first, platform::qs(langText(workspace_.model(), kTextImpactLowestCostTab)));
-    SSTab1->addTab(second, platform::qs(langText(workspace_.model(), kTextImpactTenPercentTab)));
+    SSTab1->addTab(first, QString());
+    SSTab1->addTab(second, QString());
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
-        .captions(core::aminoImpactCaptions())
+        .captions(core::aminoImpactCaptions(), SSTab1)
         .title(kTextTitleAminoImpacts)
+        .retranslate([this] {
+            core::labelAminoImpact(workspace_.model(), study);
+            for (platform::GridView* view : {GridAAMin, Grid1})
+                if (view) view->shownTextChanged();
+        })
         .apply();
 
     const core::CurrentFlockForm form = mainWindow.readForm();
@@ -61,6 +66,10 @@ AminoImpactWindow::AminoImpactWindow(core::Workspace& workspace, core::MainWindo
         workspace_.prompter().message(failed);
     }
     for (auto [view, grid] : {std::pair{GridAAMin, &study.GridAAMin}, std::pair{Grid1, &study.Grid1}}) {
+        // The nutrients' names as the current-diet grid holds them, shown in the language in use.
+        view->setShownText([this](int, int col, const std::string& text) {
+            return col == 0 ? nutrientNameShown(workspace_.model(), text) : text;
+        });
         view->setGrid(grid);
         view->useSharedKeys(&workspace_.clipboard());
     }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
@@ -28,7 +29,7 @@ AANeedsWindow::AANeedsWindow(core::Workspace& workspace, core::MainWindowAccess&
     auto* top = new QHBoxLayout;
     AV_NAMED(Label1, QLabel);
     AV_NAMED(Combo1, QComboBox);
-    Combo1->addItems({"Males", "Females"});
+    Combo1->addItems({QString(), QString()});
     Combo1->setCurrentIndex(view.Combo1);
     top->addWidget(Label1);
     top->addWidget(Combo1);
@@ -39,15 +40,27 @@ AANeedsWindow::AANeedsWindow(core::Workspace& workspace, core::MainWindowAccess&
     GridMales->setGrid(&view.GridMales);
     GridFemales->setGrid(&view.GridFemales);
     for (platform::GridView* g : {GridMales, GridFemales}) {
+        // The amino acids' names as the current-diet grid holds them, shown in the language in use.
+        g->setShownText([&workspace](int row, int col, const std::string& text) {
+            return row == 0 && col > 0 ? nutrientNameShown(workspace.model(), text) : text;
+        });
         g->useSharedKeys(&workspace.clipboard());
         layout->addWidget(g, 1);
     }
     AV_NAMED(Label2, QLabel);
-    Label2->setText(qs(view.Label2));
     layout->addWidget(Label2);
     platform::followLanguage(*this, workspace.model(), captionMisses_)
         .captions(core::aaNeedsCaptions())
         .title(kTextTitleAminoMinimums)
+        .retranslate([this, &workspace] {
+            const DataModel& m = workspace.model();
+            core::labelAANeeds(m, view);
+            Label2->setText(qs(view.Label2));
+            Combo1->setItemText(0, qs(langText(m, kTextMales)));
+            Combo1->setItemText(1, qs(langText(m, kTextFemales)));
+            GridMales->shownTextChanged();
+            GridFemales->shownTextChanged();
+        })
         .apply();
     Combo1_Click(view.Combo1);
     resize(std::min(GridMales->columnsWidth() + 60, 1200), 640);
@@ -68,12 +81,10 @@ LimitingAAWindow::LimitingAAWindow(core::Workspace& workspace, core::MainWindowA
                                    QWidget* parent)
     : QDialog(parent) {
     setObjectName("frmDialog1");
-    platform::followLanguage(*this, workspace.model()).title(kTextTitleAminoValues).apply();
     core::LimitingAALoad(workspace.model(), TextToDouble(mainWindow.readForm().Text6), grid);
     auto* layout = new QVBoxLayout(this);
     AV_NAMED(Text1, QPlainTextEdit);
     Text1->setReadOnly(true);
-    Text1->setPlainText(qs(core::limitingAAExplanation()));
     Text1->setMaximumHeight(80);
     layout->addWidget(Text1);
     AV_NAMED(GridAA, platform::GridView);
@@ -82,11 +93,20 @@ LimitingAAWindow::LimitingAAWindow(core::Workspace& workspace, core::MainWindowA
     layout->addWidget(GridAA, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    AV_NAMED(OKButton, QPushButton, "OK");
-    AV_NAMED(CancelButton, QPushButton, "Cancel");
+    AV_NAMED(OKButton, QPushButton, "OK");  // the same in every language
+    AV_NAMED(CancelButton, QPushButton);
     buttons->addWidget(OKButton);
     buttons->addWidget(CancelButton);
     layout->addLayout(buttons);
+    platform::followLanguage(*this, workspace.model())
+        .title(kTextTitleAminoValues)
+        .retranslate([this, &workspace] {
+            const DataModel& m = workspace.model();
+            Text1->setPlainText(qs(langText(m, kTextLimitingAminoNote)));
+            CancelButton->setText(qs(langText(m, kTextCancel)));
+            core::labelLimitingAA(m, grid);
+        })
+        .apply();
     Popup1 = new platform::GridPopup(workspace.clipboard(), this);
     Popup1->setObjectName("Popup1");
     Popup1->attach(GridAA, &grid);

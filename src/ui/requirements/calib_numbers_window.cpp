@@ -97,6 +97,7 @@ CalibNumbersWindow::CalibNumbersWindow(core::Workspace& workspace, QWidget* pare
 
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::calibNumbersCaptions())
+        .captions(core::calibNumbersSymbols())
         .captions(core::calibNumbersToolTips())
         .title(kTextTitleCalibrationNos)
         .apply();
@@ -106,15 +107,15 @@ CalibNumbersWindow::CalibNumbersWindow(core::Workspace& workspace, QWidget* pare
                                      {TextWtFem, Text4, Text5, Text6, TextDigestF}};
     for (int s = kMales; s <= kFemales; ++s)
         for (int p = 0; p <= 4; ++p)
-            platform::NumberBox::attach(curves[s - kMales][p], workspace_.model(), workspace_.prompter(),
-                                        core::calibNumberField(s, p));
+            new platform::NumberBox(
+                curves[s - kMales][p], workspace_.model(), workspace_.prompter(),
+                [this, s, p] { return core::calibNumberField(workspace_.model(), s, p); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { close(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(CommandBreed, &QPushButton::clicked, this, [this] { CommandBreed_Click(); });
 
     load();
-    LabelHelp->setText(qs(dialog.LabelHelp));
     guard = new platform::EditorGuard(
         *this, workspace, {core::ModelPart::CalibrationNumbers, core::ModelPart::Calibration},
         {[this] { return edited(); }, [this] { load(); }, [this] { return save(); }},

@@ -62,10 +62,13 @@ DilutionWindow::DilutionWindow(core::Workspace& workspace, core::MainWindowAcces
     GridDilution->setGrid(&dialog.GridDilution);
     GridDilution->useSharedKeys(&workspace_.clipboard());
     GridDilution->setMinimumSize(GridDilution->columnsWidth() + 40, 200);
-    Label1->setText(qs(core::dilutionHelpText()));
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::dilutionCaptions())
         .title(kTextDietDilution)
+        .retranslate([this] {
+            core::labelDilution(workspace_.model(), dialog);
+            if (Combo1->count() > 0) Combo1->setItemText(0, qs(dialog.Combo1.front()));
+        })
         .apply();
     showOption();
 

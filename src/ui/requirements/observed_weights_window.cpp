@@ -40,6 +40,7 @@ ObservedWeightsWindow::ObservedWeightsWindow(core::Workspace& workspace, core::M
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::observedWeightsCaptions())
         .title(kTextTitleCalibrationWeights)
+        .retranslate([this] { core::labelObservedWeights(workspace_.model(), Grid1); })
         .apply();
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });

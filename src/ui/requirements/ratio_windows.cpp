@@ -26,7 +26,6 @@ using platform::qs;
 RatioWindowBase::RatioWindowBase(core::Workspace& workspace, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace) {
     AV_NAMED(Combo1, QComboBox);
-    Combo1->setPlaceholderText(qs(langText(workspace_.model(), kTextSelectLysineRatioSource)));
     AV_NAMED(GridAA, platform::GridView);
     AV_NAMED(Grid2, platform::GridView);
     AV_NAMED(Command1, QPushButton);
@@ -37,8 +36,8 @@ RatioWindowBase::RatioWindowBase(core::Workspace& workspace, QWidget* parent)
     for (QLabel* l : {Label1, Label2, Label3, Label4}) l->setWordWrap(true);
     Popup1 = new QMenu("PopUp", this);
     Popup1->setObjectName("Popup1");
-    CopyAll = Popup1->addAction("Copy All");
-    aPaste = Popup1->addAction("Paste");
+    CopyAll = Popup1->addAction(QString());
+    aPaste = Popup1->addAction(QString());
     core::Clipboard& clipboard = workspace_.clipboard();
     connect(CopyAll, &QAction::triggered, this, [this, &clipboard] {
         if (activeGrid_) core::copyAllToClipboard(*activeGrid_, clipboard);
@@ -66,6 +65,14 @@ void RatioWindowBase::buildGrids() {
         view->useSharedKeys(&workspace_.clipboard());
         view->setMinimumWidth(view->columnsWidth() + 30);
     }
+}
+
+void RatioWindowBase::relabel() {
+    const DataModel& m = workspace_.model();
+    Combo1->setPlaceholderText(qs(langText(m, kTextSelectLysineRatioSource)));
+    CopyAll->setText(qs(langText(m, kTextCopyAll)));
+    aPaste->setText(qs(langText(m, kTextPaste)));
+    core::labelRatioGrids(m, state);
 }
 
 void RatioWindowBase::listSets() {
@@ -97,6 +104,7 @@ LysineRatioWindow::LysineRatioWindow(core::Workspace& workspace, QWidget* parent
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::lysineRatioCaptions())
         .title(kTextTitleAminoRatios)
+        .retranslate([this] { relabel(); })
         .apply();
     resize(GridAA->columnsWidth() + 60, 760);
     connect(Combo1, &QComboBox::activated, this, [this](int position) { Combo1_Click(position); });
@@ -148,6 +156,7 @@ AARatioWindow::AARatioWindow(core::Workspace& workspace, QWidget* parent)
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::aaRatioCaptions())
         .title(kTextTitleNewRatioSet)
+        .retranslate([this] { relabel(); })
         .apply();
     resize(GridAA->columnsWidth() + 60, 820);
     connect(Combo1, &QComboBox::activated, this, [this](int position) { Combo1_Click(position); });

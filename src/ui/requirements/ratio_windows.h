@@ -8,8 +8,8 @@
 
 #include "core/requirements/lysine_ratio.h"
 #include "core/workspace/workspace.h"
-#include "platform/qt/typed_data_guard.h"
 #include "platform/qt/grid_view.h"
+#include "platform/qt/typed_data_guard.h"
 
 class QAction;
 class QComboBox;
@@ -44,6 +44,8 @@ class RatioWindowBase : public QWidget {
     // Builds the controls once the state is loaded.
     void buildGrids();
     void listSets();
+    // The words the windows compose: the list's prompt, the menu's entries and the grids' labels.
+    void relabel();
 
     core::Workspace& workspace_;
     core::Grid* activeGrid_ = nullptr;

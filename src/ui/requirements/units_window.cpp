@@ -28,6 +28,12 @@ void fill(QComboBox* box, const std::vector<std::string>& items) {
     for (const std::string& item : items) box->addItem(qs(item));
 }
 
+// The items' words in the language in force; the positions, and the one chosen, stay.
+void reword(QComboBox* box, const std::vector<std::string>& items) {
+    for (int i = 0; i < box->count() && i < static_cast<int>(items.size()); ++i)
+        box->setItemText(i, qs(items[static_cast<std::size_t>(i)]));
+}
+
 QLabel* heading(const char* name) {
     auto* label = new QLabel;
     label->setObjectName(name);
@@ -91,18 +97,24 @@ UnitsWindow::UnitsWindow(core::Workspace& workspace, core::MainWindowAccess& mai
     buttons->addWidget(OKButton);
     layout->addLayout(buttons);
 
-    platform::followLanguage(*this, workspace_.model(), captionMisses_)
-        .captions(core::unitsBreedsCaptions())
-        .title(kTextTitleLocationValues)
-        .apply();
-
     const DataModel& m = workspace_.model();
-    fill(Combo1, core::weightUnitItems());
+    fill(Combo1, core::weightUnitItems(m));
     fill(Combo2, core::energyUnitItems());
-    fill(Combo3, core::aminoBasisItems());
+    fill(Combo3, core::aminoBasisItems(m));
     fill(Combo4, core::feedCostItems(m));
     fill(ComboMales, core::readnames(m));
     fill(ComboFemales, core::readnames(m));
+    platform::followLanguage(*this, workspace_.model(), captionMisses_)
+        .captions(core::unitsBreedsCaptions())
+        .title(kTextTitleLocationValues)
+        .retranslate([this] {
+            const DataModel& m = workspace_.model();
+            const QSignalBlocker b1(Combo1), b3(Combo3), b4(Combo4);
+            reword(Combo1, core::weightUnitItems(m));
+            reword(Combo3, core::aminoBasisItems(m));
+            reword(Combo4, core::feedCostItems(m));
+        })
+        .apply();
     importedLocation_ = importedLocation;
     load();
     guard = new platform::EditorGuard(

@@ -83,7 +83,7 @@ TEST_F(CarcassDataTest, CustomerTreeAndBirdValueCountASharedCutInEveryPart) {
     // By age: day 40 is column 40 - 42 + 9 = 7; the bird value is per kg whatever the unit.
     const Grid& a = w->GridbyAge;
     EXPECT_EQ(a.textMatrix(0, 7), "40");
-    EXPECT_EQ(a.textMatrix(4, 0), "Bird Value");
+    EXPECT_EQ(a.textMatrix(4, 0), "Carcass Value per Bird");
     EXPECT_EQ(a.textMatrix(4, 7), FormatSig5(4.65));
     EXPECT_EQ(a.textMatrix(kByAgeFirstPartRow + 1, 7), formatNumber(700, "#.##0"));
     EXPECT_EQ(a.textMatrix(0, 10), formatNumber(42.3, "#.##0"));
@@ -259,6 +259,54 @@ TEST_F(DailyGrowthTest, RowsPlacedByDayShadedByPhaseAndBoundedByTheGrid) {
     EXPECT_NE(prompter.shown()[0].find("4"), std::string::npos);
     EXPECT_EQ(fresh->GridDaily.textMatrix(1, 0), "");
     EXPECT_EQ(fresh->GridDaily.textMatrix(0, 0), "Age");
+}
+
+// A change of language while the window is open: what it shows is labelled again in the language now
+// in force (here a stand-in language that brackets each English text); what it does not show stays
+// empty, and the figures stay as they were.
+TEST_F(DailyGrowthTest, AChangeOfLanguageRelabelsWhatTheWindowShowsAndNothingElse) {
+    const auto bracketed = [&] {
+        m->Language = 1;
+        for (int n = 0; n < kLanguageTexts; ++n) m->Lingafranca(1, n) = "<" + m->Lingafranca(0, n) + ">";
+    };
+    auto unopened = std::make_unique<CarcassDataWindow>();
+    bracketed();
+    labelCarcassData(*m, *unopened);
+    for (const Grid* g :
+         {&unopened->GridCurrCarc, &unopened->GridOptCarc, &unopened->GridbyAge, &unopened->GridDaily})
+        EXPECT_EQ(g->textMatrix(0, 1), "") << g->name();
+    EXPECT_EQ(unopened->Label2, "");
+
+    m->Language = 0;
+    folder.write("Farm1Daily.txt", "Farm1\r\nheading\r\n" + line(1, 1) + line(2, 2));
+    w->calibrationMode = true;
+    loadCarcassData(*m, *w, "6", prompter);
+    ASSERT_TRUE(w->loaded);
+    EXPECT_TRUE(prompter.shown().empty());
+    const std::string weight = w->GridDaily.textMatrix(2, 1);
+    bracketed();
+    labelCarcassData(*m, *w);
+    const struct {
+        const Grid* grid;
+        int row, col;
+        std::string shown;
+    } cases[] = {
+        {&w->GridCurrCarc, 0, 1, "<Total Wt>"},
+        {&w->GridCurrCarc, 0, 3, "<Sub Part Wt.>"},
+        {&w->GridCurrCarc, 0, kActualCol, "<Actual>"},
+        {&w->GridCurrCarc, 0, kNewPredictCol, "<New Predict>"},
+        {&w->GridOptCarc, 0, 2, "<Sub Part>"},
+        {&w->GridOptCarc, 2, 1, "<Option Only>"},
+        {&w->GridOptCarc, 1, 1, "Avistrel"},
+        {&w->GridbyAge, 1, 0, "<Flock Weight>"},
+        {&w->GridDaily, 0, 0, "<Age>"},
+        {&w->GridDaily, 0, 1, "<Live Wt> <Males>"},
+        {&w->GridDaily, 0, 6, "<Feed In> <Mixed>"},
+        {&w->GridDaily, 0, 8, "<Cost> /kg <Females>"},
+        {&w->GridDaily, 2, 1, weight},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.grid->textMatrix(c.row, c.col), c.shown) << c.grid->name();
+    EXPECT_EQ(w->Label2, "<These Data are stored in a file named Farm1Daily.txt>");
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(CarcassValuesTest, CancelPutsBackWhatOpenAndCalibrationChanged) {
     loadCarcassValues(*m, *d, false);
     // A carcass set of another location opened, and a cut calibrated.
     const auto other = folder.write("Other.crc", "1\r\nBreast\t5\t2\r\n12\r\n21\r\n14\t1\t1.3\r\n");
-    prompter.expectOpenFile("Open", other);
+    prompter.expectOpenFile("Open Data File", other);
     openCarcassSet(*m, *d, prompter);
     EXPECT_EQ(m->CustPartDef(0, 0), 1);
     EXPECT_DOUBLE_EQ(m->PartAdj(1, 14), 1.3);
@@ -138,12 +138,12 @@ TEST_F(CarcassValuesTest, CancelPutsBackWhatOpenAndCalibrationChanged) {
     EXPECT_EQ(m->OptCarcTable(2, 100), -1.0);
 
     // A missing file and one of seventeen parts change nothing.
-    prompter.expectOpenFile("Open", folder / "None.crc");
+    prompter.expectOpenFile("Open Data File", folder / "None.crc");
     prompter.expectMessage("File " + (folder / "None.crc").string() + " does not exist, try again");
     openCarcassSet(*m, *d, prompter);
     std::string big = "17\r\n";
     for (int p = 0; p < 17; ++p) big += "P\t1\t0\r\n";
-    prompter.expectOpenFile("Open", folder.write("Big.crc", big));
+    prompter.expectOpenFile("Open Data File", folder.write("Big.crc", big));
     openCarcassSet(*m, *d, prompter);
     EXPECT_EQ(prompter.shown().size(), 5u);  // three file choices and two messages
     EXPECT_NE(prompter.shown().back().find("Big.crc"), std::string::npos);

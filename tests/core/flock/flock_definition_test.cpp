@@ -26,6 +26,7 @@ struct ThinningTabTest : ::testing::Test {
         m->FlockSex = kMixed;
         m->Lingafranca(0, 1119) = "Thinning Weight must have a value";
         m->Lingafranca(0, 1172) = "The Flock Numbers leave no Birds";
+        m->Lingafranca(0, 1476) = "Wt. of birds on day of split";
     }
     void type(int row, const char* kg, const char* removed, const char* males) {
         tab.vsFlexgrid1.setTextMatrix(row, 0, kg);

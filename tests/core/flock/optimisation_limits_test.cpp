@@ -21,7 +21,8 @@ struct Dialogs {
     DataModel& m = *model;
     ScriptedPrompter prompter;
     Dialogs() {
-        for (int n : {356, 487}) m.Lingafranca(m.Language, n) = std::string(1, 't').append(std::to_string(n));
+        for (int n : {356, 487, 77, 1038})
+            m.Lingafranca(m.Language, n) = std::string(1, 't').append(std::to_string(n));
         m.Lingafranca(m.Language, kTextFeedGainTitle) = "Kestovarn Target";
         m.Lingafranca(m.Language, kTextFeedGainNotSet) = "Kestovarn not set";
         m.Lingafranca(m.Language, kTextSetTo) = " to ";
@@ -50,8 +51,8 @@ TEST(OptimisationLimits, LimitsTargetAndMillCostDialogs) {
     EXPECT_EQ(t.m.UseFgTarget, 0);
     EXPECT_TRUE(t.prompter.done());
 
-    EXPECT_EQ(millHaulUnitItems(t.m), (std::vector<std::string>{"t487/ kg", "t487/ tonne", "t487/ lb",
-                                                                "t487/ sht ton", "t487/ 100 lb"}));
+    EXPECT_EQ(millHaulUnitItems(t.m),
+              (std::vector<std::string>{"t487/ kg", "t77", "t487/ lb", "t1038", "t487/ 100 lb"}));
     EXPECT_TRUE(saveMillHaul(t.m, 1, "2,5", t.prompter));
     EXPECT_EQ(t.m.Units(3), 1);
     EXPECT_EQ(t.m.MillHaulCost, 2.5);  // a decimal comma as typed in Portuguese

@@ -114,7 +114,7 @@ Captions captionsOf(const std::vector<std::string>& texts, int language) {
     c.add(aaNeedsCaptions());
     c.add(flockDefinitionCaptions());
     c.add(carcassDataCaptions());
-    c.add(carcassValuesFixedCaptions());
+    c.add(carcassValuesCaptions());
     c.add(densityTabCaptions());
     c.add(matrixEditorCaptions());
     c.add(feedDbCaptions());

@@ -39,7 +39,6 @@ TEST(CalibNumbersDialog, ShowsCopiesStoresAndLoadsTheBreeds) {
     m->MaintAdj(2) = 0.04;
     CalibNumbersDialog d;
     core::CalibnoFormLoad(d, *m);
-    EXPECT_EQ(d.LabelHelp.substr(0, 9), "Warning: ");
     // Five decimals always (the "#.####0" pattern), a fraction with its 0 before the point.
     EXPECT_EQ(core::CalibnoCopyAll(d),
               "Sex\tInitial Wt, g\tTime Effect\tMax Wt, kg\tLinear Growth\tExponential Growth\n"

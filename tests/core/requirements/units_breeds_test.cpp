@@ -126,7 +126,8 @@ TEST(UnitsDialog, OpensOnTheStoredChoicesUnlessTheLocationWasJustImported) {
     m->Units(1) = 9;
     core::setValsFormLoad(d, *m, false);
     EXPECT_EQ(d.Combo1, 0);
-    EXPECT_EQ(core::feedCostItems(*m)[1], langText(*m, 487) + "/tonne");
+    EXPECT_EQ(core::feedCostItems(*m)[1], "Cost/Tonne");
+    EXPECT_EQ(core::feedCostItems(*m)[3], "Cost/Ton");  // the short ton of the pound units
     EXPECT_EQ(core::readnames(*m).front(), "General");
     EXPECT_EQ(core::readnames(*m).size(), static_cast<std::size_t>(m->BreedCount + 1));
 }

@@ -4,17 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/data/language.h"
+#include "core/requirements/units_breeds.h"
+#include "platform/qt/grid_view.h"
 #include "platform/qt/window_language.h"
 #include "support/fresh_install.h"
 #include "ui/diets/diets_commands.h"
@@ -34,7 +42,8 @@ namespace {
 
 using testing::FreshInstall;
 
-// A window's words: its title and every caption of its labels, buttons and tabs.
+// A window's words: its title, every caption of its labels, buttons and tabs, the items of its lists,
+// and its grids' headings and row captions as they show them.
 std::vector<std::string> wordsOf(QWidget& window) {
     std::vector<std::string> words{window.windowTitle().toStdString()};
     for (QLabel* l : window.findChildren<QLabel*>()) words.push_back(l->text().toStdString());
@@ -42,7 +51,24 @@ std::vector<std::string> wordsOf(QWidget& window) {
         words.push_back(b->text().toStdString());
     for (QTabWidget* t : window.findChildren<QTabWidget*>())
         for (int i = 0; i < t->count(); ++i) words.push_back(t->tabText(i).toStdString());
+    for (QComboBox* c : window.findChildren<QComboBox*>()) {
+        words.push_back(c->placeholderText().toStdString());
+        for (int i = 0; i < c->count(); ++i) words.push_back(c->itemText(i).toStdString());
+    }
+    for (platform::GridView* g : window.findChildren<platform::GridView*>()) {
+        const QAbstractItemModel* cells = g->model();
+        if (!cells || !g->grid()) continue;
+        for (int c = 0; c < cells->columnCount(); ++c)
+            words.push_back(cells->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+        for (int c = 0; c < g->grid()->fixedCols() && c < cells->columnCount(); ++c)
+            for (int r = 0; r < cells->rowCount(); ++r)
+                words.push_back(cells->data(cells->index(r, c), Qt::DisplayRole).toString().toStdString());
+    }
     return words;
+}
+
+bool hasLetters(const std::string& word) {
+    return std::any_of(word.begin(), word.end(), [](unsigned char ch) { return std::isalpha(ch) != 0; });
 }
 
 // The windows open beside the main window.
@@ -76,6 +102,7 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
         {"diet dilution", [&] { w.requirementsCommands->DietDilution_Click(); }},
         {"amino acid minimums", [&] { w.requirementsCommands->AALimit_Click(); }},
         {"amino acid impacts", [&] { w.requirementsCommands->AAImpact_Click(); }},
+        {"amino acid needs", [&] { w.requirementsCommands->showNeeds(); }},
         {"flock splitting", [&] { w.flockCommands->openFlockDefinition(0); }},
         {"flock density", [&] { w.flockCommands->openFlockDefinition(1); }},
         {"carcass data", [&] { w.flockCommands->openCarcassData(0, false); }},
@@ -127,8 +154,45 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
         seen.push_back(v);
     }
 
+    // Windows that show no English word in Portuguese: every word stays only where it reads the same in
+    // both languages (a text of the table whose Portuguese is its English, a number, a sign) or is the
+    // location's own (names of its ingredients, breeds, nutrients, parts, diets and ratio sets). The
+    // splitting and density tabs are one window.
+    const std::set<std::string> wholly = {
+        "location values",     "amino acids not tracked", "amino acid ratios",  "new ratio set",
+        "diet dilution",       "amino acid minimums",     "amino acid impacts", "amino acid needs",
+        "calibration numbers", "calibration weights",     "flock splitting",    "carcass data",
+    };
+    for (const std::string& name : wholly)
+        EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const Seen& v) { return v.name == name; }))
+            << name << " did not open";
+    const DataModel& m = *s.model;
+    std::vector<std::string> englishTexts;
+    for (int n = 0; n < 1600; ++n) englishTexts.push_back(langText(m, n));
+    std::set<std::string> own = {"OK", "Avistrel", "Kestovarn", "Total", "B0", "B1", "B2", "B3"};
+    for (int i = 0; i <= m.IngCount; ++i) own.insert(m.IngName(i));
+    for (int b = 0; b <= m.BreedCount && b <= m.BreedNames.upper(); ++b) own.insert(m.BreedNames(b));
+    for (int k = 0; k <= m.NutName.upper(); ++k) own.insert(m.NutName(k));
+    for (int p = 0; p <= m.PartName.upper(); ++p) own.insert(m.PartName(p));
+    for (int p = 0; p <= m.CustPartNames.upper(); ++p) own.insert(m.CustPartNames(p));
+    for (int r = 1; r <= m.LysRatioNames.upper(); ++r) own.insert(m.LysRatioNames(r));
+    for (const std::string& unit : core::energyUnitItems()) own.insert(unit);
+    const core::Grid& diets = s.workspace.grids().GridCurrFeed;
+    for (int c = 1; c < diets.cols(); ++c) own.insert(diets.textMatrix(0, c));
+
     w.switchLanguage(1);
     QApplication::processEvents();
+    for (int n = 0; n < 1600; ++n)
+        if (langText(m, n) == englishTexts[static_cast<std::size_t>(n)])
+            own.insert(englishTexts[static_cast<std::size_t>(n)]);
+    for (const Seen& v : seen) {
+        if (!v.window || !wholly.contains(v.name)) continue;
+        const std::vector<std::string> now = wordsOf(*v.window);
+        ASSERT_EQ(now.size(), v.english.size()) << v.name;
+        for (std::size_t i = 0; i < now.size(); ++i)
+            if (now[i] == v.english[i] && hasLetters(now[i]) && !own.contains(now[i]))
+                ADD_FAILURE() << v.name << " still shows \"" << now[i] << "\" in Portuguese";
+    }
     for (const Seen& v : seen) {
         ASSERT_TRUE(v.window) << v.name << " closed on the change of language";
         const auto* language = v.window->findChild<platform::WindowLanguage*>("windowLanguage");

@@ -269,7 +269,7 @@ TEST(LanguageWindowTest, OptimisationDialogsFollowTheLanguage) {
         {"target button", [&] { return target->Command1->text(); }, "Save and Close", "Salvar e Fechar"},
         {"mill cost title", [&] { return mill->windowTitle(); }, "Milling and Hauling Costs",
          "Custos de Fabricação e Frete"},
-        {"mill cost unit", [&] { return mill->Combo1->itemText(1); }, "Cost/ tonne", "Custo/ tonne"},
+        {"mill cost unit", [&] { return mill->Combo1->itemText(1); }, "Cost/Tonne", "Custo/Tonelada"},
         {"mill cost button", [&] { return mill->Command1->text(); }, "Save and Close", "Salvar e Fechar"},
     };
     auto expectDialogs = [&](bool portuguese) {

@@ -43,7 +43,7 @@ TEST(UnitsWindowRoad, ListsAndOptionsReachTheModelAndTheMainWindowCaptions) {
     EXPECT_TRUE(window.captionMisses().empty()) << ::testing::PrintToString(window.captionMisses());
     EXPECT_EQ(window.windowTitle(), "Set Location Values Here");
     EXPECT_EQ(window.ComboMales->count(), m.BreedCount + 1);
-    EXPECT_EQ(window.Combo4->itemText(1).toStdString(), langText(m, 487) + "/tonne");
+    EXPECT_EQ(window.Combo4->itemText(1).toStdString(), "Cost/Tonne");
     window.show();
     window.grab().save("/tmp/m18units_units_window.png");
 
