@@ -810,6 +810,7 @@ inline constexpr int kTextProteinLysineIncrease = 1556;     // "Protein/Lysine I
 inline constexpr int kTextBestFit = 1557;                   // "Best Fit"
 inline constexpr int kTextAdjustedDiets = 1558;             // "Adjusted Diets"
 inline constexpr int kTextCostPerBirdHeading = 1559;        // "Cost per Bird"
+inline constexpr int kTextWithdrawal = 1539;  // "withdrawal"
 
 // Live weights of either sex.
 inline constexpr int kTextFemaleLiveWt = 160;  // "Female Live Wt."

@@ -140,7 +140,7 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
 
     // Withdrawal: the days on the last diet.
     if (diets >= 1) {
-        g.setTextMatrix(diets * 4 + 6, 6, "withdrawal");
+        g.setTextMatrix(diets * 4 + 6, 6, langText(m, kTextWithdrawal));
         // The answer's last diet ends at its final age, and the diets end in order.
         const double days =
             std::max(0.0, m.OptDietEndAge(diets) - (diets >= 2 ? m.OptDietEndAge(diets - 1) : 0.0));
