@@ -86,6 +86,44 @@ bool onlyUnit(std::string_view rest) {
 
 }  // namespace
 
+namespace {
+
+// The texts that name the model's body parts.
+constexpr int kBodyPartTexts[] = {
+    kTextFeathers,       kTextWings,         kTextPartPectoral,  kTextPartSternum,  kTextPartDrumMeat,
+    kTextPartTibia,      kTextPartThighMeat, kTextPartFemur,     kTextPartNeck,     kTextPartBack,
+    kTextPartBreastSkin, kTextPartDrumSkin,  kTextPartThighSkin, kTextPartWingSkin, kTextPartNeckSkin,
+    kTextPartBackSkin,   kTextPartFatPad,
+};
+
+// The text naming body-part name `name` in any language; 0 when it names none.
+int bodyPartText(const DataModel& m, const std::string& name) {
+    if (name.empty()) return 0;
+    for (int n : kBodyPartTexts)
+        for (int language = 0; language <= m.Lingafranca.upper(0); ++language)
+            if (m.Lingafranca(language, n) == name) return n;
+    return 0;
+}
+
+}  // namespace
+
+std::string partNameShown(const DataModel& m, const std::string& name) {
+    const int n = bodyPartText(m, name);
+    if (n == 0 || m.Lingafranca(m.Language, n).empty()) return name;
+    return m.Lingafranca(m.Language, n);
+}
+
+int bodyPartNamed(const DataModel& m, const std::string& name) {
+    if (name.empty()) return 0;
+    for (int p = 1; p <= kMaxPart; ++p)
+        if (m.PartName(p) == name) return p;
+    const int n = bodyPartText(m, name);
+    if (n == 0) return 0;
+    for (int p = 1; p <= kMaxPart; ++p)
+        if (bodyPartText(m, m.PartName(p)) == n) return p;
+    return 0;
+}
+
 std::string nutrientNameShown(const DataModel& m, const std::string& name) {
     if (m.Language == 0) return name;
     // English names of the nutrients, each with the text that names it.

@@ -36,6 +36,16 @@ void ApplyLanguageTexts(DataModel& m);
 // stands. Only what is shown changes: the matrix and its files keep the names as they are.
 std::string nutrientNameShown(const DataModel& m, const std::string& name);
 
+// A body-part name of the growth model (PartName: "Drum_Meat", "Fat_Pad", "Wings", ...) as the windows
+// show it: a name that is the model's own in any language shows as its text of the language in use.
+// Any other name (a customer's part) shows as it stands. Only what is shown changes: the model and the
+// carcass files keep the names as they are.
+std::string partNameShown(const DataModel& m, const std::string& name);
+
+// The body part 1..kMaxPart whose name is `name`, as the model keeps it or as partNameShown shows it in
+// any language; 0 when none.
+int bodyPartNamed(const DataModel& m, const std::string& name);
+
 // Text n of the language in use.
 const std::string& langText(const DataModel& m, int n);
 

@@ -43,46 +43,46 @@ double partWeight(int sub, const Dbl<kMaxPart>& atAge) {
 // One row of the standard tree: the name in column 0 (a part) or of sub-part `sub` in column 2, and
 // the body parts whose weights it adds.
 struct StdRow {
-    const char* partCaption;
+    int partCaption;  // a text; 0: none
     int sub;
     int parts[3];
 };
 constexpr StdRow kStdTree[] = {
-    {"Breast and Skin", 0, {12, 21, 13}},
-    {"Breast Muscle", 12, {12, 0, 0}},  // major and minor breast muscle: rows 2 and 3
-    {nullptr, 12, {12, 0, 0}},
-    {nullptr, 21, {21, 0, 0}},
-    {nullptr, 13, {13, 0, 0}},
-    {"Thigh with skin", 0, {17, 23, 16}},
-    {nullptr, 16, {16, 0, 0}},
-    {nullptr, 23, {23, 0, 0}},
-    {nullptr, 17, {17, 0, 0}},
-    {"Drumstick and Skin", 0, {15, 22, 14}},
-    {nullptr, 14, {14, 0, 0}},
-    {nullptr, 22, {22, 0, 0}},
-    {nullptr, 15, {15, 0, 0}},
-    {"Wing and Skin", 0, {24, 18, 0}},
-    {nullptr, 18, {18, 0, 0}},
-    {nullptr, 24, {24, 0, 0}},
-    {"Back and Skin", 0, {26, 20, 0}},
-    {nullptr, 20, {20, 0, 0}},
-    {nullptr, 26, {26, 0, 0}},
-    {"Neck and Skin", 0, {25, 19, 0}},
-    {nullptr, 19, {19, 0, 0}},
-    {nullptr, 25, {25, 0, 0}},
-    {nullptr, 27, {27, 0, 0}},  // the fat pad: a part of its own, named in column 0
+    {kTextBreastAndSkin, 0, {12, 21, 13}},
+    {kTextBreastMuscle, 12, {12, 0, 0}},  // major and minor breast muscle: rows 2 and 3
+    {0, 12, {12, 0, 0}},
+    {0, 21, {21, 0, 0}},
+    {0, 13, {13, 0, 0}},
+    {kTextThighWithSkin, 0, {17, 23, 16}},
+    {0, 16, {16, 0, 0}},
+    {0, 23, {23, 0, 0}},
+    {0, 17, {17, 0, 0}},
+    {kTextDrumstickAndSkin, 0, {15, 22, 14}},
+    {0, 14, {14, 0, 0}},
+    {0, 22, {22, 0, 0}},
+    {0, 15, {15, 0, 0}},
+    {kTextWingAndSkin, 0, {24, 18, 0}},
+    {0, 18, {18, 0, 0}},
+    {0, 24, {24, 0, 0}},
+    {kTextBackAndSkin, 0, {26, 20, 0}},
+    {0, 20, {20, 0, 0}},
+    {0, 26, {26, 0, 0}},
+    {kTextNeckAndSkin, 0, {25, 19, 0}},
+    {0, 19, {19, 0, 0}},
+    {0, 25, {25, 0, 0}},
+    {0, 27, {27, 0, 0}},  // the fat pad: a part of its own, named in column 0
 };
 constexpr int kStdRows = static_cast<int>(std::size(kStdTree));
 
 // The six parts of the by-age table without customer parts.
 struct ByAgeRow {
-    const char* caption;
+    int caption;  // a text; 0: the fat pad's own name
     int parts[3];
 };
 constexpr ByAgeRow kStdByAge[] = {
-    {"Breast and Skin", {21, 12, 13}},    {"Thigh with skin", {23, 16, 17}},
-    {"Drumstick and Skin", {22, 14, 15}}, {"Wing and Skin", {24, 18, 0}},
-    {"Back and Skin", {26, 20, 0}},       {nullptr, {27, 0, 0}},
+    {kTextBreastAndSkin, {21, 12, 13}},    {kTextThighWithSkin, {23, 16, 17}},
+    {kTextDrumstickAndSkin, {22, 14, 15}}, {kTextWingAndSkin, {24, 18, 0}},
+    {kTextBackAndSkin, {26, 20, 0}},       {0, {27, 0, 0}},
 };
 
 // Current Calc keeps its run's part weights (PartWtByDay, day 0 those at market age); a growout
@@ -165,6 +165,12 @@ void byAgeRowCaptions(const DataModel& m, Grid& g) {
                             kTextFemaleLiveWt, kTextCarcassValuePerBird, kTextCarcPartName};
     for (int r = 0; r < kByAgeFirstPartRow; ++r) g.setTextMatrix(r, 0, langText(m, captions[r]));
     if (!hasCustomerParts(m)) g.setTextMatrix(4, 0, "");
+    // The standard parts: the customer's own are named as the customer named them.
+    if (hasCustomerParts(m)) return;
+    for (int i = 0; i < 6 && kByAgeFirstPartRow + i < g.rows(); ++i)
+        g.setTextMatrix(
+            kByAgeFirstPartRow + i, 0,
+            kStdByAge[i].caption ? langText(m, kStdByAge[i].caption) : partNameShown(m, m.PartName(27)));
 }
 
 // The by-age table without its weights: captions and part names.
@@ -175,11 +181,9 @@ void byAgeCaptions(const DataModel& m, Grid& g) {
     g.setCols(kByAgeDays + 2);
     byAgeRowCaptions(m, g);
     for (int i = 0; i < partRows; ++i) {
-        const std::string name = hasCustomerParts(m)    ? m.CustPartNames(i + 1)
-                                 : kStdByAge[i].caption ? kStdByAge[i].caption
-                                                        : m.PartName(27);
-        g.setTextMatrix(kByAgeFirstPartRow + i, 0, name);
+        if (hasCustomerParts(m)) g.setTextMatrix(kByAgeFirstPartRow + i, 0, m.CustPartNames(i + 1));
     }
+    byAgeRowCaptions(m, g);
 }
 
 void fillByAge(const DataModel& m, Grid& g, double marketAge) {
@@ -255,15 +259,15 @@ void stdcarcfill(const DataModel& m, Grid& g) {
     for (int i = 0; i < kStdRows; ++i) {
         const StdRow& r = kStdTree[i];
         const int row = i + 1;
-        if (r.partCaption) g.setTextMatrix(row, 0, r.partCaption);
+        if (r.partCaption) g.setTextMatrix(row, 0, langText(m, r.partCaption));
         if (row == 2)
-            g.setTextMatrix(row, 2, m.PartName(12) + " Major");
+            g.setTextMatrix(row, 2, partNameShown(m, m.PartName(12)) + " " + langText(m, kTextPartMajor));
         else if (row == 3)
-            g.setTextMatrix(row, 2, m.PartName(12) + " Minor");
+            g.setTextMatrix(row, 2, partNameShown(m, m.PartName(12)) + " " + langText(m, kTextPartMinor));
         else if (r.sub == 27)
-            g.setTextMatrix(row, 0, m.PartName(27));
+            g.setTextMatrix(row, 0, partNameShown(m, m.PartName(27)));
         else if (!r.partCaption)
-            g.setTextMatrix(row, 2, m.PartName(r.sub));
+            g.setTextMatrix(row, 2, partNameShown(m, m.PartName(r.sub)));
     }
 }
 
@@ -275,7 +279,7 @@ void customercarcfill(const DataModel& m, Grid& g) {
         g.setTextMatrix(row++, 0, m.CustPartNames(p));
         for (int j = 1; j <= memberCount(m, p); ++j) {
             const int sub = m.CustPartDef(p, j);
-            g.setTextMatrix(row++, 2, sub >= 0 && sub <= kMaxPart ? m.PartName(sub) : "");
+            g.setTextMatrix(row++, 2, sub >= 0 && sub <= kMaxPart ? partNameShown(m, m.PartName(sub)) : "");
         }
     }
 }
@@ -330,7 +334,7 @@ void loadCarcassData(DataModel& m, CarcassDataWindow& w, std::string_view market
     g.clearTexts();
     g.setCols(w.calibrationMode ? 6 : 4);
     g.setEditable(w.calibrationMode);
-    const int widths[] = {1600, 1200, 1200, 1200, 1200, 1200};
+    const int widths[] = {1600, 1200, 1800, 1200, 1200, 1200};  // the sub-parts: their longest names
     for (int c = 0; c < g.cols(); ++c) g.setColWidth(c, widths[c]);
     setTreeCaptions(m, g);
     treeNames(m, g);
@@ -550,8 +554,16 @@ void loadDailyGrowth(const DataModel& m, CarcassDataWindow& w, double marketAge,
 
 void labelCarcassData(const DataModel& m, CarcassDataWindow& w) {
     // Only what the window shows is labelled again: a window opened before any run shows nothing.
-    for (Grid* tree : {&w.GridCurrCarc, &w.GridOptCarc})
+    for (Grid* tree : {&w.GridCurrCarc, &w.GridOptCarc}) {
         if (!tree->textMatrix(0, 1).empty()) setTreeCaptions(m, *tree);
+        // The parts' names, where the tree shows them.
+        if (tree->rows() > 1 && !tree->textMatrix(1, 0).empty()) {
+            if (hasCustomerParts(m))
+                customercarcfill(m, *tree);
+            else
+                stdcarcfill(m, *tree);
+        }
+    }
     Grid& g = w.GridCurrCarc;
     if (w.calibrationMode && g.cols() > kNewPredictCol && !g.textMatrix(0, kActualCol).empty()) {
         g.setTextMatrix(0, kActualCol, langText(m, kTextActual));

@@ -16,18 +16,32 @@ namespace {
 
 int cutPart(const DataModel& m, int i) { return m.CarcAdjPart(i); }
 
+void calibHeadings(const DataModel& m, Grid& g) {
+    g.setTextMatrix(0, 1, langText(m, kTextCarcPartName));
+    g.setTextMatrix(0, 2, langText(m, kTextActualWtGrams));
+    g.setTextMatrix(0, 4, langText(m, kTextCalculatedWtGrams));
+}
+
+void partHeadings(const DataModel& m, Grid& g, bool calibrationMode) {
+    const int headings[] = {kTextCarcPartName,  kTextValue,          kTextCarcFirstPart, kTextCarcSecondPart,
+                            kTextCarcThirdPart, kTextCarcFourthPart, kTextCarcFifthPart, kTextCarcSixthPart};
+    for (int c = 0; c < 8; ++c) g.setTextMatrix(0, c, langText(m, headings[c]));
+    if (calibrationMode) {
+        g.setTextMatrix(0, 5, langText(m, kTextCarcActualTotal));
+        g.setTextMatrix(0, 6, langText(m, kTextCarcActualShare));
+    }
+}
+
 void fillCalibGrid(DataModel& m, CarcassValuesDialog& d) {
     Grid& g = d.GridCalib;
     g.setCols(5);
     g.setRows(kCuts + 1);
-    const int widths[] = {400, 1400, 1400, 200, 1400};
+    const int widths[] = {400, 1900, 1400, 200, 1400};  // the cuts: their longest names
     for (int c = 0; c < 5; ++c) g.setColWidth(c, widths[c]);
-    g.setTextMatrix(0, 1, langText(m, kTextCarcPartName));
-    g.setTextMatrix(0, 2, "Actual Wt, g");
-    g.setTextMatrix(0, 4, "Calculated Wt. g");
+    calibHeadings(m, g);
     for (int i = 1; i <= kCuts; ++i) {
         g.setTextMatrix(i, 0, std::to_string(i));
-        g.setTextMatrix(i, 1, m.PartName(cutPart(m, i)));
+        g.setTextMatrix(i, 1, partNameShown(m, m.PartName(cutPart(m, i))));
         if (m.PartWtAtAge(2) > 0) g.setTextMatrix(i, 4, showSig4(m, m.PartWtAtAge(cutPart(m, i))));
         bool member = false;
         for (int p = 1; p <= m.CustPartDef(0, 0) && p <= 16; ++p)
@@ -88,29 +102,15 @@ void loadCarcassValues(DataModel& m, CarcassValuesDialog& d, bool calibrationMod
     carcdef(m, d);
     // carcdef switches carcass value on for a location with parts; the list shows what was in force.
     m.CarcValueOn = d.savedValueOn;
-    const int headings[] = {kTextCarcPartName,
-                            0,
-                            kTextCarcFirstPart,
-                            kTextCarcSecondPart,
-                            0,
-                            kTextCarcFourthPart,
-                            kTextCarcFifthPart,
-                            kTextCarcSixthPart};
-    for (int c = 0; c < 8; ++c)
-        if (headings[c]) g.setTextMatrix(0, c, langText(m, headings[c]));
-    g.setTextMatrix(0, 1, langText(m, kTextValue));
-    g.setTextMatrix(0, 4, "Third Part");
-    if (calibrationMode) {
-        g.setTextMatrix(0, 5, langText(m, kTextCarcActualTotal));
-        g.setTextMatrix(0, 6, langText(m, kTextCarcActualShare));
-    }
+    d.calibrationMode = calibrationMode;
+    partHeadings(m, g, calibrationMode);
     fillCalibGrid(m, d);
 }
 
 std::optional<int> FnCarcPart(const DataModel& m, std::string_view name) {
-    for (int p = 1; p <= kMaxPart; ++p)
-        if (m.PartName(p) == name) return p;
-    return std::nullopt;
+    const int p = bodyPartNamed(m, std::string(name));
+    if (p == 0) return std::nullopt;
+    return p;
 }
 
 bool SaveCarcassData(DataModel& m, const CarcassValuesDialog& d, Prompter& prompter) {
@@ -167,7 +167,7 @@ bool runCutCalibration(DataModel& m, CarcassValuesDialog& d, std::string_view fe
         if (!(actual > 0)) continue;
         const double predicted = m.PartWtAtAge(cutPart(m, i));
         if (!(predicted > 0)) {
-            noWeight.push_back(m.PartName(cutPart(m, i)));
+            noWeight.push_back(partNameShown(m, m.PartName(cutPart(m, i))));
             continue;
         }
         // The run rebuilds each curve from its default times the factor, so a factor already in force
@@ -262,19 +262,22 @@ void CommandCancel_Click(DataModel& m, const CarcassValuesDialog& d) {
 
 void closeCarcassValues(DataModel& m, const CarcassValuesDialog& d) { m.CarcValueOn = d.valueChoice; }
 
-std::string carcassValuesInstructions(int tab) {
-    if (tab == kPartCalibrationTab)
-        return "Enter Your Values as Percent of Live Weight for any part that you can define.  "
-               "Then Click on Run Calibration.  If the result is not close enough, Click it again."
-               "As your values go up or down, the rest of the carcass is changed to compensate to 100%"
-               "When Finished, save the changes to file to save them for another Time.";
-    return "Enter Your Part Names and value by weight in the first two columns."
-           "Then Click on each box to the right, click on the drop-down arrow to choose up"
-           " to six parts that make up your cut from the drop down list. "
-           "To use your changes and not permanently save them, click [Save Changes for Session]."
-           "You can later save these changes to file by clicking [Save All Current] on the Main Form."
-           "To ignore your changes, click [Cancel] and your previous values will be used."
-           "To cancel Optimizing by Carcass Value, click the box again so the check is gone.";
+void labelCarcassValues(const DataModel& m, CarcassValuesDialog& d) {
+    partHeadings(m, d.GridParts, d.calibrationMode);
+    calibHeadings(m, d.GridCalib);
+    for (int i = 1; i <= kCuts && i < d.GridCalib.rows(); ++i)
+        d.GridCalib.setTextMatrix(i, 1, partNameShown(m, m.PartName(cutPart(m, i))));
+}
+
+std::string carcassCutsText(const DataModel& m, const CarcassValuesDialog& d) {
+    std::vector<std::string> cuts;
+    for (std::size_t i = 1; i < d.cutList.size(); ++i) cuts.push_back(partNameShown(m, d.cutList[i]));
+    return langTextWith(m, kTextCutsList, {joined(cuts)});
+}
+
+std::string carcassValuesInstructions(const DataModel& m, int tab) {
+    return langText(
+        m, tab == kPartCalibrationTab ? kTextPartCalibrationInstructions : kTextPartDefinitionInstructions);
 }
 
 const std::vector<Caption>& carcassValuesCaptions() {
@@ -287,7 +290,9 @@ const std::vector<Caption>& carcassValuesCaptions() {
         {"CmdCancel", kTextCancel},
         {"CommandCancel", kTextCancelAndClose},
         {"Option1", kTextShowInstructions},
+        {"LabelCarcValue", kTextCarcassValueLabel},
         {"0", kTextDefinitionAndValue, CaptionTarget::Tab},
+        {"1", kTextPartCalibrationTab, CaptionTarget::Tab},
     };
     return captions;
 }

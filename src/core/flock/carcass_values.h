@@ -28,6 +28,7 @@ struct CarcassValuesDialog {
     bool valueChoice = false;          // ComboCarcValue shows "True"
     bool acceptShown = false;          // Accept and Cancel: only while the carcass composition is fixed
     bool calibrated = false;           // Run Calibration has run: Accept becomes visible
+    bool calibrationMode = false;      // the member columns 5 and 6 hold the calibration captions
     std::vector<std::string> cutList;  // "" and the sixteen cut names, the members' choices
     double SavedA[kCuts + 1] = {};
     // The model when the dialog opened.
@@ -47,7 +48,8 @@ void loadCarcassValues(DataModel& m, CarcassValuesDialog& d, bool calibrationMod
 // Fills GridParts from the part set.
 void carcdef(DataModel& m, CarcassValuesDialog& d);
 
-// Index 1..30 of the body part named `name`; nothing when no body part has that name.
+// Index 1..30 of the body part named `name`, as the model keeps it or as the windows show it in the
+// language in use; nothing when no body part has that name.
 std::optional<int> FnCarcPart(const DataModel& m, std::string_view name);
 
 // Reads GridParts into the part set: rows without a name are dropped and the rest close up. A member
@@ -83,10 +85,15 @@ void CommandCancel_Click(DataModel& m, const CarcassValuesDialog& d);
 // Closing the dialog otherwise: carcass value as the list shows it.
 void closeCarcassValues(DataModel& m, const CarcassValuesDialog& d);
 
-// The instructions of "Show Instructions" on each tab.
-std::string carcassValuesInstructions(int tab);
+// The grids' headings and the cuts' names again, in the language in use; what the user typed stays.
+void labelCarcassValues(const DataModel& m, CarcassValuesDialog& d);
+// The line under the part grid naming the cuts a part can be made of, in the language in use.
+std::string carcassCutsText(const DataModel& m, const CarcassValuesDialog& d);
 
-// The window's buttons and its first tab.
+// The instructions of "Show Instructions" on each tab.
+std::string carcassValuesInstructions(const DataModel& m, int tab);
+
+// The window's buttons, its label and its tabs.
 const std::vector<Caption>& carcassValuesCaptions();
 
 }  // namespace avistrel::core

@@ -58,6 +58,18 @@ std::string plainNumber(double x) {
 
 }  // namespace
 
+namespace {
+
+// The captions above the rows of days between flocks.
+void daysSweepCaptions(const DataModel& m, Grid& g) {
+    g.setTextMatrix(8, 1, langText(m, kTextNoDensityChange));
+    g.setTextMatrix(9, 0, langText(m, kTextBirdsPerSqMetreYear));
+    g.setTextMatrix(9, 1, langText(m, kTextProfitPerSqMetre));
+    g.setTextMatrix(9, 2, langText(m, kTextTimeBetweenFlocks));
+}
+
+}  // namespace
+
 void labelDensityTab(const DataModel& m, DensityTab& tab) {
     tab.Label5 =
         langText(m, m.ChickCost > 0 ? kTextDensityCostsChickCostAdded : kTextDensityCostsAddChickCost);
@@ -68,6 +80,7 @@ void labelDensityTab(const DataModel& m, DensityTab& tab) {
     g.setTextMatrix(0, 3, langText(m, kTextAgeDays));
     g.setTextMatrix(0, 4, "Kestovarn");
     g.setTextMatrix(1, 0, langText(m, kTextCalibrationDensity));
+    if (g.rows() > 9 && !g.textMatrix(9, 0).empty()) daysSweepCaptions(m, g);
 }
 
 void loadDensityTab(const DataModel& m, DensityTab& tab) {
@@ -75,6 +88,7 @@ void loadDensityTab(const DataModel& m, DensityTab& tab) {
     Grid& g = tab.GridDensity;
     g.setColWidth(0, 2200);
     for (int c = 1; c < 5; ++c) g.setColWidth(c, 1800);
+    g.setColWidth(1, 2600);  // wide enough for the days table's caption above it
     if (m.Density(1) > 0) {
         tab.txtBirdNo = showSig4(m, m.Density(1));
         tab.txtDaysOpen = showSig4(m, m.Density(2));
@@ -205,10 +219,7 @@ DensitySweep evaluateDensity(DataModel& m, DensityTab& tab, std::string_view mar
     tab.bestRow = kDensityFirstSweepRow + best;
     for (int c = 0; c < g.cols(); ++c) g.setCellBackColour(tab.bestRow, c, kBestDensityColour);
 
-    g.setTextMatrix(8, 1, "--- No Density Change ---");
-    g.setTextMatrix(9, 0, "Birds / sq m/ yr");
-    g.setTextMatrix(9, 1, "Profit/ sq m");
-    g.setTextMatrix(9, 2, "Time between Flocks");
+    daysSweepCaptions(m, g);
     if (sweep.grown > 2) fillDaysSweep(m, tab, TextToDouble(marketAgeText), sweep.points[2].profit);
     return sweep;
 }

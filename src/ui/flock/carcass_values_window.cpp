@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
@@ -28,9 +29,10 @@ CarcassValuesWindow::CarcassValuesWindow(core::Workspace& workspace, core::MainW
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel("Carcass Value"));
+    AV_NAMED(LabelCarcValue, QLabel);
+    top->addWidget(LabelCarcValue);
     AV_NAMED(ComboCarcValue, QComboBox);
-    ComboCarcValue->addItems({"True", "False"});
+    ComboCarcValue->addItems({QString(), QString()});
     ComboCarcValue->setCurrentIndex(dialog.valueChoice ? 0 : 1);
     top->addWidget(ComboCarcValue);
     top->addStretch();
@@ -45,13 +47,15 @@ CarcassValuesWindow::CarcassValuesWindow(core::Workspace& workspace, core::MainW
     AV_NAMED(GridParts, platform::GridView);
     GridParts->setGrid(&dialog.GridParts);
     GridParts->useSharedKeys(&workspace.clipboard());
+    // The member cells read in the language chosen; what they hold, and the carcass files, keep the
+    // body parts' own names.
+    GridParts->setShownText([this](int row, int col, const std::string& text) {
+        return row >= 1 && col >= 2 ? partNameShown(workspace_.model(), text) : text;
+    });
     defBox->addWidget(GridParts);
     // The member cells take the names of these cuts.
     AV_NAMED(LabelCuts, QLabel);
     LabelCuts->setWordWrap(true);
-    std::string cuts;
-    for (std::size_t i = 1; i < dialog.cutList.size(); ++i) cuts += (i > 1 ? ", " : "") + dialog.cutList[i];
-    LabelCuts->setText(qs("Cuts: " + cuts));
     defBox->addWidget(LabelCuts);
     SSTab1->addTab(definition, QString());
 
@@ -63,7 +67,7 @@ CarcassValuesWindow::CarcassValuesWindow(core::Workspace& workspace, core::MainW
     calBox->addWidget(GridCalib);
     AV_NAMED(Command1, QPushButton);
     calBox->addWidget(Command1, 0, Qt::AlignLeft);
-    SSTab1->addTab(calibration, "Part Calibration");
+    SSTab1->addTab(calibration, QString());
 
     auto* buttons = new QHBoxLayout;
     AV_NAMED(CommandOpen, QPushButton);
@@ -79,6 +83,15 @@ CarcassValuesWindow::CarcassValuesWindow(core::Workspace& workspace, core::MainW
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::carcassValuesCaptions(), SSTab1)
         .title(kTextTitleCarcassValues)
+        .retranslate([this] {
+            const DataModel& model = workspace_.model();
+            ComboCarcValue->setItemText(0, qs(langText(model, kTextTrue)));
+            ComboCarcValue->setItemText(1, qs(langText(model, kTextFalse)));
+            LabelCuts->setText(qs(core::carcassCutsText(model, dialog)));
+            core::labelCarcassValues(model, dialog);
+            GridParts->shownTextChanged();
+            GridCalib->shownTextChanged();
+        })
         .apply();
     CmdAccept->setVisible(false);
     CmdCancel->setVisible(dialog.acceptShown);
@@ -111,6 +124,7 @@ void CarcassValuesWindow::load() {
     DataModel& m = workspace_.model();
     core::loadCarcassValues(m, dialog, m.CarcMode(0) == 1);
     ComboCarcValue->setCurrentIndex(dialog.valueChoice ? 0 : 1);
+    LabelCuts->setText(qs(core::carcassCutsText(m, dialog)));
     edited_ = false;
 }
 
@@ -181,7 +195,8 @@ void CarcassValuesWindow::CommandCancel_Click() {
 }
 
 void CarcassValuesWindow::Option1_Click() {
-    workspace_.prompter().message(core::carcassValuesInstructions(SSTab1->currentIndex()));
+    workspace_.prompter().message(
+        core::carcassValuesInstructions(workspace_.model(), SSTab1->currentIndex()));
 }
 
 void CarcassValuesWindow::finish(bool restore) {

@@ -47,6 +47,7 @@ class CarcassValuesWindow : public QWidget {
     QTabWidget* SSTab1 = nullptr;
     platform::GridView *GridParts = nullptr, *GridCalib = nullptr;
     QComboBox* ComboCarcValue = nullptr;
+    QLabel* LabelCarcValue = nullptr;
     QLabel* LabelCuts = nullptr;
     QPushButton *CommandOpen = nullptr, *CommandSave = nullptr, *CommandTemp = nullptr, *Command1 = nullptr,
                 *CmdAccept = nullptr, *CmdCancel = nullptr, *CommandCancel = nullptr, *Option1 = nullptr;

@@ -304,6 +304,15 @@ TEST_F(DailyGrowthTest, AChangeOfLanguageRelabelsWhatTheWindowShowsAndNothingEls
         {&w->GridDaily, 0, 6, "<Feed In> <Mixed>"},
         {&w->GridDaily, 0, 8, "<Cost> /kg <Females>"},
         {&w->GridDaily, 2, 1, weight},
+        // The standard parts and the body parts they are made of; no tree without an optimised run.
+        {&w->GridCurrCarc, 1, 0, "<Breast and Skin>"},
+        {&w->GridCurrCarc, 2, 2, "<Pectoral> <Major>"},
+        {&w->GridCurrCarc, 4, 2, "<Breast_Skin>"},
+        {&w->GridCurrCarc, 16, 2, "<Wing_Skin>"},
+        {&w->GridCurrCarc, 23, 0, "<Fat_Pad>"},
+        {&w->GridOptCarc, 1, 0, ""},
+        {&w->GridbyAge, kByAgeFirstPartRow + 2, 0, "<Drumstick and Skin>"},
+        {&w->GridbyAge, kByAgeFirstPartRow + 5, 0, "<Fat_Pad>"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.grid->textMatrix(c.row, c.col), c.shown) << c.grid->name();
     EXPECT_EQ(w->Label2, "<These Data are stored in a file named Farm1Daily.txt>");

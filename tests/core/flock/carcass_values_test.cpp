@@ -64,6 +64,63 @@ TEST_F(CarcassValuesTest, RowsWithoutANameCloseUpAndUnknownMembersAreRefused) {
     EXPECT_EQ(m->CustPartDef(2, 0), 1);
 }
 
+// The body parts read in the language chosen (here a stand-in language that brackets each English
+// text): a member typed as the window shows it is the same body part, and the model's names and the
+// carcass file stay as they are whatever the language.
+TEST_F(CarcassValuesTest, BodyPartsShowInTheLanguageChosenAndKeepTheirNamesInTheFile) {
+    const std::string englishWings = m->PartName(18);
+    for (int n = 0; n < kLanguageTexts; ++n) m->Lingafranca(1, n) = "<" + m->Lingafranca(0, n) + ">";
+    const struct {
+        int language;
+        std::string name, shown;
+        int part;  // the body part it names; 0: none
+    } cases[] = {
+        {1, "Drum_Meat", "<Drum_Meat>", 14},
+        {1, "Fat_Pad", "<Fat_Pad>", 27},
+        {1, englishWings, "<" + englishWings + ">", 18},  // named by the language the model started in
+        {1, "<Thigh_Skin>", "<Thigh_Skin>", 23},
+        {1, "Breast", "Breast", 0},  // a customer's own name
+        {1, "drum_meat", "drum_meat", 0},
+        {1, "", "", 0},
+        {0, "Drum_Meat", "Drum_Meat", 14},
+        {0, "<Thigh_Skin>", "Thigh_Skin", 23},  // typed in the other language: shown in this one
+        {0, "<Breast>", "<Breast>", 0},
+    };
+    for (const auto& c : cases) {
+        m->Language = c.language;
+        EXPECT_EQ(partNameShown(*m, c.name), c.shown) << c.language << " " << c.name;
+        EXPECT_EQ(bodyPartNamed(*m, c.name), c.part) << c.language << " " << c.name;
+    }
+
+    // Saved in English and in the stand-in language from what each shows: the same part set and file.
+    std::string files[2];
+    for (int language : {0, 1}) {
+        m->Language = language;
+        loadCarcassValues(*m, *d, false);
+        Grid& g = d->GridParts;
+        EXPECT_EQ(g.textMatrix(0, 4), language ? "<Third Part>" : "Third Part");
+        EXPECT_EQ(d->GridCalib.textMatrix(0, 2), language ? "<Actual Wt, g>" : "Actual Wt, g");
+        EXPECT_EQ(d->GridCalib.textMatrix(1, 1), partNameShown(*m, m->PartName(m->CarcAdjPart(1))));
+        EXPECT_NE(carcassCutsText(*m, *d).find(partNameShown(*m, m->PartName(m->CarcAdjPart(4)))),
+                  std::string::npos);
+        g.setTextMatrix(1, 0, "Drum");
+        g.setTextMatrix(1, 1, "2");
+        g.setTextMatrix(1, 2, partNameShown(*m, "Drum_Meat"));
+        g.setTextMatrix(1, 3, "Drum_Skin");  // the model's own name, whatever the language
+        ASSERT_TRUE(SaveCarcassData(*m, *d, prompter));
+        EXPECT_EQ(m->CustPartDef(1, 0), 2);
+        EXPECT_EQ(m->CustPartDef(1, 1), 14);
+        EXPECT_EQ(m->CustPartDef(1, 2), 22);
+        const std::filesystem::path file = folder.path() / ("set" + std::to_string(language) + ".crc");
+        WriteCarcassFile(*m, file);
+        files[language] = testing::TempFolder::read(file);
+    }
+    EXPECT_EQ(files[0], files[1]);
+    EXPECT_EQ(m->PartName(14), "Drum_Meat");
+    EXPECT_EQ(m->PartName(18), englishWings);
+    EXPECT_TRUE(prompter.done());
+}
+
 TEST_F(CarcassValuesTest, CalibrationRecoversAKnownYieldAndItsFileRoundTrips) {
     // Weights measured on a bird whose drumstick meat (cut 4) yields 20 % more than the model's.
     m->CarcAdjFactor(4) = 1.2;

@@ -80,6 +80,24 @@ TEST_F(DensityTabTest, SweepRowsAreTheEconomicsOfEachDensity) {
     int blocks = 0;
     for (const std::string& line : report) blocks += line.find("Birds / Sq; Meter;") != std::string::npos;
     EXPECT_EQ(blocks, 5);
+
+    // A change of language (a stand-in that brackets each English text) relabels the days table's
+    // captions and leaves its figures; a tab without a sweep gets no such captions.
+    const Grid& g = tab.GridDensity;
+    EXPECT_EQ(g.textMatrix(9, 2), "Time between Flocks");
+    const std::string figure = g.textMatrix(kDensityDaysRow, 1);
+    for (int n = 0; n < kLanguageTexts; ++n) m->Lingafranca(1, n) = "<" + m->Lingafranca(0, n) + ">";
+    m->Language = 1;
+    labelDensityTab(*m, tab);
+    const std::pair<int, int> captions[] = {{8, 1}, {9, 0}, {9, 1}, {9, 2}};
+    for (const auto& [row, col] : captions) {
+        EXPECT_EQ(g.textMatrix(row, col).front(), '<') << row << "," << col;
+        EXPECT_EQ(g.textMatrix(row, col).back(), '>') << row << "," << col;
+    }
+    EXPECT_EQ(g.textMatrix(kDensityDaysRow, 1), figure);
+    auto unswept = std::make_unique<DensityTab>();
+    labelDensityTab(*m, *unswept);
+    EXPECT_EQ(unswept->GridDensity.textMatrix(9, 0), "");
 }
 
 TEST_F(DensityTabTest, DaysTableFollowsTheMarketAgeRoundedUp) {

@@ -162,6 +162,7 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
         "location values",     "amino acids not tracked", "amino acid ratios",  "new ratio set",
         "diet dilution",       "amino acid minimums",     "amino acid impacts", "amino acid needs",
         "calibration numbers", "calibration weights",     "flock splitting",    "carcass data",
+        "carcass values",
     };
     for (const std::string& name : wholly)
         EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const Seen& v) { return v.name == name; }))
