@@ -1,6 +1,7 @@
 // Numbers and dates as every window shows them.
 #include "core/data/display_format.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -112,6 +113,60 @@ std::string showFileDate(const DataModel& m, std::string_view text) {
     if (month < 1 || month > 12 || day < 1 || day > 31) return std::string(text);
     // The year as precisely as the file gives it, so that the date takes no more room than it did.
     return dateIn(datePattern(m), year, month, day, shortYear);
+}
+
+std::string fileToday() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return dateIn("MM/dd/yy", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, false);
+}
+
+std::string fileDateOfTyped(const DataModel& m, std::string_view typed) {
+    // The order of day, month and year in the pattern, by their first letters outside quotes.
+    char order[3] = {};
+    int found = 0;
+    bool quoted = false;
+    for (const char c : datePattern(m)) {
+        if (c == '\'') quoted = !quoted;
+        if (quoted || (c != 'd' && c != 'M' && c != 'y') || found == 3) continue;
+        if (std::find(order, order + found, c) == order + found) order[found++] = c;
+    }
+    if (found != 3) return std::string(typed);
+    std::string_view text = typed;
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    int parts[3] = {0, 0, 0};
+    int digits[3] = {0, 0, 0};
+    int k = 0;
+    char separator = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            if (++digits[k] > 4) return std::string(typed);
+            parts[k] = parts[k] * 10 + (c - '0');
+        } else if ((c == '/' || c == '-' || c == '.') && k < 2 && digits[k] > 0 &&
+                   (separator == 0 || c == separator)) {
+            separator = c;
+            ++k;
+        } else {
+            return std::string(typed);
+        }
+    }
+    if (k != 2) return std::string(typed);
+    int day = 0, month = 0, year = 0, yearDigits = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (order[i] == 'y') {
+            year = parts[i];
+            yearDigits = digits[i];
+        } else if (digits[i] > 2) {
+            return std::string(typed);
+        } else {
+            (order[i] == 'd' ? day : month) = parts[i];
+        }
+    }
+    if ((yearDigits != 2 && yearDigits != 4) || month < 1 || month > 12 || day < 1 || day > 31)
+        return std::string(typed);
+    return dateIn(yearDigits == 2 ? "MM/dd/yy" : "MM/dd/yyyy", year, month, day, false);
 }
 
 namespace {

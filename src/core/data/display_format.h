@@ -35,6 +35,13 @@ std::string showToday(const DataModel& m);
 // order and separators of showDate, its year in as many digits as the file gives ("01/06/25" for
 // "dd/MM/yyyy"); any other text is returned unchanged.
 std::string showFileDate(const DataModel& m, std::string_view text);
+// Today's date as the diet files hold it: "MM/dd/yy".
+std::string fileToday();
+// A date typed in the order of showDate's pattern (day, month and year as that pattern orders them,
+// one "/", "-" or "." between them, two or four digits of the year) as the diet files hold it:
+// "MM/dd/yy", the year in as many digits as typed ("13/12/2026" for "dd/MM/yyyy" gives
+// "12/13/2026"). Any other text, and a day or month out of its range, is returned unchanged.
+std::string fileDateOfTyped(const DataModel& m, std::string_view typed);
 
 // A text holding one number written with "." (as files hold it, "12.5") in the separator the windows
 // show: its point becomes "," when DecimalComma is 1. Any other text is returned unchanged.

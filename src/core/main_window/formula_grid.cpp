@@ -46,6 +46,14 @@ void clearGrid(Grid& grid) {
 
 }  // namespace
 
+void headFormulaGrid(Grid& formula, const DataModel& m, int diets) {
+    if (formula.rows() < 1 || formula.cols() < diets + 5) return;
+    formula.setTextMatrix(0, 0, langText(m, kTextNumberShort));
+    formula.setTextMatrix(0, 1, langText(m, kTextIngredient));
+    formula.setTextMatrix(0, diets + 3, langTextWith(m, kTextTotalWtIn, {tonnageOf(m).label}));
+    formula.setTextMatrix(0, diets + 4, langText(m, kTextCostPerBirdHeading));
+}
+
 void SortByValue(Dbl<kMaxIng>& values, Int<kMaxIng>& keys, int count) {
     count = std::min(count, kMaxIng);
     for (int i = 1; i <= count; ++i) {
@@ -74,12 +82,9 @@ int LoadFormulas(MainGrids& g, DataModel& m, std::string_view flockSizeText) {
     clearGrid(formula);
     formula.setRow(0);
     formula.setColWidth(0, 400);
-    formula.setTextMatrix(0, 0, langText(m, kTextNumberShort));
-    formula.setTextMatrix(0, 1, langText(m, kTextIngredient));
     for (int k = 1; k <= diets; ++k)
         if (k < currFeed.cols()) formula.setTextMatrix(0, k + 1, currFeed.textMatrix(0, k));
-    formula.setTextMatrix(0, diets + 3, std::string("Total Wt. ") + unit.label);
-    formula.setTextMatrix(0, diets + 4, "Cost per Bird");
+    headFormulaGrid(formula, m, diets);
     // Wide enough for their headings.
     formula.setColWidth(diets + 3, 1600);
     formula.setColWidth(diets + 4, 1600);

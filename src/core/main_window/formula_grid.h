@@ -19,6 +19,9 @@ inline int formulaMarkerColumn(const DataModel& m) { return m.DietCount + 2; }
 // heaviest first, with their share of each diet, total weight (tonnes, or tons with pounds) and
 // cost; then the diluting ingredient's row when the flock is fed one. A diet without feed takes its
 // feed from the current-diet grid's feed row. Returns the number of ingredient rows.
+// The formula grid's headings in the language in use: number and ingredient, then, after the diets'
+// columns (2 to diets + 1) and an empty one, the total weight in tonnes (or tons) and the cost per bird.
+void headFormulaGrid(Grid& formula, const DataModel& m, int diets);
 int LoadFormulas(MainGrids& g, DataModel& m, std::string_view flockSizeText);
 
 // Sorts values(1..count) into descending order and moves keys along with them.

@@ -33,7 +33,7 @@ constexpr const char* kAllDiets = "ALL Diets";
 void startFromCurrent(Grid& opt, const Grid& currFeed, const DataModel& m, int k) {
     opt.setTextMatrix(3 * k - 2, kStartColumn, optChangePointStart(m, currFeed, k));
     opt.setTextMatrix(3 * k - 1, kStartColumn, currFeed.textMatrix(4, k));
-    opt.setTextMatrix(3 * k, 1, m.LysineMode ? "Lysine, %" : "Protein, %");
+    opt.setTextMatrix(3 * k, 1, langText(m, m.LysineMode ? kTextLysinePercent : kTextProteinPercent));
     opt.setTextMatrix(3 * k, kStartColumn, currFeed.textMatrix(m.LysineMode ? 8 : 5, k));
 }
 

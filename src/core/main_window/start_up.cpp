@@ -4,12 +4,15 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "core/data/language.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/main_window/formula_grid.h"
 #include "core/main_window/run_comparison.h"
+#include "core/main_window/test_ingredient.h"
 
 namespace avistrel::core {
 
@@ -145,10 +148,21 @@ void setLanguageGridHeadings(MainGrids& g, const DataModel& m) {
     const std::string dietLabels[5] = {langText(m, kTextDiet1), langText(m, kTextDiet2),
                                        langText(m, kTextDiet3), langText(m, kTextDiet4),
                                        langText(m, kTextDiet5)};
+    // A diet's third row names protein or lysine in percent once its start values came from the
+    // current diets; that name, too, reads in the language in use.
+    const auto percentText = [&m](const std::string& text) -> std::optional<int> {
+        if (text.empty()) return std::nullopt;
+        for (const int t : {kTextLysinePercent, kTextProteinPercent})
+            for (int language = 0; language <= m.Lingafranca.upper(0); ++language)
+                if (text == m.Lingafranca(language, t)) return t;
+        return std::nullopt;
+    };
     for (int k = 0; k < 5; ++k) {
         for (int j = 1; j <= 3; ++j) {
             opt.setTextMatrix(3 * k + j, 0, dietLabels[k]);
-            opt.setTextMatrix(3 * k + j, 1, m.NutShortNames(3 + j));
+            const std::optional<int> percent =
+                j == 3 ? percentText(opt.textMatrix(3 * k + j, 1)) : std::nullopt;
+            opt.setTextMatrix(3 * k + j, 1, percent ? langText(m, *percent) : m.NutShortNames(3 + j));
         }
     }
 }
@@ -158,10 +172,18 @@ void languageChanged(MainGrids& g, DataModel& m) {
     setLanguageGridHeadings(g, m);
     setTemperatureGridHeadings(g, m);
     captionRunComparison(g, m);
+    if (!g.Gridoutcome.textMatrix(0, 0).empty()) headOutcomeGrid(g.Gridoutcome, m);
     // The formulas' headings, once a run has written them.
     if (!g.Gridformula.textMatrix(0, 1).empty()) {
-        g.Gridformula.setTextMatrix(0, 0, langText(m, kTextNumberShort));
-        g.Gridformula.setTextMatrix(0, 1, langText(m, kTextIngredient));
+        // The cost per bird heads the grid's last column with a heading; the diets stand before it.
+        int last = g.Gridformula.cols() - 1;
+        while (last > 1 && g.Gridformula.textMatrix(0, last).empty()) --last;
+        if (last >= 5) {
+            headFormulaGrid(g.Gridformula, m, last - 4);
+        } else {
+            g.Gridformula.setTextMatrix(0, 0, langText(m, kTextNumberShort));
+            g.Gridformula.setTextMatrix(0, 1, langText(m, kTextIngredient));
+        }
     }
 }
 

@@ -58,11 +58,9 @@ class FitGuard {
         kept_;
 };
 
-void prepareOutcomeGrid(Grid& out) {
+void prepareOutcomeGrid(Grid& out, const DataModel& m) {
     out.clearTexts();
-    out.setTextMatrix(0, 0, "Ing. Name");
-    out.setTextMatrix(0, 1, "Energy Increase");
-    out.setTextMatrix(0, 2, "Protein/Lysine Increase");
+    headOutcomeGrid(out, m);
     out.setColWidth(0, 3000);
     out.setColWidth(1, 2000);
     out.setColWidth(2, 2000);
@@ -86,12 +84,11 @@ void writeOutcome(const DataModel& m, MainGrids& g, const TestIngredientState& s
             const double v = j == 1 ? ConvertEnergy(m, 2, m.EnzTestNew(d, j)) : m.EnzTestNew(d, j);
             out.setTextMatrix(j + kOutcomeDietsRow, d, showSig4(m, v));
         }
-    out.setTextMatrix(kOutcomeBestRow, 0, "Best Fit");
     out.setTextMatrix(
         kOutcomeBestRow, 1,
         showSig4(m, ConvertWeight(m, 2, m.FitBestParam(1))) + " " + trimmed(weightUnitLabel(m)));
     out.setTextMatrix(kOutcomeBestRow, 2, showSig4(m, m.FitBestParam(2)) + " Kvo");
-    out.setTextMatrix(kOutcomeBestRow, 3, showSig4(m, m.FitBestParam(3)) + " days");
+    out.setTextMatrix(kOutcomeBestRow, 3, showSig4(m, m.FitBestParam(3)) + " " + langText(m, kTextDays));
     out.setTextMatrix(kOutcomeBestRow, 5, showSig4(m, fit.ynewlo));
     out.setTextMatrix(kOutcomeBestRow, 6, std::to_string(fit.icount));
     // A best run that misses the observed feed-to-gain or age shows it in pink.
@@ -101,13 +98,25 @@ void writeOutcome(const DataModel& m, MainGrids& g, const TestIngredientState& s
     out.setCellBackColour(kOutcomeBestRow, 3, ageMissed ? kMissedTargetColour : kDefaultColour);
     out.setTextMatrix(3, 4, "For Help");
     out.setTextMatrix(4, 4, "Dbl Click Here");
-    out.setTextMatrix(kOutcomeDietsRow, 0, "Adjusted Diets");
+    headOutcomeGrid(out, m);
     for (int j = 1; j <= kTestNutrientRows; ++j)
         out.setTextMatrix(j + kOutcomeDietsRow, 0,
                           g.GridCurrFeed.inside(j + 3, 0) ? g.GridCurrFeed.textMatrix(j + 3, 0) : "");
 }
 
 }  // namespace
+
+void headOutcomeGrid(Grid& out, const DataModel& m) {
+    if (out.rows() < 1 || out.cols() < 3) return;
+    out.setTextMatrix(0, 0, langText(m, kTextIngredientNameHeading));
+    out.setTextMatrix(0, 1, langText(m, kTextEnergyIncrease));
+    out.setTextMatrix(0, 2, langText(m, kTextProteinLysineIncrease));
+    // The rows of the best fit and of the adjusted diets, once an analysis wrote them.
+    if (out.rows() > kOutcomeDietsRow && !out.textMatrix(kOutcomeBestRow, 1).empty()) {
+        out.setTextMatrix(kOutcomeBestRow, 0, langText(m, kTextBestFit));
+        out.setTextMatrix(kOutcomeDietsRow, 0, langText(m, kTextAdjustedDiets));
+    }
+}
 
 bool testRowTicked(const Grid& ingredients, int row) {
     return ingredients.inside(row, kTestTickColumn) && !ingredients.textMatrix(row, kTestTickColumn).empty();
@@ -153,7 +162,7 @@ int selectCurrentIngredients(const DataModel& m, MainGrids& g, TestIngredientSta
     }
 
     Grid& out = g.Gridoutcome;
-    prepareOutcomeGrid(out);
+    prepareOutcomeGrid(out, m);
     int placed = 0;
     for (int r = 1; r <= count; ++r) {
         if (!testRowTicked(ing, r)) continue;

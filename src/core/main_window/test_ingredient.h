@@ -23,6 +23,9 @@ inline constexpr Colour kReadyColour = rgb(128, 255, 128);
 inline constexpr Colour kMissedTargetColour = rgb(255, 179, 255);
 
 bool testRowTicked(const Grid& ingredients, int row);
+// The outcome grid's headings in the language in use: its columns, and the rows of the best fit and
+// of the adjusted diets once an analysis has written them.
+void headOutcomeGrid(Grid& out, const DataModel& m);
 // Ticks or clears the tick box of a row of the ingredient grid.
 void toggleTestTick(Grid& ingredients, int row);
 

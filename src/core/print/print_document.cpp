@@ -208,9 +208,9 @@ void addTableRow(PrintTable& table, std::string_view cells) {
 
 void fnchange(std::string& text) { std::replace(text.begin(), text.end(), '\t', '|'); }
 
-std::string ToInches(double twips) {
-    std::string text = formatNumber(twips / 1440, "#0.##");
-    if (!text.empty() && text.back() == '.') text.pop_back();
+std::string ToInches(double twips, char decimalSep) {
+    std::string text = formatNumber(twips / 1440, "#0.##", decimalSep);
+    if (!text.empty() && text.back() == decimalSep) text.pop_back();
     return text + "\"";
 }
 
@@ -382,7 +382,7 @@ PrintDocument formulasDocument(const DataModel& m, const MainGrids& grids, const
         paragraph(doc, std::string(flockResults.substr(0, end)));
         flockResults.remove_prefix(end == std::string_view::npos ? flockResults.size() : end + 1);
     }
-    paragraph(doc, "Ingredient Formulas for " + std::to_string(m.DietCount) + " diets");
+    paragraph(doc, langTextWith(m, kTextIngredientFormulasFor, {std::to_string(m.DietCount)}));
     PrintTable& t = table(doc, "2800|1200|1200|1200|1200|1200|1200|1200;");
     t.wrap = true;
     const Grid& formula = grids.Gridformula;
@@ -393,7 +393,8 @@ PrintDocument formulasDocument(const DataModel& m, const MainGrids& grids, const
         t.rows.push_back(std::move(row));
     }
     if (!nutrients) return doc;
-    for (const char* line : {"  ", "Nutrients in Diets ", "  "}) t.rows.push_back({line});
+    for (const std::string& line : {std::string("  "), langText(m, kTextNutrientsInDiets), std::string("  ")})
+        t.rows.push_back({line});
     const Grid& feed = grids.GridCurrFeed;
     for (int r = 0; r <= m.NutCount + 3 && r < feed.rows(); ++r) {
         std::vector<std::string> row;
@@ -425,7 +426,7 @@ PrintDocument matrixDocument(const DataModel& m, const std::string& locationName
         t.rows.push_back(std::move(names));
         for (int n = 1; n <= std::min(m.NutCount, kMaxNut); ++n) {
             // The amount of every ingredient is 100; its place shows the price instead.
-            std::vector<std::string> row{n == 1 ? std::string("Price") : m.NutName(n)};
+            std::vector<std::string> row{n == 1 ? langText(m, kTextPrice) : m.NutName(n)};
             for (int i = first; i <= last; ++i)
                 row.push_back(value(n == 1 ? m.IngPrice(i) : m.NutMatrix(n, i)));
             t.rows.push_back(std::move(row));

@@ -10,6 +10,7 @@
 
 #include "core/data/caption_table.h"
 #include "core/data/data_model.h"
+#include "core/data/text_ids.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
 #include "core/workspace/main_grids.h"
@@ -59,8 +60,9 @@ PrintDocument fittedToWidth(const PrintDocument& doc, int width);
 // Every Tab of text becomes "|", in place.
 void fnchange(std::string& text);
 
-// Twips in inches, "#0.##" with the inch mark: 1440 gives 1", 1800 gives 1.25".
-std::string ToInches(double twips);
+// Twips in inches, "#0.##" with the inch mark: 1440 gives 1", 1800 gives 1.25" (1,25" with the decimal
+// separator ',').
+std::string ToInches(double twips, char decimalSep = '.');
 
 // The zoom steps of the preview: in 30, 50, 75, 100 (below 30 goes to 30, 100 stays); out 100, 75,
 // 50, 30, and from 30 the smallest zoom the preview has.
@@ -71,8 +73,9 @@ int zoomOut(int zoom, int smallest);
 inline constexpr int kCustomPaper = 256;
 const std::array<const char*, 69>& paperSizeNames();
 
-// Table borders of the border list: 0 none, 1 top, 2 top and sides, 3 and 4 all.
-inline constexpr std::array<const char*, 5> kBorderChoices = {"None", "Top", "Top and Side", "ALL", "ALL"};
+// Table borders of the border list, by their language texts: 0 none, 1 top, 2 top and sides, 3 and 4 all.
+inline constexpr std::array<int, 5> kBorderChoices = {kTextBorderNone, kTextBorderTop, kTextBorderTopAndSide,
+                                                      kTextBorderAll, kTextBorderAll};
 
 // The print window's captions, by its controls' names.
 const std::vector<Caption>& printSetupCaptions();

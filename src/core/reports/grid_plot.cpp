@@ -47,8 +47,10 @@ CurrentRun currentRunOf(const Grid& griddiff) {
 }
 
 std::vector<std::string> carcassChoices(const DataModel& m) {
-    std::vector<std::string> items = {"Breast Meat", "Leg and Thigh Meat", "Wing", "Dry Carcass", "Fat Pad"};
-    if (m.CarcValueOn) items.push_back("Bird Value");
+    std::vector<std::string> items;
+    for (const int text : {kTextBreastMeat, kTextLegAndThighMeat, kTextWings, kTextDryCarcass, kTextFatPad})
+        items.push_back(langText(m, text));
+    if (m.CarcValueOn) items.push_back(langText(m, kTextBirdValue));
     return items;
 }
 
@@ -102,7 +104,7 @@ GridPlotDrawing currentPlot(const DataModel& m, GridPlotState& state, const Curr
     out.hint = langText(m, kTextPlotGridHint);
     const int d = std::clamp(state.diet, 1, kMaxDiet);
 
-    out.verticalCaption = m.NutName(proteinAxis ? 3 : 6);
+    out.verticalCaption = nutrientNameShown(m, m.NutName(proteinAxis ? 3 : 6));
     const double ref = m.NutRestrict(d, kMin, proteinAxis ? 2 : 5);
 
     if (measure > 0) {
@@ -157,13 +159,13 @@ GridPlotDrawing currentPlot(const DataModel& m, GridPlotState& state, const Curr
     if (measure > 0) {
         const double lo = state.MeasureRange(1, measure), hi = state.MeasureRange(2, measure);
         const double step = (hi - lo) / 9;
+        const std::string& to = langText(m, kTextLegendTo);
         for (int j = 1; j <= 9; j += 2) {
             out.legend += std::string(1, kClassMarks[j - 1]) + "      " + showSig4(m, lo + (j - 1) * step) +
-                          " to   " + showSig4(m, lo + j * step) + std::string(33, ' ') + kClassMarks[j] +
-                          "      " + showSig4(m, lo + j * step) + " to   " +
-                          showSig4(m, lo + (j + 1) * step) + "\n";
+                          to + showSig4(m, lo + j * step) + std::string(33, ' ') + kClassMarks[j] + "      " +
+                          showSig4(m, lo + j * step) + to + showSig4(m, lo + (j + 1) * step) + "\n";
         }
-        out.legend += "Black or @ means infeasible diet";
+        out.legend += langText(m, kTextBlackMeansInfeasible);
     }
     return out;
 }
@@ -193,8 +195,7 @@ PlotChart costChart(const DataModel& m, int diet) {
         if (chart.xMax <= chart.xMin) chart.xMax = chart.xMin + 0.01;
         if (chart.yMax <= chart.yMin) chart.yMax = chart.yMin + 0.01;
     }
-    chart.header = "Cost and Feed Conversion in Diet  " + std::to_string(d);
-    chart.footer = "Click on a different plot selection to go back";
+    chart.header = langTextWith(m, kTextCostAndFeedGainInDiet, {std::to_string(d)});
     return chart;
 }
 
@@ -250,17 +251,22 @@ bool transferDiet(DataModel& m, const GridPlotState& state, int row, int col, Gr
     return true;
 }
 
-const std::vector<FixedCaption>& gridPlotCaptions() {
+const std::vector<Caption>& gridPlotCaptions() {
+    static const std::vector<Caption> captions = {
+        {"Label1", kTextSelectDietToDisplay},
+        {"Option1_1", kTextResultsAge},
+        {"Option1_2", kTextCost},
+        {"Option1_3", kTextCarcassPartWts},
+        {"Option1_4", kTextCostVsKestovarn},
+        {"CheckBest", kTextShowLowKestovarnAndCost},
+        {"Command1", kTextTransferDiet},
+    };
+    return captions;
+}
+
+const std::vector<FixedCaption>& gridPlotFixedCaptions() {
     static const std::vector<FixedCaption> captions = {
-        {"Label1", "Select Diet to Display"},
         {"Option1_0", "Kestovarn"},
-        {"Option1_1", "Age"},
-        {"Option1_2", "Cost"},
-        {"Option1_3", "Carcass Part Wts."},
-        {"Option1_4", "Cost vs Kestovarn"},
-        {"CheckBest", "Show Low Kestovarn and Cost"},
-        {"Command1", "Transfer Diet"},
-        {"Labely", "Lysine, %"},
     };
     return captions;
 }

@@ -84,7 +84,7 @@ struct PlotChart {
     std::vector<std::array<double, 2>> points;  // (feed conversion, cost) of each feasible cell
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     int infeasible = 0;
-    std::string header, footer;
+    std::string header;  // in the language in force
 };
 PlotChart costChart(const DataModel& m, int diet);
 
@@ -98,8 +98,9 @@ std::string cellOutcomeText(const DataModel& m, const GridPlotState& state, int 
 bool transferDiet(DataModel& m, const GridPlotState& state, int row, int col, Grid& currFeed, bool aminoRatio,
                   Prompter& prompter);
 
-// The window's fixed captions.
-const std::vector<FixedCaption>& gridPlotCaptions();
+// The window's captions, in the language in use, and the one that reads the same in every language.
+const std::vector<Caption>& gridPlotCaptions();
+const std::vector<FixedCaption>& gridPlotFixedCaptions();
 // The window's tool tips, in the language in use.
 const std::vector<Caption>& gridPlotToolTips();
 

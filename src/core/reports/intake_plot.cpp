@@ -79,8 +79,17 @@ void Datain(DataModel& m, IntakePlot& plot) {
 
 std::vector<std::string> intakeChoices(const DataModel& m) {
     std::vector<std::string> items = {langText(m, kTextDailyCost)};
-    for (int n = 2; n <= nutrients(m); ++n) items.push_back(m.NutName(n));
+    for (int n = 2; n <= nutrients(m); ++n) items.push_back(nutrientNameShown(m, m.NutName(n)));
     return items;
+}
+
+const std::vector<Caption>& intakePlotCaptions() {
+    static const std::vector<Caption> captions = {
+        {"Label1", kTextIntakePerGainNote},
+        {"Label2", kTextDailyCostNoChick},
+        {"Command1", kTextEqualizeIntake},
+    };
+    return captions;
 }
 
 std::vector<std::array<double, 2>> intakeSeries(const DataModel& m, const IntakePlot& plot, int item) {

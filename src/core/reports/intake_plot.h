@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/caption_table.h"
 #include "core/data/data_model.h"
 #include "core/grid/grid.h"
 
@@ -25,7 +26,7 @@ struct IntakePlot {
 // that day, diluted on the farm when dilution is on.
 void Datain(DataModel& m, IntakePlot& plot);
 
-// The list: the daily cost, then nutrients 2..NutCount of the diet table by name.
+// The list: the daily cost, then nutrients 2..NutCount of the diet table by name, in the language in use.
 std::vector<std::string> intakeChoices(const DataModel& m);
 
 // The chart's points of list item k: (day, value) for days 1..Int(FinalAge - 1) that have a value.
@@ -34,6 +35,9 @@ std::vector<std::array<double, 2>> intakeSeries(const DataModel& m, const Intake
 // "Equalize Intake per Unit Gain": per diet from the second, its first day's intake per unit of gain
 // of nutrient item and the content that would make it equal to day 1's.
 void equalizeIntake(const DataModel& m, IntakePlot& plot, int item);
+
+// The window's captions.
+const std::vector<Caption>& intakePlotCaptions();
 
 // Whether the age box lets the plot open: an age of at least one whole day.
 bool plotDailyAllowed(const std::string& ageText);

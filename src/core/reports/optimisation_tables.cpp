@@ -22,10 +22,11 @@ void shaded(Grid& g, int r, int c, const std::string& text, Colour shade) {
     g.setCellFlood(r, c, shade, 100);
 }
 
-// A quotient the table can show: blank when there is nothing to divide by.
-std::string quotient(double a, double b, std::string (*format)(double, char)) {
+// A quotient the table can show, in the separator the windows show: blank when there is nothing to
+// divide by.
+std::string quotient(const DataModel& m, double a, double b, std::string (*format)(double, char)) {
     if (b == 0 || !std::isfinite(a / b)) return {};
-    return format(a / b, '.');
+    return format(a / b, decimalSeparator(m));
 }
 
 std::string energyLabel(const DataModel& m) {
@@ -105,8 +106,8 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
     g.setTextMatrix(7, 7, langText(m, kTextLevelReached));
     g.setTextMatrix(7, 8, langText(m, kTextSingleChangeCost));
     g.setTextMatrix(8, 6, costLabel(m));
-    g.setTextMatrix(6, 7, "Value of Single Change");
-    g.setTextMatrix(6, 8, "Value of Single Change");
+    g.setTextMatrix(6, 7, langText(m, kTextValueOfSingleChange));
+    g.setTextMatrix(6, 8, langText(m, kTextValueOfSingleChange));
 
     // The diet blocks.
     double energyOpt = 0, energyStart = 0;
@@ -139,19 +140,20 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
 
     // Withdrawal: the days on the last diet.
     if (diets >= 1) {
-        g.setTextMatrix(diets * 4 + 6, 6, "withdrawal");
+        g.setTextMatrix(diets * 4 + 6, 6, langText(m, kTextWithdrawal));
         // The answer's last diet ends at its final age, and the diets end in order.
         const double days =
             std::max(0.0, m.OptDietEndAge(diets) - (diets >= 2 ? m.OptDietEndAge(diets - 1) : 0.0));
-        shaded(g, diets * 4 + 7, 6, showNumber(m, days, "##.#") + " Days", kOptimisedShade);
+        shaded(g, diets * 4 + 7, 6, showNumber(m, days, "##.#") + " " + langText(m, kTextDays),
+               kOptimisedShade);
     }
 
     // Carcass weights, in the user's weight unit.
     const double breast = partWt(kPectoral), legThigh = partWt(kThighMeat) + partWt(kDrumMeat);
-    g.setTextMatrix(carcassRow, 0, "Breast Meat,wt");
+    g.setTextMatrix(carcassRow, 0, langText(m, kTextBreastMeatWt));
     shaded(g, carcassRow, 2, in.breastMeat, kStartingShade);
     shaded(g, carcassRow, 1, showSig4(m, ConvertWeight(m, 2, breast / 1000)), kOptimisedShade);
-    g.setTextMatrix(carcassRow + 1, 0, "Leg & Thigh, wt");
+    g.setTextMatrix(carcassRow + 1, 0, langText(m, kTextLegMeatWt));
     shaded(g, carcassRow + 1, 2, in.legThigh, kStartingShade);
     shaded(g, carcassRow + 1, 1, showSig4(m, ConvertWeight(m, 2, legThigh / 1000)), kOptimisedShade);
 
@@ -198,13 +200,14 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
     g.setTextMatrix(0, 1, langText(m, kTextCostPerBird));
     g.setTextMatrix(0, 2, langText(m, kTextFeedToGain));
     g.setTextMatrix(0, 3, langText(m, kTextFlockAge));
-    g.setTextMatrix(0, 4, m.CarcValueOn ? langText(m, kTextValueMargin) : "Percent Saved");
+    g.setTextMatrix(0, 4, m.CarcValueOn ? langText(m, kTextValueMargin) : langText(m, kTextPercentSaved));
     g.setTextMatrix(0, 5, langText(m, kTextProfitPerM2Year));
-    g.setTextMatrix(0, 6, m.CarcValueOn ? langText(m, kTextCarcassValueHeading) : "Breast Meat, wt");
+    g.setTextMatrix(0, 6,
+                    m.CarcValueOn ? langText(m, kTextCarcassValueHeading) : langText(m, kTextBreastMeatWt));
     g.setTextMatrix(0, 7, energyLabel(m));
     g.setTextMatrix(3, 1, langText(m, kTextCost) + "/" + weightWord(m));
     g.setTextMatrix(3, 3, langText(m, kTextCostPerBird));
-    g.setTextMatrix(3, 4, "Saved per Mil.");
+    g.setTextMatrix(3, 4, langText(m, kTextSavedPerMillion));
     g.setTextMatrix(3, 7, langText(m, kTextCost) + "/Mcal");
     g.setTextMatrix(4, 0, langText(m, kTextOptimisedRun));
     g.setTextMatrix(4, 2, langText(m, kTextMillAndHaul));
@@ -212,18 +215,18 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
 
     g.setTextMatrix(1, 0, langText(m, kTextOptimisedRun));
     shaded(g, 1, 1, showSig5(m, bestCost), kOptimisedShade);
-    shaded(g, 1, 2, quotient(feed, perWeight, FormatSig4), kOptimisedShade);
+    shaded(g, 1, 2, quotient(m, feed, perWeight, FormatSig4), kOptimisedShade);
     shaded(g, 1, 3, showSig4(m, m.FinalAge), kOptimisedShade);
     shaded(g, 1, 4,
            m.CarcValueOn ? showSig5(m, m.CarcValuePerBird(1) - bestCost)
-                         : quotient((B - bestCost) * 100, B, FormatSig4),
+                         : quotient(m, (B - bestCost) * 100, B, FormatSig4),
            kOptimisedShade);
     shaded(g, 1, 5, showSig5(m, m.Density(4)), kOptimisedShade);
     shaded(
         g, 1, 6,
         m.CarcValueOn ? showSig5(m, m.CarcValuePerBird(1)) : showSig5(m, ConvertWeight(m, 2, breast / 1000)),
         kOptimisedShade);
-    shaded(g, 1, 7, quotient(energyOpt, perWeight, FormatSig4), kOptimisedShade);
+    shaded(g, 1, 7, quotient(m, energyOpt, perWeight, FormatSig4), kOptimisedShade);
 
     g.setTextMatrix(2, 0, langText(m, kTextInitialRun));
     shaded(g, 2, 1, showSig5(m, B), kStartingShade);
@@ -232,16 +235,16 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
     shaded(g, 2, 4, showSig5(m, m.CarcValuePerBird(0) - m.BaselineCost), kStartingShade);
     shaded(g, 2, 5, showSig5(m, m.AADayValue(0)), kStartingShade);
     shaded(g, 2, 6, m.CarcValueOn ? showSig5(m, m.CarcValuePerBird(0)) : in.breastMeat, kStartingShade);
-    shaded(g, 2, 7, energyStart > 0 ? quotient(energyStart, perWeight, FormatSig4) : std::string(),
+    shaded(g, 2, 7, energyStart > 0 ? quotient(m, energyStart, perWeight, FormatSig4) : std::string(),
            kStartingShade);
 
-    shaded(g, 4, 1, quotient(bestCost, perWeight, FormatSig5), kOptimisedShade);
+    shaded(g, 4, 1, quotient(m, bestCost, perWeight, FormatSig5), kOptimisedShade);
     shaded(g, 4, 3, showSig4(m, mill), kOptimisedShade);
     shaded(g, 4, 4, showSig4(m, (B - bestCost) * 1000000), kOptimisedShade);
-    shaded(g, 4, 7, quotient(bestCost * 1000, energyOpt, FormatSig5), kOptimisedShade);
-    shaded(g, 5, 1, quotient(B, perWeight, FormatSig5), kStartingShade);
+    shaded(g, 4, 7, quotient(m, bestCost * 1000, energyOpt, FormatSig5), kOptimisedShade);
+    shaded(g, 5, 1, quotient(m, B, perWeight, FormatSig5), kStartingShade);
     shaded(g, 5, 3, showSig5(m, m.OptCarcTable(0, 0)), kStartingShade);
-    shaded(g, 5, 7, energyStart > 0 ? quotient(B * 1000, energyStart, FormatSig5) : std::string(),
+    shaded(g, 5, 7, energyStart > 0 ? quotient(m, B * 1000, energyStart, FormatSig5) : std::string(),
            kStartingShade);
     for (int c = 1; c <= 5; ++c) t.summaryHeadings[c] = g.textMatrix(0, c);
 
@@ -285,12 +288,12 @@ void Ingredrestct(const DataModel& m, Grid& g) {
     clearShades(g);
     const int widths[4] = {500, 1800, 1000, 1000};
     for (int c = 0; c < 4; ++c) g.setColWidth(c, widths[c]);
-    g.setTextMatrix(0, 1, "Ingredient Name");
+    g.setTextMatrix(0, 1, langText(m, kTextIngredientName));
     for (int c = 2; c <= 10; c += 2) {
         g.setTextMatrix(0, c, langText(m, kTextMinimum));
         g.setTextMatrix(0, c + 1, langText(m, kTextMaximum));
     }
-    g.setTextMatrix(1, 1, "Diet");
+    g.setTextMatrix(1, 1, langText(m, kTextDiet));
     for (int d = 1; d <= diets; ++d) {
         g.setTextMatrix(1, 2 * d, twoDigits(d));
         g.setTextMatrix(1, 2 * d + 1, twoDigits(d));
@@ -323,7 +326,7 @@ void NutRestriction(const DataModel& m, Grid& g) {
         g.setTextMatrix(0, c, " " + langText(m, kTextMinimum));
         g.setTextMatrix(0, c + 1, " " + langText(m, kTextMaximum));
     }
-    g.setTextMatrix(1, 1, "Diet");
+    g.setTextMatrix(1, 1, langText(m, kTextDiet));
     for (int d = 1; d <= diets; ++d) {
         g.setTextMatrix(1, 2 * d, twoDigits(d));
         g.setTextMatrix(1, 2 * d + 1, twoDigits(d));
@@ -409,8 +412,8 @@ std::optional<std::string> Grid3_DblClick(const DataModel& m, const Grid& g, int
     if (row <= 8 || col != 8 || !g.inside(row, col) || TextToDouble(g.textMatrix(row, col)) <= 0) return {};
     const int change = singleChangeOfRow(row);
     if (change == 0) return {};
-    return "Results were Final Age " + showSig4(m, m.OptResultPerf(1, change)) + " And Kestovarn " +
-           showSig4(m, m.OptResultPerf(2, change));
+    return langTextWith(m, kTextResultsFinalAgeKestovarn,
+                        {showSig4(m, m.OptResultPerf(1, change)), showSig4(m, m.OptResultPerf(2, change))});
 }
 
 void Grid3_Scroll(OptimisationTables& t, int topRow) {

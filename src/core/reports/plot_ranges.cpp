@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/data/language.h"
 #include "core/data/display_format.h"
+#include "core/data/language.h"
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
@@ -80,6 +80,40 @@ std::string plotRangeHelp(int plotMode) {
     return help;
 }
 
+void headPlotRanges(const DataModel& m, PlotRanges& r) {
+    Grid& g = r.GridPlot;
+    if (g.cols() < 3) return;
+    g.setTextMatrix(1, 0, langText(m, kTextEnergyFactor));
+    g.setTextMatrix(4, 0, langText(m, kTextLysineFactor));
+    static constexpr int kCaptions[] = {-1,
+                                        kTextCurrentValue,
+                                        kTextMinEnergy,
+                                        kTextMaxEnergy,
+                                        kTextCurrentValue,
+                                        kTextMinLysine,
+                                        kTextMaxLysine,
+                                        kTextCurrentValue,
+                                        kTextMinFeedAmount,
+                                        kTextMaxFeedAmount};
+    for (int row = 1; row < std::min(g.rows(), 10); ++row)
+        g.setTextMatrix(row, 2, langText(m, kCaptions[row]));
+    if (r.feedIntake() && g.rows() > 7) {
+        g.setTextMatrix(7, 0, langText(m, kTextFeedIntake));
+        // The study's diets name rows 1 to 4, over the two factors' captions.
+        for (int d = 1; d <= 4; ++d) g.setTextMatrix(d, 0, langText(m, kTextDietLead) + std::to_string(d));
+    }
+    for (int d = 1; d <= diets(m, g); ++d)
+        g.setTextMatrix(0, d + 2, langText(m, kTextDietLead) + std::to_string(d));
+}
+
+const std::vector<Caption>& plotRangeCaptions() {
+    static const std::vector<Caption> captions = {
+        {"Command1", kTextSave},
+        {"Command2", kTextReCalculate},
+    };
+    return captions;
+}
+
 void plotRangesLoad(const DataModel& m, PlotRanges& r, const Grid& currFeed, int plotMode,
                     Prompter& prompter) {
     Grid& g = r.GridPlot;
@@ -87,19 +121,8 @@ void plotRangesLoad(const DataModel& m, PlotRanges& r, const Grid& currFeed, int
     // Loaded afresh: nothing stays of an earlier opening for another study or more diets.
     g.clearTexts();
     g.setRows(r.feedIntake() ? 10 : 7);
-    g.setTextMatrix(1, 0, "Energy Factor");
-    g.setTextMatrix(4, 0, "Lysine Factor");
-    const char* captions[] = {
-        "",           "Current Value", "Min Energy",    "Max Energy",      "Current Value",
-        "Min Lysine", "Max Lysine",    "Current Value", "Min Feed Amount", "Max Feed Amount"};
-    for (int row = 1; row < g.rows(); ++row) g.setTextMatrix(row, 2, captions[row]);
-    if (r.feedIntake()) {
-        g.setTextMatrix(7, 0, "Feed Intake");
-        // The study's diets name rows 1 to 4, over the two factors' captions.
-        for (int d = 1; d <= 4; ++d) g.setTextMatrix(d, 0, "Diet " + std::to_string(d));
-    }
+    headPlotRanges(m, r);
     for (int d = 1; d <= diets(m, g); ++d) {
-        g.setTextMatrix(0, d + 2, "Diet " + std::to_string(d));
         if (d < currFeed.cols()) {
             g.setTextMatrix(1, d + 2, currFeed.textMatrix(4, d));
             g.setTextMatrix(4, d + 2, currFeed.textMatrix(8, d));

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "core/data/caption_table.h"
 #include "core/data/data_model.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
@@ -28,6 +30,11 @@ struct PlotRanges {
 
 // The help text of the study, paragraphs separated by line ends.
 std::string plotRangeHelp(int plotMode);
+
+// The grid's captions and diets' headings in the language in use; the values stay.
+void headPlotRanges(const DataModel& m, PlotRanges& r);
+// The window's buttons.
+const std::vector<Caption>& plotRangeCaptions();
 
 // Opening for the study plotMode: the captions, the diets' current energy and lysine (and feed
 // amount for the feed-intake study) from the current-diet grid, the factors of the plot range file

@@ -14,15 +14,15 @@ namespace avistrel::core {
 std::string writeReport2(const DataModel& m, std::string_view TextBox2) {
     auto breed = [&m](int b) { return m.BreedNames(std::clamp(b, 0, decltype(m.BreedNames)::upper())); };
     // One name when both sexes are of the same breed.
-    std::string t = "Calibration Values for " + breed(m.BreedMale);
-    if (m.BreedFemale != m.BreedMale) t += " / " + breed(m.BreedFemale);
+    std::string breeds = breed(m.BreedMale);
+    if (m.BreedFemale != m.BreedMale) breeds += " / " + breed(m.BreedFemale);
+    std::string t = langTextWith(m, kTextCalibrationValuesFor, {breeds});
     t += "\t";
     t += TextBox2;
     t += "\nSex\tInitial Wt, g\tTime Effect\tMax Wt, kg\tLinear Growth\n";
     t += "\tB0\t\tB1\t\tB2\t\tB3\n";
-    const char* sexes[3] = {"", "Males", "Females"};
     for (int s = kMales; s <= kFemales; ++s) {
-        t += sexes[s];
+        t += langText(m, s == kMales ? kTextMales : kTextFemales);
         t += '\t';
         for (int p = 0; p <= 3; ++p) {
             if (p > 0) t += "\t\t";

@@ -109,7 +109,7 @@ class GridItemModel : public QAbstractTableModel {
             case Qt::DisplayRole:
                 return view_->shownText(r, c);
             case Qt::EditRole:
-                return QString::fromStdString(cell.text);
+                return view_->typedText_ ? view_->shownText(r, c) : QString::fromStdString(cell.text);
             case Qt::ForegroundRole:
                 if (cell.foreColour != core::kDefaultColour) return toQColor(cell.foreColour);
                 return {};
@@ -159,7 +159,8 @@ class GridItemModel : public QAbstractTableModel {
         const int r = index.row() + offset();
         const int c = index.column();
         if (!grid()->inside(r, c)) return false;
-        const std::string text = value.toString().toStdString();
+        const std::string typed = value.toString().toStdString();
+        const std::string text = view_->typedText_ ? view_->typedText_(r, c, typed) : typed;
         std::string taken = text;
         if (typedCellCheck()) {
             std::optional<std::string> checked = typedCellCheck()(*grid(), r, c, text);
@@ -243,6 +244,13 @@ void GridView::setTypedCellCheck(TypedCellCheck check) { typedCellCheck() = std:
 void GridView::setShownText(ShownText shown) {
     shownText_ = std::move(shown);
     shownTextChanged();
+}
+
+void GridView::setTypedText(TypedText typed) { typedText_ = std::move(typed); }
+
+void GridView::setWholeTextShown(bool whole) {
+    wholeText_ = whole;
+    applyLayout();
 }
 
 void GridView::shownTextChanged() {
@@ -592,7 +600,7 @@ int GridView::textWidthNeeded(int c, int first, int last) const {
     if (!grid_ || c < 0 || c >= grid_->cols()) return 0;
     const int fixedRows = grid_->fixedRows();
     const bool caption = c < grid_->fixedCols();
-    if (!caption) last = std::min(last, fixedRows - 1);
+    if (!caption && !wholeText_) last = std::min(last, fixedRows - 1);
     last = std::min(last, grid_->rows() - 1);
     const QHeaderView* header = horizontalHeader();
     const int headerPad = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 6;
@@ -611,7 +619,7 @@ int GridView::textWidthNeeded(int c, int first, int last) const {
 }
 
 void GridView::fitChangedText(int row1, int col1, int row2, int col2) {
-    if (!grid_ || (row1 >= grid_->fixedRows() && col1 >= grid_->fixedCols())) return;
+    if (!grid_ || (!wholeText_ && row1 >= grid_->fixedRows() && col1 >= grid_->fixedCols())) return;
     ++syncing_;
     for (int c = std::max(col1, 0); c <= col2 && c < grid_->cols(); ++c) {
         if (grid_->colWidth(c) <= 0) continue;

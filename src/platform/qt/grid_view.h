@@ -44,6 +44,10 @@ class GridView : public QTableView, private core::GridObserver {
     void setGrid(core::Grid* grid);
     core::Grid* grid() const { return grid_; }
 
+    // Every text of the grid shown whole, not only its titles and captions: each column is at least
+    // as wide as its widest text (a report whose headings stand in its rows).
+    void setWholeTextShown(bool whole);
+
     // Let the grid take the shared copy, cut and paste keys itself, after keyDown's handlers
     // (a handler that calls consumeKey() stops them).
     void useSharedKeys(core::Clipboard* clipboard) { sharedKeysClipboard_ = clipboard; }
@@ -88,6 +92,11 @@ class GridView : public QTableView, private core::GridObserver {
     // one every cell shows its text.
     using ShownText = std::function<std::string(int row, int col, const std::string& text)>;
     void setShownText(ShownText shown);
+    // What a text typed into a cell that shows another text than its own becomes before the grid
+    // keeps it (a date typed in the locale's order, kept in the order of the files): with one, a
+    // cell's editor starts from the text the cell shows, and what is typed goes through it.
+    using TypedText = std::function<std::string(int row, int col, const std::string& typed)>;
+    void setTypedText(TypedText typed);
     // The shown texts changed (the language did): the view shows them again and fits its columns.
     void shownTextChanged();
 
@@ -154,6 +163,8 @@ class GridView : public QTableView, private core::GridObserver {
 
     core::Grid* grid_ = nullptr;
     ShownText shownText_;
+    TypedText typedText_;
+    bool wholeText_ = false;
     std::unique_ptr<GridItemModel> model_;
     core::Clipboard* sharedKeysClipboard_ = nullptr;
     bool consumed_ = false;

@@ -40,6 +40,14 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
     AV_NAMED(Grid2, platform::GridView);
     Grid2->setGrid(&display.Grid2);
     display.Grid2.setEditable(true);
+    // The diets' dates, kept as the diet file holds them, read and are typed in the locale's order.
+    const auto isDate = [](int row, int col) { return col == 2 && row >= 1 && row <= core::kDietRows; };
+    Grid2->setShownText([this, isDate](int row, int col, const std::string& text) {
+        return isDate(row, col) ? showFileDate(workspace_.model(), text) : text;
+    });
+    Grid2->setTypedText([this, isDate](int row, int col, const std::string& typed) {
+        return isDate(row, col) ? fileDateOfTyped(workspace_.model(), typed) : typed;
+    });
     grid->addWidget(Grid2, 0, 0, 8, 1);
     AV_NAMED(Command2, QPushButton);
     AV_NAMED(CmdSave, QPushButton);
@@ -241,7 +249,7 @@ void DietWindow::Command3_Click() {
         return;
     }
     edited_ = true;
-    const int dropped = core::importDietsFromClipboard(display, *text, showToday(workspace_.model()));
+    const int dropped = core::importDietsFromClipboard(display, *text, fileToday());
     if (dropped > 0)
         workspace_.prompter().message(
             langTextWith(workspace_.model(), kTextLinesNotImported, {std::to_string(dropped)}));
@@ -319,7 +327,7 @@ void DietWindow::Grid2_KeyDown(int key, int shift) {
     if (moves) before.emplace(workspace_);
     core::withForm(mainWindow_, [&](core::CurrentFlockForm& form) {
         core::dietNumberKey(workspace_.model(), display, workspace_.grids(), form, key, workspace_.prompter(),
-                            showToday(workspace_.model()));
+                            fileToday());
     });
     if (before) moved(before->changed());
 }

@@ -246,7 +246,7 @@ void CurrentFlockCommands::reportRestrictionSavings(int diet) {
         withForm([&](core::CurrentFlockForm& form) {
             core::CommandContext ctx = workspace_.commandContext();
             end = core::ReportRestrictionSavings(ctx, form, diet, workspace_.search(), workspace_.surface(),
-                                                 workspace_.clipboard(), showToday(workspace_.model()));
+                                                 workspace_.clipboard(), fileToday());
         });
     }
     if (end == core::SavingsEnd::Accepted) Command1_Click();

@@ -103,6 +103,9 @@ void MainWindow::wireGrids() {
         if (col == 0) return row >= 4 ? nutrientNameShown(model_, text) : text;
         return row == 1 ? showFileDate(model_, text) : text;
     });
+    GridCurrFeed->setTypedText([this](int row, int col, const std::string& typed) {
+        return row == 1 && col > 0 ? fileDateOfTyped(model_, typed) : typed;
+    });
     connect(GridCurrFeed, &platform::GridView::focused, this, [this] {
         core::toggleCurrFeedHeader(grids.GridCurrFeed, model_, currFeedHeaderFixed);
         LabelRestrict->setVisible(true);
@@ -247,7 +250,7 @@ void MainWindow::onCurrFeedAfterEdit(int row, int col) {
     ctx.proteinRatio = Check2->isChecked();
     ctx.lysineRatio = Check3->isChecked();
     ctx.methionineRatio = Check5->isChecked();
-    ctx.today = showToday(model_);
+    ctx.today = fileToday();
     const core::CurrFeedEditFollowUp f = core::currFeedAfterEdit(grids, model_, row, col, ctx);
     if (f.untickProteinRatio) Check2->setChecked(false);
     if (f.dietDelta) ApplyDietDelta(model_, *f.dietDelta);

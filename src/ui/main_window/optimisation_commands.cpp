@@ -190,12 +190,14 @@ void OptimisationCommands::Command9_Click() {
             workspace_.prompter().message(*shown);
     };
     optimum.scrolled = [this](int topRow) { core::Grid3_Scroll(tables_, topRow); };
-    report.showTabs(kTextOptimisationReport,
-                    {optimum,
-                     {kTextNutrientRestrictTab, &tables_.GridNuts},
-                     {kTextIngredientRestrictTab, &tables_.GridIngred},
-                     {kTextDietFormulationTab, &tables_.GridInWt}},
-                    [this, weight = in.Text9] { return qs(core::targetWtText(workspace_.model(), weight)); });
+    report.showTabs(
+        kTextOptimisationReport,
+        {optimum,
+         {kTextNutrientRestrictTab, &tables_.GridNuts},
+         {kTextIngredientRestrictTab, &tables_.GridIngred},
+         {kTextDietFormulationTab, &tables_.GridInWt}},
+        [this, weight = in.Text9] { return qs(core::targetWtText(workspace_.model(), weight)); },
+        [this] { core::fillOptimisationTables(workspace_.model(), startingRun_, tables_); });
     report.resize(std::max(report.width(), 1000), std::max(report.height(), 640));
     platform::present(report, &window_);
 }

@@ -92,7 +92,7 @@ void TestIngredientCommands::CommandEnzTest_Click() {
         return;
     }
     w.CommandEnzTest->setStyleSheet({});
-    w.Command20->setText("Review Outcome");
+    w.Command20->setText(qs(langText(workspace_.model(), kTextReviewOutcome)));
     w.Command20->setVisible(true);
 }
 

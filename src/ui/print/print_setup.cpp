@@ -164,7 +164,7 @@ void PrintSetup::buildControls() {
     cmbColumns = named(new QComboBox(this), "cmbColumns");
     cmbBorders = named(new QComboBox(this), "cmbBorders");
     cmbColumns->addItems({"1", "2"});
-    for (const char* b : core::kBorderChoices) cmbBorders->addItem(b);
+    for (const int b : core::kBorderChoices) cmbBorders->addItem(qs(langText(model_, b)));
     opOrient[0] = named(new QRadioButton(this), "opOrient0");
     opOrient[1] = named(new QRadioButton(this), "opOrient1");
     for (int i = 0; i < 2; ++i) {
@@ -244,6 +244,9 @@ void PrintSetup::buildControls() {
         .retranslate([this, settings, settingsView] {
             const int custom = cmbPaperSizes->findData(core::kCustomPaper);
             if (custom >= 0) cmbPaperSizes->setItemText(custom, qs(langText(model_, kTextCustomPaper)));
+            for (int i = 0; i < cmbBorders->count(); ++i)
+                cmbBorders->setItemText(
+                    i, qs(langText(model_, core::kBorderChoices[static_cast<std::size_t>(i)])));
             settingsView->setMinimumWidth(settings->sizeHint().width() +
                                           settingsView->verticalScrollBar()->sizeHint().width());
         })
@@ -446,7 +449,7 @@ void PrintSetup::UpdatePreview() {
     const QMarginsF margins = layout.margins(QPageLayout::Inch);
     const double inches[4] = {margins.left(), margins.right(), margins.top(), margins.bottom()};
     for (int i = 0; i < 4; ++i) {
-        const QString text = qs(core::ToInches(inches[i] * kTwipsPerInch));
+        const QString text = qs(core::ToInches(inches[i] * kTwipsPerInch, decimalSeparator(model_)));
         if (txtMargin[i]->text() != text) txtMargin[i]->setText(text);
     }
     const int item = cmbPaperSizes->findData(paperCode_);
@@ -457,8 +460,8 @@ void PrintSetup::UpdatePreview() {
         scrlPaperSize[i]->setEnabled(custom);
     }
     const QSizeF paper = layout.pageSize().size(QPageSize::Inch);
-    txtPaperSize[0]->setText(qs(core::ToInches(paper.height() * kTwipsPerInch)));
-    txtPaperSize[1]->setText(qs(core::ToInches(paper.width() * kTwipsPerInch)));
+    txtPaperSize[0]->setText(qs(core::ToInches(paper.height() * kTwipsPerInch, decimalSeparator(model_))));
+    txtPaperSize[1]->setText(qs(core::ToInches(paper.width() * kTwipsPerInch, decimalSeparator(model_))));
 
     VSPrinter1->updatePreview();
     updating_ = false;

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScatterSeries>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -27,6 +28,7 @@
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/chart_numbers.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
 
@@ -143,8 +145,10 @@ GridPlotWindow::GridPlotWindow(core::Workspace& workspace, QWidget* parent)
 
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::gridPlotCaptions())
+        .captions(core::gridPlotFixedCaptions())
         .captions(core::gridPlotToolTips())
         .title(kTextTitlePredictedOutcomes)
+        .retranslate([this] { retranslate(); })
         .apply();
 
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
@@ -155,6 +159,20 @@ GridPlotWindow::GridPlotWindow(core::Workspace& workspace, QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Gridplot, &QTableWidget::cellDoubleClicked, this,
             [this](int r, int c) { Gridplot_DblClick(r, c); });
+}
+
+void GridPlotWindow::retranslate() {
+    // The carcass list's parts, the part chosen kept; the plot's headings, legend and chart composed
+    // again in the language chosen.
+    const int part = ComboCarcass->currentIndex();
+    {
+        const QSignalBlocker quiet(ComboCarcass);
+        ComboCarcass->clear();
+        for (const std::string& item : core::carcassChoices(workspace_.model()))
+            ComboCarcass->addItem(qs(item));
+        ComboCarcass->setCurrentIndex(part < ComboCarcass->count() ? part : -1);
+    }
+    if (Combo1->count() > 0) redraw();
 }
 
 void GridPlotWindow::Form_Load(const MainChoices& choices) {
@@ -245,19 +263,14 @@ void GridPlotWindow::drawChart() {
     chart_ = core::costChart(m, state_.diet);
     Label6->setText(qs(langText(m, kTextPlotChartHint)));
     QChart* chart = Chart2D2->chart();
-    // The axes' numbers in the separator the windows show, without thousands marks.
-    QLocale numbers(decimalSeparator(m) == ',' ? QLocale(QLocale::Portuguese, QLocale::Brazil)
-                                               : QLocale::c());
-    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-    chart->setLocale(numbers);
-    chart->setLocalizeNumbers(true);
+    platform::showNumbersWith(*chart, decimalSeparator(m));
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
         delete axis;
     }
     auto* series = new QScatterSeries;
-    series->setName("Cost vs Kestovarn");
+    series->setName(qs(langText(m, kTextCostVsKestovarn)));
     series->setMarkerSize(7);
     for (const auto& p : chart_.points) series->append(p[0], p[1]);
     chart->addSeries(series);

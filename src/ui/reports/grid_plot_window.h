@@ -64,6 +64,8 @@ class GridPlotWindow : public QWidget {
     bool placed_ = false;  // sized and placed to the screen at its first showing
     void readChoices();
     void redraw();
+    // The words the window composes, in the language chosen.
+    void retranslate();
     void drawGrid();
     void drawChart();
     std::string carcassName() const;

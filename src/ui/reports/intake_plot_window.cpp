@@ -13,7 +13,9 @@
 #include <algorithm>
 
 #include "core/data/language.h"
+#include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "platform/qt/chart_numbers.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
@@ -24,12 +26,11 @@ using platform::qs;
 
 IntakePlotWindow::IntakePlotWindow(core::Workspace& workspace, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace) {
-    platform::followLanguage(*this, workspace.model()).title(kTextTitleNutrientsPerGain).apply();
-    AV_NAMED(Label1, QLabel, "This Shows the Intake of Nutrients per Unit of Gain.");
-    AV_NAMED(Label2, QLabel, "Daily Cost does not Include Chick Cost.");
+    AV_NAMED(Label1, QLabel);
+    AV_NAMED(Label2, QLabel);
     AV_NAMED(Combo1, QComboBox);
     Combo1->setMinimumContentsLength(18);
-    AV_NAMED(Command1, QPushButton, "Equalize Intake per Unit Gain");
+    AV_NAMED(Command1, QPushButton);
     Chart2D1 = new QChartView(new QChart);
     Chart2D1->setObjectName("Chart2D1");
     Chart2D1->setMinimumSize(640, 380);
@@ -50,6 +51,18 @@ IntakePlotWindow::IntakePlotWindow(core::Workspace& workspace, QWidget* parent)
     page->addLayout(top);
     page->addLayout(body);
     page->addWidget(Label2);
+    platform::followLanguage(*this, workspace.model(), captionMisses_)
+        .captions(core::intakePlotCaptions())
+        .title(kTextTitleNutrientsPerGain)
+        .retranslate([this] {
+            // The list's items and the chart's titles in the language chosen.
+            if (Combo1->count() == 0) return;
+            const std::vector<std::string> items = core::intakeChoices(workspace_.model());
+            for (int i = 0; i < Combo1->count() && i < static_cast<int>(items.size()); ++i)
+                Combo1->setItemText(i, qs(items[static_cast<std::size_t>(i)]));
+            Combo1_Click();
+        })
+        .apply();
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
@@ -68,6 +81,7 @@ void IntakePlotWindow::Form_Load() {
 void IntakePlotWindow::Combo1_Click() {
     const auto points = core::intakeSeries(workspace_.model(), plot, Combo1->currentIndex());
     QChart* chart = Chart2D1->chart();
+    platform::showNumbersWith(*chart, decimalSeparator(workspace_.model()));
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
@@ -83,12 +97,13 @@ void IntakePlotWindow::Combo1_Click() {
     chart->addSeries(series);
     auto* x = new QValueAxis;
     x->setTitleText(qs(langText(workspace_.model(), kTextAgeDays)));
-    x->setLabelFormat("%d");
+    x->setLabelFormat("%.0f");  // whole days; the form the chart writes in the locale given
     x->setRange(0, points.empty() ? 1 : points.back()[0] + 1);
     auto* y = new QValueAxis;
     y->setTitleText(Combo1->currentText());
     const double pad = hi > lo ? (hi - lo) * 0.05 : std::max(std::abs(hi) * 0.05, 1e-6);
-    y->setRange(lo - pad, hi + pad);
+    // Values that are none below zero start at zero, not at a "-0" a little below it.
+    y->setRange(lo >= 0 ? std::max(0.0, lo - pad) : lo - pad, hi + pad);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "core/reports/intake_plot.h"
 #include "core/workspace/workspace.h"
@@ -36,8 +38,11 @@ class IntakePlotWindow : public QWidget {
     QChartView* Chart2D1 = nullptr;
     platform::GridView* Grid1 = nullptr;
 
+    const std::vector<std::string>& captionMisses() const { return captionMisses_; }
+
   private:
     core::Workspace& workspace_;
+    std::vector<std::string> captionMisses_;
 };
 
 }  // namespace avistrel::ui

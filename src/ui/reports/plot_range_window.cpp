@@ -17,7 +17,6 @@ using platform::qs;
 
 PlotRangeWindow::PlotRangeWindow(core::Workspace& workspace, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace) {
-    platform::followLanguage(*this, workspace.model()).title(kTextTitlePlotRange).apply();
     AV_NAMED(GridPlot, platform::GridView);
     ranges.GridPlot.setEditable(true);
     ranges.GridPlot.setColWidth(0, 1500);
@@ -26,8 +25,8 @@ PlotRangeWindow::PlotRangeWindow(core::Workspace& workspace, QWidget* parent)
     GridPlot->setMinimumHeight(200);
     AV_NAMED(RichTextBox1, QTextEdit);
     RichTextBox1->setReadOnly(true);
-    AV_NAMED(Command1, QPushButton, "Save");
-    AV_NAMED(Command2, QPushButton, "ReCalc");
+    AV_NAMED(Command1, QPushButton);
+    AV_NAMED(Command2, QPushButton);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Command2);
     buttons->addWidget(Command1);
@@ -37,6 +36,11 @@ PlotRangeWindow::PlotRangeWindow(core::Workspace& workspace, QWidget* parent)
     page->addLayout(buttons);
     page->addWidget(RichTextBox1);
     resize(760, 520);
+    platform::followLanguage(*this, workspace.model(), captionMisses_)
+        .captions(core::plotRangeCaptions())
+        .title(kTextTitlePlotRange)
+        .retranslate([this] { core::headPlotRanges(workspace_.model(), ranges); })
+        .apply();
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(GridPlot, &platform::GridView::afterEdit, this,

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
+#include <vector>
 
-#include "platform/qt/typed_data_guard.h"
 #include "core/reports/plot_ranges.h"
 #include "core/workspace/workspace.h"
+#include "platform/qt/typed_data_guard.h"
 
 class QPushButton;
 class QTextEdit;
@@ -36,8 +38,11 @@ class PlotRangeWindow : public QWidget {
     QTextEdit* RichTextBox1 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr;
 
+    const std::vector<std::string>& captionMisses() const { return captionMisses_; }
+
   private:
     core::Workspace& workspace_;
+    std::vector<std::string> captionMisses_;
 };
 
 }  // namespace avistrel::ui

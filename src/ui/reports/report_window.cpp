@@ -51,7 +51,10 @@ ReportWindow::ReportWindow(core::Workspace& workspace, QWidget* parent)
     layout->addLayout(buttons);
     platform::followLanguage(*this, workspace.model(), captionMisses_)
         .captions(core::reportWindowCaptions())
-        .retranslate([this] { retitleTabs(); })
+        .retranslate([this] {
+            if (refill_ && !tabs_.empty()) refill_();
+            retitleTabs();
+        })
         .apply();
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -97,16 +100,20 @@ void ReportWindow::showText(const QString& caption, const std::string& text, boo
     showTextFace(true);
 }
 
-void ReportWindow::showTabs(int caption, const std::vector<Tab>& tabs, std::function<QString()> targetWt) {
+void ReportWindow::showTabs(int caption, const std::vector<Tab>& tabs, std::function<QString()> targetWt,
+                            std::function<void()> refill) {
     clearTabs();
     tabsCaption_ = caption;
     targetWt_ = std::move(targetWt);
+    refill_ = std::move(refill);
     tabs_ = tabs;
     for (const Tab& tab : tabs_) {
         auto* page = new QWidget;
         auto* pageLayout = new QVBoxLayout(page);
         auto* view = new platform::GridView(page);
         view->setObjectName("Grid" + QString::number(views_.size()));
+        // The tables' headings stand in their rows too: none of them is cut.
+        view->setWholeTextShown(true);
         view->setGrid(tab.grid);
         view->useSharedKeys(&workspace_.clipboard());
         pageLayout->addWidget(view, 1);

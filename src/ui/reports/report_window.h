@@ -51,8 +51,11 @@ class ReportWindow : public QWidget {
     // Shows the grids on tabs under the caption, the first tab open. Copy copies the open tab's
     // grid; Print prints it.
     // targetWt, when given, shows in the target weight box over the tabs. The caption (a language
-    // text number), the tabs' titles and notes and the target weight follow a change of language.
-    void showTabs(int caption, const std::vector<Tab>& tabs, std::function<QString()> targetWt = {});
+    // text number), the tabs' titles and notes and the target weight follow a change of language;
+    // refill, when given, fills the grids again then, so that their headings read in the language
+    // chosen.
+    void showTabs(int caption, const std::vector<Tab>& tabs, std::function<QString()> targetWt = {},
+                  std::function<void()> refill = {});
 
     // "View Report" and "View Calibration Nos.": the flock report from the current-flock tab,
     // the calibration values (with the location's name as the calibration tab shows it) from any
@@ -92,6 +95,7 @@ class ReportWindow : public QWidget {
     std::vector<QLabel*> notes_;  // by tab; null where a tab has no note
     int tabsCaption_ = -1;
     std::function<QString()> targetWt_;
+    std::function<void()> refill_;
 };
 
 }  // namespace avistrel::ui

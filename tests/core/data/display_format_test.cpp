@@ -93,6 +93,57 @@ TEST(DisplayFormatTest, DietFileDatesReadInTheLocalesOrder) {
     }
 }
 
+// A date typed over a diet's date reads in the locale's order and is kept as the files hold it, month
+// first; a text that is no date in that order stays as typed.
+TEST(DisplayFormatTest, TypedDatesReadInTheLocalesOrder) {
+    const auto brazil = modelWith(1, "dd/MM/yyyy"), us = modelWith(0, "M/d/yy"), plain = modelWith(0),
+               iso = modelWith(0, "yyyy-MM-dd"), german = modelWith(1, "dd.MM.yy");
+    const struct {
+        const char* typed;
+        const char* brazil;
+        const char* us;
+        const char* iso;
+    } cases[] = {
+        {"13/12/2026", "12/13/2026", "13/12/2026", "13/12/2026"},
+        {"01/06/25", "06/01/25", "01/06/25", "06/25/01"},
+        {"1/6/25", "06/01/25", "01/06/25", "1/6/25"},
+        {"12/13/26", "12/13/26", "12/13/26", "12/13/26"},
+        {" 13-12-26 ", "12/13/26", " 13-12-26 ", "12/26/13"},
+        {"2026-12-13", "2026-12-13", "2026-12-13", "12/13/2026"},
+        {"13.12.26", "12/13/26", "13.12.26", "12/26/13"},
+        // No date: a separator that changes, a part missing or too long, a year of three digits.
+        {"13/12-26", "13/12-26", "13/12-26", "13/12-26"},
+        {"13/12", "13/12", "13/12", "13/12"},
+        {"13/12/126", "13/12/126", "13/12/126", "13/12/126"},
+        {"013/12/26", "013/12/26", "013/12/26", "013/12/26"},
+        {"00/12/26", "00/12/26", "00/12/26", "12/26/00"},
+        {"12/00/26", "12/00/26", "12/00/26", "12/00/26"},
+        {"Starter", "Starter", "Starter", "Starter"},
+        {"", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fileDateOfTyped(*brazil, c.typed), c.brazil) << '"' << c.typed << '"';
+        EXPECT_EQ(fileDateOfTyped(*us, c.typed), c.us) << '"' << c.typed << '"';
+        EXPECT_EQ(fileDateOfTyped(*plain, c.typed), c.us) << '"' << c.typed << '"';
+        EXPECT_EQ(fileDateOfTyped(*iso, c.typed), c.iso) << '"' << c.typed << '"';
+    }
+    EXPECT_EQ(fileDateOfTyped(*german, "13.12.26"), "12/13/26");
+    // What a cell shows, typed back unchanged, is kept as the same date and shows as it did.
+    for (const auto* m : {brazil.get(), us.get(), iso.get(), german.get()})
+        for (const char* held : {"06/01/25", "12/13/26", "12/13/2026", "1/2/2025"}) {
+            const std::string shown = showFileDate(*m, held);
+            EXPECT_EQ(showFileDate(*m, fileDateOfTyped(*m, shown)), shown)
+                << m->ShortDateFormat << ' ' << held;
+        }
+    EXPECT_EQ(fileDateOfTyped(*brazil, showFileDate(*brazil, "06/01/25")), "06/01/25");
+    // Today as the files write it: month first, two digits each.
+    const std::string today = fileToday();
+    ASSERT_EQ(today.size(), 8u);
+    EXPECT_EQ(today[2], '/');
+    EXPECT_EQ(today[5], '/');
+    EXPECT_EQ(showFileDate(*brazil, today), showToday(*modelWith(1, "dd/MM/yy")));
+}
+
 TEST(DisplayFormatTest, NumberTextsSwapOnlyWhenTheyAreOneNumber) {
     const auto point = modelWith(0), comma = modelWith(1);
     EXPECT_EQ(showNumberText(*comma, "12.5"), "12,5");

@@ -1,6 +1,8 @@
 // The current-diet grid and the formula grid of the current-flock tab.
 #include <gtest/gtest.h>
 
+#include "support/english_texts.h"
+
 #include <memory>
 
 #include "core/data/data_model.h"
@@ -17,6 +19,7 @@ struct GridFixture : ::testing::Test {
 
     void SetUp() override {
         m.setStartupDefaults();
+        avistrel::testing::useShippedEnglish(m);
         m.Lingafranca(0, 215) = "Infeasible ";
         m.Lingafranca(0, 114) = "Dilution";
         m.Lingafranca(0, 216) = "Ingredient";

@@ -127,6 +127,7 @@ Captions captionsOf(const std::vector<std::string>& texts, int language) {
     c.add(ingredientEditorCaptions());
     c.add(ingredientFeedCaptions());
     c.add(gridPlotCaptions());
+    c.add(gridPlotFixedCaptions());
     return c;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/data/text_file.h"
+#include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -16,9 +17,16 @@ namespace {
 using avistrel::testing::TempFolder;
 
 TEST(PrintDocument, MeasuresZoomAndPaperNames) {
-    for (auto [twips, text] :
-         {std::pair{1440, "1\""}, {720, "0.5\""}, {2880, "2\""}, {1800, "1.25\""}, {0, "0\""}})
-        EXPECT_EQ(ToInches(twips), text) << twips;
+    const struct {
+        int twips;
+        const char* point;
+        const char* comma;
+    } inches[] = {{1440, "1\"", "1\""},       {720, "0.5\"", "0,5\""},   {2880, "2\"", "2\""},
+                  {1800, "1.25\"", "1,25\""}, {200, "0.14\"", "0,14\""}, {0, "0\"", "0\""}};
+    for (const auto& c : inches) {
+        EXPECT_EQ(ToInches(c.twips), c.point) << c.twips;
+        EXPECT_EQ(ToInches(c.twips, ','), c.comma) << c.twips;
+    }
 
     int zoom = 30;
     for (int expected : {50, 75, 100, 100}) EXPECT_EQ(zoom = zoomIn(zoom), expected);
@@ -29,7 +37,7 @@ TEST(PrintDocument, MeasuresZoomAndPaperNames) {
     EXPECT_STREQ(paperSizeNames()[48], "");
     EXPECT_STREQ(paperSizeNames()[50], "Letter Extra 9 \\275 x 12 in");
     EXPECT_STREQ(paperSizeNames()[68], "A3 Extra Transverse 322 x 445 mm");
-    EXPECT_STREQ(kBorderChoices[3], kBorderChoices[4]);
+    EXPECT_EQ(kBorderChoices[3], kBorderChoices[4]);
 
     const PrintTable t = tableOfFormat("^1200|1400;");
     EXPECT_EQ(t.widths, (std::vector<int>{1200, 1400}));
@@ -70,7 +78,7 @@ TEST(PrintDocument, AReportFileFallsIntoItsSections) {
 }
 
 TEST(PrintDocument, TheMatrixPrintsInTablesOfSixAndIsLeftAsItWas) {
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     m->IngCount = 13;
     m->NutCount = 3;
     m->NutName(1) = "Amount";
@@ -97,7 +105,7 @@ TEST(PrintDocument, TheMatrixPrintsInTablesOfSixAndIsLeftAsItWas) {
 }
 
 TEST(PrintDocument, FormulasWithTheReportAndTheNutrientsOnRequest) {
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     m->DietCount = 2;
     m->NutCount = 1;
     MainGrids g;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/data/number_text.h"
+#include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 
 namespace avistrel::core {
@@ -16,7 +17,7 @@ namespace {
 // Two diets scanned: feed conversion 1.50 + 0.01 e + 0.001 p, cost 1.80 + 0.002 e - 0.001 p; diet 2's
 // corner (20, 20) infeasible.
 std::unique_ptr<DataModel> scanned() {
-    auto m = std::make_unique<DataModel>();
+    auto m = avistrel::testing::englishModel();
     m->DietCount = 2;
     m->NutName(3) = "Protein";
     m->NutName(6) = "Lysine";

@@ -48,6 +48,37 @@ struct OptimisationTablesTest : ::testing::Test {
     }
 };
 
+// Every number of the tables is written with the separator of the decimal-comma setting, as the
+// windows write numbers; the starting run's figures come in that format from the main window.
+TEST_F(OptimisationTablesTest, NumbersTakeTheSeparatorInForce) {
+    for (int c = 1; c <= 8; ++c) {
+        m.OptResultTable(1, c) = 1.99 - 0.001 * c;
+        m.OptResultTable(2, c) = 9.5;
+    }
+    const struct {
+        int decimalComma;
+        OptimisationReportInputs in;
+        char other;
+    } cases[] = {{0, {"2.8", "1.72", "42", "0.6", "0.7"}, ','},
+                 {1, {"2,8", "1,72", "42", "0,6", "0,7"}, '.'}};
+    for (const auto& c : cases) {
+        m.DecimalComma = c.decimalComma;
+        OptimisationTables tables;
+        FILLOPT(m, c.in, tables);
+        int numbers = 0;
+        for (int r = 0; r < tables.Grid3.rows(); ++r)
+            for (int col = 0; col < tables.Grid3.cols(); ++col) {
+                const std::string& text = tables.Grid3.textMatrix(r, col);
+                const std::size_t digit = text.find_first_not_of(" -");
+                if (digit == std::string::npos || text[digit] < '0' || text[digit] > '9') continue;
+                ++numbers;
+                EXPECT_EQ(text.find(c.other), std::string::npos)
+                    << "comma " << c.decimalComma << " row " << r << " col " << col << ": " << text;
+            }
+        EXPECT_GT(numbers, 40);
+    }
+}
+
 TEST_F(OptimisationTablesTest, SummaryAndSingleChangesWithoutTouchingTheModel) {
     // Single changes 1..8: the costs and levels they reached; change 4 never lowered the cost.
     for (int c = 1; c <= 8; ++c) {
@@ -122,7 +153,7 @@ TEST_F(OptimisationTablesTest, CarcassValuesThinningAndNothingToDivideBy) {
     m.ThinBirds = 2.6;
     FILLOPT(m, in, t);
     EXPECT_NEAR(TextToDouble(t.Grid3.textMatrix(1, 1)), 1.85, 1e-9);
-    EXPECT_EQ(t.Grid3.textMatrix(21, 0), "Breast Meat,wt");
+    EXPECT_EQ(t.Grid3.textMatrix(21, 0), "t28");
     EXPECT_EQ(t.Grid3.textMatrix(23, 0), "t99 1");
     EXPECT_EQ(t.Grid3.textMatrix(25, 1), FormatSig5(500));
     EXPECT_EQ(t.Grid3.textMatrix(9, 0), "     t123");  // diet 1's energy row is left alone

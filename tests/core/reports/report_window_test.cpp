@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/main_window/current_calc.h"
+#include "support/english_texts.h"
 #include "support/memory_clipboard.h"
 
 namespace avistrel::core {
@@ -18,6 +19,7 @@ struct ReportWindowTest : ::testing::Test {
     MemoryClipboard clipboard;
 
     void SetUp() override {
+        avistrel::testing::useShippedEnglish(m);
         m.Lingafranca(0, 87) = "Current Report";
         m.BreedNames(2) = "Ross 308";
         m.BreedNames(3) = "Cobb 500";

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QPushButton>
 
 #include <cstdlib>
@@ -87,6 +88,41 @@ TEST_F(DietWindowRoad, CaptionsFindTheirControlsAndLoadingTheDietsFillsTheMainGr
     EXPECT_EQ(main.formsShown, 2) << "the load and the transfer each show the form";
     EXPECT_FALSE(window.isVisible()) << "the window closes once the diets are taken";
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+}
+
+// A diet's date, kept as the diet file holds it (month first), is shown and edited in the locale's
+// order, and a date typed over it is read in that order; a text that is no date stays as typed.
+TEST_F(DietWindowRoad, DatesAreShownAndTypedInTheLocalesOrder) {
+    const struct {
+        const char* pattern;
+        const char* shown;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"dd/MM/yyyy", "01/06/25", "13/12/2026", "12/13/2026"},  // pt_BR
+        {"dd/MM/yyyy", "01/06/25", "2/3/26", "03/02/26"},
+        {"M/d/yy", "6/1/25", "12/13/26", "12/13/26"},  // en_US
+        {"M/d/yy", "6/1/25", "13/12/2026", "13/12/2026"},
+        {"", "06/01/25", "2/3/26", "02/03/26"},  // no regional settings: the files' order
+        {"dd/MM/yyyy", "01/06/25", "Starter", "Starter"},
+    };
+    for (const auto& c : cases) {
+        workspace.model().ShortDateFormat = c.pattern;
+        DietWindow window(workspace, main);
+        window.Gridload();
+        core::Grid& grid = window.display.Grid2;
+        ASSERT_EQ(grid.textMatrix(1, 2), "06/01/25");
+        const QModelIndex cell = window.Grid2->model()->index(1 - grid.fixedRows(), 2);
+        EXPECT_EQ(cell.data(Qt::DisplayRole).toString().toStdString(), c.shown) << c.pattern;
+        EXPECT_EQ(cell.data(Qt::EditRole).toString().toStdString(), c.shown) << "the editor starts from it";
+        ASSERT_TRUE(window.Grid2->model()->setData(cell, QString::fromUtf8(c.typed), Qt::EditRole));
+        EXPECT_EQ(grid.textMatrix(1, 2), c.kept) << c.pattern << ' ' << c.typed;
+        // A name is no date: it is kept as typed whatever the locale.
+        const QModelIndex name = window.Grid2->model()->index(1 - grid.fixedRows(), 1);
+        ASSERT_TRUE(window.Grid2->model()->setData(name, QString("13/12/2026"), Qt::EditRole));
+        EXPECT_EQ(grid.textMatrix(1, 1), "13/12/2026");
+    }
+    EXPECT_TRUE(prompter.done());
 }
 
 TEST_F(DietWindowRoad, OnTheCalibrationTabTheDietsGoToTheCalibrationGrid) {

@@ -31,7 +31,9 @@
 #include "ui/main_window/optimisation_commands.h"
 #include "ui/main_window/test_ingredient_commands.h"
 #include "ui/matrix/matrix_commands.h"
+#include "ui/print/print_setup.h"
 #include "ui/reports/report_commands.h"
+#include "ui/reports/report_window.h"
 #include "ui/reports/response_plot_commands.h"
 #include "ui/requirements/requirements_commands.h"
 
@@ -123,6 +125,7 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
         {"mill and haul", [&] { w.flockCommands->MillHaul_Click(); }},
         {"report", [&] { w.reportCommands->CMDReport_Click(); }},
         {"keep track", [&] { w.reportCommands->CmdKeepTrack_Click(); }},
+        {"print", [&] { w.reportCommands->reportWindow().CmdPrint_Click(); }},
         {"calibration numbers", [&] { w.calibration->CommandCalibNo_Click(); }},
         {"calibration weights", [&] { w.calibration->CommandCalibWts_Click(); }},
         {"plot ranges", [&] { w.responsePlots->PlotRange_Click(); }},
@@ -141,11 +144,12 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
         for (QWidget* window : openWindows(w)) opened.emplace(window, name);
     }
     ASSERT_GE(opened.size(), openers.size() - 4) << "windows opened";
-    // Each stays above the main window as window managers keep a window above another: as its dialog.
+    // Each stays above the main window as window managers keep a window above another: as its dialog,
+    // or as the dialog of the window that opened it (the print window over the report).
     for (const auto& [window, name] : opened) {
-        const QWindow* native = window->windowHandle();
-        EXPECT_TRUE(window->windowType() == Qt::Dialog && native &&
-                    native->transientParent() == w.windowHandle())
+        const QWindow* above = window->windowHandle() ? window->windowHandle()->transientParent() : nullptr;
+        while (above && above != w.windowHandle()) above = above->transientParent();
+        EXPECT_TRUE(window->windowType() == Qt::Dialog && above == w.windowHandle())
             << name << " can fall behind the main window";
     }
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -203,6 +204,12 @@ TEST(LanguageWindowTest, DietDatesReadInTheLocalesOrder) {
     EXPECT_EQ(shown(1), "01/06/25") << "the year as the file gives it";
     EXPECT_EQ(feed.textMatrix(1, 1), "06/01/25");
     EXPECT_EQ(shown(0), feed.textMatrix(1, 0)) << "the row's label is no date";
+
+    // An edit of a diet dates it today, as the files write it, and it reads in the locale's order.
+    const QModelIndex energy = w.GridCurrFeed->model()->index(4 - feed.fixedRows(), 2);
+    ASSERT_TRUE(w.GridCurrFeed->model()->setData(energy, QString("3000"), Qt::EditRole));
+    EXPECT_EQ(feed.textMatrix(1, 2), QDate::currentDate().toString("MM/dd/yy").toStdString());
+    EXPECT_EQ(shown(2), QDate::currentDate().toString("dd/MM/yy").toStdString());
 }
 
 // The formulas a run wrote before the language changed are headed in the language chosen.

@@ -161,9 +161,9 @@ TEST(MainWindowTest, GridEditsReachTheirRules) {
     w.grids.GridCurrFeed.setTextMatrix(8, 2, "1.2");
     emit w.GridCurrFeed->afterEdit(8, 2);
     EXPECT_DOUBLE_EQ(s.model->NutRestrict(2, kMin, 5), 1.2);
-    // The diet's date in the locale's order.
-    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(1, 2),
-              QDate::currentDate().toString("dd/MM/yyyy").toStdString());
+    // The diet is dated today as the diet files write dates, month first, whatever the locale; the
+    // grid shows it in the locale's order.
+    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(1, 2), QDate::currentDate().toString("MM/dd/yy").toStdString());
     EXPECT_TRUE(s.prompter.done());
 }
 
@@ -253,7 +253,8 @@ TEST(MainWindowTest, SettingsWrittenAtTheEndComeBackAtTheNextStart) {
         s.model->NutNameFile = "/data/names.nut";
         // Amino acids following lysine park the protein minimum: the restrictions are not saved.
         s.prompter.expectYesNoCancel(
-            core::unsavedWorkQuestion(*s.model, {core::ModelPart::NutrientRestrictions}), core::YesNoCancel::No);
+            core::unsavedWorkQuestion(*s.model, {core::ModelPart::NutrientRestrictions}),
+            core::YesNoCancel::No);
         w.close();
         EXPECT_TRUE(w.ended());
         EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());

@@ -184,7 +184,8 @@ TEST(OptimisationRoads, CarcassSearchEndsItsDietsInOrder) {
     }
     EXPECT_NEAR(endAges(diets), age, 0.005);
     const std::string withdrawal = t.report().textMatrix(diets * 4 + 7, 6);
-    EXPECT_EQ(withdrawal, formatNumber(endAges(diets) - endAges(diets - 1), "##.#") + " Days");
+    EXPECT_EQ(withdrawal,
+              formatNumber(endAges(diets) - endAges(diets - 1), "##.#") + " " + langText(m, kTextDays));
 
     const std::string feedGain = t.report().textMatrix(1, 2);
     t.fresh.prompter.expectInput(langText(m, 16), "ALL Diets");

@@ -208,6 +208,41 @@ TEST(PrintWindowTest, PaperLayoutZoomAndPages) {
     EXPECT_NEAR(w.printer().pageLayout().margins(QPageLayout::Inch).bottom(), 0.75, 1e-9);
 }
 
+// The margins and the paper's size show and take numbers in the format of the windows: the separator
+// of the decimal-comma setting.
+TEST(PrintWindowTest, MeasuresInTheNumberFormatInForce) {
+    FreshInstall s("print_measures");
+    s.choose("DemoFarm");
+    s.model->PrintKind = 3;
+    const struct {
+        int decimalComma;
+        const char* typed;
+        const char* margin;
+        const char* a4Height;
+    } cases[] = {
+        {0, "1.5", "1.5\"", "11.69\""}, {1, "1,5", "1,5\"", "11,69\""}, {1, "0,25\"", "0,25\"", "11,69\""}};
+    for (const auto& c : cases) {
+        s.model->DecimalComma = c.decimalComma;
+        PrintSetup w(*s.model, s.window->grids, s.prompter, "DemoFarm", s.window.get());
+        w.show();
+        const int a4 = w.cmbPaperSizes->findData(9);
+        ASSERT_GE(a4, 0);
+        w.cmbPaperSizes->setCurrentIndex(a4);
+        emit w.cmbPaperSizes->activated(a4);
+        EXPECT_EQ(w.txtPaperSize[0]->text().toStdString(), c.a4Height) << c.typed;
+        w.txtMargin[0]->setFocus();
+        w.txtMargin[0]->selectAll();
+        QTest::keyClicks(w.txtMargin[0], c.typed);
+        QFocusEvent out(QEvent::FocusOut);
+        QCoreApplication::sendEvent(w.txtMargin[0], &out);
+        QCoreApplication::processEvents();
+        EXPECT_NEAR(w.printer().pageLayout().margins(QPageLayout::Inch).left(), TextToDouble(c.typed), 1e-9)
+            << c.typed;
+        EXPECT_EQ(w.txtMargin[0]->text().toStdString(), c.margin) << c.typed;
+    }
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.shown());
+}
+
 TEST(PrintWindowTest, CaptionsFollowPortugueseAndBack) {
     FreshInstall s("print_language");
     s.choose("DemoFarm");

@@ -8,32 +8,42 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
 
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/main_window/response_scan.h"
 #include "platform/qt/grid_view.h"
 #include "support/fresh_install.h"
 #include "ui/main_window/main_window.h"
+#include "ui/print/print_setup.h"
 #include "ui/reports/grid_plot_window.h"
 #include "ui/reports/intake_plot_window.h"
 #include "ui/reports/plot_range_window.h"
+#include "ui/reports/report_commands.h"
+#include "ui/reports/report_window.h"
 #include "ui/reports/response_plot_commands.h"
 
 namespace avistrel::ui {
@@ -241,6 +251,148 @@ TEST(GridPlotWindowTest, PlotDailyShowsIntakePerGainOfTheLastGrowout) {
     QApplication::processEvents();  // the chart lays its new series out
     if (const char* shot = std::getenv("AVISTREL_SHOTS"))
         plot->grab().save(QString(shot) + "/intake_plot.png");
+}
+
+// The numbers on a chart's axes, as the chart shows them once laid out.
+QStringList axisNumbers(QChartView* view) {
+    view->resize(640, 420);
+    // The axes drawn before go as the program's event loop would let them go.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    view->grab();  // lays the chart out and paints it as the screen would
+    const QRegularExpression number("^-?[0-9][0-9.,]*$");
+    QStringList out;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (!item->isVisible()) continue;
+        QString text;
+        if (auto* rich = dynamic_cast<QGraphicsTextItem*>(item)) text = rich->toPlainText();
+        if (auto* plain = dynamic_cast<QGraphicsSimpleTextItem*>(item)) text = plain->text();
+        if (number.match(text).hasMatch()) out << text;
+    }
+    return out;
+}
+
+// Both charts write their axes' numbers as the grids write numbers: the separator of the program's
+// decimal-comma setting, whatever the desktop's locale, and no thousands marks.
+TEST(GridPlotWindowTest, ChartAxesWriteNumbersAsTheGrids) {
+    FreshInstall s("ChartNumbers" + std::to_string(::getpid()));
+    MainWindow& w = *s.window;
+    s.runDemoCurrentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    DataModel& m = *s.model;
+    s.prompter.expectYesNo("This will take a little time, ok?", true);
+    w.cmdPlotFeed1->click();
+    GridPlotWindow* outcomes = w.responsePlots->gridPlotWindow();
+    ASSERT_NE(outcomes, nullptr);
+    w.CmdPlot1->click();
+    IntakePlotWindow* intake = w.responsePlots->intakePlotWindow();
+    ASSERT_NE(intake, nullptr);
+    const int lysine = intake->Combo1->findText(QString::fromStdString(m.NutName(6)));
+    ASSERT_GT(lysine, 0);
+
+    const QLocale desktop;
+    const struct {
+        QLocale locale;
+        int decimalComma;
+        QChar separator, other;
+    } cases[] = {
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), 1, ',', '.'},
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), 0, '.', ','},
+        {QLocale(QLocale::English, QLocale::UnitedStates), 0, '.', ','},
+        {QLocale(QLocale::English, QLocale::UnitedStates), 1, ',', '.'},
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        m.DecimalComma = c.decimalComma;
+        const std::string name = c.locale.name().toStdString() + " comma " + std::to_string(c.decimalComma);
+
+        intake->Combo1->setCurrentIndex(lysine);
+        intake->Combo1_Click();
+        outcomes->Option1[core::kPlotCost]->click();
+        outcomes->Option1[core::kPlotChart]->click();
+        for (QChartView* view : {intake->Chart2D1, outcomes->Chart2D2}) {
+            const QStringList numbers = axisNumbers(view);
+            ASSERT_FALSE(numbers.isEmpty()) << name;
+            bool fraction = false;
+            for (const QString& n : numbers) {
+                EXPECT_FALSE(n.contains(c.other)) << name << ": " << n.toStdString();
+                fraction = fraction || n.contains(c.separator);
+            }
+            EXPECT_TRUE(fraction) << name << ": " << numbers.join(' ').toStdString();
+        }
+        // The days under the intake chart, whole numbers.
+        const QStringList days = axisNumbers(intake->Chart2D1);
+        const auto whole = std::count_if(
+            days.begin(), days.end(), [](const QString& n) { return !n.contains(',') && !n.contains('.'); });
+        EXPECT_GE(whole, 3) << name << ": " << days.join(' ').toStdString();
+    }
+    QLocale::setDefault(desktop);
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.shown());
+}
+
+// The plots, the plot ranges and the print window read in the language chosen while they are open:
+// their captions, lists, grid headings and the texts they compose, and in English again after.
+TEST(GridPlotWindowTest, PlotWindowsReadInTheLanguageChosen) {
+    FreshInstall s("PlotLanguage" + std::to_string(::getpid()));
+    MainWindow& w = *s.window;
+    s.runDemoCurrentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    DataModel& m = *s.model;
+    s.prompter.expectYesNo("This will take a little time, ok?", true);
+    w.cmdPlotFeed1->click();
+    GridPlotWindow* outcomes = w.responsePlots->gridPlotWindow();
+    ASSERT_NE(outcomes, nullptr);
+    outcomes->ComboCarcass->setCurrentIndex(0);
+    outcomes->ComboCarcass_Click();
+    w.CmdPlot1->click();
+    IntakePlotWindow* intake = w.responsePlots->intakePlotWindow();
+    ASSERT_NE(intake, nullptr);
+    w.responsePlots->PlotRange_Click();
+    PlotRangeWindow* ranges = w.responsePlots->plotRangeWindow();
+    ASSERT_NE(ranges, nullptr);
+    w.CMDReport->click();
+    PrintSetup* print = w.reportCommands->reportWindow().CmdPrint_Click();
+    ASSERT_NE(print, nullptr);
+    const int diets = m.DietCount;
+
+    // What each shows, and the text of the language table it must show.
+    const std::vector<std::pair<std::function<QString()>, int>> shown = {
+        {[&] { return outcomes->Label1->text(); }, kTextSelectDietToDisplay},
+        {[&] { return outcomes->Option1[core::kPlotCarcass]->text(); }, kTextCarcassPartWts},
+        {[&] { return outcomes->CheckBest->text(); }, kTextShowLowKestovarnAndCost},
+        {[&] { return outcomes->ComboCarcass->itemText(0); }, kTextBreastMeat},
+        {[&] { return outcomes->Label2->text().section('\n', -1); }, kTextBlackMeansInfeasible},
+        {[&] { return intake->Label1->text(); }, kTextIntakePerGainNote},
+        {[&] { return intake->Command1->text(); }, kTextEqualizeIntake},
+        {[&] { return intake->Combo1->itemText(0); }, kTextDailyCost},
+        {[&] { return ranges->Command1->text(); }, kTextSave},
+        {[&] { return QString::fromStdString(ranges->ranges.GridPlot.textMatrix(1, 0)); }, kTextEnergyFactor},
+        {[&] { return QString::fromStdString(ranges->ranges.GridPlot.textMatrix(2, 2)); }, kTextMinEnergy},
+        {[&] { return print->cmbBorders->itemText(2); }, kTextBorderTopAndSide},
+        {[&] { return QString::fromStdString(w.grids.Gridformula.textMatrix(0, diets + 4)); },
+         kTextCostPerBirdHeading},
+    };
+    const auto expectAll = [&](int language) {
+        for (const auto& [text, id] : shown)
+            EXPECT_EQ(text().toStdString(), m.Lingafranca(language, id))
+                << "text " << id << " in " << language;
+    };
+    expectAll(0);
+    const std::string legend = outcomes->Label2->text().toStdString();
+    const QString rangeValue = QString::fromStdString(ranges->ranges.GridPlot.textMatrix(2, 3));
+    w.switchLanguage(1);
+    QApplication::processEvents();
+    expectAll(1);
+    EXPECT_NE(outcomes->Label2->text().toStdString(), legend) << "the legend is composed again";
+    EXPECT_EQ(outcomes->ComboCarcass->currentIndex(), 0) << "the part chosen stays";
+    EXPECT_EQ(QString::fromStdString(ranges->ranges.GridPlot.textMatrix(2, 3)), rangeValue) << "values stay";
+    if (const char* shot = std::getenv("AVISTREL_SHOTS"))
+        outcomes->grab().save(QString(shot) + "/grid_plot_pt.png");
+    w.switchLanguage(0);
+    QApplication::processEvents();
+    expectAll(0);
+    EXPECT_EQ(outcomes->Label2->text().toStdString(), legend);
+    print->close();
 }
 
 TEST(GridPlotWindowTest, CalorieScanAndGrowthSweepFromTheMainWindow) {

@@ -231,9 +231,18 @@ TEST(ReportWindowsTest, TabsShowGivenGridsAndCopyTheOpenOne) {
         kTextOptimisationReport,
         {{kTextOptimumTab, &first, [&] { return QString::fromStdString(core::optimumNote(*s.model, 812)); }},
          {kTextNutrientRestrictTab, &second}},
-        [&] { return QString::fromStdString(core::targetWtText(*s.model, "2.5")); });
+        [&] { return QString::fromStdString(core::targetWtText(*s.model, "2.5")); },
+        // The grids are filled again, their headings in the language chosen.
+        [&] { first.setTextMatrix(0, 1, langText(*s.model, kTextValueOfSingleChange)); });
+    first.setTextMatrix(0, 1, langText(*s.model, kTextValueOfSingleChange));
     report.show();
     EXPECT_TRUE(report.Text1->isHidden());
+    // A heading standing in a row of a table is shown whole, as the titles are.
+    auto* view = report.findChild<platform::GridView*>("Grid0");
+    ASSERT_NE(view, nullptr);
+    const QString heading = "Economia por Milhão de Aves Alojadas";
+    first.setTextMatrix(2, 1, heading.toStdString());
+    EXPECT_GE(view->columnWidth(1), view->fontMetrics().horizontalAdvance(heading));
     ASSERT_EQ(report.SSTab1->count(), 2);
     EXPECT_EQ(report.SSTab1->tabText(1), "Nutrient Restrict.");
 
@@ -261,6 +270,7 @@ TEST(ReportWindowsTest, TabsShowGivenGridsAndCopyTheOpenOne) {
         ASSERT_NE(note, nullptr);
         EXPECT_TRUE(note->text().startsWith(shown.note)) << note->text().toStdString();
         EXPECT_EQ(report.TextTargetWt->text().toStdString(), shown.target) << language;
+        EXPECT_EQ(first.textMatrix(0, 1), s.model->Lingafranca(language, kTextValueOfSingleChange));
         EXPECT_EQ(report.SSTab1->currentIndex(), 1);
         EXPECT_TRUE(report.captionMisses().empty()) << ::testing::PrintToString(report.captionMisses());
     }
