@@ -30,7 +30,9 @@ inline void numbersOfNamedArgument(const std::string& source, const std::string&
     const bool constant =
         name.size() > 1 && name[0] == 'k' && std::isupper(static_cast<unsigned char>(name[1]));
     if (!table && !constant) return;
-    const std::regex declaration("\\b" + name + "\\s*(\\[[^\\]]*\\])?\\s*=\\s*(\\{[^}]*\\}|\\d+)\\s*;");
+    // An index stays on its line: a "[" in a comment never has the rest of the sources scanned for
+    // its "]" (the regex engine recurses once per character it takes).
+    const std::regex declaration("\\b" + name + "\\s*(\\[[^\\]\\n]*\\])?\\s*=\\s*(\\{[^}]*\\}|\\d+)\\s*;");
     const std::regex number("\\d+");
     for (auto d = std::sregex_iterator(source.begin(), source.end(), declaration);
          d != std::sregex_iterator(); ++d) {

@@ -11,11 +11,11 @@
 
 namespace avistrel::core {
 
-const std::vector<FixedCaption>& breakdownCaptions() {
-    static const std::vector<FixedCaption> captions = {
-        {"Command1", "More Info"},
-        {"Command2", "Close"},
-        {"Command3", "Copy to Clipboard"},
+const std::vector<Caption>& breakdownCaptions() {
+    static const std::vector<Caption> captions = {
+        {"Command1", kTextMoreInfo},
+        {"Command2", kTextClose},
+        {"Command3", kTextCopyToClipboard},
     };
     return captions;
 }

@@ -38,7 +38,7 @@ struct BreakdownRow {
 };
 
 // The window's captions.
-const std::vector<FixedCaption>& breakdownCaptions();
+const std::vector<Caption>& breakdownCaptions();
 
 // The main window's double-click: the request and the explanation for diet d's item k (-1: cost).
 void requestBreakdown(Breakdown& b, int diet, int item, std::string label);

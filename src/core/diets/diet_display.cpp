@@ -13,20 +13,19 @@
 
 namespace avistrel::core {
 
-const std::vector<FixedCaption>& dietDisplayCaptions() {
-    static const std::vector<FixedCaption> captions = {
-        {"Command2", "Open Other Feed Files"},
-        {"CmdSave", "Save As"},
-        {"Command3", "Import from clipboard and Add to Existing"},
-        {"Command4", "Load All Diets in Order"},
-        {"Command6", "Import Specs from Clipboard"},
-        {"CmdClear", "Clear Diets on Main Form"},
-        {"Command5", "Show The Ingredients with Numbers"},
-        {"Command1", "Hide"},
-        {"LabelNumbers",
-         "Enter Diet Number ( 1 up to 5) in left column to identify the diet contents to be transfered to "
-         "the "
-         "current diet grid on the main program. "},
+const std::vector<Caption>& dietDisplayCaptions() {
+    static const std::vector<Caption> captions = {
+        {"0", kTextNutrientBasedDietsTab, CaptionTarget::Tab},
+        {"1", kTextIngredientBasedDietsTab, CaptionTarget::Tab},
+        {"Command2", kTextOpenOtherFeedFiles},
+        {"CmdSave", kTextSaveAs},
+        {"Command3", kTextImportAndAddToExisting},
+        {"Command4", kTextLoadAllDietsInOrder},
+        {"Command6", kTextImportSpecsFromClipboard},
+        {"CmdClear", kTextClearDietsOnMainForm},
+        {"Command5", kTextShowIngredientsWithNumbers},
+        {"Command1", kTextHide},
+        {"LabelNumbers", kTextEnterDietNumberNote},
     };
     return captions;
 }
@@ -84,8 +83,6 @@ void Gridload(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlockForm& form
     Grid& grid = d.Grid2;
     ensureShape(grid, m);
     grid.clearTexts();
-    grid.setTextMatrix(0, 0, langText(m, kTextDiet));
-    for (int c = 1; c <= 4; ++c) grid.setTextMatrix(0, c, m.NutShortNames(c));
     Grid& currFeed = g.GridCurrFeed;
     for (int c = kEnergyColumn; c <= std::min(m.ImpNutCount, kMaxNut) + 3; ++c) {
         grid.setTextMatrix(0, c, m.ImpNutName(c - 3));
@@ -105,10 +102,17 @@ void Gridload(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlockForm& form
             grid.setTextMatrix(kMaxLabelRow + k, n + 4, showSig5(m, m.NutRestrictEdit(k, kMax, n)));
         }
     }
-    grid.setTextMatrix(kShowLimitsRow, 1, "See Min and Max Values");
-    grid.setTextMatrix(kMinLabelRow, 2, "Min Restricts Below");
-    grid.setTextMatrix(kMaxLabelRow, 2, "Max Restricts Below");
+    dietGridHeadings(m, d);
     showDietLimits(d, false);
+}
+
+void dietGridHeadings(const DataModel& m, DietDisplay& d) {
+    Grid& grid = d.Grid2;
+    grid.setTextMatrix(0, 0, langText(m, kTextDiet));
+    for (int c = 1; c <= 4; ++c) grid.setTextMatrix(0, c, m.NutShortNames(c));
+    grid.setTextMatrix(kShowLimitsRow, 1, langText(m, kTextSeeMinAndMaxValues));
+    grid.setTextMatrix(kMinLabelRow, 2, langText(m, kTextMinRestrictsBelow));
+    grid.setTextMatrix(kMaxLabelRow, 2, langText(m, kTextMaxRestrictsBelow));
 }
 
 void showDietLimits(DietDisplay& d, bool shown) {

@@ -30,14 +30,18 @@ struct DietDisplay {
     bool limitsShown = false;
 };
 
-// The window's captions: its buttons and the note under its diets.
-const std::vector<FixedCaption>& dietDisplayCaptions();
+// The window's captions: its tabs, its buttons and the note under its diets.
+const std::vector<Caption>& dietDisplayCaptions();
 // The tool tips of its buttons, in the language in use.
 const std::vector<Caption>& dietDisplayToolTips();
 
 // Fills the diet grid from the diet file read last (DietFileLabels, DietFileValues) and the edited
 // restrictions; the nutrient names also caption the current-diet grid's rows.
 void Gridload(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlockForm& form);
+
+// The grid's own headings (the diet column, the restrictions' check box, the labels of the minimum
+// and maximum blocks) in the language in use.
+void dietGridHeadings(const DataModel& m, DietDisplay& d);
 
 // The check box of row 6: shows or hides the restriction blocks.
 void showDietLimits(DietDisplay& d, bool shown);

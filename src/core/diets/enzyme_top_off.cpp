@@ -204,7 +204,7 @@ std::string enzymeButtonCaption(const DataModel& m) {
 
 std::optional<std::string> enzymeNotice(const DataModel& m) {
     if (!m.EnzymeAddOn || m.EnzymeIng < 0 || m.EnzymeIng > kMaxIng) return std::nullopt;
-    return "Top Addition of " + m.IngName(m.EnzymeIng) + " is ON";
+    return langTextWith(m, kTextTopAdditionIsOn, {m.IngName(m.EnzymeIng)});
 }
 
 const std::vector<Caption>& enzymeSetUpCaptions() {

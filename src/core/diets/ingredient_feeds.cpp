@@ -14,16 +14,11 @@
 
 namespace avistrel::core {
 
-const std::vector<FixedCaption>& ingredientFeedCaptions() {
-    static const std::vector<FixedCaption> captions = {
-        {"Command8", "Calculate Nutrients"},
-        {"Command9", "Exportr TO Current "},
-        {"CmdCalib", "Export to Calibration"},
-        {"Command7", "Transfer FROM Current "},
-        {"CommandIngOpen", "Open Ing. File"},
-        {"LabelFeeds",
-         "Enter the ingredient weights in each feed.  Nutritional content will be used by the main program "
-         "for growth calculations."},
+const std::vector<Caption>& ingredientFeedCaptions() {
+    static const std::vector<Caption> captions = {
+        {"Command8", kTextCalculateNutrients},  {"Command9", kTextExportToCurrent},
+        {"CmdCalib", kTextExportToCalibration}, {"Command7", kTextTransferFromCurrent},
+        {"CommandIngOpen", kTextOpenIngFile},   {"LabelFeeds", kTextEnterIngredientWeightsNote},
     };
     return captions;
 }
@@ -93,13 +88,18 @@ std::vector<std::string_view> splitTabs(std::string_view line) {
 void gridprep(const DataModel& m, IngredientFeeds& f) {
     Grid& grid = f.GridIng;
     ensureFeedShape(grid, grid.rows());
+    feedGridHeadings(m, f);
+    grid.setColWidth(0, 600);
+    grid.setColWidth(1, 1200);
+    for (int c = kFirstFeedColumn; c <= kLastFeedColumn; ++c) grid.setColWidth(c, 800);
+}
+
+void feedGridHeadings(const DataModel& m, IngredientFeeds& f) {
+    Grid& grid = f.GridIng;
     grid.setTextMatrix(0, 0, langText(m, kTextIngredientNumber));
     grid.setTextMatrix(0, 1, langText(m, kTextIngredient));
     for (int k = 1; k <= kFeeds; ++k)
         grid.setTextMatrix(0, k + 1, langText(m, kTextDietLead) + std::to_string(k));
-    grid.setColWidth(0, 600);
-    grid.setColWidth(1, 1200);
-    for (int c = kFirstFeedColumn; c <= kLastFeedColumn; ++c) grid.setColWidth(c, 800);
 }
 
 int ingredientBlockEnd(const Grid& grid) {

@@ -29,10 +29,12 @@ struct IngredientFeeds {
 };
 
 // The tab's captions: its buttons and its note.
-const std::vector<FixedCaption>& ingredientFeedCaptions();
+const std::vector<Caption>& ingredientFeedCaptions();
 
 // The header row and the column widths.
 void gridprep(const DataModel& m, IngredientFeeds& f);
+// The feed grid's headings (ingredient number and name, one column per feed) in the language in use.
+void feedGridHeadings(const DataModel& m, IngredientFeeds& f);
 
 // The first row from 1 whose number cell is empty: the ingredient block is rows 1 to this row - 1.
 int ingredientBlockEnd(const Grid& grid);

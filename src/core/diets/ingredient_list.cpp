@@ -79,10 +79,15 @@ bool handIngredientToFeeds(const DataModel& m, int r, Grid& feeds) {
     return true;
 }
 
+const std::vector<Caption>& ingredientListCaptions() {
+    static const std::vector<Caption> captions = {{"Label1", kTextSearchEnterAndDblClick}};
+    return captions;
+}
+
 std::optional<std::string> shadowPricesRefusal(const DataModel& m) {
     double sum = 0;
     for (int i = 0; i <= kMaxIng; ++i) sum += m.ShadowPrice(1, i);
-    if (sum == 0) return "Run LP or Current Calculation first to get the Diet Formulas";
+    if (sum == 0) return langText(m, kTextRunLpFirstForFormulas);
     return std::nullopt;
 }
 

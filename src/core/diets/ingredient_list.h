@@ -5,7 +5,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/data/caption_table.h"
 #include "core/data/data_model.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
@@ -33,6 +35,9 @@ bool handIngredientToTests(const DataModel& m, int r, MainGrids& g);
 // The same while the main window shows another tab: the ingredient goes to the current row of the
 // feeds grid, whose current row then moves down (the grid grows when it must).
 bool handIngredientToFeeds(const DataModel& m, int r, Grid& feeds);
+
+// The list window's captions: the note over its search box.
+const std::vector<Caption>& ingredientListCaptions();
 
 // The main window's "Shadow Prices": the text to show instead of the table when the diets have not
 // been formulated (diet 1's shadow prices add up to 0).

@@ -104,8 +104,8 @@ int checkIngredientLimits(const DataModel& m, FormulationMessages& messages) {
             const double mx = m.IngRestrict(d, kMax, i);
             const double mn = m.IngRestrict(d, kMin, i);
             if (mx > 0 && mx < mn) {
-                messages.push_back(m.IngName(i) + " in diet " + std::to_string(d) +
-                                   " has a maximum limit less than its minimum");
+                messages.push_back(
+                    langTextWith(m, kTextMaximumLessThanMinimum, {m.IngName(i), std::to_string(d)}));
                 result = 1;
             } else if (mx < 0 && mn > 0) {
                 // Kept out and asked for at once: the formulation could only bend one of the two.
@@ -281,7 +281,7 @@ void Formulation::buildRows(int diet, FormulationMessages& messages, bool limits
     m.LPRowKindCount(3) = ingredientMaxRows_;
 
     if (m.LPRowCount > kManyRows || tooMany)
-        messages.push_back("Too many Restrictions for Diet " + std::to_string(diet));
+        messages.push_back(langTextWith(m, kTextTooManyRestrictions, {std::to_string(diet)}));
 }
 
 // The rows of the diet's programme in order, with what each row is and its right-hand side.
@@ -492,15 +492,14 @@ void JudgeLPSolution(DataModel& m, int diet, FormulationMessages& messages) {
             continue;
         }
         if (mn > 0 && below(inclusion * 1.01, mn))
-            ingredientOffLimit("WARNING - Diet " + std::to_string(diet) + " has less than the minimum of " +
-                               m.IngName(i) +
-                               ".  Check Nutrient Values and Max restrictions that it provides.");
+            ingredientOffLimit(
+                langTextWith(m, kTextDietBelowIngredientMinimum, {std::to_string(diet), m.IngName(i)}));
         // The solver's answer to a programme that cannot be met breaks the limits that give way
         // most cheaply; maximums that cannot all be kept would otherwise pass unnoticed. A negative
         // maximum keeps the ingredient out.
         if (mx != 0 && mx < 100 && inclusion > 1.01 * std::max(mx, 0.0) + kOutTolerance)
-            ingredientOffLimit("WARNING - Diet " + std::to_string(diet) + " has more than the maximum of " +
-                               m.IngName(i) + ".  The restrictions cannot all be met: check the maximums.");
+            ingredientOffLimit(
+                langTextWith(m, kTextDietAboveIngredientMaximum, {std::to_string(diet), m.IngName(i)}));
     }
     if (m.LPErrorsByDiet(diet) > 0) return;
 

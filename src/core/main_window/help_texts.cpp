@@ -201,11 +201,12 @@ constexpr Paragraph kPtTopic1[] = {
      "alimentar do lote para ver a energia consumida por unidade de peso e o custo da ração por kcal.  "
      "Clique na idade final para ver os dias de troca das dietas. "},
     {1,
-     " Clique duas vezes num custo de ração da grade para ver o custo dessa dieta e, em [More Info], o custo "
+     " Clique duas vezes num custo de ração da grade para ver o custo dessa dieta e, em [Mais Info.], o "
+     "custo "
      "de cada ingrediente nessa quantidade de ração."},
     {1,
      " Clique duas vezes em qualquer nutriente para ver as restrições de mínimo e máximo e o preço sombra.  "
-     "Clique em [More Info] para ver quanto cada ingrediente fornece desse nutriente."},
+     "Clique em [Mais Info.] para ver quanto cada ingrediente fornece desse nutriente."},
     {1,
      " A separação e o desbaste do lote são definidos no menu [Definição do Lote].  A diluição da dieta é "
      "definida no item de menu [Diluição da Dieta].  A barra de menus fica no alto da janela."},

@@ -8,9 +8,12 @@
 #include <ctime>
 
 #include "core/data/language.h"
+#include "core/data/location_paths.h"
+#include "core/data/matrix_file.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/formulation/restriction_file.h"
 
 namespace avistrel::core {
 
@@ -279,6 +282,32 @@ std::string locationFileListing(const DataModel& m, std::string_view name) {
     for (const fs::path& file : locationFilesPresent(fs::path(m.LocationFolder), plain))
         listing += file.filename().string() + '\n';
     return listing;
+}
+
+void becomeNewLocation(Workspace& ws, const std::filesystem::path& fromFolder, const std::string& from,
+                       bool written) {
+    DataModel& m = ws.model();
+    const std::string name = m.LocationName;
+    bool copied = false;
+    if (written && !from.empty()) {
+        const LocationCopy copy = copyLocationFiles(m, fromFolder, from, m.LocationFolder, name);
+        try {
+            writeMatrixFile(locationFile(m, m.MatrixFileName), m);
+            writeRestrictionFile(locationFile(m, name + "restrict.dat"), m, m.NutRestrict, false);
+            copied = copy.ok();
+        } catch (const FileError& e) {
+            ws.prompter().message(e.what());
+        }
+        if (!copy.refused.empty()) ws.prompter().message(copy.refused);
+        for (const std::string& failed : copy.failed) ws.prompter().message(failed);
+    }
+    m.RestrictFileName = name + "restrict.dat";
+    ws.changes().locationSavedAs(copied);
+    // The pasted matrix and the restrictions that follow its names are the new location's own.
+    if (copied)
+        ws.changes().written(
+            {ModelPart::Matrix, ModelPart::NutrientRestrictions, ModelPart::IngredientRestrictions});
+    ws.settle();
 }
 
 }  // namespace avistrel::core

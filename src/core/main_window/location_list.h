@@ -11,6 +11,7 @@
 
 #include "core/data/data_model.h"
 #include "core/grid/prompter.h"
+#include "core/workspace/workspace.h"
 
 namespace avistrel::core {
 
@@ -73,6 +74,15 @@ struct LocationCopy {
 LocationCopy copyLocationFiles(const DataModel& m, const std::filesystem::path& fromFolder,
                                std::string_view from, const std::filesystem::path& toFolder,
                                std::string_view to);
+
+// The model, its matrix just saved under the name of no location of its folder (the paste-and-sort
+// window's Save Matrix), becomes that new location: it starts as a copy of the files of the location
+// from (in fromFolder) with the model's matrix and the restrictions that follow its nutrients, so
+// that it is whole on disk and opens again as it is. Every window shows it afresh; what was not
+// saved in the location before is not saved in the new one either (nothing is, when written is
+// false: the matrix was not saved, or no files could be copied). What could not be copied is told.
+void becomeNewLocation(Workspace& ws, const std::filesystem::path& fromFolder, const std::string& from,
+                       bool written);
 
 struct LocationDeletion {
     std::vector<std::string> deleted;

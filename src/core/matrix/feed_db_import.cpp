@@ -265,14 +265,14 @@ FeedDbRead importFeedDatabase(const fs::path& file) {
 
 // ---- The window ----
 
-const std::vector<FixedCaption>& feedDbCaptions() {
-    static const std::vector<FixedCaption> captions = {
-        {"Command2", "Open Database"},
-        {"Command1", "Re-Read DataBase"},
-        {"Command3", "Finish and Save Files"},
-        {"OpenBase", "Open DataBase"},
-        {"Undo", "Undo"},
-        {"Label2", "Sort the Nutrients and then Click Below"},
+const std::vector<Caption>& feedDbCaptions() {
+    static const std::vector<Caption> captions = {
+        {"Command2", kTextOpenDataBase},
+        {"Command1", kTextReReadDataBase},
+        {"Command3", kTextFinishAndSaveFiles},
+        {"OpenBase", kTextOpenDataBase},
+        {"Undo", kTextUndo},
+        {"Label2", kTextSortNutrientsThenClick},
     };
     return captions;
 }

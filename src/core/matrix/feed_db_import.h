@@ -114,7 +114,7 @@ struct FeedDbWindow {
 };
 
 // The window's fixed captions.
-const std::vector<FixedCaption>& feedDbCaptions();
+const std::vector<Caption>& feedDbCaptions();
 // The matching instructions and the location instructions the window shows.
 std::string feedDbMatchInstructions();
 std::string feedDbLocationInstructions();

@@ -140,7 +140,7 @@ void ResetGrid(SortMatrix& s) {
     g.setCols(kSortGridCols);
     g.setRowHeight(0, 400);
     g.setColWidth(0, 2000);
-    g.setTextMatrix(0, 0, "Paste Here");
+    g.setTextMatrix(0, 0, kPasteHereMark);
     g.setCellBackColour(0, 0, kCorner);
     g.setRow(0);
     g.setCol(0);
@@ -150,7 +150,7 @@ void ResetGrid(SortMatrix& s) {
 
 void NutNameFill(SortMatrix& s) {
     Grid& g = s.GridNutnames;
-    g.setTextMatrix(0, 0, "Ingred. Name");
+    g.setTextMatrix(0, 0, kIngredientNamesMark);
     g.setColWidth(0, 2000);
     const auto& labels = sortNutrientLabels();
     for (int c = 1; c < g.cols(); ++c) {
@@ -618,17 +618,24 @@ fs::path exportProposal(const SortMatrix& s, const DataModel& m) {
     return fs::path(s.locationFolder.empty() ? m.LocationFolder : s.locationFolder) / (name + " MatrixA.txt");
 }
 
-const std::vector<FixedCaption>& sortMatrixCaptions() {
-    static const std::vector<FixedCaption> captions = {
-        {"Command1", "Save Matrix"},
-        {"Command2", "Save Sort Info"},
-        {"Command3", "Open Existing Sort Info File"},
-        {"Command4", "Transpose Matrix"},
-        {"Command5", "Reset WorkSheet"},
-        {"Option1", "Move Nutr. and Ings."},
-        {"Option2", "Open to Edit Names"},
-        {"chkByRow", "By Row"},
-        {"Label1", "If your data is the same each time, you can save the sequence, above"},
+const std::vector<Caption>& sortMatrixCaptions() {
+    static const std::vector<Caption> captions = {
+        {"Command1", kTextSaveMatrix},
+        {"Command2", kTextSaveSortInfo},
+        {"Command3", kTextOpenSortInfoFile},
+        {"Command4", kTextTransposeMatrix},
+        {"Command5", kTextResetWorksheet},
+        {"Option1", kTextMoveNutrientsAndIngs},
+        {"Option2", kTextOpenToEditNames},
+        {"chkByRow", kTextByRow},
+        {"Label1", kTextSaveSequenceNote},
+        {"CopyHot", kTextCopyHighlightedCells},
+        {"CopyAll", kTextCopyAll},
+        {"Clear", kTextClearHighlightedCells},
+        {"aPaste", kTextPaste},
+        {"SaveExcel", kTextSaveTabSeparatedText},
+        {"AddColumn", kTextAddBlankColumn},
+        {"RemoveColumn", kTextRemoveAColumn},
     };
     return captions;
 }
@@ -643,16 +650,19 @@ const std::vector<Caption>& sortMatrixToolTips() {
     return tips;
 }
 
-const std::string& sortMatrixNote() {
-    static const std::string note =
-        "Right Click to Paste in your values.  Use the mouse to drag each nutrient and ingredient to its "
-        "proper "
-        "place.  If a nutrient is not there, like histidine, right click to add a column"
-        "  CLICK ON A WHITE CELL in the Column where you want to add or remove a column.  You can move "
-        "ingredients up and down, nutrients right or left only when the Cells with the names are gray, edit "
-        "them when the cells are white."
-        " If your data have ingredients across the top, Click on Transpose Matrix to Transpose them.";
-    return note;
+std::string sortMatrixNote(const DataModel& m) { return langText(m, kTextSortMatrixNote); }
+
+std::string sortHeadingShown(const DataModel& m, const std::string& text) {
+    if (text == kPasteHereMark) return langText(m, kTextPasteHere);
+    if (text == kIngredientNamesMark) return langText(m, kTextIngredientNameHeading);
+    const auto& labels = sortNutrientLabels();
+    if (text == labels.front()) return langText(m, kTextPrice);
+    // The program's nutrients by their short names in the language in use; in English as labelled.
+    if (m.Language != 0)
+        for (std::size_t j = 1; j < labels.size(); ++j)
+            if (text == labels[j] && !m.NutShortName(static_cast<int>(j)).empty())
+                return m.NutShortName(static_cast<int>(j));
+    return nutrientNameShown(m, text);
 }
 
 }  // namespace avistrel::core

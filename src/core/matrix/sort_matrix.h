@@ -45,6 +45,11 @@ struct SortMatrix {
     std::string locationBox = kLocationPrompt;
 };
 
+// The grids' own texts of the corner of GridMat and of the names column of GridNutnames; the
+// dialog shows them in the language in use (sortHeadingShown).
+inline constexpr const char* kPasteHereMark = "Paste Here";
+inline constexpr const char* kIngredientNamesMark = "Ingred. Name";
+
 // The program's nutrient labels "Price" .. "VALINE" over columns 1..15 of GridNutnames.
 const std::vector<std::string>& sortNutrientLabels();
 // The place (2 energy, 3 protein, 4..15 the amino acids in the order of the labels) of the program's
@@ -134,10 +139,14 @@ SaveResult exportSortMatrix(const SortMatrix& s, const DataModel& m, Prompter& p
 std::vector<std::string> exportLines(const SortMatrix& s);
 std::filesystem::path exportProposal(const SortMatrix& s, const DataModel& m);
 
-const std::vector<FixedCaption>& sortMatrixCaptions();
+// The dialog's captions: its buttons, options, note and the entries of its grid's menu.
+const std::vector<Caption>& sortMatrixCaptions();
 // The tool tips of its buttons, in the language in use.
 const std::vector<Caption>& sortMatrixToolTips();
-// The note the dialog shows above its grids.
-const std::string& sortMatrixNote();
+// The note the dialog shows above its grids, in the language in use.
+std::string sortMatrixNote(const DataModel& m);
+// What a heading of the grids shows in the language in use: the corner's "Paste Here", the names
+// column's heading, the price and the program's nutrient labels; any other heading as it stands.
+std::string sortHeadingShown(const DataModel& m, const std::string& text);
 
 }  // namespace avistrel::core

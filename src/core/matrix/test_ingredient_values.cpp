@@ -71,22 +71,21 @@ NumberField testDoseField(const DataModel& m) {
 }
 NumberField upgradeShareField() { return valueRange(ValueRange::UpgradeShare); }
 
-const std::vector<FixedCaption>& testIngredientValuesCaptions() {
-    static const std::vector<FixedCaption> captions = {
-        {"CommandSave", "Enter the Dose then Click Here"},        {"Command1", "Add a New Test Ingredient"},
-        {"Command2", "Add Existing but Upgraded Ingredients"},    {"CancelButton", "Cancel"},
-        {"SaveExcel", "Save File as tab separated Text (*.txt)"},
+const std::vector<Caption>& testIngredientValuesCaptions() {
+    static const std::vector<Caption> captions = {
+        {"CommandSave", kTextEnterDoseThenClick},  {"Command1", kTextAddNewTestIngredient},
+        {"Command2", kTextAddUpgradedIngredients}, {"CancelButton", kTextCancel},
+        {"SaveExcel", kTextSaveTabSeparatedText},
     };
     return captions;
 }
 
+void testValuesHeadings(const DataModel& m, TestIngredientValues& d) {
+    d.GridOneValue.setTextMatrix(kPriceRow, 0, langText(m, kTextPrice));
+}
+
 void loadTestIngredientValues(const DataModel& m, const Grid& outcome, TestIngredientValues& d) {
-    d.Text1 =
-        "You can save this analysis TWO ways.  Create a Matrix Value for your Test Ingredient by setting an "
-        "input weight and cost.  OR  You can Add New Ingredients to the Matrix for the Ingredients that were "
-        "analyzed with an addition to the name and new cost.  You will see the values before saving.  You "
-        "can "
-        "update Names in the Grid";
+    d.Text1 = langText(m, kTextTestValuesSaveNote);
     Grid& g = d.GridOneValue;
     g.clearTexts();
     // Prices and names are typed into the grid.
@@ -94,7 +93,7 @@ void loadTestIngredientValues(const DataModel& m, const Grid& outcome, TestIngre
     g.setColWidth(0, 2000);
     for (int c = 1; c < g.cols(); ++c) g.setColWidth(c, 1200);
     g.setTextMatrix(0, kNewColumn, "New Single Ingredient");
-    g.setTextMatrix(kPriceRow, 0, "Price");
+    testValuesHeadings(m, d);
     for (int r = 2; r <= std::min(m.NutCount, g.rows() - 1); ++r) g.setTextMatrix(r, 0, m.NutName(r));
 
     const int tested = testedCount(m);

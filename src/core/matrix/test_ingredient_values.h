@@ -59,6 +59,8 @@ bool saveTestIngredientValues(const DataModel& m, const TestIngredientValues& d,
 NumberField testDoseField(const DataModel& m);
 NumberField upgradeShareField();
 
-const std::vector<FixedCaption>& testIngredientValuesCaptions();
+const std::vector<Caption>& testIngredientValuesCaptions();
+// The grid's row captions of the program's own (the price) in the language in use.
+void testValuesHeadings(const DataModel& m, TestIngredientValues& d);
 
 }  // namespace avistrel::core

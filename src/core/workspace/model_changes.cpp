@@ -186,6 +186,12 @@ void ModelChanges::written(ModelParts parts) {
     unsaved_ -= parts;
 }
 
+void ModelChanges::locationSavedAs(bool filesCopied) {
+    notice();
+    for (std::uint64_t& c : counters_) ++c;
+    if (!filesCopied) unsaved_ = ModelParts::all();
+}
+
 void ModelChanges::locationChosen() {
     for (std::uint64_t& c : counters_) ++c;
     unsaved_ = {};

@@ -86,6 +86,10 @@ class ModelChanges {
     // A location was chosen (or read again): every part is new, and what the command that chose it
     // leaves in the model is what the location's files hold.
     void locationChosen();
+    // The model was saved as a new location: every part is new. With the files of the location
+    // before copied to it (filesCopied), each part is in the new location's files as it was in the
+    // old one's (unsaved as it was); without, no part is in its files.
+    void locationSavedAs(bool filesCopied);
 
     std::uint64_t counter(ModelPart p) const { return counters_[static_cast<int>(p)]; }
     // The parts changed in this session and not written since.

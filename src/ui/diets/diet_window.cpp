@@ -55,7 +55,7 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
     auto* note = new QLabel;
     note->setObjectName("LabelNumbers");
     grid->addWidget(note, 8, 0, 1, 2);
-    SSTab1->addTab(nutrientTab, "Nutrient Based Diets && LP Restrictions");
+    SSTab1->addTab(nutrientTab, QString());
 
     auto* ingredientTab = new QWidget;
     auto* ingLayout = new QGridLayout(ingredientTab);
@@ -76,15 +76,17 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
     feedsNote->setObjectName("LabelFeeds");
     feedsNote->setWordWrap(true);
     ingLayout->addWidget(feedsNote, 6, 0, 1, 2);
-    SSTab1->addTab(ingredientTab, "Ingredient Based Diets");
+    SSTab1->addTab(ingredientTab, QString());
 
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
-        .captions(core::dietDisplayCaptions())
+        .captions(core::dietDisplayCaptions(), SSTab1)
         .captions(core::dietDisplayToolTips())
         .captions(core::ingredientFeedCaptions())
         .retranslate([this] {
             const DataModel& m = workspace_.model();
             setWindowTitle(qs(langTextWith(m, kTextTitleDietDisplay, {m.LocationName})));
+            core::dietGridHeadings(m, display);
+            core::feedGridHeadings(m, feeds);
         })
         .apply();
 

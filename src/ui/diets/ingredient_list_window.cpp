@@ -22,16 +22,18 @@ IngredientListWindow::IngredientListWindow(core::Workspace& workspace, core::Mai
                                            QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace), mainWindow_(mainWindow) {
     setObjectName("frmIngList");
-    platform::followLanguage(*this, workspace.model()).title(kTextTitleIngredientNumbers).apply();
     auto* layout = new QVBoxLayout(this);
     AV_NAMED(Label1, QLabel);
-    Label1->setText("Search - Enter and Dbl Click");
     AV_NAMED(Text1, QLineEdit);
     Text1->installEventFilter(this);
     AV_NAMED(gridIngList, platform::GridView);
     layout->addWidget(Label1);
     layout->addWidget(Text1);
     layout->addWidget(gridIngList, 1);
+    platform::followLanguage(*this, workspace.model())
+        .captions(core::ingredientListCaptions())
+        .title(kTextTitleIngredientNumbers)
+        .apply();
 
     core::loadIngredientList(workspace.model(), list);
     gridIngList->setGrid(&list);

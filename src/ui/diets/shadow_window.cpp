@@ -12,19 +12,24 @@ namespace avistrel::ui {
 
 ShadowWindow::ShadowWindow(core::Workspace& workspace, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("FrmShadow");
-    platform::followLanguage(*this, workspace.model()).title(kTextShadowPrices).apply();
     auto* layout = new QVBoxLayout(this);
     AV_NAMED(LabelInfeasible, QLabel);
     LabelInfeasible->setWordWrap(true);
     LabelInfeasible->setStyleSheet("color: #c00000");
-    LabelInfeasible->setText(QString::fromStdString(core::infeasibleDietsNote(workspace.model())));
-    LabelInfeasible->setVisible(!LabelInfeasible->text().isEmpty());
     layout->addWidget(LabelInfeasible);
     AV_NAMED(GridShadow, platform::GridView);
     layout->addWidget(GridShadow);
-    core::fillShadowPrices(workspace.model(), shadow);
     GridShadow->setGrid(&shadow);
     GridShadow->useSharedKeys(&workspace.clipboard());
+    // The table's headings and the note on infeasible diets are composed in the language in use.
+    platform::followLanguage(*this, workspace.model())
+        .title(kTextShadowPrices)
+        .retranslate([this, ws = &workspace] {
+            LabelInfeasible->setText(QString::fromStdString(core::infeasibleDietsNote(ws->model())));
+            LabelInfeasible->setVisible(!LabelInfeasible->text().isEmpty());
+            core::fillShadowPrices(ws->model(), shadow);
+        })
+        .apply();
     resize(640, 520);
 }
 

@@ -20,6 +20,7 @@
 
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
+#include "core/diets/enzyme_top_off.h"
 #include "core/main_window/captions.h"
 #include "core/main_window/start_up.h"
 #include "platform/qt/captions.h"
@@ -201,6 +202,10 @@ void MainWindow::switchLanguage(int language) {
             if (shown != captionOf(o)) setCaptionOf(o, shown);
         }
     }
+    // The enzyme notice names the enzyme topped on: it is composed again in the language chosen.
+    if (const auto notice = core::enzymeNotice(m))
+        for (QLabel* label : {LabelEnz1, Label37})
+            if (!label->isHidden()) label->setText(qs(*notice));
     setWindowTitle(title);
     nameControlsForAccessibility();
     // The buttons of the messages and the file dialogs speak the language chosen too (on a Portuguese

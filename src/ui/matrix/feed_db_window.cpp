@@ -41,7 +41,7 @@ FeedDbWindow::FeedDbWindow(core::Workspace& workspace, core::MainWindowAccess& m
 
     auto* layout = new QVBoxLayout(this);
     auto* menu = new QMenuBar(this);
-    OpenBase = menu->addAction("Open DataBase");
+    OpenBase = menu->addAction(QString());
     OpenBase->setObjectName("OpenBase");
     layout->setMenuBar(menu);
 

@@ -20,10 +20,8 @@
 
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
-#include "core/data/matrix_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
-#include "core/formulation/restriction_file.h"
 #include "core/grid/grid_commands.h"
 #include "core/main_window/location_list.h"
 #include "platform/qt/captions.h"
@@ -38,8 +36,8 @@ namespace {
 
 constexpr int kKeyN = 78;
 
-QAction* entry(QMenu* menu, const char* name, const char* text) {
-    QAction* a = menu->addAction(text);
+QAction* entry(QMenu* menu, const char* name) {
+    QAction* a = menu->addAction(QString());
     a->setObjectName(name);
     return a;
 }
@@ -74,13 +72,13 @@ SortMatrixWindow::SortMatrixWindow(core::Workspace& workspace, core::MainWindowA
 
     Popup1 = new QMenu(this);
     Popup1->setObjectName("Popup1");
-    CopyHot = entry(Popup1, "CopyHot", "Copy Highlighted Cells");
-    CopyAll = entry(Popup1, "CopyAll", "Copy All");
-    Clear = entry(Popup1, "Clear", "Clear Highlighted Cells");
-    aPaste = entry(Popup1, "aPaste", "Paste");
-    SaveExcel = entry(Popup1, "SaveExcel", "Save File as tab separated Text (*.txt)");
-    AddColumn = entry(Popup1, "AddColumn", "Add a Blank Column in front of this column");
-    RemoveColumn = entry(Popup1, "RemoveColumn", "Remove A Column ");
+    CopyHot = entry(Popup1, "CopyHot");
+    CopyAll = entry(Popup1, "CopyAll");
+    Clear = entry(Popup1, "Clear");
+    aPaste = entry(Popup1, "aPaste");
+    SaveExcel = entry(Popup1, "SaveExcel");
+    AddColumn = entry(Popup1, "AddColumn");
+    RemoveColumn = entry(Popup1, "RemoveColumn");
 
     auto* buttons = new QHBoxLayout;
     for (QWidget* w :
@@ -98,16 +96,26 @@ SortMatrixWindow::SortMatrixWindow(core::Workspace& workspace, core::MainWindowA
     layout->addWidget(GridNutnames);
     layout->addWidget(GridMat, 1);
 
+    core::sortMatLoad(sort, workspace_.model());
+    GridMat->setGrid(&sort.GridMat);
+    GridNutnames->setGrid(&sort.GridNutnames);
+    // The headings of the program's own show in the language in use; what is pasted stands as it is.
+    GridMat->setShownText([this](int row, int col, const std::string& text) {
+        return row == 0 && col == 0 ? core::sortHeadingShown(workspace_.model(), text) : text;
+    });
+    GridNutnames->setShownText([this](int row, int, const std::string& text) {
+        return row == 0 ? core::sortHeadingShown(workspace_.model(), text) : text;
+    });
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::sortMatrixCaptions())
         .captions(core::sortMatrixToolTips())
         .title(kTextTitlePasteSortMatrix)
+        .retranslate([this] {
+            Text1->setPlainText(qs(core::sortMatrixNote(workspace_.model())));
+            GridMat->shownTextChanged();
+            GridNutnames->shownTextChanged();
+        })
         .apply();
-
-    core::sortMatLoad(sort, workspace_.model());
-    GridMat->setGrid(&sort.GridMat);
-    GridNutnames->setGrid(&sort.GridNutnames);
-    Text1->setPlainText(qs(core::sortMatrixNote()));
     showLocations();
     showNamesFixed();
 
@@ -219,34 +227,9 @@ void SortMatrixWindow::takeLocation(const std::string& fromFolder, const std::st
         mainWindow_.openLocation(name);
         return;
     }
-    // A new location: it starts as a copy of the one open, with the pasted matrix and the
-    // restrictions that follow its nutrients, so that it is whole on disk and opens again as it is.
-    const core::ModelParts unsavedBefore = workspace_.changes().unsaved();
-    bool copied = false;
-    if (written && !from.empty()) {
-        const core::LocationCopy copy = core::copyLocationFiles(m, fromFolder, from, folder, name);
-        try {
-            writeMatrixFile(locationFile(m, m.MatrixFileName), m);
-            writeRestrictionFile(locationFile(m, name + "restrict.dat"), m, m.NutRestrict, false);
-            copied = copy.ok();
-        } catch (const FileError& e) {
-            workspace_.prompter().message(e.what());
-        }
-        if (!copy.refused.empty()) workspace_.prompter().message(copy.refused);
-        for (const std::string& failed : copy.failed) workspace_.prompter().message(failed);
-    }
-    m.RestrictFileName = name + "restrict.dat";
+    // A new location, made from the one open with the pasted matrix.
+    core::becomeNewLocation(workspace_, fromFolder, from, written);
     mainWindow_.showLocationName(name);
-    // Every window shows this location afresh. Its files hold what the location before had in its
-    // files, with the new matrix and restrictions; what was not saved there is not saved here.
-    workspace_.changes().changed(core::ModelParts::all());
-    if (copied) {
-        core::ModelParts inFiles = core::ModelParts::all();
-        inFiles -= unsavedBefore;
-        inFiles |= core::ModelParts{core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
-                                    core::ModelPart::IngredientRestrictions};
-        workspace_.changes().written(inFiles);
-    }
 }
 
 void SortMatrixWindow::Command2_Click() {

@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/grid_popup.h"
@@ -47,12 +48,16 @@ TestIngredientValuesWindow::TestIngredientValuesWindow(core::Workspace& workspac
     AV_NAMED(CancelButton, QPushButton);
     for (QPushButton* b : {Command1, Command2, SaveExcel, CancelButton}) buttons->addWidget(b);
     layout->addLayout(buttons);
+    core::loadTestIngredientValues(workspace_.model(), workspace_.grids().Gridoutcome, dialog);
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::testIngredientValuesCaptions())
         .title(kTextTitleIngredientAnalysis)
+        .retranslate([this] {
+            dialog.Text1 = langText(workspace_.model(), kTextTestValuesSaveNote);
+            Text1->setPlainText(qs(dialog.Text1));
+            core::testValuesHeadings(workspace_.model(), dialog);
+        })
         .apply();
-
-    core::loadTestIngredientValues(workspace_.model(), workspace_.grids().Gridoutcome, dialog);
     GridOneValue->setGrid(&dialog.GridOneValue);
     // The right button opens the shared copy, clear and paste menu over the grid.
     auto* PopupA = new platform::GridPopup(workspace.clipboard(), this);

@@ -291,7 +291,7 @@ TEST(DietFormulationTest, InvertedLimitsAndTooManyRows) {
     LoadLanguageForTest(*m);
     EXPECT_EQ(CheckRestrictionLimits(*m, messages), 1);
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0], "Soybean meal in diet 2 has a maximum limit less than its minimum");
+    EXPECT_EQ(messages[0], "The maximum limit of Soybean meal in diet 2 is less than its minimum");
     // The nutrient's maximum is told and formulated at the minimum, and stays the user's.
     EXPECT_EQ(messages[1],
               "Diet 2: the maximum of " + m->NutName(17) +
@@ -342,6 +342,7 @@ TEST(DietFormulationTest, InvertedLimitsAndTooManyRows) {
         big->IngRestrict(3, kMin, i) = 0.5;
         big->IngRestrict(3, kMax, i) = 20;
     }
+    LoadLanguageForTest(*big);
     Formulation f(*big);
     const FormulationMessages warned = f.BuildLPMatrix(3);
     EXPECT_EQ(big->LPRowCount, 62 + 160);
@@ -428,6 +429,7 @@ TEST(DietFormulationTest, IngredientMinimumWarning) {
         m->LPSolution(1, 1) = 100 - c.inclusion;
         m->LPSolution(3, 1) = c.inclusion;
         FormulationMessages messages;
+        LoadLanguageForTest(*m);
         JudgeLPSolution(*m, 1, messages);
         EXPECT_EQ(m->LPErrorsByDiet(1), c.errors);
         if (c.warned) {
@@ -452,6 +454,7 @@ TEST(DietFormulationTest, IngredientMaximumsThatCannotAllBeKept) {
         m->IngRestrict(1, kMax, 2) = 30;
         m->IngRestrict(1, kMax, 3) = -1;
         m->OptMode = optMode;
+        LoadLanguageForTest(*m);
         Formulation f(*m);
         f.BuildLPMatrix(1);
         const FormulationMessages messages = f.LPCOST(1);

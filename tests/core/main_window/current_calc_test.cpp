@@ -199,7 +199,7 @@ TEST_F(CurrentCalcTest, InputChecksStopWithTheirMessageAndChangeNothing) {
              f.m.IngRestrict(2, kMin, 2) = 10;
              f.m.IngRestrict(2, kMax, 2) = 5;
          },
-         "Soybean meal in diet 2 has a maximum limit less than its minimum"},
+         "The maximum limit of Soybean meal in diet 2 is less than its minimum"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -55,6 +55,25 @@ TEST(ModelChanges, SavesForTheSessionAreUnsavedUntilWrittenOrALocationIsChosen) 
     EXPECT_TRUE(changes.unsaved().empty());
 }
 
+TEST(ModelChanges, SavedAsANewLocationEveryPartIsNewAndUnsavedAsItsFilesHoldIt) {
+    struct Case {
+        bool filesCopied;
+        ModelParts unsaved;
+    };
+    // With the files copied the new location holds what the old one's files held: what was unsaved
+    // there is unsaved here; without files nothing of it is saved.
+    const Case cases[] = {{true, {P::Calibration}}, {false, ModelParts::all()}};
+    for (const Case& c : cases) {
+        ModelChanges changes;
+        changes.changed({P::Calibration});
+        ModelReading reading({P::Units});
+        reading.take(changes);
+        changes.locationSavedAs(c.filesCopied);
+        EXPECT_EQ(changes.unsaved(), c.unsaved) << c.filesCopied;
+        EXPECT_TRUE(reading.stale(changes)) << "every window reads the new location afresh";
+    }
+}
+
 TEST(ModelChanges, BeforeWritingBackAWindowWritesIsRefreshedOrKeepsItsEditsAsAsked) {
     auto m = std::make_unique<DataModel>();
     m->Lingafranca(0, kTextChangedElsewhere) = "Changed elsewhere: show them?";

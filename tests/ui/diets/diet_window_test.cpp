@@ -49,6 +49,8 @@ struct DietWindowRoad : ::testing::Test {
 
     void SetUp() override {
         DataModel& m = workspace.model();
+        m.ProgramFolder = AVISTREL_DATA_DIR;
+        ASSERT_TRUE(LoadLanguage(m).loaded);
         // Three diets of a diet file: name, feed cost, amount and energy.
         struct FileDiet {
             const char* name;

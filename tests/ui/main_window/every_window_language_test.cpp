@@ -69,6 +69,21 @@ bool hasLetters(const std::string& word) {
     return std::any_of(word.begin(), word.end(), [](unsigned char ch) { return std::isalpha(ch) != 0; });
 }
 
+// Everything a window shows in words: its words, and the cells of its grids as they are shown.
+std::vector<std::string> shownTexts(QWidget& window) {
+    std::vector<std::string> shown = wordsOf(window);
+    for (platform::GridView* view : window.findChildren<platform::GridView*>()) {
+        const QAbstractItemModel* cells = view->model();
+        if (!cells) continue;
+        for (int r = 0; r < std::min(cells->rowCount(), 60); ++r)
+            for (int c = 0; c < std::min(cells->columnCount(), 30); ++c)
+                shown.push_back(cells->data(cells->index(r, c)).toString().toStdString());
+    }
+    return shown;
+}
+
+std::string trimmed(const std::string& text) { return QString::fromStdString(text).trimmed().toStdString(); }
+
 // The windows open beside the main window.
 std::vector<QWidget*> openWindows(const QWidget& main) {
     std::vector<QWidget*> open;
@@ -116,6 +131,8 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
         {"age limits", [&] { w.optimisation->CheckAge_Click(true); }},
         {"feed-to-gain target", [&] { w.optimisation->Checkkvo_Click(true); }},
         {"diet window", [&] { w.currentFlock->Command15_Click(); }},
+        {"test-ingredient values", [&] { w.testIngredient->Command20_Click(); }},
+        {"more information", [&] { w.dietsCommands->showBreakdown(1, -1, ""); }},
     };
     std::map<QWidget*, std::string> opened;
     for (const auto& [name, open] : openers) {
@@ -158,8 +175,13 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
         "location values",     "amino acids not tracked", "amino acid ratios",  "new ratio set",
         "diet dilution",       "amino acid minimums",     "amino acid impacts", "amino acid needs",
         "calibration numbers", "calibration weights",     "flock splitting",    "carcass data",
+        "diet window",         "shadow prices",           "ingredient list",    "more information",
         "carcass values",
     };
+    // Windows whose captions and grids show no text of the table in English once in Portuguese.
+    const std::set<std::string> tableTextsFollow = {"diet window",     "shadow prices",
+                                                    "ingredient list", "more information",
+                                                    "paste and sort",  "test-ingredient values"};
     for (const std::string& name : wholly)
         EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const Seen& v) { return v.name == name; }))
             << name << " did not open";
@@ -167,7 +189,10 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
     std::vector<std::string> englishTexts;
     for (int n = 0; n < 1600; ++n) englishTexts.push_back(langText(m, n));
     std::set<std::string> own = {"OK", "Avistrel", "Kestovarn", "Total", "B0", "B1", "B2", "B3"};
-    for (int i = 0; i <= m.IngCount; ++i) own.insert(m.IngName(i));
+    for (int i = 0; i <= m.IngCount; ++i) {
+        own.insert(m.IngName(i));
+        own.insert(" " + std::to_string(i) + " " + m.IngName(i));  // an ingredient with its number
+    }
     for (int b = 0; b <= m.BreedCount && b <= m.BreedNames.upper(); ++b) own.insert(m.BreedNames(b));
     for (int k = 0; k <= m.NutName.upper(); ++k) own.insert(m.NutName(k));
     for (int p = 0; p <= m.PartName.upper(); ++p) own.insert(m.PartName(p));
@@ -179,6 +204,14 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
 
     w.switchLanguage(1);
     QApplication::processEvents();
+    // The texts of the table that read otherwise in Portuguese: none of them may still show in
+    // English, in a caption or in a grid's cell.
+    std::set<std::string> englishOnly;
+    for (int n = 0; n < kLanguageTexts; ++n) {
+        const std::string en = trimmed(s.model->Lingafranca(0, n)), pt = trimmed(s.model->Lingafranca(1, n));
+        if (!en.empty() && !pt.empty() && en != pt) englishOnly.insert(en);
+    }
+    for (int n = 0; n < kLanguageTexts; ++n) englishOnly.erase(trimmed(s.model->Lingafranca(1, n)));
     for (int n = 0; n < 1600; ++n)
         if (langText(m, n) == englishTexts[static_cast<std::size_t>(n)])
             own.insert(englishTexts[static_cast<std::size_t>(n)]);
@@ -197,6 +230,12 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
         EXPECT_TRUE(language->misses().empty())
             << v.name << ": " << ::testing::PrintToString(language->misses());
         EXPECT_NE(wordsOf(*v.window), v.english) << v.name << " kept its English words";
+        if (tableTextsFollow.contains(v.name)) {
+            for (const std::string& text : shownTexts(*v.window)) {
+                EXPECT_FALSE(englishOnly.contains(trimmed(text)) && !own.contains(text))
+                    << v.name << " still shows \"" << text << "\"";
+            }
+        }
         if (v.box) {
             EXPECT_EQ(v.box->text(), "typed 123") << v.name;
         }

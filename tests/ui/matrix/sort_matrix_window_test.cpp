@@ -96,6 +96,12 @@ TEST(SortMatrixWindowRoad, PastedTransposedMatchedAndSavedAsANewLocationsMatrix)
          {"ARGININE", "HISTIDINE", "LYSINE", "TRYPTOPHANE", "PHE + TYROSINE", "PHENYLALANINE", "MET + CYS",
           "METHIONINE", "THREONINE", "LEUCINE", "ISOLEUCINE", "VALINE"})
         unsure += "\n" + langTextWith(m, kTextSortNutrientMissing, {acid});
+    // The chick cost changed and not saved in the location before: the new location, a copy of its
+    // files, does not hold it either.
+    m.ChickCost += 0.05;
+    s.workspace.settle();
+    ASSERT_EQ(s.workspace.changes().unsaved(), core::ModelParts{core::ModelPart::Costs});
+    const std::uint64_t unitsRead = s.workspace.changes().counter(core::ModelPart::Units);
     s.prompter.expectYesNo(unsure + "\n" + langText(m, kTextSortSaveAsItStands), true);
     s.prompter.expectInput(langText(m, kTextMatrixFileLead) + langText(m, 165) + matrix.string(),
                            matrix.string());
@@ -104,6 +110,15 @@ TEST(SortMatrixWindowRoad, PastedTransposedMatchedAndSavedAsANewLocationsMatrix)
     EXPECT_TRUE(std::filesystem::exists(matrix));
     EXPECT_EQ(m.LocationName, "NewFarm");
     EXPECT_EQ(w.List1->currentText().toStdString(), "NewFarm") << "the main window is on it too";
+    s.workspace.settle();
+    // The pasted matrix and its restrictions are the new location's files; the cost is still to save.
+    EXPECT_EQ(s.workspace.changes().unsaved(), core::ModelParts{core::ModelPart::Costs});
+    EXPECT_NE(s.workspace.changes().counter(core::ModelPart::Units), unitsRead)
+        << "every window shows the new location afresh";
+    for (const char* ending : {".clb", ".stg", ".cal", "restrict.dat"})
+        EXPECT_TRUE(
+            std::filesystem::exists(std::filesystem::path(s.program) / ("NewFarm" + std::string(ending))))
+            << ending;
     EXPECT_EQ(m.IngCount, 2);
     EXPECT_DOUBLE_EQ(m.NutMatrix(3, 1), 0.24);
     EXPECT_TRUE(dialog->Command2->isEnabled());
