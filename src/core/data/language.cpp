@@ -90,10 +90,12 @@ namespace {
 
 // The texts that name the model's body parts.
 constexpr int kBodyPartTexts[] = {
-    kTextFeathers,       kTextWings,         kTextPartPectoral,  kTextPartSternum,  kTextPartDrumMeat,
-    kTextPartTibia,      kTextPartThighMeat, kTextPartFemur,     kTextPartNeck,     kTextPartBack,
-    kTextPartBreastSkin, kTextPartDrumSkin,  kTextPartThighSkin, kTextPartWingSkin, kTextPartNeckSkin,
-    kTextPartBackSkin,   kTextPartFatPad,
+    kTextFeathers,       kTextWings,         kTextPartPectoral,   kTextPartSternum,  kTextPartDrumMeat,
+    kTextPartTibia,      kTextPartThighMeat, kTextPartFemur,      kTextPartNeck,     kTextPartBack,
+    kTextPartBreastSkin, kTextPartDrumSkin,  kTextPartThighSkin,  kTextPartWingSkin, kTextPartNeckSkin,
+    kTextPartBackSkin,   kTextPartFatPad,    kTextPartHeart,      kTextPartGizzard,  kTextPartLiver,
+    kTextPartBlood,      kTextPartHead,      kTextPartShanks,     kTextPartBursa,    kTextPartLung,
+    kTextPartSpleen,     kTextPartIntestine, kTextPartBodyWeight,
 };
 
 // The text naming body-part name `name` in any language; 0 when it names none.

@@ -68,6 +68,18 @@ void daysSweepCaptions(const DataModel& m, Grid& g) {
     g.setTextMatrix(9, 2, langText(m, kTextTimeBetweenFlocks));
 }
 
+// A figure's cell ending in unit text n as that text reads in the language in force: the unit as any
+// language words it is replaced; a cell without it stays as it is.
+void relabelUnit(const DataModel& m, Grid& g, int row, int col, int n) {
+    const std::string& cell = g.textMatrix(row, col);
+    for (int language = 0; language <= m.Lingafranca.upper(0); ++language) {
+        const std::string& unit = m.Lingafranca(language, n);
+        if (unit.empty() || !cell.ends_with(unit)) continue;
+        g.setTextMatrix(row, col, cell.substr(0, cell.size() - unit.size()) + langText(m, n));
+        return;
+    }
+}
+
 }  // namespace
 
 void labelDensityTab(const DataModel& m, DensityTab& tab) {
@@ -81,6 +93,11 @@ void labelDensityTab(const DataModel& m, DensityTab& tab) {
     g.setTextMatrix(0, 4, "Kestovarn");
     g.setTextMatrix(1, 0, langText(m, kTextCalibrationDensity));
     if (g.rows() > 9 && !g.textMatrix(9, 0).empty()) daysSweepCaptions(m, g);
+    for (int j = 0; j < kDensitySweepSize; ++j) {
+        if (kDensityFirstSweepRow + j < g.rows())
+            relabelUnit(m, g, kDensityFirstSweepRow + j, 0, kTextPerSqMetre);
+        if (kDensityDaysRow + j < g.rows()) relabelUnit(m, g, kDensityDaysRow + j, 2, kTextDaysAfterAge);
+    }
 }
 
 void loadDensityTab(const DataModel& m, DensityTab& tab) {
@@ -192,7 +209,7 @@ DensitySweep evaluateDensity(DataModel& m, DensityTab& tab, std::string_view mar
             }
             appendDensityReport(m, report);
             const int row = kDensityFirstSweepRow + sweep.grown;
-            g.setTextMatrix(row, 0, showSig4(m, density) + " per sq. meter");
+            g.setTextMatrix(row, 0, showSig4(m, density) + langText(m, kTextPerSqMetre));
             g.setTextMatrix(row, 1, showSig4(m, point.profit));
             g.setTextMatrix(
                 row, 2,
@@ -233,7 +250,7 @@ void fillDaysSweep(const DataModel& m, DensityTab& tab, double marketAge, double
         const double days = m.Density(2) + j - 3;
         const double y = A + days > 0 ? 365 / (A + days) : 0;
         const int row = kDensityDaysRow + j - 1;
-        g.setTextMatrix(row, 2, plainNumber(days) + " days");
+        g.setTextMatrix(row, 2, plainNumber(days) + langText(m, kTextDaysAfterAge));
         g.setTextMatrix(row, 1, showSig4(m, perFlock * y));
         g.setTextMatrix(row, 0, showSig4(m, y * m.Density(1)));
     }

@@ -53,8 +53,9 @@ struct DensitySweep {
 // The window's load: the added cost's label, the grid's headings and, with a calibration density,
 // the boxes from the flock's density record.
 void loadDensityTab(const DataModel& m, DensityTab& tab);
-// The added cost's label (whether the chick cost is added) and the grid's headings in the language in
-// force; the load sets them, and the window again on a change of language.
+// The added cost's label (whether the chick cost is added), the grid's headings and the units after
+// the swept densities and days in the language in force; the load sets them, and the window again on
+// a change of language.
 void labelDensityTab(const DataModel& m, DensityTab& tab);
 
 // The rules of the tab's five boxes, which the density file is held to as well: birds per square

@@ -79,11 +79,23 @@ TEST_F(CarcassValuesTest, BodyPartsShowInTheLanguageChosenAndKeepTheirNamesInThe
         {1, "Fat_Pad", "<Fat_Pad>", 27},
         {1, englishWings, "<" + englishWings + ">", 18},  // named by the language the model started in
         {1, "<Thigh_Skin>", "<Thigh_Skin>", 23},
+        {1, "body_weight", "<body_weight>", 1},
+        {1, "blood", "<blood>", 2},
+        {1, "head", "<head>", 4},
+        {1, "shanks", "<shanks>", 5},
+        {1, "heart", "<heart>", 6},
+        {1, "bursa", "<bursa>", 7},
+        {1, "gizzard", "<gizzard>", 8},
+        {1, "liver", "<liver>", 9},
+        {1, "lung", "<lung>", 10},
+        {1, "spleen", "<spleen>", 11},
+        {1, "intestine", "<intestine>", 28},
         {1, "Breast", "Breast", 0},  // a customer's own name
         {1, "drum_meat", "drum_meat", 0},
         {1, "", "", 0},
         {0, "Drum_Meat", "Drum_Meat", 14},
         {0, "<Thigh_Skin>", "Thigh_Skin", 23},  // typed in the other language: shown in this one
+        {0, "<gizzard>", "gizzard", 8},
         {0, "<Breast>", "<Breast>", 0},
     };
     for (const auto& c : cases) {

@@ -82,10 +82,21 @@ TEST_F(DensityTabTest, SweepRowsAreTheEconomicsOfEachDensity) {
     EXPECT_EQ(blocks, 5);
 
     // A change of language (a stand-in that brackets each English text) relabels the days table's
-    // captions and leaves its figures; a tab without a sweep gets no such captions.
+    // captions and the units after the swept densities and days, and leaves the figures; a change
+    // back gives the English units again; a tab without a sweep gets no such captions.
     const Grid& g = tab.GridDensity;
     EXPECT_EQ(g.textMatrix(9, 2), "Time between Flocks");
     const std::string figure = g.textMatrix(kDensityDaysRow, 1);
+    const struct {
+        int row, col;
+        std::string english, other;
+    } units[] = {
+        {kDensityFirstSweepRow, 0, "10.00 per sq. meter", "10.00< per sq. meter>"},
+        {6, 0, "13.00 per sq. meter", "13.00< per sq. meter>"},
+        {kDensityDaysRow, 2, "8 days", "8< days>"},
+        {kDensityDaysRow + 4, 2, "12 days", "12< days>"},
+    };
+    for (const auto& u : units) EXPECT_EQ(g.textMatrix(u.row, u.col), u.english);
     for (int n = 0; n < kLanguageTexts; ++n) m->Lingafranca(1, n) = "<" + m->Lingafranca(0, n) + ">";
     m->Language = 1;
     labelDensityTab(*m, tab);
@@ -95,6 +106,11 @@ TEST_F(DensityTabTest, SweepRowsAreTheEconomicsOfEachDensity) {
         EXPECT_EQ(g.textMatrix(row, col).back(), '>') << row << "," << col;
     }
     EXPECT_EQ(g.textMatrix(kDensityDaysRow, 1), figure);
+    for (const auto& u : units) EXPECT_EQ(g.textMatrix(u.row, u.col), u.other);
+    m->Language = 0;
+    labelDensityTab(*m, tab);
+    for (const auto& u : units) EXPECT_EQ(g.textMatrix(u.row, u.col), u.english);
+    m->Language = 1;
     auto unswept = std::make_unique<DensityTab>();
     labelDensityTab(*m, *unswept);
     EXPECT_EQ(unswept->GridDensity.textMatrix(9, 0), "");

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "core/data/text_file.h"
+#include "support/english_texts.h"
 #include "support/growth_fixture.h"
 #include "support/memory_clipboard.h"
 #include "support/scripted_prompter.h"
@@ -132,6 +133,7 @@ TEST_F(FlockDefinitionRoad, ThinningChosenByKeyboardOrAccessibilityActionEnables
 }
 
 TEST_F(FlockDefinitionRoad, DensitySweepFillsTheGridAndOkWritesTheDensityFile) {
+    testing::useShippedEnglish(workspace.model());
     FlockDefinitionWindow window(workspace, main, 1);
     EXPECT_EQ(window.SSTab1->currentIndex(), 1);
     window.show();
