@@ -57,6 +57,7 @@ inline constexpr int kTextFileWillBeReplaced = 164;        // "This file exists 
 inline constexpr int kTextFileWillBeCreated = 165;         // "A new file will be created: "
 inline constexpr int kTextFinisher = 172;                  // "Finisher"
 inline constexpr int kTextAtLiveWeightOf = 175;            // " at a live weight of "
+inline constexpr int kTextWholeDaysAge = 919;  // "Flock Age has to be in Whole Days.  This will be #1 ..."
 inline constexpr int kTextFlockAge = 178;                  // "Flock Age"
 inline constexpr int kTextEachCatchCost = 181;             // "Cost per bird of each catch:  "
 inline constexpr int kTextFeedColumn = 185;                // "  Feed"

@@ -307,7 +307,7 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
     if (form.targetChoice == kTargetAge) {
         // The flock is grown to the whole days the user is told of, and the age box says so.
         if (const auto whole = wholeDaysAge(form.Text6)) {
-            prompter.message(wholeDaysText(*whole));
+            prompter.message(wholeDaysText(m, *whole));
             form.Text6 = *whole;
         }
         m.TargetValue = std::floor(TextToDouble(CommaToPoint(form.Text6)));
@@ -659,16 +659,16 @@ std::optional<std::string> wholeDaysAge(std::string_view ageText) {
     return generalNumber(roundHalfEven(age));
 }
 
-std::string wholeDaysText(const std::string& whole) {
-    return "Flock Age has to be in Whole Days.  This will be " + whole + " unless you change it";
+std::string wholeDaysText(const DataModel& m, const std::string& whole) {
+    return langTextWith(m, kTextWholeDaysAge, {whole});
 }
 
-void combotargetLostFocus(CurrentFlockForm& form, std::string_view targetText, Prompter& prompter) {
-    if (targetText != "Flock Age") return;
+void combotargetLostFocus(const DataModel& m, CurrentFlockForm& form, Prompter& prompter) {
+    if (form.targetChoice != kTargetAge) return;
     const auto whole = wholeDaysAge(form.Text6);
     if (!whole) return;
     form.Text6 = *whole;
-    prompter.message(wholeDaysText(*whole));
+    prompter.message(wholeDaysText(m, *whole));
 }
 
 void ComboCurrSexClick(DataModel& m, int index, std::string_view text) {

@@ -102,11 +102,11 @@ std::string growthFailureText(const DataModel& m, const GrowthRunStatus& status)
 // even); nothing when ageText holds whole days already.
 std::optional<std::string> wholeDaysAge(std::string_view ageText);
 // What the user is told when the age target is made whole days.
-std::string wholeDaysText(const std::string& whole);
+std::string wholeDaysText(const DataModel& m, const std::string& whole);
 
 // Leaving the target list: an age target must be a whole number of days; a fraction is rounded
 // (halves to even) and the user told. Current Calc grows an age target to the same whole days.
-void combotargetLostFocus(CurrentFlockForm& form, std::string_view targetText, Prompter& prompter);
+void combotargetLostFocus(const DataModel& m, CurrentFlockForm& form, Prompter& prompter);
 
 // Choosing the current flock's sex (list position and its text).
 void ComboCurrSexClick(DataModel& m, int index, std::string_view text);

@@ -42,7 +42,7 @@ class TargetFocusWatch : public QObject {
             // nothing read before it may be written back over its results afterwards.
             if (const auto whole = core::wholeDaysAge(window_.Text6->text().toStdString())) {
                 window_.Text6->setText(platform::qs(*whole));
-                workspace_.prompter().message(core::wholeDaysText(*whole));
+                workspace_.prompter().message(core::wholeDaysText(workspace_.model(), *whole));
             }
         }
         return false;

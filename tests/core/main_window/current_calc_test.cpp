@@ -371,16 +371,31 @@ TEST(CurrentCalcSelectorsTest, AgeTargetInWholeDaysAndSexChoice) {
         const char* typed;
         const char* shown;  // "" when nothing is said
     } cases[] = {{"42.4", "42"}, {"42.5", "42"}, {"43.5", "44"}, {"42", ""}};
-    for (const Case& c : cases) {
-        CurrentFlockForm form;
-        form.Text6 = c.typed;
-        ScriptedPrompter prompter;
-        if (*c.shown)
-            prompter.expectMessage(std::string("Flock Age has to be in Whole Days.  This will be ") +
-                                   c.shown + " unless you change it");
-        combotargetLostFocus(form, "Flock Age", prompter);
-        EXPECT_TRUE(prompter.done()) << c.typed;
-        EXPECT_EQ(form.Text6, *c.shown ? c.shown : c.typed);
+    // The age target is known by its place in the list, whatever the language calls it; the
+    // message is in the language chosen.
+    const auto texts = testing::englishModel();
+    testing::useShippedPortuguese(*texts);
+    for (const int language : {0, 1}) {
+        texts->Language = language;
+        for (const Case& c : cases) {
+            CurrentFlockForm form;
+            form.targetChoice = kTargetAge;
+            form.Text6 = c.typed;
+            ScriptedPrompter prompter;
+            if (*c.shown)
+                prompter.expectMessage(
+                    language == 0 ? std::string("Flock Age has to be in Whole Days.  This will be ") +
+                                        c.shown + " unless you change it"
+                                  : std::string("A Idade do Lote deve ser em dias inteiros. Será ") +
+                                        c.shown + " se você não a alterar");
+            combotargetLostFocus(*texts, form, prompter);
+            EXPECT_TRUE(prompter.done()) << c.typed << ::testing::PrintToString(prompter.problems());
+            EXPECT_EQ(form.Text6, *c.shown ? c.shown : c.typed);
+            form.targetChoice = kTargetLiveWeight;
+            form.Text6 = c.typed;
+            combotargetLostFocus(*texts, form, prompter);
+            EXPECT_EQ(form.Text6, c.typed) << "a weight target leaves the age as typed";
+        }
     }
 
     auto model = std::make_unique<DataModel>();

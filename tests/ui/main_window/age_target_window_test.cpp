@@ -50,7 +50,7 @@ TEST(AgeTargetWindowTest, CurrentCalcDuringTheWholeDaysMessageGrowsToThoseDaysAn
     QCoreApplication::sendEvent(w.combotarget, &out);
 
     ASSERT_EQ(prompter.said.size(), 1u) << ::testing::PrintToString(prompter.said);
-    EXPECT_EQ(prompter.said[0], core::wholeDaysText("39"));
+    EXPECT_EQ(prompter.said[0], core::wholeDaysText(*s.model, "39"));
     ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed());
     const DataModel& m = *s.model;
     EXPECT_NEAR(m.FinalAge, 39, 1e-9);
