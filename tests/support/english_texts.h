@@ -17,6 +17,13 @@ inline void useShippedEnglish(DataModel& m) {
         if (m.Lingafranca(0, n).empty()) m.Lingafranca(0, n) = lines[static_cast<std::size_t>(n)];
 }
 
+// The shipped Portuguese texts beside them, for a test that chooses Portuguese (Language 1).
+inline void useShippedPortuguese(DataModel& m) {
+    const auto lines = readTextLines(std::filesystem::path(AVISTREL_DATA_DIR) / "Portug.txt");
+    for (int n = 0; n < static_cast<int>(lines.size()) && n < kLanguageTexts; ++n)
+        if (m.Lingafranca(1, n).empty()) m.Lingafranca(1, n) = lines[static_cast<std::size_t>(n)];
+}
+
 // A new model holding the shipped English texts.
 inline std::unique_ptr<DataModel> englishModel() {
     auto m = std::make_unique<DataModel>();

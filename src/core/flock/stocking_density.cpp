@@ -176,7 +176,8 @@ DensitySweep recalculateDensity(DataModel& m, DensityTab& tab, std::string_view 
     g.setTextMatrix(kDensityRecalcRow, 3, showSig3(m, point.marketAge));
     g.setTextMatrix(kDensityRecalcRow, 4, showSig3(m, m.FeedGain));
     if (point.marketAge > 0) g.setTextMatrix(kDensityRecalcRow, 2, showSig3(m, point.flocksPerYear));
-    g.setTextMatrix(2, 0, showSig3(m, point.flocksPerYear * m.Density(1)) + " birds / sq m / yr");
+    g.setTextMatrix(2, 0,
+                    showSig3(m, point.flocksPerYear * m.Density(1)) + langText(m, kTextBirdsPerSqMPerYear));
     return evaluateDensity(m, tab, marketAgeText, prompter);
 }
 

@@ -12,12 +12,13 @@
 namespace avistrel::core {
 
 std::string caPhosAdviceText(const DataModel& m) {
-    std::string text = "The suggested Calcium and Avail. Phosphorus for these diets are:\n\n";
+    std::string text = langText(m, kTextCaPhosAdviceHeading) + "\n\n";
     for (int d = 1; d <= std::clamp(m.DietCount, 0, kMaxDiet); ++d)
-        text += "Diet #" + std::to_string(d) + "  -> " + showSig4(m, m.CaSuggest(d)) + "% and " +
-                showSig4(m, m.AvPSuggest(d)) + "%\n\n";
-    text += "These are based on an estimated need of 10.5 mg per gram of gain.\n";
-    text += "The actual needs are based on more than just gain, like source and particle size and more.";
+        text += langTextWith(m, kTextCaPhosAdviceDiet,
+                             {showSig4(m, m.CaSuggest(d)), showSig4(m, m.AvPSuggest(d)), std::to_string(d)}) +
+                "\n\n";
+    text += langText(m, kTextCaPhosAdviceBasis) + "\n";
+    text += langText(m, kTextCaPhosAdviceCaution);
     return text;
 }
 

@@ -148,14 +148,14 @@ std::string flockGrowthText(const DataModel& m, const FlockGrowth& grown) {
         case FlockGrowthStop::Growth:
             return growthFailureText(m, grown.growth);
         case FlockGrowthStop::NoAge:
-            return "The growout ended at age 0: there are no results to show.";
+            return langText(m, kTextGrowoutEndedAtAgeZero);
         case FlockGrowthStop::Thinning:
             if (grown.thinning.status == ThinningStatus::WeightNotReached)
-                return "The flock does not reach the live weight of thinning " +
-                       std::to_string(grown.thinning.thinning) + " by its market age.";
-            return "The thinning plan does not fit this growout: check the flock definition.";
+                return langTextWith(m, kTextThinningWeightNotReached,
+                                    {std::to_string(grown.thinning.thinning)});
+            return langText(m, kTextThinningPlanDoesNotFit);
         case FlockGrowthStop::NoWeight:
-            return "The growout left no live weight: there are no results to show.";
+            return langText(m, kTextGrowoutLeftNoWeight);
         case FlockGrowthStop::None:
             break;
     }
@@ -574,14 +574,13 @@ FlockCosts currentFlockCosts(DataModel& m, const FlockGrowth& grown, std::string
 std::string growthFailureText(const DataModel& m, const GrowthRunStatus& status) {
     switch (status.outcome) {
         case GrowthOutcome::FirstDietEnergyLow:
-            return "The energy in diet 1 is too low";
+            return langText(m, kTextFirstDietEnergyLow);
         case GrowthOutcome::DietEnergyInvalid:
-            return "Check energy value of diet #" + std::to_string(status.diet);
+            return langTextWith(m, kTextCheckDietEnergy, {std::to_string(status.diet)});
         case GrowthOutcome::IntakeTooHigh:
-            return std::string("The growout stopped: the ") +
-                   (m.GrowthErrorCode == 16 ? "females" : "males") +
-                   " would eat more than 6 kg of feed a day on diet " + std::to_string(status.diet) +
-                   ".  Check the diet's energy.";
+            return langTextWith(m,
+                                m.GrowthErrorCode == 16 ? kTextFemalesIntakeTooHigh : kTextMalesIntakeTooHigh,
+                                {std::to_string(status.diet)});
         case GrowthOutcome::TargetMissed:
             return langText(m, kTextTargetNotReached);
         case GrowthOutcome::IntakeNotPositive:

@@ -19,16 +19,16 @@ namespace {
 // The tonnage of the formula grid: tonnes for kilograms and grams, short tons for pounds.
 struct Tonnage {
     double divisor;
-    const char* label;
+    int label;
 };
 Tonnage tonnageOf(const DataModel& m) {
     switch (m.Units(1)) {
         case 1:
-            return {2000, "Tons"};
+            return {2000, kTextShortTons};
         case 2:
-            return {1000000, "Tonnes"};
+            return {1000000, kTextTonnes};
         default:
-            return {1000, "Tonnes"};
+            return {1000, kTextTonnes};
     }
 }
 
@@ -50,7 +50,7 @@ void headFormulaGrid(Grid& formula, const DataModel& m, int diets) {
     if (formula.rows() < 1 || formula.cols() < diets + 5) return;
     formula.setTextMatrix(0, 0, langText(m, kTextNumberShort));
     formula.setTextMatrix(0, 1, langText(m, kTextIngredient));
-    formula.setTextMatrix(0, diets + 3, langTextWith(m, kTextTotalWtIn, {tonnageOf(m).label}));
+    formula.setTextMatrix(0, diets + 3, langTextWith(m, kTextTotalWtIn, {langText(m, tonnageOf(m).label)}));
     formula.setTextMatrix(0, diets + 4, langText(m, kTextCostPerBirdHeading));
 }
 

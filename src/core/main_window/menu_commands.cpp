@@ -268,17 +268,17 @@ void ShowCalibNumbers(Grid& calibNo, const DataModel& m) {
     calibNo.setRows(8);
     if (calibNo.cols() < 3) calibNo.setCols(3);
     for (int r = 1; r <= 4; ++r) {
-        calibNo.setTextMatrix(r, 0, "Calib B");
+        calibNo.setTextMatrix(r, 0, langText(m, kTextCalibB));
         for (int s = kMales; s <= kFemales; ++s)
             calibNo.setTextMatrix(r, s, showNumber(m, m.GrowthParam(s, r - 1), "0.#######"));
     }
-    calibNo.setTextMatrix(5, 0, "Energy Adj.");
+    calibNo.setTextMatrix(5, 0, langText(m, kTextEnergyAdj));
     for (int s = kMales; s <= kFemales; ++s)
         calibNo.setTextMatrix(5, s, showNumber(m, m.MaintAdj(s), "##0.#######"));
-    calibNo.setTextMatrix(6, 0, "Dbl Click to");
-    calibNo.setTextMatrix(6, 1, "to Close");
-    calibNo.setTextMatrix(7, 0, "Click Here");
-    calibNo.setTextMatrix(7, 1, "to Save");
+    calibNo.setTextMatrix(6, 0, langText(m, kTextDblClickTo));
+    calibNo.setTextMatrix(6, 1, langText(m, kTextToClose));
+    calibNo.setTextMatrix(7, 0, langText(m, kTextClickHere));
+    calibNo.setTextMatrix(7, 1, langText(m, kTextToSave));
     calibNo.select(7, 1, 7, 1);
     calibNo.setCellBackColour(7, 1, rgb(255, 0, 0));
 }

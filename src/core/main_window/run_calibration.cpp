@@ -340,7 +340,9 @@ void showFittedNumbers(Grid& calibNo, const DataModel& m) {
 
 void refreshCalibNumbers(Grid& calibNo, const DataModel& m) {
     if (!calibNo.inside(1, 1) || calibNo.textMatrix(1, 1).empty()) return;
-    if (calibNo.textMatrix(1, 0) == "Calib B") {
+    // The numbers shown by the menu are headed "Calib B" in the language they were shown in.
+    const std::string& heading = calibNo.textMatrix(1, 0);
+    if (heading == m.Lingafranca(0, kTextCalibB) || heading == m.Lingafranca(1, kTextCalibB)) {
         for (int r = 1; r <= 4; ++r)
             for (int s = kMales; s <= kFemales; ++s)
                 calibNo.setTextMatrix(r, s, showNumber(m, m.GrowthParam(s, r - 1), "0.#######"));

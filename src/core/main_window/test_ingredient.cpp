@@ -96,8 +96,8 @@ void writeOutcome(const DataModel& m, MainGrids& g, const TestIngredientState& s
     const bool ageMissed = std::fabs(m.FitBestParam(3) - m.FitTarget(3)) >= 0.5;
     out.setCellBackColour(kOutcomeBestRow, 2, feedGainMissed ? kMissedTargetColour : kDefaultColour);
     out.setCellBackColour(kOutcomeBestRow, 3, ageMissed ? kMissedTargetColour : kDefaultColour);
-    out.setTextMatrix(3, 4, "For Help");
-    out.setTextMatrix(4, 4, "Dbl Click Here");
+    out.setTextMatrix(3, 4, langText(m, kTextForHelp));
+    out.setTextMatrix(4, 4, langText(m, kTextDblClickHere));
     headOutcomeGrid(out, m);
     for (int j = 1; j <= kTestNutrientRows; ++j)
         out.setTextMatrix(j + kOutcomeDietsRow, 0,

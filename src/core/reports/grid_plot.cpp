@@ -203,14 +203,14 @@ std::string cellOutcomeText(const DataModel& m, const GridPlotState& state, int 
                             const std::string& carcassName) {
     const int d = std::clamp(state.diet, 1, kMaxDiet);
     const int r = std::clamp(row, 0, 20), k = std::clamp(col, 0, 20);
-    std::string text = showSig4(m, m.ScanLevels(d, k, 1)) + " KCAL ";
+    std::string text = showSig4(m, m.ScanLevels(d, k, 1));
     if (m.LysineMode)
-        text += " AND Lysine " + showSig4(m, m.ScanLevels(d, r, 0)) + "%";
+        text += langTextWith(m, kTextPointKcalLysine, {showSig4(m, m.ScanLevels(d, r, 0))});
     else
-        text += " AND Protein " + showSig4(m, m.ScanLevels(d, r, 2)) + "%";
+        text += langTextWith(m, kTextPointKcalProtein, {showSig4(m, m.ScanLevels(d, r, 2))});
     text += "\nKestovarn = " + showSig4(m, m.ScanResults(1, d, k, r));
-    text += "\n   Age = " + showSig4(m, m.ScanResults(2, d, k, r));
-    text += "\n   Cost = " + showSig4(m, m.ScanResults(3, d, k, r));
+    text += "\n" + langTextWith(m, kTextPointAge, {showSig4(m, m.ScanResults(2, d, k, r))});
+    text += "\n" + langTextWith(m, kTextPointCost, {showSig4(m, m.ScanResults(3, d, k, r))});
     const int measure = measureOf(state);
     if (state.option == kPlotCarcass && measure > 3)
         text += "\n" + carcassName + " " + showSig4(m, m.ScanResults(measure, d, k, r));
@@ -226,9 +226,9 @@ bool transferDiet(DataModel& m, const GridPlotState& state, int row, int col, Gr
     const double energy = m.ScanLevels(d, col, 1);
     const double protein = m.ScanLevels(d, row, 2);
     const double level = m.LysineMode ? m.ScanLevels(d, row, 0) : protein;
-    const std::string question = langText(m, kTextTransferDiet) + " " + std::to_string(d) +
-                                 " values , Energy = " + showSig4(m, energy) + " AND " + showSig4(m, level) +
-                                 (m.LysineMode ? "% Lysine " : "% Protein ") + "to Main Window?";
+    const std::string question =
+        langTextWith(m, m.LysineMode ? kTextTransferDietLysine : kTextTransferDietProtein,
+                     {std::to_string(d), showSig4(m, energy), showSig4(m, level)});
     if (!prompter.askYesNo(question)) return false;
     const double base = m.NutRestrict(d, kMin, m.LysineMode ? 5 : 2);
     if (aminoRatio && (a[2] == 0 || base == 0)) {

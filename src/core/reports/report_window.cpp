@@ -19,7 +19,12 @@ std::string writeReport2(const DataModel& m, std::string_view TextBox2) {
     std::string t = langTextWith(m, kTextCalibrationValuesFor, {breeds});
     t += "\t";
     t += TextBox2;
-    t += "\nSex\tInitial Wt, g\tTime Effect\tMax Wt, kg\tLinear Growth\n";
+    t += '\n';
+    for (int heading : {kTextSexHeading, kTextInitialWtG, kTextTimeEffect, kTextMaxWtKg, kTextLinearGrowth}) {
+        if (heading != kTextSexHeading) t += '\t';
+        t += langText(m, heading);
+    }
+    t += '\n';
     t += "\tB0\t\tB1\t\tB2\t\tB3\n";
     for (int s = kMales; s <= kFemales; ++s) {
         t += langText(m, s == kMales ? kTextMales : kTextFemales);
@@ -30,8 +35,8 @@ std::string writeReport2(const DataModel& m, std::string_view TextBox2) {
         }
         t += '\n';
     }
-    t += "Energy Adjustment Males\t" + showSig5(m, m.MaintAdj(1)) + "\n";
-    t += "Energy Adjustment Females\t" + showSig5(m, m.MaintAdj(2)) + "\n";
+    t += langText(m, kTextEnergyAdjustmentMales) + "\t" + showSig5(m, m.MaintAdj(1)) + "\n";
+    t += langText(m, kTextEnergyAdjustmentFemales) + "\t" + showSig5(m, m.MaintAdj(2)) + "\n";
     return t;
 }
 
@@ -64,7 +69,7 @@ void copyReportText(const ReportTextFace& face, Clipboard& clipboard) {
 }
 
 std::string targetWtText(const DataModel& m, std::string_view Text9) {
-    return langText(m, kTextTargetWt) + ". " + std::string(Text9);
+    return langTextWith(m, kTextTargetWtIs, {std::string(Text9)});
 }
 
 const std::vector<Caption>& reportWindowCaptions() {

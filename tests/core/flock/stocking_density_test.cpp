@@ -116,6 +116,23 @@ TEST_F(DensityTabTest, SweepRowsAreTheEconomicsOfEachDensity) {
     EXPECT_EQ(unswept->GridDensity.textMatrix(9, 0), "");
 }
 
+// The density typed is grown again alone; its birds per square metre and year are told in the
+// language chosen.
+TEST_F(DensityTabTest, RecalculationTellsTheBirdsPerYearInTheLanguageChosen) {
+    testing::useShippedPortuguese(*m);
+    for (const auto& [language, unit] :
+         {std::pair{0, " birds / sq m / yr"}, std::pair{1, " aves / m² / ano"}}) {
+        m->Language = language;
+        ASSERT_TRUE(recalculateDensity(*m, tab, "42", prompter).completed());
+        EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+        const std::string shown = tab.GridDensity.textMatrix(2, 0);
+        ASSERT_GT(shown.size(), std::string(unit).size());
+        EXPECT_EQ(shown.substr(shown.size() - std::string(unit).size()), unit);
+        EXPECT_GT(TextToDouble(CommaToPoint(shown.substr(0, shown.size() - std::string(unit).size()))), 12)
+            << shown;
+    }
+}
+
 TEST_F(DensityTabTest, DaysTableFollowsTheMarketAgeRoundedUp) {
     ASSERT_TRUE(readDensityBoxes(*m, tab, true, prompter));
     const double middle = 20;  // profit per square metre and year at the calibration density

@@ -5,6 +5,7 @@
 
 #include "core/data/number_text.h"
 #include "support/demo_flock.h"
+#include "support/english_texts.h"
 
 namespace avistrel::core {
 namespace {
@@ -39,6 +40,21 @@ TEST(CaPhosAdviceTest, NeedsACurrentCalcThenAdvisesEveryDiet) {
                   std::string::npos);
     }
     EXPECT_EQ(text.find("Diet #5"), std::string::npos);
+
+    // In Portuguese the whole advice is in Portuguese, with the same values.
+    testing::useShippedPortuguese(m);
+    m.Language = 1;
+    ScriptedPrompter portuguese;
+    ASSERT_TRUE(CommandCaP_Click(m, demo.form.Text8, 0, portuguese));
+    ASSERT_EQ(portuguese.shown().size(), 1u);
+    const std::string& texto = portuguese.shown().front();
+    EXPECT_TRUE(texto.starts_with(
+        "O Cálcio e o Fósforo Disponível sugeridos para estas dietas são:\n\nDieta #1  -> " +
+        FormatSig4(m.CaSuggest(1)) + "% e "))
+        << texto;
+    EXPECT_TRUE(texto.ends_with("outros.")) << texto;
+    EXPECT_EQ(texto.find("Diet "), std::string::npos) << texto;
+    m.Language = 0;
 
     // A last diet that starts after the growout's last day cannot be advised: the message names it.
     for (int sex = 0; sex <= 2; ++sex) m.DietEndAge(sex, 3) = 99.6;

@@ -245,6 +245,47 @@ TEST_F(CurrentCalcTest, GrowthFailureIsToldAndStopsTheCommand) {
     EXPECT_TRUE(prompter.done());
 }
 
+// The growout's failures are told in the language chosen, naming the diet and the sex that failed.
+TEST(GrowthFailureTextTest, EachFailureInEachLanguage) {
+    auto m = avistrel::testing::englishModel();
+    avistrel::testing::useShippedPortuguese(*m);
+    struct Case {
+        GrowthOutcome outcome;
+        int errorCode;
+        const char* english;
+        const char* portuguese;
+    };
+    const Case cases[] = {
+        {GrowthOutcome::FirstDietEnergyLow, 0, "The energy in diet 1 is too low",
+         "A energia da dieta 1 é baixa demais"},
+        {GrowthOutcome::DietEnergyInvalid, 0, "Check energy value of diet #3",
+         "Verifique o valor de energia da dieta #3"},
+        {GrowthOutcome::IntakeTooHigh, 0,
+         "The growout stopped: the males would eat more than 6 kg of feed a day on diet 3.  Check the diet's "
+         "energy.",
+         "A criação parou: os machos comeriam mais de 6 kg de ração por dia na dieta 3.  Verifique a energia "
+         "da "
+         "dieta."},
+        {GrowthOutcome::IntakeTooHigh, 16,
+         "The growout stopped: the females would eat more than 6 kg of feed a day on diet 3.  Check the "
+         "diet's "
+         "energy.",
+         "A criação parou: as fêmeas comeriam mais de 6 kg de ração por dia na dieta 3.  Verifique a energia "
+         "da "
+         "dieta."},
+    };
+    for (const Case& c : cases) {
+        GrowthRunStatus status;
+        status.outcome = c.outcome;
+        status.diet = 3;
+        m->GrowthErrorCode = c.errorCode;
+        for (int language : {0, 1}) {
+            m->Language = language;
+            EXPECT_EQ(growthFailureText(*m, status), language == 0 ? c.english : c.portuguese);
+        }
+    }
+}
+
 TEST_F(CurrentCalcTest, WithdrawalTimeMovesTheChangeToTheLastDietUntilItFits) {
     values.WithdrawalDays = 7;
     ASSERT_TRUE(run().completed()) << ::testing::PrintToString(prompter.shown());

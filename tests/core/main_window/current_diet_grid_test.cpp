@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/data/data_model.h"
+#include "core/data/text_ids.h"
 #include "core/main_window/diet_grid.h"
 #include "core/main_window/formula_grid.h"
 
@@ -162,14 +163,26 @@ struct FormulaGridTest : GridFixture {
 TEST_F(FormulaGridTest, ListsTheUsedIngredientsHeaviestFirstWithTheirTonnage) {
     struct Case {
         int weightUnit;
+        int language;
         const char* label;
         const char* ing3;  // total of ingredient 3 for 1000 birds
-    } cases[] = {
-        {0, "Total Wt. Tonnes", "0.030"}, {1, "Total Wt. Tons", "0.033"}, {2, "Total Wt. Tonnes", "0.030"}};
+    } cases[] = {{0, 0, "Total Wt. Tonnes", "0.030"},
+                 {1, 0, "Total Wt. Tons", "0.033"},
+                 {2, 0, "Total Wt. Tonnes", "0.030"},
+                 {0, 1, "Peso Total Toneladas", "0.030"},
+                 {1, 1, "Peso Total Ton. Curtas", "0.033"}};
     for (const Case& c : cases) {
         m.Units(1) = c.weightUnit;
+        m.Language = c.language;
+        if (c.language == 1) {
+            // Only the tonnage heading is looked at in Portuguese: the other captions keep their English.
+            for (int n = 0; n < kLanguageTexts; ++n) m.Lingafranca(1, n) = m.Lingafranca(0, n);
+            m.Lingafranca(1, kTextTotalWtIn) = "Peso Total #1";
+            m.Lingafranca(1, kTextTonnes) = "Toneladas";
+            m.Lingafranca(1, kTextShortTons) = "Ton. Curtas";
+        }
         const int rows = LoadFormulas(g, m, "1000");
-        SCOPED_TRACE(c.weightUnit);
+        SCOPED_TRACE(c.label);
         ASSERT_EQ(rows, 2);
         EXPECT_EQ(g.Gridformula.textMatrix(0, 5), "");
         EXPECT_EQ(g.Gridformula.textMatrix(0, 6), c.label);

@@ -11,6 +11,7 @@
 #include "core/data/location_load.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "core/main_window/run_calibration.h"
 #include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
@@ -194,6 +195,21 @@ TEST(MenuCommands, AminoAcidNeedsAndCalibrationNumbers) {
     EXPECT_TRUE(GridCalibNo_DblClick(*m, calibNo, 7));
     EXPECT_EQ(m->GrowthParam(kMales, 1), 0.95);
     EXPECT_EQ(m->MaintAdj(kFemales), -0.0125);
+
+    // Shown in Portuguese, the headings are Portuguese; a new calibration still refreshes the numbers
+    // after the language is changed back.
+    avistrel::testing::useShippedPortuguese(*m);
+    m->Language = 1;
+    ShowCalibNumbers(calibNo, *m);
+    const std::pair<int, const char*> headings[] = {
+        {1, "Calib B"}, {5, "Ajuste Energia"}, {6, "Clique Duas Vezes"}, {7, "Clique Aqui"}};
+    for (const auto& [row, heading] : headings) EXPECT_EQ(calibNo.textMatrix(row, 0), heading) << row;
+    EXPECT_EQ(calibNo.textMatrix(6, 1), "para Fechar");
+    EXPECT_EQ(calibNo.textMatrix(7, 1), "para Salvar");
+    m->Language = 0;
+    m->GrowthParam(kMales, 1) = 0.9;
+    refreshCalibNumbers(calibNo, *m);
+    EXPECT_EQ(calibNo.textMatrix(2, 1), "0.9");
 }
 
 TEST(MenuCommands, SaveWithoutCalibrationWritesANewLocationWithTheBreedCurves) {

@@ -155,6 +155,7 @@ TEST(TestIngredient, FitRecoversKnownIngredientEffects) {
     EXPECT_NEAR(TextToDouble(out.textMatrix(1, 1)), known[0] / 10, 0.1);
     EXPECT_NEAR(TextToDouble(out.textMatrix(1, 2)), known[1] / 10, 0.1);
     EXPECT_EQ(out.textMatrix(5, 0), "Best Fit");
+    EXPECT_EQ(out.textMatrix(3, 4) + " " + out.textMatrix(4, 4), "For Help Dbl Click Here");
     EXPECT_EQ(out.cellBackColour(5, 2), kDefaultColour);
     EXPECT_EQ(out.cellBackColour(5, 3), kDefaultColour);
     EXPECT_EQ(out.textMatrix(6, 0), "Adjusted Diets");

@@ -115,6 +115,42 @@ TEST(GridPlotChart, FeasibleCellsAndRoundedRanges) {
     EXPECT_EQ(chart.header, "Cost and Feed Conversion in Diet  2");
 }
 
+// A point's values and the question that takes them to the main window, in the language chosen.
+TEST(GridPlotPointTest, ValuesAndTransferQuestionInTheLanguageChosen) {
+    struct Case {
+        int language;
+        bool lysine;
+        const char* point;
+        const char* question;
+    };
+    const Case cases[] = {
+        {0, false, "3040 KCAL  AND Protein 22.00%\nKestovarn = 1.640\n   Age = 38.00\n   Cost = 1.804",
+         "Transfer Diet 1 values , Energy = 3040 AND 22.00% Protein to Main Window?"},
+        {0, true, "3040 KCAL  AND Lysine 1.320%\nKestovarn = 1.640\n   Age = 38.00\n   Cost = 1.804",
+         "Transfer Diet 1 values , Energy = 3040 AND 1.320% Lysine to Main Window?"},
+        {1, false, "3040 KCAL  E Proteína 22.00%\nKestovarn = 1.640\n   Idade = 38.00\n   Custo = 1.804",
+         "Transferir os valores da Dieta 1 , Energia = 3040 E 22.00% Proteína para a Janela Principal?"},
+        {1, true, "3040 KCAL  E Lisina 1.320%\nKestovarn = 1.640\n   Idade = 38.00\n   Custo = 1.804",
+         "Transferir os valores da Dieta 1 , Energia = 3040 E 1.320% Lisina para a Janela Principal?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.point);
+        auto m = scanned();
+        avistrel::testing::useShippedPortuguese(*m);
+        m->Language = c.language;
+        m->LysineMode = c.lysine;
+        GridPlotState state;
+        state.diet = 1;
+        EXPECT_EQ(cellOutcomeText(*m, state, 20, 12, ""), c.point);
+        Grid feed("GridCurrFeed", 20, 6);
+        ScriptedPrompter prompter;
+        prompter.expectYesNo(c.question, false);
+        EXPECT_FALSE(transferDiet(*m, state, 20, 12, feed, false, prompter));
+        EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.shown());
+        EXPECT_EQ(m->NutRestrict(1, kMin, 1), 0) << "a refused transfer changes nothing";
+    }
+}
+
 TEST(GridPlotTransfer, LevelsToTheFeedGridAndMinimums) {
     auto m = scanned();
     Grid feed("GridCurrFeed", 20, 6);

@@ -49,6 +49,15 @@ TEST_F(ReportWindowTest, CalibrationValuesText) {
     // Both sexes of one breed: its name once.
     m.BreedFemale = 2;
     EXPECT_TRUE(writeReport2(m, "North Farm").starts_with("Calibration Values for Ross 308\tNorth Farm\n"));
+
+    // In Portuguese every heading is Portuguese; the columns stay where they were.
+    avistrel::testing::useShippedPortuguese(m);
+    m.Language = 1;
+    const std::string texto = writeReport2(m, "North Farm");
+    for (const char* words : {"\nSexo\tPeso Inicial, g\tEfeito do Tempo\tPeso Máx., kg\tCrescimento Linear\n",
+                              "\nAjuste de Energia Machos\t", "\nAjuste de Energia Fêmeas\t"})
+        EXPECT_NE(texto.find(words), std::string::npos) << words << "\n" << texto;
+    EXPECT_EQ(texto.find("Energy"), std::string::npos) << texto;
 }
 
 // The current-flock tab opens the flock report; any other tab the calibration values.

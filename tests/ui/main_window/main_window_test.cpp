@@ -231,6 +231,16 @@ TEST(MainWindowTest, RestrictionButtonsOpenTheirEditorsAndTheTopOffShows) {
         EXPECT_FALSE(notice->isHidden());
         EXPECT_EQ(notice->text(), "Top Addition of Phytase is ON");
     }
+    // The notice keeps naming the enzyme in each language chosen.
+    for (const auto& [language, said] :
+         {std::pair{1, "Adição On Top de Phytase LIGADA"}, std::pair{0, "Top Addition of Phytase is ON"}}) {
+        w.switchLanguage(language);
+        QApplication::processEvents();
+        for (QLabel* notice : {w.LabelEnz1, w.Label37}) {
+            EXPECT_FALSE(notice->isHidden());
+            EXPECT_EQ(notice->text().toStdString(), said) << language;
+        }
+    }
     EXPECT_EQ(w.CommandEnzyme2->text(), "Enzyme Turn OFF");
     w.CommandEnzyme2->click();
     EnzymeSetUpWindow::instance()->CancelButton->click();

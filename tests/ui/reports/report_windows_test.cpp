@@ -258,7 +258,7 @@ TEST(ReportWindowsTest, TabsShowGivenGridsAndCopyTheOpenOne) {
                         "Target Wt. 2.5"};
     const Words portuguese{"Relatório de Otimização", "Ótimo",
                            "O número de ciclos de criação executados para achar o ótimo foi 812",
-                           "Peso Meta. 2.5"};
+                           "Peso Meta 2.5"};
     report.SSTab1->setCurrentIndex(1);
     for (int language : {1, 0}) {
         w.switchLanguage(language);
