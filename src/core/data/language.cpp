@@ -152,6 +152,12 @@ std::string nutrientNameShown(const DataModel& m, const std::string& name) {
 
 const std::string& langText(const DataModel& m, int n) { return m.Lingafranca(m.Language, n); }
 
+bool isLangText(const DataModel& m, int n, const std::string& s) {
+    for (int language = 0; language <= m.Lingafranca.upper(0); ++language)
+        if (!s.empty() && m.Lingafranca(language, n) == s) return true;
+    return false;
+}
+
 std::string langTextWith(const DataModel& m, int n, std::initializer_list<std::string> values) {
     std::string t = langText(m, n);
     int k = 1;

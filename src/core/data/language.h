@@ -49,6 +49,9 @@ int bodyPartNamed(const DataModel& m, const std::string& name);
 // Text n of the language in use.
 const std::string& langText(const DataModel& m, int n);
 
+// Whether s is text n of any language: a prompt a box still shows after the language changed.
+bool isLangText(const DataModel& m, int n, const std::string& s);
+
 // Text n of the language in use with its marks #1, #2, ... replaced by the values in turn.
 std::string langTextWith(const DataModel& m, int n, std::initializer_list<std::string> values);
 

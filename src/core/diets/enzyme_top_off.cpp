@@ -33,7 +33,7 @@ void readDoses(DataModel& m, const EnzymeSetUp& s) {
 // not is told and nothing is read.
 bool dosesTaken(const DataModel& m, const EnzymeSetUp& s, Prompter& prompter) {
     for (int k = 1; k <= kMaxDiet; ++k) {
-        const FieldReading read = readNumberField(m, enzymeDoseField(k), s.TextDose[k]);
+        const FieldReading read = readNumberField(m, enzymeDoseField(m, k), s.TextDose[k]);
         if (read) continue;
         prompter.message(read.message);
         return false;
@@ -54,8 +54,9 @@ NumberField enzymeNumberField(const DataModel& m) {
     return {"Ingredient No.", 0, static_cast<double>(std::max(m.IngCount, 0)), true, 0, true};
 }
 
-NumberField enzymeDoseField(int diet) {
-    return namedRange(ValueRange::EnzymeDose, "Dose for Diet " + std::to_string(diet) + " (% of diet)");
+NumberField enzymeDoseField(const DataModel& m, int diet) {
+    return namedRange(ValueRange::EnzymeDose,
+                      langTextWith(m, kTextEnzymeDoseForDiet, {std::to_string(diet)}));
 }
 
 void loadEnzymeSetUp(const DataModel& m, EnzymeSetUp& s) {

@@ -67,7 +67,7 @@ void enzymeOffForLocation(DataModel& m);
 bool enzymeDosedTheSame(DataModel& m, EnzymeSetUp& s, Prompter& prompter);
 
 // The dose box of a diet: percent of the diet; empty is no dose.
-NumberField enzymeDoseField(int diet);
+NumberField enzymeDoseField(const DataModel& m, int diet);
 // The rule of the enzyme's ingredient number box: a whole number from 0 (the enzyme off) to IngCount;
 // an empty box keeps the enzyme as it is.
 NumberField enzymeNumberField(const DataModel& m);

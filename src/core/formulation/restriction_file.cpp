@@ -163,7 +163,7 @@ RestrictionLoad LoadRestrictions(DataModel& m) {
     if (!fs::is_regular_file(path)) {
         takeNames();
         m.RestrictLoaded = true;
-        return {false, "No Restriction File found named " + (fs::path(folder) / parts.name).string()};
+        return {false, langTextWith(m, kTextNoRestrictionFile, {(fs::path(folder) / parts.name).string()})};
     }
     const std::vector<Entry> entries = readEntries(path, m.NutCount, m.IngCount);
     takeNames();

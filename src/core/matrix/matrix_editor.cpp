@@ -428,33 +428,38 @@ std::optional<std::string> matrixCellInfo(const DataModel& m, const MatrixEditor
     const int i = row - o;
     const int j = col - o;
     if (i < 0 || j < 0 || i > kMaxIng) return std::nullopt;
-    const std::string lead = "Current Value of Nutrient ";
     if (j == 0) {
         if (i < 1) return std::nullopt;
-        return lead + "0 is Ingredient Number " + std::to_string(i) + " " + m.IngName(i);
+        return langTextWith(m, kTextCurrentValueIngredient, {std::to_string(i), m.IngName(i)});
     }
     if (i < 1) return std::nullopt;
     if (j == 1) {
         if (i <= 1) return std::nullopt;
-        std::string text = lead + "1 is " + showSig5(m, m.IngPrice(i));
+        std::string text = langTextWith(m, kTextCurrentValueOfNutrient, {"1", showSig5(m, m.IngPrice(i))});
         for (int d = 1; d <= std::min(m.DietCount, kMaxDiet); ++d) {
             const std::string diet = std::to_string(d);
             if (m.ShadowPrice(d, i) != m.IngPrice(i))
-                text += "\nShadow Price Diet " + diet + " is " + showSig5(m, m.ShadowPrice(d, i));
+                text +=
+                    "\n" + langTextWith(m, kTextShadowPriceDietIs, {diet, showSig5(m, m.ShadowPrice(d, i))});
             if (m.LPRangeB(d, i) != 0)
-                text += "\nMin Restriction Cost " + diet + " is " + showSig5(m, m.LPRangeB(d, i));
+                text +=
+                    "\n" + langTextWith(m, kTextMinRestrictionCostIs, {diet, showSig5(m, m.LPRangeB(d, i))});
             if (m.LPRangeA(d, i) != 0)
-                text += "\nMax Restriction Cost " + diet + " is " + showSig5(m, m.LPRangeA(d, i));
+                text +=
+                    "\n" + langTextWith(m, kTextMaxRestrictionCostIs, {diet, showSig5(m, m.LPRangeA(d, i))});
         }
         return text;
     }
     const int nuts = m.ImpNutCount;
-    if (j <= nuts) return lead + std::to_string(j) + " is " + showSig5(m, m.NutMatrix(j, i));
+    if (j <= nuts)
+        return langTextWith(m, kTextCurrentValueOfNutrient,
+                            {std::to_string(j), showSig5(m, m.NutMatrix(j, i))});
     // Columns after the last nutrient stand for the ingredient bounds: diet d's minimum, then maximum.
     const int d = (j - nuts) / 2;
     if (d < 1 || d > kMaxDiet) return std::nullopt;
     const int kind = (j - nuts) % 2 == 0 ? kMin : kMax;
-    return lead + std::to_string(j) + " is " + showSig5(m, m.IngRestrictCopy(d, kind, i));
+    return langTextWith(m, kTextCurrentValueOfNutrient,
+                        {std::to_string(j), showSig5(m, m.IngRestrictCopy(d, kind, i))});
 }
 
 }  // namespace avistrel::core

@@ -50,9 +50,11 @@ std::string sameNameKey(std::string_view name) {
     return key;
 }
 
-bool isLocationName(const std::string& box) {
+// The location box's own items and their texts in every language are no location's name.
+bool isLocationName(const DataModel& m, const std::string& box) {
     const std::string name = trimBlanksAndTabs(box);
-    return !name.empty() && name != kLocationPrompt && name != kWriteNewName && name != kSearchLocation;
+    return !name.empty() && locationItemKey(m, name) == name && name != kLocationPrompt &&
+           name != kWriteNewName && name != kSearchLocation;
 }
 
 void readPastedNames(SortMatrix& s) {
@@ -397,8 +399,29 @@ HeadingCheck checkHeadings(const DataModel& m, const Grid& g, int nuts) {
 
 }  // namespace
 
+namespace {
+constexpr struct {
+    const char* key;
+    int text;
+} kLocationItems[] = {{kLocationPrompt, kTextLocation},
+                      {kWriteNewName, kTextWriteNewName},
+                      {kSearchLocation, kTextSearchLocation}};
+}  // namespace
+
+std::string locationItemShown(const DataModel& m, const std::string& item) {
+    for (const auto& own : kLocationItems)
+        if (item == own.key && !langText(m, own.text).empty()) return langText(m, own.text);
+    return item;
+}
+
+std::string locationItemKey(const DataModel& m, const std::string& text) {
+    for (const auto& own : kLocationItems)
+        if (isLangText(m, own.text, text)) return own.key;
+    return text;
+}
+
 SortSave saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter) {
-    if (!isLocationName(s.locationBox)) {
+    if (!isLocationName(m, s.locationBox)) {
         prompter.message(langText(m, kTextSelectOrWriteLocation));
         return SortSave::NoLocation;
     }
@@ -614,7 +637,7 @@ std::vector<std::string> exportLines(const SortMatrix& s) {
 
 fs::path exportProposal(const SortMatrix& s, const DataModel& m) {
     const std::string name =
-        isLocationName(s.locationBox) ? trimBlanksAndTabs(s.locationBox) : m.LocationName;
+        isLocationName(m, s.locationBox) ? trimBlanksAndTabs(s.locationBox) : m.LocationName;
     return fs::path(s.locationFolder.empty() ? m.LocationFolder : s.locationFolder) / (name + " MatrixA.txt");
 }
 

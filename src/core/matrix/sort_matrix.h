@@ -25,6 +25,10 @@ inline constexpr const char* kWriteNewName = "Write NewName Here";
 inline constexpr const char* kSearchLocation = "SEARCH";
 // The location box's text before a choice.
 inline constexpr const char* kLocationPrompt = "Location";
+// The location box's own items above are kept as they stand and shown in the language in use; a text
+// shown is taken back as the item it shows.
+std::string locationItemShown(const DataModel& m, const std::string& item);
+std::string locationItemKey(const DataModel& m, const std::string& text);
 
 // The dialog works on its own copy: nothing of the data model (matrix, location folder or name)
 // changes until Save Matrix.

@@ -3,6 +3,7 @@
 #include "core/matrix/test_ingredient_values.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
@@ -59,8 +60,28 @@ bool roomForOneMore(const DataModel& m, Prompter& prompter) {
 }
 
 std::string saveQuestion(const DataModel& m, const std::string& name) {
-    return "Do you want to Save " + name + " to the Matrix as Ingredient # " +
-           std::to_string(m.IngCount + 1) + " ?";
+    return langTextWith(m, kTextSaveAsIngredient, {name, std::to_string(m.IngCount + 1)});
+}
+
+// The value in s when s is text n (with one mark #1) of any language with the value in its place.
+std::optional<std::string> valueInText(const DataModel& m, int n, const std::string& s) {
+    for (int language = 0; language <= m.Lingafranca.upper(0); ++language) {
+        const std::string& t = m.Lingafranca(language, n);
+        const auto mark = t.find("#1");
+        if (mark == std::string::npos) continue;
+        const std::string lead = t.substr(0, mark), tail = t.substr(mark + 2);
+        if (s.size() >= lead.size() + tail.size() && s.compare(0, lead.size(), lead) == 0 &&
+            s.compare(s.size() - tail.size(), tail.size(), tail) == 0)
+            return s.substr(lead.size(), s.size() - lead.size() - tail.size());
+    }
+    return std::nullopt;
+}
+
+// A heading of the program's own made from text n and a value shows in the language in use.
+void followHeading(const DataModel& m, Grid& g, int r, int c, int n) {
+    if (!g.inside(r, c)) return;
+    if (const std::optional<std::string> value = valueInText(m, n, g.textMatrix(r, c)))
+        g.setTextMatrix(r, c, langTextWith(m, n, {*value}));
 }
 
 }  // namespace
@@ -80,8 +101,22 @@ const std::vector<Caption>& testIngredientValuesCaptions() {
     return captions;
 }
 
+const std::string& newNamePrompt(const DataModel& m) { return langText(m, kTextNewNamePrompt); }
+const std::string& dosePrompt(const DataModel& m) { return langText(m, kTextDosePrompt); }
+bool isNewNamePrompt(const DataModel& m, const std::string& s) {
+    return isLangText(m, kTextNewNamePrompt, s);
+}
+bool isDosePrompt(const DataModel& m, const std::string& s) { return isLangText(m, kTextDosePrompt, s); }
+
 void testValuesHeadings(const DataModel& m, TestIngredientValues& d) {
-    d.GridOneValue.setTextMatrix(kPriceRow, 0, langText(m, kTextPrice));
+    Grid& g = d.GridOneValue;
+    g.setTextMatrix(kPriceRow, 0, langText(m, kTextPrice));
+    for (const int n : {kTextNewSingleIngredient, kTextNewNamePrompt})
+        if (isLangText(m, n, g.textMatrix(0, kNewColumn))) g.setTextMatrix(0, kNewColumn, langText(m, n));
+    followHeading(m, g, kPriceRow, kDoseColumn, kTextDoseHeading);
+    for (int k = 1; k <= kMaxTested; ++k) followHeading(m, g, 0, k + kDoseColumn, kTextNewIngredientOf);
+    if (isNewNamePrompt(m, d.Text2)) d.Text2 = newNamePrompt(m);
+    if (isDosePrompt(m, d.Text3)) d.Text3 = dosePrompt(m);
 }
 
 void loadTestIngredientValues(const DataModel& m, const Grid& outcome, TestIngredientValues& d) {
@@ -92,14 +127,14 @@ void loadTestIngredientValues(const DataModel& m, const Grid& outcome, TestIngre
     g.setEditable(true);
     g.setColWidth(0, 2000);
     for (int c = 1; c < g.cols(); ++c) g.setColWidth(c, 1200);
-    g.setTextMatrix(0, kNewColumn, "New Single Ingredient");
+    g.setTextMatrix(0, kNewColumn, langText(m, kTextNewSingleIngredient));
     testValuesHeadings(m, d);
     for (int r = 2; r <= std::min(m.NutCount, g.rows() - 1); ++r) g.setTextMatrix(r, 0, m.NutName(r));
 
     const int tested = testedCount(m);
     for (int k = 1; k <= tested; ++k) {
         const int i = m.TestIngFlags(k), c = k + kDoseColumn;
-        g.setTextMatrix(0, c, "New " + m.IngName(i));
+        g.setTextMatrix(0, c, langTextWith(m, kTextNewIngredientOf, {m.IngName(i)}));
         const double e = 1 + (outcome.inside(k, 1) ? TextToDouble(outcome.textMatrix(k, 1)) : 0) / 100;
         const double p = 1 + (outcome.inside(k, 2) ? TextToDouble(outcome.textMatrix(k, 2)) : 0) / 100;
         for (int r = kEnergyRow; r <= std::min(m.NutCount, g.rows() - 1); ++r) {
@@ -107,8 +142,8 @@ void loadTestIngredientValues(const DataModel& m, const Grid& outcome, TestIngre
             g.setTextMatrix(r, c, showSig4(m, m.NutMatrix(r, i) * factor));
         }
     }
-    d.Text2 = kNewNamePrompt;
-    d.Text3 = kDosePrompt;
+    d.Text2 = newNamePrompt(m);
+    d.Text3 = dosePrompt(m);
     d.command1Enabled = false;
 }
 
@@ -121,7 +156,7 @@ std::string cleanDoseText(const std::string& typed) {
 }
 
 bool computeTestIngredient(const DataModel& m, TestIngredientValues& d, Prompter& prompter) {
-    d.Text3 = d.Text3 == kDosePrompt ? std::string() : cleanDoseText(d.Text3);
+    d.Text3 = isDosePrompt(m, d.Text3) ? std::string() : cleanDoseText(d.Text3);
     const FieldReading typed = readNumberField(m, testDoseField(m), d.Text3);
     if (!typed) {
         prompter.message(typed.message);
@@ -133,7 +168,7 @@ bool computeTestIngredient(const DataModel& m, TestIngredientValues& d, Prompter
     const double dose = *typed.value / 100;
     Grid& g = d.GridOneValue;
     g.setTextMatrix(0, kNewColumn, d.Text2);
-    g.setTextMatrix(kPriceRow, kDoseColumn, "Dose " + d.Text3 + " %");
+    g.setTextMatrix(kPriceRow, kDoseColumn, langTextWith(m, kTextDoseHeading, {d.Text3}));
     const int diets = std::clamp(m.DietCount, 0, kMaxDiet);
     double total = 0;
     for (int k = 1; k <= diets; ++k) total += m.DietAmount(k);

@@ -14,16 +14,13 @@
 
 namespace avistrel::core {
 
-inline constexpr const char* kNewNamePrompt = "New Name Here";
-inline constexpr const char* kDosePrompt = "Dose, % here";
-
 // What the dialog shows.
 struct TestIngredientValues {
     Grid GridOneValue{"GridOneValue", 121, 121, 1, 1};
-    std::string Text1;                   // the instructions
-    std::string Text2 = kNewNamePrompt;  // the new ingredient's name
-    std::string Text3 = kDosePrompt;     // the dose, percent
-    bool command1Enabled = false;        // "Add a New Test Ingredient"
+    std::string Text1;             // the instructions
+    std::string Text2;             // the new ingredient's name
+    std::string Text3;             // the dose, percent
+    bool command1Enabled = false;  // "Add a New Test Ingredient"
 };
 
 // Load: the instructions, the grid's captions and nutrient names, and an upgraded column for each
@@ -60,7 +57,14 @@ NumberField testDoseField(const DataModel& m);
 NumberField upgradeShareField();
 
 const std::vector<Caption>& testIngredientValuesCaptions();
-// The grid's row captions of the program's own (the price) in the language in use.
+// The grid's captions of the program's own (the price, the new and upgraded ingredients' heads and
+// the dose) and the boxes' prompts still shown, in the language in use.
 void testValuesHeadings(const DataModel& m, TestIngredientValues& d);
+
+// The name and dose boxes' prompts in the language in use, and whether a box still shows one.
+const std::string& newNamePrompt(const DataModel& m);
+const std::string& dosePrompt(const DataModel& m);
+bool isNewNamePrompt(const DataModel& m, const std::string& s);
+bool isDosePrompt(const DataModel& m, const std::string& s);
 
 }  // namespace avistrel::core

@@ -72,7 +72,7 @@ EnzymeSetUpWindow::EnzymeSetUpWindow(core::Workspace& workspace, core::MainWindo
         TextDose[k]->setObjectName(QString("TextDose%1").arg(k));
         doses->addWidget(TextDose[k], 1, k - 1);
         platform::NumberBox::attach(TextDose[k], workspace_.model(), workspace_.prompter(),
-                                    core::enzymeDoseField(k));
+                                    core::enzymeDoseField(workspace_.model(), k));
         doses->setColumnStretch(k - 1, 1);
     }
     form->addLayout(doses);

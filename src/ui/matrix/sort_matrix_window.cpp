@@ -114,6 +114,8 @@ SortMatrixWindow::SortMatrixWindow(core::Workspace& workspace, core::MainWindowA
             Text1->setPlainText(qs(core::sortMatrixNote(workspace_.model())));
             GridMat->shownTextChanged();
             GridNutnames->shownTextChanged();
+            if (List1->count() > 0) sort.locationBox = List1->currentText().toStdString();
+            showLocations();
         })
         .apply();
     showLocations();
@@ -176,10 +178,13 @@ SortMatrixWindow::~SortMatrixWindow() {
 
 void SortMatrixWindow::showLocations() {
     const QSignalBlocker quiet(List1);
+    const DataModel& m = workspace_.model();
+    sort.locationBox = core::locationItemKey(m, sort.locationBox);
     List1->clear();
-    for (const std::string& name : sort.locations) List1->addItem(qs(name));
+    for (const std::string& name : sort.locations)
+        List1->addItem(qs(core::locationItemShown(m, name)), qs(name));
     List1->setCurrentIndex(-1);
-    List1->setEditText(qs(sort.locationBox));
+    List1->setEditText(qs(core::locationItemShown(m, sort.locationBox)));
     Command2->setEnabled(sort.sortSaveOn);
 }
 
@@ -272,7 +277,7 @@ void SortMatrixWindow::RemoveColumn_Click() { core::removeColumn(sort, sort.Grid
 
 void SortMatrixWindow::List1_Click(int index) {
     if (index < 0 || index >= List1->count()) return;
-    const std::string item = List1->itemText(index).toStdString();
+    const std::string item = List1->itemData(index).toString().toStdString();
     if (item == core::kSearchLocation) {
         core::FileChoice choice;
         choice.title = langText(workspace_.model(), kTextCalibrationFile);

@@ -56,6 +56,11 @@ TestIngredientValuesWindow::TestIngredientValuesWindow(core::Workspace& workspac
             dialog.Text1 = langText(workspace_.model(), kTextTestValuesSaveNote);
             Text1->setPlainText(qs(dialog.Text1));
             core::testValuesHeadings(workspace_.model(), dialog);
+            // A box still showing its prompt shows it in the language chosen.
+            const DataModel& m = workspace_.model();
+            if (core::isNewNamePrompt(m, Text2->text().toStdString()))
+                Text2->setText(qs(core::newNamePrompt(m)));
+            if (core::isDosePrompt(m, Text3->text().toStdString())) Text3->setText(qs(core::dosePrompt(m)));
         })
         .apply();
     GridOneValue->setGrid(&dialog.GridOneValue);
@@ -89,10 +94,10 @@ TestIngredientValuesWindow::TestIngredientValuesWindow(core::Workspace& workspac
 // the new ingredient be added.
 bool TestIngredientValuesWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == Text2 && Text2->text() == core::kNewNamePrompt) {
+        if (watched == Text2 && core::isNewNamePrompt(workspace_.model(), Text2->text().toStdString())) {
             Text2->clear();
             Command1->setEnabled(true);
-        } else if (watched == Text3 && Text3->text() == core::kDosePrompt) {
+        } else if (watched == Text3 && core::isDosePrompt(workspace_.model(), Text3->text().toStdString())) {
             Text3->clear();
         }
     }

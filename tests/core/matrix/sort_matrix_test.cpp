@@ -210,8 +210,12 @@ TEST(SortMatrix, TheLocationStaysAsItWasUntilSaveMatrixWhichReadsDecimalCommas) 
     EXPECT_EQ(m->NutCount, 2);
     EXPECT_EQ(m->NutMatrix(2, 1), 3300);
 
-    // No location named: nothing changes.
-    for (const char* box : {"Location", "Write NewName Here", "SEARCH", "  "}) {
+    // No location named, nor the box's own items in any language: nothing changes.
+    m->Lingafranca(1, kTextLocation) = "Local";
+    m->Lingafranca(1, kTextSearchLocation) = "PROCURAR";
+    m->Lingafranca(1, kTextWriteNewName) = "Escreva o NovoNome Aqui";
+    for (const char* box :
+         {"Location", "Write NewName Here", "SEARCH", "  ", "Local", "PROCURAR", "Escreva o NovoNome Aqui"}) {
         s.locationBox = box;
         core::ScriptedPrompter p;
         p.expectMessage("Select a Location or Write in a Name in the Location Box");

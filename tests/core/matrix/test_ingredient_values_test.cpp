@@ -68,7 +68,7 @@ TEST(TestIngredientValues, LoadShowsAnUpgradedColumnPerTestedIngredient) {
     EXPECT_EQ(TextToDouble(g.textMatrix(4, 3)), 4.2);   // protein side x 1.05
     EXPECT_EQ(TextToDouble(g.textMatrix(16, 3)), 16);   // beyond the amino acids: unchanged
     EXPECT_EQ(TextToDouble(g.textMatrix(2, 4)), 3000);
-    EXPECT_EQ(f.d.Text3, kDosePrompt);
+    EXPECT_EQ(f.d.Text3, "Dose, % here");
     EXPECT_FALSE(f.d.command1Enabled);
 }
 
@@ -92,7 +92,7 @@ TEST(TestIngredientValues, DoseTexts) {
         {0, "-1", "-1", "In " + name + ", -1 is outside the range 0.001 to 100. The value stays as it was."},
         {0, "150", "150",
          "In " + name + ", 150 is outside the range 0.001 to 100. The value stays as it was."},
-        {0, kDosePrompt, "", "Nothing is typed in " + name + ". Type a number from 0.001 to 100."},
+        {0, "Dose, % here", "", "Nothing is typed in " + name + ". Type a number from 0.001 to 100."},
         // A thousands separator is one, as in every box: never a dose of 1 %.
         {0, "1,000", "1,000",
          "In " + name + ", 1,000 is outside the range 0.001 to 100. The value stays as it was."},
@@ -239,6 +239,56 @@ TEST(TestIngredientValues, UpgradeEdges) {
     EXPECT_EQ(addUpgradedIngredients(full.m, full.d, full.prompter), 0);
     EXPECT_EQ(full.m.IngCount, kMaxIng);
     EXPECT_TRUE(full.prompter.done()) << ::testing::PrintToString(full.prompter.problems());
+}
+
+// The program's own headings and the boxes' prompts follow the language chosen and come back; what
+// the user typed stays as typed.
+TEST(TestIngredientValues, HeadingsAndPromptsFollowTheLanguage) {
+    Fixture f;
+    const struct {
+        int n;
+        const char* text;
+    } second[] = {
+        {kTextPrice, "Preço"},
+        {kTextNewSingleIngredient, "Novo Ingrediente Único"},
+        {kTextNewIngredientOf, "Novo #1"},
+        {kTextDoseHeading, "Dose #1 % (pt)"},
+        {kTextNewNamePrompt, "Novo Nome Aqui"},
+        {kTextDosePrompt, "Dose, % aqui"},
+        {kTextSaveAsIngredient, "Salvar #1 como Ingrediente nº #2 ?"},
+    };
+    for (const auto& t : second) f.m.Lingafranca(1, t.n) = t.text;
+    f.d.Text3 = "0.5";
+    ASSERT_TRUE(computeTestIngredient(f.m, f.d, f.prompter));
+    f.d.Text3 = "Dose, % here";
+    const Grid& g = f.grid();
+    f.m.Language = 1;
+    testValuesHeadings(f.m, f.d);
+    EXPECT_EQ(g.textMatrix(1, 0), "Preço");
+    EXPECT_EQ(g.textMatrix(0, 1), "Novo Nome Aqui");  // the name box's prompt, taken as typed
+    EXPECT_EQ(g.textMatrix(1, 2), "Dose 0.5 % (pt)");
+    EXPECT_EQ(g.textMatrix(0, 3), "Novo Ing2");
+    EXPECT_EQ(g.textMatrix(0, 4), "Novo Ing3");
+    EXPECT_EQ(g.textMatrix(0, 5), "");
+    EXPECT_EQ(f.d.Text2, "Novo Nome Aqui");
+    EXPECT_EQ(f.d.Text3, "Dose, % aqui");
+    f.d.Text2 = "Zyme";
+    f.prompter.expectYesNo("Salvar Zyme como Ingrediente nº 4 ?", false);
+    EXPECT_FALSE(addNewTestIngredient(f.m, f.d, f.prompter));
+
+    f.m.Language = 0;
+    testValuesHeadings(f.m, f.d);
+    EXPECT_EQ(g.textMatrix(1, 0), "Price");
+    EXPECT_EQ(g.textMatrix(1, 2), "Dose 0.5 %");
+    EXPECT_EQ(g.textMatrix(0, 3), "New Ing2");
+    EXPECT_EQ(f.d.Text2, "Zyme");
+    EXPECT_EQ(f.d.Text3, "Dose, % here");
+
+    // A fresh load shows the program's own texts of the language in use.
+    f.m.Language = 1;
+    loadTestIngredientValues(f.m, f.outcome, f.d);
+    EXPECT_EQ(g.textMatrix(0, 1), "Novo Ingrediente Único");
+    EXPECT_TRUE(f.prompter.done()) << ::testing::PrintToString(f.prompter.problems());
 }
 
 }  // namespace

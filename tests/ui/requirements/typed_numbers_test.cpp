@@ -305,8 +305,8 @@ TEST(TypedNumbers, TheDialogsNumberBoxesNameTheBoxWithItsRangeAndKeepTheValueInF
     const std::string dose = "In Dose of the test ingredient (%), ";
     expectDialogBox(s, review.Text3, review.Text2,
                     {
-                        {"1,000", dose + "1,000 is outside the range 0.001 to 100.", core::kDosePrompt},
-                        {"lots", dose + "lots is not a number.", core::kDosePrompt},
+                        {"1,000", dose + "1,000 is outside the range 0.001 to 100.", core::dosePrompt(m)},
+                        {"lots", dose + "lots is not a number.", core::dosePrompt(m)},
                         {"0,5 %", "", "0,5 %"},
                         {"0", dose + "0 is outside the range 0.001 to 100.", "0,5 %"},
                     });
