@@ -277,19 +277,10 @@ const std::vector<Caption>& feedDbCaptions() {
     return captions;
 }
 
-std::string feedDbMatchInstructions() {
-    return "Match your Nutrients on the left (by clicking, shift-clicking, or ctrl-clicking), then drag them "
-           "to "
-           "the right to Match the Values Used By Avistrel(TM) Feed Program."
-           "  OR Click on your name and double click on the second column where your name should go."
-           "  You can drag-drop more than one at a time, if that fits.  After Valine, Order is up to you.";
-}
+std::string feedDbMatchInstructions(const DataModel& m) { return langText(m, kTextFeedDbMatchInstructions); }
 
-std::string feedDbLocationInstructions() {
-    return "Create a Location which has cost and flock data.  The name can be anything, but a date in it "
-           "reminds you when the data were taken.  The program will store the diet data, matrix and "
-           "restrictions for Least Cost.  The only data needed for Calibration is Average Flock Weight, Age "
-           "and Feed Intake of each diet.";
+std::string feedDbLocationInstructions(const DataModel& m) {
+    return langText(m, kTextFeedDbLocationInstructions);
 }
 
 namespace {
@@ -328,7 +319,7 @@ bool chooseFeedDatabase(const DataModel& m, FeedDbWindow& w, Prompter& prompter)
     return true;
 }
 
-void showFeedDbImport(FeedDbWindow& w) {
+void showFeedDbImport(const DataModel& m, FeedDbWindow& w) {
     const FeedDbImport& im = *w.import;
     const int count = static_cast<int>(im.nutrients.size());
     // Room for every listed nutrient below the fixed rows, and never fewer rows than the fixed ones.
@@ -346,15 +337,15 @@ void showFeedDbImport(FeedDbWindow& w) {
     for (int r = 2; r < static_cast<int>(kept.size()) && r < w.GridTarget.rows(); ++r)
         w.GridTarget.setTextMatrix(r, 1, kept[static_cast<std::size_t>(r)]);
     w.GridTarget.setTextMatrix(0, 0, "Avistrel");
-    w.GridTarget.setTextMatrix(0, 1, "Your Nutrients");
+    w.GridTarget.setTextMatrix(0, 1, langText(m, kTextYourNutrients));
     for (int r = 1; r <= kDbFixedRows; ++r) w.GridTarget.setTextMatrix(r, 0, kTargetLabels[r - 1]);
     w.GridTarget.setTextMatrix(1, 1, "1 Feed Cost");
-    w.GridTarget.setTextMatrix(kStartOtherRow, 0, "Start Other Nutrients here");
-    w.Grid1.setTextMatrix(0, 0, "Nutrients of the DataBase");
+    w.GridTarget.setTextMatrix(kStartOtherRow, 0, langText(m, kTextStartOtherNutrients));
+    w.Grid1.setTextMatrix(0, 0, langText(m, kTextNutrientsOfDataBase));
     for (int k = 0; k < count; ++k) {
         const DbNutrient& n = im.nutrients[static_cast<std::size_t>(k)];
         w.Grid1.setTextMatrix(k + 1, 0, n.label);
-        if (im.restrictExists(n.number)) w.Grid1.setTextMatrix(k + 1, 1, "Restrict Exist");
+        if (im.restrictExists(n.number)) w.Grid1.setTextMatrix(k + 1, 1, langText(m, kTextRestrictExist));
     }
     w.Grid1.setColWidth(0, 2500);
     w.Grid1.setColWidth(1, 1300);
@@ -363,6 +354,15 @@ void showFeedDbImport(FeedDbWindow& w) {
     w.Grid1.setRow(1);
     w.Grid1.setCol(0);
     w.DragSavedText.clear();
+}
+
+void labelFeedDbGrids(const DataModel& m, FeedDbWindow& w) {
+    if (w.GridTarget.cols() > 1) w.GridTarget.setTextMatrix(0, 1, langText(m, kTextYourNutrients));
+    if (w.GridTarget.rows() > kStartOtherRow)
+        w.GridTarget.setTextMatrix(kStartOtherRow, 0, langText(m, kTextStartOtherNutrients));
+    w.Grid1.setTextMatrix(0, 0, langText(m, kTextNutrientsOfDataBase));
+    for (int r = 1; r < w.Grid1.rows() && w.Grid1.cols() > 1; ++r)
+        if (!w.Grid1.textMatrix(r, 1).empty()) w.Grid1.setTextMatrix(r, 1, langText(m, kTextRestrictExist));
 }
 
 bool readFeedDatabase(const DataModel& m, FeedDbWindow& w, Prompter& prompter) {
@@ -374,7 +374,7 @@ bool readFeedDatabase(const DataModel& m, FeedDbWindow& w, Prompter& prompter) {
     }
     w.import = std::move(read.import);
     w.saved = false;
-    showFeedDbImport(w);
+    showFeedDbImport(m, w);
     if (w.import->skippedRecords > 0 || w.import->skippedNutrients > 0)
         prompter.message(langText(m, kTextDatabaseRecordsLeftOut) + " " +
                          std::to_string(w.import->skippedRecords + w.import->skippedNutrients));

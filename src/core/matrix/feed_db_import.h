@@ -116,8 +116,8 @@ struct FeedDbWindow {
 // The window's fixed captions.
 const std::vector<Caption>& feedDbCaptions();
 // The matching instructions and the location instructions the window shows.
-std::string feedDbMatchInstructions();
-std::string feedDbLocationInstructions();
+std::string feedDbMatchInstructions(const DataModel& m);
+std::string feedDbLocationInstructions(const DataModel& m);
 
 // Prepares the grids as the window opens.
 void prepareFeedDbWindow(FeedDbWindow& w);
@@ -131,7 +131,9 @@ bool chooseFeedDatabase(const DataModel& m, FeedDbWindow& w, Prompter& prompter)
 bool readFeedDatabase(const DataModel& m, FeedDbWindow& w, Prompter& prompter);
 
 // Fills Grid1 and GridTarget from the import; matches made before stay on the rows that remain.
-void showFeedDbImport(FeedDbWindow& w);
+void showFeedDbImport(const DataModel& m, FeedDbWindow& w);
+// The grids' headings and notes in the language chosen, the matches and values left as they are.
+void labelFeedDbGrids(const DataModel& m, FeedDbWindow& w);
 
 // Drops labels (one a line, or tab-separated cells of the first column) on GridTarget's match
 // column from row on, filling the rows below for several; the text replaced in row is kept for

@@ -73,6 +73,11 @@ FeedDbWindow::FeedDbWindow(core::Workspace& workspace, core::MainWindowAccess& m
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::feedDbCaptions())
         .title(kTextTitleFeedDataBase)
+        .retranslate([this] {
+            Label1->setText(qs(core::feedDbMatchInstructions(workspace_.model())));
+            Text1->setPlainText(qs(core::feedDbLocationInstructions(workspace_.model())));
+            if (state.import) core::labelFeedDbGrids(workspace_.model(), state);
+        })
         .apply();
 
     // Form_Load: the grids, the instructions and the first step marked.
@@ -83,8 +88,8 @@ FeedDbWindow::FeedDbWindow(core::Workspace& workspace, core::MainWindowAccess& m
     Grid1->setDragThreshold(5);
     GridTarget->viewport()->setAcceptDrops(true);
     GridTarget->viewport()->installEventFilter(this);
-    Label1->setText(qs(core::feedDbMatchInstructions()));
-    Text1->setPlainText(qs(core::feedDbLocationInstructions()));
+    Label1->setText(qs(core::feedDbMatchInstructions(workspace_.model())));
+    Text1->setPlainText(qs(core::feedDbLocationInstructions(workspace_.model())));
     markNextStep(Command2, true);
     for (QWidget* wdg : std::initializer_list<QWidget*>{Command3, Label2, Undo}) wdg->setVisible(false);
 

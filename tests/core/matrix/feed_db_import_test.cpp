@@ -211,6 +211,21 @@ TEST_F(FeedDbWindowTest, ShowsTheDatabasesNutrientsBesideTheProgramsRows) {
     EXPECT_GE(target().rows(), 20);
     EXPECT_FALSE(readyToSave(target()));
 
+    // In Portuguese the headings and notes change and the nutrients stay; and back.
+    testing::useShippedPortuguese(m);
+    for (const int language : {1, 0}) {
+        m.Language = language;
+        labelFeedDbGrids(m, w);
+        EXPECT_EQ(w.Grid1.textMatrix(0, 0),
+                  language ? "Nutrientes do Banco de Dados" : "Nutrients of the DataBase");
+        EXPECT_EQ(w.Grid1.textMatrix(1, 1), language ? "Restrição Existe" : "Restrict Exist");
+        EXPECT_EQ(w.Grid1.textMatrix(3, 1), "");
+        EXPECT_EQ(target().textMatrix(16, 0),
+                  language ? "Comece Outros Nutrientes aqui" : "Start Other Nutrients here");
+        EXPECT_EQ(w.Grid1.textMatrix(1, 0), "2 ME Poultry kcal/kg");
+        EXPECT_EQ(target().textMatrix(1, 1), "1 Feed Cost");
+    }
+
     // A refused database is told and leaves the import as it was.
     w.database = fixture("feeddb-toolarge.mdb");
     prompter.expectMessage(
