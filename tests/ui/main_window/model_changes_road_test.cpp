@@ -100,10 +100,8 @@ const char* const kCreateMinMax =
     "Be sure to adjust what is created to suit your own needs!";
 const char* const kReplaceReport = "An optimization report of this name exists already. Replace it?";
 
-// The first ingredient of the test-ingredient tab tested on the current flock, its values saved and
-// added to the matrix as "Test Product": the review window is left open.
-TestIngredientValuesWindow& addTestedIngredient(MainWindow& w, core::ScriptedPrompter& prompter,
-                                                const DataModel& m) {
+// The first ingredient of the test-ingredient tab tested against the current flock's results.
+void testFirstIngredient(MainWindow& w) {
     w.SSTab1->setCurrentIndex(core::kTestTab);
     w.Command19->click();
     emit w.GridEnzIngred->cellClicked(1, core::kTestTickColumn);
@@ -111,6 +109,13 @@ TestIngredientValuesWindow& addTestedIngredient(MainWindow& w, core::ScriptedPro
     w.TextTestKvo->setText(w.TextCurrFG->text());
     w.TextTestAge->setText(w.Text6->text());
     w.CommandEnzTest->click();
+}
+
+// That ingredient's values saved and added to the matrix as "Test Product": the review window is
+// left open.
+TestIngredientValuesWindow& addTestedIngredient(MainWindow& w, core::ScriptedPrompter& prompter,
+                                                const DataModel& m) {
+    testFirstIngredient(w);
     w.Command20->click();
     TestIngredientValuesWindow& review = *w.testIngredient->review();
     review.Text2->setText("Test Product");
@@ -520,17 +525,7 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
              EXPECT_TRUE(w.currentFlock->lastCurrentCalc().completed());
          },
          {ModelPart::NutrientRestrictions, ModelPart::Diets}},
-        {"an ingredient tested against the current flock",
-         [&] {
-             w.SSTab1->setCurrentIndex(core::kTestTab);
-             w.Command19->click();
-             emit w.GridEnzIngred->cellClicked(1, core::kTestTickColumn);
-             w.TextTestWt->setText(w.textCurrLivewt->text());
-             w.TextTestKvo->setText(w.TextCurrFG->text());
-             w.TextTestAge->setText(w.Text6->text());
-             w.CommandEnzTest->click();
-         },
-         {}},
+        {"an ingredient tested against the current flock", [&] { testFirstIngredient(w); }, {}},
         {"a tested ingredient added to the matrix as a new ingredient",
          [&] { addTestedIngredient(w, prompter, m); },
          {ModelPart::Matrix}},
