@@ -191,7 +191,7 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
             << name << " did not open";
     const DataModel& m = *s.model;
     std::vector<std::string> englishTexts;
-    for (int n = 0; n < 1600; ++n) englishTexts.push_back(langText(m, n));
+    for (int n = 0; n < kLanguageTexts; ++n) englishTexts.push_back(langText(m, n));
     std::set<std::string> own = {"OK", "Avistrel", "Kestovarn", "Total", "B0", "B1", "B2", "B3"};
     for (int i = 0; i <= m.IngCount; ++i) {
         own.insert(m.IngName(i));
@@ -216,7 +216,7 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
         if (!en.empty() && !pt.empty() && en != pt) englishOnly.insert(en);
     }
     for (int n = 0; n < kLanguageTexts; ++n) englishOnly.erase(trimmed(s.model->Lingafranca(1, n)));
-    for (int n = 0; n < 1600; ++n)
+    for (int n = 0; n < kLanguageTexts; ++n)
         if (langText(m, n) == englishTexts[static_cast<std::size_t>(n)])
             own.insert(englishTexts[static_cast<std::size_t>(n)]);
     for (const Seen& v : seen) {
