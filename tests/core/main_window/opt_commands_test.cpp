@@ -115,6 +115,24 @@ TEST(TransferOptToCurrent, TakesADietInUseOrAllOfThem) {
     }
 }
 
+// In Portuguese the question offers the Portuguese answer, names it as the answer to type, and the
+// answer (or its first word, in any case) takes every diet; the English answer still works.
+TEST(TransferOptToCurrent, TakesEveryDietByThePortugueseAnswer) {
+    for (const char* typed : {"TODAS as Dietas", "todas", "ALL Diets"}) {
+        SCOPED_TRACE(typed);
+        OptTab t;
+        avistrel::testing::useShippedPortuguese(t.m);
+        t.m.Language = 1;
+        const std::string answer = langText(t.m, kTextAllDietsAnswer);
+        EXPECT_NE(langText(t.m, 16).find(answer), std::string::npos) << langText(t.m, 16);
+        EXPECT_NE(langText(t.m, 800).find(answer), std::string::npos) << langText(t.m, 800);
+        t.prompter.expectInput(langText(t.m, 16), std::string(typed));
+        EXPECT_EQ(TransferOptToCurrent(t.m, t.g.GridCurrFeed, t.g.GridOpt, true, t.prompter), 3);
+        EXPECT_EQ(t.prompter.defaults(), std::vector<std::string>{answer});
+        EXPECT_TRUE(t.prompter.done()) << ::testing::PrintToString(t.prompter.problems());
+    }
+}
+
 TEST(SaveOptimumDiets, NamesTheFilesOnceWhateverTheEndingTyped) {
     for (const char* chosen : {"Best.dts", "Best", "Best.DTS"}) {
         SCOPED_TRACE(chosen);
