@@ -100,7 +100,7 @@ bool findNameFile(DataModel& m, core::Prompter& prompter) {
         if (tries == kNameFileTries) return false;
         core::FileChoice choice;
         choice.title = langText(m, kTextEnterYourName);
-        choice.filter = "Nutrient names (*.nut)|*.nut";
+        choice.filter = langText(m, kTextNutrientNamesFilter) + "|*.nut";
         choice.folder = m.LocationFolder;
         choice.fileName = m.NutNameFile;
         const std::optional<std::filesystem::path> chosen = prompter.chooseOpenFile(choice);

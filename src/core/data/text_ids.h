@@ -1061,4 +1061,16 @@ inline constexpr int kTextLocation = 871;                    // "Location"
 inline constexpr int kTextSearchLocation = 872;              // "SEARCH"
 inline constexpr int kTextWriteNewName = 873;                // "Write NewName Here"
 
+// File choices' titles and filters' labels.
+inline constexpr int kTextPdfFiles = 1950;                // "PDF Files"
+inline constexpr int kTextRestrictionFile = 1951;         // "Restriction File"
+inline constexpr int kTextOptimizationInputs = 1952;      // "Optimization Inputs"
+inline constexpr int kTextNutrientNamesFilter = 1953;     // "Nutrient Names"
+inline constexpr int kTextMatrixFile = 1954;              // "Matrix File"
+inline constexpr int kTextDatabaseFilter = 1955;          // "Database"
+inline constexpr int kTextCalibrationDiets = 1956;        // "Calibration Diets"
+inline constexpr int kTextCalculatedMatrixValues = 1957;  // "Calculated Matrix Values"
+inline constexpr int kTextCreateSortFile = 1958;          // "Select the file to create with Sorting ..."
+inline constexpr int kTextOpenSortFile = 1959;            // "Select the file with Sorting Information"
+
 }  // namespace avistrel

@@ -221,7 +221,7 @@ bool openOtherFeedFiles(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlock
 bool saveDietsAs(DataModel& m, const DietDisplay& d, Prompter& prompter) {
     FileChoice choice;
     choice.title = langText(m, kTextChooseDietFile);
-    choice.filter = "Diets|*.dts|Calibration Diets|*.dts";
+    choice.filter = langText(m, kTextDietsFilter) + "|*.dts|" + langText(m, kTextCalibrationDiets) + "|*.dts";
     choice.folder = m.LocationFolder;
     const std::optional<std::filesystem::path> file = prompter.chooseSaveFile(choice);
     if (!file || file->empty()) return false;

@@ -133,8 +133,9 @@ std::vector<std::string> formulaBatchLines(const DataModel& m, double targetGram
 bool Command2_Click(CommandContext& ctx, const CurrentFlockForm& form, FunctionRef<void(int, int)> progress) {
     DataModel& m = ctx.m;
     Prompter& prompter = ctx.prompter;
-    const auto input = prompter.chooseOpenFile(FileChoice{
-        langText(m, kTextChooseDietFile), "Text files|*.txt", fs::path(m.LocationFolder), "*.txt"});
+    const auto input = prompter.chooseOpenFile(FileChoice{langText(m, kTextChooseDietFile),
+                                                          langText(m, kTextTextFiles) + "|*.txt",
+                                                          fs::path(m.LocationFolder), "*.txt"});
     if (!input) return false;
     std::unique_ptr<FormulaCandidates> candidates;
     try {
@@ -144,8 +145,9 @@ bool Command2_Click(CommandContext& ctx, const CurrentFlockForm& form, FunctionR
         return false;
     }
     std::string name = "*.txt";
-    if (const auto output = prompter.chooseOpenFile(FileChoice{
-            langText(m, kTextNameResultsFile), "Text files|*.txt", fs::path(m.LocationFolder), "*.txt"})) {
+    if (const auto output = prompter.chooseOpenFile(FileChoice{langText(m, kTextNameResultsFile),
+                                                               langText(m, kTextTextFiles) + "|*.txt",
+                                                               fs::path(m.LocationFolder), "*.txt"})) {
         name = output->filename().string();
         if (name.find('.') == std::string::npos) name += ".txt";
     }

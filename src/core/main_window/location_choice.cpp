@@ -229,7 +229,7 @@ bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, boo
 std::optional<PathParts> chooseCalibrationFile(const DataModel& m, Prompter& prompter) {
     FileChoice choice;
     choice.title = langText(m, kTextCalibrationFile);
-    choice.filter = "CLB File|*.clb";
+    choice.filter = langText(m, kTextCalibrationFile) + "|*.clb";
     choice.folder = fs::path(m.LocationFolder);
     const auto chosen = prompter.chooseOpenFile(choice);
     if (!chosen) return std::nullopt;
@@ -243,7 +243,7 @@ std::optional<PathParts> chooseCalibrationFile(const DataModel& m, Prompter& pro
 bool OpenRestrict(DataModel& m, Prompter& prompter) {
     FileChoice choice;
     choice.title = langText(m, kTextOpenRestrictionFile);
-    choice.filter = "Restriction File|*.dat";
+    choice.filter = langText(m, kTextRestrictionFile) + "|*.dat";
     choice.folder = fs::path(m.LocationFolder);
     const auto chosen = prompter.chooseOpenFile(choice);
     if (!chosen) return false;

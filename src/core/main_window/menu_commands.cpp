@@ -85,7 +85,7 @@ std::optional<fs::path> SaveExcel(const DataModel& m, Prompter& prompter, Grid& 
                                   std::string_view listText) {
     FileChoice choice;
     choice.title = langText(m, kTextSavingResultsToText);
-    choice.filter = "Text Files(*.txt)|*.txt";
+    choice.filter = langText(m, kTextTextFiles) + "|*.txt";
     choice.folder = fs::path(m.LocationFolder);
     choice.fileName = std::string(listText) + " Result.txt";
     const auto chosen = prompter.chooseSaveFile(choice);
@@ -113,7 +113,7 @@ std::optional<fs::path> SaveExcel(const DataModel& m, Prompter& prompter, Grid& 
 bool openMatrixFile(DataModel& m, Prompter& prompter) {
     FileChoice choice;
     choice.title = langText(m, kTextOpenMatrixFile);
-    choice.filter = "Matrix File|*Matrix.txt;*.mat";
+    choice.filter = langText(m, kTextMatrixFile) + "|*Matrix.txt;*.mat";
     choice.folder = fs::path(m.LocationFolder);
     const auto chosen = prompter.chooseOpenFile(choice);
     if (!chosen) return false;

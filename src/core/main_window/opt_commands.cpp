@@ -84,7 +84,7 @@ SaveResult SaveOptimisationInputs(const DataModel& m, const Grid& opt) {
 bool OpenOptimisationInputs(Grid& opt, DataModel& m, Prompter& prompter) {
     FileChoice choice;
     choice.title = langText(m, 345);
-    choice.filter = "Optimization inputs (*.opd)|*.opd";
+    choice.filter = langText(m, kTextOptimizationInputs) + "|*.opd";
     choice.folder = m.LocationFolder;
     choice.fileName = "*.opd";
     const std::optional<std::filesystem::path> file = prompter.chooseOpenFile(choice);
@@ -184,7 +184,7 @@ int TransferOptToCurrent(DataModel& m, Grid& currFeed, Grid& opt, bool leastCost
 SaveResult SaveOptimumDiets(DataModel& m, const Grid& currFeed, Prompter& prompter, const std::string& date) {
     FileChoice choice;
     choice.title = langText(m, 346);
-    choice.filter = "Diet files (*.dts)|*.dts";
+    choice.filter = langText(m, kTextDietsFilter) + "|*.dts";
     choice.folder = m.LocationFolder;
     choice.fileName = "*.dts";
     const std::optional<std::filesystem::path> file = prompter.chooseSaveFile(choice);

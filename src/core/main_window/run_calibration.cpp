@@ -454,7 +454,7 @@ std::optional<std::string> CmdCalibReload(DataModel& m, MainGrids& grids, Prompt
                                           CalibrationTab& tab) {
     FileChoice choice;
     choice.title = langText(m, kTextLoadCalibValues);
-    choice.filter = "Calibration Files | *.cal";
+    choice.filter = langText(m, kTextCalibrationFile) + "|*.cal";
     choice.folder = std::filesystem::path(m.LocationFolder);
     choice.fileName = "*.cal";
     const auto chosen = prompter.chooseOpenFile(choice);

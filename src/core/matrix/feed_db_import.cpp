@@ -309,7 +309,7 @@ void prepareFeedDbWindow(FeedDbWindow& w) {
 bool chooseFeedDatabase(const DataModel& m, FeedDbWindow& w, Prompter& prompter) {
     FileChoice choice;
     choice.title = langText(m, kTextSelectDataBase);
-    choice.filter = "DataBase (*.mdb)|*.mdb";
+    choice.filter = langText(m, kTextDatabaseFilter) + "|*.mdb";
     choice.fileName = "*.mdb";
     if (!w.database.empty()) choice.folder = w.database.parent_path();
     const std::optional<fs::path> file = prompter.chooseOpenFile(choice);

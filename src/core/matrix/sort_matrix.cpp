@@ -586,10 +586,10 @@ fs::path sortFileProposal(const SortMatrix& s) {
 
 namespace {
 
-FileChoice sortFileChoice(const SortMatrix& s, const char* title) {
+FileChoice sortFileChoice(const DataModel& m, const SortMatrix& s, int title) {
     FileChoice choice;
-    choice.title = title;
-    choice.filter = "Text (*.txt)|*.txt";
+    choice.title = langText(m, title);
+    choice.filter = langText(m, kTextTextFiles) + "|*.txt";
     const fs::path proposal = sortFileProposal(s);
     choice.folder = proposal.parent_path();
     choice.fileName = proposal.filename().string();
@@ -598,17 +598,16 @@ FileChoice sortFileChoice(const SortMatrix& s, const char* title) {
 
 }  // namespace
 
-SaveResult saveSortInfo(SortMatrix& s, Prompter& prompter) {
-    const auto file =
-        prompter.chooseSaveFile(sortFileChoice(s, "Select the file to create with Sorting Information"));
+SaveResult saveSortInfo(const DataModel& m, SortMatrix& s, Prompter& prompter) {
+    const auto file = prompter.chooseSaveFile(sortFileChoice(m, s, kTextCreateSortFile));
     if (!file) return {};
     const SaveResult saved = saveTextLines(*file, sortFileLines(s));
     if (saved.status == SaveResult::Status::Failed) prompter.message(saved.message);
     return saved;
 }
 
-bool openSortInfo(SortMatrix& s, Prompter& prompter) {
-    const auto file = prompter.chooseOpenFile(sortFileChoice(s, "Select the file with Sorting Information"));
+bool openSortInfo(const DataModel& m, SortMatrix& s, Prompter& prompter) {
+    const auto file = prompter.chooseOpenFile(sortFileChoice(m, s, kTextOpenSortFile));
     if (!file) return false;
     const SortFileRead read = readSortFile(*file);
     if (!read.ok()) {

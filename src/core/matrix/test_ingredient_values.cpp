@@ -243,7 +243,7 @@ bool saveTestIngredientValues(const DataModel& m, const TestIngredientValues& d,
                               const std::string& locationBox, Prompter& prompter) {
     FileChoice choice;
     choice.title = langText(m, kTextSavingResultsToText);
-    choice.filter = "Matrix Calc|*.txt";
+    choice.filter = langText(m, kTextCalculatedMatrixValues) + "|*.txt";
     choice.folder = m.LocationFolder;
     choice.fileName = locationBox + "CalcMatVal.txt";
     const std::optional<std::filesystem::path> file = prompter.chooseSaveFile(choice);

@@ -592,7 +592,7 @@ void PrintSetup::cmdOK_Click() {
     if (printer_.outputFormat() == QPrinter::PdfFormat) {
         core::FileChoice choice;
         choice.title = langText(model_, kTextPrintToPdfFile);
-        choice.filter = "PDF Files|*.pdf";
+        choice.filter = langText(model_, kTextPdfFiles) + "|*.pdf";
         choice.folder = std::filesystem::path(model_.LocationFolder);
         const auto file = prompter_.chooseSaveFile(choice);
         if (!file) return;

@@ -1,10 +1,11 @@
 // Every prompt, message, window title and tool tip takes its words from the language table: no string
 // literal with words in it is handed to message(), askYesNo(), askOkCancel(), askYesNoCancel(),
 // inputText() (as its text or its title), setWindowTitle(), setToolTip(), setStatusTip(),
-// setWhatsThis(), setPlaceholderText() or a chart axis's setTitleText(), apart from words that read
-// the same in every language (the program's name).
+// setWhatsThis(), setPlaceholderText() or a chart axis's setTitleText(), nor named as a file choice's
+// filter, apart from words that read the same in every language (the program's name).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -110,6 +111,42 @@ std::vector<Literal> literalsIn(const std::string& file, const std::string& sour
     return found;
 }
 
+// A file choice's title, and the descriptions of its filter ("Description|*.ext|..."): each literal
+// handed to a `filter =` or to a FileChoice's braces, cut at each "|"; the patterns ("*.txt") are no
+// words.
+std::vector<Literal> filterLiteralsIn(const std::string& file, const std::string& source) {
+    static const std::regex start(R"re(\bfilter\s*=|\bFileChoice\s*\{)re");
+    static const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
+    static const std::regex inBrackets(R"re(\([^)]*\*[^)]*\))re");
+    static const std::regex pattern(R"re([^;]*\*[^;]*)re");
+    static const std::regex title(R"re(\.title\s*=)re");
+    const std::string code = withoutComments(source);
+    std::vector<Literal> found;
+    // A file choice's title is words whole.
+    for (auto m = std::sregex_iterator(code.begin(), code.end(), title); m != std::sregex_iterator(); ++m) {
+        const std::size_t from = static_cast<std::size_t>(m->position(0) + m->length(0));
+        for (const std::string& text : wordLiterals(code.substr(from, code.find(";\n", from) - from)))
+            found.push_back({file, "title", text});
+    }
+    for (auto m = std::sregex_iterator(code.begin(), code.end(), start); m != std::sregex_iterator(); ++m) {
+        const std::size_t from = static_cast<std::size_t>(m->position(0) + m->length(0));
+        // The statement ends at a ";" that ends its line (a pattern list holds ";" too).
+        const std::string statement = code.substr(from, code.find(";\n", from) - from);
+        for (auto l = std::sregex_iterator(statement.begin(), statement.end(), literal);
+             l != std::sregex_iterator(); ++l) {
+            std::stringstream parts((*l)[1].str());
+            for (std::string part; std::getline(parts, part, '|');) {
+                const std::string words =
+                    std::regex_replace(std::regex_replace(part, inBrackets, ""), pattern, "");
+                if (std::any_of(words.begin(), words.end(),
+                                [](unsigned char c) { return std::isalpha(c) != 0; }))
+                    found.push_back({file, "filter", part});
+            }
+        }
+    }
+    return found;
+}
+
 std::vector<Literal> literalsHandedToPrompts(const fs::path& src) {
     std::vector<Literal> found;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
@@ -118,8 +155,9 @@ std::vector<Literal> literalsHandedToPrompts(const fs::path& src) {
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();
-        for (Literal& l : literalsIn(fs::relative(entry.path(), src).generic_string(), text.str()))
-            found.push_back(std::move(l));
+        const std::string file = fs::relative(entry.path(), src).generic_string();
+        for (Literal& l : literalsIn(file, text.str())) found.push_back(std::move(l));
+        for (Literal& l : filterLiteralsIn(file, text.str())) found.push_back(std::move(l));
     }
     return found;
 }
@@ -166,6 +204,19 @@ TEST(LanguageTest, LiteralScanFindsEveryWordLiteralOfACallAndSkipsComments) {
               (std::vector<std::string>{"setWindowTitle:wrapped", "askYesNo:split ", "inputText:a title",
                                         "message:first", "message:second", "message: tail",
                                         "setPlaceholderText:placeholder", "setStatusTip:status"}));
+    // A file choice's title and its filter's descriptions are words; the patterns, alone or in brackets, are
+    // not.
+    std::vector<std::string> filters;
+    for (const Literal& l :
+         filterLiteralsIn("x.cpp",
+                          "choice.filter = langText(m, kTextX) + \"|*.TXT;*.txt\";\n"
+                          "choice.filter = \"Diets|*.dts|Calibration Diets (*.dts)|*.dts\";\n"
+                          "choice.filter = \"Matrix File|*Matrix.txt;*.mat\";\n"
+                          "choice.title = \"Pick one\"; choice.title = langText(m, kTextX);\n"
+                          "prompter.chooseOpenFile(FileChoice{t, \"Text|*.txt\", f, \"*.txt\"});\n"))
+        filters.push_back(l.text);
+    EXPECT_EQ(filters, (std::vector<std::string>{"Pick one", "Diets", "Calibration Diets (*.dts)",
+                                                 "Matrix File", "Text"}));
 }
 
 }  // namespace
