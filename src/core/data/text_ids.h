@@ -484,6 +484,13 @@ inline constexpr int kTextZoomIn = 1218;        // "Zoom In"
 inline constexpr int kTextZoomOut = 1219;       // "Zoom Out"
 inline constexpr int kTextPrintAndExit = 1220;  // "Print and Exit"
 inline constexpr int kTextCustomPaper = 1221;   // "Custom"
+// The paper list's names: paper code c (1..68) is named by text 1600 + c (codes 48 and 49 by none).
+inline constexpr int kTextPaperLetter = 1601;             // "Letter 8 1/2 x 11 in", paper code 1
+inline constexpr int kTextPaperA3ExtraTransverse = 1668;  // "A3 Extra Transverse 322 x 445 mm", 68
+// The printer list's entry that prints to a PDF file.
+inline constexpr int kTextPdfFile = 1669;  // "PDF file"
+// The question of the report window's "Add Comments".
+inline constexpr int kTextCommentPrompt = 1670;  // "If you do not have values for an amino acid, put ..."
 
 // The optimisation report's tabs and notes.
 inline constexpr int kTextOptimumTab = 1222;  // "Optimum"

@@ -69,9 +69,13 @@ std::string ToInches(double twips, char decimalSep = '.');
 int zoomIn(int zoom);
 int zoomOut(int zoom, int smallest);
 
-// Paper names by paper code (1..68; 0, 48 and 49 empty), and the name of the custom size (256).
+// Papers by their codes (Windows' paper numbers, 1..68), and the code of the custom size (256), whose
+// name is kTextCustomPaper.
 inline constexpr int kCustomPaper = 256;
-const std::array<const char*, 69>& paperSizeNames();
+inline constexpr int kLastPaperCode = 68;
+// The language text that names the paper of a code (its size in the paper's own unit); -1 for a code
+// that names no paper (48, 49, and any outside 1..68).
+int paperSizeText(int code);
 
 // Table borders of the border list, by their language texts: 0 none, 1 top, 2 top and sides, 3 and 4 all.
 inline constexpr std::array<int, 5> kBorderChoices = {kTextBorderNone, kTextBorderTop, kTextBorderTopAndSide,

@@ -17,10 +17,6 @@ namespace avistrel::core {
 inline constexpr int kReportTextFace = 1;      // the flock report (or the calibration values)
 inline constexpr int kReportOptimisation = 2;  // the optimisation results on tabs
 
-// The question of "Add Comments".
-inline constexpr const char* kCommentPrompt =
-    "If you do not have values for an amino acid, put the name here";
-
 // The calibration values of the location: the breeds, the growth-curve parameters of each sex and
 // the energy adjustments, Tab between cells and a line feed after every line. TextBox2 is the
 // location's name as the calibration tab shows it.

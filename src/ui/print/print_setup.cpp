@@ -144,11 +144,21 @@ void PrintSetup::setUp() {
     buildControls();
     buildDocument();
     UpdatePreview();
+    built_ = true;
 }
 
 PrintSetup::~PrintSetup() = default;
 
-QString PrintSetup::pdfDevice() { return "PDF file"; }
+QString PrintSetup::paperName(int code) const {
+    const int text = code == core::kCustomPaper ? kTextCustomPaper : core::paperSizeText(code);
+    return text < 0 ? QString() : qs(langText(model_, text));
+}
+
+int PrintSetup::pdfEntry() const {
+    for (int i = 0; i < cmbDevice->count(); ++i)
+        if (cmbDevice->itemData(i).toString().isEmpty()) return i;
+    return -1;
+}
 
 void PrintSetup::buildControls() {
     VSPrinter1 = new QPrintPreviewWidget(&printer_, this);
@@ -163,6 +173,12 @@ void PrintSetup::buildControls() {
     cmbPaperSizes = named(new QComboBox(this), "cmbPaperSizes");
     cmbColumns = named(new QComboBox(this), "cmbColumns");
     cmbBorders = named(new QComboBox(this), "cmbBorders");
+    // The printers' and papers' names do not set the settings' width, which would change with the
+    // language and the printer chosen: a long name shows in full in the open list.
+    for (QComboBox* list : {cmbDevice, cmbPaperSizes}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(20);
+    }
     cmbColumns->addItems({"1", "2"});
     for (const int b : core::kBorderChoices) cmbBorders->addItem(qs(langText(model_, b)));
     opOrient[0] = named(new QRadioButton(this), "opOrient0");
@@ -242,13 +258,16 @@ void PrintSetup::buildControls() {
         .captions(core::printSetupCaptions())
         .title(kTextTitlePrint)
         .retranslate([this, settings, settingsView] {
-            const int custom = cmbPaperSizes->findData(core::kCustomPaper);
-            if (custom >= 0) cmbPaperSizes->setItemText(custom, qs(langText(model_, kTextCustomPaper)));
+            for (int i = 0; i < cmbPaperSizes->count(); ++i)
+                cmbPaperSizes->setItemText(i, paperName(cmbPaperSizes->itemData(i).toInt()));
+            if (const int pdf = pdfEntry(); pdf >= 0)
+                cmbDevice->setItemText(pdf, qs(langText(model_, kTextPdfFile)));
             for (int i = 0; i < cmbBorders->count(); ++i)
                 cmbBorders->setItemText(
                     i, qs(langText(model_, core::kBorderChoices[static_cast<std::size_t>(i)])));
             settingsView->setMinimumWidth(settings->sizeHint().width() +
                                           settingsView->verticalScrollBar()->sizeHint().width());
+            if (built_) documentInLanguage();
         })
         .apply();
     auto* column = new QVBoxLayout;
@@ -263,13 +282,15 @@ void PrintSetup::buildControls() {
         size = size.boundedTo(screen->availableGeometry().size() - QSize(40, 60));
     resize(size);
 
-    connect(cmbDevice, &QComboBox::activated, this, [this] {
-        const QString device = cmbDevice->currentText();
-        const QString current =
-            printer_.outputFormat() == QPrinter::PdfFormat ? pdfDevice() : printer_.printerName();
-        if (device == current) return;
+    // A printer's entry holds the printer's name; the PDF file's entry holds none.
+    connect(cmbDevice, &QComboBox::activated, this, [this](int index) {
+        const QString device = cmbDevice->itemData(index).toString();
+        const bool pdf = device.isEmpty();
+        if (pdf == (printer_.outputFormat() == QPrinter::PdfFormat) &&
+            (pdf || device == printer_.printerName()))
+            return;
         ClearPreview();
-        if (device == pdfDevice()) {
+        if (pdf) {
             printer_.setOutputFormat(QPrinter::PdfFormat);
         } else {
             printer_.setOutputFormat(QPrinter::NativeFormat);
@@ -370,8 +391,9 @@ void PrintSetup::buildDocument() {
         document_ = *given_;
         return;
     }
+    kind_ = model_.PrintKind;
     const std::string header = langText(model_, kTextProgramTitle);
-    switch (model_.PrintKind) {
+    switch (kind_) {
         case core::kPrintReportFile: {
             const auto file = core::reportFileToPrint(model_, prompter_);
             empty_ = !file;
@@ -389,8 +411,8 @@ void PrintSetup::buildDocument() {
                 core::formulasDocument(model_, *grids_, &model_.ReportText, true, header, flockResults_);
             return;
         case core::kPrintFormulas: {
-            const bool nutrients = prompter_.askYesNo(langText(model_, kTextNutrientsInDietsToo));
-            document_ = core::formulasDocument(model_, *grids_, nullptr, nutrients, header);
+            if (!nutrients_) nutrients_ = prompter_.askYesNo(langText(model_, kTextNutrientsInDietsToo));
+            document_ = core::formulasDocument(model_, *grids_, nullptr, *nutrients_, header);
             return;
         }
         case core::kPrintMatrix:
@@ -399,6 +421,23 @@ void PrintSetup::buildDocument() {
         default:
             empty_ = true;
     }
+}
+
+void PrintSetup::documentInLanguage() {
+    if (empty_) return;
+    // The formulas and the matrix are laid out again with their headings in the language in force; a
+    // report file or another window's report keeps its words, and takes the program's title in the
+    // language in force when it has it.
+    if (!given_ && (kind_ == core::kPrintCurrentFormulas || kind_ == core::kPrintFormulas ||
+                    kind_ == core::kPrintMatrix)) {
+        buildDocument();
+    } else if (isLangText(model_, kTextProgramTitle, document_.header)) {
+        document_.header = langText(model_, kTextProgramTitle);
+    }
+    // Only the words change: the zoom and the page shown stay.
+    const int page = VSPrinter1->currentPage();
+    VSPrinter1->updatePreview();
+    VSPrinter1->setCurrentPage(page);
 }
 
 void PrintSetup::ClearPreview() {
@@ -412,17 +451,16 @@ void PrintSetup::fillPaperSizes() {
     const bool pdf = printer_.outputFormat() == QPrinter::PdfFormat;
     const QPrinterInfo info(printer_);
     const QList<QPageSize> supported = pdf ? QList<QPageSize>() : info.supportedPageSizes();
-    const auto& names = core::paperSizeNames();
-    for (int code = 1; code < static_cast<int>(names.size()); ++code) {
-        if (names[code][0] == '\0') continue;
+    for (int code = 1; code <= core::kLastPaperCode; ++code) {
+        if (core::paperSizeText(code) < 0) continue;
         const QPageSize size(QPageSize::id(code));
         if (!size.isValid()) continue;
         const bool offered = pdf || std::any_of(supported.begin(), supported.end(),
                                                 [&](const QPageSize& s) { return s.windowsId() == code; });
-        if (offered) cmbPaperSizes->addItem(names[code], code);
+        if (offered) cmbPaperSizes->addItem(paperName(code), code);
     }
     if (pdf || info.supportsCustomPageSizes())
-        cmbPaperSizes->addItem(qs(langText(model_, kTextCustomPaper)), core::kCustomPaper);
+        cmbPaperSizes->addItem(paperName(core::kCustomPaper), core::kCustomPaper);
 }
 
 void PrintSetup::UpdatePreview() {
@@ -431,12 +469,14 @@ void PrintSetup::UpdatePreview() {
     const BusyCursor busy;
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (cmbDevice->count() == 0) {
-        for (const QString& name : QPrinterInfo::availablePrinterNames()) cmbDevice->addItem(name);
-        cmbDevice->addItem(pdfDevice());
-        const QString current =
-            printer_.outputFormat() == QPrinter::PdfFormat ? pdfDevice() : printer_.printerName();
-        cmbDevice->setCurrentIndex(std::max(cmbDevice->findText(current), 0));
-        if (cmbDevice->currentText() == pdfDevice()) printer_.setOutputFormat(QPrinter::PdfFormat);
+        for (const QString& name : QPrinterInfo::availablePrinterNames())
+            if (!name.isEmpty()) cmbDevice->addItem(name, name);
+        cmbDevice->addItem(qs(langText(model_, kTextPdfFile)));
+        const int current = printer_.outputFormat() == QPrinter::PdfFormat
+                                ? pdfEntry()
+                                : cmbDevice->findData(printer_.printerName());
+        cmbDevice->setCurrentIndex(std::max(current, 0));
+        if (cmbDevice->currentIndex() == pdfEntry()) printer_.setOutputFormat(QPrinter::PdfFormat);
         fillPaperSizes();
     }
 

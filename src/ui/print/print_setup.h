@@ -44,8 +44,8 @@ class PrintSetup : public QDialog {
                QWidget* parent = nullptr);
     ~PrintSetup() override;
 
-    // The entry of the printer list that prints to a PDF file.
-    static QString pdfDevice();
+    // The entry of the printer list that prints to a PDF file: the one that names no printer.
+    int pdfEntry() const;
 
     // Empties the preview.
     void ClearPreview();
@@ -88,7 +88,11 @@ class PrintSetup : public QDialog {
     void setUp();
     void buildControls();
     void buildDocument();
+    // The report in the language in force, after a change of language.
+    void documentInLanguage();
     void fillPaperSizes();
+    // The name of a paper code in the language in force.
+    QString paperName(int code) const;
     void paint(QPrinter* printer);
     // The margin or the custom paper size as its boxes hold them, applied to the page.
     void applyMargin(int index, double inches);
@@ -107,7 +111,10 @@ class PrintSetup : public QDialog {
     std::string flockResults_;
     QPrinter printer_{QPrinter::HighResolution};
     core::PrintDocument document_;
-    bool empty_ = false;  // the preview shows nothing
+    bool empty_ = false;             // the preview shows nothing
+    bool built_ = false;             // the report has been built once
+    int kind_ = 0;                   // the PrintKind the report was built for
+    std::optional<bool> nutrients_;  // the answer to whether the formulas come with the diets' nutrients
     int zoom_ = 50;
     int columns_ = 1;
     int border_ = 0;

@@ -54,6 +54,7 @@ ReportWindow::ReportWindow(core::Workspace& workspace, QWidget* parent)
         .retranslate([this] {
             if (refill_ && !tabs_.empty()) refill_();
             retitleTabs();
+            retitleText();
         })
         .apply();
 
@@ -83,6 +84,11 @@ void ReportWindow::clearTabs() {
 }
 
 void ReportWindow::showTextFace(bool text) {
+    // Each face has its own caption.
+    if (text && !face_.caption.empty())
+        setWindowTitle(qs(face_.caption));
+    else if (!text && tabsCaption_ >= 0)
+        setWindowTitle(qs(langText(workspace_.model(), tabsCaption_)));
     Text1->setVisible(text);
     SSTab1->setVisible(!text);
     TextTargetWt->setVisible(!text && !TextTargetWt->text().isEmpty());
@@ -95,9 +101,27 @@ void ReportWindow::showTextFace(bool text) {
 
 void ReportWindow::showText(const QString& caption, const std::string& text, bool flockReport) {
     face_ = core::ReportTextFace{caption.toStdString(), text, flockReport};
+    textCaption_ = -1;
+    calibrationOf_.reset();
     setWindowTitle(caption);
     Text1->setPlainText(qs(text));
     showTextFace(true);
+}
+
+void ReportWindow::retitleText() {
+    const DataModel& m = workspace_.model();
+    if (textCaption_ >= 0) {
+        face_.caption = langText(m, textCaption_);
+        if (!Text1->isHidden()) setWindowTitle(qs(face_.caption));
+    }
+    // The calibration values are composed again in the language in force; comments added after them
+    // stay as they were typed.
+    if (calibrationOf_ && face_.text.starts_with(calibrationText_)) {
+        std::string again = core::writeReport2(m, *calibrationOf_);
+        face_.text = again + face_.text.substr(calibrationText_.size());
+        calibrationText_ = std::move(again);
+        Text1->setPlainText(qs(face_.text));
+    }
 }
 
 void ReportWindow::showTabs(int caption, const std::vector<Tab>& tabs, std::function<QString()> targetWt,
@@ -156,6 +180,11 @@ void ReportWindow::showReport(int mainTab, const std::string& locationName) {
     core::CMDReport_Click(workspace_.model());
     const core::ReportTextFace face = core::reportTextFace(workspace_.model(), mainTab, locationName);
     showText(qs(face.caption), face.text, face.flockReport);
+    textCaption_ = kTextCurrentReport;
+    if (!face.flockReport) {
+        calibrationOf_ = locationName;
+        calibrationText_ = face.text;
+    }
 }
 
 void ReportWindow::Command1_Click() {
@@ -179,7 +208,8 @@ void ReportWindow::Command3_Click() {
 }
 
 void ReportWindow::Command4_Click() {
-    const std::optional<std::string> answer = workspace_.prompter().inputText(core::kCommentPrompt);
+    const std::optional<std::string> answer =
+        workspace_.prompter().inputText(langText(workspace_.model(), kTextCommentPrompt));
     core::addComment(workspace_.model(), face_, answer);
     Text1->setPlainText(qs(face_.text));
     Text1->moveCursor(QTextCursor::End);

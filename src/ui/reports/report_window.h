@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,9 +88,15 @@ class ReportWindow : public QWidget {
     void clearTabs();
     // The tab face's words in the language in force.
     void retitleTabs();
+    // The text face's caption, and the calibration values it shows, in the language in force.
+    void retitleText();
 
     core::Workspace& workspace_;
     core::ReportTextFace face_;
+    int textCaption_ = -1;  // the text face's caption as a language text, when it is one
+    // The location whose calibration values the text face shows, and the text they were shown as.
+    std::optional<std::string> calibrationOf_;
+    std::string calibrationText_;
     std::vector<Tab> tabs_;
     std::vector<platform::GridView*> views_;
     std::vector<QLabel*> notes_;  // by tab; null where a tab has no note

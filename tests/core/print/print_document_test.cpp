@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "core/data/text_file.h"
@@ -33,10 +34,21 @@ TEST(PrintDocument, MeasuresZoomAndPaperNames) {
     EXPECT_EQ(zoomIn(10), 30);
     for (int expected : {75, 50, 30, 10}) EXPECT_EQ(zoom = zoomOut(zoom, 10), expected);
 
-    EXPECT_STREQ(paperSizeNames()[9], "A4 210 x 297 mm");
-    EXPECT_STREQ(paperSizeNames()[48], "");
-    EXPECT_STREQ(paperSizeNames()[50], "Letter Extra 9 \\275 x 12 in");
-    EXPECT_STREQ(paperSizeNames()[68], "A3 Extra Transverse 322 x 445 mm");
+    // Every paper code names its paper by a text of the table, in English and in Portuguese.
+    const auto english = readTextLines(std::filesystem::path(AVISTREL_DATA_DIR) / "English.txt");
+    const auto portuguese = readTextLines(std::filesystem::path(AVISTREL_DATA_DIR) / "Portug.txt");
+    for (int code : {-1, 0, 48, 49, kLastPaperCode + 1, kCustomPaper})
+        EXPECT_EQ(paperSizeText(code), -1) << code;
+    for (int code = 1; code <= kLastPaperCode; ++code) {
+        const int text = paperSizeText(code);
+        if (code == 48 || code == 49) continue;
+        ASSERT_GT(text, 0) << code;
+        EXPECT_FALSE(english.at(static_cast<std::size_t>(text)).empty()) << code;
+        EXPECT_FALSE(portuguese.at(static_cast<std::size_t>(text)).empty()) << code;
+    }
+    EXPECT_EQ(english[static_cast<std::size_t>(paperSizeText(9))], "A4 210 x 297 mm");
+    EXPECT_EQ(english[static_cast<std::size_t>(paperSizeText(50))], "Letter Extra 9 1/2 x 12 in");
+    EXPECT_EQ(english[static_cast<std::size_t>(paperSizeText(68))], "A3 Extra Transverse 322 x 445 mm");
     EXPECT_EQ(kBorderChoices[3], kBorderChoices[4]);
 
     const PrintTable t = tableOfFormat("^1200|1400;");

@@ -180,7 +180,7 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
         "diet dilution",       "amino acid minimums",     "amino acid impacts", "amino acid needs",
         "calibration numbers", "calibration weights",     "flock splitting",    "carcass data",
         "diet window",         "shadow prices",           "ingredient list",    "more information",
-        "carcass values",
+        "carcass values",      "print",                   "report",
     };
     // Windows whose captions and grids show no text of the table in English once in Portuguese.
     const std::set<std::string> tableTextsFollow = {"diet window",     "shadow prices",

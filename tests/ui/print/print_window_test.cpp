@@ -9,9 +9,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTest>
 #include <filesystem>
@@ -122,7 +124,8 @@ TEST(PrintWindowTest, PaperLayoutZoomAndPages) {
     s.choose("DemoFarm");
     s.model->PrintKind = 3;
     PrintSetup w(*s.model, s.window->grids, s.prompter, "DemoFarm", s.window.get());
-    EXPECT_EQ(w.cmbDevice->currentText(), PrintSetup::pdfDevice());
+    EXPECT_EQ(w.cmbDevice->currentIndex(), w.pdfEntry());
+    EXPECT_EQ(w.printer().outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(w.zoom(), 50);
     for (int z : {75, 100, 100}) {
         w.CMDZOOMIN_Click();
@@ -253,6 +256,12 @@ TEST(PrintWindowTest, CaptionsFollowPortugueseAndBack) {
     const int custom = w.cmbPaperSizes->findData(core::kCustomPaper);
     ASSERT_GE(custom, 0);
     w.txtMargin[0]->setText("1.5");
+    w.CMDZOOMIN_Click();
+    // A report another window built: its words are its own, the program's title follows.
+    core::PrintDocument given;
+    given.header = langText(*s.model, kTextProgramTitle);
+    given.blocks.push_back({false, "Flock report of the run", {}});
+    PrintSetup other(*s.model, s.prompter, given, s.window.get());
 
     struct Shown {
         const char* control;
@@ -275,12 +284,30 @@ TEST(PrintWindowTest, CaptionsFollowPortugueseAndBack) {
         for (const Shown& c : shown)
             EXPECT_EQ(captionOf(c.control), portuguese ? c.portuguese : c.english) << c.control;
         EXPECT_EQ(w.cmbPaperSizes->itemText(custom), portuguese ? "Personalizado" : "Custom");
+        EXPECT_EQ(w.cmbPaperSizes->itemText(w.cmbPaperSizes->findData(1)),
+                  portuguese ? "Carta 8 1/2 x 11 pol." : "Letter 8 1/2 x 11 in");
+        EXPECT_EQ(w.cmbPaperSizes->itemText(w.cmbPaperSizes->findData(9)), "A4 210 x 297 mm");
+        EXPECT_EQ(w.cmbDevice->itemText(w.pdfEntry()), portuguese ? "Arquivo PDF" : "PDF file");
         EXPECT_EQ(w.windowTitle().toStdString(), langText(*s.model, kTextTitlePrint));
         EXPECT_TRUE(w.captionMisses().empty()) << ::testing::PrintToString(w.captionMisses());
         // Only words change: the margin typed, the orientation and the paper chosen stay.
         EXPECT_EQ(w.txtMargin[0]->text(), "1.5");
         EXPECT_TRUE(w.opOrient[0]->isChecked());
         EXPECT_EQ(w.cmbPaperSizes->findData(core::kCustomPaper), custom);
+        EXPECT_EQ(w.cmbPaperSizes->currentData(), 9);
+        EXPECT_EQ(w.printer().pageLayout().pageSize().id(), QPageSize::A4);
+        // The PDF file chosen again in either language prints to the PDF file still.
+        EXPECT_EQ(w.cmbDevice->currentIndex(), w.pdfEntry());
+        emit w.cmbDevice->activated(w.pdfEntry());
+        EXPECT_EQ(w.printer().outputFormat(), QPrinter::PdfFormat);
+        // The matrix is laid out again with its headings in the language chosen, at the zoom chosen.
+        const std::string title = s.model->Lingafranca(portuguese ? 1 : 0, kTextProgramTitle);
+        EXPECT_EQ(w.document().header, title);
+        EXPECT_NE(w.document().plainText().find("DemoFarm  " + langText(*s.model, kTextMatrixReport)),
+                  std::string::npos);
+        EXPECT_EQ(w.zoom(), 75);
+        EXPECT_EQ(other.document().header, title);
+        EXPECT_EQ(other.document().plainText(), title + "\nFlock report of the run\n");
     };
     expectLanguage(false);
     s.window->switchLanguage(1);
@@ -293,6 +320,55 @@ TEST(PrintWindowTest, CaptionsFollowPortugueseAndBack) {
     s.window->switchLanguage(0);
     QCoreApplication::processEvents();
     expectLanguage(false);
+}
+
+// Every paper of the list is named with the size it prints, in inches or millimetres, in both
+// languages: English in "in" with decimal points, Portuguese in "pol." with decimal commas.
+TEST(PrintWindowTest, PaperNamesTellTheSizeThatPrints) {
+    FreshInstall s("print_paper_names");
+    s.choose("DemoFarm");
+    s.model->PrintKind = 3;
+    PrintSetup w(*s.model, s.window->grids, s.prompter, "DemoFarm", s.window.get());
+    ASSERT_EQ(w.printer().outputFormat(), QPrinter::PdfFormat);
+    const QRegularExpression size(
+        R"((\d+(?:[.,]\d+)?(?: \d+/\d+)?) ?x ?(\d+(?:[.,]\d+)?(?: \d+/\d+)?)(?: (mm|in|pol\.))?$)");
+    // "8 1/2", "3.875" or "3,875" as a number.
+    auto number = [](QString text) {
+        text.replace(',', '.');
+        const QStringList parts = text.split(' ');
+        double value = parts[0].toDouble();
+        if (parts.size() == 2)
+            value += parts[1].section('/', 0, 0).toDouble() / parts[1].section('/', 1).toDouble();
+        return value;
+    };
+    int measured = 0;
+    for (int language : {0, 1}) {
+        s.window->switchLanguage(language);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < w.cmbPaperSizes->count(); ++i) {
+            const int code = w.cmbPaperSizes->itemData(i).toInt();
+            if (code == core::kCustomPaper) continue;
+            const QString name = w.cmbPaperSizes->itemText(i);
+            EXPECT_EQ(name.toStdString(), langText(*s.model, core::paperSizeText(code))) << code;
+            const QRegularExpressionMatch m = size.match(name);
+            if (!m.hasMatch()) continue;  // the sheets named by their letter
+            ++measured;
+            const bool mm = m.captured(3) == "mm";
+            if (!mm && !m.captured(3).isEmpty()) {
+                EXPECT_EQ(m.captured(3), language == 1 ? "pol." : "in") << name.toStdString();
+            }
+            const QChar otherSeparator = language == 1 ? '.' : ',';
+            EXPECT_FALSE(m.captured(1).contains(otherSeparator) || m.captured(2).contains(otherSeparator))
+                << name.toStdString();
+            const QSizeF paper =
+                QPageSize(QPageSize::id(code)).size(mm ? QPageSize::Millimeter : QPageSize::Inch);
+            const double tolerance = mm ? 1 : 0.02;
+            EXPECT_NEAR(number(m.captured(1)), paper.width(), tolerance) << name.toStdString();
+            EXPECT_NEAR(number(m.captured(2)), paper.height(), tolerance) << name.toStdString();
+        }
+    }
+    EXPECT_GE(measured, 2 * 60);
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.shown());
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST(ReportWindowsTest, ThreeRunsWithADietChangedShowInTheComparisonAndTheReport
     EXPECT_TRUE(report.isVisible());
     EXPECT_EQ(report.Text1->toPlainText().toStdString(), m.ReportText);
     EXPECT_EQ(report.windowTitle().toStdString(), langText(m, 87));
-    s.prompter.expectInput(core::kCommentPrompt, std::string("threonine estimated"));
+    s.prompter.expectInput(langText(m, kTextCommentPrompt), std::string("threonine estimated"));
     report.Command4->click();
     EXPECT_TRUE(m.ReportText.ends_with("threonine estimated\n\n"));
     EXPECT_EQ(report.Text1->toPlainText().toStdString(), m.ReportText);
@@ -207,6 +207,22 @@ TEST(ReportWindowsTest, CalibrationNumbersFromTheCalibrationTabAndTheAboutWindow
     EXPECT_EQ(report.Text1->toPlainText().toStdString(), core::writeReport2(*s.model, "DemoFarm"));
     EXPECT_FALSE(report.face().flockReport);
     EXPECT_EQ(s.model->ReportKind, core::kReportTextFace);
+
+    // The caption and the calibration values follow the language and come back; a comment added
+    // after them stays as typed.
+    s.prompter.expectInput(langText(*s.model, kTextCommentPrompt), std::string("weights of March"));
+    report.Command4->click();
+    for (int language : {1, 0}) {
+        w.switchLanguage(language);
+        QApplication::processEvents();
+        EXPECT_EQ(report.windowTitle().toStdString(),
+                  language == 1 ? "Relat\xC3\xB3rio Atual" : "Current Report");
+        const std::string values = core::writeReport2(*s.model, "DemoFarm");
+        EXPECT_NE(values.find(langText(*s.model, kTextMales)), std::string::npos);
+        EXPECT_EQ(report.Text1->toPlainText().toStdString(), values + "weights of March\n\n") << language;
+        EXPECT_EQ(report.face().text, values + "weights of March\n\n") << language;
+    }
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
     report.close();
 
     ASSERT_TRUE(w.About->isEnabled());
@@ -286,8 +302,13 @@ TEST(ReportWindowsTest, TabsShowGivenGridsAndCopyTheOpenOne) {
     report.showText("Restriction savings", "Diet 1\n", false);
     EXPECT_FALSE(report.Text1->isHidden());
     EXPECT_FALSE(report.Command2->isHidden());
+    EXPECT_EQ(report.windowTitle(), "Restriction savings");
+    // Each face shows under its own caption.
     report.Command2->click();
     EXPECT_FALSE(report.SSTab1->isHidden());
+    EXPECT_EQ(report.windowTitle().toStdString(), english.title);
+    report.Command5->click();
+    EXPECT_EQ(report.windowTitle(), "Restriction savings");
     report.close();
 }
 
