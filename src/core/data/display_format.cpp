@@ -193,8 +193,11 @@ std::size_t lonePlainNumber(std::string_view text, char from) {
 }  // namespace
 
 std::string showNumberText(const DataModel& m, std::string text) {
-    if (m.DecimalComma != 1) return text;
-    if (const std::size_t at = lonePlainNumber(text, '.'); at != std::string::npos) text[at] = ',';
+    const std::size_t at = lonePlainNumber(text, '.');
+    if (at == std::string::npos) return text;
+    if (m.DecimalComma == 1) text[at] = ',';
+    // A fraction keeps its zero before the separator, as showNumber writes it (".3223" is "0.3223").
+    if (at == 0 || text[at - 1] < '0' || text[at - 1] > '9') text.insert(at, 1, '0');
     return text;
 }
 

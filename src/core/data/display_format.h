@@ -43,8 +43,9 @@ std::string fileToday();
 // "12/13/2026"). Any other text, and a day or month out of its range, is returned unchanged.
 std::string fileDateOfTyped(const DataModel& m, std::string_view typed);
 
-// A text holding one number written with "." (as files hold it, "12.5") in the separator the windows
-// show: its point becomes "," when DecimalComma is 1. Any other text is returned unchanged.
+// A text holding one number written with "." (as files hold it, "12.5") as the windows show it: its
+// point becomes "," when DecimalComma is 1, and a fraction written without its whole part (".3223")
+// gets its zero before the separator ("0,3223"). Any other text is returned unchanged.
 std::string showNumberText(const DataModel& m, std::string text);
 
 // The other way, for a file written from what a window shows: a field that is a number written with

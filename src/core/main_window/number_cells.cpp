@@ -2,10 +2,13 @@
 #include "core/main_window/number_cells.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "core/data/carcass_file.h"
+#include "core/data/display_format.h"
 #include "core/data/language.h"
+#include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "core/data/value_ranges.h"
@@ -122,6 +125,36 @@ const CellRule kRules[] = {
     {"GridOneValue", 2, kMaxNut, 3, 6, 0, 0, testNutrient},
 };
 
+// How a grid writes the numbers it fills in itself, where it writes them all one way: a number typed
+// or pasted into it is written the same way, so that it reads as its neighbours do.
+const struct {
+    const char* grid;
+    Shown how;
+} kGridWriting[] = {
+    {"GridRestrict", Shown::Sig5},
+    {"NUTS", Shown::Sig5},
+};
+
+// The text a number cell keeps for a reading taken: blank as typed; otherwise the value as the grid
+// writes its numbers where that is the same number, else written plainly, always with the decimal
+// separator in force.
+std::string takenText(const DataModel& m, const Grid& grid, const FieldReading& read,
+                      std::string_view typed) {
+    if (typed.find_first_not_of(" \t") == std::string_view::npos) return read.text;
+    const double v = *read.value;
+    for (const auto& w : kGridWriting) {
+        if (grid.name() != w.grid) continue;
+        std::string text = showNumber(m, v, w.how);
+        if (TextToDouble(text) == v) return text;
+        break;
+    }
+    char plain[40];
+    std::snprintf(plain, sizeof plain, "%.15g", v);
+    std::string text = plain;
+    std::replace(text.begin(), text.end(), '.', decimalSeparator(m));
+    return text;
+}
+
 // The grids that follow their own rules, as long as their owners keep them so.
 std::vector<std::pair<const Grid*, OwnCellRule>>& ownRules() {
     static std::vector<std::pair<const Grid*, OwnCellRule>> rules;
@@ -193,7 +226,7 @@ std::optional<std::string> typedCellTaken(const DataModel& m, const Grid& grid, 
     const std::optional<NumberField> field = numberCellField(m, grid, row, col);
     if (!field) return std::string(text);
     const FieldReading read = readNumberField(m, *field, text);
-    if (read) return read.text;
+    if (read) return takenText(m, grid, read, text);
     prompter.message(read.message);
     return std::nullopt;
 }
@@ -208,7 +241,7 @@ std::vector<bool> pastedCellsTaken(const DataModel& m, const Grid& grid, std::ve
         if (!field) continue;
         const FieldReading read = readNumberField(m, *field, cell.text);
         if (read) {
-            cell.text = read.text;
+            cell.text = takenText(m, grid, read, cell.text);
             continue;
         }
         taken[k] = false;

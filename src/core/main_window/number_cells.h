@@ -20,9 +20,11 @@ namespace avistrel::core {
 // for a cell that takes any text or a grid without number cells.
 std::optional<NumberField> numberCellField(const DataModel& m, const Grid& grid, int row, int col);
 
-// A text typed into a cell: the text the cell takes (as typed, or written plainly where a thousands
-// separator was read), or none, when the user is told the cell's name and range and the cell keeps
-// its text.
+// A text typed into a cell: the text the cell takes, or none, when the user is told the cell's name
+// and range and the cell keeps its text. A number taken is written as the grid writes its own numbers
+// (the restriction grids in five significant digits, "2,8000"), or plainly where the grid has no one
+// way or its way would change the number; always with the decimal separator in force, so that "1.5"
+// typed with a decimal comma is kept as "1,5". A blank is kept as typed.
 std::optional<std::string> typedCellTaken(const DataModel& m, const Grid& grid, int row, int col,
                                           std::string_view text, Prompter& prompter);
 

@@ -33,8 +33,14 @@ constexpr const char* kAllDiets = "ALL Diets";
 void startFromCurrent(Grid& opt, const Grid& currFeed, const DataModel& m, int k) {
     opt.setTextMatrix(3 * k - 2, kStartColumn, optChangePointStart(m, currFeed, k));
     opt.setTextMatrix(3 * k - 1, kStartColumn, currFeed.textMatrix(4, k));
-    opt.setTextMatrix(3 * k, 1, langText(m, m.LysineMode ? kTextLysinePercent : kTextProteinPercent));
     opt.setTextMatrix(3 * k, kStartColumn, currFeed.textMatrix(m.LysineMode ? 8 : 5, k));
+}
+
+// Every diet's third row names what the rows of the diets transferred hold, protein or lysine in
+// percent: a diet beyond them reads as they do, not by the matrix's name for protein.
+void namePercentRows(Grid& opt, const DataModel& m) {
+    const std::string name = langText(m, m.LysineMode ? kTextLysinePercent : kTextProteinPercent);
+    for (int k = 1; k <= kMaxDiet && 3 * k < opt.rows(); ++k) opt.setTextMatrix(3 * k, 1, name);
 }
 
 }  // namespace
@@ -62,6 +68,7 @@ bool TransferDietsFromCurrent(Grid& opt, const Grid& currFeed, DataModel& m, con
             m.NutRestrict(k, kMax, kLysineItem) = m.NutRestrict(k, kMin, kLysineItem) + 0.02;
         startFromCurrent(opt, currFeed, m, k);
     }
+    namePercentRows(opt, m);
     for (int c = 2; c <= 4; ++c) opt.setColAlignment(c, kAlignRightCentre);
     if (opt.textMatrix(2, 4).empty() && prompter.askYesNo(langText(m, kTextCreateMinMaxQuestion)))
         CreateMinMax(opt, m);

@@ -46,7 +46,7 @@ class MainWindowAccess {
 
     // The notices on the main window's tabs that say a split or thinning is defined.
     virtual void showThinningNotices(bool shown) { (void)shown; }
-    // The weight-unit captions beside the weights ("Kg", "lb" or "g").
+    // The weight-unit captions beside the weights, as weightUnitLabel writes them (" kg", " lbs.", " g.").
     virtual void showWeightUnit(const std::string& caption) { (void)caption; }
     // The breed-type caption of the current-flock tab ("Lean Breed" or "Traditional Breed").
     virtual void showBreedType(const std::string& caption) { (void)caption; }

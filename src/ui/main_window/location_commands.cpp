@@ -146,7 +146,7 @@ bool LocationCommands::loadListed(bool reload, const QString& shownBefore) {
     w_.TextCalibDiet->setText(qs(shown.TextCalibDiet));
     w_.textCurrLivewt->setText(qs(shown.textCurrLivewt));
     w_.LabelCostperTon->setText(qs(shown.LabelCostperTon));
-    w_.Label6->setText(qs(shown.Label6));
+    w_.showWeightUnit(shown.Label6);
     w_.showBreedType(shown.breedLabel);
     w_.TextFlockSize->setText(qs(shown.TextFlockSize));
     w_.LPCHOICE->setCurrentIndex(0);

@@ -96,16 +96,18 @@ void MainWindow::wireGrids() {
     // The calibration numbers can be edited before a double click takes them (CalibrationCommands).
     grids.GridCalibNo.setEditable(true);
 
-    // Current diets: the nutrients' rows read in the language chosen; the matrix keeps its names.
-    // Rows 0 to 3 are the diet's name, date, cost and feed amount, labelled in that language already;
-    // the dates, kept as the diet file holds them, read in the locale's order.
-    GridCurrFeed->setShownText([this](int row, int col, const std::string& text) {
-        if (col == 0) return row >= 4 ? nutrientNameShown(model_, text) : text;
-        return row == 1 ? showFileDate(model_, text) : text;
-    });
-    GridCurrFeed->setTypedText([this](int row, int col, const std::string& typed) {
-        return row == 1 && col > 0 ? fileDateOfTyped(model_, typed) : typed;
-    });
+    // The current and the calibration diets: the nutrients' rows read in the language chosen; the
+    // matrix keeps its names. Rows 0 to 3 are the diet's name, date, cost and feed amount, labelled in
+    // that language already; the dates, kept as the diet file holds them, read in the locale's order.
+    for (platform::GridView* view : {GridCurrFeed, GridCalibFeed}) {
+        view->setShownText([this](int row, int col, const std::string& text) {
+            if (col == 0) return row >= 4 ? nutrientNameShown(model_, text) : text;
+            return row == 1 ? showFileDate(model_, text) : text;
+        });
+        view->setTypedText([this](int row, int col, const std::string& typed) {
+            return row == 1 && col > 0 ? fileDateOfTyped(model_, typed) : typed;
+        });
+    }
     connect(GridCurrFeed, &platform::GridView::focused, this, [this] {
         core::toggleCurrFeedHeader(grids.GridCurrFeed, model_, currFeedHeaderFixed);
         LabelRestrict->setVisible(true);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/data/text_ids.h"
+#include "core/data/units.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
@@ -180,7 +181,8 @@ void UnitsWindow::load() {
 bool UnitsWindow::save() {
     if (!guard->mayWrite()) return false;
     const core::UnitsOkResult ok = core::setValsOk(dialog, workspace_.model(), workspace_.prompter());
-    mainWindow_.showWeightUnit(core::weightCaption(workspace_.model().Units(1)));
+    // The unit as the main window writes it when a location is opened ("kg", "lbs.", "g.").
+    mainWindow_.showWeightUnit(weightUnitLabel(workspace_.model()));
     if (!ok.closed) return false;
     loaded_ = dialog;
     guard->saved();

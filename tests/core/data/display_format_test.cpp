@@ -148,8 +148,23 @@ TEST(DisplayFormatTest, NumberTextsSwapOnlyWhenTheyAreOneNumber) {
     const auto point = modelWith(0), comma = modelWith(1);
     EXPECT_EQ(showNumberText(*comma, "12.5"), "12,5");
     EXPECT_EQ(showNumberText(*comma, " -0.125 "), " -0,125 ");
-    EXPECT_EQ(showNumberText(*comma, ".5"), ",5");
     EXPECT_EQ(showNumberText(*point, "12.5"), "12.5");
+    // A fraction the file writes without its whole part reads as showNumber writes it, in either
+    // format: a diet's cost ".3223" beside the current diets' "0.3223".
+    const struct {
+        const char* file;
+        const char* point;
+        const char* comma;
+    } fractions[] = {
+        {".5", "0.5", "0,5"},        {".3223", "0.3223", "0,3223"},
+        {"-.05", "-0.05", "-0,05"},  {" .261 ", " 0.261 ", " 0,261 "},
+        {"0.994", "0.994", "0,994"},
+    };
+    for (const auto& f : fractions) {
+        EXPECT_EQ(showNumberText(*point, f.file), f.point) << f.file;
+        EXPECT_EQ(showNumberText(*comma, f.file), f.comma) << f.file;
+        EXPECT_EQ(fileNumberText(showNumberText(*comma, f.file)), f.point) << "written back with its point";
+    }
     for (const char* other : {"DemoFarm.dts", "1.2.3", "12.", "v1.5", "12", ""})
         EXPECT_EQ(showNumberText(*comma, other), other) << other;
 

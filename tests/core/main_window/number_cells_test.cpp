@@ -172,7 +172,7 @@ TEST(NumberCells, ANumberWithThousandsSeparatorsIsKeptAsTheProgramReadsIt) {
         const char* typed;
         const char* kept;
     } cases[] = {
-        {0, "1,500", "1500"},       {0, "1,500.25", "1500.25"}, {0, "12,5", "12,5"},    {0, "3.5", "3.5"},
+        {0, "1,500", "1500"},       {0, "1,500.25", "1500.25"}, {0, "12,5", "12.5"},    {0, "3.5", "3.5"},
         {1, "1.500,25", "1500,25"}, {1, "2,5", "2,5"},          {1, "25.000", "25000"},
     };
     for (const auto& c : cases) {
@@ -191,6 +191,57 @@ TEST(NumberCells, ANumberWithThousandsSeparatorsIsKeptAsTheProgramReadsIt) {
     const std::vector<bool> taken = pastedCellsTaken(*m, parts, cells, told);
     EXPECT_EQ(taken, (std::vector<bool>{true, false}));
     EXPECT_EQ(cells[0].text, "2000");
+}
+
+// A number taken into a restriction grid reads as its neighbours do: in the grid's own five
+// significant digits and the separator in force, whichever separator it was typed with; a grid that
+// has no one way writes it plainly, and a number the grid's way would round is kept whole.
+TEST(NumberCells, ATakenNumberIsWrittenAsTheGridWritesItsNumbers) {
+    auto m = englishModel();
+    Grid restrict {"GridRestrict", 30, 12, 1, 1};
+    Grid nuts{"NUTS", 123, 13, 1, 1};
+    nuts.setTextMatrix(5, 1, "Lysine");
+    Grid dilution{"GridDilution", kMaxDiet + 1, 4, 1, 1};
+    const struct {
+        int decimalComma;
+        const Grid* grid;
+        int row, col;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {1, & restrict, 4, 2, "1.5", "1,5000"},  // a point that groups no thousands is the decimal one
+        {1, & restrict, 4, 2, "2,8", "2,8000"},
+        {1, & restrict, 4, 2, "-1", "-1,0000"},  // keeps the ingredient out
+        {1, & restrict, 4, 2, "0", "0"},
+        {1, & restrict, 4, 2, "12,5", "12,500"},
+        {1, & restrict, 4, 2, "0.05", "0,050000"},
+        {1, & restrict, 4, 2, "1,23456", "1,23456"},  // five decimals typed stay five
+        {1, & restrict, 4, 2, "", ""},
+        {0, & restrict, 4, 2, "1.5", "1.5000"},
+        {0, & restrict, 4, 2, "2,8", "2.8000"},
+        {0, & restrict, 4, 2, "12.5", "12.500"},
+        {1, &nuts, 5, 3, "1.1", "1,1000"},
+        {0, &nuts, 5, 3, "0,95", "0.9500"},
+        {1, &dilution, 2, 1, "2.5", "2,5"},
+        {0, &dilution, 2, 1, "2,5", "2.5"},
+    };
+    for (const auto& c : cases) {
+        m->DecimalComma = c.decimalComma;
+        SCOPED_TRACE(c.grid->name() + " " + c.typed + " comma " + std::to_string(c.decimalComma));
+        ScriptedPrompter told;
+        EXPECT_EQ(typedCellTaken(*m, *c.grid, c.row, c.col, c.typed, told),
+                  std::optional<std::string>(c.kept));
+        std::vector<PastedCell> cells{{c.row, c.col, c.typed}};
+        EXPECT_EQ(pastedCellsTaken(*m, *c.grid, cells, told), std::vector<bool>{true});
+        EXPECT_EQ(cells[0].text, c.kept) << "a paste is written the same way";
+        EXPECT_TRUE(told.shown().empty());
+    }
+    // With a decimal comma, "1.500" groups thousands and "1.500,5" is 1500.5: the rules of the
+    // number entry stand, only the writing follows the grid.
+    m->DecimalComma = 1;
+    ScriptedPrompter told;
+    EXPECT_EQ(typedCellTaken(*m, nuts, 5, 3, "1.5,5", told), std::nullopt);
+    EXPECT_EQ(told.shown().size(), 1u);
 }
 
 TEST(NumberCells, TheMatrixEditorsCellsFollowWhereItsNamesStand) {
@@ -246,7 +297,7 @@ TEST(NumberCells, APasteKeepsTheRefusedCellsAndSaysSoOnce) {
     g.select(1, 1, 1, 1);
     clip.setText("1\tabc\t5\r\n-2\t0,5\t\r\n");
     PasteClipboardToGrid(g, kKeyV, kCtrlKey, clip);
-    EXPECT_EQ(blockText(g, {3, 1, 3, 1}), "1\told\t5\nold\t0,5\t\nold\told\told");
+    EXPECT_EQ(blockText(g, {3, 1, 3, 1}), "1\told\t5\nold\t0.5\t\nold\told\told");
     ASSERT_EQ(told.shown().size(), 1u);
     EXPECT_EQ(told.shown()[0],
               "Some pasted cells were not taken; they keep what they held:\n"

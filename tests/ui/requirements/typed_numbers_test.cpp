@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "core/matrix/matrix_editor.h"
@@ -68,7 +69,8 @@ void typeInto(platform::GridView* view, int row, int col, const QString& text) {
 }
 
 // Each case typed into a cell that holds "7": a refused text leaves "7" and one message that names
-// the cell's column (its heading) and the range; a taken one leaves the text and says nothing.
+// the cell's column (its heading) and the range; a taken one leaves its number, with the decimal
+// separator in force whichever the user typed, and says nothing.
 void expectTyped(FreshInstall& s, platform::GridView* view, const std::vector<Typed>& cases) {
     core::Grid& g = *view->grid();
     for (const Typed& c : cases) {
@@ -77,7 +79,7 @@ void expectTyped(FreshInstall& s, platform::GridView* view, const std::vector<Ty
         const std::size_t before = s.prompter.shown().size();
         typeInto(view, c.row, c.col, QString::fromUtf8(c.text));
         if (std::string(c.says).empty()) {
-            EXPECT_EQ(g.textMatrix(c.row, c.col), c.text);
+            EXPECT_EQ(g.textMatrix(c.row, c.col), showNumberText(*s.model, fileNumberText(c.text)));
             EXPECT_EQ(s.prompter.shown().size(), before);
             continue;
         }

@@ -63,7 +63,7 @@ TEST(UnitsWindowRoad, ListsAndOptionsReachTheModelAndTheMainWindowCaptions) {
     EXPECT_EQ(m.Units(0), 4);
     EXPECT_EQ(m.BreedFemale, 7);
     EXPECT_EQ(m.BreedYieldAdj(7), 0);
-    EXPECT_EQ(main.weightUnit, "g");
+    EXPECT_EQ(main.weightUnit, " g.") << "as the main window writes it when the location is opened";
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -77,8 +77,9 @@ TEST(UnitsWindowRoad, OpensFromTheMenuAndFromANewLocationsName) {
     EXPECT_TRUE(opened->isVisible());
     opened->Combo1->setCurrentIndex(1);
     opened->OKButton->click();
-    EXPECT_EQ(w.Label6->text(), "lb");
-    EXPECT_EQ(w.Label10->text(), "lb");
+    // Pounds, as opening a location in pounds writes them.
+    EXPECT_EQ(w.Label6->text(), " lbs.");
+    EXPECT_EQ(w.Label10->text(), " lbs.");
 
     // A name no location has yet, and the box left.
     w.TextBox2->setText("Brand New Farm");

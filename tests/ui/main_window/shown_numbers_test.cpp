@@ -1,0 +1,119 @@
+// The main window on the demo shows the same diets, numbers and captions the same way on every tab,
+// in English with a decimal point and in Portuguese with a decimal comma and the day first.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <string>
+#include <vector>
+
+#include "core/data/language.h"
+#include "core/data/text_ids.h"
+#include "core/data/units.h"
+#include "support/fresh_install.h"
+#include "ui/requirements/requirements_commands.h"
+#include "ui/requirements/units_window.h"
+
+namespace avistrel::ui {
+namespace {
+
+using testing::FreshInstall;
+
+// What a cell of a view shows, its headings included.
+std::string shown(const platform::GridView& view, int row, int col) {
+    const int fixed = view.grid()->fixedRows();
+    if (row < fixed)
+        return view.model()->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
+    return view.model()->index(row - fixed, col).data(Qt::DisplayRole).toString().toStdString();
+}
+
+struct Desktop {
+    const char* name;
+    bool portuguese;
+    int decimalComma;
+    const char* datePattern;
+    const char* date;  // the demo diets' date, 1 June 2025
+    const char* cost;  // the demo starter's price
+};
+const Desktop kDesktops[] = {
+    {"English, decimal point", false, 0, "M/d/yy", "6/1/25", "0.3223"},
+    {"Portuguese, decimal comma", true, 1, "dd/MM/yyyy", "01/06/25", "0,3223"},
+};
+
+// The demo started on the desktop, in its language, with Current Calc run on its diets.
+void startDemo(FreshInstall& s, const Desktop& d) {
+    s.model->DecimalComma = d.decimalComma;
+    s.model->ShortDateFormat = d.datePattern;
+    if (d.portuguese) s.window->PortChoice->trigger();
+    s.runDemoCurrentCalc();
+}
+
+// The calibration flock's diets are the current flock's: their dates, prices and feed amounts read
+// the same on both tabs, the dates in the locale's order and a price below 1 with its zero.
+TEST(ShownNumbersTest, TheCalibrationDietsReadAsTheCurrentDiets) {
+    for (const Desktop& d : kDesktops) {
+        SCOPED_TRACE(d.name);
+        FreshInstall s("shown_calibration");
+        MainWindow& w = *s.window;
+        startDemo(s, d);
+        EXPECT_EQ(shown(*w.GridCalibFeed, 1, 1), d.date);
+        EXPECT_EQ(shown(*w.GridCalibFeed, 2, 1), d.cost);
+        for (int k = 1; k <= 4; ++k)
+            for (int row = 0; row <= 3; ++row)
+                EXPECT_EQ(shown(*w.GridCalibFeed, row, k), shown(*w.GridCurrFeed, row, k))
+                    << "diet " << k << " row " << row;
+        // A date typed in the locale's order is kept in the files' order, as on the current tab.
+        const QModelIndex date = w.GridCalibFeed->model()->index(1 - w.grids.GridCalibFeed.fixedRows(), 2);
+        ASSERT_TRUE(w.GridCalibFeed->model()->setData(
+            date, QString(d.portuguese ? "13/12/2026" : "12/13/2026"), Qt::EditRole));
+        EXPECT_EQ(w.grids.GridCalibFeed.textMatrix(1, 2), "12/13/2026");
+        EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    }
+}
+
+// Transfer Diets from Current names the third row of every diet alike, the diets the demo has and
+// the one it has not.
+TEST(ShownNumbersTest, EveryDietOfTheOptimisationTabNamesItsProteinRowAlike) {
+    for (const Desktop& d : kDesktops) {
+        SCOPED_TRACE(d.name);
+        FreshInstall s("shown_optimisation");
+        MainWindow& w = *s.window;
+        startDemo(s, d);
+        w.SSTab1->setCurrentIndex(core::kOptimisationTab);
+        s.prompter.expectYesNo(langText(*s.model, kTextCreateMinMaxQuestion), true);
+        w.Command12->click();
+        const std::string protein = langText(*s.model, kTextProteinPercent);
+        for (int k = 1; k <= kMaxDiet; ++k) EXPECT_EQ(shown(*w.GridOpt, 3 * k, 1), protein) << "diet " << k;
+        EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    }
+}
+
+// OK in the location values leaves the weight unit beside the final flock weight and the
+// calibration weight as opening the location wrote it; another unit chosen is written the same way.
+TEST(ShownNumbersTest, TheWeightUnitReadsAsTheLocationWroteItAfterTheUnitsWindow) {
+    for (const Desktop& d : kDesktops) {
+        SCOPED_TRACE(d.name);
+        FreshInstall s("shown_units");
+        MainWindow& w = *s.window;
+        startDemo(s, d);
+        const QString opened = w.Label6->text();
+        ASSERT_FALSE(opened.trimmed().isEmpty());
+        UnitsWindow& units = w.requirementsCommands->openUnitsWindow();
+        units.OKButton->click();
+        EXPECT_EQ(w.Label6->text(), opened);
+        EXPECT_EQ(w.Label10->text(), opened);
+
+        UnitsWindow& grams = w.requirementsCommands->openUnitsWindow();
+        grams.Combo1->setCurrentIndex(2);
+        grams.OKButton->click();
+        const QString written = QString::fromUtf8(weightUnitLabel(*s.model));
+        EXPECT_EQ(w.Label6->text(), written);
+        EXPECT_EQ(w.Label10->text(), written);
+        EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    }
+}
+
+}  // namespace
+}  // namespace avistrel::ui
