@@ -586,9 +586,9 @@ fs::path sortFileProposal(const SortMatrix& s) {
 
 namespace {
 
-FileChoice sortFileChoice(const SortMatrix& s, const char* title) {
+FileChoice sortFileChoice(const SortMatrix& s, std::string title) {
     FileChoice choice;
-    choice.title = title;
+    choice.title = std::move(title);
     choice.filter = "Text (*.txt)|*.txt";
     const fs::path proposal = sortFileProposal(s);
     choice.folder = proposal.parent_path();
@@ -598,17 +598,16 @@ FileChoice sortFileChoice(const SortMatrix& s, const char* title) {
 
 }  // namespace
 
-SaveResult saveSortInfo(SortMatrix& s, Prompter& prompter) {
-    const auto file =
-        prompter.chooseSaveFile(sortFileChoice(s, "Select the file to create with Sorting Information"));
+SaveResult saveSortInfo(const DataModel& m, SortMatrix& s, Prompter& prompter) {
+    const auto file = prompter.chooseSaveFile(sortFileChoice(s, langText(m, kTextSortFileToCreate)));
     if (!file) return {};
     const SaveResult saved = saveTextLines(*file, sortFileLines(s));
     if (saved.status == SaveResult::Status::Failed) prompter.message(saved.message);
     return saved;
 }
 
-bool openSortInfo(SortMatrix& s, Prompter& prompter) {
-    const auto file = prompter.chooseOpenFile(sortFileChoice(s, "Select the file with Sorting Information"));
+bool openSortInfo(const DataModel& m, SortMatrix& s, Prompter& prompter) {
+    const auto file = prompter.chooseOpenFile(sortFileChoice(s, langText(m, kTextSortFileToOpen)));
     if (!file) return false;
     const SortFileRead read = readSortFile(*file);
     if (!read.ok()) {

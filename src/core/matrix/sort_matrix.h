@@ -135,8 +135,8 @@ std::filesystem::path sortFileProposal(const SortMatrix& s);
 // File": a sort file read and applied; a damaged one is named in a message and changes nothing.
 // "Save File as tab separated Text": the export written under the name the user settles. Each
 // returns what it wrote or read (Cancelled when the user cancelled).
-SaveResult saveSortInfo(SortMatrix& s, Prompter& prompter);
-bool openSortInfo(SortMatrix& s, Prompter& prompter);
+SaveResult saveSortInfo(const DataModel& m, SortMatrix& s, Prompter& prompter);
+bool openSortInfo(const DataModel& m, SortMatrix& s, Prompter& prompter);
 SaveResult exportSortMatrix(const SortMatrix& s, const DataModel& m, Prompter& prompter);
 
 // The export: the whole grid, a line per row, cells separated by Tab; and the name it proposes.

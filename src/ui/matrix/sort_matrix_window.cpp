@@ -239,12 +239,12 @@ void SortMatrixWindow::takeLocation(const std::string& fromFolder, const std::st
 
 void SortMatrixWindow::Command2_Click() {
     sort.locationBox = List1->currentText().toStdString();
-    core::saveSortInfo(sort, workspace_.prompter());
+    core::saveSortInfo(workspace_.model(), sort, workspace_.prompter());
 }
 
 void SortMatrixWindow::Command3_Click() {
     sort.locationBox = List1->currentText().toStdString();
-    core::openSortInfo(sort, workspace_.prompter());
+    core::openSortInfo(workspace_.model(), sort, workspace_.prompter());
     Command2->setEnabled(sort.sortSaveOn);
 }
 
