@@ -1055,6 +1055,7 @@ inline constexpr int kTextCurrentValues = 1708;         // "Current Values"
 inline constexpr int kTextExponentialGrowth = 1709;     // "Exponential Growth"
 inline constexpr int kTextSortFileToCreate = 1710;      // "Select the file to create with Sorting ..."
 inline constexpr int kTextSortFileToOpen = 1711;        // "Select the file with Sorting Information"
+inline constexpr int kTextWeightPerGain = 1712;         // "Wt/Wt Gain"
 
 // The test-ingredient values, restriction file, matrix editor, feed data base and sort matrix texts.
 inline constexpr int kTextNewSingleIngredient = 852;         // "New Single Ingredient"
