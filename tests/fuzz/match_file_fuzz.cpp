@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::writeInput(file, data, size);
     static core::FeedDbWindow* window = [] {
         auto* w = new core::FeedDbWindow;
-        core::prepareFeedDbWindow(*w);
+        static const DataModel model;
+        core::prepareFeedDbWindow(model, *w);
         w->GridTarget.setRows(40);
         w->GridTarget.setCols(3);
         return w;

@@ -195,11 +195,13 @@ void ShowRestrictionBounds(DataModel& m, int dietCount, core::Grid& gridRestrict
         }
     }
     m.DietCount = dietCount;
-    const std::string& diet = langText(m, kTextDietLead);
-    fillBoundsGrid(m, gridRestrict, m.IngRestrict, [&](int d, int kind) {
-        return diet + " " + std::to_string(d) +
-               langText(m, kind == kMin ? kTextMinRestrictHeading : kTextMaxRestrictHeading);
-    });
+    fillBoundsGrid(m, gridRestrict, m.IngRestrict,
+                   [&](int d, int kind) { return restrictionBoundHeading(m, d, kind); });
+}
+
+std::string restrictionBoundHeading(const DataModel& m, int diet, int kind) {
+    return langText(m, kTextDietLead) + " " + std::to_string(diet) +
+           langText(m, kind == kMin ? kTextMinRestrictHeading : kTextMaxRestrictHeading);
 }
 
 void SetOptGridHeaders(const DataModel& m, core::Grid& gridOpt) {

@@ -3,6 +3,8 @@
 // second named nutrient's restriction that a moved minimum carries along.
 #pragma once
 
+#include <string>
+
 #include "core/data/data_model.h"
 #include "core/grid/grid.h"
 
@@ -43,6 +45,10 @@ void ReadRestrictionGrid(DataModel& m, int formMode, const core::Grid& gridImpor
 // Copies the working ingredient bounds to the editing side, takes dietCount as DietCount and fills the
 // restriction editor's grid with a minimum and a maximum column per diet.
 void ShowRestrictionBounds(DataModel& m, int dietCount, core::Grid& gridRestrict);
+
+// The heading of the restriction editor's column of diet `diet` and kind kMin or kMax, in the
+// language in use ("Diet  1 MIN Restrict.").
+std::string restrictionBoundHeading(const DataModel& m, int diet, int kind);
 
 // Labels the diet rows of the optimisation grid: rows 3k - 1 and 3k of diet k (1..5) take the names
 // of nutrients 2 and 3 in column 1.

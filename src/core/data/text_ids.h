@@ -1044,6 +1044,24 @@ inline constexpr int kTextReReadDataBase = 1327;           // "Re-Read DataBase"
 inline constexpr int kTextFinishAndSaveFiles = 1328;       // "Finish and Save Files"
 inline constexpr int kTextSortNutrientsThenClick = 1329;   // "Sort the Nutrients and then Click Below"
 
+// The editors' and studies' texts that follow the language: the feed data base's feed weight, the
+// plot ranges' help, the calibration numbers' copy and the sort matrix's file choices; and the main
+// window's captions the plot ranges' help names.
+inline constexpr int kTextCurrentFlock = 84;            // "Current Flock"
+inline constexpr int kTextPlotCurrentFeed = 296;        // "Plot Current Feed"
+inline constexpr int kTextFeedIntakeEffect = 982;       // "Feed Intake Effect"
+inline constexpr int kTextFeedWeight = 1700;            // "Feed Weight"
+inline constexpr int kTextPlotHelpCurrentFeed = 1701;   // "When you click the [#1] button on the #2 ..."
+inline constexpr int kTextPlotHelpFeedIntake = 1702;    // "When you click the [#1] button ... Feed ..."
+inline constexpr int kTextPlotHelpEnergyRange = 1703;   // "The range of Energy is  the Current Value ..."
+inline constexpr int kTextPlotHelpLysineRange = 1704;   // "Protein/Amino Acids are ranged plus or ..."
+inline constexpr int kTextPlotHelpFeedRange = 1705;     // "Feed Weight is ranged plus or minus ..."
+inline constexpr int kTextPlotHelpFeedDataFile = 1706;  // "You can change those ranges here. ..."
+inline constexpr int kTextPlotHelpDietPlotFile = 1707;  // "You can change those ranges here. ..."
+inline constexpr int kTextCurrentValues = 1708;         // "Current Values"
+inline constexpr int kTextExponentialGrowth = 1709;     // "Exponential Growth"
+inline constexpr int kTextWeightPerGain = 1712;         // "Wt/Wt Gain"
+
 // The test-ingredient values, restriction file, matrix editor, feed data base and sort matrix texts.
 inline constexpr int kTextNewSingleIngredient = 852;         // "New Single Ingredient"
 inline constexpr int kTextNewIngredientOf = 853;             // "New #1"

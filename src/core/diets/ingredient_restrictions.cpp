@@ -38,6 +38,15 @@ void loadIngredientEditor(DataModel& m, IngredientEditor& e, std::string_view te
     e.changed = false;
 }
 
+void headIngredientEditor(const DataModel& m, IngredientEditor& e) {
+    Grid& g = e.GridRestrict;
+    if (g.rows() < 1) return;
+    // Column 2d - 1 the minimum of diet d, column 2d its maximum; a column without a heading has none.
+    for (int c = 1; c < g.cols(); ++c)
+        if (!g.textMatrix(0, c).empty())
+            g.setTextMatrix(0, c, restrictionBoundHeading(m, (c + 1) / 2, c % 2 == 1 ? kMin : kMax));
+}
+
 void restrictAfterEdit(IngredientEditor& e, int row, int col) {
     if (row >= 1 && col >= 1) e.changed = true;
 }
@@ -51,9 +60,10 @@ void restrictDoubleClick(const DataModel& m, IngredientEditor& e, int row, int c
     Grid& g = e.GridRestrict;
     if (!g.inside(row, col)) return;
     if (col < 2 && row > 0) prompter.message(langTextWith(m, kTextIngredientNumberIs, {std::to_string(row)}));
-    // The header row is no ingredient: its maximum caption is never switched.
+    // The header row is no ingredient: its maximum caption is never switched. The maximums are the
+    // even columns that head a diet, whatever the language of their headings.
     if (row < 1 || col < 1) return;
-    if (g.textMatrix(0, col).find("MAX") == std::string::npos) return;
+    if (col % 2 != 0 || g.textMatrix(0, col).empty()) return;
     if (TextToDouble(g.textMatrix(row, col)) == kKeepOut) {
         g.setTextMatrix(row, col, "0");
     } else if (prompter.askYesNo(langText(m, kTextPreventIngredientInDiet))) {

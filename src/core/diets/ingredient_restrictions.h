@@ -27,6 +27,10 @@ struct IngredientEditor {
 // count), the working limits copied to the editing side and listed, bounds highlighted.
 void loadIngredientEditor(DataModel& m, IngredientEditor& e, std::string_view textCurrDiet);
 
+// The headings of the diets' columns in the language in use (on a change of language); the limits
+// and the names stay as they are.
+void headIngredientEditor(const DataModel& m, IngredientEditor& e);
+
 // A cell typed, cut or pasted: the editor holds edits to save.
 void restrictAfterEdit(IngredientEditor& e, int row, int col);
 void restrictKeyDown(IngredientEditor& e, int key, int shift, Clipboard& clipboard);

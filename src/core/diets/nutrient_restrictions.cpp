@@ -43,6 +43,12 @@ DietColumn dietColumn(const DataModel& m, int col) {
     return {col / 2, col % 2 == 0 ? kMin : kMax};
 }
 
+// The heading of a diet's column: two lines high, the diet above, the kind of bound below.
+std::string boundHeading(const DataModel& m, int diet, int kind) {
+    return langText(m, kDietText) + " " + std::to_string(diet) + "\n" +
+           langText(m, kind == kMin ? kMinimumText : kMaximumText);
+}
+
 void showBound(Grid& g, int row, int col, double value) {
     g.setCellBackColour(row, col, value > 0 ? kNutrientBoundColour : kDefaultColour);
 }
@@ -77,10 +83,8 @@ void DIETIN(const DataModel& m, NutrientEditor& e) {
 
     g.setTextMatrix(0, 1, langText(m, kNameHeaderText));
     for (int d = 1; d <= diets; ++d) {
-        // The header row is two lines high: the diet above, the kind of bound below.
-        const std::string diet = langText(m, kDietText) + " " + std::to_string(d) + "\n";
-        g.setTextMatrix(0, 2 * d, diet + langText(m, kMinimumText));
-        g.setTextMatrix(0, 2 * d + 1, diet + langText(m, kMaximumText));
+        g.setTextMatrix(0, 2 * d, boundHeading(m, d, kMin));
+        g.setTextMatrix(0, 2 * d + 1, boundHeading(m, d, kMax));
         g.setColAlignment(2 * d, kAlignCentreCentre);
         g.setColAlignment(2 * d + 1, kAlignCentreCentre);
     }
@@ -106,6 +110,18 @@ void DIETIN(const DataModel& m, NutrientEditor& e) {
         }
         e.listedRows = r;
     }
+}
+
+void headNutrientEditor(const DataModel& m, NutrientEditor& e) {
+    Grid& g = e.NUTS;
+    if (g.rows() < 2 || g.cols() < 2) return;
+    if (!g.textMatrix(0, 1).empty()) g.setTextMatrix(0, 1, langText(m, kNameHeaderText));
+    for (int c = 2; c < g.cols(); ++c) {
+        const DietColumn column{c / 2, c % 2 == 0 ? kMin : kMax};
+        if (!g.textMatrix(0, c).empty()) g.setTextMatrix(0, c, boundHeading(m, column.diet, column.kind));
+    }
+    // The amount's row is named by the program, never by the matrix.
+    if (isLangText(m, kSumNameText, g.textMatrix(1, 1))) g.setTextMatrix(1, 1, langText(m, kSumNameText));
 }
 
 void nutsAfterEdit(DataModel& m, NutrientEditor& e, int row, int col) {

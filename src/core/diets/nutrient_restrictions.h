@@ -41,6 +41,10 @@ void loadNutrientEditor(DataModel& m, NutrientEditor& e, std::string_view textCu
 // highlighted. The listing ends at the first nutrient with neither a name nor a short name.
 void DIETIN(const DataModel& m, NutrientEditor& e);
 
+// The headings of the name and diet columns and the caption of the amount's row in the language in
+// use (on a change of language); the names and limits stay as they are.
+void headNutrientEditor(const DataModel& m, NutrientEditor& e);
+
 // A cell typed at (row, col): a name, or a diet's minimum or maximum, goes to the editing side and
 // marks the editor changed. Cells of no nutrient or no diet in use are left alone, and a blank name
 // keeps the nutrient's name.

@@ -54,6 +54,31 @@ void headFormulaGrid(Grid& formula, const DataModel& m, int diets) {
     formula.setTextMatrix(0, diets + 4, langText(m, kTextCostPerBirdHeading));
 }
 
+void headFormulaCopy(Grid& copy, const DataModel& m) {
+    if (copy.rows() < 1 || copy.cols() < 2) return;
+    const auto inLanguageInUse = [&](int c, int n) {
+        if (isLangText(m, n, copy.textMatrix(0, c))) copy.setTextMatrix(0, c, langText(m, n));
+    };
+    inLanguageInUse(1, kTextIngredient);
+    // The cost per bird heads the last column with a heading, the total weight the one before it.
+    int last = copy.cols() - 1;
+    while (last > 1 && copy.textMatrix(0, last).empty()) --last;
+    if (last < 5) return;
+    inLanguageInUse(last, kTextCostPerBirdHeading);
+    const std::string& total = copy.textMatrix(0, last - 1);
+    for (const int unit : {kTextTonnes, kTextShortTons}) {
+        for (int language = 0; language <= m.Lingafranca.upper(0); ++language) {
+            std::string said = m.Lingafranca(language, kTextTotalWtIn);
+            const std::size_t mark = said.find("#1");
+            if (mark == std::string::npos || m.Lingafranca(language, unit).empty()) continue;
+            said.replace(mark, 2, m.Lingafranca(language, unit));
+            if (said != total) continue;
+            copy.setTextMatrix(0, last - 1, langTextWith(m, kTextTotalWtIn, {langText(m, unit)}));
+            return;
+        }
+    }
+}
+
 void SortByValue(Dbl<kMaxIng>& values, Int<kMaxIng>& keys, int count) {
     count = std::min(count, kMaxIng);
     for (int i = 1; i <= count; ++i) {

@@ -22,6 +22,10 @@ inline int formulaMarkerColumn(const DataModel& m) { return m.DietCount + 2; }
 // The formula grid's headings in the language in use: number and ingredient, then, after the diets'
 // columns (2 to diets + 1) and an empty one, the total weight in tonnes (or tons) and the cost per bird.
 void headFormulaGrid(Grid& formula, const DataModel& m, int diets);
+// A copy of the formula grid kept from an earlier run (the initial and previous formulas): its
+// headings of the ingredient, the total weight and the cost per bird, written in some language, read
+// in the language in use; the diets' names and the rest stay as they are.
+void headFormulaCopy(Grid& copy, const DataModel& m);
 int LoadFormulas(MainGrids& g, DataModel& m, std::string_view flockSizeText);
 
 // Sorts values(1..count) into descending order and moves keys along with them.

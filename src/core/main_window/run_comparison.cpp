@@ -11,6 +11,7 @@
 #include "core/data/text_trim.h"
 #include "core/data/units.h"
 #include "core/main_window/diet_grid.h"
+#include "core/main_window/formula_grid.h"
 
 namespace avistrel::core {
 
@@ -109,8 +110,12 @@ void captionRunComparison(MainGrids& grids, const DataModel& m) {
     for (Grid* g : {&grids.gridprevdiet, &grids.FrmTrack.gridprevdiet})
         captionDietCopy(*g, m, kTextPrevDiets);
     for (Grid* g : {&grids.Gridinitform, &grids.gridprevform, &grids.FrmTrack.Gridinitform,
-                    &grids.FrmTrack.gridprevform})
+                    &grids.FrmTrack.gridprevform}) {
         inLanguageInUse(*g, 0, 0, m, {kTextFormulas, kTextInitialFormulas, kTextCurrentCostPerBird});
+        headFormulaCopy(*g, m);
+    }
+    // The formulas the next run hands over as the previous ones.
+    headFormulaCopy(grids.Gridformsaver, m);
 }
 
 void trackupdate(MainGrids& grids, const DataModel& m) {

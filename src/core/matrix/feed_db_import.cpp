@@ -285,17 +285,25 @@ std::string feedDbLocationInstructions(const DataModel& m) {
 
 namespace {
 
-// Labels of the program's nutrient rows 1..15.
+// Labels of the program's nutrient rows 2..15: the names of the feed database's columns, which an
+// unmatched row gives to the new location's matrix; they read the same in every language. Row 1, the
+// feed weight, is the program's own label (kTextFeedWeight).
 constexpr const char* kTargetLabels[kDbFixedRows] = {
-    "Feed Weight", "ENERGY",      "PROTEIN",      "ARGININE",      "HISTIDINE",
-    "LYSINE",      "TRYPTOPHANE", "PHE_TYROSINE", "PHENYLALANINE", "MET_CYS",
-    "METHIONINE",  "THREONINE",   "LEUCINE",      "ISOLEUCINE",    "VALINE"};
+    "",           "ENERGY",      "PROTEIN",      "ARGININE",      "HISTIDINE",
+    "LYSINE",     "TRYPTOPHANE", "PHE_TYROSINE", "PHENYLALANINE", "MET_CYS",
+    "METHIONINE", "THREONINE",   "LEUCINE",      "ISOLEUCINE",    "VALINE"};
 
 constexpr int kStartOtherRow = 16;
 
+// The program's rows named in column 0.
+void nameTargetRows(const DataModel& m, Grid& target) {
+    for (int r = 1; r <= kDbFixedRows && r < target.rows(); ++r)
+        target.setTextMatrix(r, 0, r == 1 ? langText(m, kTextFeedWeight) : kTargetLabels[r - 1]);
+}
+
 }  // namespace
 
-void prepareFeedDbWindow(FeedDbWindow& w) {
+void prepareFeedDbWindow(const DataModel& m, FeedDbWindow& w) {
     w.Grid1.setRows(100);
     w.Grid1.setCols(2);
     w.Grid1.setRow(1);
@@ -303,7 +311,7 @@ void prepareFeedDbWindow(FeedDbWindow& w) {
     w.GridTarget.setColWidth(0, 2000);
     w.GridTarget.setColWidth(1, 2000);
     w.GridTarget.setRows(kStartOtherRow + 1);
-    for (int r = 1; r <= kDbFixedRows; ++r) w.GridTarget.setTextMatrix(r, 0, kTargetLabels[r - 1]);
+    nameTargetRows(m, w.GridTarget);
 }
 
 bool chooseFeedDatabase(const DataModel& m, FeedDbWindow& w, Prompter& prompter) {
@@ -338,7 +346,8 @@ void showFeedDbImport(const DataModel& m, FeedDbWindow& w) {
         w.GridTarget.setTextMatrix(r, 1, kept[static_cast<std::size_t>(r)]);
     w.GridTarget.setTextMatrix(0, 0, "Avistrel");
     w.GridTarget.setTextMatrix(0, 1, langText(m, kTextYourNutrients));
-    for (int r = 1; r <= kDbFixedRows; ++r) w.GridTarget.setTextMatrix(r, 0, kTargetLabels[r - 1]);
+    nameTargetRows(m, w.GridTarget);
+    // The price row is matched to the database's nutrient 1, as the database lists it.
     w.GridTarget.setTextMatrix(1, 1, "1 Feed Cost");
     w.GridTarget.setTextMatrix(kStartOtherRow, 0, langText(m, kTextStartOtherNutrients));
     w.Grid1.setTextMatrix(0, 0, langText(m, kTextNutrientsOfDataBase));
@@ -357,6 +366,8 @@ void showFeedDbImport(const DataModel& m, FeedDbWindow& w) {
 }
 
 void labelFeedDbGrids(const DataModel& m, FeedDbWindow& w) {
+    if (w.GridTarget.rows() > 1) w.GridTarget.setTextMatrix(1, 0, langText(m, kTextFeedWeight));
+    if (!w.import) return;
     if (w.GridTarget.cols() > 1) w.GridTarget.setTextMatrix(0, 1, langText(m, kTextYourNutrients));
     if (w.GridTarget.rows() > kStartOtherRow)
         w.GridTarget.setTextMatrix(kStartOtherRow, 0, langText(m, kTextStartOtherNutrients));
@@ -522,7 +533,9 @@ void applyImport(DataModel& m, const FeedDbWindow& w, const std::string& name) {
     int count = 0;
     for (int r = 1; r < t.rows() && r <= kMaxNut; ++r) {
         std::string label = trimBlanksAndTabs(t.textMatrix(r, 1));
-        if (label.empty() && r <= kDbFixedRows) label = t.textMatrix(r, 0);
+        // Unmatched, a fixed row gives the matrix its name as the database names it (the feed weight
+        // as the matrix has always named it), whatever the language shown.
+        if (label.empty() && r <= kDbFixedRows) label = r == 1 ? "Feed Weight" : kTargetLabels[r - 1];
         if (label.empty()) break;
         m.NutName(r) = label;
         numbers.push_back(r == 1 ? 0 : matchedNumber(im, label));

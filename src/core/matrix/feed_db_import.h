@@ -119,8 +119,9 @@ const std::vector<Caption>& feedDbCaptions();
 std::string feedDbMatchInstructions(const DataModel& m);
 std::string feedDbLocationInstructions(const DataModel& m);
 
-// Prepares the grids as the window opens.
-void prepareFeedDbWindow(FeedDbWindow& w);
+// Prepares the grids as the window opens: the program's rows named, the feed weight's in the language
+// in use and the others as the feed database names its columns.
+void prepareFeedDbWindow(const DataModel& m, FeedDbWindow& w);
 
 // "Open Database": the user chooses the database. False when cancelled.
 bool chooseFeedDatabase(const DataModel& m, FeedDbWindow& w, Prompter& prompter);

@@ -102,6 +102,14 @@ std::vector<std::array<double, 2>> intakeSeries(const DataModel& m, const Intake
     return points;
 }
 
+void headEqualizedIntake(const DataModel& m, IntakePlot& plot) {
+    Grid& g = plot.Grid1;
+    if (g.rows() < 1 || g.cols() < 3) return;
+    g.setTextMatrix(0, 0, langText(m, kTextDiet));
+    g.setTextMatrix(0, 1, langText(m, kTextWeightPerGain));
+    g.setTextMatrix(0, 2, langText(m, kTextContentNeeded));
+}
+
 void equalizeIntake(const DataModel& m, IntakePlot& plot, int item) {
     Grid& g = plot.Grid1;
     const int count = diets(m);
@@ -112,9 +120,7 @@ void equalizeIntake(const DataModel& m, IntakePlot& plot, int item) {
     g.setColWidth(2, 800);
     if (item < 1 || item > nutrients(m)) return;  // the daily cost has no content
     const int s = std::clamp(m.FlockSex, 0, 2);
-    g.setTextMatrix(0, 0, langText(m, kTextDiet));
-    g.setTextMatrix(0, 1, "Wt/Wt Gain");
-    g.setTextMatrix(0, 2, langText(m, kTextContentNeeded));
+    headEqualizedIntake(m, plot);
     g.setTextMatrix(1, 0, "1");
     g.setTextMatrix(1, 1, showSig5(m, plot.IntakePerGain(item, 1)));
     g.setTextMatrix(1, 2, showSig5(m, m.DietTable(1, item)));

@@ -35,6 +35,8 @@ std::vector<std::array<double, 2>> intakeSeries(const DataModel& m, const Intake
 // "Equalize Intake per Unit Gain": per diet from the second, its first day's intake per unit of gain
 // of nutrient item and the content that would make it equal to day 1's.
 void equalizeIntake(const DataModel& m, IntakePlot& plot, int item);
+// Its headings in the language in use.
+void headEqualizedIntake(const DataModel& m, IntakePlot& plot);
 
 // The window's captions.
 const std::vector<Caption>& intakePlotCaptions();

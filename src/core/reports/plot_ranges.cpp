@@ -51,32 +51,22 @@ bool readFactors(const DataModel& m, PlotRanges& r, Prompter& prompter) {
 
 }  // namespace
 
-std::string plotRangeHelp(int plotMode) {
+std::string plotRangeHelp(const DataModel& m, int plotMode) {
     const bool feedIntake = plotMode == kFeedIntakePlotMode;
-    std::string help = "        When you click the ";
-    help += feedIntake ? "[Feed Intake Effects] button on the Current Flock Tab, Feed Weight, Energy and "
-                       : "[Plot Current Feed] button on the Current Flock Tab, Energy and ";
-    help +=
-        "Protein/Amino Acids are changed for one diet at a time and feed conversion, age and cost are "
-        "presented for that combination with all other diets remaining at the \"Current Values\" on the "
-        "Current Flock Tab.\n"
-        "         The range of Energy is  the Current Value of each Diet plus or minus 200 kcal/kg (adjusted "
-        "for your energy selection).  That is to say that an energy of 3200 will range between 3000 and "
-        "3400 kcal/kg.If the standard diet is 1450 the range will be 1350 to 1550 kcal/lb.\n"
-        "        Protein/Amino Acids are ranged plus or minus twenty percent of the standard lysine value "
-        "for each diet.  If the standard lysine value were 1.25 percent, the range would be 1.00 to 1.5 % "
-        "in that diet.\n";
-    if (feedIntake) {
-        help +=
-            "        Feed Weight is ranged plus or minus twenty five (25) percent of the iinitial value for "
-            "each diet.  \n"
-            "        You can change those ranges here.  The results are saved to a text file named Location "
-            "name  + FeedData.txt for all diets.";
-    } else {
-        help +=
-            "        You can change those ranges here.  The results that are plotted can be found in a text "
-            "file named Location name  + DietPlot.txt for all diets.";
-    }
+    // Each paragraph indented; the button and the tab named as the main window shows them.
+    const std::string indent(8, ' ');
+    const std::string button = langText(m, feedIntake ? kTextFeedIntakeEffect : kTextPlotCurrentFeed);
+    std::string help =
+        indent +
+        langTextWith(m, feedIntake ? kTextPlotHelpFeedIntake : kTextPlotHelpCurrentFeed,
+                     {button, langText(m, kTextCurrentFlock), "\"" + langText(m, kTextCurrentValues) + "\""});
+    // langTextWith fills each mark once: the tab's second mention too.
+    if (const auto tab = help.find("#2"); tab != std::string::npos)
+        help.replace(tab, 2, langText(m, kTextCurrentFlock));
+    help += "\n" + indent + langText(m, kTextPlotHelpEnergyRange);
+    help += "\n" + indent + langText(m, kTextPlotHelpLysineRange);
+    if (feedIntake) help += "\n" + indent + langText(m, kTextPlotHelpFeedRange);
+    help += "\n" + indent + langText(m, feedIntake ? kTextPlotHelpFeedDataFile : kTextPlotHelpDietPlotFile);
     return help;
 }
 

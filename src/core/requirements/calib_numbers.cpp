@@ -73,11 +73,16 @@ bool CalibnoSave(const CalibNumbersDialog& d, DataModel& m, Prompter& prompter) 
     return true;
 }
 
-std::string CalibnoCopyAll(const CalibNumbersDialog& d) {
-    std::string t = "Sex\tInitial Wt, g\tTime Effect\tMax Wt, kg\tLinear Growth\tExponential Growth\n";
-    t += "Males\t" + d.TextWtMales + '\t' + d.Text1 + '\t' + d.Text2 + '\t' + d.Text3 + '\t' + d.TextDigestM +
-         '\n';
-    t += "Females\t" + d.TextWtFem + '\t' + d.Text4 + '\t' + d.Text5 + '\t' + d.Text6 + '\t' + d.TextDigestF;
+std::string CalibnoCopyAll(const DataModel& m, const CalibNumbersDialog& d) {
+    std::string t;
+    for (const int heading :
+         {kTextSexHeading, kTextInitialWtG, kTextTimeEffect, kTextMaxWtKg, kTextLinearGrowth})
+        t += langText(m, heading) + '\t';
+    t += langText(m, kTextExponentialGrowth) + '\n';
+    t += langText(m, kTextMales) + '\t' + d.TextWtMales + '\t' + d.Text1 + '\t' + d.Text2 + '\t' + d.Text3 +
+         '\t' + d.TextDigestM + '\n';
+    t += langText(m, kTextFemales) + '\t' + d.TextWtFem + '\t' + d.Text4 + '\t' + d.Text5 + '\t' + d.Text6 +
+         '\t' + d.TextDigestF;
     return t;
 }
 

@@ -36,8 +36,9 @@ NumberField calibNumberField(const DataModel& m, int sex, int param);
 bool CalibnoSave(const CalibNumbersDialog& d, DataModel& m, Prompter& prompter);
 
 // "Copy All": a heading line and a line per sex, cells Tab-separated, lines ended by a line feed
-// (none after the last), with the boxes' texts as they stand.
-std::string CalibnoCopyAll(const CalibNumbersDialog& d);
+// (none after the last), with the boxes' texts as they stand; the headings and the sexes in the
+// language in use.
+std::string CalibnoCopyAll(const DataModel& m, const CalibNumbersDialog& d);
 
 // "Load Breed": asks "Your Breeds were: ... and ..." and, unless the answer is No, puts the breeds' book
 // curves into the boxes and 0 into the two maintenance boxes. Returns true when the boxes changed.

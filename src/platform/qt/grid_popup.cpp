@@ -2,21 +2,27 @@
 #include "platform/qt/grid_popup.h"
 
 #include <QCursor>
+#include <QEvent>
 
+#include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
+#include "platform/qt/qt_helpers.h"
 
 namespace avistrel::platform {
 
-GridPopup::GridPopup(core::Clipboard& clipboard, QWidget* parent) : QMenu(parent), clipboard_(clipboard) {
+GridPopup::GridPopup(core::Clipboard& clipboard, const DataModel& m, QWidget* parent)
+    : QMenu(parent), clipboard_(clipboard), model_(m) {
     setObjectName("Popup");
-    CopyHot = addAction("Copy Highlighted Cells");
+    CopyHot = addAction(QString());
     CopyHot->setObjectName("CopyHot");
-    CopyAll = addAction("Copy All");
+    CopyAll = addAction(QString());
     CopyAll->setObjectName("CopyAll");
-    Clear = addAction("Clear Highlighted Cells");
+    Clear = addAction(QString());
     Clear->setObjectName("Clear");
-    aPaste = addAction("Paste");
+    aPaste = addAction(QString());
     aPaste->setObjectName("aPaste");
+    caption();
     connect(CopyHot, &QAction::triggered, this, [this] {
         if (activeGrid) core::GridKeyDown(*activeGrid, core::kKeyC, core::kCtrlKey, clipboard_);
     });
@@ -31,6 +37,19 @@ GridPopup::GridPopup(core::Clipboard& clipboard, QWidget* parent) : QMenu(parent
         core::PasteClipboardToGrid(*activeGrid, core::kKeyV, core::kCtrlKey, clipboard_);
         if (afterPaste_) afterPaste_();
     });
+}
+
+void GridPopup::caption() {
+    CopyHot->setText(qs(langText(model_, kTextCopyHighlightedCells)));
+    CopyAll->setText(qs(langText(model_, kTextCopyAll)));
+    Clear->setText(qs(langText(model_, kTextClearHighlightedCells)));
+    aPaste->setText(qs(langText(model_, kTextPaste)));
+}
+
+// The window the menu belongs to passes the change of language on to it.
+void GridPopup::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) caption();
+    QMenu::changeEvent(event);
 }
 
 void GridPopup::attach(GridView* view, core::Grid* grid, std::function<void()> afterPaste) {

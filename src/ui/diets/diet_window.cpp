@@ -42,7 +42,9 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
     display.Grid2.setEditable(true);
     // The diets' dates, kept as the diet file holds them, read and are typed in the locale's order.
     const auto isDate = [](int row, int col) { return col == 2 && row >= 1 && row <= core::kDietRows; };
+    // The program's nutrients head their columns in the language in use; the diet file keeps its names.
     Grid2->setShownText([this, isDate](int row, int col, const std::string& text) {
+        if (row == 0) return nutrientNameShown(workspace_.model(), text);
         return isDate(row, col) ? showFileDate(workspace_.model(), text) : text;
     });
     Grid2->setTypedText([this, isDate](int row, int col, const std::string& typed) {
@@ -95,6 +97,7 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
             setWindowTitle(qs(langTextWith(m, kTextTitleDietDisplay, {m.LocationName})));
             core::dietGridHeadings(m, display);
             core::feedGridHeadings(m, feeds);
+            Grid2->shownTextChanged();
         })
         .apply();
 
@@ -127,7 +130,7 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
     });
     Grid2->useSharedKeys(&workspace.clipboard());
     GridIngView->useSharedKeys(&workspace.clipboard());
-    Popup = new platform::GridPopup(workspace.clipboard(), this);
+    Popup = new platform::GridPopup(workspace.clipboard(), workspace.model(), this);
     Popup->attach(Grid2, &display.Grid2);
     Popup->attach(GridIngView, &feeds.GridIng,
                   [this] { core::fillIngredientNames(workspace_.model(), feeds.GridIng); });

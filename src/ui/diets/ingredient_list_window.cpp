@@ -38,7 +38,7 @@ IngredientListWindow::IngredientListWindow(core::Workspace& workspace, core::Mai
     core::loadIngredientList(workspace.model(), list);
     gridIngList->setGrid(&list);
     gridIngList->useSharedKeys(&workspace.clipboard());
-    Popup1 = new platform::GridPopup(workspace.clipboard(), this);
+    Popup1 = new platform::GridPopup(workspace.clipboard(), workspace.model(), this);
     Popup1->attach(gridIngList, &list);
     connect(gridIngList, &platform::GridView::cellDoubleClicked, this,
             [this](int, int) { gridIngList_DblClick(); });

@@ -53,6 +53,7 @@ IngredientRestrictionWindow::IngredientRestrictionWindow(core::Workspace& worksp
         .captions(core::ingredientEditorCaptions())
         .captions(core::ingredientEditorTexts())
         .title(kTextTitleIngredientRestrictions)
+        .retranslate([this] { core::headIngredientEditor(workspace_.model(), editor); })
         .apply();
 
     // The load: the limits in force, for the diet count on the main window.

@@ -75,7 +75,10 @@ NutrientEditorWindow::NutrientEditorWindow(core::Workspace& workspace, core::Mai
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::nutrientEditorCaptions())
         .title(kTextTitleNutrientRestrictions)
-        .retranslate([this] { NUTS->shownTextChanged(); })
+        .retranslate([this] {
+            core::headNutrientEditor(workspace_.model(), editor);
+            NUTS->shownTextChanged();
+        })
         .apply();
     // Deleting a nutrient belongs to the matrix editor; the button stays out of sight here.
     CmdDeleteNut->hide();

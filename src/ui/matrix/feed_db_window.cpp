@@ -76,12 +76,12 @@ FeedDbWindow::FeedDbWindow(core::Workspace& workspace, core::MainWindowAccess& m
         .retranslate([this] {
             Label1->setText(qs(core::feedDbMatchInstructions(workspace_.model())));
             Text1->setPlainText(qs(core::feedDbLocationInstructions(workspace_.model())));
-            if (state.import) core::labelFeedDbGrids(workspace_.model(), state);
+            core::labelFeedDbGrids(workspace_.model(), state);
         })
         .apply();
 
     // Form_Load: the grids, the instructions and the first step marked.
-    core::prepareFeedDbWindow(state);
+    core::prepareFeedDbWindow(workspace_.model(), state);
     Grid1->setGrid(&state.Grid1);
     GridTarget->setGrid(&state.GridTarget);
     state.GridTarget.setEditable(true);

@@ -85,7 +85,13 @@ MatrixWindow::MatrixWindow(core::Workspace& workspace, core::MainWindowAccess& m
     // The program's nutrients head their columns in the language in use; what is typed over a name
     // is the matrix's.
     GridImport->setShownText([this](int row, int col, const std::string& text) {
-        return row == 0 && col >= 1 ? nutrientNameShown(workspace_.model(), text) : text;
+        const DataModel& shown = workspace_.model();
+        if (row != 0 || col < 1) return text;
+        // The price column is headed by the program (a pasted sheet's headings are the sheet's own);
+        // every other heading names a nutrient.
+        if (col == 1 && editor.formMode != core::kSheetMode && isLangText(shown, kTextPrice, text))
+            return langText(shown, kTextPrice);
+        return nutrientNameShown(shown, text);
     });
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::matrixEditorCaptions())
@@ -98,6 +104,7 @@ MatrixWindow::MatrixWindow(core::Workspace& workspace, core::MainWindowAccess& m
             else
                 setWindowTitle(qs(core::matrixEditorTitle(shown, editor.formMode)));
             Label3->setText(qs(core::matrixEditorNote(shown, editor.formMode)));
+            editor.GridImport.setToolTipText(langText(shown, kTextGridCopyTip));
             GridImport->shownTextChanged();
         })
         .apply();

@@ -40,6 +40,10 @@ TestIngredientValuesWindow::TestIngredientValuesWindow(core::Workspace& workspac
     layout->addLayout(boxes);
     AV_NAMED(GridOneValue, platform::GridView);
     GridOneValue->useSharedKeys(&workspace.clipboard());
+    // The program's nutrients name their rows in the language in use; the matrix keeps its names.
+    GridOneValue->setShownText([this](int row, int col, const std::string& text) {
+        return col == 0 && row >= 1 ? nutrientNameShown(workspace_.model(), text) : text;
+    });
     layout->addWidget(GridOneValue, 1);
     auto* buttons = new QHBoxLayout;
     AV_NAMED(Command1, QPushButton);
@@ -61,11 +65,12 @@ TestIngredientValuesWindow::TestIngredientValuesWindow(core::Workspace& workspac
             if (core::isNewNamePrompt(m, Text2->text().toStdString()))
                 Text2->setText(qs(core::newNamePrompt(m)));
             if (core::isDosePrompt(m, Text3->text().toStdString())) Text3->setText(qs(core::dosePrompt(m)));
+            GridOneValue->shownTextChanged();
         })
         .apply();
     GridOneValue->setGrid(&dialog.GridOneValue);
     // The right button opens the shared copy, clear and paste menu over the grid.
-    auto* PopupA = new platform::GridPopup(workspace.clipboard(), this);
+    auto* PopupA = new platform::GridPopup(workspace.clipboard(), workspace.model(), this);
     PopupA->setObjectName("PopupA");
     PopupA->attach(GridOneValue, &dialog.GridOneValue);
     showBoxes();

@@ -55,7 +55,8 @@ IntakePlotWindow::IntakePlotWindow(core::Workspace& workspace, QWidget* parent)
         .captions(core::intakePlotCaptions())
         .title(kTextTitleNutrientsPerGain)
         .retranslate([this] {
-            // The list's items and the chart's titles in the language chosen.
+            // The equalized intakes' headings, once shown; the list's items and the chart's titles.
+            if (Grid1->isVisibleTo(this)) core::headEqualizedIntake(workspace_.model(), plot);
             if (Combo1->count() == 0) return;
             const std::vector<std::string> items = core::intakeChoices(workspace_.model());
             for (int i = 0; i < Combo1->count() && i < static_cast<int>(items.size()); ++i)

@@ -107,7 +107,7 @@ LimitingAAWindow::LimitingAAWindow(core::Workspace& workspace, core::MainWindowA
             core::labelLimitingAA(m, grid);
         })
         .apply();
-    Popup1 = new platform::GridPopup(workspace.clipboard(), this);
+    Popup1 = new platform::GridPopup(workspace.clipboard(), workspace.model(), this);
     Popup1->setObjectName("Popup1");
     Popup1->attach(GridAA, &grid);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::close);

@@ -162,7 +162,7 @@ void CalibNumbersWindow::Command1_Click() {
 
 void CalibNumbersWindow::Command3_Click() {
     readBoxes();
-    workspace_.clipboard().setText(core::CalibnoCopyAll(dialog));
+    workspace_.clipboard().setText(core::CalibnoCopyAll(workspace_.model(), dialog));
 }
 
 void CalibNumbersWindow::CommandBreed_Click() {

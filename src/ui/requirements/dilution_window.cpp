@@ -81,7 +81,7 @@ DilutionWindow::DilutionWindow(core::Workspace& workspace, core::MainWindowAcces
     });
     number->onRefused([this] { Text1_Change(Text1->text()); });
 
-    Popup1 = new platform::GridPopup(workspace_.clipboard(), this);
+    Popup1 = new platform::GridPopup(workspace_.clipboard(), workspace_.model(), this);
     Popup1->setObjectName("Popup1");
     Popup1->attach(GridDilution, &dialog.GridDilution);
     connect(Combo1, &QComboBox::activated, this, [this](int position) { Combo1_Click(position); });

@@ -33,7 +33,7 @@ ObservedWeightsWindow::ObservedWeightsWindow(core::Workspace& workspace, core::M
     // Every heading and the widest grid show whole.
     resize(std::max(Grid1View->columnsWidth() + 40, 480), 420);
 
-    Popup1 = new platform::GridPopup(workspace_.clipboard(), this);
+    Popup1 = new platform::GridPopup(workspace_.clipboard(), workspace_.model(), this);
     Popup1->setObjectName("Popup1");
     Popup1->attach(Grid1View, &Grid1);
 

@@ -2,12 +2,15 @@
 // restriction file, the question before edits are thrown away, and a Current Calc on the new limits.
 #include <gtest/gtest.h>
 
+#include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/restriction_tables.h"
+#include "core/data/text_ids.h"
 #include "core/diets/ingredient_restrictions.h"
 #include "core/formulation/restriction_file.h"
 #include "core/grid/grid_commands.h"
 #include "support/current_calc_fixture.h"
+#include "support/english_texts.h"
 #include "support/memory_clipboard.h"
 #include "support/temp_folder.h"
 
@@ -82,6 +85,25 @@ TEST_F(IngredientEditorTest, DoubleClickSwitchesAMaximumBetweenKeptOutAndFree) {
         EXPECT_EQ(e.changed, std::string(c.before) != c.after);
         EXPECT_EQ(m.IngRestrict(1, kMax, kFishMeal), 5) << "only a save changes the tables";
     }
+
+    // In Portuguese the headings follow the language, the limits stay, and a maximum is still known
+    // by its column; back in English the headings read as before.
+    loadIngredientEditor(m, e, "3");
+    testing::useShippedPortuguese(m);
+    m.Language = 1;
+    headIngredientEditor(m, e);
+    EXPECT_EQ(e.GridRestrict.textMatrix(0, 1), "Dieta  1 Restr. MÍN.");
+    EXPECT_EQ(e.GridRestrict.textMatrix(0, 6), "Dieta  3 Restr. MÁX.");
+    EXPECT_EQ(e.GridRestrict.textMatrix(kFishMeal, 2), FormatSig5(5));
+    prompter.expectYesNo(langText(m, kTextPreventIngredientInDiet), true);
+    restrictDoubleClick(m, e, kFishMeal, 2, prompter);
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+    EXPECT_EQ(e.GridRestrict.textMatrix(kFishMeal, 2), "-1");
+    m.Language = 0;
+    headIngredientEditor(m, e);
+    EXPECT_EQ(e.GridRestrict.textMatrix(0, 1), "Diet  1 MIN Restrict.");
+    EXPECT_EQ(e.GridRestrict.textMatrix(0, 6), "Diet  3 MAX Restrict.");
+    EXPECT_EQ(e.GridRestrict.textMatrix(0, 7), "") << "no heading for a diet not in use";
 }
 
 TEST_F(IngredientEditorTest, SaveTakesTheGridsDietsAndClosingAsksBeforeDiscarding) {

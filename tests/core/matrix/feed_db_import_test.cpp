@@ -178,7 +178,7 @@ struct FeedDbWindowTest : ::testing::Test {
         m.ProgramFolder = folder.path().string() + "/";
         m.Lingafranca(0, kTextDatabaseNotImported) = "This database cannot be imported:";
         m.Lingafranca(0, kTextDatabaseRecordsLeftOut) = "Records left out:";
-        prepareFeedDbWindow(w);
+        prepareFeedDbWindow(m, w);
     }
     // Reads the fixture database; useList answers the offer of a matching file, when there is one.
     void read(std::optional<bool> useList = std::nullopt) {
@@ -299,7 +299,7 @@ TEST_F(FeedDbWindowTest, MatchingFileKeepsTheRowsUpToTheFirstGap) {
     read(false);
     EXPECT_EQ(target().textMatrix(7, 1), "13 Threonine %");
     w = FeedDbWindow{};
-    prepareFeedDbWindow(w);
+    prepareFeedDbWindow(m, w);
     read(false);
     EXPECT_EQ(target().textMatrix(2, 1), "");
     EXPECT_EQ(target().textMatrix(1, 1), "1 Feed Cost");
@@ -341,7 +341,7 @@ struct FeedDbSaveTest : ::testing::Test, avistrel::testing::CurrentCalcFixture {
         m.Lingafranca(0, 164) = "This file exists and will be replaced: ";
         m.Lingafranca(0, kTextMatrixFileLead) = "Ingredient Matrix - ";
         m.Lingafranca(0, kTextDatabaseRecordsLeftOut) = "Records left out:";
-        prepareFeedDbWindow(w);
+        prepareFeedDbWindow(m, w);
         w.database = fixture("feeddb.mdb");
         prompter.expectMessage("Records left out: 2");
         ASSERT_TRUE(readFeedDatabase(m, w, prompter));

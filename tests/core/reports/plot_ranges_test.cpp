@@ -119,8 +119,8 @@ TEST(PlotRangesTest, FeedIntakeStudyShowsAndRecalculatesTheFeedRows) {
     EXPECT_EQ(g.textMatrix(9, 3), "1.800");
     EXPECT_EQ(g.textMatrix(9, 4), "3.600");
     EXPECT_EQ(g.textMatrix(2, 3), "2800");
-    EXPECT_NE(plotRangeHelp(kFeedIntakePlotMode).find("Feed Weight is ranged"), std::string::npos);
-    EXPECT_EQ(plotRangeHelp(0).find("Feed Weight"), std::string::npos);
+    EXPECT_NE(plotRangeHelp(*s.m, kFeedIntakePlotMode).find("Feed Weight is ranged"), std::string::npos);
+    EXPECT_EQ(plotRangeHelp(*s.m, 0).find("Feed Weight"), std::string::npos);
 
     // ReCalc takes all three factors as typed; a feed factor that is no number is refused and the
     // factor and ranges in force stay.

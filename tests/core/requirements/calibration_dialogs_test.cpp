@@ -40,7 +40,7 @@ TEST(CalibNumbersDialog, ShowsCopiesStoresAndLoadsTheBreeds) {
     CalibNumbersDialog d;
     core::CalibnoFormLoad(d, *m);
     // Five decimals always (the "#.####0" pattern), a fraction with its 0 before the point.
-    EXPECT_EQ(core::CalibnoCopyAll(d),
+    EXPECT_EQ(core::CalibnoCopyAll(*m, d),
               "Sex\tInitial Wt, g\tTime Effect\tMax Wt, kg\tLinear Growth\tExponential Growth\n"
               "Males\t42.85000\t0.90570\t5.13900\t0.05880\t" +
                   FormatSig5(0.0512345) +
@@ -97,7 +97,7 @@ TEST(CalibNumbersDialog, ShowsCopiesStoresAndLoadsTheBreeds) {
     no.expectYesNo(question, false);
     const CalibNumbersDialog before = d;
     EXPECT_FALSE(core::CalibnoLoadBreed(d, *m, no));
-    EXPECT_EQ(core::CalibnoCopyAll(d), core::CalibnoCopyAll(before));
+    EXPECT_EQ(core::CalibnoCopyAll(*m, d), core::CalibnoCopyAll(*m, before));
     core::ScriptedPrompter yes;
     yes.expectYesNo(question, true);
     EXPECT_TRUE(core::CalibnoLoadBreed(d, *m, yes));

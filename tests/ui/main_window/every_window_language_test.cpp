@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "core/requirements/units_breeds.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/window_language.h"
@@ -130,7 +131,14 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
         {"calibration weights", [&] { w.calibration->CommandCalibWts_Click(); }},
         {"plot ranges", [&] { w.responsePlots->PlotRange_Click(); }},
         {"nutrients per unit of gain", [&] { w.responsePlots->CmdPlot1_Click(); }},
-        {"predicted outcomes", [&] { w.responsePlots->cmdPlotFeed1_Click(); }},
+        // Plot Current Feed asks first whether the scan may take a little time; the user says Yes.
+        {"predicted outcomes",
+         [&] {
+             s.prompter.forget();
+             s.prompter.expectYesNo(langText(*s.model, kTextTakesALittleTime), true);
+             w.responsePlots->cmdPlotFeed1_Click();
+             s.prompter.forget();
+         }},
         {"age limits", [&] { w.optimisation->CheckAge_Click(true); }},
         {"feed-to-gain target", [&] { w.optimisation->Checkkvo_Click(true); }},
         {"diet window", [&] { w.currentFlock->Command15_Click(); }},
@@ -176,16 +184,54 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
     // location's own (names of its ingredients, breeds, nutrients, parts, diets and ratio sets). The
     // splitting and density tabs are one window.
     const std::set<std::string> wholly = {
-        "location values",     "amino acids not tracked", "amino acid ratios",  "new ratio set",
-        "diet dilution",       "amino acid minimums",     "amino acid impacts", "amino acid needs",
-        "calibration numbers", "calibration weights",     "flock splitting",    "carcass data",
-        "diet window",         "shadow prices",           "ingredient list",    "more information",
-        "carcass values",      "print",                   "report",
+        "nutrient restrictions",
+        "ingredient restrictions",
+        "enzyme set-up",
+        "shadow prices",
+        "ingredient list",
+        "matrix editor",
+        "paste and sort",
+        "feed data base",
+        "location values",
+        "amino acids not tracked",
+        "amino acid ratios",
+        "new ratio set",
+        "diet dilution",
+        "amino acid minimums",
+        "amino acid impacts",
+        "amino acid needs",
+        "flock splitting",
+        "flock density",
+        "carcass data",
+        "carcass values",
+        "mill and haul",
+        "keep track",
+        "calibration numbers",
+        "calibration weights",
+        "plot ranges",
+        "nutrients per unit of gain",
+        "predicted outcomes",
+        "age limits",
+        "feed-to-gain target",
+        "diet window",
+        "test-ingredient values",
+        "more information",
+        "print",
+        "report",
     };
     // Windows whose captions and grids show no text of the table in English once in Portuguese.
-    const std::set<std::string> tableTextsFollow = {"diet window",     "shadow prices",
-                                                    "ingredient list", "more information",
-                                                    "paste and sort",  "test-ingredient values"};
+    const std::set<std::string> tableTextsFollow = wholly;
+    // The density tab is a tab of the splitting window: its command shows that window at the tab.
+    const std::map<std::string, std::string> tabOf = {{"flock density", "flock splitting"}};
+    for (const auto& [tab, name] : tabOf) {
+        const auto window =
+            std::find_if(seen.begin(), seen.end(), [&](const Seen& v) { return v.name == name; });
+        ASSERT_NE(window, seen.end()) << name << " did not open";
+        const auto* tabs = window->window->findChild<QTabWidget*>();
+        ASSERT_NE(tabs, nullptr) << name;
+        EXPECT_EQ(tabs->currentIndex(), 1) << tab << " is not the tab shown";
+        seen.push_back({window->window, tab, window->english, nullptr});
+    }
     for (const std::string& name : wholly)
         EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const Seen& v) { return v.name == name; }))
             << name << " did not open";
@@ -193,6 +239,15 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
     std::vector<std::string> englishTexts;
     for (int n = 0; n < kLanguageTexts; ++n) englishTexts.push_back(langText(m, n));
     std::set<std::string> own = {"OK", "Avistrel", "Kestovarn", "Total", "B0", "B1", "B2", "B3"};
+    // The location's name (the paste-and-sort window lists it among the locations).
+    own.insert(m.LocationName);
+    // The feed data base window names the program's nutrient rows as the feed database's own columns
+    // are named; an unmatched row gives its name to the new location's matrix, so they are the
+    // database's data and read the same in every language.
+    for (const char* column :
+         {"ENERGY", "PROTEIN", "ARGININE", "HISTIDINE", "LYSINE", "TRYPTOPHANE", "PHE_TYROSINE",
+          "PHENYLALANINE", "MET_CYS", "METHIONINE", "THREONINE", "LEUCINE", "ISOLEUCINE", "VALINE"})
+        own.insert(column);
     for (int i = 0; i <= m.IngCount; ++i) {
         own.insert(m.IngName(i));
         own.insert(" " + std::to_string(i) + " " + m.IngName(i));  // an ingredient with its number

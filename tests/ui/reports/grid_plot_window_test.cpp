@@ -178,7 +178,8 @@ TEST(GridPlotWindowTest, FeedIntakeEffectOpensThePlotRangesForTheFeedIntakeStudy
     PlotRangeWindow* ranges = w.responsePlots->plotRangeWindow();
     ASSERT_NE(ranges, nullptr);
     EXPECT_TRUE(ranges->isVisible());
-    EXPECT_TRUE(ranges->RichTextBox1->toPlainText().contains("[Feed Intake Effects]"));
+    // The help names the button as the main window shows it.
+    EXPECT_TRUE(ranges->RichTextBox1->toPlainText().contains("[" + w.cmdPlotFeed->text() + "] button"));
     const core::Grid& g = ranges->ranges.GridPlot;
     ASSERT_EQ(g.rows(), 10);
     EXPECT_EQ(ranges->GridPlot->model()->rowCount(), 9);  // below the diets' header row
