@@ -1097,5 +1097,6 @@ inline constexpr int kTextCalibrationDiets = 1956;        // "Calibration Diets"
 inline constexpr int kTextCalculatedMatrixValues = 1957;  // "Calculated Matrix Values"
 inline constexpr int kTextCreateSortFile = 1958;          // "Select the file to create with Sorting ..."
 inline constexpr int kTextOpenSortFile = 1959;            // "Select the file with Sorting Information"
+inline constexpr int kTextCarcassFiles = 1960;            // "Carcass Files"
 
 }  // namespace avistrel

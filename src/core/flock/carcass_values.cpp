@@ -199,7 +199,7 @@ SaveResult SaveCalibData(const DataModel& m, Prompter& prompter) {
 
 void openCarcassSet(DataModel& m, CarcassValuesDialog& d, Prompter& prompter) {
     const auto file = prompter.chooseOpenFile(
-        {langText(m, kTextOpenDataFile), "Carcass Files (*.crc)|*.crc", m.LocationFolder, ""});
+        {langText(m, kTextOpenDataFile), langText(m, kTextCarcassFiles) + "|*.crc", m.LocationFolder, ""});
     if (!file) return;
     if (!FileExists(*file)) {
         prompter.message(langText(m, kTextFilePrefix) + file->string() +

@@ -120,7 +120,9 @@ std::vector<Literal> filterLiteralsIn(const std::string& file, const std::string
     static const std::regex inBrackets(R"re(\([^)]*\*[^)]*\))re");
     static const std::regex pattern(R"re([^;]*\*[^;]*)re");
     static const std::regex title(R"re(\.title\s*=)re");
-    const std::string code = withoutComments(source);
+    // Character literals ('"') would pair the quotes of the string literals wrongly: blank them.
+    static const std::regex character(R"re('(?:[^'\\]|\\.)')re");
+    const std::string code = std::regex_replace(withoutComments(source), character, "' '");
     std::vector<Literal> found;
     // A file choice's title is words whole.
     for (auto m = std::sregex_iterator(code.begin(), code.end(), title); m != std::sregex_iterator(); ++m) {
@@ -128,20 +130,26 @@ std::vector<Literal> filterLiteralsIn(const std::string& file, const std::string
         for (const std::string& text : wordLiterals(code.substr(from, code.find(";\n", from) - from)))
             found.push_back({file, "title", text});
     }
+    // The stretches of a `filter =` statement or a FileChoice's braces; a statement ends at a ";" that
+    // ends its line (a pattern list holds ";" too).
+    std::vector<std::pair<std::size_t, std::size_t>> filters;
     for (auto m = std::sregex_iterator(code.begin(), code.end(), start); m != std::sregex_iterator(); ++m) {
         const std::size_t from = static_cast<std::size_t>(m->position(0) + m->length(0));
-        // The statement ends at a ";" that ends its line (a pattern list holds ";" too).
-        const std::string statement = code.substr(from, code.find(";\n", from) - from);
-        for (auto l = std::sregex_iterator(statement.begin(), statement.end(), literal);
-             l != std::sregex_iterator(); ++l) {
-            std::stringstream parts((*l)[1].str());
-            for (std::string part; std::getline(parts, part, '|');) {
-                const std::string words =
-                    std::regex_replace(std::regex_replace(part, inBrackets, ""), pattern, "");
-                if (std::any_of(words.begin(), words.end(),
-                                [](unsigned char c) { return std::isalpha(c) != 0; }))
-                    found.push_back({file, "filter", part});
-            }
+        filters.emplace_back(from, code.find(";\n", from));
+    }
+    // A filter's literals: those of such a stretch, and any literal shaped as one ("Files|*.ext").
+    for (auto l = std::sregex_iterator(code.begin(), code.end(), literal); l != std::sregex_iterator(); ++l) {
+        const auto at = static_cast<std::size_t>(l->position(0));
+        const std::string text = (*l)[1].str();
+        const bool inFilter = std::any_of(filters.begin(), filters.end(),
+                                          [&](const auto& f) { return at >= f.first && at < f.second; });
+        if (!inFilter && text.find("|*") == std::string::npos) continue;
+        std::stringstream parts(text);
+        for (std::string part; std::getline(parts, part, '|');) {
+            const std::string words =
+                std::regex_replace(std::regex_replace(part, inBrackets, ""), pattern, "");
+            if (std::any_of(words.begin(), words.end(), [](unsigned char c) { return std::isalpha(c) != 0; }))
+                found.push_back({file, "filter", part});
         }
     }
     return found;
@@ -213,10 +221,11 @@ TEST(LanguageTest, LiteralScanFindsEveryWordLiteralOfACallAndSkipsComments) {
                           "choice.filter = \"Diets|*.dts|Calibration Diets (*.dts)|*.dts\";\n"
                           "choice.filter = \"Matrix File|*Matrix.txt;*.mat\";\n"
                           "choice.title = \"Pick one\"; choice.title = langText(m, kTextX);\n"
-                          "prompter.chooseOpenFile(FileChoice{t, \"Text|*.txt\", f, \"*.txt\"});\n"))
+                          "prompter.chooseOpenFile(FileChoice{t, \"Text|*.txt\", f, \"*.txt\"});\n"
+                          "choose({title, \"Carcass Files (*.crc)|*.crc\", folder, \"\"});\n"))
         filters.push_back(l.text);
     EXPECT_EQ(filters, (std::vector<std::string>{"Pick one", "Diets", "Calibration Diets (*.dts)",
-                                                 "Matrix File", "Text"}));
+                                                 "Matrix File", "Text", "Carcass Files (*.crc)"}));
 }
 
 }  // namespace
