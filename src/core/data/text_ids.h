@@ -1061,4 +1061,20 @@ inline constexpr int kTextLocation = 871;                    // "Location"
 inline constexpr int kTextSearchLocation = 872;              // "SEARCH"
 inline constexpr int kTextWriteNewName = 873;                // "Write NewName Here"
 
+// The nutrients' restrictions a double click explains, the report's diet count and the plot ranges'
+// explanation.
+inline constexpr int kTextPlotCurrentFeed = 296;           // "Plot Current Feed"
+inline constexpr int kTextFeedIntakeEffect = 982;          // "Feed Intake Effect"
+inline constexpr int kTextPhosphorus = 1800;               // "Phosphorus"
+inline constexpr int kTextCurrentRestrictionsAre = 1801;   // "current Restrictions are   MIN #1    Max  #2"
+inline constexpr int kTextLastOptimisationMin = 1802;      // "Last Optimization Min was #1"
+inline constexpr int kTextDietsEnd = 1803;                 // " diets."
+inline constexpr int kTextPlotRangeHelpDiets = 1804;       // "When you click the [#1] button on the ..."
+inline constexpr int kTextPlotRangeHelpFeedIntake = 1805;  // "When you click the [#1] button on the ..."
+inline constexpr int kTextPlotRangeHelpEnergy = 1806;      // "The range of Energy is the Current Value ..."
+inline constexpr int kTextPlotRangeHelpLysine = 1807;      // "Protein/Amino Acids are ranged plus or ..."
+inline constexpr int kTextPlotRangeHelpFeedWeight = 1808;  // "Feed Weight is ranged plus or minus ..."
+inline constexpr int kTextPlotRangeHelpFeedFile = 1809;    // "You can change those ranges here.  The ..."
+inline constexpr int kTextPlotRangeHelpPlotFile = 1810;    // "You can change those ranges here.  The ..."
+
 }  // namespace avistrel

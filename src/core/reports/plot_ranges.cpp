@@ -51,32 +51,21 @@ bool readFactors(const DataModel& m, PlotRanges& r, Prompter& prompter) {
 
 }  // namespace
 
-std::string plotRangeHelp(int plotMode) {
+std::string plotRangeHelp(const DataModel& m, int plotMode) {
     const bool feedIntake = plotMode == kFeedIntakePlotMode;
-    std::string help = "        When you click the ";
-    help += feedIntake ? "[Feed Intake Effects] button on the Current Flock Tab, Feed Weight, Energy and "
-                       : "[Plot Current Feed] button on the Current Flock Tab, Energy and ";
+    // Each paragraph starts indented, as the window has always shown it.
+    const std::string indent = "        ";
+    std::string help =
+        indent + (feedIntake
+                      ? langTextWith(m, kTextPlotRangeHelpFeedIntake, {langText(m, kTextFeedIntakeEffect)})
+                      : langTextWith(m, kTextPlotRangeHelpDiets, {langText(m, kTextPlotCurrentFeed)}));
+    help += "\n" + indent + langText(m, kTextPlotRangeHelpEnergy);
     help +=
-        "Protein/Amino Acids are changed for one diet at a time and feed conversion, age and cost are "
-        "presented for that combination with all other diets remaining at the \"Current Values\" on the "
-        "Current Flock Tab.\n"
-        "         The range of Energy is  the Current Value of each Diet plus or minus 200 kcal/kg (adjusted "
-        "for your energy selection).  That is to say that an energy of 3200 will range between 3000 and "
-        "3400 kcal/kg.If the standard diet is 1450 the range will be 1350 to 1550 kcal/lb.\n"
-        "        Protein/Amino Acids are ranged plus or minus twenty percent of the standard lysine value "
-        "for each diet.  If the standard lysine value were 1.25 percent, the range would be 1.00 to 1.5 % "
-        "in that diet.\n";
-    if (feedIntake) {
-        help +=
-            "        Feed Weight is ranged plus or minus twenty five (25) percent of the iinitial value for "
-            "each diet.  \n"
-            "        You can change those ranges here.  The results are saved to a text file named Location "
-            "name  + FeedData.txt for all diets.";
-    } else {
-        help +=
-            "        You can change those ranges here.  The results that are plotted can be found in a text "
-            "file named Location name  + DietPlot.txt for all diets.";
-    }
+        "\n" + indent +
+        langTextWith(m, kTextPlotRangeHelpLysine,
+                     {showNumber(m, 1.25, "0.00"), showNumber(m, 1.0, "0.00"), showNumber(m, 1.5, "0.0")});
+    if (feedIntake) help += "\n" + indent + langText(m, kTextPlotRangeHelpFeedWeight);
+    help += "\n" + indent + langText(m, feedIntake ? kTextPlotRangeHelpFeedFile : kTextPlotRangeHelpPlotFile);
     return help;
 }
 

@@ -39,7 +39,10 @@ PlotRangeWindow::PlotRangeWindow(core::Workspace& workspace, QWidget* parent)
     platform::followLanguage(*this, workspace.model(), captionMisses_)
         .captions(core::plotRangeCaptions())
         .title(kTextTitlePlotRange)
-        .retranslate([this] { core::headPlotRanges(workspace_.model(), ranges); })
+        .retranslate([this] {
+            core::headPlotRanges(workspace_.model(), ranges);
+            RichTextBox1->setPlainText(qs(core::plotRangeHelp(workspace_.model(), ranges.mode)));
+        })
         .apply();
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -53,7 +56,7 @@ PlotRangeWindow::~PlotRangeWindow() { GridPlot->setGrid(nullptr); }
 void PlotRangeWindow::Form_Load() {
     // The study the main window last started decides the rows and the help.
     const int mode = workspace_.flockValues().PlotMode;
-    RichTextBox1->setPlainText(qs(core::plotRangeHelp(mode)));
+    RichTextBox1->setPlainText(qs(core::plotRangeHelp(workspace_.model(), mode)));
     core::plotRangesLoad(workspace_.model(), ranges, workspace_.grids().GridCurrFeed, mode,
                          workspace_.prompter());
 }
