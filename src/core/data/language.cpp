@@ -133,8 +133,8 @@ std::string nutrientNameShown(const DataModel& m, const std::string& name) {
         {"Crude Protein", 312}, {"ME", 123}, {"Crude Fiber", kTextCrudeFibre}};
     for (std::size_t j = 1; j < kNutrientTexts.size(); ++j)
         known.emplace_back(m.Lingafranca(0, kNutrientTexts[j]), kNutrientTexts[j]);
-    for (int n : {kTextCalcium, kTextAvailPhosphorus, kTextSodium, kTextChloride, kTextCrudeFibre, kTextFat,
-                  kTextLinoleicAcid})
+    for (int n : {kTextCalcium, kTextAvailPhosphorus, kTextPhosphorus, kTextSodium, kTextChloride,
+                  kTextCrudeFibre, kTextFat, kTextLinoleicAcid})
         known.emplace_back(m.Lingafranca(0, n), n);
     std::string_view text = name;
     const std::size_t lead = text.find_first_not_of(' ');

@@ -30,10 +30,11 @@ void ApplyLanguageTexts(DataModel& m);
 
 // A nutrient name of the matrix as the windows show it in the language in use. A name that is one
 // of the program's nutrients as English names it (the English texts of NutShortName(1..14), of the
-// minerals, fibre, fat and linoleic acid, and "Crude Protein", "Crude Fiber" and "ME"), in any case, alone or
-// followed by its unit ("Lysine %", "ME kcal/kg", "Protein, %"), shows that nutrient's text of the language
-// in use with the unit kept. Any other name, and every name while the language is English, shows as it
-// stands. Only what is shown changes: the matrix and its files keep the names as they are.
+// minerals (phosphorus, total or available), fibre, fat and linoleic acid, and "Crude Protein", "Crude Fiber"
+// and "ME"), in any case, alone or followed by its unit ("Lysine %", "ME kcal/kg", "Protein, %"), shows that
+// nutrient's text of the language in use with the unit kept. Any other name, and every name while the
+// language is English, shows as it stands. Only what is shown changes: the matrix and its files keep the
+// names as they are.
 std::string nutrientNameShown(const DataModel& m, const std::string& name);
 
 // A body-part name of the growth model (PartName: "Drum_Meat", "Fat_Pad", "Wings", ...) as the windows

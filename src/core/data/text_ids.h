@@ -1051,14 +1051,6 @@ inline constexpr int kTextCurrentFlock = 84;            // "Current Flock"
 inline constexpr int kTextPlotCurrentFeed = 296;        // "Plot Current Feed"
 inline constexpr int kTextFeedIntakeEffect = 982;       // "Feed Intake Effect"
 inline constexpr int kTextFeedWeight = 1700;            // "Feed Weight"
-inline constexpr int kTextPlotHelpCurrentFeed = 1701;   // "When you click the [#1] button on the #2 ..."
-inline constexpr int kTextPlotHelpFeedIntake = 1702;    // "When you click the [#1] button ... Feed ..."
-inline constexpr int kTextPlotHelpEnergyRange = 1703;   // "The range of Energy is  the Current Value ..."
-inline constexpr int kTextPlotHelpLysineRange = 1704;   // "Protein/Amino Acids are ranged plus or ..."
-inline constexpr int kTextPlotHelpFeedRange = 1705;     // "Feed Weight is ranged plus or minus ..."
-inline constexpr int kTextPlotHelpFeedDataFile = 1706;  // "You can change those ranges here. ..."
-inline constexpr int kTextPlotHelpDietPlotFile = 1707;  // "You can change those ranges here. ..."
-inline constexpr int kTextCurrentValues = 1708;         // "Current Values"
 inline constexpr int kTextExponentialGrowth = 1709;     // "Exponential Growth"
 inline constexpr int kTextWeightPerGain = 1712;         // "Wt/Wt Gain"
 
@@ -1098,5 +1090,18 @@ inline constexpr int kTextCalculatedMatrixValues = 1957;  // "Calculated Matrix 
 inline constexpr int kTextCreateSortFile = 1958;          // "Select the file to create with Sorting ..."
 inline constexpr int kTextOpenSortFile = 1959;            // "Select the file with Sorting Information"
 inline constexpr int kTextCarcassFiles = 1960;            // "Carcass Files"
+// The nutrients' restrictions a double click explains, the report's diet count and the plot ranges'
+// explanation.
+inline constexpr int kTextPhosphorus = 1800;               // "Phosphorus"
+inline constexpr int kTextCurrentRestrictionsAre = 1801;   // "current Restrictions are   MIN #1    Max  #2"
+inline constexpr int kTextLastOptimisationMin = 1802;      // "Last Optimization Min was #1"
+inline constexpr int kTextDietsEnd = 1803;                 // " diets."
+inline constexpr int kTextPlotRangeHelpDiets = 1804;       // "When you click the [#1] button on the ..."
+inline constexpr int kTextPlotRangeHelpFeedIntake = 1805;  // "When you click the [#1] button on the ..."
+inline constexpr int kTextPlotRangeHelpEnergy = 1806;      // "The range of Energy is the Current Value ..."
+inline constexpr int kTextPlotRangeHelpLysine = 1807;      // "Protein/Amino Acids are ranged plus or ..."
+inline constexpr int kTextPlotRangeHelpFeedWeight = 1808;  // "Feed Weight is ranged plus or minus ..."
+inline constexpr int kTextPlotRangeHelpFeedFile = 1809;    // "You can change those ranges here.  The ..."
+inline constexpr int kTextPlotRangeHelpPlotFile = 1810;    // "You can change those ranges here.  The ..."
 
 }  // namespace avistrel

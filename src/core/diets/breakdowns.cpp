@@ -123,7 +123,7 @@ int NutCalc(const DataModel& m, Breakdown& b) {
     const int item = requestNumber(b.request[1]);
     b.request = {"0", "0", "0"};
     if (!validDiet(diet) || item < 0 || item + 1 > kMaxNut) return -1;
-    startGrid(m, b, diet, m.NutName(item + 1));
+    startGrid(m, b, diet, nutrientNameShown(m, m.NutName(item + 1)));
     showRows(m, b, nutrientBreakdown(m, diet, item));
     b.gridHeight = (b.rowsShown + 1) * kRowTwips + 100;
     b.windowHeight = b.gridHeight + 2000;
@@ -154,7 +154,7 @@ int IngCalc(const DataModel& m, Breakdown& b) {
     for (int k = 1; k <= std::min(m.NutCount, kMaxNut - 1); ++k) {
         if (!(m.DietTable(diet, k) > 0) || !(m.NutMatrix(k + 1, ing) > 0)) continue;
         ++n;
-        b.Grid1.setTextMatrix(n, 0, m.NutName(k + 1));
+        b.Grid1.setTextMatrix(n, 0, nutrientNameShown(m, m.NutName(k + 1)));
         b.Grid1.setTextMatrix(
             n, 1, showSig4(m, m.IngInclusion(diet, ing) * m.NutMatrix(k + 1, ing) / m.DietTable(diet, k)));
     }
@@ -172,7 +172,7 @@ void shownutcost(const DataModel& m, Breakdown& b, int diet) {
     const int last = std::min(m.NutCount, kMaxNut) - 1;
     if (grid.rows() <= last) grid.setRows(last + 1);
     for (int k = 1; k <= last; ++k) {
-        grid.setTextMatrix(k, 0, m.NutName(k + 1));
+        grid.setTextMatrix(k, 0, nutrientNameShown(m, m.NutName(k + 1)));
         grid.setTextMatrix(k, 1, showSig5(m, m.DietNutValueB(diet, k)));
         grid.setTextMatrix(k, 2, showSig5(m, m.DietNutValueA(diet, k)));
     }

@@ -42,9 +42,6 @@ const std::vector<Caption>& dietDisplayToolTips() {
 
 namespace {
 
-// Column of the first nutrient value (energy); nutrient item n of the restriction blocks sits in
-// column n + 4, and column c of a diet row goes to row c - 1 of a main diet grid.
-constexpr int kEnergyColumn = 5;
 // Values 0..15 of a diet file sit in columns 3..18.
 constexpr int kLastValueColumn = 18;
 

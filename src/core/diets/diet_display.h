@@ -23,6 +23,9 @@ inline constexpr int kShowLimitsRow = 6;
 inline constexpr int kMinLabelRow = 7;
 inline constexpr int kMaxLabelRow = 13;
 inline constexpr int kLastLimitRow = 19;
+// Column of the first nutrient (energy); nutrient item n of the restriction blocks sits in column
+// n + 4, and column c of a diet row goes to row c - 1 of a main diet grid.
+inline constexpr int kEnergyColumn = 5;
 
 // The diet window's state: its diet grid and whether the restriction blocks are shown.
 struct DietDisplay {

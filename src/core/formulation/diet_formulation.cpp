@@ -133,8 +133,8 @@ void nutrientLimitNotes(const DataModel& m, FormulationMessages& messages) {
             const double mn = m.NutRestrict(d, kMin, n);
             if (mx > 0 && mx < mn)
                 messages.push_back(langTextWith(m, kTextMaximumBelowMinimum,
-                                                {trimBlanksAndTabs(m.NutName(n + 1)), std::to_string(d),
-                                                 FormatSig4(mx), FormatSig4(mn)}));
+                                                {nutrientNameShown(m, trimBlanksAndTabs(m.NutName(n + 1))),
+                                                 std::to_string(d), showSig4(m, mx), showSig4(m, mn)}));
         }
     }
 }

@@ -67,7 +67,8 @@ std::string flockSexText(const DataModel& m, int sex) {
 }
 
 void newreport(DataModel& m, const FlockReportBoxes& boxes, std::string_view date) {
-    std::string r = langText(m, kTextFlockReportFor) + boxes.List1 + "\t" + std::string(date) + "\n";
+    // The date on a line of its own: after a tab it could stand right against a long location name.
+    std::string r = langText(m, kTextFlockReportFor) + boxes.List1 + "\n" + std::string(date) + "\n";
     r += summary(m, boxes) + "\n";
     r += catches(m);
     r += costAndFeedGain(m, boxes) + "\n\n";

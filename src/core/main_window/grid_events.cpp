@@ -121,11 +121,12 @@ CurrFeedDoubleClick currFeedDoubleClick(const MainGrids& g, const DataModel& m, 
         if (lo + hi <= 0) return d;
         d.kind = Kind::NutrientBreakdown;
         d.nutrient = n;
-        d.text = m.NutName(n + 1) + "  " + grid.textMatrix(row, col) + "\ncurrent Restrictions are   MIN " +
-                 showSig4(m, lo) + "    Max  " + showSig4(m, hi);
+        d.text = nutrientNameShown(m, m.NutName(n + 1)) + "  " + grid.textMatrix(row, col) + "\n" +
+                 langTextWith(m, kTextCurrentRestrictionsAre, {showSig4(m, lo), showSig4(m, hi)});
         if (n == 1 || n == 2) {
             if (m.OptNutRestrict(col, kMin, n) > 0)
-                d.text += "\nLast Optimization Min was " + showSig4(m, m.OptNutRestrict(col, kMin, n));
+                d.text += "\n" + langTextWith(m, kTextLastOptimisationMin,
+                                              {showSig4(m, m.OptNutRestrict(col, kMin, n))});
         } else {
             if (lo > 0)
                 d.text += "\n" + showSig5(m, m.DietNutValueB(col, n)) + langText(m, kTextValueAtMinimum);

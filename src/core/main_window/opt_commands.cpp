@@ -184,7 +184,7 @@ int TransferOptToCurrent(DataModel& m, Grid& currFeed, Grid& opt, bool leastCost
     if (first == last && fromItem == 0)
         m.ReportText += langText(m, 100) + std::to_string(first);
     else
-        m.ReportText += std::to_string(m.DietCount) + " diets.";
+        m.ReportText += std::to_string(m.DietCount) + langText(m, kTextDietsEnd);
     return last - first + 1;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
+#include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
@@ -44,10 +45,14 @@ void markCalibrationDiets(Grid& calibFeed, const DataModel& m) {
     calibFeed.select(0, 0, 0, 0);
 }
 
-std::optional<std::string> targetReportLine(const DataModel& m, bool ageTarget, std::string_view boxText) {
+std::optional<std::string> targetReportLine(const DataModel& m, bool ageTarget, std::string_view held,
+                                            std::string_view taken) {
     if (m.ReportText.empty()) return std::nullopt;
+    const NumberFormat format = numberFormatOf(m);
+    const std::optional<double> now = readNumberText(taken, format).value;
+    if (!now || *now == readNumberText(held, format).value) return std::nullopt;
     return (ageTarget ? langText(m, kTextNewAgeTarget) : langText(m, kTextNewLiveWeightTarget)) +
-           std::string(boxText) + "\t";
+           std::string(taken) + "\t";
 }
 
 std::string dietChangeAgesText(const DataModel& m) {
@@ -71,9 +76,9 @@ std::string dietChangeAgesText(const DataModel& m) {
 
 std::string costPerBirdText(const DataModel& m, std::string_view costPerTonText) {
     const int s = std::clamp(m.FlockSex, 0, 2);
-    std::string text =
-        langTextWith(m, kTextCostPerBirdParts,
-                     {showSig5(m, m.FeedCostPerBird), showSig5(m, m.ChickCost), showSig5(m, m.MillCostPerBird)});
+    std::string text = langTextWith(
+        m, kTextCostPerBirdParts,
+        {showSig5(m, m.FeedCostPerBird), showSig5(m, m.ChickCost), showSig5(m, m.MillCostPerBird)});
     if (m.DilutionOn && m.DilutionIng > 0) {
         text += '\n';
         text += langTextWith(m, kTextDilutingFeedCost,

@@ -31,9 +31,12 @@ void clearDietColumnsAbove(Grid& currFeed, const DataModel& m, int n);
 // of exactly 100 becomes 0.
 void markCalibrationDiets(Grid& calibFeed, const DataModel& m);
 
-// The line a new target (an age, else a live weight) adds to the report, or nothing while no report
-// is under way.
-std::optional<std::string> targetReportLine(const DataModel& m, bool ageTarget, std::string_view boxText);
+// The line a new target (an age, else a live weight) adds to the report when the user leaves its box:
+// `taken` is the box's text as the box took it, `held` what it held before the user typed in it.
+// Nothing while no report is under way, nor when the box holds no number (a text it refused leaves it
+// with `held`) or the same value as before, however it is written ("2,8" over "2,800").
+std::optional<std::string> targetReportLine(const DataModel& m, bool ageTarget, std::string_view held,
+                                            std::string_view taken);
 
 // Explanations of the results, as the double-clicks on their boxes show them. Each item is one
 // message.

@@ -334,8 +334,8 @@ void NutRestriction(const DataModel& m, Grid& g) {
     for (int n = 1; n <= 120; ++n) {
         const int r = n + 1;
         g.setTextMatrix(r, 0, twoDigits(n));
-        // Restriction item n is the matrix's nutrient n + 1.
-        g.setTextMatrix(r, 1, n + 1 <= kMaxNut ? m.NutName(n + 1) : std::string());
+        // Restriction item n is the matrix's nutrient n + 1, named as the main window's diet grid names it.
+        g.setTextMatrix(r, 1, n + 1 <= kMaxNut ? nutrientNameShown(m, m.NutName(n + 1)) : std::string());
         for (int d = 1; d <= diets; ++d) {
             // The optimised diet's content, in the unit of its restriction.
             const double content =

@@ -53,20 +53,19 @@ bool readFactors(const DataModel& m, PlotRanges& r, Prompter& prompter) {
 
 std::string plotRangeHelp(const DataModel& m, int plotMode) {
     const bool feedIntake = plotMode == kFeedIntakePlotMode;
-    // Each paragraph indented; the button and the tab named as the main window shows them.
-    const std::string indent(8, ' ');
-    const std::string button = langText(m, feedIntake ? kTextFeedIntakeEffect : kTextPlotCurrentFeed);
+    // Each paragraph starts indented, as the window has always shown it.
+    const std::string indent = "        ";
     std::string help =
-        indent +
-        langTextWith(m, feedIntake ? kTextPlotHelpFeedIntake : kTextPlotHelpCurrentFeed,
-                     {button, langText(m, kTextCurrentFlock), "\"" + langText(m, kTextCurrentValues) + "\""});
-    // langTextWith fills each mark once: the tab's second mention too.
-    if (const auto tab = help.find("#2"); tab != std::string::npos)
-        help.replace(tab, 2, langText(m, kTextCurrentFlock));
-    help += "\n" + indent + langText(m, kTextPlotHelpEnergyRange);
-    help += "\n" + indent + langText(m, kTextPlotHelpLysineRange);
-    if (feedIntake) help += "\n" + indent + langText(m, kTextPlotHelpFeedRange);
-    help += "\n" + indent + langText(m, feedIntake ? kTextPlotHelpFeedDataFile : kTextPlotHelpDietPlotFile);
+        indent + (feedIntake
+                      ? langTextWith(m, kTextPlotRangeHelpFeedIntake, {langText(m, kTextFeedIntakeEffect)})
+                      : langTextWith(m, kTextPlotRangeHelpDiets, {langText(m, kTextPlotCurrentFeed)}));
+    help += "\n" + indent + langText(m, kTextPlotRangeHelpEnergy);
+    help +=
+        "\n" + indent +
+        langTextWith(m, kTextPlotRangeHelpLysine,
+                     {showNumber(m, 1.25, "0.00"), showNumber(m, 1.0, "0.00"), showNumber(m, 1.5, "0.0")});
+    if (feedIntake) help += "\n" + indent + langText(m, kTextPlotRangeHelpFeedWeight);
+    help += "\n" + indent + langText(m, feedIntake ? kTextPlotRangeHelpFeedFile : kTextPlotRangeHelpPlotFile);
     return help;
 }
 

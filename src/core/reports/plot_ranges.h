@@ -28,7 +28,8 @@ struct PlotRanges {
     bool feedIntake() const { return mode == kFeedIntakePlotMode; }
 };
 
-// The help text of the study in the language in use, paragraphs separated by line ends.
+// The help text of the study in the language in use, its numbers as the windows show them; paragraphs
+// separated by line ends.
 std::string plotRangeHelp(const DataModel& m, int plotMode);
 
 // The grid's captions and diets' headings in the language in use; the values stay.

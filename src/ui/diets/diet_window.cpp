@@ -41,12 +41,14 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
     Grid2->setGrid(&display.Grid2);
     display.Grid2.setEditable(true);
     // The diets' dates, kept as the diet file holds them, read and are typed in the locale's order.
+    // The nutrients' headings read as the main window's diet grid names them, in the language in use.
     const auto isDate = [](int row, int col) { return col == 2 && row >= 1 && row <= core::kDietRows; };
-    // The program's nutrients head their columns in the language in use; the diet file keeps its names.
     Grid2->setShownText([this, isDate](int row, int col, const std::string& text) {
-        if (row == 0) return nutrientNameShown(workspace_.model(), text);
+        if (row == 0 && col >= core::kEnergyColumn) return nutrientNameShown(workspace_.model(), text);
         return isDate(row, col) ? showFileDate(workspace_.model(), text) : text;
     });
+    // The labels of the restrictions' rows stand in the diets' columns: shown whole.
+    Grid2->setWholeTextShown(true);
     Grid2->setTypedText([this, isDate](int row, int col, const std::string& typed) {
         return isDate(row, col) ? fileDateOfTyped(workspace_.model(), typed) : typed;
     });

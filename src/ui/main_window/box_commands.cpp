@@ -60,11 +60,6 @@ BoxCommands::BoxCommands(MainWindow& window) : QObject(&window), w_(window) {
         box->installEventFilter(this);
     for (QLineEdit* box : {w_.Text3, w_.Text4, w_.Text5})
         connect(box, &QLineEdit::textEdited, this, &BoxCommands::calibgo);
-    connect(w_.Text6, &QLineEdit::textChanged, this, [this] {
-        if (w_.combotarget->currentIndex() != core::kTargetAge) return;
-        if (auto line = core::targetReportLine(w_.model(), true, str(w_.Text6)))
-            w_.model().ReportText += *line;
-    });
     // Over the temperature grid, and anywhere while the optimisation tab is shown, the wheel scrolls
     // nothing.
     for (platform::GridView* view :
@@ -86,7 +81,15 @@ bool BoxCommands::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type == QEvent::KeyPress && (watched == w_.Text3 || watched == w_.textCurrLivewt))
         pasteGuard(static_cast<QKeyEvent*>(event), w_.clipboard());
+    // A target box's value as the user finds it, before typing over it (a text being typed, left for
+    // another window, is no value of the box).
+    if (type == QEvent::FocusIn) {
+        if (watched == w_.textCurrLivewt && !w_.textCurrLivewt->isModified())
+            weightHeld_ = w_.textCurrLivewt->text();
+        if (watched == w_.Text6 && !w_.Text6->isModified()) ageHeld_ = w_.Text6->text();
+    }
     if (type == QEvent::FocusOut) {
+        if (watched == w_.Text6) targetLeft(w_.Text6, true, ageHeld_);
         if (watched == w_.TextBox2) TextBox2_LostFocus();
         if (watched == w_.TextCalibDiet) TextCalibDiet_LostFocus();
         if (watched == w_.textCurrDiet) textCurrDiet_LostFocus();
@@ -261,8 +264,17 @@ void BoxCommands::textCurrDiet_LostFocus() {
 
 void BoxCommands::textCurrLivewt_LostFocus() {
     platform::enableIfAvailable(w_.Command1);
-    if (auto line = core::targetReportLine(w_.model(), false, str(w_.textCurrLivewt)))
+    targetLeft(w_.textCurrLivewt, false, weightHeld_);
+}
+
+void BoxCommands::targetLeft(const QLineEdit* box, bool ageTarget, QString& held) {
+    // Only the box of the target chosen is a target; the other shows a result.
+    if ((w_.combotarget->currentIndex() == core::kTargetAge) != ageTarget) return;
+    // The number box has taken the text typed, or put back the value it held.
+    const std::string taken = str(box);
+    if (auto line = core::targetReportLine(w_.model(), ageTarget, held.toStdString(), taken))
         w_.model().ReportText += *line;
+    held = QString::fromStdString(taken);
 }
 
 void BoxCommands::calibgo() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include <QObject>
+#include <QString>
 
 class QLineEdit;
 class QScrollBar;
@@ -38,9 +39,14 @@ class BoxCommands : public QObject {
     // n from the spin bar's step, shown in the box; the bar back at rest. Nothing when the bar is at
     // rest already.
     int spin(QScrollBar* bar, QLineEdit* box, int value);
+    // A target box left: the report takes the new target when its value changed.
+    void targetLeft(const QLineEdit* box, bool ageTarget, QString& held);
 
     MainWindow& w_;
     std::string TextBox2Handled_;  // the location name last taken from TextBox2
+    // What the target boxes held when the user last came into them or the report last took them.
+    QString weightHeld_;
+    QString ageHeld_;
 };
 
 }  // namespace avistrel::ui

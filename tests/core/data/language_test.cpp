@@ -16,6 +16,7 @@
 
 #include "core/data/text_file.h"
 #include "core/main_window/captions.h"
+#include "support/english_texts.h"
 #include "support/temp_folder.h"
 #include "support/text_numbers_used.h"
 
@@ -105,11 +106,16 @@ TEST(LanguageTest, NamesFollowTheLanguageInUse) {
 TEST(LanguageTest, KnownNutrientNamesShowInTheLanguageInUse) {
     auto m = std::make_unique<DataModel>();
     const std::pair<int, std::pair<const char*, const char*>> texts[] = {
-        {123, {"Energy", "Energia"}},          {312, {"Protein", "Prote\xC3\xADna"}},
-        {243, {"Lysine", "Lisina"}},           {254, {"Met+Cys", "Met+Cis"}},
-        {255, {"Methionine", "Metionina"}},    {230, {"Leucine", "Leucina"}},
-        {221, {"Isoleucine", "Isoleucina"}},   {1040, {"Avail. Phosphorus", "F\xC3\xB3sforo Disp."}},
-        {1043, {"Crude Fibre", "Fibra Bruta"}}};
+        {123, {"Energy", "Energia"}},
+        {312, {"Protein", "Prote\xC3\xADna"}},
+        {243, {"Lysine", "Lisina"}},
+        {254, {"Met+Cys", "Met+Cis"}},
+        {255, {"Methionine", "Metionina"}},
+        {230, {"Leucine", "Leucina"}},
+        {221, {"Isoleucine", "Isoleucina"}},
+        {1040, {"Avail. Phosphorus", "F\xC3\xB3sforo Disp."}},
+        {1043, {"Crude Fibre", "Fibra Bruta"}},
+        {1800, {"Phosphorus", "F\xC3\xB3sforo"}}};
     for (const auto& [n, words] : texts) {
         m->Lingafranca(0, n) = words.first;
         m->Lingafranca(1, n) = words.second;
@@ -128,6 +134,7 @@ TEST(LanguageTest, KnownNutrientNamesShowInTheLanguageInUse) {
         {"Leucine %  ", "Leucina %  "},
         {"Avail. Phosphorus %", "F\xC3\xB3sforo Disp. %"},
         {"Crude Fiber %", "Fibra Bruta %"},
+        {"Phosphorus %", "F\xC3\xB3sforo %"},
         // Not a known nutrient, or more than a nutrient and its unit: the user's own name.
         {"Zinc mg/kg", "Zinc mg/kg"},
         {"Dig. Lysine %", "Dig. Lysine %"},
@@ -142,6 +149,34 @@ TEST(LanguageTest, KnownNutrientNamesShowInTheLanguageInUse) {
     for (const auto& [name, shown] : cases) EXPECT_EQ(nutrientNameShown(*m, name), shown) << name;
     m->Language = 0;
     for (const auto& [name, shown] : cases) EXPECT_EQ(nutrientNameShown(*m, name), name);
+}
+
+// With the shipped texts every nutrient of the demo farm's matrix, and total phosphorus, which other
+// matrices hold, reads in Portuguese as the main window's diet grid shows it.
+TEST(LanguageTest, ShippedTextsNameEveryNutrientOfTheDemoMatrixInPortuguese) {
+    auto m = avistrel::testing::englishModel();
+    avistrel::testing::useShippedPortuguese(*m);
+    const auto lines = readTextLines(fs::path(AVISTREL_DATA_DIR) / "DemoFarmMatrix.txt");
+    std::vector<std::string> names = {"Phosphorus %"};
+    // The nutrients' names follow the ingredients' and stand before the first value line.
+    for (const std::string& line : lines)
+        if (line.find('%') != std::string::npos || line.find("kcal") != std::string::npos) {
+            if (line.find('\t') != std::string::npos) break;
+            names.push_back(line);
+        }
+    ASSERT_GE(names.size(), 21u);
+    for (const std::string& name : names) {
+        m->Language = 1;
+        const std::string shown = nutrientNameShown(*m, name);
+        EXPECT_NE(shown, name) << name;
+        EXPECT_EQ(shown.back(), name.back()) << name << ": the unit stays";
+        m->Language = 0;
+        EXPECT_EQ(nutrientNameShown(*m, name), name);
+    }
+    m->Language = 1;
+    EXPECT_EQ(nutrientNameShown(*m, "Phosphorus %"), "F\xC3\xB3sforo %");
+    EXPECT_EQ(nutrientNameShown(*m, "Crude Protein %"), "Prote\xC3\xADna %");
+    EXPECT_EQ(nutrientNameShown(*m, "ME kcal/kg"), "Energia kcal/kg");
 }
 
 // Every text the program asks for by a literal number must have a wording in the shipped file,

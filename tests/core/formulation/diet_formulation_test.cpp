@@ -5,6 +5,7 @@
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/formulation/diet_formulation.h"
 
 namespace avistrel {
@@ -298,6 +299,23 @@ TEST(DietFormulationTest, InvertedLimitsAndTooManyRows) {
                   ", 3.000, lies below its minimum, 5.000. The diet is formulated with its minimum as "
                   "its maximum for as long as the minimum lies above the maximum; the maximum itself "
                   "is not changed.");
+    // In Portuguese the nutrient reads as the main grid names it and the limits take the separator the
+    // windows show.
+    m->Lingafranca(1, kTextMaximumBelowMinimum) = m->Lingafranca(0, kTextMaximumBelowMinimum);
+    m->Lingafranca(1, kTextLysine) = "Lisina";
+    m->Language = 1;
+    m->DecimalComma = 1;
+    m->NutName(17) = "Lysine %";
+    messages.clear();
+    nutrientLimitNotes(*m, messages);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("Lisina %"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("3,000"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("5,000"), std::string::npos) << messages[0];
+    EXPECT_EQ(messages[0].find("Lysine"), std::string::npos) << messages[0];
+    EXPECT_EQ(m->NutName(17), "Lysine %");
+    m->Language = 0;
+    m->DecimalComma = 0;
     EXPECT_EQ(m->NutRestrict(2, kMax, 16), 3);
     EXPECT_EQ(nutrientMaximum(*m, 2, 16), 5);
     m->NutRestrict(2, kMin, 16) = 2;

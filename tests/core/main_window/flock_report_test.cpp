@@ -6,8 +6,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/data/number_text.h"
+#include "support/english_texts.h"
 #include "support/temp_folder.h"
 
 namespace avistrel::core {
@@ -117,7 +119,7 @@ struct FlockReportTest : ::testing::Test {
 TEST_F(FlockReportTest, FirstReportHasTheTitleLaterOnesAppendTheirSummary) {
     newreport(m, boxes, "03-14-2024");
     const std::string first =
-        "[239]DemoFarm\t03-14-2024\n"
+        "[239]DemoFarm\n03-14-2024\n"
         "[196]Males   \t[1278]      4   \t[1279]\t2.800   \t[178]   38.5\n"
         "[74]   1.934   \tKestovarn    1.612\n\n";
     EXPECT_EQ(m.ReportText, first);
@@ -138,6 +140,20 @@ TEST_F(FlockReportTest, FirstReportHasTheTitleLaterOnesAppendTheirSummary) {
     OLDReport(m, boxes);
     EXPECT_TRUE(m.ReportText.ends_with("1.612\n[115]Wheat  0.2500 kg\n"))
         << m.ReportText.substr(before.size());
+}
+
+// The heading names the location and puts the date on the next line, so that the two never run
+// together, whatever the language makes of the words before the name.
+TEST_F(FlockReportTest, TheHeadingKeepsTheDateApartFromTheLocationInEitherLanguage) {
+    avistrel::testing::useShippedPortuguese(m);
+    const std::pair<int, std::string> headings[] = {{1, "Relat\xC3\xB3rio do Lote de DemoFarm"},
+                                                    {0, "[239]DemoFarm"}};
+    for (const auto& [language, heading] : headings) {
+        m.Language = language;
+        newreport(m, boxes, "13/12/2026");
+        EXPECT_EQ(m.ReportText.substr(0, m.ReportText.find('\n', heading.size() + 1) + 1),
+                  heading + "\n13/12/2026\n");
+    }
 }
 
 TEST_F(FlockReportTest, ResultsNameWhatTheCostPerBirdHolds) {

@@ -7,6 +7,7 @@
 
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
+#include "core/diets/breakdowns.h"
 #include "core/main_window/grid_events.h"
 #include "core/main_window/start_up.h"
 #include "support/english_texts.h"
@@ -180,6 +181,57 @@ TEST(CurrFeedDoubleClickTest, ExplainsTheCellOrNothing) {
     // After a growout its final age follows.
     f.m->FinalAge = 42.26;
     EXPECT_EQ(currFeedDoubleClick(*f.g, *f.m, 3, 2, "kg").text, "21.5\nt166 42.3 Days");
+}
+
+// A double click on a nutrient of the current diets names it, and tells its restrictions, as the main
+// grid names it in the language chosen, with the numbers in the separator the windows show; so does
+// the heading of its breakdown under "More Info".
+TEST(CurrFeedDoubleClickTest, TheNutrientAndItsRestrictionsReadInTheLanguageChosen) {
+    const struct {
+        int language;
+        int decimalComma;
+        const char* text;
+        const char* heading;
+    } cases[] = {
+        {1, 1,
+         "Lisina %  1,224\nRestri\xC3\xA7\xC3\xB5"
+         "es atuais   M\xC3\x8DN 1,224    M\xC3\xA1x  1,391",
+         "Lisina %"},
+        {1, 0,
+         "Lisina %  1.224\nRestri\xC3\xA7\xC3\xB5"
+         "es atuais   M\xC3\x8DN 1.224    M\xC3\xA1x  1.391",
+         "Lisina %"},
+        {0, 0, "Lysine %  1.224\ncurrent Restrictions are   MIN 1.224    Max  1.391", "Lysine %"},
+        {0, 1, "Lysine %  1,224\ncurrent Restrictions are   MIN 1,224    Max  1,391", "Lysine %"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto m = avistrel::testing::englishModel();
+        avistrel::testing::useShippedPortuguese(*m);
+        m->Language = c.language;
+        m->DecimalComma = c.decimalComma;
+        m->DietCount = 1;
+        m->IngCount = 1;
+        m->IngName(1) = "Maize";
+        m->NutName(6) = "Lysine %";  // restriction item 5, in row 8 of the current diets
+        m->NutRestrict(1, kMin, 5) = 1.224;
+        m->NutRestrict(1, kMax, 5) = 1.391;
+        m->DietTable(1, 5) = 1.224;
+        m->NutMatrix(6, 1) = 0.26;
+        m->IngInclusion(1, 1) = 60;
+        auto g = std::make_unique<MainGrids>();
+        g->GridCurrFeed.setTextMatrix(8, 1, c.decimalComma ? "1,224" : "1.224");
+        const CurrFeedDoubleClick d = currFeedDoubleClick(*g, *m, 8, 1, "kg");
+        ASSERT_EQ(d.kind, CurrFeedDoubleClick::Kind::NutrientBreakdown);
+        // The values at the bounds follow on their own lines.
+        EXPECT_EQ(d.text.substr(0, d.text.find('\n', d.text.find('\n') + 1)), c.text);
+
+        Breakdown b;
+        requestBreakdown(b, d.diet, d.nutrient, d.text);
+        ASSERT_EQ(moreInfo(*m, b), BreakdownView::Nutrient);
+        EXPECT_EQ(b.Grid1.textMatrix(0, 1), c.heading);
+        EXPECT_EQ(b.Grid1.textMatrix(1, 0), "Maize");
+    }
 }
 
 // "Formulation by Diet" explains the feed cost of the diet in the selected column; a column outside

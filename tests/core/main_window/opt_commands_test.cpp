@@ -116,7 +116,8 @@ TEST(TransferOptToCurrent, TakesADietInUseOrAllOfThem) {
 }
 
 // In Portuguese the question offers the Portuguese answer, names it as the answer to type, and the
-// answer (or its first word, in any case) takes every diet; the English answer still works.
+// answer (or its first word, in any case) takes every diet; the English answer still works. The report
+// tells of the transfer in Portuguese.
 TEST(TransferOptToCurrent, TakesEveryDietByThePortugueseAnswer) {
     for (const char* typed : {"TODAS as Dietas", "todas", "ALL Diets"}) {
         SCOPED_TRACE(typed);
@@ -128,6 +129,8 @@ TEST(TransferOptToCurrent, TakesEveryDietByThePortugueseAnswer) {
         EXPECT_NE(langText(t.m, 800).find(answer), std::string::npos) << langText(t.m, 800);
         t.prompter.expectInput(langText(t.m, 16), std::string(typed));
         EXPECT_EQ(TransferOptToCurrent(t.m, t.g.GridCurrFeed, t.g.GridOpt, true, t.prompter), 3);
+        // The report counts the diets moved in Portuguese too.
+        EXPECT_EQ(t.m.ReportText, "Dietas otimizadas transferidas para as dietas atuais:\n3 dietas.");
         EXPECT_EQ(t.prompter.defaults(), std::vector<std::string>{answer});
         EXPECT_TRUE(t.prompter.done()) << ::testing::PrintToString(t.prompter.problems());
     }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
@@ -37,6 +39,47 @@ TEST(WindowBoxes, DietCountsAreHeldToTheFiveDietsTheTablesHold) {
     for (const Typed& t : {Typed{"6", 5}, Typed{"9999999", 5}, Typed{"0", 1}, Typed{"-2", 1}, Typed{"3.9", 3},
                            Typed{" 4", 4}, Typed{"", std::nullopt}, Typed{"x", std::nullopt}})
         EXPECT_EQ(dietCountOf(t.box), t.count) << t.box;
+}
+
+// A target left by the user goes into the report only when its value changed: not for the same
+// value written otherwise, nor for a text the box refused (it holds its old value again), nor before a
+// report is under way. The report writes the target as the box took it, in either language.
+TEST(WindowBoxes, TheReportTakesATargetOnlyWhenItsValueChanged) {
+    auto m = avistrel::testing::englishModel();
+    avistrel::testing::useShippedPortuguese(*m);
+    m->ReportText = "run\n";
+    const struct {
+        int language;
+        int decimalComma;
+        bool ageTarget;
+        const char* held;
+        const char* taken;
+        const char* line;  // nullptr: nothing for the report
+    } cases[] = {
+        {1, 1, false, "2,800", "2,8", nullptr},
+        {1, 1, false, "2,8", "2,8", nullptr},  // "2.800" refused: the box holds 2,8 again
+        {1, 1, false, "2,8", "2,75", "Nova meta de peso vivo: 2,75\t"},
+        {1, 1, false, "", "2,75", "Nova meta de peso vivo: 2,75\t"},
+        {1, 1, false, "2,8", "", nullptr},
+        {1, 1, true, "42", "42,0", nullptr},
+        {1, 1, true, "42", "40", "Nova meta de idade: 40\t"},
+        {0, 0, false, "2.800", "2.8", nullptr},
+        {0, 0, false, "2.8", "2.75", "New live weight target: 2.75\t"},
+        {0, 0, true, "38.5", "39", "New age target: 39\t"},
+        {0, 0, true, "39", "39.00", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.held) + " -> " + c.taken);
+        m->Language = c.language;
+        m->DecimalComma = c.decimalComma;
+        const std::optional<std::string> line = targetReportLine(*m, c.ageTarget, c.held, c.taken);
+        if (c.line)
+            EXPECT_EQ(line, std::optional<std::string>(c.line));
+        else
+            EXPECT_EQ(line, std::nullopt);
+    }
+    m->ReportText.clear();
+    EXPECT_EQ(targetReportLine(*m, false, "2,8", "2,75"), std::nullopt) << "no report under way";
 }
 
 TEST(WindowBoxes, FewerCurrentDietsEmptyTheColumnsAboveAndStayEmpty) {

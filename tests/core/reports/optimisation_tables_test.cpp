@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/data/number_text.h"
 #include "support/english_texts.h"
@@ -205,6 +207,36 @@ TEST_F(OptimisationTablesTest, RestrictionsAndFormulasMarkTheirBounds) {
     EXPECT_EQ(t.GridInWt.textMatrix(3, 0), "t114");
     EXPECT_EQ(t.GridInWt.textMatrix(4, 0), "Chalk");
     EXPECT_EQ(t.GridInWt.textMatrix(4, 2), FormatSig5(0.25));
+}
+
+// The nutrient restrictions' page names the matrix's nutrients as the main window's diet grid does:
+// in the language chosen, the matrix keeping its own names.
+TEST_F(OptimisationTablesTest, NutrientRestrictionsNameTheNutrientsInTheLanguageChosen) {
+    avistrel::testing::useShippedPortuguese(m);
+    const char* const matrix[] = {"Cost",      "ME kcal/kg",          "Crude Protein %",
+                                  "Calcium %", "Avail. Phosphorus %", "Linoleic Acid %",
+                                  "Zinc mg/kg"};
+    m.NutCount = 7;
+    for (int n = 1; n <= 7; ++n) m.NutName(n) = matrix[n - 1];
+    const struct {
+        int language;
+        std::vector<std::string> shown;  // rows 2 to 7: restriction items 1 to 6
+    } cases[] = {
+        {1,
+         {"Energia kcal/kg", "Prote\xC3\xADna %", "C\xC3\xA1lcio %", "F\xC3\xB3sforo Disp. %",
+          "\xC3\x81"
+          "cido Linoleico %",
+          "Zinc mg/kg"}},
+        {0,
+         {"ME kcal/kg", "Crude Protein %", "Calcium %", "Avail. Phosphorus %", "Linoleic Acid %",
+          "Zinc mg/kg"}},
+    };
+    for (const auto& c : cases) {
+        m.Language = c.language;
+        NutRestriction(m, t.GridNuts);
+        for (int r = 2; r <= 7; ++r) EXPECT_EQ(t.GridNuts.textMatrix(r, 1), c.shown[r - 2]) << c.language;
+        EXPECT_EQ(m.NutName(2), "ME kcal/kg");
+    }
 }
 
 TEST(OptimisationTables, OnBoundAtThreeDecimals) {

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/data/language.h"
 #include "core/data/text_file.h"
@@ -238,6 +240,55 @@ TEST(PlotRangesTest, FactorsOutOfRangeAreRefusedWhetherTypedOrRead) {
         EXPECT_NE(s.prompter.shown().back().find(c.says), std::string::npos);
         EXPECT_EQ(s.ranges.factors.energy, 10);
         EXPECT_EQ(s.ranges.GridPlot.textMatrix(2, 3), "2800");
+    }
+}
+
+// The explanation under the ranges is the language table's, in the language chosen, with its example
+// numbers in the separator the windows show; it names the button that opened it as the button reads.
+TEST(PlotRangesTest, TheExplanationReadsInTheLanguageChosenWithTheNumbersAsShown) {
+    auto m = avistrel::testing::englishModel();
+    avistrel::testing::useShippedPortuguese(*m);
+    const struct {
+        int language;
+        int decimalComma;
+        int mode;
+        std::vector<std::string> has;
+        std::vector<std::string> hasNot;
+    } cases[] = {
+        {1,
+         1,
+         kFeedIntakePlotMode,
+         {"[Efeito do Consumo]", "Peso da Ra\xC3\xA7\xC3\xA3o varia", "1,25 por cento", "de 1,00 a 1,5 %",
+          "FeedData.txt"},
+         {"When you click", "1.25", "DietPlot"}},
+        {1,
+         1,
+         0,
+         {"[Gr\xC3\xA1"
+          "fico da Ra\xC3\xA7\xC3\xA3o Atual]",
+          "1,25 por cento", "DietPlot.txt"},
+         {"Peso da Ra\xC3\xA7\xC3\xA3o varia", "FeedData"}},
+        {0,
+         0,
+         kFeedIntakePlotMode,
+         {"[Feed Intake Effect]", "Feed Weight is ranged", "1.25 percent", "1.00 to 1.5 %"},
+         {"Ao clicar", "1,25"}},
+        {0,
+         1,
+         0,
+         {"[Plot Current Feed]", "1,25 percent", "1,00 to 1,5 %", "DietPlot.txt"},
+         {"Feed Weight", "1.25"}},
+    };
+    for (const auto& c : cases) {
+        m->Language = c.language;
+        m->DecimalComma = c.decimalComma;
+        const std::string help = plotRangeHelp(*m, c.mode);
+        for (const std::string& part : c.has)
+            EXPECT_NE(help.find(part), std::string::npos) << part << "\n" << help;
+        for (const std::string& part : c.hasNot)
+            EXPECT_EQ(help.find(part), std::string::npos) << part << "\n" << help;
+        // Each paragraph on a line of its own.
+        EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), c.mode == kFeedIntakePlotMode ? 4 : 3) << help;
     }
 }
 

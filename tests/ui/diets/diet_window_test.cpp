@@ -11,10 +11,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "platform/qt/window_language.h"
+#include "support/english_texts.h"
 #include "support/memory_clipboard.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
@@ -123,6 +127,52 @@ TEST_F(DietWindowRoad, DatesAreShownAndTypedInTheLocalesOrder) {
         EXPECT_EQ(grid.textMatrix(1, 1), "13/12/2026");
     }
     EXPECT_TRUE(prompter.done());
+}
+
+// The diets' nutrients are headed as the main window's diet grid names them, in the language chosen,
+// the matrix keeping its own names; the restrictions' check row shows its label whole.
+TEST_F(DietWindowRoad, NutrientsAreHeadedInTheLanguageChosenAndTheLabelsShowWhole) {
+    DataModel& m = workspace.model();
+    avistrel::testing::useShippedPortuguese(m);
+    const char* const matrix[] = {"Cost",         "ME kcal/kg",    "Crude Protein %", "Lysine %",
+                                  "Phosphorus %", "Crude Fibre %", "Linoleic Acid %"};
+    m.NutCount = 7;
+    for (int n = 1; n <= 7; ++n) m.NutName(n) = matrix[n - 1];
+    DietWindow window(workspace, main);
+    window.Gridload();
+    window.show();
+    const auto heading = [&](int col) {
+        return window.Grid2->model()
+            ->headerData(col, Qt::Horizontal, Qt::DisplayRole)
+            .toString()
+            .toStdString();
+    };
+    const struct {
+        int language;
+        std::vector<std::string> headings;  // columns 5 to 10: nutrients 2 to 7
+    } cases[] = {
+        {1,
+         {"Energia kcal/kg", "Prote\xC3\xADna %", "Lisina %", "F\xC3\xB3sforo %", "Fibra Bruta %",
+          "\xC3\x81"
+          "cido Linoleico %"}},
+        {0,
+         {"ME kcal/kg", "Crude Protein %", "Lysine %", "Phosphorus %", "Crude Fibre %", "Linoleic Acid %"}},
+    };
+    for (const auto& c : cases) {
+        m.Language = c.language;
+        ApplyLanguageTexts(m);
+        platform::announceLanguageChange();
+        for (int col = core::kEnergyColumn; col <= 10; ++col)
+            EXPECT_EQ(heading(col), c.headings[static_cast<std::size_t>(col - core::kEnergyColumn)]) << col;
+        EXPECT_EQ(window.display.Grid2.textMatrix(0, core::kEnergyColumn), "ME kcal/kg");
+        const core::Grid& grid = window.display.Grid2;
+        const std::string label = grid.textMatrix(core::kShowLimitsRow, 1);
+        ASSERT_EQ(label, langText(m, kTextSeeMinAndMaxValues));
+        EXPECT_GT(window.Grid2->columnWidth(1),
+                  window.Grid2->fontMetrics().horizontalAdvance(QString::fromStdString(label)))
+            << label;
+    }
+    EXPECT_TRUE(window.captionMisses().empty()) << ::testing::PrintToString(window.captionMisses());
 }
 
 TEST_F(DietWindowRoad, OnTheCalibrationTabTheDietsGoToTheCalibrationGrid) {

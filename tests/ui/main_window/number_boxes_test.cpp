@@ -281,6 +281,41 @@ TEST_F(NumberBoxesTest, NothingElseRunsWhileATypedTextIsRefused) {
     }
 }
 
+// The report takes a target the user leaves only when its value changed: the same value typed over
+// it, however written, and a text the box refused (it holds its value again) add nothing; a new value
+// adds one line as the box took it, in the language chosen.
+TEST_F(NumberBoxesTest, TheReportTakesATargetOnlyWhenItsValueChanged) {
+    ASSERT_FALSE(s.model->ReportText.empty()) << "the Current Calc started the report";
+    const struct {
+        int language;
+        int decimalComma;
+        bool ageTarget;
+        const char* held;
+        std::vector<const char*> typed;  // typed over the box in turn, each time leaving it
+        const char* added;               // what the report takes of them all
+    } cases[] = {
+        {1, 1, false, "2,800", {"2,8", "2.800", "2,8", "2,75"}, "Nova meta de peso vivo: 2,75\t"},
+        {1, 1, true, "38,5", {"38,50", "abc", "40"}, "Nova meta de idade: 40\t"},
+        {0, 0, false, "2.800", {"2.8", "2,800", "2.750"}, "New live weight target: 2.750\t"},
+        {0, 0, true, "38.5", {"38.5", "120"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.held) + (c.ageTarget ? " days" : " kg"));
+        w.switchLanguage(c.language);
+        s.model->DecimalComma = c.decimalComma;
+        w.SSTab1->setCurrentIndex(1);
+        setTarget(c.ageTarget ? core::kTargetAge : core::kTargetLiveWeight);
+        QApplication::processEvents();
+        QLineEdit* box = c.ageTarget ? w.Text6 : w.textCurrLivewt;
+        box->setText(c.held);
+        const std::string before = s.model->ReportText;
+        for (const char* typed : c.typed) typeAndLeave(box, box->text(), typed, w.List1);
+        ASSERT_EQ(s.model->ReportText.substr(0, before.size()), before);
+        EXPECT_EQ(s.model->ReportText.substr(before.size()), c.added);
+    }
+    w.switchLanguage(0);
+}
+
 TEST_F(NumberBoxesTest, AFlockSizeTypedWithThousandsSeparatorsIsTheFlockTheEconomicsUse) {
     const struct {
         int decimalComma;

@@ -178,8 +178,14 @@ TEST(GridPlotWindowTest, FeedIntakeEffectOpensThePlotRangesForTheFeedIntakeStudy
     PlotRangeWindow* ranges = w.responsePlots->plotRangeWindow();
     ASSERT_NE(ranges, nullptr);
     EXPECT_TRUE(ranges->isVisible());
-    // The help names the button as the main window shows it.
-    EXPECT_TRUE(ranges->RichTextBox1->toPlainText().contains("[" + w.cmdPlotFeed->text() + "] button"));
+    EXPECT_TRUE(ranges->RichTextBox1->toPlainText().contains("[Feed Intake Effect]"));
+    // The explanation follows the language and names the button as it reads.
+    w.switchLanguage(1);
+    const QString portuguese = ranges->RichTextBox1->toPlainText();
+    EXPECT_TRUE(portuguese.contains(QString("[%1]").arg(w.cmdPlotFeed->text()))) << portuguese.toStdString();
+    EXPECT_FALSE(portuguese.contains("When you click")) << portuguese.toStdString();
+    w.switchLanguage(0);
+    EXPECT_TRUE(ranges->RichTextBox1->toPlainText().contains("[Feed Intake Effect]"));
     const core::Grid& g = ranges->ranges.GridPlot;
     ASSERT_EQ(g.rows(), 10);
     EXPECT_EQ(ranges->GridPlot->model()->rowCount(), 9);  // below the diets' header row
