@@ -460,7 +460,7 @@ std::vector<std::string> readSettingsFile(DataModel& m, const fs::path& path) {
         m.Units(u) = in.codeLine("the unit choice", 0, kUnitCodes[u]);
     }
     if (m.FinalWeight != 0)
-        fileValueIn(m.FinalWeight, weightRange(m, ValueRange::LiveWeightKg), path, weightLine);
+        fileValueIn(m.FinalWeight, fileWeightRange(m, ValueRange::LiveWeightKg), path, weightLine);
     // Lines of a label (or week number), a Tab and a value.
     auto valueAfterTab = [&](const char* what) {
         std::string line = in.take(what);

@@ -148,10 +148,18 @@ FieldReading refusal(std::string message) {
 
 }  // namespace
 
+std::string fieldName(const DataModel& m, const NumberField& field) {
+    if (field.nameText > 0 && isLangText(m, field.nameText, field.name)) {
+        if (const std::string& said = langText(m, field.nameText); !said.empty()) return said;
+    }
+    return field.name;
+}
+
 FieldReading readNumberField(const DataModel& m, const NumberField& field, std::string_view text) {
     const char sep = decimalSeparator(m);
     const std::string_view t = trimmed(text);
     const std::string low = shownBound(field.min, sep, false), high = shownBound(field.max, sep, true);
+    const std::string name = fieldName(m, field);
     // The language's wording, or the English one where no language is loaded.
     const auto told = [&](int n, const char* english, std::initializer_list<std::string> values) {
         std::string said = langText(m, n);
@@ -166,8 +174,8 @@ FieldReading readNumberField(const DataModel& m, const NumberField& field, std::
     };
     if (t.empty()) {
         if (field.blankAllowed) return {field.blankValue, {}, std::string(text)};
-        return refusal(told(kTextFieldEmpty, "Nothing is typed in #1. Type a number from #2 to #3.",
-                            {field.name, low, high}));
+        return refusal(
+            told(kTextFieldEmpty, "Nothing is typed in #1. Type a number from #2 to #3.", {name, low, high}));
     }
     const NumberTextReading reading = readNumberText(t, numberFormatOf(m));
     const std::string shownText = shortenedText(t);
@@ -177,24 +185,24 @@ FieldReading readNumberField(const DataModel& m, const NumberField& field, std::
             told(kTextFieldAmbiguous,
                  "In #1, #2 can be read two ways. Type it with #3 as the decimal separator and #4 only "
                  "between thousands; the value stays as it was.",
-                 {field.name, shownText, std::string(1, f.decimal), std::string(1, f.thousands)}));
+                 {name, shownText, std::string(1, f.decimal), std::string(1, f.thousands)}));
     }
     const std::optional<double> v = reading.value;
     if (!v)
         return refusal(
             told(kTextFieldNotNumber,
                  "In #1, #2 is not a number. Type a number from #3 to #4; the value stays as it was.",
-                 {field.name, shownText, low, high}));
+                 {name, shownText, low, high}));
     if (*v < field.min || *v > field.max)
         return refusal(told(kTextFieldOutOfRange,
                             "In #1, #2 is outside the range #3 to #4. The value stays as it was.",
-                            {field.name, shownText, low, high}));
+                            {name, shownText, low, high}));
     if (field.whole && *v != std::floor(*v))
         return refusal(
             told(kTextFieldNotWhole,
                  "In #1, #2 is not a whole number. Type a whole number from #3 to #4; the value stays as it "
                  "was.",
-                 {field.name, shownText, low, high}));
+                 {name, shownText, low, high}));
     FieldReading taken{v, {}, std::string(text)};
     if (TextToDouble(text) != *v) {
         char plain[40];

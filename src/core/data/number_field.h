@@ -22,7 +22,14 @@ struct NumberField {
     double blankValue = 0;
     // Only a whole number (a count, a position in a list).
     bool whole = false;
+    // The language text of a name from the table of ranges; 0 for a name given by a box or cell.
+    int nameText = 0;
 };
+
+// The field's name in the language chosen: its text while the name is still that text's wording (in
+// English or any language loaded), the name as given otherwise (a caption, a heading with a row added,
+// or no language loaded).
+std::string fieldName(const DataModel& m, const NumberField& field);
 
 // How typed numbers are written: the decimal separator in force and the thousands separator that goes
 // with it (a decimal point with a thousands comma, or a decimal comma with a thousands point).
@@ -70,7 +77,7 @@ struct FieldReading {
 // The whole text must be one number in the format in force (readNumberText); "12abc", "1,5,0", "abc"
 // and a number beyond the range of a Double are not numbers. The value must lie in min..max (both
 // included), and be whole for a field that takes only whole numbers. The message names the field
-// and its range in the language chosen and shows the typed text cut short.
+// (fieldName) and its range in the language chosen and shows the typed text cut short.
 FieldReading readNumberField(const DataModel& m, const NumberField& field, std::string_view text);
 
 // The number a whole text holds, in the format with a decimal point (a comma that cannot group

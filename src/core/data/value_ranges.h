@@ -73,21 +73,24 @@ enum class ValueRange {
     CarcassMinimumG,    // the optimiser's minimum breast or leg-thigh meat per bird, g
 };
 
-// The range of a value, named in English (the file readers' messages; a box or cell names it by its
-// own caption).
+// The range of a value, named in English with the text of its name beside (nameText): a refusal names
+// it in the language chosen (fieldName), a file reader's message in English; a box or cell names it by
+// its own caption.
 const NumberField& valueRange(ValueRange value);
-// The same range under the name a box or cell shows.
+// The same range under the name a box or cell shows (already in the language chosen).
 NumberField namedRange(ValueRange value, std::string name);
 
-// The same range for a box in the user's weight unit: the name carries the unit and the bounds are
-// converted (two decimals).
+// The same range for a box in the user's weight unit: the name, in the language chosen, carries the
+// unit and the bounds are converted (two decimals).
 NumberField weightRange(const DataModel& m, ValueRange value);
+// The same for a file reader, named in English as the reader's other faults are.
+NumberField fileWeightRange(const DataModel& m, ValueRange value);
 
 // The range of a nutrient of the matrix by its name: "%" nutrients 0 to 100, energies ("kcal",
 // "MJ") 0 to 10,000 kcal/kg, the others their own wide range.
 const NumberField& nutrientRange(std::string_view nutrientName);
 
-// A nutrient limit: as the nutrient, but never negative.
+// A nutrient limit, named "Limit": as the nutrient, but never negative.
 NumberField nutrientLimitRange(std::string_view nutrientName);
 
 }  // namespace avistrel

@@ -117,8 +117,8 @@ ThinningSave saveThinningTab(DataModel& m, const ThinningTab& tab, Prompter& pro
             double typed[3] = {};
             for (int c = 0; c < 3; ++c) {
                 NumberField field = cells[c].field;
-                field.name =
-                    g.textMatrix(0, cells[c].col).empty() ? field.name : g.textMatrix(0, cells[c].col);
+                field.name = g.textMatrix(0, cells[c].col).empty() ? fieldName(m, field)
+                                                                   : g.textMatrix(0, cells[c].col);
                 field.name += " (" + std::to_string(k) + ")";
                 const FieldReading read = readNumberField(m, field, g.textMatrix(k, cells[c].col));
                 if (!read) {

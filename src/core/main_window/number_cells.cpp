@@ -214,7 +214,7 @@ std::optional<NumberField> numberCellField(const DataModel& m, const Grid& grid,
             if (!rowName.empty()) rowName += ' ';
             rowName += part;
         }
-        if (!heading.empty()) field.name = heading;
+        field.name = heading.empty() ? fieldName(m, field) : heading;
         if (!rowName.empty() && rowName != field.name) field.name += " (" + rowName + ")";
         return field;
     }

@@ -44,7 +44,7 @@ NumberField calibNumberField(const DataModel& m, int sex, int param) {
                                             ValueRange::GrowthShape, ValueRange::GrowthMaturity,
                                             ValueRange::MaintenanceAdj};
     const NumberField& f = valueRange(ranges[std::clamp(param, 0, 4)]);
-    return namedRange(ranges[std::clamp(param, 0, 4)], f.name + who);
+    return namedRange(ranges[std::clamp(param, 0, 4)], fieldName(m, f) + who);
 }
 
 bool CalibnoSave(const CalibNumbersDialog& d, DataModel& m, Prompter& prompter) {

@@ -46,7 +46,10 @@ void labelDilution(const DataModel& m, DilutionDialog& d) {
 
 NumberField dilutionCellField(int col) {
     if (col == 2) return valueRange(ValueRange::DilutionIncrease);
-    return namedRange(ValueRange::DilutionDose, col == 1 ? "Initial dose" : "Maximum");
+    if (col == 1) return valueRange(ValueRange::DilutionDose);
+    NumberField maximum = namedRange(ValueRange::DilutionDose, "Maximum");
+    maximum.nameText = kTextMaximum;  // named in the language chosen, as the table's own names
+    return maximum;
 }
 
 NumberField dilutionIngredientField(const DataModel& m) {
@@ -105,7 +108,7 @@ DilutionApplied DilutionApply(DataModel& m, const DilutionDialog& d, Prompter& p
         for (int c = 1; c <= 3; ++c) {
             // Named as the grid shows the cell: its heading and its diet.
             NumberField field = dilutionCellField(c);
-            if (!g.textMatrix(0, c).empty()) field.name = g.textMatrix(0, c);
+            field.name = g.textMatrix(0, c).empty() ? fieldName(m, field) : g.textMatrix(0, c);
             field.name += " (" + g.textMatrix(r, 0) + ")";
             const FieldReading read = readNumberField(m, field, g.textMatrix(r, c));
             if (!read) {

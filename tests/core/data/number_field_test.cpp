@@ -8,10 +8,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/data/language.h"
 #include "core/data/text_file.h"
 #include "core/data/value_ranges.h"
+#include "support/english_texts.h"
 
 namespace avistrel {
 namespace {
@@ -194,6 +196,81 @@ TEST(NumberField, ATypedNumberMustLieInItsRangeAndABlankOnlyWhereItMeansSomethin
     m->DecimalComma = 1;
     EXPECT_EQ(readNumberField(*m, {"Factor", 0.1, 99.5, false, 0}, "x").message,
               "In Factor, x is not a number. Type a number from 0,1 to 99,5; the value stays as it was.");
+}
+
+// A refusal names a value of the table in the language chosen: the row's own name, a weight in the
+// user's unit, a nutrient limit; a caption a window gives, or a name a grid composed from the row's,
+// stays as it was given.
+TEST(NumberField, ARefusalNamesTheValueInTheLanguageChosen) {
+    auto m = testing::englishModel();
+    testing::useShippedPortuguese(*m);
+    m->Units(1) = 1;  // pounds
+    const struct {
+        const char* what;
+        NumberField (*field)(const DataModel&);  // the rule, asked as a box asks it
+        const char* text;
+        const char* english;
+        const char* portuguese;
+    } cases[] = {
+        {"a row", [](const DataModel&) { return valueRange(ValueRange::DensityBirds); }, "150",
+         "In Birds per sq. meter, 150 is outside the range 0 to 100. The value stays as it was.",
+         "Em Aves por m², 150 está fora da faixa de 0 a 100. O valor continua como estava."},
+        {"a row", [](const DataModel&) { return valueRange(ValueRange::DilutionDose); }, "x",
+         "In Initial dose, x is not a number. Type a number from 0 to 100; the value stays as it was.",
+         "Em Dose inicial, x não é um número. Digite um número de 0 a 100; o valor continua "
+         "como estava."},
+        {"a row", [](const DataModel&) { return valueRange(ValueRange::Temperature); }, "",
+         "Nothing is typed in Temperature, °C or °F. Type a number from 5 to 113.",
+         "Nada foi digitado em Temperatura, °C ou °F. Digite um número de 5 a 113."},
+        {"a weight", [](const DataModel& m) { return weightRange(m, ValueRange::LiveWeightKg); }, "50",
+         "In Live weight, lbs., 50 is outside the range 0.12 to 44.1. The value stays as it was.",
+         "Em Peso vivo, lbs., 50 está fora da faixa de 0.12 a 44.1. O valor continua como estava."},
+        {"a limit", [](const DataModel&) { return nutrientLimitRange("Lysine %"); }, "-1",
+         "In Limit, -1 is outside the range 0 to 100. The value stays as it was.",
+         "Em Limite, -1 está fora da faixa de 0 a 100. O valor continua como estava."},
+        {"a caption", [](const DataModel&) { return namedRange(ValueRange::DietCount, "Diets to run"); },
+         "2.5",
+         "In Diets to run, 2.5 is not a whole number. Type a whole number from 1 to 5; the value stays as it "
+         "was.",
+         "Em Diets to run, 2.5 não é um número inteiro. Digite um número inteiro de 1 a 5; o "
+         "valor continua como estava."},
+        {"a composed name",
+         [](const DataModel&) {
+             NumberField f = valueRange(ValueRange::DilutionDose);
+             f.name += " (Diet 1)";
+             return f;
+         },
+         "101", "In Initial dose (Diet 1), 101 is outside the range 0 to 100. The value stays as it was.",
+         "Em Initial dose (Diet 1), 101 está fora da faixa de 0 a 100. O valor continua como estava."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m->Language = 0;
+        EXPECT_EQ(readNumberField(*m, c.field(*m), c.text).message, c.english);
+        m->Language = 1;
+        EXPECT_EQ(readNumberField(*m, c.field(*m), c.text).message, c.portuguese);
+    }
+    // A file reader's weight is named in English whatever the language, as its other faults are.
+    EXPECT_EQ(fileWeightRange(*m, ValueRange::LiveWeightKg).name, "Live weight, lbs.");
+}
+
+// Every row's name, and the nutrient limit's, is its text's English wording and has its Portuguese.
+TEST(NumberField, EveryValueIsNamedByATextOfBothLanguages) {
+    auto m = testing::englishModel();
+    testing::useShippedPortuguese(*m);
+    std::vector<NumberField> fields;
+    for (int v = 0; v <= static_cast<int>(ValueRange::CarcassMinimumG); ++v)
+        fields.push_back(valueRange(static_cast<ValueRange>(v)));
+    fields.push_back(nutrientLimitRange("Choline mg"));
+    for (const NumberField& f : fields) {
+        ASSERT_GT(f.nameText, 0) << f.name;
+        EXPECT_EQ(m->Lingafranca(0, f.nameText), f.name) << f.nameText;
+        EXPECT_FALSE(m->Lingafranca(1, f.nameText).empty()) << f.name;
+        m->Language = 1;
+        EXPECT_EQ(fieldName(*m, f), m->Lingafranca(1, f.nameText));
+        m->Language = 0;
+        EXPECT_EQ(fieldName(*m, f), f.name);
+    }
 }
 
 TEST(NumberField, AFileValueOutsideItsRangeNamesFileLineAndRange) {

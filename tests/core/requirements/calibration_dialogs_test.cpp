@@ -11,6 +11,7 @@
 #include "core/requirements/calib_numbers.h"
 #include "core/requirements/observed_weights.h"
 #include "support/demo_calibration.h"
+#include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 
 namespace avistrel {
@@ -113,6 +114,21 @@ Grid observationGrid(const char* rows[][4], int n) {
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < 4; ++c) g.setTextMatrix(r + 1, c, rows[r][c]);
     return g;
+}
+
+// With Portuguese chosen a refused box is named in Portuguese, its value and its sex alike.
+TEST(CalibNumbersDialog, NamesARefusedBoxInTheLanguageChosen) {
+    auto m = started();
+    testing::useShippedPortuguese(*m);
+    m->Language = 1;
+    CalibNumbersDialog d;
+    core::CalibnoFormLoad(d, *m);
+    d.TextWtMales = "0";
+    core::ScriptedPrompter told;
+    EXPECT_FALSE(core::CalibnoSave(d, *m, told));
+    ASSERT_EQ(told.shown().size(), 1u);
+    EXPECT_EQ(told.shown()[0].rfind("Em B0, peso inicial em g (Machos), 0 está fora da faixa", 0), 0u)
+        << told.shown()[0];
 }
 
 TEST(ObservedWeightsDialog, ReadsRowsToTheFirstWithoutAnAgeAndFillsTheMixedColumn) {
