@@ -1145,5 +1145,30 @@ inline constexpr int kTextRangeDoseOfDiet = 1756;         // "Dose (% of diet)"
 inline constexpr int kTextRangeUpgradeShare = 1757;       // "Share of the upgrade (%)"
 inline constexpr int kTextRangeMeatMinimum = 1758;        // "Meat minimum, g"
 inline constexpr int kTextRangeLimit = 1759;              // "Limit"
+// The current diets' tool tip, the question of a diet's name cell and the limits of a formula's
+// ingredient.
+inline constexpr int kTextRedMarkAtMinimum = 1820;      // "Cells with a Red Mark are at the Minimum ..."
+inline constexpr int kTextOptimiseAminoAcidsOf = 1821;  // "Do you want to Optimize the Amino Acids in ..."
+inline constexpr int kTextIngredientLimitsAre = 1822;   // "Limits on #1  MIN #2    Max #3"
+
+// The optimisation grid's restriction note, the calibration's hint, refusals and summary, and the
+// note on changing to amino acids in ratio.
+inline constexpr int kTextOptimisedRestrictionIs = 1823;   // "  Optimized Restriction is "
+inline constexpr int kTextOutcomeHintPink = 1824;          // "If the cell background below is pink, ..."
+inline constexpr int kTextOutcomeHintAge = 1825;           // "Consider changing age by a 0.1 or more ..."
+inline constexpr int kTextOutcomeHintHardest = 1826;       // "Age is the hardest value to predict so ..."
+inline constexpr int kTextCalibrateNotOlderThan70 = 1827;  // "This Program will not Calibrate Flocks ..."
+inline constexpr int kTextCalibrationFitFailed = 1828;     // "An Error Ocurred, try a slightly different ..."
+inline constexpr int kTextSetFlockSex = 1829;              // "Set Flock Sex"
+inline constexpr int kTextLookAtKvo = 1830;                // "Look at Kvo and start over"
+inline constexpr int kTextCheckVavurizWeight = 1831;       // "Check the Vavuriz Weight"
+inline constexpr int kTextSetFlockAge = 1832;              // "Set Flock Age"
+inline constexpr int kTextSetFlockAgeLower = 1833;         // "Set Flock Age Lower"
+inline constexpr int kTextDoubleClickToClose = 1834;       // "Double Click to Close"
+inline constexpr int kTextCalibWeightsMales = 1835;        // "Calibration Weights: Males #1"
+inline constexpr int kTextCalibWeightsFemales = 1836;      // "  Females #1"
+inline constexpr int kTextResultingKestovarn = 1837;       // "Resulting Kestovarn:  Males #1 Females #2"
+inline constexpr int kTextRatioSwitchSaves = 1838;         // "When Changing to Ratio Amino Acids to ..."
+inline constexpr int kTextRatioSwitchBack = 1839;          // "When Changing Back, those Previous ..."
 
 }  // namespace avistrel

@@ -441,13 +441,15 @@ std::string restrictionReport(const DataModel& m, int diet) {
         const int c = m.LPErrorCodes(e);
         if (c >= 1 && c < nuts && c <= kMaxNut) {
             line(langTextWith(m, kTextAtMinValue,
-                              {m.NutName(c + 1), generalNumber(m.NutRestrict(diet, kMin, c)),
+                              {nutrientNameShown(m, m.NutName(c + 1)),
+                               showNumberText(m, generalNumber(m.NutRestrict(diet, kMin, c))),
                                showSig4(m, m.DietTable(diet, c))}));
         } else if (c > nuts && c <= 2 * nuts && c - nuts <= kMaxNut) {
             // Item 0 over its maximum is the ingredient sum, reported below.
             const int item = c - nuts;
             line(langTextWith(m, kTextAtMaxValue,
-                              {m.NutName(item + 1), generalNumber(m.NutRestrict(diet, kMax, item)),
+                              {nutrientNameShown(m, m.NutName(item + 1)),
+                               showNumberText(m, generalNumber(m.NutRestrict(diet, kMax, item))),
                                showSig4(m, m.DietTable(diet, item))}));
         }
     }

@@ -58,7 +58,8 @@ int formulateDiets(DataModel& m, Formulation& lp, FormulationMessages& messages)
 
 // The restriction report of a diet whose last formulation broke a restriction: one line per
 // restriction missed, and the ingredient sum when it is not 100 %; the heading alone when the problem
-// has no code of its own.
+// has no code of its own. Each nutrient is named as the main grid names it, each restriction written with
+// the decimal separator the windows show.
 std::string restrictionReport(const DataModel& m, int diet);
 
 // Sets the start weights, keeps the diets as DietTableSave and brings their energy to kcal per kg

@@ -92,8 +92,7 @@ CurrFeedDoubleClick currFeedDoubleClick(const MainGrids& g, const DataModel& m, 
     const int sex = std::clamp(m.FlockSex, 0, 2);
     if (row == 1) {
         d.kind = Kind::OptimiseAminoAcids;
-        d.text = "Do you want to Optimize the Amino Acids in just " + grid.textMatrix(0, col) +
-                 " Diet with constant Carcass Values ?";
+        d.text = langTextWith(m, kTextOptimiseAminoAcidsOf, {grid.textMatrix(0, col)});
     } else if (row == 2) {
         d.kind = Kind::CostBreakdown;
         d.nutrient = -1;
@@ -151,8 +150,9 @@ std::optional<std::string> formulaLimitsText(const Grid& formula, const DataMode
     const std::optional<int> i = TextToInteger(formula.textMatrix(row, 0));
     if (!i || *i < 1 || *i > kMaxIng) return std::nullopt;
     const int d = col - 1;
-    return "Limits on " + m.IngName(*i) + "  MIN " + showSig4(m, m.IngRestrict(d, kMin, *i)) + "    Max " +
-           showSig4(m, m.IngRestrict(d, kMax, *i));
+    return langTextWith(
+        m, kTextIngredientLimitsAre,
+        {m.IngName(*i), showSig4(m, m.IngRestrict(d, kMin, *i)), showSig4(m, m.IngRestrict(d, kMax, *i))});
 }
 
 void formulaIngredientEdit(Grid& formula, const DataModel& m, int row, int col) {
@@ -225,19 +225,16 @@ void optFocus(Grid& opt, const DataModel& m, int optDietCount, Prompter& prompte
         const double second = m.OptNutRestrict(diet, kMax, item);
         if (first > 0) {
             std::string text = langText(m, kTextLastOptimisationValue) + showSig4(m, first);
-            if (second > 0) text += "  Optimized Restriction is " + showSig4(m, second);
+            if (second > 0) text += langText(m, kTextOptimisedRestrictionIs) + showSig4(m, second);
             prompter.message(text);
         }
     }
 }
 
-std::optional<std::string> outcomeHint(int row, int col) {
+std::optional<std::string> outcomeHint(const DataModel& m, int row, int col) {
     if (col != 4 || (row != 3 && row != 4)) return std::nullopt;
-    return std::string("If the cell background below is pink, variation from your Results is very high.  ") +
-           "  The number on the right of the Best Line can be zero for best fit." + "\n" +
-           "Consider changing age by a 0.1 or more to see if the fit will improve.  Go up in age if the feed "
-           "conversion of the results are too low, down if too high." +
-           "\n" + "Age is the hardest value to predict so missing it a little is okay";
+    return langText(m, kTextOutcomeHintPink) + "\n" + langText(m, kTextOutcomeHintAge) + "\n" +
+           langText(m, kTextOutcomeHintHardest);
 }
 
 }  // namespace avistrel::core

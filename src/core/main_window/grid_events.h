@@ -98,6 +98,6 @@ void optFocus(Grid& opt, const DataModel& m, int optDietCount, Prompter& prompte
 void checkmax(const DataModel& m, double maximum, double& value, Prompter& prompter);
 
 // The hint a double-click on the analysis results' best-fit line shows, or nothing elsewhere.
-std::optional<std::string> outcomeHint(int row, int col);
+std::optional<std::string> outcomeHint(const DataModel& m, int row, int col);
 
 }  // namespace avistrel::core

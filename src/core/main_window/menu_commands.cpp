@@ -148,11 +148,9 @@ void clearGivenCostMarks(Grid& currFeed, const DataModel& m) {
             currFeed.setCellBackColour(r, c, kDefaultColour);
 }
 
-std::string ratioSwitchText() {
-    return "When Changing to Ratio Amino Acids to Lysine or Methionine, Avistrel \u2122 Feed Program will "
-           "save any "
-           "existing Protein Restrictions and replace them with zeros.  \nWhen Changing Back, those Previous "
-           "Restrictions will be restored.";
+std::string ratioSwitchText(const DataModel& m) {
+    return langTextWith(m, kTextRatioSwitchSaves, {"Avistrel \u2122"}) + "\n" +
+           langText(m, kTextRatioSwitchBack);
 }
 
 std::optional<fs::path> farmDistributionProgram(const DataModel& m) {

@@ -56,7 +56,7 @@ bool previousReport(DataModel& m, Prompter& prompter);
 void clearGivenCostMarks(Grid& currFeed, const DataModel& m);
 
 // The message of the switch to amino acids as ratios.
-std::string ratioSwitchText();
+std::string ratioSwitchText(const DataModel& m);
 
 // The farm distribution program in the program folder, when there is one.
 std::optional<std::filesystem::path> farmDistributionProgram(const DataModel& m);

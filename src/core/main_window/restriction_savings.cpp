@@ -114,7 +114,7 @@ SavingsEnd ReportRestrictionSavings(CommandContext& ctx, CurrentFlockForm& form,
     }
     for (int n = 1; n <= 14; ++n) {
         const double level = m.NutRestrict(diet, kMin, n);
-        if (level > 0) text += "\n     " + m.NutName(n + 1) + "  " + showSig4(m, level);
+        if (level > 0) text += "\n     " + nutrientNameShown(m, m.NutName(n + 1)) + "  " + showSig4(m, level);
     }
     text += "\n" + langText(m, kTextUseRestrictionsForDiet) + std::to_string(diet) +
             langText(m, kTextRestrictionsForSession);
@@ -130,7 +130,8 @@ SavingsEnd ReportRestrictionSavings(CommandContext& ctx, CurrentFlockForm& form,
     m.ReportText += langText(m, kTextSavingsRestrictionsOn) + today + "  " + std::to_string(diet) + "\n";
     for (int n = 3; n <= 14; ++n) {
         const double level = m.NutRestrict(diet, kMin, n);
-        if (level != 0) m.ReportText += "  " + m.NutName(n + 1) + "  " + showSig4(m, level) + "\n";
+        if (level != 0)
+            m.ReportText += "  " + nutrientNameShown(m, m.NutName(n + 1)) + "  " + showSig4(m, level) + "\n";
     }
     m.ReportText += "\n";
     m.BaselineCost = m.BestCost;

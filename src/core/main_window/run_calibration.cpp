@@ -61,10 +61,6 @@ bool plausibleWeight(const DataModel& m, double w) {
     }
 }
 
-const std::string kNotOlderThan70 = "This Program will not Calibrate Flocks older than 70 days";
-const std::string kFitFailed =
-    "An Error Ocurred, try a slightly different Age as it is most difficult to fit";
-
 std::string days(const DataModel& m, double d) { return showNumber(m, d, "0.0#"); }
 std::string ratio(const DataModel& m, double x) { return showNumber(m, x, "0.000"); }
 
@@ -139,7 +135,7 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
 
     // Checks.
     const double typedAge = TextToDouble(tab.Text5);
-    if (typedAge > 70) prompter.message(kNotOlderThan70);
+    if (typedAge > 70) prompter.message(langText(m, kTextCalibrateNotOlderThan70));
     m.GrowthErrorCode = 0;
     m.GrowthError = false;
     m.TraditionalBreed = false;
@@ -162,15 +158,16 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
 
     const double weight = TextToDouble(tab.Text3);
     const double feedGain = TextToDouble(tab.Text4);
-    if (tab.comboCalibSex < kMixed || tab.comboCalibSex > kFemales) return refuse("Set Flock Sex");
+    if (tab.comboCalibSex < kMixed || tab.comboCalibSex > kFemales)
+        return refuse(langText(m, kTextSetFlockSex));
     if (tab.TextBox2.find_first_not_of(' ') == std::string::npos)
         return refuse(langText(m, kTextTypeNewLocationName));
     if (weight == 0) return refuse(langText(m, kTextSetFlockWeight));
-    if (TextToDouble(tab.Text4) > 4) return refuse("Look at Kvo and start over");
-    if (!plausibleWeight(m, weight)) return refuse("Check the Vavuriz Weight");
+    if (TextToDouble(tab.Text4) > 4) return refuse(langText(m, kTextLookAtKvo));
+    if (!plausibleWeight(m, weight)) return refuse(langText(m, kTextCheckVavurizWeight));
     if (feedGain == 0) return refuse(langText(m, kTextSetFeedGain));
-    if (typedAge == 0) return refuse("Set Flock Age");
-    if (typedAge > 89) return refuse("Set Flock Age Lower");
+    if (typedAge == 0) return refuse(langText(m, kTextSetFlockAge));
+    if (typedAge > 89) return refuse(langText(m, kTextSetFlockAgeLower));
     if (TextToDouble(feed.textMatrix(4, 1)) == 0) return refuse(langText(m, kTextSetDiet1Energy));
 
     // From here the button and the "Working" label show the run; they are put back on every way out.
@@ -296,7 +293,7 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
         case CalibrationEnd::TargetsInvalid:
             before.put(m);
             // An age above 70 days was named before the fit; anything else the checks let through.
-            if (!(typedAge > 70)) prompter.message(kFitFailed);
+            if (!(typedAge > 70)) prompter.message(langText(m, kTextCalibrationFitFailed));
             return result;
         case CalibrationEnd::NoFeedIntake:
             before.put(m);
@@ -307,7 +304,7 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
             before.put(m);
             // The growout's own failure is what to put right, not the flock's age.
             const std::string why = growthFailureText(m, result.fit.lastRun);
-            prompter.message(why.empty() ? kFitFailed : why);
+            prompter.message(why.empty() ? langText(m, kTextCalibrationFitFailed) : why);
             result.end = RunCalibrationEnd::Failed;
             return result;
         }
@@ -321,7 +318,7 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
     tab.CommandSaveColour = kCalibColourReady;
     tab.CommandSaveVisible = true;
     showFittedNumbers(grids.GridCalibNo, m);
-    tab.GridCalibNoToolTip = "Double Click to Close";
+    tab.GridCalibNoToolTip = langText(m, kTextDoubleClickToClose);
     tab.accepted = true;
     ++m.CalibFitsAccepted;
     result.end = RunCalibrationEnd::Accepted;
@@ -378,9 +375,10 @@ int savegomp(DataModel& m, const Grid& calibNo) {
 std::string finalAgeSummary(const DataModel& m) {
     const double males = ConvertWeight(m, 2, m.BodyWeight(kMales, 100) / 1000);
     const double females = ConvertWeight(m, 2, m.BodyWeight(kFemales, 100) / 1000);
-    return "Calibration Weights: Males " + showSig4(m, males) + "\t  Females " + showSig4(m, females) +
-           "\nResulting Kestovarn:  Males " + showSig4(m, m.CalibFeedGain(kMales)) + " Females " +
-           showSig4(m, m.CalibFeedGain(kFemales));
+    return langTextWith(m, kTextCalibWeightsMales, {showSig4(m, males)}) + "\t" +
+           langTextWith(m, kTextCalibWeightsFemales, {showSig4(m, females)}) + "\n" +
+           langTextWith(m, kTextResultingKestovarn,
+                        {showSig4(m, m.CalibFeedGain(kMales)), showSig4(m, m.CalibFeedGain(kFemales))});
 }
 
 CalibInputsText calibInputsOf(const CalibrationTab& tab, const MainGrids& grids) {

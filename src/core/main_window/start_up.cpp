@@ -108,7 +108,7 @@ void setUpMainGrids(MainGrids& g, DataModel& m) {
     Grid& feed = g.GridCurrFeed;
     feed.setRows(124);
     feed.setCols(7);
-    feed.setToolTipText("Cells with a Red Mark are at the Minimum Restriction");
+    feed.setToolTipText(langText(m, kTextRedMarkAtMinimum));
     if (m.NutCount == 0) m.NutCount = 18;
     for (int k = 2; k <= m.NutCount && k + 2 < feed.rows(); ++k) feed.setTextMatrix(k + 2, 0, m.NutName(k));
     for (int c = 1; c <= 5; ++c) feed.setColWidth(c, 900);
@@ -169,6 +169,18 @@ void setLanguageGridHeadings(MainGrids& g, const DataModel& m) {
 
 void languageChanged(MainGrids& g, DataModel& m) {
     ApplyLanguageTexts(m);
+    // The current diets' tool tip, whichever of its texts it shows (the hint on a restriction row
+    // carries a blank after it).
+    std::string tip = g.GridCurrFeed.toolTipText();
+    const std::string after = !tip.empty() && tip.back() == ' ' ? " " : "";
+    tip.resize(tip.size() - after.size());
+    for (const int n :
+         {kTextRedMarkAtMinimum, kTextDietNameDateCostAmount, kTextDoubleClickForRestrictions}) {
+        if (isLangText(m, n, tip)) {
+            g.GridCurrFeed.setToolTipText(langText(m, n) + after);
+            break;
+        }
+    }
     setLanguageGridHeadings(g, m);
     setTemperatureGridHeadings(g, m);
     captionRunComparison(g, m);

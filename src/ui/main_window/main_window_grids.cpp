@@ -176,7 +176,7 @@ void MainWindow::wireGrids() {
         if (shift & (core::kCtrlKey | core::kShiftKey)) Gridoutcome->consumeKey();
     });
     connect(Gridoutcome, &platform::GridView::cellDoubleClicked, this, [this](int row, int col) {
-        if (auto hint = core::outcomeHint(row, col)) prompter().message(*hint);
+        if (auto hint = core::outcomeHint(model_, row, col)) prompter().message(*hint);
     });
 }
 

@@ -187,7 +187,7 @@ void MenuCommands::Label43_Click() {
 }
 
 void MenuCommands::Option1_Click() {
-    w_.prompter().message(core::ratioSwitchText());
+    w_.prompter().message(core::ratioSwitchText(w_.model()));
     w_.Option1->setChecked(false);
     w_.Option1->setStyleSheet("background-color: #FFFFA8");
 }

@@ -1,8 +1,8 @@
 // Every prompt, message, window title and tool tip takes its words from the language table: no string
 // literal with words in it is handed to message(), askYesNo(), askOkCancel(), askYesNoCancel(),
-// inputText() (as its text or its title), setWindowTitle(), setToolTip(), setStatusTip(),
-// setWhatsThis(), setPlaceholderText() or a chart axis's setTitleText(), nor named as a file choice's
-// filter, apart from words that read the same in every language (the program's name).
+// inputText() (as its text or its title), setWindowTitle(), setToolTip(), a grid's setToolTipText(),
+// setStatusTip(), setWhatsThis(), setPlaceholderText() or a chart axis's setTitleText(), nor named as a file
+// choice's filter, apart from words that read the same in every language (the program's name).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,7 +48,7 @@ std::string withoutComments(const std::string& s) {
 // tip, a status tip, a "What's This" text, a list's placeholder and a chart axis's title.
 const std::regex& promptCall() {
     static const std::regex call(
-        R"re(\b(message|askYesNo|askOkCancel|askYesNoCancel|inputText|setWindowTitle|setToolTip|setStatusTip|setWhatsThis|setPlaceholderText|setTitleText)\s*\()re");
+        R"re(\b(message|askYesNo|askOkCancel|askYesNoCancel|inputText|setWindowTitle|setToolTip|setToolTipText|setStatusTip|setWhatsThis|setPlaceholderText|setTitleText)\s*\()re");
     return call;
 }
 
@@ -205,13 +205,14 @@ TEST(LanguageTest, LiteralScanFindsEveryWordLiteralOfACallAndSkipsComments) {
         "prompter.inputText(langText(m, kTextX), \"a title\", \"100\");\n"
         "prompter.message(a ? \"first\" : \"second\");\n"
         "prompter.message(n + \" tail\"); box->setPlaceholderText(\"placeholder\");\n"
-        "action->setStatusTip(tr(\"status\"));\n");
+        "action->setStatusTip(tr(\"status\"));\n"
+        "feed.setToolTipText(\"grid tip\");\n");
     std::vector<std::string> texts;
     for (const Literal& l : found) texts.push_back(l.call + ":" + l.text);
-    EXPECT_EQ(texts,
-              (std::vector<std::string>{"setWindowTitle:wrapped", "askYesNo:split ", "inputText:a title",
-                                        "message:first", "message:second", "message: tail",
-                                        "setPlaceholderText:placeholder", "setStatusTip:status"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"setWindowTitle:wrapped", "askYesNo:split ",
+                                               "inputText:a title", "message:first", "message:second",
+                                               "message: tail", "setPlaceholderText:placeholder",
+                                               "setStatusTip:status", "setToolTipText:grid tip"}));
     // A file choice's title and its filter's descriptions are words; the patterns, alone or in brackets, are
     // not.
     std::vector<std::string> filters;

@@ -172,6 +172,59 @@ TEST(RestrictionReportTest, OneLinePerRestrictionMissedAndTheSumOnce) {
     }
 }
 
+// The report names each nutrient as the main grid does in the language chosen and writes its
+// restriction with the separator the windows show; the matrix keeps its names.
+TEST(RestrictionReportTest, NutrientsAndRestrictionsReadInTheLanguageChosen) {
+    const struct {
+        int language;
+        int decimalComma;
+        const char* report;
+    } cases[] = {
+        {0, 0,
+         "Diet 2 could not meet its restrictions: At Min Value of Calcium %  Restriction was 0.95  Result "
+         "was "
+         "0.850\n"
+         "Diet 2 could not meet its restrictions: At Max Value of Lysine  Restriction was 1.3  Result was "
+         "1.400"},
+        {0, 1,
+         "Diet 2 could not meet its restrictions: At Min Value of Calcium %  Restriction was 0,95  Result "
+         "was "
+         "0,850\n"
+         "Diet 2 could not meet its restrictions: At Max Value of Lysine  Restriction was 1,3  Result was "
+         "1,400"},
+        {1, 1,
+         "Dieta 2 não pôde atender às suas restrições: No Valor Mínimo de Cálcio %  a Restrição era 0,95  o "
+         "Resultado foi 0,850\n"
+         "Dieta 2 não pôde atender às suas restrições: No Valor Máximo de Lisina  a Restrição era 1,3  o "
+         "Resultado foi 1,400"},
+        {1, 0,
+         "Dieta 2 não pôde atender às suas restrições: No Valor Mínimo de Cálcio %  a Restrição era 0.95  o "
+         "Resultado foi 0.850\n"
+         "Dieta 2 não pôde atender às suas restrições: No Valor Máximo de Lisina  a Restrição era 1.3  o "
+         "Resultado foi 1.400"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        auto model = avistrel::testing::englishModel();
+        avistrel::testing::useShippedPortuguese(*model);
+        DataModel& m = *model;
+        m.Language = c.language;
+        m.DecimalComma = c.decimalComma;
+        m.NutCount = 18;
+        m.NutName(4) = "Calcium %";
+        m.NutName(6) = "Lysine";
+        m.NutRestrict(2, kMin, 3) = 0.95;
+        m.NutRestrict(2, kMax, 5) = 1.3;
+        m.DietTable(2, 3) = 0.85;
+        m.DietTable(2, 5) = 1.4;
+        m.LPErrorCount = 2;
+        m.LPErrorCodes(1) = 3;
+        m.LPErrorCodes(2) = 5 + m.NutCount;
+        EXPECT_EQ(restrictionReport(m, 2), c.report);
+        EXPECT_EQ(m.NutName(4), "Calcium %");
+    }
+}
+
 TEST_F(CurrentCalcTest, InputChecksStopWithTheirMessageAndChangeNothing) {
     struct Case {
         const char* what;

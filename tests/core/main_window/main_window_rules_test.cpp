@@ -1,9 +1,11 @@
 // Start-up state of the program and the rules behind the main window's grid events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
@@ -261,6 +263,124 @@ TEST(CurrFeedDoubleClickTest, FormulationByDietTakesTheSelectedDiet) {
     EXPECT_EQ(formulationByDiet(*f.g, *f.m)->text, "t150\nNow: 0.313");
     f.m->DietCount = 0;
     EXPECT_FALSE(formulationByDiet(*f.g, *f.m));
+}
+
+// The question of a diet's name cell and the limits of a formula's ingredient read in the language
+// chosen, the limits with the separator the windows show; the diet's and the ingredient's names are
+// the user's own and stay as they are.
+TEST(GridEventsTest, DietQuestionAndIngredientLimitsReadInTheLanguageChosen) {
+    const struct {
+        int language;
+        int decimalComma;
+        const char* question;
+        const char* limits;
+    } cases[] = {
+        {0, 0, "Do you want to Optimize the Amino Acids in just Grower Diet with constant Carcass Values ?",
+         "Limits on Corn  MIN 20.50    Max 60.00"},
+        {0, 1, "Do you want to Optimize the Amino Acids in just Grower Diet with constant Carcass Values ?",
+         "Limits on Corn  MIN 20,50    Max 60,00"},
+        {1, 1, "Deseja Otimizar os Aminoácidos somente na Dieta Grower com Valores de Carcaça constantes?",
+         "Limites de Corn  MÍN 20,50    Máx 60,00"},
+        {1, 0, "Deseja Otimizar os Aminoácidos somente na Dieta Grower com Valores de Carcaça constantes?",
+         "Limites de Corn  MÍN 20.50    Máx 60.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        auto m = avistrel::testing::englishModel();
+        avistrel::testing::useShippedPortuguese(*m);
+        m->Language = c.language;
+        m->DecimalComma = c.decimalComma;
+        m->DietCount = 2;
+        auto g = std::make_unique<MainGrids>();
+        g->GridCurrFeed.setTextMatrix(0, 2, "Grower");
+        const CurrFeedDoubleClick q = currFeedDoubleClick(*g, *m, 1, 2, "kg");
+        EXPECT_EQ(q.kind, CurrFeedDoubleClick::Kind::OptimiseAminoAcids);
+        EXPECT_EQ(q.text, c.question);
+
+        m->IngName(7) = "Corn";
+        m->IngRestrict(1, kMin, 7) = 20.5;
+        m->IngRestrict(1, kMax, 7) = 60;
+        Grid formula("Gridformula", 10, 8, 1, 1);
+        formula.setTextMatrix(1, 0, "7");
+        EXPECT_EQ(formulaLimitsText(formula, *m, 1, 2), c.limits);
+    }
+}
+
+// The optimisation grid's note on a diet's last optimisation and the hint of the analysis results'
+// best-fit line speak the language chosen, the values with the separator the windows show.
+TEST(GridEventsTest, OptimisationNoteAndBestFitHintSpeakTheLanguageChosen) {
+    const struct {
+        int language;
+        int decimalComma;
+        const char* note;
+        const char* hintStart;
+    } cases[] = {
+        {0, 0, "Last Optimization Value was 1.050  Optimized Restriction is 1.100",
+         "If the cell background below is pink, variation from your Results is very high."},
+        {1, 1, "O último valor da otimização foi 1,050  A Restrição Otimizada é 1,100",
+         "Se o fundo da célula abaixo estiver rosa, a variação em relação aos seus Resultados é muito alta."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note);
+        auto m = avistrel::testing::englishModel();
+        avistrel::testing::useShippedPortuguese(*m);
+        m->Language = c.language;
+        m->DecimalComma = c.decimalComma;
+        m->OptNutRestrict(1, kMin, 2) = 1.05;
+        m->OptNutRestrict(1, kMax, 2) = 1.1;
+        Grid opt("GridOpt", 16, 6, 1, 1);
+        opt.select(3, 3, 3, 3);
+        ScriptedPrompter p;
+        p.expectMessage(c.note);
+        optFocus(opt, *m, 1, p);
+        EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
+
+        const std::optional<std::string> hint = outcomeHint(*m, 3, 4);
+        ASSERT_TRUE(hint);
+        EXPECT_EQ(hint->rfind(c.hintStart, 0), 0u) << *hint;
+        EXPECT_EQ(std::count(hint->begin(), hint->end(), '\n'), 2) << *hint;
+        EXPECT_FALSE(outcomeHint(*m, 3, 3)) << "beside the best-fit line";
+    }
+}
+
+// The current diets' tool tip starts in the language in use and follows a change of language,
+// whichever of its texts it shows.
+TEST(StartUpTest, CurrentDietsToolTipFollowsTheLanguage) {
+    auto m = avistrel::testing::englishModel();
+    avistrel::testing::useShippedPortuguese(*m);
+    auto g = std::make_unique<MainGrids>();
+    setUpMainGrids(*g, *m);
+    EXPECT_EQ(g->GridCurrFeed.toolTipText(), "Cells with a Red Mark are at the Minimum Restriction");
+    m->Language = 1;
+    languageChanged(*g, *m);
+    EXPECT_EQ(g->GridCurrFeed.toolTipText(), "As Células com Marca Vermelha estão na Restrição Mínima");
+    m->Language = 0;
+    languageChanged(*g, *m);
+    EXPECT_EQ(g->GridCurrFeed.toolTipText(), "Cells with a Red Mark are at the Minimum Restriction");
+
+    // The hints of a diet's head and of a restriction row, set as the user moves over the grid.
+    const struct {
+        int row;
+        const char* portuguese;
+    } hints[] = {{1, "Nome, data, custo e quantidade da dieta"},
+                 {8, "Clique duas vezes para ver as Restrições de "}};
+    for (const auto& h : hints) {
+        m->Language = 0;
+        g->GridCurrFeed.setToolTipText(currFeedToolTip(*m, h.row));
+        m->Language = 1;
+        languageChanged(*g, *m);
+        EXPECT_EQ(g->GridCurrFeed.toolTipText(), h.portuguese) << h.row;
+    }
+    // A tool tip of none of those texts is left alone.
+    g->GridCurrFeed.setToolTipText("Grower");
+    languageChanged(*g, *m);
+    EXPECT_EQ(g->GridCurrFeed.toolTipText(), "Grower");
+
+    // Started in Portuguese, it reads in Portuguese.
+    auto portuguese = std::make_unique<MainGrids>();
+    setUpMainGrids(*portuguese, *m);
+    EXPECT_EQ(portuguese->GridCurrFeed.toolTipText(),
+              "As Células com Marca Vermelha estão na Restrição Mínima");
 }
 
 TEST(OptGridTest, NegativeAndOversizedValuesAreReplaced) {

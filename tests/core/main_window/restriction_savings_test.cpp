@@ -1,11 +1,13 @@
 // The restriction savings report of a diet of the demo location.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "core/main_window/restriction_savings.h"
 #include "support/demo_flock.h"
+#include "support/english_texts.h"
 #include "support/memory_clipboard.h"
 
 namespace avistrel::core {
@@ -119,6 +121,33 @@ TEST_F(RestrictionSavingsTest, AcceptedSavingsLiftTheMaximumsAndCallForCurrentCa
     // The cheaper diet then grows the flock for less.
     ASSERT_TRUE(demo.run().completed());
     EXPECT_LT(TextToDouble(demo.form.Text8), baseline);
+}
+
+// In Portuguese the question and the report's lines name each nutrient as the main grid does, with
+// its level in the separator the windows show; the matrix keeps its names.
+TEST_F(RestrictionSavingsTest, QuestionAndReportNameTheNutrientsInTheLanguageChosen) {
+    ASSERT_EQ(demo.problem, "");
+    ASSERT_TRUE(demo.run().completed());
+    testing::useShippedPortuguese(demo.m);
+    demo.m.Language = 1;
+    demo.m.DecimalComma = 1;
+    AnsweringPrompter yes(true);
+    const SavingsEnd end = report(yes, 3);
+    if (end == SavingsEnd::NoSavings) GTEST_SKIP() << "the demo's finisher has nothing to save";
+    ASSERT_EQ(end, SavingsEnd::Accepted);
+    ASSERT_EQ(yes.shown.size(), 1u);
+    const std::string& question = yes.shown[0];
+    const std::string report = demo.m.ReportText.substr(demo.m.ReportText.rfind(langText(demo.m, 287)));
+    const std::regex lysine(R"(  Lisina %  \d+,\d+\n)");
+    EXPECT_TRUE(std::regex_search(question + "\n", lysine)) << question;
+    EXPECT_TRUE(std::regex_search(report, lysine)) << report;
+    for (const std::string& text : {question, report}) {
+        EXPECT_EQ(text.find("Lysine"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Threonine"), std::string::npos) << text;
+    }
+    bool kept = false;
+    for (int n = 1; n <= demo.m.NutCount; ++n) kept = kept || demo.m.NutName(n) == "Lysine %";
+    EXPECT_TRUE(kept) << "the matrix keeps its names";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/data/number_text.h"
 #include "core/data/units.h"
 #include "core/main_window/current_calc.h"
+#include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -285,6 +286,56 @@ TEST(RunCalibration, ChecksStopWithTheirMessageInOrder) {
             << c.what;
         EXPECT_EQ(r.fit.growouts, 0) << c.what;
     }
+}
+
+// The checks and the summary of the calibration weights speak the language chosen, the summary's numbers
+// with the separator the windows show.
+TEST(RunCalibration, ChecksAndSummarySpeakTheLanguageChosen) {
+    struct Case {
+        const char* what;
+        void (*change)(DataModel&, core::MainGrids&, CalibrationTab&);
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"no sex",
+         [](DataModel&, core::MainGrids&, CalibrationTab& t) { t.comboCalibSex = -1; },
+         {"Defina o Sexo do Lote"}},
+        {"feed-to-gain above 4",
+         [](DataModel&, core::MainGrids&, CalibrationTab& t) { t.Text4 = "4.1"; },
+         {"Verifique o Kvo e comece de novo"}},
+        {"kilograms above 10",
+         [](DataModel&, core::MainGrids&, CalibrationTab& t) { t.Text3 = "10.5"; },
+         {"Verifique o Peso Vavuriz"}},
+        {"no age",
+         [](DataModel&, core::MainGrids&, CalibrationTab& t) { t.Text5 = "0"; },
+         {"Defina a Idade do Lote"}},
+        {"age above 89",
+         [](DataModel&, core::MainGrids&, CalibrationTab& t) { t.Text5 = "89.1"; },
+         {"Este Programa não Calibra Lotes com mais de 70 dias", "Defina uma Idade do Lote Menor"}},
+    };
+    for (const Case& c : cases) {
+        DemoTab d;
+        testing::useShippedPortuguese(d.m());
+        d.m().Language = 1;
+        c.change(d.m(), d.grids, d.tab);
+        ScriptedPrompter p;
+        for (const std::string& text : c.messages) p.expectMessage(text);
+        EXPECT_EQ(core::RunCalibration(d.m(), d.grids, p, d.tab).end, core::RunCalibrationEnd::Refused)
+            << c.what;
+        EXPECT_TRUE(p.done()) << c.what << ": " << ::testing::PrintToString(p.problems());
+    }
+
+    auto m = testing::englishModel();
+    testing::useShippedPortuguese(*m);
+    m->Language = 1;
+    m->DecimalComma = 1;
+    m->BodyWeight(1, 100) = 2800;
+    m->BodyWeight(2, 100) = 2450;
+    m->CalibFeedGain(1) = 1.52;
+    m->CalibFeedGain(2) = 1.58;
+    EXPECT_EQ(core::finalAgeSummary(*m),
+              "Pesos de Calibração: Machos 2,800\t  Fêmeas 2,450\nKestovarn Resultante:  Machos 1,520 Fêmeas "
+              "1,580");
 }
 
 TEST(RunCalibration, CountsTheDietsWhenNoCountIsTypedAndAsksForTheEnergyBelow2000) {
