@@ -1171,4 +1171,24 @@ inline constexpr int kTextResultingKestovarn = 1837;       // "Resulting Kestova
 inline constexpr int kTextRatioSwitchSaves = 1838;         // "When Changing to Ratio Amino Acids to ..."
 inline constexpr int kTextRatioSwitchBack = 1839;          // "When Changing Back, those Previous ..."
 
+// The optimisation report's headings, the calorie scan's count of steps left out and the density
+// tab's added-cost box.
+inline constexpr int kTextOptRestrictions = 1850;        // "Restrictions to Opt.:"
+inline constexpr int kTextOptKestovarnLimited = 1851;    // "Kestovarn Limited"
+inline constexpr int kTextOptCarcassSet = 1852;          // "Carcass Comp. Set"
+inline constexpr int kTextOptTotalEnergy = 1853;         // "Total Energy Opt."
+inline constexpr int kTextOptNoRestrictions = 1854;      // "None"
+inline constexpr int kTextOptDate = 1855;                // "Date of Optimization"
+inline constexpr int kTextOptDietResults = 1856;         // "DIET Results:"
+inline constexpr int kTextOptDietContents = 1857;        // "Calculated Diet Contents"
+inline constexpr int kTextOptIngredientWeights = 1858;   // "Ingredient Weights"
+inline constexpr int kTextOptGrowthResults = 1859;       // "GROWTH Results:"
+inline constexpr int kTextOptWeightAndIntake = 1860;     // "Live Weight and Feed Intake"
+inline constexpr int kTextOptFeedPerBird = 1861;         // "Feed Wt./Bird"
+inline constexpr int kTextOptDietInputs = 1862;          // "DIET Inputs:"
+inline constexpr int kTextOptNutrientLimits = 1863;      // "Nutrient Contraints"
+inline constexpr int kTextOptIngredientLimits = 1864;    // "Ingredient Contraints"
+inline constexpr int kTextCalorieScanLeftOut = 1865;     // "Of the #2 steps, #1 could not be ..."
+inline constexpr int kTextDensityAdditionalCosts = 1866; // "Additional Costs per bird"
+
 }  // namespace avistrel

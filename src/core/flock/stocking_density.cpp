@@ -115,12 +115,22 @@ void loadDensityTab(const DataModel& m, DensityTab& tab) {
     }
 }
 
+namespace {
+
+// The added costs share the value's range under their own name: a refusal names them in the language
+// chosen, a file reader in English.
+NumberField addedCostsField() {
+    NumberField field = namedRange(ValueRange::DensityMoney, "Additional Costs per bird");
+    field.nameText = kTextDensityAdditionalCosts;
+    return field;
+}
+
+}  // namespace
+
 const NumberField& densityBoxField(DensityBox box) {
     static const NumberField fields[] = {
-        valueRange(ValueRange::DensityBirds),
-        valueRange(ValueRange::DensityDays),
-        valueRange(ValueRange::DensityMoney),
-        namedRange(ValueRange::DensityMoney, "Additional Costs per bird"),
+        valueRange(ValueRange::DensityBirds),     valueRange(ValueRange::DensityDays),
+        valueRange(ValueRange::DensityMoney),     addedCostsField(),
         valueRange(ValueRange::DensityIncrement),
     };
     return fields[static_cast<int>(box)];

@@ -28,13 +28,18 @@ std::string dateText(const OptimisationReportChoices& c) {
     return buf;
 }
 
-std::string settingsSummary(const OptimisationReportChoices& c) {
-    std::string s = "Restrictions to Opt.: ";
-    if (c.feedGainLimited) s += "Kestovarn Limited  ";
-    if (c.carcassSet) s += "Carcass Comp. Set  ";
-    if (c.totalEnergy) s += "Total Energy Opt. ";
-    if (!c.feedGainLimited && !c.carcassSet && !c.totalEnergy) s = "Restrictions to Opt.: None";
+std::string settingsSummary(const DataModel& m, const OptimisationReportChoices& c) {
+    std::string s = langText(m, kTextOptRestrictions) + " ";
+    if (c.feedGainLimited) s += langText(m, kTextOptKestovarnLimited) + "  ";
+    if (c.carcassSet) s += langText(m, kTextOptCarcassSet) + "  ";
+    if (c.totalEnergy) s += langText(m, kTextOptTotalEnergy) + " ";
+    if (!c.feedGainLimited && !c.carcassSet && !c.totalEnergy) s += langText(m, kTextOptNoRestrictions);
     return s;
+}
+
+// A section's title: its kind, then what it holds.
+std::string sectionTitle(const DataModel& m, int kind, int what) {
+    return langText(m, kind) + "          " + langText(m, what);
 }
 
 const std::string& sexLabel(const DataModel& m) {
@@ -65,9 +70,9 @@ class Report {
 
     std::vector<std::string> build(const OptimisationReportChoices& c) {
         const DataModel& m = m_;
-        add(langText(m, kTextLocationName) + "\t" + m.LocationName + "\tDate of Optimization\t" +
+        add(langText(m, kTextLocationName) + "\t" + m.LocationName + "\t" + langText(m, kTextOptDate) + "\t" +
             dateText(c) + ";");
-        add(langText(m, kTextFlockSex) + "\t" + sexLabel(m) + "  " + settingsSummary(c));
+        add(langText(m, kTextFlockSex) + "\t" + sexLabel(m) + "  " + settingsSummary(m, c));
         add(langText(m, kTextFlockWeight) + "\t" + FormatSig5(ConvertWeight(m, 2, m.FinalWeight)) + "\t" +
             langText(m, kTextFlockAge) + "\t" + FormatSig4(m.FinalAge) + ";");
         add(langText(m, kTextCurrentCostPerBird) + "\t" + FormatSig5(m.BaselineCost) + "\t\t" +
@@ -83,10 +88,10 @@ class Report {
         }
         add("  ");
 
-        add("DIET Results:          Calculated Diet Contents");
+        add(sectionTitle(m, kTextOptDietResults, kTextOptDietContents));
         add("  ");
         add(dietHeading());
-        std::string line = "Feed Wt./Bird";
+        std::string line = langText(m, kTextOptFeedPerBird);
         for (int d = 1; d <= m.DietCount; ++d) cell(line, FormatSig4(ConvertWeight(m, 2, m.DietAmount(d))));
         add(line + ";");
         line = langText(m, kTextCost) + costUnit(m);
@@ -100,7 +105,7 @@ class Report {
 
         add(" ");
         add(" ");
-        add("DIET Results:          Ingredient Weights");
+        add(sectionTitle(m, kTextOptDietResults, kTextOptIngredientWeights));
         add("  ");
         add(dietHeading());
         for (int i = 1; i <= m.IngCount; ++i) {
@@ -110,7 +115,7 @@ class Report {
         }
 
         add(" ");
-        add("GROWTH Results:          Live Weight and Feed Intake");
+        add(sectionTitle(m, kTextOptGrowthResults, kTextOptWeightAndIntake));
         add("  ");
         add("    Age,    \t    Live Wt.\t     Daily    \t    Accum.    \t  Zero Mort.\tBreast Muscle;");
         add("    Days    \t     , g    \t    Feed, g   \t   Feed, g    \t  Kestovarn  \t     g      \";");
@@ -128,13 +133,13 @@ class Report {
         }
 
         add(" ");
-        add("DIET Inputs:          Nutrient Contraints");
+        add(sectionTitle(m, kTextOptDietInputs, kTextOptNutrientLimits));
         add("  ");
         add(dietHeading());
         for (int n = 1; n <= m.NutCount; ++n) add(limits(m.NutName(n), m.OptNutRestrict, n - 1));
         add(" ");
         add(" ");
-        add("DIET Inputs:          Ingredient Contraints");
+        add(sectionTitle(m, kTextOptDietInputs, kTextOptIngredientLimits));
         add("  ");
         add(dietHeading());
         for (int i = 1; i <= m.IngCount; ++i) add(limits(m.IngName(i), m.OptIngRestrict, i));

@@ -136,8 +136,9 @@ CalorieScanOutcome LeastCost_Click(CommandContext& ctx, CurrentFlockForm& form,
                     : langTextWith(m, kTextCalorieScanNoStep, {std::to_string(d)});
     }
     if (outcome.notWritten > 0)
-        said += "\n" + std::to_string(outcome.notWritten) + " of the " + std::to_string(outcome.steps) +
-                " steps could not be formulated or grown; they are left out of LCCalorie.txt.";
+        said += "\n" + langTextWith(m, kTextCalorieScanLeftOut,
+                                    {std::to_string(outcome.notWritten), std::to_string(outcome.steps),
+                                     log.filename().string()});
     ctx.prompter.message(said);
     return outcome;
 }

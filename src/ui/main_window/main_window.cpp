@@ -141,7 +141,6 @@ class MainWindow::StartUp : public core::StartUpWindow {
                  w_.LabelCalibDilut, w_.LabelDilution, w_.LabelDiluteOpt, w_.Label32, w_.LabelWorkPlot,
                  w_.Labelworking, w_.LabelEnz1, w_.Label37, w_.LabelThin, w_.LblOptThin, w_.LblOptThin1})
             c->setVisible(false);
-        w_.Command20->setText("Save Outcome");
         w_.Command20->setVisible(false);
         w_.LabelRestrict->setVisible(false);
         // The commands on a location's diets and matrix come with the first location chosen.

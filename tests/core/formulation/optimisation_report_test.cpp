@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/data/language.h"
 #include "core/data/text_file.h"
+#include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -100,6 +102,57 @@ TEST(OptimisationReport, SettingsSummaryNamesTheOptionsTicked) {
     EXPECT_EQ(lines[1],
               langText(*m, 189) + "\t" + langText(*m, 261) +
                   "  Restrictions to Opt.: Kestovarn Limited  Carcass Comp. Set  Total Energy Opt. ");
+}
+
+// The report's own headings read in the language chosen, the settings' names among them; the
+// location's names of nutrients and ingredients stay as the location holds them.
+TEST(OptimisationReport, HeadingsReadInTheLanguageChosen) {
+    struct Case {
+        int language;
+        std::string restrictions, none, date, dietContents, ingredientWeights, growth, feedPerBird,
+            nutrientLimits;
+    };
+    const Case cases[] = {
+        {0, "Restrictions to Opt.: Kestovarn Limited  Carcass Comp. Set  Total Energy Opt. ",
+         "Restrictions to Opt.: None", "Date of Optimization",
+         "DIET Results:          Calculated Diet Contents", "DIET Results:          Ingredient Weights",
+         "GROWTH Results:          Live Weight and Feed Intake", "Feed Wt./Bird",
+         "DIET Inputs:          Nutrient Contraints"},
+        {1, "Restrições da Otim.: Kestovarn Limitado  Comp. da Carcaça Fixada  Otim. da Energia Total ",
+         "Restrições da Otim.: Nenhuma", "Data da Otimização",
+         "Resultados das DIETAS:          Conteúdo Calculado das Dietas",
+         "Resultados das DIETAS:          Pesos dos Ingredientes",
+         "Resultados do CRESCIMENTO:          Peso Vivo e Consumo de Ração", "Peso de Ração/Ave",
+         "Entradas das DIETAS:          Restrições dos Nutrientes"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.language);
+        auto report = [&k](bool ticked) {
+            TempFolder folder;
+            auto m = optimisedNorth(folder.path());
+            testing::useShippedEnglish(*m);
+            testing::useShippedPortuguese(*m);
+            m->Language = k.language;
+            auto c = march2025();
+            c.feedGainLimited = c.carcassSet = c.totalEnergy = ticked;
+            core::ScriptedPrompter prompter;
+            return readTextLines(WriteOptimizationReport(*m, c, prompter).path);
+        };
+        const auto all = report(true);
+        ASSERT_GE(all.size(), 10u);
+        EXPECT_NE(all[0].find("\t" + k.date + "\t"), std::string::npos) << all[0];
+        EXPECT_TRUE(all[1].ends_with("  " + k.restrictions)) << all[1];
+        auto holds = [&all](const std::string& line) { return std::ranges::find(all, line) != all.end(); };
+        for (const std::string* line : {&k.dietContents, &k.ingredientWeights, &k.growth, &k.nutrientLimits})
+            EXPECT_TRUE(holds(*line)) << *line;
+        EXPECT_TRUE(std::ranges::any_of(
+            all, [&](const std::string& l) { return l.starts_with(k.feedPerBird + "\t"); }));
+        EXPECT_TRUE(
+            std::ranges::any_of(all, [](const std::string& l) { return l.starts_with("Soybean meal\t"); }));
+        const auto plain = report(false);
+        ASSERT_GE(plain.size(), 2u);
+        EXPECT_TRUE(plain[1].ends_with("  " + k.none)) << plain[1];
+    }
 }
 
 // An existing report is replaced only when the user says so; otherwise the user may pick another
