@@ -214,6 +214,25 @@ TEST_F(DensityTabTest, BoxesOutOfRangeAreRefusedBeforeAnySweep) {
     }
 }
 
+// A refused added cost is named as its box reads in the language chosen.
+TEST_F(DensityTabTest, RefusedAddedCostIsNamedInTheLanguageChosen) {
+    testing::useShippedPortuguese(*m);
+    const struct {
+        int language;
+        const char* name;
+    } cases[] = {{0, "Additional Costs per bird"}, {1, "Custos adicionais por ave"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        m->Language = c.language;
+        DensityTab t = tab;
+        t.TextAddcost = "-1";
+        ScriptedPrompter told;
+        EXPECT_FALSE(saveDensityTab(*m, t, told));
+        ASSERT_EQ(told.shown().size(), 1u);
+        EXPECT_NE(told.shown()[0].find(c.name), std::string::npos) << told.shown()[0];
+    }
+}
+
 TEST_F(DensityTabTest, DensityFileIsReadBackWithTheAddedCostWithoutTheChickCost) {
     tab.txtBVal = "3,2  ";
     ASSERT_TRUE(saveDensityTab(*m, tab, prompter));
