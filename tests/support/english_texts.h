@@ -24,6 +24,10 @@ inline void useShippedPortuguese(DataModel& m) {
         if (m.Lingafranca(1, n).empty()) m.Lingafranca(1, n) = lines[static_cast<std::size_t>(n)];
 }
 
+// The question a window closed with edits asks, as the shipped English words it (Yes saves, No drops
+// the edits, Cancel keeps the window open with them).
+inline constexpr const char* kSaveChangesQuestion = "Do you want to save your changes?";
+
 // A new model holding the shipped English texts.
 inline std::unique_ptr<DataModel> englishModel() {
     auto m = std::make_unique<DataModel>();

@@ -1090,6 +1090,7 @@ inline constexpr int kTextCalculatedMatrixValues = 1957;  // "Calculated Matrix 
 inline constexpr int kTextCreateSortFile = 1958;          // "Select the file to create with Sorting ..."
 inline constexpr int kTextOpenSortFile = 1959;            // "Select the file with Sorting Information"
 inline constexpr int kTextCarcassFiles = 1960;            // "Carcass Files"
+inline constexpr int kTextDilutionUsesLastTwoDiets = 1961;  // "This will use the Current Diet and look at ..."
 // The nutrients' restrictions a double click explains, the report's diet count and the plot ranges'
 // explanation.
 inline constexpr int kTextPhosphorus = 1800;               // "Phosphorus"

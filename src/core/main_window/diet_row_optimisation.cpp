@@ -154,8 +154,7 @@ DietRowOutcome OptimizeDietRows(DataModel& m, const Grid& opt, const Grid& currF
 }
 
 std::string dilutionPrompt(const DataModel& m) {
-    return "This will use the Current Diet and look at the last two diets, only\n" +
-           langText(m, kTextDilutingIngredientNumber);
+    return langText(m, kTextDilutionUsesLastTwoDiets) + "\n" + langText(m, kTextDilutingIngredientNumber);
 }
 
 std::string dilutionTitle(const DataModel& m) { return langText(m, kTextDietDilution); }

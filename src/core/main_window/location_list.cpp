@@ -243,9 +243,9 @@ std::optional<LocationCopy> CopyComplex(DataModel& m, Prompter& prompter) {
     FileChoice choice;
     choice.title = langText(m, kTextSaveNewLocation);
     choice.folder = fs::path(m.LocationFolder);
-    choice.fileName = "New Name Here";
+    choice.fileName = langText(m, kTextNewNamePrompt);
     const auto chosen = prompter.chooseSaveFile(choice);
-    if (!chosen || chosen->filename() == "New Name Here") return std::nullopt;
+    if (!chosen || chosen->filename() == choice.fileName) return std::nullopt;
     std::string name = chosen->filename().string();
     RemoveBlanks(name);
     const fs::path folder = chosen->parent_path();

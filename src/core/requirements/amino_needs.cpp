@@ -88,7 +88,8 @@ void LimitingAALoad(const DataModel& m, double marketAge, Grid& gridAA) {
     for (int d = 1; d <= days; ++d) {
         const int a = m.LimitingAAByDay(d);
         // A day on which no amino acid held growth back names none.
-        gridAA.setTextMatrix(d, 1, a >= 1 && a <= 12 ? m.NutName(a + 3) : std::string());
+        gridAA.setTextMatrix(d, 1,
+                             a >= 1 && a <= 12 ? nutrientNameShown(m, m.NutName(a + 3)) : std::string());
         gridAA.setTextMatrix(d, 3, showSig3(m, m.DayRecordB(d)));
     }
     labelLimitingAA(m, gridAA);

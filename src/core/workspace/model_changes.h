@@ -136,10 +136,6 @@ enum class WriteBack {
 WriteBack beforeWriteBack(const DataModel& m, const ModelReading& reading, const ModelChanges& changes,
                           bool edited, Prompter& prompter);
 
-// The question closing a window with edits asks; Yes saves, No drops the edits, Cancel keeps the
-// window open with them.
-inline constexpr const char* kSaveChangesQuestion = "Do you want to save your changes?";
-
 // The question asked when the program closes with changes not in the location's files; empty when
 // every part is written.
 std::string unsavedWorkQuestion(const DataModel& m, ModelParts unsaved);

@@ -1,6 +1,8 @@
 // The one checked number box.
 #include "platform/qt/number_box.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -94,6 +96,14 @@ std::string NumberBox::captionOf(const QLabel* label, const std::string& otherwi
     text.remove('&');
     while (text.endsWith(':')) text.chop(1);
     text = text.trimmed();
+    // A caption's closing stop is no part of its name ("Birds per sq. meter."); an abbreviation's is
+    // ("Weight, lbs.").
+    if (text.endsWith('.')) {
+        const QString word = text.mid(text.lastIndexOf(' ') + 1).chopped(1);
+        const bool abbreviation =
+            word.size() <= 3 && std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
+        if (!abbreviation) text.chop(1);
+    }
     return text.isEmpty() ? otherwise : text.toStdString();
 }
 

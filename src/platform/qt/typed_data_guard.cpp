@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "core/workspace/model_changes.h"
 #include "platform/qt/grid_view.h"
 
@@ -28,7 +29,8 @@ bool TypedDataGuard::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &window_ || event->type() != QEvent::Close || !typed_ || asking_)
         return QObject::eventFilter(watched, event);
     asking_ = true;
-    const core::YesNoCancel answer = workspace_.prompter().askYesNoCancel(core::kSaveChangesQuestion);
+    const core::YesNoCancel answer =
+        workspace_.prompter().askYesNoCancel(langText(workspace_.model(), kTextSaveYourChanges));
     asking_ = false;
     switch (answer) {
         case core::YesNoCancel::No:

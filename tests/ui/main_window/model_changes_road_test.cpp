@@ -30,6 +30,7 @@
 #include "core/main_window/run_optimisation.h"
 #include "core/main_window/test_ingredient.h"
 #include "platform/qt/window_opening.h"
+#include "support/english_texts.h"
 #include "support/fresh_install.h"
 #include "ui/diets/diet_window.h"
 #include "ui/diets/diets_commands.h"
@@ -882,7 +883,7 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
             EXPECT_EQ(e.fresh(), theirs) << "the save wrote over the other command's change";
             EXPECT_EQ(e.shown(), takeTheirs ? theirs : edited);
             if (!takeTheirs && e.asksOnClose)
-                prompter.expectYesNoCancel(core::kSaveChangesQuestion, core::YesNoCancel::No);
+                prompter.expectYesNoCancel(avistrel::testing::kSaveChangesQuestion, core::YesNoCancel::No);
             closeOtherWindows(w);
             EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
             prompter.forget();

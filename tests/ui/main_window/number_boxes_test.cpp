@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/workspace/main_form.h"
+#include "platform/qt/number_box.h"
 #include "support/fresh_install.h"
 
 namespace avistrel::ui {
@@ -176,6 +177,27 @@ TEST_F(NumberBoxesTest, InPortugueseTheBoxIsNamedByItsPortugueseCaption) {
     EXPECT_NE(said.find(caption + ", abc"), std::string::npos) << said;
     EXPECT_EQ(said.find("is not a number"), std::string::npos) << said;
     EXPECT_EQ(w.TextFlockSize->text(), "1000");
+}
+
+// A box is named by its caption as it reads, without its access key, colon or closing stop; an
+// abbreviation keeps its stop.
+TEST(NumberBoxCaption, NamesTheBoxByItsCaptionWithoutItsClosingMarks) {
+    const struct {
+        const char* label;
+        const char* name;
+    } cases[] = {
+        {" Birds per sq. meter.", "Birds per sq. meter"},
+        {" Aves por m².", "Aves por m²"},
+        {"&Flock Size:", "Flock Size"},
+        {"Live weight, lbs.", "Live weight, lbs."},
+        {"  ", "the field's own"},
+        {"Peso, kg", "Peso, kg"},
+    };
+    for (const auto& c : cases) {
+        QLabel label(QString::fromUtf8(c.label));
+        EXPECT_EQ(platform::NumberBox::captionOf(&label, "the field's own"), c.name) << c.label;
+    }
+    EXPECT_EQ(platform::NumberBox::captionOf(nullptr, "the field's own"), "the field's own");
 }
 
 TEST_F(NumberBoxesTest, CurrentCalcDoesNotRunOnARefusedText) {

@@ -21,6 +21,7 @@
 #include "core/print/print_document.h"
 #include "core/workspace/model_changes.h"
 #include "platform/qt/grid_view.h"
+#include "support/english_texts.h"
 #include "support/fresh_install.h"
 #include "ui/diets/breakdown_window.h"
 #include "ui/diets/diet_window.h"
@@ -258,7 +259,7 @@ TEST(ReachableControls, MatrixEditorOpensTheRestrictionsAndTakesASpreadsheet) {
     EXPECT_EQ(editor->editor.ingredientCount(), 2);
     EXPECT_EQ(editor->editor.GridImport.textMatrix(2, 1), "Corn");
     // The pasted sheet is an edit not saved: closing asks, and No drops it.
-    s.prompter.expectYesNoCancel(core::kSaveChangesQuestion, core::YesNoCancel::No);
+    s.prompter.expectYesNoCancel(avistrel::testing::kSaveChangesQuestion, core::YesNoCancel::No);
     editor->close();
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }

@@ -27,6 +27,7 @@
 #include "core/main_window/menu_commands.h"
 #include "core/matrix/matrix_editor.h"
 #include "support/current_calc_fixture.h"
+#include "support/english_texts.h"
 #include "support/fresh_install.h"
 #include "support/memory_clipboard.h"
 #include "support/scripted_prompter.h"
@@ -397,7 +398,7 @@ TEST(EditorClosing, EveryEditorAsksYesNoOrCancelAndCancelKeepsItOpenWithItsEdits
             EXPECT_TRUE(e.window(k).close());
             e.window(k).show();
             e.edit(k);
-            e.prompter.expectYesNoCancel(core::kSaveChangesQuestion, answer);
+            e.prompter.expectYesNoCancel(avistrel::testing::kSaveChangesQuestion, answer);
             const bool closed = e.window(k).close();
             const std::string where =
                 std::string(kKindNames[k]) + " answered " + std::to_string(static_cast<int>(answer));
@@ -434,7 +435,7 @@ TEST(EditorClosing, AnIngredientAddedAndDroppedLeavesNoRowInTheIngredientRestric
     ASSERT_NE(IngredientRestrictionWindow::instance(), nullptr);
     ASSERT_NE(listed(), before) << "the new ingredient is listed";
 
-    e.prompter.expectYesNoCancel(core::kSaveChangesQuestion, YesNoCancel::No);
+    e.prompter.expectYesNoCancel(avistrel::testing::kSaveChangesQuestion, YesNoCancel::No);
     EXPECT_TRUE(e.matrix->close());
     QApplication::processEvents();
     ASSERT_NE(IngredientRestrictionWindow::instance(), nullptr);
@@ -534,7 +535,7 @@ TEST(SideBySideWindows, AMatrixLeftOpenWhileAnotherLocationIsChosenWritesNothing
     EXPECT_DOUBLE_EQ(TextToDouble(editor->editor.GridImport.textMatrix(1, 1)), 0.3);
     EXPECT_DOUBLE_EQ(m.IngPrice(1), 0.3);
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
-    s.prompter.expectYesNoCancel(core::kSaveChangesQuestion, YesNoCancel::No);
+    s.prompter.expectYesNoCancel(avistrel::testing::kSaveChangesQuestion, YesNoCancel::No);
     editor->close();
 }
 
@@ -564,7 +565,7 @@ TEST(ProgramClosing, AsksAboutAnOpenEditorsEditsThenAboutWorkNotInTheFiles) {
     emit editor->NUTS->afterEdit(r, 2);
 
     // The editor is asked first; Cancel there keeps the program and the editor open.
-    s.prompter.expectYesNoCancel(core::kSaveChangesQuestion, YesNoCancel::Cancel);
+    s.prompter.expectYesNoCancel(avistrel::testing::kSaveChangesQuestion, YesNoCancel::Cancel);
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(editor->isVisible());

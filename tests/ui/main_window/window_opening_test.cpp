@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "core/data/language.h"
+#include "core/data/text_ids.h"
 #include "core/workspace/model_changes.h"
 #include "platform/qt/window_opening.h"
+#include "support/english_texts.h"
 #include "support/fresh_install.h"
 #include "ui/diets/enzyme_set_up_window.h"
 #include "ui/diets/ingredient_restriction_window.h"
@@ -138,13 +141,26 @@ TEST(WindowOpening, AWindowClosedWithTypedDataAsksSaveDiscardOrCancel) {
     ASSERT_NE(flock, nullptr);
     flock->SSTab1->setCurrentIndex(1);
     QTest::keyClicks(flock->txtBirdNo, "7");
-    s.prompter.expectYesNoCancel(core::kSaveChangesQuestion, core::YesNoCancel::Cancel);
+    s.prompter.expectYesNoCancel(avistrel::testing::kSaveChangesQuestion, core::YesNoCancel::Cancel);
     flock->close();
     EXPECT_TRUE(flock->isVisible()) << "Cancel keeps the window open with what was typed";
     EXPECT_TRUE(flock->txtBirdNo->text().endsWith("7"));
-    s.prompter.expectYesNoCancel(core::kSaveChangesQuestion, core::YesNoCancel::No);
+    s.prompter.expectYesNoCancel(avistrel::testing::kSaveChangesQuestion, core::YesNoCancel::No);
     flock->close();
     EXPECT_EQ(platform::openWindowOf<FlockDefinitionWindow>(), nullptr);
+
+    // In Portuguese the question is asked in Portuguese.
+    w.switchLanguage(1);
+    w.SplitThin->trigger();
+    flock = platform::openWindowOf<FlockDefinitionWindow>();
+    ASSERT_NE(flock, nullptr);
+    flock->SSTab1->setCurrentIndex(1);
+    QTest::keyClicks(flock->txtBirdNo, "7");
+    const std::string portuguese = langText(*s.model, kTextSaveYourChanges);
+    EXPECT_NE(portuguese, avistrel::testing::kSaveChangesQuestion);
+    s.prompter.expectYesNoCancel(portuguese, core::YesNoCancel::No);
+    flock->close();
+    w.switchLanguage(0);
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }
 
