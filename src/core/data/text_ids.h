@@ -1091,6 +1091,8 @@ inline constexpr int kTextCreateSortFile = 1958;          // "Select the file to
 inline constexpr int kTextOpenSortFile = 1959;            // "Select the file with Sorting Information"
 inline constexpr int kTextCarcassFiles = 1960;            // "Carcass Files"
 inline constexpr int kTextDilutionUsesLastTwoDiets = 1961;  // "This will use the Current Diet and look at ..."
+inline constexpr int kTextAboutVersion = 1962;              // "Version #1"
+inline constexpr int kTextAboutDescription = 1963;          // "Growth, feed formulation and flock economics ..."
 // The nutrients' restrictions a double click explains, the report's diet count and the plot ranges'
 // explanation.
 inline constexpr int kTextPhosphorus = 1800;               // "Phosphorus"

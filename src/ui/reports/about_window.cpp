@@ -9,22 +9,19 @@
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
 
 AboutWindow::AboutWindow(const DataModel& model, QWidget* parent) : QDialog(parent) {
     setObjectName("frmAbout");
-    setWindowTitle(platform::qs(langText(model, kTextAbout)));
     AV_NAMED(lblTitle, QLabel, "Avistrel");
     QFont big = lblTitle->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
     big.setBold(true);
     lblTitle->setFont(big);
-    AV_NAMED(lblVersion, QLabel, QStringLiteral("Version " AVISTREL_VERSION));
-    AV_NAMED(lblDescription, QLabel,
-             "Growth, feed formulation and flock economics of broilers: least-cost diets, their "
-             "optimisation over whole growouts, and the calibration of the growth model to a farm's own "
-             "flocks.");
+    AV_NAMED(lblVersion, QLabel);
+    AV_NAMED(lblDescription, QLabel);
     lblDescription->setWordWrap(true);
     AV_NAMED(cmdOK, QPushButton, "OK");
     cmdOK->setDefault(true);
@@ -39,6 +36,13 @@ AboutWindow::AboutWindow(const DataModel& model, QWidget* parent) : QDialog(pare
     layout->addLayout(buttons);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     resize(420, 180);
+    platform::followLanguage(*this, model)
+        .title(kTextAbout)
+        .retranslate([this, &model] {
+            lblVersion->setText(platform::qs(langTextWith(model, kTextAboutVersion, {AVISTREL_VERSION})));
+            lblDescription->setText(platform::qs(langText(model, kTextAboutDescription)));
+        })
+        .apply();
 }
 
 void AboutWindow::cmdOK_Click() { close(); }

@@ -144,6 +144,7 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
         {"diet window", [&] { w.currentFlock->Command15_Click(); }},
         {"test-ingredient values", [&] { w.testIngredient->Command20_Click(); }},
         {"more information", [&] { w.dietsCommands->showBreakdown(1, -1, ""); }},
+        {"about", [&] { w.About->trigger(); }},
     };
     std::map<QWidget*, std::string> opened;
     for (const auto& [name, open] : openers) {
@@ -216,6 +217,7 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
         "diet window",
         "test-ingredient values",
         "more information",
+        "about",
         "print",
         "report",
     };
