@@ -1,9 +1,11 @@
 // Help opens the user guide shipped with the program, in the language in use, in a window of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include <QAction>
 #include <QApplication>
@@ -120,10 +122,14 @@ TEST(GuideWindowTest, TheGuidesDemoFiguresAreThoseOfTheFirstCurrentCalc) {
     for (const Box& b : boxes) {
         const std::string figure = b.box->text().toStdString();
         ASSERT_FALSE(figure.empty()) << b.english;
-        for (const auto& [guide, caption] : {std::pair{&english, b.english}, {&portuguese, b.portuguese}}) {
-            const std::string row = "<b class=\"control\">" + std::string(caption) + "</b></td><td>" + figure;
+        // The Portuguese guide writes its figures with the decimal comma, as a Brazilian desktop shows them.
+        std::string withComma = figure;
+        std::replace(withComma.begin(), withComma.end(), '.', ',');
+        for (const auto& [guide, caption, shown] :
+             {std::tuple{&english, b.english, figure}, {&portuguese, b.portuguese, withComma}}) {
+            const std::string row = "<b class=\"control\">" + std::string(caption) + "</b></td><td>" + shown;
             EXPECT_NE(guide->find(row), std::string::npos)
-                << "the demo's table names no " << figure << " for " << caption;
+                << "the demo's table names no " << shown << " for " << caption;
         }
     }
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
