@@ -358,7 +358,8 @@ PrintDocument matrixDocument(const DataModel& m, const std::string& locationName
         t.rows.push_back(std::move(names));
         for (int n = 1; n <= std::min(m.NutCount, kMaxNut); ++n) {
             // The amount of every ingredient is 100; its place shows the price instead.
-            std::vector<std::string> row{n == 1 ? langText(m, kTextPrice) : m.NutName(n)};
+            std::vector<std::string> row{n == 1 ? langText(m, kTextPrice)
+                                                : nutrientNameShown(m, m.NutName(n))};
             for (int i = first; i <= last; ++i)
                 row.push_back(value(n == 1 ? m.IngPrice(i) : m.NutMatrix(n, i)));
             t.rows.push_back(std::move(row));

@@ -29,9 +29,20 @@ void bringToFront(QWidget& window) {
 
 void showOver(QWidget& window, QWidget& opener) {
     keepAboveParent(window);
-    QRect frame = window.frameGeometry();
+    // The frame the window manager puts round the window; before it is first shown it is not known
+    // yet, so room is left for one.
+    QSize frameExtra = window.frameGeometry().size() - window.size();
+    if (frameExtra.isEmpty()) frameExtra = QSize(16, 40);
+    const QScreen* screen = opener.screen();
+    if (screen) {
+        // A window taller or wider than the screen is made to fit it, so that its buttons can be reached.
+        const QSize room = screen->availableGeometry().size() - frameExtra;
+        if (window.width() > room.width() || window.height() > room.height())
+            window.resize(std::min(window.width(), room.width()), std::min(window.height(), room.height()));
+    }
+    QRect frame(QPoint(0, 0), window.size() + frameExtra);
     frame.moveCenter(opener.frameGeometry().center());
-    if (const QScreen* screen = opener.screen()) {
+    if (screen) {
         const QRect free = screen->availableGeometry();
         frame.moveRight(std::min(frame.right(), free.right()));
         frame.moveBottom(std::min(frame.bottom(), free.bottom()));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/data/language.h"
 #include "core/data/text_file.h"
 #include "support/english_texts.h"
 #include "support/scripted_prompter.h"
@@ -114,6 +115,16 @@ TEST(PrintDocument, TheMatrixPrintsInTablesOfSixAndIsLeftAsItWas) {
     EXPECT_EQ(doc.blocks[3].table.rows[3], (std::vector<std::string>{"Protein", "8.250"}));
     EXPECT_DOUBLE_EQ(m->NutMatrix(1, 13), 100) << "the matrix keeps its amounts";
     EXPECT_EQ(m->NutName(1), "Amount");
+
+    // In Portuguese the nutrients are named as the main window's diet grid names them; the matrix
+    // keeps its own names.
+    m->NutName(3) = "Crude Protein %";
+    avistrel::testing::useShippedPortuguese(*m);
+    m->Language = 1;
+    const PrintDocument portuguese = matrixDocument(*m, "North", "06/01/25", "Avistrel");
+    EXPECT_EQ(portuguese.blocks[3].table.rows[3][0], nutrientNameShown(*m, "Crude Protein %"));
+    EXPECT_NE(portuguese.blocks[3].table.rows[3][0], "Crude Protein %");
+    EXPECT_EQ(m->NutName(3), "Crude Protein %");
 }
 
 TEST(PrintDocument, FormulasWithTheReportAndTheNutrientsOnRequest) {

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -29,6 +31,8 @@
 #include "ui/reports/about_window.h"
 #include "ui/reports/report_window.h"
 #include "ui/reports/run_comparison_window.h"
+#include "ui/requirements/ratio_windows.h"
+#include "ui/requirements/requirements_commands.h"
 #include "ui/requirements/units_window.h"
 
 namespace avistrel::ui {
@@ -122,6 +126,27 @@ TEST(WindowOpening, AKeptWindowAskedForAgainIsTheOneInFrontOverTheMainWindow) {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != &w && top->isVisible()) top->close();
     }
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
+// A window taller than the screen opens within it, its buttons in reach.
+TEST(WindowOpening, AWindowTallerThanTheScreenOpensWithinIt) {
+    FreshInstall s("taller_than_screen");
+    s.choose("DemoFarm");
+    MainWindow& w = *s.window;
+    w.show();
+    const QRect free = w.screen()->availableGeometry();
+    w.requirementsCommands->SetRatio_Click();
+    QApplication::processEvents();
+    AARatioWindow* ratios = platform::openWindowOf<AARatioWindow>();
+    ASSERT_NE(ratios, nullptr);
+    ASSERT_GT(820, free.height()) << "the test screen must be lower than the window asks";
+    EXPECT_TRUE(free.contains(ratios->frameGeometry()))
+        << ratios->frameGeometry().x() << "," << ratios->frameGeometry().y() << " "
+        << ratios->frameGeometry().width() << "x" << ratios->frameGeometry().height() << " on a screen of "
+        << free.x() << "," << free.y() << " " << free.width() << "x" << free.height();
+    EXPECT_TRUE(free.contains(ratios->Command2->mapToGlobal(QPoint(0, 0)))) << "its Exit button in reach";
+    ratios->close();
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }
 
