@@ -1093,6 +1093,7 @@ inline constexpr int kTextCarcassFiles = 1960;            // "Carcass Files"
 inline constexpr int kTextDilutionUsesLastTwoDiets = 1961;  // "This will use the Current Diet and look at ..."
 inline constexpr int kTextAboutVersion = 1962;              // "Version #1"
 inline constexpr int kTextAboutDescription = 1963;          // "Growth, feed formulation and flock economics ..."
+inline constexpr int kTextNotAvailableShort = 1964;         // "NA" (a figure that could not be worked out)
 // The nutrients' restrictions a double click explains, the report's diet count and the plot ranges'
 // explanation.
 inline constexpr int kTextPhosphorus = 1800;               // "Phosphorus"

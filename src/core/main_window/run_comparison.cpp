@@ -101,9 +101,12 @@ void captionRunComparison(MainGrids& grids, const DataModel& m) {
             for (int i = 1; i <= std::clamp(m.NumThin + 1, 1, kMaxThin) && catchRow(i) < g->rows(); ++i)
                 g->setTextMatrix(catchRow(i), 0, catchCaption(m, i));
         // The sex and the thinning of each run, as the lists of the language in use name them.
-        for (int c = kCurrentRun; c < g->cols(); ++c)
+        for (int c = kCurrentRun; c < g->cols(); ++c) {
             for (const int r : {1, 21})
                 inLanguageInUse(*g, r, c, m, {261, 247, 161, kTextSplit, kTextThinnedLead});
+            // A figure that could not be worked out.
+            for (int r = 2; r < g->rows(); ++r) inLanguageInUse(*g, r, c, m, {kTextNotAvailableShort});
+        }
     }
     for (Grid* g : {&grids.GridInitDiet, &grids.FrmTrack.GridInitDiet})
         captionDietCopy(*g, m, kTextInitialDiets);
@@ -177,7 +180,8 @@ void UpdateDiff(MainGrids& grids, DataModel& m, const ComparisonBoxes& boxes) {
         put(5, boxes.Text8);
         put(7, showSig5(m, m.FeedCostPerBird));
         put(8, showSig5(m, m.MillCostPerBird));
-        put(9, m.FinalWeight != 0 ? showSig5(m, m.EnergyEaten / m.FinalWeight) : "NA");
+        put(9, m.FinalWeight != 0 ? showSig5(m, m.EnergyEaten / m.FinalWeight)
+                                  : langText(m, kTextNotAvailableShort));
     } else {
         put(2, weight(m.ThinBirds));
         put(3, boxes.TextCurrFG);
@@ -213,11 +217,12 @@ void UpdateDiff(MainGrids& grids, DataModel& m, const ComparisonBoxes& boxes) {
     for (int k = kMales; k <= kFemales; ++k) {
         const int offset = k - kMales;
         const bool grown = grams[k] > 0;
-        put(13 + offset, grown ? weight(grams[k] / 1000) : "NA");
-        put(15 + offset, grown ? showSig4(m, feed[k] / (grams[k] / 1000)) : "NA");
-        put(17 + offset, grown ? showSig5(m, m.CumFeedCost(k, MD)) : "NA");
-        put(19 + offset,
-            grown ? showSig5(m, m.CumFeedCost(k, MD) / ConvertWeight(m, 2, grams[k] / 1000)) : "NA");
+        put(13 + offset, grown ? weight(grams[k] / 1000) : langText(m, kTextNotAvailableShort));
+        put(15 + offset,
+            grown ? showSig4(m, feed[k] / (grams[k] / 1000)) : langText(m, kTextNotAvailableShort));
+        put(17 + offset, grown ? showSig5(m, m.CumFeedCost(k, MD)) : langText(m, kTextNotAvailableShort));
+        put(19 + offset, grown ? showSig5(m, m.CumFeedCost(k, MD) / ConvertWeight(m, 2, grams[k] / 1000))
+                               : langText(m, kTextNotAvailableShort));
     }
 
     if (m.DilutionOn) {

@@ -12,6 +12,7 @@
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "core/main_window/diet_grid.h"
 #include "core/main_window/flock_report.h"
@@ -213,6 +214,13 @@ TEST_F(RunHistoryFixtureTest, CurrentColumnFollowsTheModel) {
     EXPECT_EQ(at(19), FormatSig5(1.24 / 2.6));
     for (int r : {14, 16, 18, 20}) EXPECT_EQ(at(r), "NA") << r;
     EXPECT_EQ(m.CumFeedCost(kFemales, MD), 0) << "the females' share of a male flock";
+    // In Portuguese a value not worked out reads as it does there.
+    m.Lingafranca(1, kTextNotAvailableShort) = "ND";
+    m.Language = 1;
+    UpdateDiff(g, m, {"Males", "512.3", "1.538", "38.0", "2.195"});
+    for (int r : {14, 16, 18, 20}) EXPECT_EQ(at(r), "ND") << r;
+    m.Language = 0;
+    UpdateDiff(g, m, {"Males", "512.3", "1.538", "38.0", "2.195"});
 
     // Females grown beside a male flock show but carry no cost.
     grown(kMales, 2600, 2100);
