@@ -204,13 +204,16 @@ FieldReading readNumberField(const DataModel& m, const NumberField& field, std::
                  "was.",
                  {name, shownText, low, high}));
     FieldReading taken{v, {}, std::string(text)};
-    if (TextToDouble(text) != *v) {
-        char plain[40];
-        std::snprintf(plain, sizeof plain, "%.15g", *v);
-        taken.text = plain;
-        std::replace(taken.text.begin(), taken.text.end(), '.', sep);
-    }
+    if (TextToDouble(text) != *v) taken.text = plainNumberText(*v, sep);
     return taken;
+}
+
+std::string plainNumberText(double value, char sep) {
+    char plain[40];
+    std::snprintf(plain, sizeof plain, "%.15g", value);
+    std::string text = plain;
+    std::replace(text.begin(), text.end(), '.', sep);
+    return text;
 }
 
 double fileValueIn(double value, const NumberField& field, const std::filesystem::path& file, int line) {

@@ -63,6 +63,10 @@ NumberTextReading readNumberText(std::string_view text, NumberFormat format);
 // on one line.
 std::string shortenedText(std::string_view text, std::size_t limit = 40);
 
+// A number written plainly, to fifteen significant figures and no thousands separator, with the
+// decimal separator `sep`: the text a box or cell keeps when what was typed would read otherwise.
+std::string plainNumberText(double value, char sep);
+
 // The reading of a typed text: the value, or nothing and the message telling why.
 struct FieldReading {
     std::optional<double> value;

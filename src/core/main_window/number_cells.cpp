@@ -2,7 +2,6 @@
 #include "core/main_window/number_cells.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "core/data/carcass_file.h"
@@ -148,11 +147,7 @@ std::string takenText(const DataModel& m, const Grid& grid, const FieldReading& 
         if (TextToDouble(text) == v) return text;
         break;
     }
-    char plain[40];
-    std::snprintf(plain, sizeof plain, "%.15g", v);
-    std::string text = plain;
-    std::replace(text.begin(), text.end(), '.', decimalSeparator(m));
-    return text;
+    return plainNumberText(v, decimalSeparator(m));
 }
 
 // The grids that follow their own rules, as long as their owners keep them so.
