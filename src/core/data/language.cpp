@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/number_text.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 
@@ -167,6 +168,15 @@ std::string langTextWith(const DataModel& m, int n, std::initializer_list<std::s
         if (const auto at = t.find(mark); at != std::string::npos) t.replace(at, mark.size(), v);
     }
     return t;
+}
+
+std::string toldText(const DataModel& m, const Told& t) {
+    return wordTold(t, [&](int n) -> const std::string& { return langText(m, n); }, decimalSeparator(m));
+}
+
+std::string failureText(const DataModel& m, const std::exception& e) {
+    if (const auto* fileError = dynamic_cast<const FileError*>(&e)) return toldText(m, fileError->told());
+    return e.what();
 }
 
 }  // namespace avistrel

@@ -1,15 +1,17 @@
 // The language text table: loading the English texts and the nutrient names taken from it.
 #pragma once
 
+#include <exception>
 #include <initializer_list>
 #include <string>
 
 #include "core/data/data_model.h"
+#include "core/data/told.h"
 
 namespace avistrel {
 
-// Number of texts a language holds (texts 0..1999).
-inline constexpr int kLanguageTexts = 2000;
+// Number of texts a language holds (texts 0..2399).
+inline constexpr int kLanguageTexts = 2400;
 
 // Outcome of LoadLanguage. When loaded is false, message is the text the window shows before the
 // program ends.
@@ -19,7 +21,7 @@ struct LanguageLoad {
 };
 
 // Reads "English.txt" from the program folder (ProgramFolder) into the English column of
-// Lingafranca: line k is text k; lines after text 1999 are ignored. The program starts in English
+// Lingafranca: line k is text k; lines after text 2399 are ignored. The program starts in English
 // (Language 0, LocaleName "English"). The amino-acid names 207, 230, 221 and 406 and the cost label
 // 77 are then set whatever the file holds, and ApplyLanguageTexts runs. The folder stays as it is.
 LanguageLoad LoadLanguage(DataModel& m);
@@ -55,5 +57,13 @@ bool isLangText(const DataModel& m, int n, const std::string& s);
 
 // Text n of the language in use with its marks #1, #2, ... replaced by the values in turn.
 std::string langTextWith(const DataModel& m, int n, std::initializer_list<std::string> values);
+
+// t worded in the language in use, its numbers with the decimal separator in force. A text the
+// language leaves empty is worded as the program's English texts word it.
+std::string toldText(const DataModel& m, const Told& t);
+
+// What a message says of a failure: a FileError worded in the language in use (file, line and
+// fault); any other failure's own text.
+std::string failureText(const DataModel& m, const std::exception& e);
 
 }  // namespace avistrel

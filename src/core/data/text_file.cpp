@@ -16,6 +16,8 @@
 #include <random>
 #include <system_error>
 
+#include "core/data/text_ids.h"
+
 namespace avistrel {
 
 namespace fs = std::filesystem;
@@ -25,10 +27,12 @@ void writeFileBytesNow(const fs::path& path, std::string_view bytes, FileBatch* 
 
 namespace {
 
-std::string describe(const fs::path& path, int line, const std::string& message) {
-    std::string text = path.string();
-    if (line > 0) text += ", line " + std::to_string(line);
-    return text + ": " + message;
+// "file, line n: fault", or "file: fault" for a fault not tied to a line.
+Told wholeFault(const fs::path& path, int line, const Told& fault) {
+    if (line > 0)
+        return toldJoined({toldValue(path.string() + ", "), told(kTextFileLine), toldValue(" "), toldNumber(line),
+                           toldValue(": "), fault});
+    return toldJoined({toldValue(path.string() + ": "), fault});
 }
 
 // Code points of Windows-1252 bytes 0x80..0x9F. The five bytes the code page leaves unassigned map to
@@ -103,8 +107,13 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-FileError::FileError(fs::path p, int l, const std::string& m)
-    : std::runtime_error(describe(p, l, m)), path(std::move(p)), line(l), message(m) {}
+FileError::FileError(fs::path p, int l, Told f)
+    : std::runtime_error(inEnglish(wholeFault(p, l, f))), path(std::move(p)), line(l), message(inEnglish(f)),
+      fault(std::move(f)) {}
+
+FileError::FileError(fs::path p, int l, const std::string& m) : FileError(std::move(p), l, toldValue(m)) {}
+
+Told FileError::told() const { return wholeFault(path, line, fault); }
 
 bool isValidUtf8(std::string_view bytes) {
     char32_t c;
@@ -155,7 +164,10 @@ std::vector<std::string> readTextLines(const fs::path& path) {
     if (!in) throw FileError(path, 0, "cannot open the file");
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw FileError(path, 0, "cannot read the file");
+    return textLines(bytes);
+}
 
+std::vector<std::string> textLines(std::string_view bytes) {
     std::string_view view(bytes);
     std::string converted;
     if (isValidUtf8(view)) {

@@ -8,16 +8,28 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/told.h"
+
 namespace avistrel {
 
 // A file that cannot be opened, read or written, or whose content is not what its reader expects.
-// line is 1-based; 0 when the fault is not tied to a line. what() names the file and the line.
+// line is 1-based; 0 when the fault is not tied to a line. what() names the file and the line in
+// English; told() is the same message for the language in use to word.
 struct FileError : std::runtime_error {
+    // A fault told as a text of the language table.
+    FileError(std::filesystem::path path, int line, Told fault);
+    // A fault worded in English only (the system's own words for a failed write, say).
     FileError(std::filesystem::path path, int line, const std::string& message);
+    FileError(std::filesystem::path path, int line, const char* message)
+        : FileError(std::move(path), line, std::string(message)) {}
+
+    // The whole message: file, line and fault.
+    Told told() const;
 
     std::filesystem::path path;
     int line = 0;
-    std::string message;  // the fault alone, without file and line
+    std::string message;  // the fault alone, without file and line, in English
+    Told fault;           // the fault alone, as told
 };
 
 // Reads a whole text file as lines, without their line-end characters. Lines may end in CR LF or
@@ -25,6 +37,8 @@ struct FileError : std::runtime_error {
 // A file that is valid UTF-8 is taken as UTF-8 (a leading byte-order mark is dropped); any other
 // file is taken as Windows-1252 and converted. Throws FileError when the file cannot be read.
 std::vector<std::string> readTextLines(const std::filesystem::path& path);
+// The same for the bytes of a whole file.
+std::vector<std::string> textLines(std::string_view bytes);
 
 // Writes lines (UTF-8) as Windows-1252 with CR LF after every line. Characters that Windows-1252
 // cannot hold become "?". The text goes to a temporary file in the same folder that then replaces

@@ -1195,4 +1195,7 @@ inline constexpr int kTextOptIngredientLimits = 1864;    // "Ingredient Contrain
 inline constexpr int kTextCalorieScanLeftOut = 1865;     // "Of the #2 steps, #1 could not be ..."
 inline constexpr int kTextDensityAdditionalCosts = 1866; // "Additional Costs per bird"
 
+// The line of a file in a message about a fault in it ("Farm.txt, line 3: ...").
+inline constexpr int kTextFileLine = 1867;  // "line"
+
 }  // namespace avistrel
