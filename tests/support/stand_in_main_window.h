@@ -23,7 +23,7 @@ struct StandInMainWindow : core::MainWindowAccess {
     std::string enzymeButton = "Enzyme Top Off";
     core::CurrentCalcResult lastCalc;
     std::string weightUnit = "Kg";
-    std::string breedType = "Lean Breed";
+    std::string breedType = "Lean Breeds";
     std::vector<bool> unitsWindowFor;  // each opening of the units dialog: for an imported location
 
     core::CurrentFlockForm readForm() const override { return form; }

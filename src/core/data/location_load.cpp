@@ -4,10 +4,12 @@
 #include <memory>
 
 #include "core/data/carcass_file.h"
+#include "core/data/language.h"
 #include "core/data/location_files.h"
 #include "core/data/location_paths.h"
 #include "core/data/matrix_file.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel {
 
@@ -86,7 +88,7 @@ LoadResult LoadLocationInto(DataModel& w, const std::string& name) {
 
     LoadResult result;
     try {
-        result.breedLabel = readCalibrationFile(w, calib) ? "Traditional Breed" : "Lean Breed";
+        result.breedLabel = langText(w, readCalibrationFile(w, calib) ? kTextTraditionalBreeds : kTextLeanBreeds);
 
         // The carcass calibration of the location before replaces the previous one's entirely.
         w.PartAdj.fill(1.0);

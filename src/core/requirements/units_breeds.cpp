@@ -53,19 +53,8 @@ std::vector<std::string> readnames(const DataModel& m) {
     return names;
 }
 
-std::string weightCaption(int position) {
-    switch (position) {
-        case 1:
-            return "lb";
-        case 2:
-            return "g";
-        default:
-            return "Kg";
-    }
-}
-
 std::string breedTypeCaption(const DataModel& m) {
-    return m.TraditionalBreed ? "Traditional Breed" : "Lean Breed";
+    return langText(m, m.TraditionalBreed ? kTextTraditionalBreeds : kTextLeanBreeds);
 }
 
 void setValsFormLoad(UnitsDialog& d, const DataModel& m, bool importedLocation) {

@@ -47,9 +47,7 @@ std::vector<std::string> feedCostItems(const DataModel& m);
 // The breed names 0..BreedCount, for both breed lists.
 std::vector<std::string> readnames(const DataModel& m);
 
-// The main window's weight caption for a weight-list position: "Kg", "lb" or "g".
-std::string weightCaption(int position);
-// The main window's breed-type caption: "Traditional Breed" or "Lean Breed".
+// The main window's breed-type caption in the language in use: "Traditional Breeds" or "Lean Breeds".
 std::string breedTypeCaption(const DataModel& m);
 
 // Opening: the lists show the units, amino-acid basis, breeds (a breed below 0 as "General") and

@@ -36,7 +36,7 @@ TEST(DemoLocation, LoadsWithEveryFileOfTheLocation) {
     const LoadResult r = LoadLocation(*m, "DemoFarm");
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.message, "");
-    EXPECT_EQ(r.breedLabel, "Lean Breed");
+    EXPECT_EQ(r.breedLabel, "Lean Breeds");
     EXPECT_EQ(m->FlockSex, kMales);
     EXPECT_EQ(m->DietCount, 4);
     EXPECT_EQ(m->PhaseColumns, 4);

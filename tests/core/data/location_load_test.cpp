@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/location_paths.h"
+#include "support/english_texts.h"
 #include "support/location_fixture.h"
 #include "support/scripted_prompter.h"
 
@@ -39,6 +40,7 @@ std::unique_ptr<DataModel> previousLocation(const TempFolder& dir) {
     auto m = std::make_unique<DataModel>();
     m->setStartupDefaults();
     testing::setLocationTexts(*m);
+    testing::useShippedEnglish(*m);
     m->LocationFolder = dir.path().string() + "/";
     m->LocationName = "South";
     SetLocationFileNames(*m);
@@ -66,7 +68,7 @@ TEST(LoadLocation, ReplacesThePreviousLocationWhole) {
     const LoadResult r = LoadLocation(*m, "North");
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.message, "");
-    EXPECT_EQ(r.breedLabel, "Lean Breed");
+    EXPECT_EQ(r.breedLabel, "Lean Breeds");
     EXPECT_EQ(m->LocationName, "North");
     EXPECT_EQ(m->CalibFileName, "North.clb");
     EXPECT_FALSE(m->TraditionalBreed);
@@ -99,8 +101,12 @@ TEST(LoadLocation, ReplacesThePreviousLocationWhole) {
 TEST(LoadLocation, BreedTypeAndDefaultTemperaturesFollowTheFiles) {
     const struct {
         double femaleTissue;
-        const char* label;
-    } cases[] = {{0.22, "Lean Breed"}, {0.24, "Lean Breed"}, {0.26, "Traditional Breed"}};
+        int language;
+        const char* label;  // in the language in use
+    } cases[] = {{0.22, 0, "Lean Breeds"},
+                 {0.24, 0, "Lean Breeds"},
+                 {0.26, 0, "Traditional Breeds"},
+                 {0.26, 1, "Linhagens Tradicionais"}};
     for (const auto& c : cases) {
         TempFolder dir;
         auto north = testing::northModel(dir.path());
@@ -108,6 +114,8 @@ TEST(LoadLocation, BreedTypeAndDefaultTemperaturesFollowTheFiles) {
         north->WeekTemp(1) = 0;
         writeNorth(*north, dir);
         auto m = previousLocation(dir);
+        testing::useShippedPortuguese(*m);
+        m->Language = c.language;
         ASSERT_TRUE(LoadLocation(*m, "North").ok);
         EXPECT_EQ(m->TissueParam(kFemales, 1), c.femaleTissue);
         EXPECT_EQ(LoadLocation(*m, "North").breedLabel, c.label) << c.femaleTissue;

@@ -206,12 +206,11 @@ TEST(UnitsDialog, BreedTypeSetsTheFemaleTissueCoefficientAtOnce) {
     core::chooseBreedType(d, *m, true);
     EXPECT_TRUE(m->TraditionalBreed);
     EXPECT_DOUBLE_EQ(m->TissueParam(kFemales, 1), 0.26);
-    EXPECT_EQ(core::breedTypeCaption(*m), "Traditional Breed");
+    EXPECT_EQ(core::breedTypeCaption(*m), "Traditional Breeds");
     core::chooseBreedType(d, *m, false);
     EXPECT_FALSE(m->TraditionalBreed);
     EXPECT_DOUBLE_EQ(m->TissueParam(kFemales, 1), 0.22);
-    EXPECT_EQ(core::breedTypeCaption(*m), "Lean Breed");
-    EXPECT_EQ(core::weightCaption(2), "g");
+    EXPECT_EQ(core::breedTypeCaption(*m), "Lean Breeds");
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST(UnitsWindowRoad, ListsAndOptionsReachTheModelAndTheMainWindowCaptions) {
     EXPECT_EQ(m.Units(1), 0) << "a unit is taken on OK";
     window.Option2->click();
     EXPECT_TRUE(m.TraditionalBreed);
-    EXPECT_EQ(main.breedType, "Traditional Breed");
+    EXPECT_EQ(main.breedType, "Traditional Breeds");
     window.ComboFemales->setCurrentIndex(7);
     EXPECT_EQ(window.Checkfemales->isChecked(), m.BreedYieldAdj(7) > 0);
     window.Checkfemales->setChecked(false);
