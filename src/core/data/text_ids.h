@@ -1198,4 +1198,16 @@ inline constexpr int kTextDensityAdditionalCosts = 1866; // "Additional Costs pe
 // The line of a file in a message about a fault in it ("Farm.txt, line 3: ...").
 inline constexpr int kTextFileLine = 1867;  // "line"
 
+// The location-delete dialog, the main window's status-bar notes and the carcass minimums' questions.
+inline constexpr int kTextChooseLocationToDelete = 1868;  // "Choose the location whose files are to be deleted"
+inline constexpr int kTextDelete = 1869;                  // "Delete"
+inline constexpr int kTextMatrixRead = 1870;              // "Matrix read: #1 ingredients"
+inline constexpr int kTextRestrictionsRead = 1871;        // "Restrictions read into the diets"
+inline constexpr int kTextFilesCopied = 1872;             // "Files copied: #1"
+inline constexpr int kTextListingsWritten = 1873;         // "Listings written: #1.rst, .shd"
+inline constexpr int kTextChangeBreastMuscle = 1874;      // "Change Breast Muscle"
+inline constexpr int kTextChangeLegThighMuscle = 1875;    // "Change Leg and Thigh Muscle"
+inline constexpr int kTextBreastMuscleMinimum = 1876;     // "Breast Muscle minimum"
+inline constexpr int kTextLegThighMuscleMinimum = 1877;   // "Leg and Thigh Muscle minimum"
+
 }  // namespace avistrel

@@ -240,7 +240,8 @@ bool FixCarcassClick(DataModel& m, bool ticked, Prompter& prompter, bool* costFl
 
 void ResetCarcassValues(DataModel& m, Prompter& prompter) {
     // False when the value was refused, which ends the questions.
-    auto ask = [&](int item, const std::string& title) {
+    auto ask = [&](int item, int titleText, int nameText) {
+        const std::string& title = langText(m, titleText);
         const double present = m.CarcMinima(item);
         const std::optional<std::string> answer =
             prompter.inputText(langText(m, kTextChangeTheValueHere), title, showSig5(m, present));
@@ -248,8 +249,7 @@ void ResetCarcassValues(DataModel& m, Prompter& prompter) {
         RemoveBlanks(typed);
         if (typed.empty()) return true;  // cancelled or nothing typed: the value stays
         const FieldReading read = readNumberField(
-            m, namedRange(ValueRange::CarcassMinimumG, title.substr(title.find(' ') + 1) + " minimum"),
-            typed);
+            m, namedRange(ValueRange::CarcassMinimumG, langText(m, nameText)), typed);
         if (!read) {
             prompter.message(read.message);
             return false;
@@ -263,7 +263,8 @@ void ResetCarcassValues(DataModel& m, Prompter& prompter) {
         m.CarcMinima(item) = value;
         return true;
     };
-    if (ask(1, "Change Breast Muscle")) ask(2, "Change Leg Thigh Muscle");
+    if (ask(1, kTextChangeBreastMuscle, kTextBreastMuscleMinimum))
+        ask(2, kTextChangeLegThighMuscle, kTextLegThighMuscleMinimum);
 }
 
 std::optional<std::string> FeedGainTargetClick(DataModel& m, bool ticked) {

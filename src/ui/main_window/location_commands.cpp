@@ -216,7 +216,7 @@ void LocationCommands::OpenRestrict_Click() {
         const core::ModelParts parts{core::ModelPart::NutrientRestrictions,
                                      core::ModelPart::IngredientRestrictions};
         w_.workspace().changes().written(parts);
-        w_.statusBar()->showMessage("Restrictions read into the diets", 5000);
+        w_.statusBar()->showMessage(qs(langText(w_.model(), kTextRestrictionsRead)), 5000);
     }
 }
 
@@ -228,7 +228,8 @@ void LocationCommands::CopyComplex_Click() {
     const auto copy = core::CopyComplex(w_.model(), w_.prompter());
     if (copy && copy->ok()) {
         AddList1();
-        w_.statusBar()->showMessage(QString("%1 files copied").arg(copy->copied.size()), 5000);
+        w_.statusBar()->showMessage(
+            qs(langTextWith(w_.model(), kTextFilesCopied, {std::to_string(copy->copied.size())})), 5000);
     }
 }
 

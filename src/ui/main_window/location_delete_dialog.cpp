@@ -21,18 +21,20 @@ LocationDeleteDialog::LocationDeleteDialog(DataModel& model, core::Prompter& pro
                                            QWidget* parent)
     : QDialog(parent), model_(model), prompter_(prompter), locations_(locations) {
     setObjectName("Dialog");
-    platform::followLanguage(*this, model_).title(kTextTitleDeleteLocation).apply();
     setAttribute(Qt::WA_DeleteOnClose);
-    Label1 = new QLabel("Choose the location whose files are to be deleted", this);
+    Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
     List1 = new QListWidget(this);
     List1->setObjectName("List1");
     OKButton = new QPushButton("OK", this);
     OKButton->setObjectName("OKButton");
-    CancelButton = new QPushButton("Cancel", this);
+    CancelButton = new QPushButton(this);
     CancelButton->setObjectName("CancelButton");
-    Delete = new QPushButton("Delete", this);
+    Delete = new QPushButton(this);
     Delete->setObjectName("Delete");
+    static const std::vector<core::Caption> captions = {
+        {"Label1", kTextChooseLocationToDelete}, {"CancelButton", kTextCancel}, {"Delete", kTextDelete}};
+    platform::followLanguage(*this, model_).captions(captions).title(kTextTitleDeleteLocation).apply();
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(OKButton);

@@ -219,7 +219,7 @@ void MainWindow::onCurrFeedKey(int key, int shift) {
         case core::CurrFeedKey::PrintRestrictions:
             try {
                 core::PrintRestrictVals(model_);
-                statusBar()->showMessage(qs("Listings written: " + model_.LocationName + ".rst, .shd"), 5000);
+                statusBar()->showMessage(qs(langTextWith(model_, kTextListingsWritten, {model_.LocationName})), 5000);
             } catch (const FileError& e) {
                 prompter().message(e.what());
             }

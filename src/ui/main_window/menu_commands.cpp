@@ -82,7 +82,7 @@ MenuCommands::MenuCommands(MainWindow& window) : QObject(&window), w_(window) {
         if (!w_.ActiveGrid) return;
         if (const auto file = core::SaveExcel(w_.model(), w_.prompter(), *w_.ActiveGrid,
                                               w_.List1->currentText().toStdString()))
-            w_.statusBar()->showMessage(QString::fromStdString("Saved " + file->string()), 5000);
+            w_.statusBar()->showMessage(platform::qs(langTextWith(w_.model(), kTextSavedIn, {file->string()})), 5000);
     });
     connect(w_.farmdist, &QAction::triggered, this, &MenuCommands::farmdist_Click);
     connect(w_.HelpClk, &QAction::triggered, this, &MenuCommands::HelpClk_Click);
@@ -132,7 +132,8 @@ void MenuCommands::DIetFile_Click() {
     if (!core::openMatrixFile(w_.model(), w_.prompter())) return;
     w_.CmdDiet1->setVisible(true);
     w_.CMDDiet2->setVisible(true);
-    w_.statusBar()->showMessage(QString("Matrix read: %1 ingredients").arg(w_.model().IngCount), 5000);
+    w_.statusBar()->showMessage(
+        platform::qs(langTextWith(w_.model(), kTextMatrixRead, {std::to_string(w_.model().IngCount)})), 5000);
     // The editor opens afresh on the matrix just read.
     w_.matrixCommands->openEditor(core::kMatrixFileMode);
 }
@@ -175,7 +176,8 @@ void MenuCommands::EnzUse_Click() {
 
 void MenuCommands::Label43_Click() {
     if (!w_.CommandOpt->isEnabled()) {
-        w_.statusBar()->showMessage("Run Optimization: not available yet", 5000);
+        w_.statusBar()->showMessage(
+            w_.CommandOpt->text() + ": " + platform::qs(langText(w_.model(), kTextNotAvailableYet)), 5000);
         return;
     }
     if (!w_.prompter().askYesNo(langText(w_.model(), kTextFeedWeightsOnly))) return;
@@ -217,7 +219,7 @@ void MenuCommands::CommandSAveNew_Click() {
         boxes.flock.dietAmountTexts.push_back(w_.grids.GridCalibFeed.textMatrix(3, k));
     if (!core::SaveWithoutCalibration(m, w_.grids, w_.prompter(), boxes)) return;
     w_.locationCommands->AddList1();
-    w_.statusBar()->showMessage(QString::fromStdString("Saved " + m.LocationFolder + m.LocationName), 5000);
+    w_.statusBar()->showMessage(platform::qs(langTextWith(m, kTextSavedIn, {m.LocationFolder + m.LocationName})), 5000);
 }
 
 }  // namespace avistrel::ui

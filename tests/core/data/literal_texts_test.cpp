@@ -1,7 +1,8 @@
 // Every prompt, message, window title and tool tip takes its words from the language table: no string
 // literal with words in it is handed to message(), askYesNo(), askOkCancel(), askYesNoCancel(),
 // inputText() (as its text or its title), setWindowTitle(), setToolTip(), a grid's setToolTipText(),
-// setStatusTip(), setWhatsThis(), setPlaceholderText() or a chart axis's setTitleText(), nor named as a file
+// setStatusTip(), setWhatsThis(), setPlaceholderText(), a chart axis's setTitleText() or a status-bar note
+// (showMessage(), showStatus()), nor named as a file
 // choice's filter, apart from words that read the same in every language (the program's name).
 #include <gtest/gtest.h>
 
@@ -45,10 +46,11 @@ std::string withoutComments(const std::string& s) {
 }
 
 // The calls that show words: a prompt or message (its text and its title), a window's title, a tool
-// tip, a status tip, a "What's This" text, a list's placeholder and a chart axis's title.
+// tip, a status tip, a "What's This" text, a list's placeholder, a chart axis's title and a status-bar
+// note.
 const std::regex& promptCall() {
     static const std::regex call(
-        R"re(\b(message|askYesNo|askOkCancel|askYesNoCancel|inputText|setWindowTitle|setToolTip|setToolTipText|setStatusTip|setWhatsThis|setPlaceholderText|setTitleText)\s*\()re");
+        R"re(\b(message|askYesNo|askOkCancel|askYesNoCancel|inputText|setWindowTitle|setToolTip|setToolTipText|setStatusTip|setWhatsThis|setPlaceholderText|setTitleText|showMessage|showStatus)\s*\()re");
     return call;
 }
 

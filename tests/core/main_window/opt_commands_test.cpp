@@ -9,6 +9,7 @@
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/main_window/run_optimisation.h"
 #include "core/workspace/main_grids.h"
 #include "support/english_texts.h"
@@ -183,7 +184,7 @@ TEST(ResetCarcassValues, RaisesOfMoreThanTenPercentAreRefused) {
          "In Breast Muscle minimum, 20000 is outside the range 0 to 10000. The value stays as it was."},
         {"thousands separator", 1000, 1500, "1,050", "1,600", true, 1050, 1600, nullptr},
         {"leg below 0", 500, 900, "450", "-900", true, 450, 900,
-         "In Leg Thigh Muscle minimum, -900 is outside the range 0 to 10000. The value stays as it was."},
+         "In Leg and Thigh Muscle minimum, -900 is outside the range 0 to 10000. The value stays as it was."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -199,6 +200,25 @@ TEST(ResetCarcassValues, RaisesOfMoreThanTenPercentAreRefused) {
         EXPECT_EQ(t.m.CarcMinima(1), c.breastAfter);
         EXPECT_EQ(t.m.CarcMinima(2), c.legAfter);
     }
+}
+
+// In Portuguese the questions and the refusal name the meat in Portuguese.
+TEST(ResetCarcassValues, AskInTheLanguageChosen) {
+    OptTab t;
+    avistrel::testing::useShippedPortuguese(t.m);
+    t.m.Language = 1;
+    t.m.DecimalComma = 1;
+    t.m.CarcMinima(1) = 500;
+    t.m.CarcMinima(2) = 900;
+    t.prompter.expectInput(langText(t.m, kTextChangeTheValueHere), std::string("400"));
+    t.prompter.expectInput(langText(t.m, kTextChangeTheValueHere), std::string("-1"));
+    t.prompter.expectMessage(
+        "Em Mínimo de Músculo de Coxa e Sobrecoxa, -1 está fora da faixa de 0 a 10000. O valor continua "
+        "como estava.");
+    ResetCarcassValues(t.m, t.prompter);
+    EXPECT_TRUE(t.prompter.done()) << ::testing::PrintToString(t.prompter.problems());
+    EXPECT_EQ(t.m.CarcMinima(1), 400);
+    EXPECT_EQ(t.m.CarcMinima(2), 900);
 }
 
 TEST(OptimisationOptions, FixCarcassTakesTheMinimumsOfTheLastRun) {

@@ -29,6 +29,7 @@
 #include "ui/diets/diets_commands.h"
 #include "ui/flock/flock_commands.h"
 #include "ui/main_window/calibration_commands.h"
+#include "ui/main_window/location_commands.h"
 #include "ui/main_window/optimisation_commands.h"
 #include "ui/main_window/test_ingredient_commands.h"
 #include "ui/matrix/matrix_commands.h"
@@ -145,6 +146,7 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
         {"test-ingredient values", [&] { w.testIngredient->Command20_Click(); }},
         {"more information", [&] { w.dietsCommands->showBreakdown(1, -1, ""); }},
         {"about", [&] { w.About->trigger(); }},
+        {"delete a location", [&] { w.locationCommands->Deletefile_Click(); }},
     };
     std::map<QWidget*, std::string> opened;
     for (const auto& [name, open] : openers) {
@@ -218,6 +220,7 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
         "test-ingredient values",
         "more information",
         "about",
+        "delete a location",
         "print",
         "report",
     };
