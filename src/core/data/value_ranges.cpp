@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/data/text_ids.h"
+#include "core/data/told.h"
 #include "core/data/units.h"
 
 namespace avistrel {
@@ -115,6 +116,13 @@ NumberField namedRange(ValueRange value, std::string name) {
     NumberField f = valueRange(value);
     f.name = std::move(name);
     f.nameText = 0;
+    return f;
+}
+
+NumberField namedRange(ValueRange value, int nameText) {
+    NumberField f = valueRange(value);
+    f.name = englishText(nameText);
+    f.nameText = nameText;
     return f;
 }
 

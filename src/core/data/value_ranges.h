@@ -79,6 +79,8 @@ enum class ValueRange {
 const NumberField& valueRange(ValueRange value);
 // The same range under the name a box or cell shows (already in the language chosen).
 NumberField namedRange(ValueRange value, std::string name);
+// The same under text nameText of the language table: refusals name it in the language chosen.
+NumberField namedRange(ValueRange value, int nameText);
 
 // The same range for a box in the user's weight unit: the name, in the language chosen, carries the
 // unit and the bounds are converted (two decimals).

@@ -9,6 +9,7 @@
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "core/data/told.h"
 #include "core/data/value_ranges.h"
 
 namespace avistrel::core {
@@ -51,7 +52,8 @@ bool holdsNumber(const std::string& text) {
 }  // namespace
 
 NumberField enzymeNumberField(const DataModel& m) {
-    return {"Ingredient No.", 0, static_cast<double>(std::max(m.IngCount, 0)), true, 0, true};
+    return {englishText(kTextIngredientNo), 0, static_cast<double>(std::max(m.IngCount, 0)), true, 0, true,
+            kTextIngredientNo};
 }
 
 NumberField enzymeDoseField(const DataModel& m, int diet) {

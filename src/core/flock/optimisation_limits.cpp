@@ -19,10 +19,10 @@ AgeLimitBoxes ageLimitBoxes(const DataModel& m) {
 
 const NumberField& ageLimitField(int box) {
     static const NumberField fields[] = {
-        namedRange(ValueRange::AgeLimitDays, "Minimum Age, days"),
-        namedRange(ValueRange::AgeLimitDays, "Maximum Age, days"),
-        namedRange(ValueRange::AgeLimitDays, "Minimum Withdrawl, days"),
-        namedRange(ValueRange::AgeLimitDays, "Maximum Withdrawl, days"),
+        namedRange(ValueRange::AgeLimitDays, kTextMinimumAge),
+        namedRange(ValueRange::AgeLimitDays, kTextMaximumAge),
+        namedRange(ValueRange::AgeLimitDays, kTextMinimumWithdrawal),
+        namedRange(ValueRange::AgeLimitDays, kTextMaximumWithdrawal),
     };
     return fields[std::clamp(box, 1, 4) - 1];
 }

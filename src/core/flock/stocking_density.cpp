@@ -120,9 +120,7 @@ namespace {
 // The added costs share the value's range under their own name: a refusal names them in the language
 // chosen, a file reader in English.
 NumberField addedCostsField() {
-    NumberField field = namedRange(ValueRange::DensityMoney, "Additional Costs per bird");
-    field.nameText = kTextDensityAdditionalCosts;
-    return field;
+    return namedRange(ValueRange::DensityMoney, kTextDensityAdditionalCosts);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "core/data/told.h"
 #include "core/data/units.h"
 #include "core/data/value_ranges.h"
 #include "core/main_window/response_scan.h"
@@ -46,7 +47,8 @@ NumberField thinningCell(const DataModel& m, const Grid&, int, int col) {
     if (col == 1) return thinningField(ThinValue::Removed);
     if (col == 2) return thinningField(ThinValue::Males);
     NumberField weight = weightRange(m, ValueRange::ThinLiveWeightKg);
-    weight.name = "Live weight";
+    weight.name = englishText(kTextResultsLiveWeight);
+    weight.nameText = kTextResultsLiveWeight;
     return weight;
 }
 NumberField plotFactor(const DataModel&, const Grid&, int row, int) {
@@ -80,7 +82,8 @@ NumberField dilution(const DataModel&, const Grid&, int, int col) { return dilut
 NumberField observedWeight(const DataModel& m, const Grid&, int, int col) {
     if (col == 0) return valueRange(ValueRange::ObservedAge);
     NumberField weight = weightRange(m, ValueRange::ObservedWeightKg);
-    weight.name = "Live weight";
+    weight.name = englishText(kTextResultsLiveWeight);
+    weight.nameText = kTextResultsLiveWeight;
     return weight;
 }
 NumberField lysineRatio(const DataModel&, const Grid&, int, int) {

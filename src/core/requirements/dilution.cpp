@@ -47,9 +47,7 @@ void labelDilution(const DataModel& m, DilutionDialog& d) {
 NumberField dilutionCellField(int col) {
     if (col == 2) return valueRange(ValueRange::DilutionIncrease);
     if (col == 1) return valueRange(ValueRange::DilutionDose);
-    NumberField maximum = namedRange(ValueRange::DilutionDose, "Maximum");
-    maximum.nameText = kTextMaximum;  // named in the language chosen, as the table's own names
-    return maximum;
+    return namedRange(ValueRange::DilutionDose, kTextMaximum);
 }
 
 NumberField dilutionIngredientField(const DataModel& m) {

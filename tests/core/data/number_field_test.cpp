@@ -12,6 +12,7 @@
 
 #include "core/data/language.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/data/value_ranges.h"
 #include "support/english_texts.h"
 
@@ -228,6 +229,10 @@ TEST(NumberField, ARefusalNamesTheValueInTheLanguageChosen) {
         {"a limit", [](const DataModel&) { return nutrientLimitRange("Lysine %"); }, "-1",
          "In Limit, -1 is outside the range 0 to 100. The value stays as it was.",
          "Em Limite, -1 está fora da faixa de 0 a 100. O valor continua como estava."},
+        {"a row under a text of its own",
+         [](const DataModel&) { return namedRange(ValueRange::AgeLimitDays, kTextMinimumAge); }, "200",
+         "In Minimum Age, days, 200 is outside the range 0 to 100. The value stays as it was.",
+         "Em Idade Mínima, dias, 200 está fora da faixa de 0 a 100. O valor continua como estava."},
         {"a caption", [](const DataModel&) { return namedRange(ValueRange::DietCount, "Diets to run"); },
          "2.5",
          "In Diets to run, 2.5 is not a whole number. Type a whole number from 1 to 5; the value stays as it "
