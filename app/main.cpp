@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 
 #include "core/workspace/workspace.h"
+#include "platform/qt/locale_info.h"
 #include "platform/qt/program_paths.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_prompter.h"
@@ -13,6 +14,7 @@
 int main(int argc, char** argv) {
     using namespace avistrel;
     QApplication app(argc, argv);
+    platform::keepPlainNumbersInTheCLibrary();
     platform::nameProgram();
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     // The buttons of message boxes and the file dialogs speak the system's language.

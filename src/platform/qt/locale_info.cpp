@@ -1,6 +1,8 @@
 // The user's regional settings: language name, short-date pattern and decimal separator.
 #include "platform/qt/locale_info.h"
 
+#include <clocale>
+
 #include <QLocale>
 
 namespace avistrel::platform {
@@ -26,5 +28,7 @@ char localeDecimalPoint() {
     const QString point = QLocale().decimalPoint();
     return point.size() == 1 && point[0].unicode() < 128 ? static_cast<char>(point[0].unicode()) : '.';
 }
+
+void keepPlainNumbersInTheCLibrary() { std::setlocale(LC_NUMERIC, "C"); }
 
 }  // namespace avistrel::platform

@@ -17,4 +17,11 @@ std::string GetInfo(int item);
 // The user's decimal separator.
 char localeDecimalPoint();
 
+// Gives the C library back its plain number format (a decimal point), which the application object
+// replaced with the desktop's: the core reads and writes the location's numbers with the C library,
+// and on a desktop with a decimal comma it would stop reading "22.62" at the point and write commas
+// into the files. The windows keep the desktop's separator, which they take from the model
+// (DecimalComma). Call it once the application object is made.
+void keepPlainNumbersInTheCLibrary();
+
 }  // namespace avistrel::platform

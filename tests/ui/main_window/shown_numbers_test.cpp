@@ -2,6 +2,9 @@
 // in English with a decimal point and in Portuguese with a decimal comma and the day first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <clocale>
+
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +15,8 @@
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
+#include "core/main_window/diet_grid.h"
+#include "platform/qt/locale_info.h"
 #include "support/fresh_install.h"
 #include "ui/requirements/requirements_commands.h"
 #include "ui/requirements/units_window.h"
@@ -113,6 +118,47 @@ TEST(ShownNumbersTest, TheWeightUnitReadsAsTheLocationWroteItAfterTheUnitsWindow
         EXPECT_EQ(w.Label10->text(), written);
         EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
     }
+}
+
+// The application object gives the C library the desktop's number format, with which the core would
+// read "22.62" as 22 and write commas into the files; the program gives it back its decimal point, as
+// main does. The demo's run on a Brazilian desktop then shows the figures and marks the limits of a
+// desktop whose C library keeps the point.
+TEST(ShownNumbersTest, ADesktopWithADecimalCommaMarksTheSameLimits) {
+    struct Grown {
+        std::vector<std::string> texts;
+        std::vector<core::Colour> colours;
+    };
+    auto grow = [](const char* name) {
+        FreshInstall s(name);
+        startDemo(s, kDesktops[1]);
+        const core::Grid& g = s.window->grids.GridCurrFeed;
+        Grown grown;
+        for (int r = 1; r < g.rows(); ++r)
+            for (int c = 1; c <= 4; ++c) {
+                grown.texts.push_back(g.textMatrix(r, c));
+                grown.colours.push_back(g.cellBackColour(r, c));
+            }
+        EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+        return grown;
+    };
+    const Grown plain = grow("shown_point_library");
+    ASSERT_NE(std::count(plain.colours.begin(), plain.colours.end(), core::kAtMinimumColour), 0);
+
+    struct PlainAgain {
+        ~PlainAgain() { std::setlocale(LC_NUMERIC, "C"); }
+    } plainAgain;
+    bool comma = false;
+    for (const char* locale : {"pt_BR.UTF-8", "pt_BR.utf8", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, locale) && *std::localeconv()->decimal_point == ',') {
+            comma = true;
+            break;
+        }
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    platform::keepPlainNumbersInTheCLibrary();
+    const Grown brazilian = grow("shown_comma_library");
+    EXPECT_EQ(brazilian.texts, plain.texts);
+    EXPECT_EQ(brazilian.colours, plain.colours);
 }
 
 }  // namespace
