@@ -1195,4 +1195,24 @@ inline constexpr int kTextOptIngredientLimits = 1864;    // "Ingredient Contrain
 inline constexpr int kTextCalorieScanLeftOut = 1865;     // "Of the #2 steps, #1 could not be ..."
 inline constexpr int kTextDensityAdditionalCosts = 1866; // "Additional Costs per bird"
 
+// The optimisation report's growth columns, a heading cell per line (each held to 15 characters, so
+// that its Tab takes the next cell to the same tab stop in every language), and the feed price units
+// after "Cost" in its diet table.
+inline constexpr int kTextOptAgeHeading = 1900;          // "    Age,    "
+inline constexpr int kTextOptLiveWeightHeading = 1901;   // "    Live Wt."
+inline constexpr int kTextOptDailyHeading = 1902;        // "     Daily    "
+inline constexpr int kTextOptAccumulatedHeading = 1903;  // "    Accum.    "
+inline constexpr int kTextOptZeroMortHeading = 1904;     // "  Zero Mort."
+inline constexpr int kTextOptDaysUnit = 1905;            // "    Days    "
+inline constexpr int kTextOptLiveWeightUnit = 1906;      // "     , g    "
+inline constexpr int kTextOptDailyFeedUnit = 1907;       // "    Feed, g   "
+inline constexpr int kTextOptAccumulatedFeedUnit = 1908; // "   Feed, g    "
+inline constexpr int kTextOptKestovarnUnit = 1909;       // "  Kestovarn  "
+inline constexpr int kTextOptBreastMuscleUnit = 1910;    // "     g      "
+inline constexpr int kTextPerKg = 1911;                  // "/kg"
+inline constexpr int kTextPerTonne = 1912;               // "/tonne"
+inline constexpr int kTextPerLb = 1913;                  // "/lb"
+inline constexpr int kTextPerShortTon = 1914;            // "/sht ton"
+inline constexpr int kTextPerHundredLb = 1915;           // "/100 lb"
+
 }  // namespace avistrel
