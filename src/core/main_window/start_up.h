@@ -38,8 +38,8 @@ int decimalCommaOf(const std::string& pointTwoText, int current);
 void setUpMainGrids(MainGrids& grids, DataModel& model);
 
 // The grid headings taken from the language table in the current language: the label rows of the
-// current and calibration diet grids (NutShortNames) and the optimisation grid's headings and row
-// labels. The matrix's own nutrient names and every value stay.
+// current and calibration diet grids (NutShortNames) and the optimisation grid's captions
+// (SetOptGridHeaders). The matrix's own nutrient names and every value stay.
 void setLanguageGridHeadings(MainGrids& grids, const DataModel& model);
 
 // After the user chose another language: the nutrient labels of that language (ApplyLanguageTexts)
