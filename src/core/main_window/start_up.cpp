@@ -157,6 +157,9 @@ void languageChanged(MainGrids& g, DataModel& m) {
             break;
         }
     }
+    // The calibration numbers' tip, once a fit has put it there.
+    if (isLangText(m, kTextDoubleClickToClose, g.GridCalibNo.toolTipText()))
+        g.GridCalibNo.setToolTipText(langText(m, kTextDoubleClickToClose));
     setLanguageGridHeadings(g, m);
     setTemperatureGridHeadings(g, m);
     captionRunComparison(g, m);

@@ -45,7 +45,7 @@ void setLanguageGridHeadings(MainGrids& grids, const DataModel& model);
 // After the user chose another language: the nutrient labels of that language (ApplyLanguageTexts)
 // and every grid heading taken from the language table, so that the grids read in the language of
 // the window's captions, as they would after the next location is loaded; the current diets' tool tip
-// reads in that language too.
+// and the calibration numbers' tip read in that language too.
 void languageChanged(MainGrids& grids, DataModel& model);
 
 // The temperature grids' headings and week numbers " 1" to " 15"; the temperatures stay.
