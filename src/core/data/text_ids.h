@@ -1104,8 +1104,8 @@ inline constexpr int kTextPlotRangeHelpDiets = 1804;       // "When you click th
 inline constexpr int kTextPlotRangeHelpFeedIntake = 1805;  // "When you click the [#1] button on the ..."
 inline constexpr int kTextPlotRangeHelpEnergy = 1806;      // "The range of Energy is the Current Value ..."
 inline constexpr int kTextPlotRangeHelpLysine = 1807;      // "Protein/Amino Acids are ranged plus or ..."
-inline constexpr int kTextPlotRangeHelpFeedWeight = 1808;  // "Feed Weight is ranged plus or minus ..."
-inline constexpr int kTextPlotRangeHelpFeedFile = 1809;    // "You can change those ranges here.  The ..."
+inline constexpr int kTextPlotRangeHelpFeedWeight = 1808;  // "Feed Weight is shown ranged plus or ..."
+inline constexpr int kTextPlotRangeHelpFeedFile = 1809;    // "You can change the Energy and Lysine ..."
 inline constexpr int kTextPlotRangeHelpPlotFile = 1810;    // "You can change those ranges here.  The ..."
 
 // The names of the values in the table of ranges, as a refusal names them.
