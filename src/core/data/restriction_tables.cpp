@@ -204,10 +204,32 @@ std::string restrictionBoundHeading(const DataModel& m, int diet, int kind) {
            langText(m, kind == kMin ? kTextMinRestrictHeading : kTextMaxRestrictHeading);
 }
 
+namespace {
+
+// The name of restriction item `item` (1 energy, 2 protein, 5 lysine): the matrix's name of that
+// nutrient, as the current-diet grid names its row; the language's name while no matrix is loaded.
+const std::string& optNutrientName(const DataModel& m, int item) {
+    const std::string& name = m.NutName(item + 1);
+    return blank(name) ? m.NutShortName(item) : name;
+}
+
+}  // namespace
+
 void SetOptGridHeaders(const DataModel& m, core::Grid& gridOpt) {
-    for (int k = 1; k <= kMaxDiet; ++k) {
-        gridOpt.setTextMatrix(3 * k - 1, 1, m.NutName(2));
-        gridOpt.setTextMatrix(3 * k, 1, m.NutName(3));
+    if (gridOpt.cols() > 5) {
+        gridOpt.setTextMatrix(0, 2, langText(m, kTextOptimise));
+        gridOpt.setTextMatrix(0, 3, langText(m, kTextValue));
+        gridOpt.setTextMatrix(0, 4, langText(m, kTextMinimum));
+        gridOpt.setTextMatrix(0, 5, std::string(1, ' ').append(langText(m, kTextMaximum)));
+    }
+    const int dietLabels[kMaxDiet] = {kTextDiet1, kTextDiet2, kTextDiet3, kTextDiet4, kTextDiet5};
+    const std::string* names[3] = {&m.NutShortNames(4), &optNutrientName(m, 1),
+                                   &optNutrientName(m, m.LysineMode ? kLysineItem : kRangeItem)};
+    for (int k = 1; k <= kMaxDiet && 3 * k < gridOpt.rows(); ++k) {
+        for (int j = 0; j <= 2; ++j) {
+            gridOpt.setTextMatrix(3 * k - 2 + j, 0, langText(m, dietLabels[k - 1]));
+            gridOpt.setTextMatrix(3 * k - 2 + j, 1, *names[j]);
+        }
     }
 }
 

@@ -50,8 +50,12 @@ void ShowRestrictionBounds(DataModel& m, int dietCount, core::Grid& gridRestrict
 // language in use ("Diet  1 MIN Restrict.").
 std::string restrictionBoundHeading(const DataModel& m, int diet, int kind);
 
-// Labels the diet rows of the optimisation grid: rows 3k - 1 and 3k of diet k (1..5) take the names
-// of nutrients 2 and 3 in column 1.
+// Every caption of the optimisation grid, its one source whenever the grid is set up, the language
+// changes, the matrix changes, its start values come from the current diets or its inputs are read:
+// the column headings, and for diet k (1..5) its label in column 0 of rows 3k - 2 to 3k and in
+// column 1 what each row holds: the feed amount label, then energy and protein (lysine in the
+// lysine mode) named as the current-diet grid names them, by the matrix's nutrients 2 and 3 (6),
+// or by the language while no matrix is loaded. The grid shows them through nutrientNameShown.
 void SetOptGridHeaders(const DataModel& m, core::Grid& gridOpt);
 
 // Puts nutrient n's name in column 0 of row n + 2 of a feed grid, n = 2..NutCount (row 3 is the feed

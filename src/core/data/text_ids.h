@@ -1104,8 +1104,8 @@ inline constexpr int kTextPlotRangeHelpDiets = 1804;       // "When you click th
 inline constexpr int kTextPlotRangeHelpFeedIntake = 1805;  // "When you click the [#1] button on the ..."
 inline constexpr int kTextPlotRangeHelpEnergy = 1806;      // "The range of Energy is the Current Value ..."
 inline constexpr int kTextPlotRangeHelpLysine = 1807;      // "Protein/Amino Acids are ranged plus or ..."
-inline constexpr int kTextPlotRangeHelpFeedWeight = 1808;  // "Feed Weight is ranged plus or minus ..."
-inline constexpr int kTextPlotRangeHelpFeedFile = 1809;    // "You can change those ranges here.  The ..."
+inline constexpr int kTextPlotRangeHelpFeedWeight = 1808;  // "Feed Weight is shown ranged plus or ..."
+inline constexpr int kTextPlotRangeHelpFeedFile = 1809;    // "You can change the Energy and Lysine ..."
 inline constexpr int kTextPlotRangeHelpPlotFile = 1810;    // "You can change those ranges here.  The ..."
 
 // The names of the values in the table of ranges, as a refusal names them.
@@ -1209,5 +1209,25 @@ inline constexpr int kTextChangeBreastMuscle = 1874;      // "Change Breast Musc
 inline constexpr int kTextChangeLegThighMuscle = 1875;    // "Change Leg and Thigh Muscle"
 inline constexpr int kTextBreastMuscleMinimum = 1876;     // "Breast Muscle minimum"
 inline constexpr int kTextLegThighMuscleMinimum = 1877;   // "Leg and Thigh Muscle minimum"
+
+// The optimisation report's growth columns, a heading cell per line (each held to 15 characters, so
+// that its Tab takes the next cell to the same tab stop in every language), and the feed price units
+// after "Cost" in its diet table.
+inline constexpr int kTextOptAgeHeading = 1900;          // "    Age,    "
+inline constexpr int kTextOptLiveWeightHeading = 1901;   // "    Live Wt."
+inline constexpr int kTextOptDailyHeading = 1902;        // "     Daily    "
+inline constexpr int kTextOptAccumulatedHeading = 1903;  // "    Accum.    "
+inline constexpr int kTextOptZeroMortHeading = 1904;     // "  Zero Mort."
+inline constexpr int kTextOptDaysUnit = 1905;            // "    Days    "
+inline constexpr int kTextOptLiveWeightUnit = 1906;      // "     , g    "
+inline constexpr int kTextOptDailyFeedUnit = 1907;       // "    Feed, g   "
+inline constexpr int kTextOptAccumulatedFeedUnit = 1908; // "   Feed, g    "
+inline constexpr int kTextOptKestovarnUnit = 1909;       // "  Kestovarn  "
+inline constexpr int kTextOptBreastMuscleUnit = 1910;    // "     g      "
+inline constexpr int kTextPerKg = 1911;                  // "/kg"
+inline constexpr int kTextPerTonne = 1912;               // "/tonne"
+inline constexpr int kTextPerLb = 1913;                  // "/lb"
+inline constexpr int kTextPerShortTon = 1914;            // "/sht ton"
+inline constexpr int kTextPerHundredLb = 1915;           // "/100 lb"
 
 }  // namespace avistrel

@@ -3,6 +3,7 @@
 #include "core/formulation/optimisation_report.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <vector>
 
 #include "core/data/language.h"
@@ -48,19 +49,23 @@ const std::string& sexLabel(const DataModel& m) {
     return langText(m, kTextMixed);
 }
 
-std::string costUnit(const DataModel& m) {
-    switch (m.Units(2)) {
-        case 1:
-            return "/tonne";
-        case 2:
-            return "/lb";
-        case 3:
-            return "/sht ton";
-        case 4:
-            return "/100 lb";
-        default:
-            return "/kg";
+// The feed price unit after "Cost" in the diet table, as Units(2) sets it.
+const std::string& costUnit(const DataModel& m) {
+    static constexpr int units[] = {kTextPerKg, kTextPerTonne, kTextPerLb, kTextPerShortTon,
+                                    kTextPerHundredLb};
+    const int u = m.Units(2);
+    return langText(m, units[u >= 1 && u <= 4 ? u : 0]);
+}
+
+// The two heading lines of the growth table, a text per cell; the texts hold the blanks that line the
+// cells up under the tab stops. The second line has always ended with a double quote.
+std::string growthHeading(const DataModel& m, std::initializer_list<int> texts, const char* end) {
+    std::string line;
+    for (int n : texts) {
+        if (n != *texts.begin()) line += '\t';
+        line += langText(m, n);
     }
+    return line + end;
 }
 
 // The report's text, line by line.
@@ -117,8 +122,14 @@ class Report {
         add(" ");
         add(sectionTitle(m, kTextOptGrowthResults, kTextOptWeightAndIntake));
         add("  ");
-        add("    Age,    \t    Live Wt.\t     Daily    \t    Accum.    \t  Zero Mort.\tBreast Muscle;");
-        add("    Days    \t     , g    \t    Feed, g   \t   Feed, g    \t  Kestovarn  \t     g      \";");
+        add(growthHeading(m,
+                          {kTextOptAgeHeading, kTextOptLiveWeightHeading, kTextOptDailyHeading,
+                           kTextOptAccumulatedHeading, kTextOptZeroMortHeading, kTextBreastMuscle},
+                          ";"));
+        add(growthHeading(m,
+                          {kTextOptDaysUnit, kTextOptLiveWeightUnit, kTextOptDailyFeedUnit,
+                           kTextOptAccumulatedFeedUnit, kTextOptKestovarnUnit, kTextOptBreastMuscleUnit},
+                          "\";"));
         const int s = m.FlockSex;
         double eaten = 0;
         for (int day = 1; day <= m.FinalAge && day < kMaxDay; ++day) {

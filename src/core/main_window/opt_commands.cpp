@@ -10,6 +10,7 @@
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
+#include "core/data/restriction_tables.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/data/value_ranges.h"
@@ -34,13 +35,6 @@ void startFromCurrent(Grid& opt, const Grid& currFeed, const DataModel& m, int k
     opt.setTextMatrix(3 * k - 2, kStartColumn, optChangePointStart(m, currFeed, k));
     opt.setTextMatrix(3 * k - 1, kStartColumn, currFeed.textMatrix(4, k));
     opt.setTextMatrix(3 * k, kStartColumn, currFeed.textMatrix(m.LysineMode ? 8 : 5, k));
-}
-
-// Every diet's third row names what the rows of the diets transferred hold, protein or lysine in
-// percent: a diet beyond them reads as they do, not by the matrix's name for protein.
-void namePercentRows(Grid& opt, const DataModel& m) {
-    const std::string name = langText(m, m.LysineMode ? kTextLysinePercent : kTextProteinPercent);
-    for (int k = 1; k <= kMaxDiet && 3 * k < opt.rows(); ++k) opt.setTextMatrix(3 * k, 1, name);
 }
 
 }  // namespace
@@ -68,7 +62,7 @@ bool TransferDietsFromCurrent(Grid& opt, const Grid& currFeed, DataModel& m, con
             m.NutRestrict(k, kMax, kLysineItem) = m.NutRestrict(k, kMin, kLysineItem) + 0.02;
         startFromCurrent(opt, currFeed, m, k);
     }
-    namePercentRows(opt, m);
+    SetOptGridHeaders(m, opt);
     for (int c = 2; c <= 4; ++c) opt.setColAlignment(c, kAlignRightCentre);
     if (opt.textMatrix(2, 4).empty() && prompter.askYesNo(langText(m, kTextCreateMinMaxQuestion)))
         CreateMinMax(opt, m);
@@ -108,6 +102,8 @@ bool OpenOptimisationInputs(Grid& opt, DataModel& m, Prompter& prompter) {
     }
     for (std::size_t i = 0; i < kept.size(); ++i)
         opt.setTextMatrix(static_cast<int>(i) + 1, kStartColumn, showSig4(m, TextToDouble(kept[i])));
+    // The file keeps the captions of the language and matrix it was saved with.
+    SetOptGridHeaders(m, opt);
     return true;
 }
 

@@ -18,9 +18,9 @@ namespace avistrel::core {
 
 // "Transfer Diets from Current": the start values of the optimisation grid from the current-diet
 // grid (feed amount, energy, protein, or lysine in lysine mode, which clears the protein limits
-// and gives a lysine maximum of minimum + 0.02 where there is none); offers to propose ranges
-// when diet 1's energy has none. False when the current diets have no feed amounts (the user was
-// told).
+// and gives a lysine maximum of minimum + 0.02 where there is none), and the grid's captions as
+// SetOptGridHeaders writes them at every other time; offers to propose ranges when diet 1's energy
+// has none. False when the current diets have no feed amounts (the user was told).
 bool TransferDietsFromCurrent(Grid& opt, const Grid& currFeed, DataModel& m, const std::string& optDietText,
                               Prompter& prompter);
 
@@ -28,7 +28,8 @@ bool TransferDietsFromCurrent(Grid& opt, const Grid& currFeed, DataModel& m, con
 SaveResult SaveOptimisationInputs(const DataModel& m, const Grid& opt);
 
 // "Open Opt Files": a chosen ".opd" file into the grid. With a feed amount in the grid's first
-// start value, the start values of its first DietCount rows stay as they were. A damaged file is
+// start value, the start values of its first DietCount rows stay as they were; the captions are
+// the grid's own (SetOptGridHeaders), not those the file was saved with. A damaged file is
 // reported and leaves the grid alone. False when nothing was read.
 bool OpenOptimisationInputs(Grid& opt, DataModel& m, Prompter& prompter);
 

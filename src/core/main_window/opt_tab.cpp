@@ -29,7 +29,8 @@ bool movecurrdiet(Grid& opt, const Grid& currFeed, DataModel& m, std::string& op
     for (int k = 1; k <= std::min(m.DietCount, kMaxDiet); ++k) {
         opt.setTextMatrix(3 * k - 2, 3, optChangePointStart(m, currFeed, k));
         opt.setTextMatrix(3 * k - 1, 3, showSig4(m, m.NutRestrict(k, kMin, 1)));
-        opt.setTextMatrix(3 * k, 3, showSig4(m, m.NutRestrict(k, kMin, 2)));
+        // The third row holds what its caption names: lysine in the lysine mode, else protein.
+        opt.setTextMatrix(3 * k, 3, showSig4(m, m.NutRestrict(k, kMin, m.LysineMode ? 5 : 2)));
     }
     for (int c = 2; c <= 4; ++c) opt.setColAlignment(c, kAlignRightCentre);
     return true;

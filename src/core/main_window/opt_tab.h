@@ -11,9 +11,10 @@
 namespace avistrel::core {
 
 // Fills the start values of the optimisation grid from the current diets: per diet k its feed amount
-// (row 3k - 2), energy minimum (row 3k - 1) and protein minimum (row 3k), after the energy and protein
-// names. optDietText is the optimisation tab's diet count, taken when DietCount is 0. False when the
-// current diets hold no diet yet (nothing but the names is written).
+// (row 3k - 2), energy minimum (row 3k - 1) and protein minimum (lysine minimum in the lysine mode,
+// row 3k), after the grid's captions (SetOptGridHeaders). optDietText is the optimisation tab's diet count,
+// taken when DietCount is 0. False when the current diets hold no diet yet (nothing but the names is
+// written).
 bool movecurrdiet(Grid& opt, const Grid& currFeed, DataModel& m, std::string& optDietText);
 
 // Brings the ranges of the optimisation grid (columns 4 and 5) to the decimal separator in use; a

@@ -318,7 +318,8 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
     tab.CommandSaveColour = kCalibColourReady;
     tab.CommandSaveVisible = true;
     showFittedNumbers(grids.GridCalibNo, m);
-    tab.GridCalibNoToolTip = langText(m, kTextDoubleClickToClose);
+    // The grid's tip, which follows a change of language (languageChanged).
+    grids.GridCalibNo.setToolTipText(langText(m, kTextDoubleClickToClose));
     tab.accepted = true;
     ++m.CalibFitsAccepted;
     result.end = RunCalibrationEnd::Accepted;

@@ -41,7 +41,6 @@ struct CalibrationTab {
     int Command4Colour = kCalibColourButtonFace;
     bool CommandSaveVisible = false;
     int CommandSaveColour = kCalibColourButtonFace;
-    std::string GridCalibNoToolTip;
     // The fit's verdict: "accepted", or why not (calibrationVerdict). Empty before a fit.
     std::string verdict;
     bool accepted = false;
@@ -66,8 +65,8 @@ struct RunCalibrationResult {
 // "Run Calibration": checks the calibration flock (age, diets, sex, location name, weight,
 // feed-to-gain), prepares its diets and temperatures from GridCalibFeed and gridCalibTemp (which it
 // rewrites as the user's decimal separator and unit show them), sets the targets, runs the fit and
-// shows its numbers in the tab and in GridCalibNo. colour is told every colour of the Run Calibration
-// button; whatever the end, the button returns to the button face and "Working" is hidden. A fit
+// shows its numbers in the tab and in GridCalibNo (with its tip). colour is told every colour of the Run
+// Calibration button; whatever the end, the button returns to the button face and "Working" is hidden. A fit
 // that is not accepted leaves the location's growth curves and maintenance as they were. FinalWeight
 // is left in kilograms, as everything else reads it.
 RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& prompter, CalibrationTab& tab,

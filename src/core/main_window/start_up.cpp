@@ -4,9 +4,9 @@
 
 #include <cmath>
 #include <memory>
-#include <optional>
 
 #include "core/data/language.h"
+#include "core/data/restriction_tables.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
@@ -140,31 +140,7 @@ void setLanguageGridHeadings(MainGrids& g, const DataModel& m) {
     for (int r = 0; r <= 3; ++r) g.GridCurrFeed.setTextMatrix(r, 0, m.NutShortNames(r + 1));
     for (int r = 0; r <= 17; ++r) g.GridCalibFeed.setTextMatrix(r, 0, m.NutShortNames(r + 1));
 
-    Grid& opt = g.GridOpt;
-    opt.setTextMatrix(0, 2, langText(m, kTextOptimise));
-    opt.setTextMatrix(0, 3, langText(m, kTextValue));
-    opt.setTextMatrix(0, 4, langText(m, kTextMinimum));
-    opt.setTextMatrix(0, 5, std::string(1, ' ').append(langText(m, kTextMaximum)));
-    const std::string dietLabels[5] = {langText(m, kTextDiet1), langText(m, kTextDiet2),
-                                       langText(m, kTextDiet3), langText(m, kTextDiet4),
-                                       langText(m, kTextDiet5)};
-    // A diet's third row names protein or lysine in percent once its start values came from the
-    // current diets; that name, too, reads in the language in use.
-    const auto percentText = [&m](const std::string& text) -> std::optional<int> {
-        if (text.empty()) return std::nullopt;
-        for (const int t : {kTextLysinePercent, kTextProteinPercent})
-            for (int language = 0; language <= m.Lingafranca.upper(0); ++language)
-                if (text == m.Lingafranca(language, t)) return t;
-        return std::nullopt;
-    };
-    for (int k = 0; k < 5; ++k) {
-        for (int j = 1; j <= 3; ++j) {
-            opt.setTextMatrix(3 * k + j, 0, dietLabels[k]);
-            const std::optional<int> percent =
-                j == 3 ? percentText(opt.textMatrix(3 * k + j, 1)) : std::nullopt;
-            opt.setTextMatrix(3 * k + j, 1, percent ? langText(m, *percent) : m.NutShortNames(3 + j));
-        }
-    }
+    SetOptGridHeaders(m, g.GridOpt);
 }
 
 void languageChanged(MainGrids& g, DataModel& m) {
@@ -181,6 +157,9 @@ void languageChanged(MainGrids& g, DataModel& m) {
             break;
         }
     }
+    // The calibration numbers' tip, once a fit has put it there.
+    if (isLangText(m, kTextDoubleClickToClose, g.GridCalibNo.toolTipText()))
+        g.GridCalibNo.setToolTipText(langText(m, kTextDoubleClickToClose));
     setLanguageGridHeadings(g, m);
     setTemperatureGridHeadings(g, m);
     captionRunComparison(g, m);

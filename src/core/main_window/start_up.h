@@ -38,14 +38,14 @@ int decimalCommaOf(const std::string& pointTwoText, int current);
 void setUpMainGrids(MainGrids& grids, DataModel& model);
 
 // The grid headings taken from the language table in the current language: the label rows of the
-// current and calibration diet grids (NutShortNames) and the optimisation grid's headings and row
-// labels. The matrix's own nutrient names and every value stay.
+// current and calibration diet grids (NutShortNames) and the optimisation grid's captions
+// (SetOptGridHeaders). The matrix's own nutrient names and every value stay.
 void setLanguageGridHeadings(MainGrids& grids, const DataModel& model);
 
 // After the user chose another language: the nutrient labels of that language (ApplyLanguageTexts)
 // and every grid heading taken from the language table, so that the grids read in the language of
 // the window's captions, as they would after the next location is loaded; the current diets' tool tip
-// reads in that language too.
+// and the calibration numbers' tip read in that language too.
 void languageChanged(MainGrids& grids, DataModel& model);
 
 // The temperature grids' headings and week numbers " 1" to " 15"; the temperatures stay.

@@ -51,20 +51,33 @@ bool readFactors(const DataModel& m, PlotRanges& r, Prompter& prompter) {
 
 }  // namespace
 
-std::string plotRangeHelp(const DataModel& m, int plotMode) {
-    const bool feedIntake = plotMode == kFeedIntakePlotMode;
+std::string plotRangeHelp(const DataModel& m, const PlotRanges& r) {
+    const bool feedIntake = r.feedIntake();
     // Each paragraph starts indented, as the window has always shown it.
     const std::string indent = "        ";
     std::string help =
         indent + (feedIntake
-                      ? langTextWith(m, kTextPlotRangeHelpFeedIntake, {langText(m, kTextFeedIntakeEffect)})
+                      ? langTextWith(m, kTextPlotRangeHelpFeedIntake,
+                                     {langText(m, kTextFeedIntakeEffect), langText(m, kTextPlotCurrentFeed)})
                       : langTextWith(m, kTextPlotRangeHelpDiets, {langText(m, kTextPlotCurrentFeed)}));
-    help += "\n" + indent + langText(m, kTextPlotRangeHelpEnergy);
-    help +=
-        "\n" + indent +
-        langTextWith(m, kTextPlotRangeHelpLysine,
-                     {showNumber(m, 1.25, "0.00"), showNumber(m, 1.0, "0.00"), showNumber(m, 1.5, "0.0")});
-    if (feedIntake) help += "\n" + indent + langText(m, kTextPlotRangeHelpFeedWeight);
+    // The examples are worked out with the factors in force, as Recalc works out the ranges: 20 times
+    // the energy factor either way in kcal/kg (half as much in kcal/lb), the lysine factor's per cent
+    // of the standard value.
+    const double energy = 20 * r.factors.energy * energyPerFactorUnit(0);
+    const double energyPerLb = 20 * r.factors.energy * energyPerFactorUnit(1);
+    const auto plain = [&m](double x) { return showNumber(m, x, "0.##"); };
+    help += "\n" + indent +
+            langTextWith(m, kTextPlotRangeHelpEnergy,
+                         {plain(r.factors.energy), plain(3200 - energy), plain(3200 + energy),
+                          plain(1450 - energyPerLb), plain(1450 + energyPerLb)});
+    const double lysine = 1.25, share = r.factors.lysine / 100;
+    help += "\n" + indent +
+            langTextWith(
+                m, kTextPlotRangeHelpLysine,
+                {plain(r.factors.lysine), showNumber(m, lysine, "0.00"),
+                 showNumber(m, lysine * (1 - share), "0.00#"), showNumber(m, lysine * (1 + share), "0.00#")});
+    if (feedIntake)
+        help += "\n" + indent + langTextWith(m, kTextPlotRangeHelpFeedWeight, {plain(r.feedFactor)});
     help += "\n" + indent + langText(m, feedIntake ? kTextPlotRangeHelpFeedFile : kTextPlotRangeHelpPlotFile);
     return help;
 }

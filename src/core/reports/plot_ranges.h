@@ -28,9 +28,10 @@ struct PlotRanges {
     bool feedIntake() const { return mode == kFeedIntakePlotMode; }
 };
 
-// The help text of the study in the language in use, its numbers as the windows show them; paragraphs
-// separated by line ends.
-std::string plotRangeHelp(const DataModel& m, int plotMode);
+// The help text of the study the ranges were loaded for (r.mode) in the language in use, its
+// factors and examples those of the factors in force (r.factors, r.feedFactor), its numbers as the
+// windows show them; paragraphs separated by line ends.
+std::string plotRangeHelp(const DataModel& m, const PlotRanges& r);
 
 // The grid's captions and diets' headings in the language in use; the values stay.
 void headPlotRanges(const DataModel& m, PlotRanges& r);

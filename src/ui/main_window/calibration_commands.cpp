@@ -111,7 +111,6 @@ void CalibrationCommands::showTab() {
     paintCommand4(tab_.Command4Colour);
     if (tab_.CommandSaveVisible) w_.CommandSave->setVisible(true);
     w_.CommandSave->setStyleSheet(colourSheet(tab_.CommandSaveColour));
-    w_.GridCalibNo->setToolTip(qs(tab_.GridCalibNoToolTip));
     // The verdict of the last fit, in plain words: green when accepted, red with the reasons when not.
     w_.LabelCalibVerdict->setVisible(!tab_.verdict.empty());
     w_.LabelCalibVerdict->setText(qs(tab_.verdict));

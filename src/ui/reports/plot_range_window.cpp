@@ -41,7 +41,7 @@ PlotRangeWindow::PlotRangeWindow(core::Workspace& workspace, QWidget* parent)
         .title(kTextTitlePlotRange)
         .retranslate([this] {
             core::headPlotRanges(workspace_.model(), ranges);
-            RichTextBox1->setPlainText(qs(core::plotRangeHelp(workspace_.model(), ranges.mode)));
+            showHelp();
         })
         .apply();
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -56,23 +56,31 @@ PlotRangeWindow::~PlotRangeWindow() { GridPlot->setGrid(nullptr); }
 void PlotRangeWindow::Form_Load() {
     // The study the main window last started decides the rows and the help.
     const int mode = workspace_.flockValues().PlotMode;
-    RichTextBox1->setPlainText(qs(core::plotRangeHelp(workspace_.model(), mode)));
     core::plotRangesLoad(workspace_.model(), ranges, workspace_.grids().GridCurrFeed, mode,
                          workspace_.prompter());
+    showHelp();
+}
+
+void PlotRangeWindow::showHelp() {
+    RichTextBox1->setPlainText(qs(core::plotRangeHelp(workspace_.model(), ranges)));
 }
 
 void PlotRangeWindow::Command1_Click() {
     if (core::plotRangesSave(workspace_.model(), ranges, workspace_.prompter())) typedData->taken();
+    showHelp();
 }
 
 void PlotRangeWindow::Command2_Click() {
     core::plotRangesReCalc(workspace_.model(), ranges, workspace_.prompter());
+    showHelp();
 }
 
 void PlotRangeWindow::GridPlot_AfterEdit(int row, int col) {
-    // A factor typed in column 1 shows its ranges at once.
-    if (col == 1 && (row == 1 || row == 4 || (row == 7 && ranges.feedIntake())))
+    // A factor typed in column 1 shows its ranges, and the help its examples, at once.
+    if (col == 1 && (row == 1 || row == 4 || (row == 7 && ranges.feedIntake()))) {
         core::plotRangesReCalc(workspace_.model(), ranges, workspace_.prompter());
+        showHelp();
+    }
 }
 
 }  // namespace avistrel::ui

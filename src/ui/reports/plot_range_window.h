@@ -41,6 +41,9 @@ class PlotRangeWindow : public QWidget {
     const std::vector<std::string>& captionMisses() const { return captionMisses_; }
 
   private:
+    // The help under the grid, for the study and factors in force.
+    void showHelp();
+
     core::Workspace& workspace_;
     std::vector<std::string> captionMisses_;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "core/data/language.h"
 #include "core/data/text_file.h"
@@ -104,35 +105,66 @@ TEST(OptimisationReport, SettingsSummaryNamesTheOptionsTicked) {
                   "  Restrictions to Opt.: Kestovarn Limited  Carcass Comp. Set  Total Energy Opt. ");
 }
 
+// The columns at which the cells of a line start when its Tabs go to the next multiple of 8, as a
+// text viewer shows the file.
+std::vector<std::size_t> cellColumns(const std::string& line) {
+    std::vector<std::size_t> starts{0};
+    std::size_t column = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\t') {
+            column = (column / 8 + 1) * 8;
+            starts.push_back(column);
+        } else if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) {
+            ++column;  // one column per character, not per byte of UTF-8
+        }
+    }
+    return starts;
+}
+
 // The report's own headings read in the language chosen, the settings' names among them; the
 // location's names of nutrients and ingredients stay as the location holds them.
 TEST(OptimisationReport, HeadingsReadInTheLanguageChosen) {
     struct Case {
         int language;
         std::string restrictions, none, date, dietContents, ingredientWeights, growth, feedPerBird,
-            nutrientLimits;
+            nutrientLimits, growthColumns, growthUnits;
+        std::string costs[5];  // the cost row's label for each feed price unit, Units(2) 0..4
     };
     const Case cases[] = {
-        {0, "Restrictions to Opt.: Kestovarn Limited  Carcass Comp. Set  Total Energy Opt. ",
-         "Restrictions to Opt.: None", "Date of Optimization",
-         "DIET Results:          Calculated Diet Contents", "DIET Results:          Ingredient Weights",
-         "GROWTH Results:          Live Weight and Feed Intake", "Feed Wt./Bird",
-         "DIET Inputs:          Nutrient Contraints"},
-        {1, "Restrições da Otim.: Kestovarn Limitado  Comp. da Carcaça Fixada  Otim. da Energia Total ",
-         "Restrições da Otim.: Nenhuma", "Data da Otimização",
+        {0,
+         "Restrictions to Opt.: Kestovarn Limited  Carcass Comp. Set  Total Energy Opt. ",
+         "Restrictions to Opt.: None",
+         "Date of Optimization",
+         "DIET Results:          Calculated Diet Contents",
+         "DIET Results:          Ingredient Weights",
+         "GROWTH Results:          Live Weight and Feed Intake",
+         "Feed Wt./Bird",
+         "DIET Inputs:          Nutrient Contraints",
+         "    Age,    \t    Live Wt.\t     Daily    \t    Accum.    \t  Zero Mort.\tBreast Muscle;",
+         "    Days    \t     , g    \t    Feed, g   \t   Feed, g    \t  Kestovarn  \t     g      \";",
+         {"Cost/kg", "Cost/tonne", "Cost/lb", "Cost/sht ton", "Cost/100 lb"}},
+        {1,
+         "Restrições da Otim.: Kestovarn Limitado  Comp. da Carcaça Fixada  Otim. da Energia Total ",
+         "Restrições da Otim.: Nenhuma",
+         "Data da Otimização",
          "Resultados das DIETAS:          Conteúdo Calculado das Dietas",
          "Resultados das DIETAS:          Pesos dos Ingredientes",
-         "Resultados do CRESCIMENTO:          Peso Vivo e Consumo de Ração", "Peso de Ração/Ave",
-         "Entradas das DIETAS:          Restrições dos Nutrientes"},
+         "Resultados do CRESCIMENTO:          Peso Vivo e Consumo de Ração",
+         "Peso de Ração/Ave",
+         "Entradas das DIETAS:          Restrições dos Nutrientes",
+         "   Idade,   \t   Peso Vivo\t     Ração    \t     Ração    \t  Kestovarn\tMúsculo do Peito;",
+         "    Dias    \t     , g    \t  Diária, g   \t  Acum., g    \t Mort. Zero  \t     g      \";",
+         {"Custo/kg", "Custo/tonelada", "Custo/lb", "Custo/ton. curta", "Custo/100 lb"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.language);
-        auto report = [&k](bool ticked) {
+        auto report = [&k](bool ticked, int priceUnit = 0) {
             TempFolder folder;
             auto m = optimisedNorth(folder.path());
             testing::useShippedEnglish(*m);
             testing::useShippedPortuguese(*m);
             m->Language = k.language;
+            m->Units(2) = priceUnit;
             auto c = march2025();
             c.feedGainLimited = c.carcassSet = c.totalEnergy = ticked;
             core::ScriptedPrompter prompter;
@@ -152,6 +184,23 @@ TEST(OptimisationReport, HeadingsReadInTheLanguageChosen) {
         const auto plain = report(false);
         ASSERT_GE(plain.size(), 2u);
         EXPECT_TRUE(plain[1].ends_with("  " + k.none)) << plain[1];
+
+        // The growth table's two heading lines, one under the other, their cells starting at the
+        // same tab stops as the English ones.
+        const auto growth = std::ranges::find(all, k.growth);
+        ASSERT_TRUE(all.end() - growth > 4);
+        EXPECT_EQ(growth[2], k.growthColumns);
+        EXPECT_EQ(growth[3], k.growthUnits);
+        const std::vector<std::size_t> columns{0, 16, 32, 48, 64, 80};
+        EXPECT_EQ(cellColumns(growth[2]), columns) << growth[2];
+        EXPECT_EQ(cellColumns(growth[3]), columns) << growth[3];
+
+        for (int unit = 0; unit < 5; ++unit) {
+            const auto lines = report(false, unit);
+            EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& l) {
+                return l.starts_with(k.costs[unit] + "\t");
+            })) << k.costs[unit];
+        }
     }
 }
 

@@ -85,7 +85,8 @@ TEST(StartUpTest, DefaultsAndStartUpGrids) {
     EXPECT_EQ(g->GridCalibFeed.textMatrix(17, 0), "s18");
     EXPECT_EQ(g->GridOpt.textMatrix(0, 5), " t253");
     EXPECT_EQ(g->GridOpt.textMatrix(13, 0), "t106");
-    EXPECT_EQ(g->GridOpt.textMatrix(14, 1), "s5");
+    EXPECT_EQ(g->GridOpt.textMatrix(13, 1), "s4");
+    EXPECT_EQ(g->GridOpt.textMatrix(14, 1), "n2") << "energy named as the current diets name it";
     EXPECT_EQ(g->GridOpt.colWidth(1), 1600);
     EXPECT_EQ(g->GridCurrTemp.textMatrix(15, 0), " 15");
     EXPECT_EQ(g->gridCalibTemp.textMatrix(0, 1), "t385");

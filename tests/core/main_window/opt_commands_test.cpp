@@ -10,7 +10,9 @@
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "core/main_window/opt_tab.h"
 #include "core/main_window/run_optimisation.h"
+#include "core/main_window/start_up.h"
 #include "core/workspace/main_grids.h"
 #include "support/english_texts.h"
 #include "support/scripted_prompter.h"
@@ -275,13 +277,14 @@ TEST(TransferDietsFromCurrent, StartValuesFromTheCurrentDiets) {
         "Do you want the program to create a set of min and max values? Click no if you have "
         "saved a set.  Be sure to adjust what is created to suit your own needs!",
         true);
+    t.m.NutName(3) = "Crude Protein %";
     EXPECT_TRUE(TransferDietsFromCurrent(t.g.GridOpt, feed, t.m, "3", t.prompter));
     EXPECT_TRUE(t.prompter.done()) << ::testing::PrintToString(t.prompter.problems());
     const Grid& opt = t.g.GridOpt;
     EXPECT_EQ(opt.textMatrix(4, 3), FormatSig4(2.0));
     EXPECT_EQ(opt.textMatrix(5, 3), "3150");
     EXPECT_EQ(opt.textMatrix(6, 3), "21");
-    EXPECT_EQ(opt.textMatrix(6, 1), "Protein, %");
+    EXPECT_EQ(opt.textMatrix(6, 1), "Crude Protein %");
     EXPECT_EQ(opt.textMatrix(5, 4), FormatSig4(3150 * 0.97));
     // Diets that change by age: the change point is the diet's end age.
     t.m.DietChangeBasis = 0;
@@ -297,14 +300,83 @@ TEST(TransferDietsFromCurrent, StartValuesFromTheCurrentDiets) {
     l.m.NutRestrict(2, kMin, 5) = 1.1;
     l.m.NutRestrict(2, kMax, 5) = 1.5;
     l.m.NutRestrict(3, kMin, 2) = 18;
+    l.m.NutName(6) = "Lysine %";
     l.g.GridOpt.setTextMatrix(2, 4, "3000");  // ranges present: no question
     EXPECT_TRUE(TransferDietsFromCurrent(l.g.GridOpt, feed, l.m, "3", l.prompter));
     EXPECT_TRUE(l.prompter.shown().empty());
     EXPECT_EQ(l.m.NutRestrict(3, kMin, 2), 0);
     EXPECT_NEAR(l.m.NutRestrict(1, kMax, 5), 1.22, 1e-12);
     EXPECT_EQ(l.m.NutRestrict(2, kMax, 5), 1.5);
-    EXPECT_EQ(l.g.GridOpt.textMatrix(3, 1), "Lysine, %");
+    EXPECT_EQ(l.g.GridOpt.textMatrix(3, 1), "Lysine %");
     EXPECT_EQ(l.g.GridOpt.textMatrix(3, 3), "1.2");
+}
+
+// Every diet's rows read the same when the tab opens, after a change of language and after the
+// transfer, in either language: energy and protein (lysine in the lysine mode) as the current diets
+// name them, by the matrix, shown in the language in use as the grid shows them.
+TEST(TransferDietsFromCurrent, RowsReadAsBeforeTheTransferInEitherLanguage) {
+    struct Case {
+        int language;
+        bool lysineMode;
+        const char* amount;
+        const char* energy;
+        const char* third;
+    };
+    const Case cases[] = {
+        {0, false, "Feed Amount", "ME kcal/kg", "Crude Protein %"},
+        {1, false, "Qtde. Ra\xC3\xA7\xC3\xA3o", "Energia kcal/kg", "Prote\xC3\xADna %"},
+        {0, true, "Feed Amount", "ME kcal/kg", "Lysine %"},
+        {1, true, "Qtde. Ra\xC3\xA7\xC3\xA3o", "Energia kcal/kg", "Lisina %"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "language " << c.language << (c.lysineMode ? ", lysine" : ""));
+        OptTab t;
+        avistrel::testing::useShippedPortuguese(t.m);
+        t.m.Language = c.language;
+        ApplyLanguageTexts(t.m);
+        const char* names[] = {"",           "Amount",      "ME kcal/kg", "Crude Protein %",
+                               "Arginine %", "Histidine %", "Lysine %"};
+        for (int n = 1; n <= 6; ++n) t.m.NutName(n) = names[n];
+        t.m.LysineMode = c.lysineMode;
+        if (c.lysineMode)
+            t.m.NutRestrict(1, kMin, 5) = 1.2;
+        else
+            t.m.NutRestrict(1, kMin, 2) = 22;
+        Grid& feed = t.g.GridCurrFeed;
+        for (int k = 1; k <= 3; ++k) {
+            feed.setTextMatrix(1, k, "Diet");
+            feed.setTextMatrix(3, k, FormatSig4(k * 1.0));
+            feed.setTextMatrix(4, k, std::to_string(2950 + 100 * k));
+            feed.setTextMatrix(5, k, std::to_string(23 - k));
+            feed.setTextMatrix(8, k, "1.2");
+        }
+        Grid& opt = t.g.GridOpt;
+        opt.setTextMatrix(2, 4, "3000");  // ranges present: no question
+        const auto rowsRead = [&](const char* when) {
+            const int diets[] = {kTextDiet1, kTextDiet2, kTextDiet3, kTextDiet4, kTextDiet5};
+            const char* expected[] = {c.amount, c.energy, c.third};
+            for (int k = 1; k <= kMaxDiet; ++k) {
+                for (int j = 0; j <= 2; ++j) {
+                    EXPECT_EQ(nutrientNameShown(t.m, opt.textMatrix(3 * k - 2 + j, 1)), expected[j])
+                        << when << ", diet " << k << " row " << j + 1;
+                    EXPECT_EQ(opt.textMatrix(3 * k - 2 + j, 0), langText(t.m, diets[k - 1])) << when;
+                }
+            }
+        };
+        std::string optDiets = "3";
+        EXPECT_EQ(loadOptimisationOptions(opt, feed, t.m, "Nowhere", optDiets).outcome,
+                  OptionsLoad::DefaultHeaders);
+        rowsRead("the tab opened");
+        languageChanged(t.g, t.m);
+        rowsRead("the language chosen again");
+        EXPECT_TRUE(TransferDietsFromCurrent(opt, feed, t.m, "3", t.prompter));
+        EXPECT_EQ(t.m.LysineMode, c.lysineMode);
+        rowsRead("transferred");
+        EXPECT_EQ(opt.textMatrix(3, 3), c.lysineMode ? "1.2" : "22") << "the third row holds what it names";
+        languageChanged(t.g, t.m);
+        rowsRead("transferred, the language chosen again");
+        EXPECT_TRUE(t.prompter.done()) << ::testing::PrintToString(t.prompter.problems());
+    }
 }
 
 TEST(OpenOptimisationInputs, KeepsTheStartValuesInTheGrid) {

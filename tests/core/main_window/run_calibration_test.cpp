@@ -123,7 +123,7 @@ TEST(RunCalibration, TheDemoFlockIsAcceptedAndItsFittedNumbersShown) {
     EXPECT_EQ(d.grids.GridCalibNo.textMatrix(5, 0), "Calib 5");
     EXPECT_TRUE(d.tab.CommandSaveVisible);
     EXPECT_EQ(d.tab.CommandSaveColour, core::kCalibColourReady);
-    EXPECT_EQ(d.tab.GridCalibNoToolTip, "Double Click to Close");
+    EXPECT_EQ(d.grids.GridCalibNo.toolTipText(), "Double Click to Close");
     // The final weight stays in kilograms, as Current Calc and the captions read it.
     EXPECT_EQ(m.FinalWeight, 2.8);
     EXPECT_EQ(m.FlockSex, kMales);

@@ -121,8 +121,9 @@ TEST(PlotRangesTest, FeedIntakeStudyShowsAndRecalculatesTheFeedRows) {
     EXPECT_EQ(g.textMatrix(9, 3), "1.800");
     EXPECT_EQ(g.textMatrix(9, 4), "3.600");
     EXPECT_EQ(g.textMatrix(2, 3), "2800");
-    EXPECT_NE(plotRangeHelp(*s.m, kFeedIntakePlotMode).find("Feed Weight is ranged"), std::string::npos);
-    EXPECT_EQ(plotRangeHelp(*s.m, 0).find("Feed Weight"), std::string::npos);
+    EXPECT_NE(plotRangeHelp(*s.m, s.ranges).find("Feed Weight is shown ranged plus or minus 50 percent"),
+              std::string::npos);
+    EXPECT_EQ(plotRangeHelp(*s.m, PlotRanges{}).find("Feed Weight"), std::string::npos);
 
     // ReCalc takes all three factors as typed; a feed factor that is no number is refused and the
     // factor and ranges in force stay.
@@ -132,6 +133,10 @@ TEST(PlotRangesTest, FeedIntakeStudyShowsAndRecalculatesTheFeedRows) {
     EXPECT_EQ(g.textMatrix(8, 4), "1.80");
     EXPECT_EQ(g.textMatrix(9, 4), "3.000");
     EXPECT_EQ(g.textMatrix(2, 3), "2900");
+    // The explanation tells the factors taken.
+    const std::string help = plotRangeHelp(*s.m, s.ranges);
+    EXPECT_NE(help.find("Energy Factor (now 5)"), std::string::npos) << help;
+    EXPECT_NE(help.find("plus or minus 25 percent (the Feed Intake factor)"), std::string::npos) << help;
     s.ranges.GridPlot.setTextMatrix(7, 1, "x");
     ScriptedPrompter told;
     EXPECT_FALSE(plotRangesReCalc(*s.m, s.ranges, told));
@@ -243,8 +248,10 @@ TEST(PlotRangesTest, FactorsOutOfRangeAreRefusedWhetherTypedOrRead) {
     }
 }
 
-// The explanation under the ranges is the language table's, in the language chosen, with its example
-// numbers in the separator the windows show; it names the button that opened it as the button reads.
+// The explanation under the ranges is the language table's, in the language chosen, with the
+// factors in force and the examples worked out with them, its numbers in the separator the windows
+// show; it names the buttons that opened it and that make the plot as the buttons read. It names no
+// file the program does not write, and the feed factor only for the feed-intake study.
 TEST(PlotRangesTest, TheExplanationReadsInTheLanguageChosenWithTheNumbersAsShown) {
     auto m = avistrel::testing::englishModel();
     avistrel::testing::useShippedPortuguese(*m);
@@ -252,37 +259,61 @@ TEST(PlotRangesTest, TheExplanationReadsInTheLanguageChosenWithTheNumbersAsShown
         int language;
         int decimalComma;
         int mode;
+        PlotFactors factors;
+        double feedFactor;
         std::vector<std::string> has;
         std::vector<std::string> hasNot;
     } cases[] = {
         {1,
          1,
          kFeedIntakePlotMode,
-         {"[Efeito do Consumo]", "Peso da Ra\xC3\xA7\xC3\xA3o varia", "1,25 por cento", "de 1,00 a 1,5 %",
-          "FeedData.txt"},
-         {"When you click", "1.25", "DietPlot"}},
+         {},
+         50,
+         {"[Efeito do Consumo]",
+          "[Gr\xC3\xA1"
+          "fico da Ra\xC3\xA7\xC3\xA3o Atual]",
+          "Fator de Energia (agora 10)", "entre 3000 e 3400 kcal/kg", "de 1350 a 1550 kcal/lb",
+          "variam 10 por cento", "1,25 por cento", "de 1,125 a 1,375 %", "faixa de 50 por cento",
+          "DietPlot.txt"},
+         {"When you click", "1.25", "FeedData", "vinte"}},
         {1,
          1,
          0,
+         {2.5, 12.5},
+         50,
          {"[Gr\xC3\xA1"
           "fico da Ra\xC3\xA7\xC3\xA3o Atual]",
-          "1,25 por cento", "DietPlot.txt"},
-         {"Peso da Ra\xC3\xA7\xC3\xA3o varia", "FeedData"}},
+          "(agora 2,5)", "entre 3150 e 3250 kcal/kg", "de 1425 a 1475 kcal/lb", "variam 12,5 por cento",
+          "de 1,094 a 1,406 %", "DietPlot.txt"},
+         {"Peso da Ra\xC3\xA7\xC3\xA3o", "FeedData"}},
         {0,
          0,
          kFeedIntakePlotMode,
-         {"[Feed Intake Effect]", "Feed Weight is ranged", "1.25 percent", "1.00 to 1.5 %"},
-         {"Ao clicar", "1,25"}},
+         {},
+         50,
+         {"[Feed Intake Effect]", "[Plot Current Feed]", "Energy Factor (now 10)",
+          "between 3000 and 3400 kcal/kg", "1350 to 1550 kcal/lb",
+          "plus or minus 10 percent (the Lysine Factor)", "1.25 percent", "1.125 to 1.375 %",
+          "plus or minus 50 percent (the Feed Intake factor)", "does not change the amount of feed",
+          "DietPlot.txt"},
+         {"Ao clicar", "1,25", "FeedData", "twenty"}},
         {0,
          1,
          0,
-         {"[Plot Current Feed]", "1,25 percent", "1,00 to 1,5 %", "DietPlot.txt"},
-         {"Feed Weight", "1.25"}},
+         {20, 25},
+         50,
+         {"[Plot Current Feed]", "(now 20)", "between 2800 and 3600 kcal/kg", "1250 to 1650 kcal/lb",
+          "plus or minus 25 percent", "1,25 percent", "0,938 to 1,563 %", "DietPlot.txt"},
+         {"Feed Weight", "1.25", "FeedData"}},
     };
     for (const auto& c : cases) {
         m->Language = c.language;
         m->DecimalComma = c.decimalComma;
-        const std::string help = plotRangeHelp(*m, c.mode);
+        PlotRanges ranges;
+        ranges.mode = c.mode;
+        ranges.factors = c.factors;
+        ranges.feedFactor = c.feedFactor;
+        const std::string help = plotRangeHelp(*m, ranges);
         for (const std::string& part : c.has)
             EXPECT_NE(help.find(part), std::string::npos) << part << "\n" << help;
         for (const std::string& part : c.hasNot)

@@ -3,10 +3,14 @@
 // comes to with its verdict, and a calibration saved to a new location reloads to the same numbers.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -108,6 +112,33 @@ TEST(CalibrationWindowTest, DemoFarmFillsTheTabAndRunCalibrationShowsTheCoresFit
     // The double click on the final age names the fit's weights and feed-to-gain of each sex.
     s.prompter.expectMessage(core::finalAgeSummary(*s.model));
     w.calibration->TextFinalAge_DblClick();
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
+// The tip the calibration numbers show under the pointer.
+std::string tipShown(MainWindow& w) {
+    QToolTip::hideText();
+    QWidget* cells = w.GridCalibNo->viewport();
+    const QPoint at(5, 5);
+    QHelpEvent help(QEvent::ToolTip, at, cells->mapToGlobal(at));
+    QApplication::sendEvent(cells, &help);
+    return QToolTip::text().toStdString();
+}
+
+// The fit's numbers tell how to close them, in the language chosen when the fit ran and in each
+// language chosen after it.
+TEST(CalibrationWindowTest, TheFittedNumbersTipFollowsTheLanguage) {
+    FreshInstall s("calibration_tip");
+    MainWindow& w = *s.window;
+    s.choose("DemoFarm");
+    EXPECT_EQ(tipShown(w), "") << "no tip before a fit";
+    w.Command4->click();
+    ASSERT_EQ(w.calibration->lastRun().end, core::RunCalibrationEnd::Accepted);
+    EXPECT_EQ(tipShown(w), "Double Click to Close");
+    w.PortChoice->trigger();
+    EXPECT_EQ(tipShown(w), "Clique duas vezes para Fechar");
+    w.EnglishChoice->trigger();
+    EXPECT_EQ(tipShown(w), "Double Click to Close");
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }
 

@@ -78,8 +78,8 @@ TEST(ShownNumbersTest, TheCalibrationDietsReadAsTheCurrentDiets) {
     }
 }
 
-// Transfer Diets from Current names the third row of every diet alike, the diets the demo has and
-// the one it has not.
+// Transfer Diets from Current leaves every diet's rows named as the tab named them when it opened,
+// the diets the demo has and the one it has not: energy and protein as the current diets name them.
 TEST(ShownNumbersTest, EveryDietOfTheOptimisationTabNamesItsProteinRowAlike) {
     for (const Desktop& d : kDesktops) {
         SCOPED_TRACE(d.name);
@@ -87,10 +87,19 @@ TEST(ShownNumbersTest, EveryDietOfTheOptimisationTabNamesItsProteinRowAlike) {
         MainWindow& w = *s.window;
         startDemo(s, d);
         w.SSTab1->setCurrentIndex(core::kOptimisationTab);
+        const std::string energy = nutrientNameShown(*s.model, s.model->NutName(2));
+        const std::string protein = nutrientNameShown(*s.model, s.model->NutName(3));
+        EXPECT_EQ(protein, d.portuguese ? "Prote\xC3\xADna %" : "Crude Protein %");
+        for (int k = 1; k <= kMaxDiet; ++k) {
+            EXPECT_EQ(shown(*w.GridOpt, 3 * k - 1, 1), energy) << "diet " << k << " before";
+            EXPECT_EQ(shown(*w.GridOpt, 3 * k, 1), protein) << "diet " << k << " before";
+        }
         s.prompter.expectYesNo(langText(*s.model, kTextCreateMinMaxQuestion), true);
         w.Command12->click();
-        const std::string protein = langText(*s.model, kTextProteinPercent);
-        for (int k = 1; k <= kMaxDiet; ++k) EXPECT_EQ(shown(*w.GridOpt, 3 * k, 1), protein) << "diet " << k;
+        for (int k = 1; k <= kMaxDiet; ++k) {
+            EXPECT_EQ(shown(*w.GridOpt, 3 * k - 1, 1), energy) << "diet " << k;
+            EXPECT_EQ(shown(*w.GridOpt, 3 * k, 1), protein) << "diet " << k;
+        }
         EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
     }
 }

@@ -195,13 +195,20 @@ TEST(GridPlotWindowTest, FeedIntakeEffectOpensThePlotRangesForTheFeedIntakeStudy
     ASSERT_GT(amount, 0);
     EXPECT_EQ(g.textMatrix(9, 4), FormatSig4(amount * 1.5));
 
-    // A feed factor typed shows its range at once; ReCalc takes it too.
+    // A feed factor typed shows its range at once, and the explanation tells it; ReCalc takes it too.
+    const auto feedFactorTold = [&](const char* factor) {
+        return ranges->RichTextBox1->toPlainText().contains(
+            QString("plus or minus %1 percent (the Feed Intake").arg(factor));
+    };
+    EXPECT_TRUE(feedFactorTold("50"));
     ranges->ranges.GridPlot.setTextMatrix(7, 1, "20");
     emit ranges->GridPlot->afterEdit(7, 1);
     EXPECT_EQ(g.textMatrix(8, 4), FormatSig3(amount * 0.8));
+    EXPECT_TRUE(feedFactorTold("20"));
     ranges->ranges.GridPlot.setTextMatrix(7, 1, "10");
     ranges->Command2->click();
     EXPECT_EQ(g.textMatrix(9, 4), FormatSig4(amount * 1.1));
+    EXPECT_TRUE(feedFactorTold("10"));
     if (const char* shot = std::getenv("AVISTREL_SHOTS"))
         ranges->grab().save(QString(shot) + "/plot_ranges_feed_intake.png");
 
