@@ -1,6 +1,9 @@
 // Conversions between the user's units and the internal units.
 #include "core/data/units.h"
 
+#include "core/data/language.h"
+#include "core/data/text_ids.h"
+
 namespace avistrel {
 namespace {
 
@@ -81,6 +84,13 @@ double ConvertTemperature(DataModel& m, int direction, double& t) {
 
 const char* weightUnitLabel(const DataModel& m) {
     return m.Units(1) == 1 ? " lbs." : m.Units(1) == 2 ? " g." : " kg";
+}
+
+const std::string& feedPriceUnitText(const DataModel& m) {
+    static constexpr int units[] = {kTextPerKg, kTextPerTonne, kTextPerLb, kTextPerShortTon,
+                                    kTextPerHundredLb};
+    const int u = m.Units(2);
+    return langText(m, units[u >= 1 && u <= 4 ? u : 0]);
 }
 
 }  // namespace avistrel

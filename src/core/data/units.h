@@ -26,4 +26,8 @@ double ConvertTemperature(DataModel& m, int direction, double& t);
 // The weight unit as the main window writes it after a weight: " kg", " lbs." or " g.".
 const char* weightUnitLabel(const DataModel& m);
 
+// The feed price unit written after "Cost" ("/kg", "/tonne", "/lb", "/sht ton", "/100 lb"), as Units(2)
+// sets it, in the language in use.
+const std::string& feedPriceUnitText(const DataModel& m);
+
 }  // namespace avistrel

@@ -49,14 +49,6 @@ const std::string& sexLabel(const DataModel& m) {
     return langText(m, kTextMixed);
 }
 
-// The feed price unit after "Cost" in the diet table, as Units(2) sets it.
-const std::string& costUnit(const DataModel& m) {
-    static constexpr int units[] = {kTextPerKg, kTextPerTonne, kTextPerLb, kTextPerShortTon,
-                                    kTextPerHundredLb};
-    const int u = m.Units(2);
-    return langText(m, units[u >= 1 && u <= 4 ? u : 0]);
-}
-
 // The two heading lines of the growth table, a text per cell; the texts hold the blanks that line the
 // cells up under the tab stops. The second line has always ended with a double quote.
 std::string growthHeading(const DataModel& m, std::initializer_list<int> texts, const char* end) {
@@ -99,7 +91,7 @@ class Report {
         std::string line = langText(m, kTextOptFeedPerBird);
         for (int d = 1; d <= m.DietCount; ++d) cell(line, FormatSig4(ConvertWeight(m, 2, m.DietAmount(d))));
         add(line + ";");
-        line = langText(m, kTextCost) + costUnit(m);
+        line = langText(m, kTextCost) + feedPriceUnitText(m);
         for (int d = 1; d <= m.DietCount; ++d) cell(line, FormatSig4(m.OptDietNutValue(d, 0)));
         add(line + ";");
         for (int n = 2; n <= m.NutCount; ++n) {

@@ -34,10 +34,7 @@ std::string energyLabel(const DataModel& m) {
     return labels[std::clamp(m.Units(0), 0, 4)];
 }
 
-std::string costLabel(const DataModel& m) {
-    static const char* const per[] = {"/kg", "/tonne", "/lb", "/sht ton", "/100 lb"};
-    return langText(m, kTextCost) + per[std::clamp(m.Units(2), 0, 4)];
-}
+std::string costLabel(const DataModel& m) { return langText(m, kTextCost) + feedPriceUnitText(m); }
 
 std::string weightWord(const DataModel& m) { return m.Units(2) <= 1 ? "kg" : "lb"; }
 

@@ -81,6 +81,26 @@ TEST_F(OptimisationTablesTest, NumbersTakeTheSeparatorInForce) {
     }
 }
 
+// The diets' feed cost is headed by the price unit the user chose, in the language chosen.
+TEST_F(OptimisationTablesTest, FeedCostHeadingNamesThePriceUnitInTheLanguageChosen) {
+    avistrel::testing::useShippedPortuguese(m);
+    const struct {
+        int language, unit;
+        const char* heading;
+    } cases[] = {{0, 0, "t487/kg"},
+                 {0, 1, "t487/tonne"},
+                 {0, 3, "t487/sht ton"},  // the fixture names "Cost" t487
+                 {1, 1, "Custo/tonelada"},
+                 {1, 4, "Custo/100 lb"}};
+    for (const auto& c : cases) {
+        m.Language = c.language;
+        m.Units(2) = c.unit;
+        OptimisationTables tables;
+        FILLOPT(m, in, tables);
+        EXPECT_EQ(tables.Grid3.textMatrix(8, 6), c.heading) << c.language << " " << c.unit;
+    }
+}
+
 TEST_F(OptimisationTablesTest, SummaryAndSingleChangesWithoutTouchingTheModel) {
     // Single changes 1..8: the costs and levels they reached; change 4 never lowered the cost.
     for (int c = 1; c <= 8; ++c) {
