@@ -13,6 +13,7 @@
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "platform/jet/jet_database.h"
 
 namespace avistrel {
@@ -67,12 +68,25 @@ bool isLean(int breed) {
 
 bool hasBreastYieldAdj(int breed) { return breed == 3 || breed == 7 || breed == 12; }
 
+// A database whose records the program cannot take; the fault is told.
+struct BreedTableFault {
+    Told why;
+};
+
 // A whole number from a database field, rounded as the tables' integer fields always were
-// (halves to the even one); throws JetError for anything else.
-int wholeNumber(const JetValue& v, const char* what) {
+// (halves to the even one); a number beyond an integer is a fault of the table, named by its text.
+int wholeNumber(const JetValue& v, int what) {
     const double r = roundHalfEven(v.asNumber());
-    if (!(r >= INT_MIN && r <= INT_MAX)) throw JetError(std::string(what) + " out of range");
+    if (!(r >= INT_MIN && r <= INT_MAX))
+        throw BreedTableFault{toldJoined({told(what), toldValue(" "), told(kTextOutOfRange)})};
     return static_cast<int>(r);
+}
+
+BreedDatabaseRead failedRead(Told why) {
+    BreedDatabaseRead r;
+    r.error = inEnglish(why);
+    r.told = std::move(why);
+    return r;
 }
 
 // Reads the breed and translation tables into copies of the breed table and language texts, and
@@ -91,26 +105,25 @@ BreedDatabaseRead readBreedDatabase(DataModel& m, bool readBreedNameTable) {
         auto yieldAdj = m.BreedYieldAdj;
         int count = -1;
         for (std::size_t r = 0; r < breeds.rowCount(); ++r) {
-            const int b = wholeNumber(breeds.value(r, 10), "breed index");
-            const int s = wholeNumber(breeds.value(r, 3), "sex");
+            const int b = wholeNumber(breeds.value(r, 10), kTextItemBreedIndex);
+            const int s = wholeNumber(breeds.value(r, 3), kTextItemSex);
             if (b < 0 || b > kMaxBreed)
-                throw JetError("breed index " + std::to_string(b) + " outside 0.." +
-                               std::to_string(kMaxBreed));
-            if (s < kMixed || s > kFemales) throw JetError("sex " + std::to_string(s) + " outside 0..2");
+                throw BreedTableFault{told(kTextBreedIndexOutside, {toldNumber(b), toldNumber(kMaxBreed)})};
+            if (s < kMixed || s > kFemales) throw BreedTableFault{told(kTextSexOutside, {toldNumber(s)})};
             names(b) = breeds.value(r, 1).asText();
             for (int p = 0; p <= 3; ++p) params(p, s, b) = breeds.value(r, 4 + p).asNumber();
             yieldAdj(b) = breeds.value(r, 8).asNumber();
             // The records need not come in breed order: the count is the highest index.
             count = std::max(count, b);
         }
-        if (count < 0) throw JetError("table BreedData holds no breeds");
+        if (count < 0) throw BreedTableFault{told(kTextNoBreedsInTable)};
 
         std::vector<std::tuple<int, std::string, std::string>> translated;
         for (std::size_t r = 0; r < texts.rowCount(); ++r) {
-            const int n = wholeNumber(texts.value(r, 0), "text number");
+            const int n = wholeNumber(texts.value(r, 0), kTextItemTextNumber);
             if (n < 0 || n >= kLanguageTexts)
-                throw JetError("text number " + std::to_string(n) + " outside 0.." +
-                               std::to_string(kLanguageTexts - 1));
+                throw BreedTableFault{
+                    told(kTextTextNumberOutside, {toldNumber(n), toldNumber(kLanguageTexts - 1)})};
             translated.emplace_back(n, texts.value(r, 1).asText(), texts.value(r, 2).asText());
         }
 
@@ -122,9 +135,12 @@ BreedDatabaseRead readBreedDatabase(DataModel& m, bool readBreedNameTable) {
             m.Lingafranca(0, n) = std::move(english);
             m.Lingafranca(1, n) = std::move(portuguese);
         }
-        return {true, {}};
+        return {true, {}, {}};
+    } catch (const BreedTableFault& e) {
+        return failedRead(fileFault(file, e.why));
     } catch (const JetError& e) {
-        return {false, file.string() + ": " + e.what()};
+        // The database reader's own words.
+        return failedRead(fileFault(file, toldValue(e.what())));
     }
 }
 
@@ -136,14 +152,13 @@ struct TextFileBreed {
 
 // The complete breeds of the breed text file, in order; a fault ends the reading and is added to
 // problems, and a breed read only in part is left out.
-std::vector<TextFileBreed> readBreedTextFile(const fs::path& file, std::vector<std::string>& problems) {
+std::vector<TextFileBreed> readBreedTextFile(const fs::path& file, BreedLoad& load) {
     std::vector<TextFileBreed> breeds;
     try {
         SeqReader in(file);
         while (!in.eof()) {
             if (static_cast<int>(breeds.size()) > kMaxBreed) {
-                problems.push_back(file.string() + ": only the first " + std::to_string(kMaxBreed + 1) +
-                                   " breeds are read");
+                load.addProblem(fileFault(file, told(kTextOnlyFirstBreedsRead, {toldNumber(kMaxBreed + 1)})));
                 break;
             }
             // Two records per breed: the name and the males' curve, then the name again and the
@@ -156,7 +171,7 @@ std::vector<TextFileBreed> readBreedTextFile(const fs::path& file, std::vector<s
             breeds.push_back(std::move(b));
         }
     } catch (const FileError& e) {
-        problems.push_back(e.what());
+        load.addProblem(e.told());
     }
     return breeds;
 }
@@ -172,12 +187,12 @@ BreedLoad LoadBreeds(DataModel& m) {
             result.source = BreedSource::Database;
             return result;
         }
-        result.problems.push_back(read.error);
+        result.addProblem(read.told);
     }
 
     std::vector<TextFileBreed> fromFile;
     const fs::path textFile = findFileCaseInsensitive(m.ProgramFolder, kBreedTextFileName);
-    if (FileExists(textFile)) fromFile = readBreedTextFile(textFile, result.problems);
+    if (FileExists(textFile)) fromFile = readBreedTextFile(textFile, result);
 
     if (!fromFile.empty()) {
         result.source = BreedSource::TextFile;

@@ -22,7 +22,13 @@ enum class BreedSource { Database, TextFile, BuiltIn };
 struct BreedLoad {
     BreedSource source = BreedSource::BuiltIn;
     // Why a source present in the folder was passed over or read only in part; each names its file.
+    // In English, and told for the language in use to word (toldText).
     std::vector<std::string> problems;
+    std::vector<Told> toldProblems;
+    void addProblem(Told why) {
+        problems.push_back(inEnglish(why));
+        toldProblems.push_back(std::move(why));
+    }
     // Set when the English texts were loaded here, which happens unless the database supplied the
     // texts: when they could not be, the window shows the message and the program ends.
     std::optional<LanguageLoad> language;
@@ -31,7 +37,8 @@ struct BreedLoad {
 // Outcome of reading the breed database; on failure nothing was changed and error says why.
 struct BreedDatabaseRead {
     bool ok = false;
-    std::string error;
+    std::string error;  // in English
+    Told told;          // the same, told for the language in use to word (toldText)
 };
 
 // Loads the breeds at start-up from the program folder (ProgramFolder): the database when it is

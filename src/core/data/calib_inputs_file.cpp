@@ -10,6 +10,7 @@
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel {
 
@@ -95,20 +96,20 @@ SaveResult calibstore(const DataModel& m, const std::string& name, const CalibIn
 }
 
 CalibInputsText readCalibInputs(const std::filesystem::path& path) {
-    if (!std::filesystem::exists(path)) throw FileError(path, 0, "the file does not exist");
+    if (!std::filesystem::exists(path)) throw FileError(path, 0, told(kTextFileDoesNotExist));
     SeqReader in(path);
     CalibInputsText t;
     // One value on each of the six lines.
     auto field = [&](int line) {
         std::string s = in.readField();
-        if (in.lineNumber() != line) in.fail("the line should hold one value");
+        if (in.lineNumber() != line) in.fail(told(kTextLineHoldsOneValue));
         // The boxes hold numbers: one beyond the range of numbers marks a damaged file.
         fileNumber(s, path, line);
         return s;
     };
     const long sex = in.readInteger();
     if (in.lineNumber() != 1 || sex < -1 || sex > kFemales)
-        throw FileError(path, 1, "the line should hold the flock sex, -1 to 2");
+        throw FileError(path, 1, told(kTextLineHoldsFlockSex));
     t.sexIndex = static_cast<int>(sex);
     t.liveWeight = field(2);
     t.feedGain = field(3);
@@ -119,15 +120,14 @@ CalibInputsText readCalibInputs(const std::filesystem::path& path) {
     std::string label;
     while (!in.eof() && label.empty()) label = TrimTrailingBlanks(in.readLine());
     if (label.empty()) return t;
-    if (label != quotedLabel(kDietsLabel)) in.fail("the calibration diets should follow the six values");
+    if (label != quotedLabel(kDietsLabel)) in.fail(told(kTextCalibDietsFollow));
     for (;;) {
-        if (in.eof()) in.fail("the temperatures by week are missing");
+        if (in.eof()) in.fail(told(kTextWeekTemperaturesMissing));
         const std::string line = TrimTrailingBlanks(in.readLine());
         if (line == quotedLabel(kTemperatureLabel)) break;
-        if (t.diets.size() == static_cast<std::size_t>(kMaxDiet)) in.fail("more than 5 calibration diets");
+        if (t.diets.size() == static_cast<std::size_t>(kMaxDiet)) in.fail(told(kTextTooManyCalibDiets));
         std::vector<std::string> cells = splitAtTabs(line);
-        if (cells.size() > static_cast<std::size_t>(kCalibDietRows))
-            in.fail("a diet has more than 18 values");
+        if (cells.size() > static_cast<std::size_t>(kCalibDietRows)) in.fail(told(kTextDietTooManyValues));
         t.diets.push_back(std::move(cells));
     }
     bool observed = false;
@@ -138,11 +138,11 @@ CalibInputsText readCalibInputs(const std::filesystem::path& path) {
             break;
         }
         if (t.temperatures.size() == static_cast<std::size_t>(kCalibTempWeeks))
-            in.fail("more than 15 weeks of temperature");
+            in.fail(told(kTextTooManyTemperatureWeeks));
         const std::string trimmed = line.substr(std::min(line.size(), line.find_first_not_of(' ')));
         std::size_t used = 0;
         if (!trimmed.empty() && (!std::isfinite(readLeadingNumber(trimmed, &used)) || used == 0))
-            in.fail("a temperature should be a number");
+            in.fail(told(kTextTemperatureNotNumber));
         t.temperatures.push_back(trimmed);
     }
     while (!t.temperatures.empty() && t.temperatures.back().empty()) t.temperatures.pop_back();
@@ -150,25 +150,24 @@ CalibInputsText readCalibInputs(const std::filesystem::path& path) {
         const std::string line = TrimTrailingBlanks(in.readLine());
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         if (t.observed.size() == static_cast<std::size_t>(kMaxObserved))
-            in.fail("more than 100 observed weights");
+            in.fail(told(kTextTooManyObservedWeights));
         const std::vector<std::string> cells = splitAtTabs(line);
-        if (cells.size() != 4) in.fail("an observed weight needs an age and three weights");
+        if (cells.size() != 4) in.fail(told(kTextObservedWeightCells));
         CalibInputsText::Observed row;
         const std::string ageCell =
             cells[0].substr(std::min(cells[0].size(), cells[0].find_first_not_of(' ')));
         std::size_t ageUsed = 0;
         const double age = fileNumber(ageCell, path, in.lineNumber(), &ageUsed);
-        if (ageUsed == 0) in.fail("an observed age should be a number");
-        if (!(age >= 1 && age <= 1000) || age != std::floor(age))
-            in.fail("an observed age must be a whole number of days from 1 to 1000");
+        if (ageUsed == 0) in.fail(told(kTextObservedAgeNotNumber));
+        if (!(age >= 1 && age <= 1000) || age != std::floor(age)) in.fail(told(kTextObservedAgeRange));
         row.age = static_cast<int>(age);
         for (int s = 0; s <= 2; ++s) {
             std::size_t used = 0;
             const std::string cell = cells[static_cast<std::size_t>(s) + 1];
             const std::string trimmed = cell.substr(std::min(cell.size(), cell.find_first_not_of(' ')));
             row.weights[s] = fileNumber(trimmed, path, in.lineNumber(), &used);
-            if (!trimmed.empty() && used == 0) in.fail("an observed weight should be a number");
-            if (!(row.weights[s] >= 0)) in.fail("an observed weight cannot be below 0");
+            if (!trimmed.empty() && used == 0) in.fail(told(kTextObservedWeightNotNumber));
+            if (!(row.weights[s] >= 0)) in.fail(told(kTextObservedWeightBelowZero));
         }
         t.observed.push_back(row);
     }
@@ -194,9 +193,8 @@ SaveResult storeObservedWeights(const DataModel& m) {
         inputs = readCalibInputs(file);
     } catch (const FileError& e) {
         SaveResult r;
-        r.status = SaveResult::Status::Failed;
         r.path = file;
-        r.message = e.what();
+        r.fail(e.told());
         return r;
     }
     return calibstore(m, file.filename().string(), inputs);

@@ -10,6 +10,7 @@
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/data/value_ranges.h"
 #include "core/grid/prompter.h"
 
@@ -32,10 +33,10 @@ struct CarcassSet {
     Dbl<2, kMaxAdjPart> partAdj;
 };
 
-void checkRange(const SeqReader& in, long v, long lo, long hi, const char* what) {
+void checkRange(const SeqReader& in, long v, long lo, long hi, int what) {
     if (v < lo || v > hi)
-        in.fail(std::string(what) + " " + std::to_string(v) + " lies outside " + std::to_string(lo) + ".." +
-                std::to_string(hi));
+        in.fail(toldJoined({told(what), toldValue(" "), toldNumber(v), toldValue(" "),
+                            told(kTextLiesOutsideBounds, {toldNumber(lo), toldNumber(hi)})}));
 }
 
 void readCarcassSet(const fs::path& path, CarcassSet& set) {
@@ -45,32 +46,32 @@ void readCarcassSet(const fs::path& path, CarcassSet& set) {
     SeqReader in(path, std::move(lines));
 
     const long count = in.readInteger();
-    checkRange(in, count, 0, kMaxCustParts, "the number of parts");
+    checkRange(in, count, 0, kMaxCustParts, kTextItemNumberOfParts);
     set.def(0, 0) = static_cast<int>(count);
     for (int p = 1; p <= count; ++p) {
         const std::string line = in.readLine();
         const std::size_t tab1 = line.find('\t');
         const std::size_t tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
-        if (tab2 == std::string::npos) in.fail("a part needs a name, a value per kg and a member count");
+        if (tab2 == std::string::npos) in.fail(told(kTextPartLineCells));
         set.names(p) = line.substr(0, tab1);
         set.values(p) = fileValueIn(
             fileNumber(std::string_view(line).substr(tab1 + 1, tab2 - tab1 - 1), path, in.lineNumber()),
             carcassPartValueField(), path, in.lineNumber());
         const std::optional<int> members = TextToInteger(std::string_view(line).substr(tab2 + 1));
-        if (!members) in.fail("the member count of part " + std::to_string(p) + " is not a number");
-        checkRange(in, *members, 0, kMaxMembers, "the member count");
+        if (!members) in.fail(told(kTextPartMembersNotNumber, {toldNumber(p)}));
+        checkRange(in, *members, 0, kMaxMembers, kTextItemMemberCount);
         set.def(p, 0) = *members;
         for (int j = 1; j <= *members; ++j) {
             const long sub = in.readInteger();
-            checkRange(in, sub, 0, kMaxPart, "the body part");
+            checkRange(in, sub, 0, kMaxPart, kTextItemBodyPart);
             set.def(p, j) = static_cast<int>(sub);
         }
     }
     while (!in.eof()) {
         const long part = in.readInteger();
-        checkRange(in, part, 0, kMaxAdjPart, "the body part");
+        checkRange(in, part, 0, kMaxAdjPart, kTextItemBodyPart);
         const long sex = in.readInteger();
-        checkRange(in, sex, 0, 2, "the sex");
+        checkRange(in, sex, 0, 2, kTextItemTheSex);
         set.partAdj(sex, part) = in.readNumber();
     }
 }
@@ -82,11 +83,10 @@ void readCarcassCalibration(const fs::path& path, Dbl<kMaxCalibIndex>& factors) 
         if (TrimTrailingBlanks(line).empty()) continue;
         const int lineNo = static_cast<int>(i) + 1;
         const std::size_t tab = line.find('\t');
-        if (tab == std::string::npos)
-            throw FileError(path, lineNo, "a line needs an index, a Tab and a factor");
+        if (tab == std::string::npos) throw FileError(path, lineNo, told(kTextCarcCalLineCells));
         const std::optional<int> index = TextToInteger(std::string_view(line).substr(0, tab));
         if (!index || *index < 0 || *index > kMaxCalibIndex)
-            throw FileError(path, lineNo, "the index must be a number from 0 to 16");
+            throw FileError(path, lineNo, told(kTextCarcCalIndexRange));
         factors(*index) = fileNumber(std::string_view(line).substr(tab + 1), path, lineNo);
     }
 }
@@ -184,8 +184,7 @@ SaveResult SaveCarcassFile(DataModel& m, core::Prompter& prompter) {
         WriteCarcassFile(m, r.path);
         r.status = SaveResult::Status::Saved;
     } catch (const FileError& e) {
-        r.status = SaveResult::Status::Failed;
-        r.message = e.what();
+        r.fail(e.told());
     }
     return r;
 }

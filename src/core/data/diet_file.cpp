@@ -11,6 +11,7 @@
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
@@ -76,7 +77,7 @@ DietFileResult LoadDietFile(DataModel& m) {
     DietFileResult result;
     const fs::path path = findFileCaseInsensitive(m.LocationFolder, m.DietFileName);
     if (!fs::exists(path)) {
-        result.message = "Can not find the file " + path.string();
+        result.tell(told(kTextCanNotFindFile, {toldValue(path.string())}));
         return result;
     }
     try {
@@ -88,10 +89,11 @@ DietFileResult LoadDietFile(DataModel& m) {
         // read as a programme of fewer diets. Lines after the fifth diet are none of the file's.
         if (count<kMaxDietFileDiets&& static_cast<int>(lines.size())> count * kDietBlockLines)
             throw FileError(path, static_cast<int>(lines.size()),
-                            "the file ends inside diet " + std::to_string(count + 1) + ", after " +
-                                std::to_string(static_cast<int>(lines.size()) - count * kDietBlockLines) +
-                                " of its " + std::to_string(kDietBlockLines) + " lines");
-        if (count == 0) throw FileError(path, 1, "the file holds no diet");
+                            told(kTextFileEndsInsideDiet,
+                                 {toldNumber(count + 1),
+                                  toldNumber(static_cast<long>(lines.size()) - count * kDietBlockLines),
+                                  toldNumber(kDietBlockLines)}));
+        if (count == 0) throw FileError(path, 1, told(kTextFileHoldsNoDiet));
         // Older files carry no Tab: the first two lines of a block hold the value alone, the
         // others the value, a comma and the label.
         const bool tabbed = !lines.empty() && lines.front().find('\t') != std::string::npos;
@@ -117,7 +119,8 @@ DietFileResult LoadDietFile(DataModel& m) {
                 const std::string number = CommaToPoint(value);
                 const double v = fileNumber(number, path, lineNo + 1, &used);
                 if (used == 0 && number.find_first_not_of(" \t") != std::string::npos)
-                    throw FileError(path, lineNo + 1, "a number was expected, not \"" + value + "\"");
+                    throw FileError(path, lineNo + 1,
+                                    told(kTextNumberExpectedNot, {toldValue("\"" + value + "\"")}));
                 values(k, row - 2) = v;
             }
         }
@@ -130,7 +133,7 @@ DietFileResult LoadDietFile(DataModel& m) {
         result.dietCount = count;
     } catch (const FileError& e) {
         result.status = DietFileResult::Status::Failed;
-        result.message = e.what();
+        result.tell(e.told());
     }
     return result;
 }

@@ -5,6 +5,7 @@
 
 #include "core/data/data_model.h"
 #include "core/data/save_result.h"
+#include "core/data/told.h"
 
 namespace avistrel {
 namespace core {
@@ -31,8 +32,13 @@ struct DietFileResult {
     enum class Status { Read, NotFound, Failed };
     Status status = Status::NotFound;
     int dietCount = 0;    // diets read
-    std::string message;  // the missing file, or the file and line of a fault
+    std::string message;  // the missing file, or the file and line of a fault, in English
+    Told told;            // the same, told for the language in use to word (toldText)
     bool read() const { return status == Status::Read; }
+    void tell(Told why) {
+        message = inEnglish(why);
+        told = std::move(why);
+    }
 };
 
 // Reads the diet file named by DietFileName (in LocationFolder unless it holds a folder) into

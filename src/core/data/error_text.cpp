@@ -4,6 +4,8 @@
 #include <new>
 
 #include "core/base/fixed_array.h"
+#include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel {
 
@@ -13,22 +15,27 @@ int errorNumber(const std::exception& e) {
     return 5;
 }
 
-std::string errorDescription(const std::exception& e) {
+std::string errorDescription(const std::exception& e) { return inEnglish(toldErrorDescription(e)); }
+
+Told toldErrorDescription(const std::exception& e) {
     switch (errorNumber(e)) {
         case 9:
-            return "Subscript out of range";
+            return told(kTextSubscriptOutOfRange);
         case 7:
-            return "Out of memory";
+            return told(kTextOutOfMemory);
         default:
-            return e.what();
+            if (const auto* fileError = dynamic_cast<const FileError*>(&e)) return fileError->told();
+            return toldValue(e.what());
     }
 }
 
 std::string procedureErrorText(const std::exception& e, std::string_view where) {
-    std::string text =
-        "Error " + std::to_string(errorNumber(e)) + " (" + errorDescription(e) + ") in procedure ";
-    text += where;
-    return text;
+    return inEnglish(toldProcedureError(e, where));
+}
+
+Told toldProcedureError(const std::exception& e, std::string_view where) {
+    return told(kTextProcedureError,
+                {toldNumber(errorNumber(e)), toldErrorDescription(e), toldValue(std::string(where))});
 }
 
 }  // namespace avistrel

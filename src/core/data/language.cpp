@@ -174,6 +174,10 @@ std::string toldText(const DataModel& m, const Told& t) {
     return wordTold(t, [&](int n) -> const std::string& { return langText(m, n); }, decimalSeparator(m));
 }
 
+std::string toldText(const DataModel& m, const Told& t, const std::string& english) {
+    return t.empty() ? english : toldText(m, t);
+}
+
 std::string failureText(const DataModel& m, const std::exception& e) {
     if (const auto* fileError = dynamic_cast<const FileError*>(&e)) return toldText(m, fileError->told());
     return e.what();

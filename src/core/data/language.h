@@ -61,6 +61,9 @@ std::string langTextWith(const DataModel& m, int n, std::initializer_list<std::s
 // t worded in the language in use, its numbers with the decimal separator in force. A text the
 // language leaves empty is worded as the program's English texts word it.
 std::string toldText(const DataModel& m, const Told& t);
+// A result's message: t worded as above, or english where nothing was told (a message given in
+// English only).
+std::string toldText(const DataModel& m, const Told& t, const std::string& english);
 
 // What a message says of a failure: a FileError worded in the language in use (file, line and
 // fault); any other failure's own text.

@@ -49,7 +49,8 @@ std::string sexCode(int index) {
 
 // ---- Reading helpers ----
 
-// Lines of a file read one at a time, with the file and line named in every fault.
+// Lines of a file read one at a time, with the file and line named in every fault. A value is named
+// in a fault by its language text ("what").
 class LineCursor {
   public:
     LineCursor(fs::path path, std::vector<std::string> lines)
@@ -57,40 +58,39 @@ class LineCursor {
 
     bool atEnd() const { return next_ >= lines_.size(); }
     // The next line; a file that ends here is short.
-    const std::string& take(const char* what) {
-        if (atEnd()) fail(static_cast<int>(lines_.size()) + 1, std::string("the file ends before ") + what);
+    const std::string& take(int what) {
+        if (atEnd()) fail(static_cast<int>(lines_.size()) + 1, told(kTextFileEndsBefore, {told(what)}));
         return lines_[next_++];
     }
     const std::string& peek() const { return lines_[next_]; }
     int lineNumber() const { return static_cast<int>(next_); }  // of the line last taken
-    [[noreturn]] void fail(int line, const std::string& message) const {
-        throw FileError(path_, line, message);
-    }
-    [[noreturn]] void fail(const std::string& message) const { fail(lineNumber(), message); }
+    [[noreturn]] void fail(int line, Told fault) const { throw FileError(path_, line, std::move(fault)); }
+    [[noreturn]] void fail(Told fault) const { fail(lineNumber(), std::move(fault)); }
 
     // The next line must be one of the file's quoted labels.
-    void label(const char* what) {
+    void label(int what) {
         const std::string& s = take(what);
-        if (s.empty() || s.front() != '"') fail(std::string("a quoted label was expected before ") + what);
+        if (s.empty() || s.front() != '"') fail(told(kTextQuotedLabelExpected, {told(what)}));
     }
     // A number on a line of its own: an empty line reads as 0, text that is not a number is a fault.
-    double number(const std::string& text, const char* what) const {
+    double number(const std::string& text, int what) const {
         std::size_t used = 0;
         const std::string trimmed = CommaToPoint(text);
         const double v = fileNumber(trimmed, path_, lineNumber(), &used);
         if (used == 0 && trimmed.find_first_not_of(" \t") != std::string::npos)
-            fail(std::string("a number was expected for ") + what + ", not \"" + text + "\"");
+            fail(told(kTextNumberExpectedFor, {told(what), toldValue("\"" + text + "\"")}));
         return v;
     }
-    double numberLine(const char* what) { return number(take(what), what); }
+    double numberLine(int what) { return number(take(what), what); }
     // A code or count on a line of its own, rounded to a whole number as an integer is read; it
     // must lie from lo to hi.
-    int codeLine(const char* what, int lo, int hi) {
+    int codeLine(int what, int lo, int hi) {
         const double v = numberLine(what);
         const std::optional<long> code = wholeNumberIn(v, lo, hi);
         if (!code)
-            fail(std::string(what) + " must be a whole number from " + std::to_string(lo) + " to " +
-                 std::to_string(hi) + ", not " + numberText(v));
+            fail(toldJoined(
+                {told(what), toldValue(" "),
+                 told(kTextWholeNumberFromTo, {toldNumber(lo), toldNumber(hi), toldNumber(numberText(v))})}));
         return static_cast<int>(*code);
     }
 
@@ -108,8 +108,8 @@ bool isQuoted(const std::string& s) { return !s.empty() && s.front() == '"'; }
 
 // Free-field items of one line of a SeqReader: a field that runs on into the next line means the
 // line was short.
-void checkLine(const SeqReader& in, int line, const char* what) {
-    if (in.lineNumber() != line) throw FileError(in.path(), line, std::string("too few values for ") + what);
+void checkLine(const SeqReader& in, int line, int what) {
+    if (in.lineNumber() != line) throw FileError(in.path(), line, told(kTextTooFewValuesFor, {told(what)}));
 }
 
 // A value of the file held to the range of the box or cell that shows it.
@@ -308,8 +308,8 @@ bool readCalibrationFile(DataModel& m, const fs::path& path) {
 
     in.readField();
     const long aaBasis = in.readInteger();
-    checkLine(in, 2, "the amino-acid basis");
-    if (aaBasis != 0 && aaBasis != 1) in.fail("the amino-acid basis must be 0 (total) or 1 (available)");
+    checkLine(in, 2, kTextItemAminoBasis);
+    if (aaBasis != 0 && aaBasis != 1) in.fail(told(kTextAminoBasisCode));
     m.AABasis = static_cast<int>(aaBasis);
 
     // The file's calibrated growth curve becomes the curve in use, and the set that a later save
@@ -319,7 +319,7 @@ bool readCalibrationFile(DataModel& m, const fs::path& path) {
     for (int s = kMales; s <= kFemales; ++s) {
         for (int p = 0; p <= 3; ++p) m.GrowthParam(s, p) = in.readNumber();
         m.TissueParam(s, 1) = in.readNumber();
-        checkLine(in, 2 + s, "the growth curve");
+        checkLine(in, 2 + s, kTextItemGrowthCurve);
         for (int p = 0; p <= 3; ++p) inRange(in, m.GrowthParam(s, p), curve[p], 2 + s);
         inRange(in, m.TissueParam(s, 1), ValueRange::TissueCoefficient, 2 + s);
         for (int p = 1; p <= 4; ++p) m.CalibParamSet(s, p) = m.GrowthParam(s, p - 1);
@@ -331,10 +331,10 @@ bool readCalibrationFile(DataModel& m, const fs::path& path) {
 
     in.readField();
     m.PhaseColumns = static_cast<int>(in.readInteger());
-    checkLine(in, 5, "the number of diets");
+    checkLine(in, 5, kTextItemNumberOfDiets);
     in.readField();
     in.readInteger();  // the settings file decides how diets change
-    checkLine(in, 6, "the diet-change basis");
+    checkLine(in, 6, kTextItemDietChangeBasis);
 
     // The end-age line: one Tab after the label and one between the diets, so its Tabs count the
     // diets of the programme.
@@ -342,9 +342,9 @@ bool readCalibrationFile(DataModel& m, const fs::path& path) {
     try {
         ParseTabLine(m, endAges);
     } catch (const std::out_of_range&) {
-        in.fail("an end age is too large");
+        in.fail(told(kTextEndAgeTooLarge));
     }
-    if (m.PhaseColumns < 1 || m.PhaseColumns > kMaxDiet) in.fail("the line must hold 1 to 5 diets");
+    if (m.PhaseColumns < 1 || m.PhaseColumns > kMaxDiet) in.fail(told(kTextLineHoldsDiets));
     for (std::size_t tab = endAges.find('\t'); tab != std::string::npos; tab = endAges.find('\t', tab + 1)) {
         const std::string field = endAges.substr(tab + 1, endAges.find('\t', tab + 1) - tab - 1);
         if (field.find_first_not_of(" ") != std::string::npos)
@@ -357,11 +357,11 @@ bool readCalibrationFile(DataModel& m, const fs::path& path) {
         std::string rest = energies;
         for (int k = 1; k <= m.PhaseColumns; ++k) {
             const auto tab = rest.find('\t');
-            if (tab == std::string::npos) in.fail("the line holds fewer energies than diets");
+            if (tab == std::string::npos) in.fail(told(kTextFewerEnergiesThanDiets));
             rest.erase(0, tab + 1);
             std::size_t used = 0;
             const double e = fileNumber(rest.substr(0, rest.find('\t')), in.path(), 9, &used);
-            if (used == 0) in.fail("the energy of diet " + std::to_string(k) + " is not a number");
+            if (used == 0) in.fail(told(kTextDietEnergyNotNumber, {toldNumber(k)}));
             inRange(in, e, ValueRange::DietEnergy, 9);
             for (int row = 0; row <= 2; ++row) m.DietEnergy(row, k) = e;
         }
@@ -370,36 +370,36 @@ bool readCalibrationFile(DataModel& m, const fs::path& path) {
     for (int s = kMales; s <= kFemales; ++s) {
         in.readField();
         m.MaintAdj(s) = in.readNumber();
-        checkLine(in, 9 + s, "the maintenance adjustment");
+        checkLine(in, 9 + s, kTextItemMaintenanceAdj);
         inRange(in, m.MaintAdj(s), ValueRange::MaintenanceAdj, 9 + s);
     }
     for (int u = 0; u <= 2; ++u) {
         in.readField();
         const long code = in.readInteger();
-        checkLine(in, 12 + u, "a unit choice");
-        if (!validUnit(u, code)) in.fail("unknown unit choice");
+        checkLine(in, 12 + u, kTextItemAUnitChoice);
+        if (!validUnit(u, code)) in.fail(told(kTextUnknownUnitChoice));
         m.Units(u) = static_cast<int>(code);
     }
     for (int k = 1; k <= kWeeks; ++k) {
         in.readInteger();
         m.CalibTempByWeek(k) = in.readNumber();
-        checkLine(in, 14 + k, "a weekly temperature");
+        checkLine(in, 14 + k, kTextItemAWeeklyTemperature);
         // 0 leaves the week to the default temperatures.
         if (m.CalibTempByWeek(k) != 0) inRange(in, m.CalibTempByWeek(k), ValueRange::Temperature, 14 + k);
     }
 
     const long male = in.readInteger();
     const long female = in.readInteger();
-    checkLine(in, 30, "the breeds");
+    checkLine(in, 30, kTextItemBreeds);
     if (!decltype(m.BreedNames)::inBounds(male) || !decltype(m.BreedNames)::inBounds(female))
-        in.fail("breed numbers must lie between 0 and 35");
+        in.fail(told(kTextBreedNumbersRange));
     m.BreedMale = static_cast<int>(male);
     m.BreedFemale = static_cast<int>(female);
     SetBreedTypeCoefficients(m);
 
     const double maleYield = in.readNumber();
     const double femaleYield = in.readNumber();
-    checkLine(in, 31, "the breast-yield adjustments");
+    checkLine(in, 31, kTextItemBreastYieldAdjs);
     inRange(in, maleYield, ValueRange::BreastYieldAdj, 31);
     inRange(in, femaleYield, ValueRange::BreastYieldAdj, 31);
     m.BreedYieldAdj(m.BreedMale) = maleYield;
@@ -411,30 +411,30 @@ bool readCalibrationFile(DataModel& m, const fs::path& path) {
 std::vector<std::string> readSettingsFile(DataModel& m, const fs::path& path) {
     std::vector<std::string> notes;
     LineCursor in(path, readTextLines(path));
-    in.take("the location name");
+    in.take(kTextItemLocationName);
 
-    in.label("the flock sex");
-    if (const auto sex = flockSexFromText(m, in.take("the flock sex"))) m.FlockSex = *sex;
+    in.label(kTextItemFlockSex);
+    if (const auto sex = flockSexFromText(m, in.take(kTextItemFlockSex))) m.FlockSex = *sex;
 
     // Each value held to the range of the box or cell that shows it.
     const auto checked = [&](double v, ValueRange range) {
         return fileValueIn(v, valueRange(range), path, in.lineNumber());
     };
-    in.label("the live weight");
+    in.label(kTextItemLiveWeight);
     // In the weight unit the file names further on; an empty box was saved as an empty line.
-    m.FinalWeight = in.numberLine("the live weight");
+    m.FinalWeight = in.numberLine(kTextItemLiveWeight);
     const int weightLine = in.lineNumber();
 
-    in.label("the number of diets");
-    int diets = in.codeLine("the number of diets", 1, kMaxDiet);
+    in.label(kTextItemNumberOfDiets);
+    int diets = in.codeLine(kTextItemNumberOfDiets, 1, kMaxDiet);
 
-    in.label("the diet-change basis");
+    in.label(kTextItemDietChangeBasis);
     // Diets change on age (0) or on the feed eaten (1): the growth run knows no other way.
-    m.DietChangeBasis = in.codeLine("the diet-change basis", 0, 1);
+    m.DietChangeBasis = in.codeLine(kTextItemDietChangeBasis, 0, 1);
 
     // Older versions could write more or fewer per-diet lines than the count line says: the
     // block ends at the next quoted label either way, and a short block gives the diet count.
-    auto perDiet = [&](const char* what, auto store) {
+    auto perDiet = [&](int what, auto store) {
         in.label(what);
         int k = 0;
         while (!in.atEnd() && !isQuoted(in.peek())) {
@@ -442,61 +442,62 @@ std::vector<std::string> readSettingsFile(DataModel& m, const fs::path& path) {
             if (++k <= diets) store(k, v);
         }
         diets = std::min(diets, k);
-        if (diets < 1) in.fail(std::string("the file holds no ") + what);
+        if (diets < 1) in.fail(told(kTextFileHoldsNo, {told(what)}));
     };
-    perDiet("the diet end ages", [&](int k, double v) {
+    perDiet(kTextItemDietEndAges, [&](int k, double v) {
         m.DietEndAge(m.FlockSex, k) = checked(v, ValueRange::DietEndAge);
         // A diet cannot end before the one it follows.
         if (k > 1 && v < m.DietEndAge(m.FlockSex, k - 1))
-            in.fail("the end age " + numberText(v) + " of diet " + std::to_string(k) +
-                    " lies before the end age of diet " + std::to_string(k - 1));
+            in.fail(told(kTextEndAgeBeforeEarlier,
+                         {toldNumber(numberText(v)), toldNumber(k), toldNumber(k - 1)}));
     });
-    perDiet("the diet amounts",
+    perDiet(kTextItemDietAmounts,
             [&](int k, double v) { m.DietAmount(k) = checked(v, ValueRange::DietAmountKg); });
     m.DietCount = diets;
 
     for (int u = 0; u <= 2; ++u) {
-        in.label("a unit choice");
-        m.Units(u) = in.codeLine("the unit choice", 0, kUnitCodes[u]);
+        in.label(kTextItemAUnitChoice);
+        m.Units(u) = in.codeLine(kTextItemTheUnitChoice, 0, kUnitCodes[u]);
     }
     if (m.FinalWeight != 0)
-        fileValueIn(m.FinalWeight, fileWeightRange(m, ValueRange::LiveWeightKg), path, weightLine);
+        fileValueIn(m.FinalWeight, fileWeightRange(m, ValueRange::LiveWeightKg),
+                    toldFileWeightName(m, ValueRange::LiveWeightKg), path, weightLine);
     // Lines of a label (or week number), a Tab and a value.
-    auto valueAfterTab = [&](const char* what) {
+    auto valueAfterTab = [&](int what) {
         std::string line = in.take(what);
         std::string label;
         SplitAtTab(line, label);
-        if (label.empty()) in.fail(std::string("a label, a Tab and a value were expected for ") + what);
+        if (label.empty()) in.fail(told(kTextLabelTabValueExpected, {told(what)}));
         return line;
     };
-    in.label("the weekly temperatures");
+    in.label(kTextItemWeeklyTemperatures);
     for (int k = 1; k <= kWeeks; ++k) {
-        m.WeekTemp(k) = in.number(valueAfterTab("a weekly temperature"), "a weekly temperature");
+        m.WeekTemp(k) = in.number(valueAfterTab(kTextItemAWeeklyTemperature), kTextItemAWeeklyTemperature);
         if (m.WeekTemp(k) != 0) checked(m.WeekTemp(k), ValueRange::Temperature);
         // The calibration flock's house temperatures hold for the location.
         if (m.WeekTemp(k) != m.CalibTempByWeek(k)) m.WeekTemp(k) = m.CalibTempByWeek(k);
     }
 
-    const std::string mill = valueAfterTab("the mill cost choice");
-    in.number(mill, "the mill cost choice");
+    const std::string mill = valueAfterTab(kTextItemMillCostChoice);
+    in.number(mill, kTextItemMillCostChoice);
     const long millCode = TextToInteger(mill).value_or(-1);
-    if (!validUnit(3, millCode)) in.fail("unknown mill cost choice");
+    if (!validUnit(3, millCode)) in.fail(told(kTextUnknownMillCostChoice));
     m.Units(3) = static_cast<int>(millCode);
-    m.MillHaulCost = checked(in.number(valueAfterTab("the mill and haul cost"), "the mill and haul cost"),
+    m.MillHaulCost = checked(in.number(valueAfterTab(kTextItemMillHaulCost), kTextItemMillHaulCost),
                              ValueRange::MillHaulCost);
 
     // Files of older versions end here, and keep the flock size and chick price in force; so do
     // the files of a location saved before any flock size was given, which hold 0.
     if (!in.atEnd()) {
-        const double size = in.numberLine("the flock size");
+        const double size = in.numberLine(kTextItemFlockSize);
         if (size != 0) {
             checked(size, ValueRange::FlockSize);
             if (size != std::floor(size))
-                in.fail("the flock size " + numberText(size) + " is not a number of birds");
+                in.fail(told(kTextFlockSizeNotBirds, {toldNumber(numberText(size))}));
             m.FlockSize = static_cast<int>(size);
         }
     }
-    if (!in.atEnd()) m.ChickCost = checked(in.numberLine("the chick cost"), ValueRange::ChickCost);
+    if (!in.atEnd()) m.ChickCost = checked(in.numberLine(kTextItemChickCost), ValueRange::ChickCost);
     return notes;
 }
 

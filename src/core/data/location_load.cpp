@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-LoadResult failure(std::string message) {
+LoadResult failure(Told why) {
     LoadResult r;
-    r.message = std::move(message);
+    r.tell(std::move(why));
     return r;
 }
 
@@ -76,7 +76,7 @@ LoadResult LoadLocationInto(DataModel& w, const std::string& name) {
     PathParts parts = SplitPathName(name);
     if (parts.name.size() > 4 && parts.name.compare(parts.name.size() - 4, 4, ".clb") == 0)
         parts.name.resize(parts.name.size() - 4);
-    if (parts.name.empty()) return failure("No location was named.");
+    if (parts.name.empty()) return failure(told(kTextNoLocationNamed));
 
     if (!parts.folder.empty()) w.LocationFolder = parts.folder;
     w.LocationName = parts.name;
@@ -84,7 +84,7 @@ LoadResult LoadLocationInto(DataModel& w, const std::string& name) {
     w.DietCount = 5;
 
     const fs::path calib = findFileCaseInsensitive(w.LocationFolder, w.CalibFileName);
-    if (!fs::exists(calib)) return failure("Can not find the file " + calib.string());
+    if (!fs::exists(calib)) return failure(told(kTextCanNotFindFile, {toldValue(calib.string())}));
 
     LoadResult result;
     try {
@@ -96,7 +96,7 @@ LoadResult LoadLocationInto(DataModel& w, const std::string& name) {
         LoadCarcassSet(w);
 
         const fs::path settings = findFileCaseInsensitive(w.LocationFolder, w.SettingsFileName);
-        if (!fs::exists(settings)) return failure("Can not find the file " + settings.string());
+        if (!fs::exists(settings)) return failure(told(kTextCanNotFindFile, {toldValue(settings.string())}));
         result.notes = readSettingsFile(w, settings);
 
         setTemperatureDefaults(w);
@@ -111,14 +111,13 @@ LoadResult LoadLocationInto(DataModel& w, const std::string& name) {
         // A location without a matrix file starts with an empty matrix, never the previous one's.
         clearWorkingMatrix(w);
         const MatrixLoad matrix = LoadLP(w);
-        if (!matrix.message.empty()) return failure(matrix.message);
-        if (!matrix.loaded)
-            result.message = "No ingredient matrix file was found for " + w.LocationName + ".";
+        if (!matrix.message.empty()) return failure(matrix.told);
+        if (!matrix.loaded) result.tell(told(kTextNoMatrixFileFor, {toldValue(w.LocationName)}));
         if (w.IngCount > 0 && !w.MatrixFileName.empty()) copyWorkingToImportSide(w);
     } catch (const FileError& e) {
-        return failure(e.what());
+        return failure(e.told());
     } catch (const IndexError& e) {
-        return failure("A value in the files of " + w.LocationName + " lies outside the tables: " + e.what());
+        return failure(told(kTextValueOutsideTables, {toldValue(w.LocationName), toldValue(e.what())}));
     }
 
     result.ok = true;

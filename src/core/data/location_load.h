@@ -5,19 +5,27 @@
 #include <vector>
 
 #include "core/data/data_model.h"
+#include "core/data/told.h"
 
 namespace avistrel {
 
 struct LoadResult {
     bool ok = false;
     // Why the location was not loaded (naming the file and line), or, for a location loaded
-    // without a matrix file, a note saying so.
+    // without a matrix file, a note saying so: in English, and told for the language in use to word
+    // (toldText).
     std::string message;
+    Told told;
     // The breed label of the calibration tab: "Traditional Breed" or "Lean Breed".
     std::string breedLabel;
     // Values of a loaded location that were out of range and gave way to the value in force, each
     // naming its file and line, for the user to be told.
     std::vector<std::string> notes;
+
+    void tell(Told why) {
+        message = inEnglish(why);
+        told = std::move(why);
+    }
 };
 
 // Loads the location called name (its calibration file name + ".clb") from LocationFolder; a

@@ -50,10 +50,8 @@ std::unique_ptr<MatrixCopy> readMatrix(const fs::path& path, bool markEnzymes) {
     SeqReader in(path);
     const long ings = in.readInteger();
     const long nuts = in.readInteger();
-    if (ings < 0 || ings > kMaxIng)
-        in.fail("the file holds " + std::to_string(ings) + " ingredients, at most 100 fit");
-    if (nuts < 0 || nuts > kMaxNut)
-        in.fail("the file holds " + std::to_string(nuts) + " nutrients, at most 121 fit");
+    if (ings < 0 || ings > kMaxIng) in.fail(told(kTextMatrixTooManyIngredients, {toldNumber(ings)}));
+    if (nuts < 0 || nuts > kMaxNut) in.fail(told(kTextMatrixTooManyNutrients, {toldNumber(nuts)}));
     copy->ingCount = static_cast<int>(ings);
     copy->nutCount = static_cast<int>(nuts);
 
@@ -61,7 +59,7 @@ std::unique_ptr<MatrixCopy> readMatrix(const fs::path& path, bool markEnzymes) {
     for (int i = 1; i <= copy->ingCount; ++i) {
         copy->ingName(i) = in.readLine();
         if (markEnzymes && isEnzymeProduct(copy->ingName(i))) {
-            if (slot == kEnzymeSlots) in.fail("more than 10 enzyme products");
+            if (slot == kEnzymeSlots) in.fail(told(kTextTooManyEnzymeProducts));
             copy->enzyme(++slot) = i;
         }
     }
@@ -80,7 +78,9 @@ std::unique_ptr<MatrixCopy> readMatrix(const fs::path& path, bool markEnzymes) {
             copy->values(n, i) = value();
             NumberField range = nutrientRange(copy->nutName(n));
             range.name = copy->nutName(n) + " of " + copy->ingName(i);
-            fileValueIn(copy->values(n, i), range, path, in.lineNumber());
+            const Told name = toldJoined(
+                {toldValue(copy->nutName(n) + " "), told(kTextOfIngredient, {toldValue(copy->ingName(i))})});
+            fileValueIn(copy->values(n, i), range, name, path, in.lineNumber());
         }
     }
     return copy;
@@ -148,11 +148,13 @@ MatrixLoad LoadLP(DataModel& m) {
     try {
         copy = readMatrix(path, m.EnzymeOn);
     } catch (const std::exception& e) {
-        return {false, procedureErrorText(e, " LoadLP")};
+        MatrixLoad failed;
+        failed.tell(toldProcedureError(e, " LoadLP"));
+        return failed;
     }
     takeNames();
     commit(m, *copy);
-    return {true, {}};
+    return {true, {}, {}};
 }
 
 bool SaveMatrix(DataModel& m, core::Prompter& prompter, const MatrixSaveContext& context) {

@@ -25,8 +25,15 @@ void writeMatrixFile(const std::filesystem::path& path, const DataModel& m);
 struct MatrixLoad {
     // A matrix file was read: the caller refreshes what shows the matrix.
     bool loaded = false;
-    // An error to show ("Error ... in procedure  LoadLP"); the matrix is then as it was.
+    // An error to show ("Error ... in procedure  LoadLP"); the matrix is then as it was. In English,
+    // and told for the language in use to word (toldText).
     std::string message;
+    Told told;
+
+    void tell(Told why) {
+        message = inEnglish(why);
+        told = std::move(why);
+    }
 };
 
 // Reads the location's matrix file (MatrixFileName, "Temp.mat" while KeepTempMat is set, else

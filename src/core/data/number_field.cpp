@@ -216,11 +216,23 @@ std::string plainNumberText(double value, char sep) {
     return text;
 }
 
+Told toldFieldName(const NumberField& field) {
+    if (field.nameText > 0 && englishText(field.nameText) == field.name) return told(field.nameText);
+    return toldValue(field.name);
+}
+
 double fileValueIn(double value, const NumberField& field, const std::filesystem::path& file, int line) {
+    return fileValueIn(value, field, toldFieldName(field), file, line);
+}
+
+double fileValueIn(double value, const NumberField& field, const Told& name,
+                   const std::filesystem::path& file, int line) {
     if (!(value >= field.min && value <= field.max))
-        throw FileError(file, line,
-                        field.name + " " + shown(value, '.') + " lies outside its range " +
-                            shownBound(field.min, '.', false) + " to " + shownBound(field.max, '.', true));
+        throw FileError(
+            file, line,
+            toldJoined({name, toldValue(" "), toldNumber(shown(value, '.')), toldValue(" "),
+                        told(kTextOutsideItsRange, {toldNumber(shownBound(field.min, '.', false)),
+                                                    toldNumber(shownBound(field.max, '.', true))})}));
     return value;
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/data/data_model.h"
+#include "core/data/told.h"
 
 namespace avistrel {
 
@@ -88,8 +89,14 @@ FieldReading readNumberField(const DataModel& m, const NumberField& field, std::
 // thousands read as a decimal comma), whatever its range.
 std::optional<double> wholeNumberText(std::string_view text);
 
+// The field's name as told: its text while the name is still that text's English wording, the name
+// as given otherwise.
+Told toldFieldName(const NumberField& field);
+
 // A number read from a file held to the field's range: outside it (or not finite), FileError names
-// the file, the line, the field, the value and the range.
+// the file, the line, the field (toldFieldName, or the name given), the value and the range.
 double fileValueIn(double value, const NumberField& field, const std::filesystem::path& file, int line);
+double fileValueIn(double value, const NumberField& field, const Told& name,
+                   const std::filesystem::path& file, int line);
 
 }  // namespace avistrel

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel {
 
@@ -240,7 +241,7 @@ double fileNumber(std::string_view text, const std::filesystem::path& file, int 
         std::string shown = clean.substr(0, taken);
         const std::size_t first = shown.find_first_not_of(" \t\r\n");
         shown.erase(0, first == std::string::npos ? shown.size() : first);
-        throw FileError(file, line, "the number " + shown + " is beyond the range of numbers");
+        throw FileError(file, line, told(kTextNumberBeyondRange, {toldValue(shown)}));
     }
     if (used) *used = taken;
     return value;

@@ -44,18 +44,15 @@ NutrientNameRead readNutrientNameFile(DataModel& m) {
             const char* end = text.data() + text.size();
             if (*begin == '+') ++begin;
             const auto [stop, fault] = std::from_chars(begin, end, n);
-            if (fault != std::errc{})
-                throw FileError(path, lineNo, "the line does not start with a nutrient number");
-            if (++records > kMaxNut)
-                throw FileError(path, lineNo, "the file holds more than 121 nutrient names");
+            if (fault != std::errc{}) throw FileError(path, lineNo, told(kTextNoNutrientNumberAtStart));
+            if (++records > kMaxNut) throw FileError(path, lineNo, told(kTextTooManyNutrientNames));
             std::string_view rest(stop, static_cast<std::size_t>(end - stop));
             const std::size_t start = rest.find_first_not_of(" \t");
             rest = start == std::string_view::npos ? std::string_view{} : rest.substr(start);
             if (!rest.empty() && rest.front() == ',') rest.remove_prefix(1);
             last = static_cast<int>(n);
             if (n < 1) continue;
-            if (n > kMaxNut)
-                throw FileError(path, lineNo, "nutrient number " + std::to_string(n) + " lies above 121");
+            if (n > kMaxNut) throw FileError(path, lineNo, told(kTextNutrientNumberAbove, {toldNumber(n)}));
             if ((*order)(n) != 0) {
                 if (duplicates.empty()) duplicates = std::to_string(n);
             }
@@ -64,6 +61,7 @@ NutrientNameRead readNutrientNameFile(DataModel& m) {
         }
     } catch (const FileError& e) {
         result.error = e.what();
+        result.told = e.told();
         return result;
     }
 
@@ -75,9 +73,10 @@ NutrientNameRead readNutrientNameFile(DataModel& m) {
     m.NutDirection(10) = last;
     result.read = true;
     result.records = records;
-    if (!duplicates.empty())
-        result.warning =
-            "In the Nutrient Name file, there are more than one nutrient with the number " + duplicates;
+    if (!duplicates.empty()) {
+        result.warningTold = told(kTextNutrientNumberTwice, {toldNumber(duplicates)});
+        result.warning = inEnglish(result.warningTold);
+    }
     return result;
 }
 

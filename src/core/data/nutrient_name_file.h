@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/data/data_model.h"
+#include "core/data/told.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
 
@@ -17,6 +18,9 @@ struct NutrientNameRead {
     int records = 0;      // records read (the list's length)
     std::string error;    // a file that could not be taken: the file, the line and why; model unchanged
     std::string warning;  // a nutrient number given to more than one record
+    // The error and the warning (in English above), told for the language in use to word (toldText).
+    Told told;
+    Told warningTold;
 };
 
 // Reads NutNameFile: per line a nutrient number and, after it (a comma or blanks between), the name.

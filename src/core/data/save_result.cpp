@@ -12,8 +12,7 @@ SaveResult saveTextLines(const std::filesystem::path& path, const std::vector<st
         writeTextLines(path, lines);
         r.status = SaveResult::Status::Saved;
     } catch (const FileError& e) {
-        r.status = SaveResult::Status::Failed;
-        r.message = e.what();
+        r.fail(e.told());
     }
     return r;
 }

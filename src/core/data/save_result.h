@@ -5,14 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "core/data/told.h"
+
 namespace avistrel {
 
 struct SaveResult {
     enum class Status { Saved, Cancelled, Failed };
     Status status = Status::Cancelled;
     std::filesystem::path path;  // the file written (or meant to be written)
-    std::string message;         // why it failed, naming the file
+    std::string message;         // why it failed, naming the file, in English
+    Told told;                   // the same, told for the language in use to word (toldText)
     bool saved() const { return status == Status::Saved; }
+    // The write failed, for the reason told.
+    void fail(Told why) {
+        status = Status::Failed;
+        message = inEnglish(why);
+        told = std::move(why);
+    }
 };
 
 // Writes the lines as a location text file (Windows-1252, CR LF, replacing the old file only once

@@ -11,6 +11,7 @@
 
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel {
 
@@ -139,11 +140,13 @@ std::string_view SeqReader::rest() const { return std::string_view(lines_[line_]
 
 void SeqReader::fail(const std::string& message) const { throw FileError(path_, lastLine_, message); }
 
+void SeqReader::fail(Told fault) const { throw FileError(path_, lastLine_, std::move(fault)); }
+
 void SeqReader::startItem() {
     if (eof()) {
         // Named by its last line, or line 1 for an empty file.
         lastLine_ = std::max(static_cast<int>(lines_.size()), 1);
-        fail("the file ends before all its values were read");
+        fail(told(kTextFileEndsBeforeAllValues));
     }
     lastLine_ = static_cast<int>(line_) + 1;
 }
@@ -203,7 +206,7 @@ double SeqReader::readNumber() {
     std::size_t used = 0;
     const double value = fileNumber(field, path_, lastLine_, &used);
     while (used < field.size() && isBlank(field[used])) ++used;
-    if (used != field.size()) fail("\"" + field + "\" is not a number");
+    if (used != field.size()) fail(toldJoined({toldValue("\"" + field + "\" "), told(kTextIsNotANumber)}));
     return value;
 }
 
@@ -211,7 +214,7 @@ long SeqReader::readInteger() {
     const double value = readNumber();
     const std::optional<long> whole =
         wholeNumberIn(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    if (!whole) fail("the number " + numberText(value) + " is too large");
+    if (!whole) fail(told(kTextNumberTooLarge, {toldNumber(numberText(value))}));
     return *whole;
 }
 

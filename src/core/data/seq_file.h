@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/told.h"
+
 namespace avistrel {
 
 // Width of a print zone: a zone move continues at column 1, 15, 29, ...
@@ -94,6 +96,7 @@ class SeqReader {
     int lineNumber() const { return lastLine_; }
     const std::filesystem::path& path() const { return path_; }
     [[noreturn]] void fail(const std::string& message) const;
+    [[noreturn]] void fail(Told fault) const;
 
   private:
     std::string_view rest() const;

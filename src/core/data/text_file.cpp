@@ -32,7 +32,7 @@ Told wholeFault(const fs::path& path, int line, const Told& fault) {
     if (line > 0)
         return toldJoined({toldValue(path.string() + ", "), told(kTextFileLine), toldValue(" "), toldNumber(line),
                            toldValue(": "), fault});
-    return toldJoined({toldValue(path.string() + ": "), fault});
+    return fileFault(path, fault);
 }
 
 // Code points of Windows-1252 bytes 0x80..0x9F. The five bytes the code page leaves unassigned map to
@@ -115,6 +115,10 @@ FileError::FileError(fs::path p, int l, const std::string& m) : FileError(std::m
 
 Told FileError::told() const { return wholeFault(path, line, fault); }
 
+Told fileFault(const fs::path& path, Told fault) {
+    return toldJoined({toldValue(path.string() + ": "), std::move(fault)});
+}
+
 bool isValidUtf8(std::string_view bytes) {
     char32_t c;
     for (std::size_t i = 0; i < bytes.size();) {
@@ -161,9 +165,9 @@ std::string utf8ToWindows1252(std::string_view utf8) {
 
 std::vector<std::string> readTextLines(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileError(path, 0, "cannot open the file");
+    if (!in) throw FileError(path, 0, told(kTextCannotOpenFile));
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw FileError(path, 0, "cannot read the file");
+    if (in.bad()) throw FileError(path, 0, told(kTextCannotReadFile));
     return textLines(bytes);
 }
 
@@ -202,9 +206,9 @@ void writeTextLines(const fs::path& path, const std::vector<std::string>& lines)
 
 void copyFileReplacing(const fs::path& from, const fs::path& to) {
     std::ifstream in(from, std::ios::binary);
-    if (!in) throw FileError(from, 0, "cannot open the file");
+    if (!in) throw FileError(from, 0, told(kTextCannotOpenFile));
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw FileError(from, 0, "cannot read the file");
+    if (in.bad()) throw FileError(from, 0, told(kTextCannotReadFile));
     writeFileBytes(to, bytes);
 }
 
@@ -363,18 +367,18 @@ bool FileBatch::writes(const fs::path& target) const {
     return false;
 }
 
-bool FileBatch::commit(std::string* error) {
+bool FileBatch::commit(std::string* error, Told* why) {
     if (failed_ || done_) return !failed_;
-    const auto fail = [&](const std::string& text) {
-        if (error) *error = text;
+    const auto fail = [&](const Told& text) {
+        if (error) *error = inEnglish(text);
+        if (why) *why = text;
         failed_ = true;
         return false;
     };
     // A file that a folder stands in place of could never be put there: nothing is replaced.
     for (const Staged& s : staged_) {
         std::error_code ec;
-        if (fs::is_directory(s.target, ec))
-            return fail(s.target.string() + ": cannot replace the file: it is a folder");
+        if (fs::is_directory(s.target, ec)) return fail(fileFault(s.target, told(kTextCannotReplaceFolder)));
     }
     if (staged_.empty()) {
         done_ = true;
@@ -400,7 +404,7 @@ bool FileBatch::commit(std::string* error) {
     if (const int e = writeThrough(written, journal); e != 0) {
         std::error_code ignored;
         fs::remove(written, ignored);
-        return fail(journalFile.string() + ": cannot write the file: " + std::strerror(e));
+        return fail(fileFault(journalFile, told(kTextCannotWriteFile, {toldValue(std::strerror(e))})));
     }
     stepDone();
     std::error_code ec;
@@ -408,24 +412,24 @@ bool FileBatch::commit(std::string* error) {
     if (ec) {
         std::error_code ignored;
         fs::remove(written, ignored);
-        return fail(journalFile.string() + ": cannot write the file: " + ec.message());
+        return fail(fileFault(journalFile, told(kTextCannotWriteFile, {toldValue(ec.message())})));
     }
     syncFolder(folder_);
     // From here the save counts: a kill leaves it to the next open to finish.
     done_ = true;
     stepDone();
 
-    std::string firstError;
+    std::optional<Told> firstError;
     for (const Staged& s : staged_) {
         putInPlace(s.temp, s.target, ec);
-        if (ec && firstError.empty())
-            firstError = s.target.string() + ": cannot replace the file: " + ec.message();
+        if (ec && !firstError)
+            firstError = fileFault(s.target, told(kTextCannotReplaceFile, {toldValue(ec.message())}));
         stepDone();
     }
-    if (!firstError.empty()) {
+    if (firstError) {
         // The journal stays: the next open puts the rest in place.
         finishedLater_ = true;
-        return fail(firstError);
+        return fail(*firstError);
     }
     for (const fs::path& f : folders) syncFolder(f);
     fs::remove(journalFile, ec);
@@ -474,7 +478,7 @@ InterruptedSave finishInterruptedSave(const fs::path& folder, std::string_view n
             if (!fs::exists(fs::symlink_status(temp, ec))) continue;  // already in place
             putInPlace(temp, target, ec);
             if (ec && result.error.empty())
-                result.error = target.string() + ": cannot replace the file: " + ec.message();
+                result.setError(fileFault(target, told(kTextCannotReplaceFile, {toldValue(ec.message())})));
         }
         if (!result.error.empty()) return result;
         syncFolder(folder);
@@ -484,7 +488,7 @@ InterruptedSave finishInterruptedSave(const fs::path& folder, std::string_view n
     }
     fs::remove(journalFile, ec);
     if (ec) {
-        result.error = journalFile.string() + ": cannot remove the file: " + ec.message();
+        result.setError(fileFault(journalFile, told(kTextCannotRemoveFile, {toldValue(ec.message())})));
         return result;
     }
     result.finished = complete;
@@ -566,14 +570,14 @@ void writeFileBytesNow(const fs::path& path, std::string_view bytes, FileBatch* 
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) throw FileError(path, 0, std::string("cannot create the file: ") + std::strerror(errno));
+    if (fd < 0) throw FileError(path, 0, told(kTextCannotCreateFile, {toldValue(std::strerror(errno))}));
     if (batch) stepDone();
 
     const int error = writeThroughAndClose(fd, bytes);
     if (error != 0) {
         std::error_code ignored;
         fs::remove(temp, ignored);
-        throw FileError(path, 0, std::string("cannot write the file: ") + std::strerror(error));
+        throw FileError(path, 0, told(kTextCannotWriteFile, {toldValue(std::strerror(error))}));
     }
 
     if (batch) {
@@ -589,7 +593,7 @@ void writeFileBytesNow(const fs::path& path, std::string_view bytes, FileBatch* 
     if (ec) {
         std::error_code ignored;
         fs::remove(temp, ignored);
-        throw FileError(path, 0, "cannot replace the file: " + ec.message());
+        throw FileError(path, 0, told(kTextCannotReplaceFile, {toldValue(ec.message())}));
     }
 }
 

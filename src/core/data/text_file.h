@@ -32,6 +32,9 @@ struct FileError : std::runtime_error {
     Told fault;           // the fault alone, as told
 };
 
+// "file: fault", for a fault of a whole file told outside a FileError.
+Told fileFault(const std::filesystem::path& path, Told fault);
+
 // Reads a whole text file as lines, without their line-end characters. Lines may end in CR LF or
 // LF; a last line without a line end counts as a line, a final line end does not start one.
 // A file that is valid UTF-8 is taken as UTF-8 (a leading byte-order mark is dropped); any other
@@ -74,10 +77,10 @@ class FileBatch {
 
     bool failed() const { return failed_; }
     // Puts every file in place; false when a write of the batch failed, or when the journal could
-    // not be written (error names the file), and then nothing is replaced. Also false, with
-    // finishedLater() true, when a file could not be put in place after the journal was written:
-    // the next open of the location finishes the save.
-    bool commit(std::string* error = nullptr);
+    // not be written (error names the file, in English; why is the same told), and then nothing is
+    // replaced. Also false, with finishedLater() true, when a file could not be put in place after
+    // the journal was written: the next open of the location finishes the save.
+    bool commit(std::string* error = nullptr, Told* why = nullptr);
     bool finishedLater() const { return finishedLater_; }
     // The batch of this thread's save, or nullptr.
     static FileBatch* current();
@@ -110,6 +113,11 @@ struct InterruptedSave {
     bool found = false;     // a journal was there
     bool finished = false;  // its files are in place and it is gone
     std::string error;      // a file it names that could not be put in place (the journal stays)
+    Told told;              // the same error, told for the language in use to word
+    void setError(Told why) {
+        error = inEnglish(why);
+        told = std::move(why);
+    }
 };
 
 // A save of the location name in folder killed after its journal was written is finished: every

@@ -19,6 +19,9 @@ struct Told {
     std::string plain;    // text 0 without values: the value
     bool number = false;  // text 0 without values: a number written with "."; it is shown with the
                           // separator in force
+
+    // Nothing told (a result that holds no message, or one given in English only).
+    bool empty() const { return text <= 0 && values.empty() && plain.empty(); }
 };
 
 Told told(int text, std::vector<Told> values = {});

@@ -154,6 +154,17 @@ NumberField fileWeightRange(const DataModel& m, ValueRange value) {
     return inWeightUnit(m, f, f.name);
 }
 
+Told toldFileWeightName(const DataModel& m, ValueRange value) {
+    const NumberField& f = valueRange(value);
+    const NumberField inUnit = fileWeightRange(m, value);
+    if (inUnit.name == f.name) return toldFieldName(f);
+    // "Live weight, lb": the words before the unit are a text of their own.
+    const std::string& words = englishText(kTextResultsLiveWeight);
+    if (inUnit.name.starts_with(words + ", "))
+        return toldJoined({told(kTextResultsLiveWeight), toldValue(inUnit.name.substr(words.size()))});
+    return toldValue(inUnit.name);
+}
+
 const NumberField& nutrientRange(std::string_view name) {
     while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
     if (!name.empty() && name.back() == '%') return valueRange(ValueRange::NutrientPercent);

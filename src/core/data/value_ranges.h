@@ -85,8 +85,10 @@ NumberField namedRange(ValueRange value, int nameText);
 // The same range for a box in the user's weight unit: the name, in the language chosen, carries the
 // unit and the bounds are converted (two decimals).
 NumberField weightRange(const DataModel& m, ValueRange value);
-// The same for a file reader, named in English as the reader's other faults are.
+// The same for a file reader, its name in English.
 NumberField fileWeightRange(const DataModel& m, ValueRange value);
+// That name as told, for the language in use to word: its words as their text, the unit as it stands.
+Told toldFileWeightName(const DataModel& m, ValueRange value);
 
 // The range of a nutrient of the matrix by its name: "%" nutrients 0 to 100, energies ("kcal",
 // "MJ") 0 to 10,000 kcal/kg, the others their own wide range.

@@ -206,7 +206,7 @@ bool openOtherFeedFiles(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlock
     m.DietFileName = parts.name;
     const DietFileResult read = LoadDietFile(m);
     if (!read.read()) {
-        prompter.message(read.message);
+        prompter.message(toldText(m, read.told, read.message));
         return false;
     }
     Gridload(m, d, g, form);

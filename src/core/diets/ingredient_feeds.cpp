@@ -284,31 +284,29 @@ void writeFeedsFile(const std::filesystem::path& path, const Grid& grid) {
 }
 
 void readFeedsLines(const std::filesystem::path& path, const std::vector<std::string>& lines, Grid& grid) {
-    const auto fail = [&](int line, const std::string& what) { throw FileError(path, line, what); };
+    const auto fail = [&](int line, Told what) { throw FileError(path, line, std::move(what)); };
     int last = static_cast<int>(lines.size());
     while (last > 0 && lines[static_cast<std::size_t>(last - 1)].empty()) --last;
-    if (last == 0) fail(0, "the file holds no feeds");
+    if (last == 0) fail(0, told(kTextFileHoldsNoFeeds));
     for (int n = 0; n < last; ++n)
         if (lines[static_cast<std::size_t>(n)].find('\0') != std::string::npos)
-            fail(n + 1, "not a feeds file in text (feeds files saved by older versions cannot be read)");
-    if (last - 1 > kMaxIng) fail(kMaxIng + 2, "more than " + std::to_string(kMaxIng) + " ingredient lines");
+            fail(n + 1, told(kTextNotAFeedsTextFile));
+    if (last - 1 > kMaxIng) fail(kMaxIng + 2, told(kTextTooManyIngredientLines, {toldNumber(kMaxIng)}));
 
     Grid read("GridIng", std::max(grid.rows(), last + 1), kLastFeedColumn + 1, 1, 1);
     for (int n = 0; n < last; ++n) {
         const std::vector<std::string_view> cells = splitTabs(lines[static_cast<std::size_t>(n)]);
         if (static_cast<int>(cells.size()) > kLastFeedColumn + 1)
-            fail(n + 1, "more than " + std::to_string(kFeeds) + " feeds");
+            fail(n + 1, told(kTextTooManyFeeds, {toldNumber(kFeeds)}));
         if (n > 0) {
             double number = 0;
             if (!readAmount(cells[0], number) || number != std::floor(number) || number < 1 ||
                 number > kMaxIng)
-                fail(n + 1,
-                     "the ingredient number must be a whole number from 1 to " + std::to_string(kMaxIng));
+                fail(n + 1, told(kTextFeedsIngredientNumber, {toldNumber(kMaxIng)}));
             for (std::size_t c = 2; c < cells.size(); ++c) {
                 double amount = 0;
                 if (!readAmount(cells[c], amount))
-                    fail(n + 1,
-                         "the amount of feed " + std::to_string(c - 1) + " is not a number of 0 or more");
+                    fail(n + 1, told(kTextFeedAmountNotNumber, {toldNumber(static_cast<long>(c - 1))}));
             }
         }
         for (std::size_t c = 0; c < cells.size(); ++c) read.setTextMatrix(n, static_cast<int>(c), cells[c]);
@@ -336,7 +334,7 @@ bool openFeedsFile(DataModel& m, IngredientFeeds& f, Prompter& prompter, bool th
     try {
         readFeedsFile(*file, f.GridIng);
     } catch (const FileError& e) {
-        prompter.message(e.what());
+        prompter.message(failureText(m, e));
         return false;
     }
     f.firstNutrientRow = 0;
@@ -355,7 +353,7 @@ void saveFeedsAs(const DataModel& m, const IngredientFeeds& f, Prompter& prompte
     try {
         writeFeedsFile(*file, f.GridIng);
     } catch (const FileError& e) {
-        prompter.message(e.what());
+        prompter.message(failureText(m, e));
     }
 }
 

@@ -176,7 +176,8 @@ void commonEnd(CommandContext& ctx, CurrentFlockForm& form, bool formulas, const
     // that cannot be written must not keep the comparison from being brought up to date.
     const SaveResult daily = writeDailyFile(m);
     if (daily.status == SaveResult::Status::Failed)
-        ctx.prompter.message(langTextWith(ctx.m, kTextDailyGrowthNotWritten, {daily.message}));
+        ctx.prompter.message(
+            langTextWith(ctx.m, kTextDailyGrowthNotWritten, {toldText(ctx.m, daily.told, daily.message)}));
     loadcarccurr(m);
     if (formulas) ctx.values.FormulaRowCount = LoadFormulas(g, m, form.TextFlockSize);
     if (m.RunCounter == 0) {

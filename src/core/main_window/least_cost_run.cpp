@@ -88,7 +88,7 @@ void OpenDiets(CommandContext& ctx, CurrentFlockForm& form, DietDisplay& d) {
                 ctx.prompter.message(e.what());
             }
         } else {
-            ctx.prompter.message(read.message);
+            ctx.prompter.message(toldText(m, read.told, read.message));
         }
     } else {
         ctx.prompter.message(langTextWith(m, kTextCouldNotFind, {file.string()}));

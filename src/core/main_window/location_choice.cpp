@@ -116,12 +116,12 @@ LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& 
     // Choosing the location shown again reloads its growth curve whole.
     if (reload) m.GrowthParam(1, 1) = 0;
     const LoadResult load = LoadLocationInto(m, name);
-    if (!load.ok) return refuse(load.message);
+    if (!load.ok) return refuse(toldText(m, load.told, load.message));
     // The diet grid has rows for this location's nutrients only: a row the location before had past
     // them (a nutrient this matrix lacks) would show its name and values as this location's.
     clearRowsPastNutrients(grids.GridCurrFeed, m);
     shown.breedLabel = load.breedLabel;
-    if (!load.message.empty()) shown.notes.push_back(load.message);
+    if (!load.message.empty()) shown.notes.push_back(toldText(m, load.told, load.message));
     addNotes(shown, load.notes);
 
     // The side files after the settings: the thinning weights are in the location's weight unit.
@@ -183,7 +183,7 @@ bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, boo
         shown.notes.push_back(
             diets.status == DietFileResult::Status::NotFound
                 ? langTextWith(m, kTextCouldNotFind, {locationFile(m, m.DietFileName).string()})
-                : diets.message);
+                : toldText(m, diets.told, diets.message));
         return false;
     }
     // The diets come with the location's limits.

@@ -30,17 +30,18 @@ std::string plainNumber(double x) {
     return buffer;
 }
 
-void tellFailure(Prompter& prompter, const SaveResult& r) {
-    if (r.status == SaveResult::Status::Failed) prompter.message(r.message);
+void tellFailure(const DataModel& m, Prompter& prompter, const SaveResult& r) {
+    if (r.status == SaveResult::Status::Failed) prompter.message(toldText(m, r.told, r.message));
 }
 
 }  // namespace
 
 bool finishLocationSave(const DataModel& m, FileBatch& batch, Prompter& prompter, const std::string& name) {
     std::string error;
-    if (batch.commit(&error)) return true;
+    Told why;
+    if (batch.commit(&error, &why)) return true;
     prompter.message(
-        (error.empty() ? std::string() : error + "\n") +
+        (error.empty() ? std::string() : toldText(m, why, error) + "\n") +
         langTextWith(m, batch.finishedLater() ? kTextSaveFinishedLater : kTextNothingSaved, {name}));
     return false;
 }
@@ -127,7 +128,7 @@ CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& promp
     FileBatch batch(fs::path(m.LocationFolder), m.LocationName);
     m.DataExt = ".clb";
     saved.calibration = SaveCalibration(m, prompter, m.LocationName);
-    tellFailure(prompter, saved.calibration);
+    tellFailure(m, prompter, saved.calibration);
     if (!saved.calibration.saved()) {
         finishLocationSave(m, batch, prompter, m.LocationName);
         return saved;
@@ -144,7 +145,7 @@ CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& promp
 
     m.DataExt = ".cal";
     saved.inputs = calibstore(m, m.LocationName + ".cal", calibInputsOf(tab, grids));
-    tellFailure(prompter, saved.inputs);
+    tellFailure(m, prompter, saved.inputs);
 
     m.DataExt = ".stg";
     SettingsFlock flock;
@@ -155,12 +156,12 @@ CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& promp
     for (int k = 1; k <= kMaxDiet && k < grids.GridCalibFeed.cols(); ++k)
         flock.dietAmountTexts.push_back(grids.GridCalibFeed.textMatrix(3, k));
     saved.settings = SaveSettings(m, prompter, m.LocationName + ".stg", flock);
-    tellFailure(prompter, saved.settings);
+    tellFailure(m, prompter, saved.settings);
 
     m.DataExt = ".dts";
     m.DietFileName = m.LocationName + ".dts";
     saved.diets = SaveGridAsText(m, prompter, grids.GridCalibFeed);
-    tellFailure(prompter, saved.diets);
+    tellFailure(m, prompter, saved.diets);
 
     if (m.NutMatrix(1, 1) > 0) saved.matrix = saveMatrixAndRestrictions(m, prompter, 0, tab.TextBox2);
     if (!finishLocationSave(m, batch, prompter, m.LocationName)) {
@@ -179,10 +180,10 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     const auto writeAll = [&](const std::string& name) {
         m.DataExt = ".stg";
         const SaveResult settings = SaveSettings(m, prompter, name, boxes.flock);
-        tellFailure(prompter, settings);
+        tellFailure(m, prompter, settings);
         m.DataExt = ".dts";
         const SaveResult diets = SaveGridAsText(m, prompter, grids.GridCurrFeed);
-        tellFailure(prompter, diets);
+        tellFailure(m, prompter, diets);
         const bool matrix = saveMatrixAndRestrictions(m, prompter, 1, boxes.TextBox2);
         m.DataExt = ".clb";
         return settings.saved() && diets.saved() && matrix;
@@ -277,7 +278,7 @@ ChickCostEnd ChickCostClick(DataModel& m, Prompter& prompter, const SettingsFloc
         !m.LocationName.empty()) {
         m.DataExt = ".stg";
         const SaveResult saved = SaveSettings(m, prompter, m.LocationName, flock);
-        tellFailure(prompter, saved);
+        tellFailure(m, prompter, saved);
         if (saved.saved()) return ChickCostEnd::Saved;
     }
     return ChickCostEnd::Changed;

@@ -65,7 +65,7 @@ bool PricedeBird(DataModel& m, Prompter& prompter) {
     SeqWriter out;
     out.number(m.BirdPrice).endLine();
     const SaveResult saved = saveTextLines(locationFile(m, m.LocationName + "Price.txt"), out.lines());
-    if (!saved.saved()) prompter.message(saved.message);
+    if (!saved.saved()) prompter.message(toldText(m, saved.told, saved.message));
     return saved.saved();
 }
 
@@ -104,7 +104,7 @@ std::optional<fs::path> SaveExcel(const DataModel& m, Prompter& prompter, Grid& 
     grid.setFixedCols(fixedCols);
     const SaveResult saved = saveTextLines(*chosen, lines);
     if (!saved.saved()) {
-        prompter.message(saved.message);
+        prompter.message(toldText(m, saved.told, saved.message));
         return std::nullopt;
     }
     return *chosen;
@@ -119,7 +119,7 @@ bool openMatrixFile(DataModel& m, Prompter& prompter) {
     if (!chosen) return false;
     // The matrix is read where it lies: the location keeps its folder and its own matrix file.
     const MatrixLoad load = readChosenFile(m, *chosen, m.MatrixFileName, [&] { return LoadLP(m); });
-    if (!load.message.empty()) prompter.message(load.message);
+    if (!load.message.empty()) prompter.message(toldText(m, load.told, load.message));
     if (!load.loaded && load.message.empty())
         prompter.message(langTextWith(m, kTextCouldNotFind, {chosen->string()}));
     return load.loaded;
@@ -231,7 +231,8 @@ bool SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter, cons
     }
     const SaveResult calibration = SaveCalibration(m, prompter, m.LocationName);
     if (!calibration.saved()) {
-        if (calibration.status == SaveResult::Status::Failed) prompter.message(calibration.message);
+        if (calibration.status == SaveResult::Status::Failed)
+            prompter.message(toldText(m, calibration.told, calibration.message));
         finishLocationSave(m, batch, prompter, m.LocationName);
         return false;
     }
@@ -245,16 +246,17 @@ bool SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter, cons
     }
     m.DataExt = ".cal";
     const SaveResult inputs = calibstore(m, m.LocationName + ".cal", boxes.calibInputs);
-    if (!inputs.saved()) prompter.message(inputs.message);
+    if (!inputs.saved()) prompter.message(toldText(m, inputs.told, inputs.message));
     m.DataExt = ".stg";
     const SaveResult settings = SaveSettings(m, prompter, m.LocationName + ".stg", boxes.flock);
-    if (settings.status == SaveResult::Status::Failed) prompter.message(settings.message);
+    if (settings.status == SaveResult::Status::Failed)
+        prompter.message(toldText(m, settings.told, settings.message));
     // A location is opened with its diets, matrix and restrictions: without them a new location
     // saved so could not run the Current Calc it was saved from.
     m.DataExt = ".dts";
     m.DietFileName = m.LocationName + ".dts";
     const SaveResult diets = SaveGridAsText(m, prompter, g.GridCalibFeed);
-    if (diets.status == SaveResult::Status::Failed) prompter.message(diets.message);
+    if (diets.status == SaveResult::Status::Failed) prompter.message(toldText(m, diets.told, diets.message));
     const bool tables =
         m.NutMatrix(1, 1) > 0 ? saveMatrixAndRestrictions(m, prompter, 0, boxes.TextBox2) : true;
     g.GridCalibFeed.setFixedRows(0);

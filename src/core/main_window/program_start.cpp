@@ -44,7 +44,7 @@ bool startProgram(Workspace& ws, const StartUpPlace& place, StartUpWindow& windo
 
     // The breeds, and with them the language texts.
     const BreedLoad breeds = LoadBreeds(m);
-    noteAll(window, breeds.problems, kReadNoteSeconds);
+    for (const Told& problem : breeds.toldProblems) window.note(toldText(m, problem), kReadNoteSeconds);
     if (breeds.language && !breeds.language->loaded) {
         ws.prompter().message(breeds.language->message);
         return false;

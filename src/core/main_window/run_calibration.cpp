@@ -477,11 +477,11 @@ std::optional<std::string> CmdCalibReload(DataModel& m, MainGrids& grids, Prompt
     if (!parts.folder.empty()) loaded->LocationFolder = parts.folder;
     const LoadResult load = LoadLocation(*loaded, parts.name);
     if (!load.ok) {
-        prompter.message(load.message);
+        prompter.message(toldText(m, load.told, load.message));
         return std::nullopt;
     }
     m = *loaded;
-    if (!load.message.empty()) prompter.message(load.message);
+    if (!load.message.empty()) prompter.message(toldText(m, load.told, load.message));
     showCalibInputs(m, inputs, tab, grids);
     takeObservedWeights(m, inputs);
     m.PhaseColumns = std::clamp(TextToInteger(inputs.dietCount).value_or(0), 0, kMaxDiet);

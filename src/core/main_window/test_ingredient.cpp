@@ -300,7 +300,7 @@ namespace {
 std::optional<std::string> readBreedsAgain(DataModel& m, Prompter& prompter) {
     const BreedDatabaseRead read = ReloadBreedData(m);
     if (!read.ok) {
-        prompter.message(read.error);
+        prompter.message(toldText(m, read.told, read.error));
         return std::nullopt;
     }
     return (std::filesystem::path(m.ProgramFolder) / kBreedDatabaseName).string();

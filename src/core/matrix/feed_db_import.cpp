@@ -25,10 +25,12 @@ using platform::JetValue;
 
 namespace {
 
-// A database the program cannot take; the text names the table.
+// A database the program cannot take; the fault told names the table.
 struct Refusal {
-    std::string text;
+    Told why;
 };
+
+Told tableName(const JetTable& t) { return toldValue(t.name()); }
 
 // A null number reads 0; a number stored as text may carry a decimal comma.
 double numberOf(const JetTable& t, std::size_t row, int field) {
@@ -37,15 +39,15 @@ double numberOf(const JetTable& t, std::size_t row, int field) {
     try {
         return v.asNumber();
     } catch (const JetError&) {
-        throw Refusal{"table " + t.name() + ", record " + std::to_string(row + 1) + ", field " +
-                      std::to_string(field) + ": \"" + v.asText() + "\" is not a number"};
+        throw Refusal{told(kTextDbFieldNotNumber, {tableName(t), toldNumber(static_cast<long>(row + 1)),
+                                                   toldNumber(field), toldValue("\"" + v.asText() + "\"")})};
     }
 }
 
 long wholeOf(const JetTable& t, std::size_t row, int field) {
     const double x = numberOf(t, row, field);
     if (!(std::fabs(x) < 2e9))
-        throw Refusal{"table " + t.name() + ": the number " + numberText(x) + " is too large"};
+        throw Refusal{told(kTextDbNumberTooLarge, {tableName(t), toldNumber(numberText(x))})};
     return std::lround(x);
 }
 
@@ -57,13 +59,12 @@ std::string textOf(const JetTable& t, std::size_t row, int field) {
 
 void requireColumns(const JetTable& t, int count) {
     if (t.columnCount() < count)
-        throw Refusal{"table " + t.name() + " has " + std::to_string(t.columnCount()) + " fields, " +
-                      std::to_string(count) + " are needed"};
+        throw Refusal{told(kTextDbTooFewFields, {tableName(t), toldNumber(static_cast<long>(t.columnCount())),
+                                                 toldNumber(count)})};
 }
 
-std::string limitText(const std::string& table, const std::string& what, int limit) {
-    return "table " + table + " holds more " + what + " than the program takes (" + std::to_string(limit) +
-           ")";
+Told limitText(const JetTable& t, int what, int limit) {
+    return told(kTextDbTooMany, {tableName(t), told(what), toldNumber(limit)});
 }
 
 int slotOf(const FeedDbImport& im, long specId) {
@@ -91,7 +92,7 @@ int matchedNumber(const FeedDbImport& im, std::string_view label) {
 void readIngredients(const JetTable& t, FeedDbImport& im) {
     requireColumns(t, 4);
     if (t.rowCount() > static_cast<std::size_t>(kDbMaxIngredients))
-        throw Refusal{limitText(t.name(), "ingredients", kDbMaxIngredients)};
+        throw Refusal{limitText(t, kTextItemIngredients, kDbMaxIngredients)};
     for (std::size_t r = 0; r < t.rowCount(); ++r) {
         DbIngredient ing;
         ing.id = wholeOf(t, r, 0);
@@ -99,8 +100,7 @@ void readIngredients(const JetTable& t, FeedDbImport& im) {
             trimBlanksAndTabs(trimBlanksAndTabs(textOf(t, r, 1)) + " " + trimBlanksAndTabs(textOf(t, r, 2)));
         ing.price = numberOf(t, r, 3);
         if (ingredientOf(im, ing.id) != 0)
-            throw Refusal{"table " + t.name() + " holds the ingredient id " + std::to_string(ing.id) +
-                          " twice"};
+            throw Refusal{told(kTextDbIngredientTwice, {tableName(t), toldNumber(ing.id)})};
         im.ingredients.push_back(std::move(ing));
     }
     im.values.assign(im.ingredients.size(), {});
@@ -130,7 +130,7 @@ void readNutrients(const JetTable& t, FeedDbImport& im) {
 void readSpecifications(const JetTable& t, FeedDbImport& im) {
     requireColumns(t, 10);
     if (t.rowCount() > static_cast<std::size_t>(kDbMaxSpecifications))
-        throw Refusal{limitText(t.name(), "specifications", kDbMaxSpecifications)};
+        throw Refusal{limitText(t, kTextItemSpecifications, kDbMaxSpecifications)};
     for (std::size_t r = 0; r < t.rowCount(); ++r) {
         DbSpecification s;
         s.id = wholeOf(t, r, 3);
@@ -145,9 +145,8 @@ void readSpecNutrients(const JetTable& t, FeedDbImport& im) {
     for (std::size_t r = 0; r < t.rowCount(); ++r) {
         const long n = wholeOf(t, r, 2);
         if (n < 0 || n > kDbMaxLimitNutrient)
-            throw Refusal{"table " + t.name() + " holds the nutrient number " + std::to_string(n) +
-                          "; the program takes nutrient numbers below " +
-                          std::to_string(kDbMaxLimitNutrient + 1)};
+            throw Refusal{told(kTextDbNutrientNumberAbove,
+                               {tableName(t), toldNumber(n), toldNumber(kDbMaxLimitNutrient + 1)})};
         const int d = slotOf(im, wholeOf(t, r, 0));
         if (d == 0) {
             ++im.skippedRecords;
@@ -175,7 +174,7 @@ void readSpecIngredients(const JetTable& t, FeedDbImport& im) {
 void readValues(const JetTable& table, FeedDbImport& im) {
     const char* names[] = {"mst_ingredient_id", "mst_nut_number", "mst_Nut_MOSValue_Feed"};
     for (const char* c : names)
-        if (table.columnIndex(c) < 0) throw Refusal{"table " + table.name() + " has no field " + c};
+        if (table.columnIndex(c) < 0) throw Refusal{told(kTextDbNoField, {tableName(table), toldValue(c)})};
     const JetTable t = table.select({names[0], names[1], names[2]});
     for (std::size_t r = 0; r < t.rowCount(); ++r) {
         const int i = ingredientOf(im, wholeOf(t, r, 0));
@@ -200,7 +199,13 @@ void readSolution(const JetTable& t, FeedDbImport& im) {
     }
 }
 
-std::string fileText(const fs::path& file) { return file.filename().string(); }
+// "file: fault", the file by its name alone.
+FeedDbRead refused(const fs::path& file, Told why) {
+    FeedDbRead read;
+    read.told = toldJoined({toldValue(file.filename().string() + ": "), std::move(why)});
+    read.error = inEnglish(read.told);
+    return read;
+}
 
 }  // namespace
 
@@ -230,11 +235,14 @@ FeedDbRead importFeedTables(const FeedDbTables& tables, const fs::path& file) {
         readValues(tables.nutrientValues, *im);
         if (tables.solution) readSolution(*tables.solution, *im);
     } catch (const Refusal& r) {
-        return {std::nullopt, fileText(file) + ": " + r.text};
+        return refused(file, r.why);
     } catch (const JetError& e) {
-        return {std::nullopt, fileText(file) + ": " + e.what()};
+        // The database reader's own words.
+        return refused(file, toldValue(e.what()));
     }
-    return {std::move(im), {}};
+    FeedDbRead read;
+    read.import = std::move(im);
+    return read;
 }
 
 FeedDbRead importFeedDatabase(const fs::path& file) {
@@ -248,8 +256,7 @@ FeedDbRead importFeedDatabase(const fs::path& file) {
                                 "mst_SpecIngredientSpecification",
                                 "mst_IngredientNutValues"};
         for (const char* name : needed)
-            if (!db.hasTable(name))
-                return {std::nullopt, fileText(file) + ": the database has no table " + name};
+            if (!db.hasTable(name)) return refused(file, told(kTextDbNoTable, {toldValue(name)}));
         t.ingredients = db.readTable(needed[0]);
         t.nutrients = db.readTable(needed[1]);
         t.specifications = db.readTable(needed[2]);
@@ -258,7 +265,7 @@ FeedDbRead importFeedDatabase(const fs::path& file) {
         t.nutrientValues = db.readTable(needed[5]);
         if (db.hasTable("mst_SolNutrientValue")) t.solution = db.readTable("mst_SolNutrientValue");
     } catch (const JetError& e) {
-        return {std::nullopt, fileText(file) + ": " + e.what()};
+        return refused(file, toldValue(e.what()));
     }
     return importFeedTables(t, file);
 }
@@ -380,7 +387,7 @@ bool readFeedDatabase(const DataModel& m, FeedDbWindow& w, Prompter& prompter) {
     if (w.database.empty()) return false;
     FeedDbRead read = importFeedDatabase(w.database);
     if (!read.import) {
-        prompter.message(langText(m, kTextDatabaseNotImported) + "\n" + read.error);
+        prompter.message(langText(m, kTextDatabaseNotImported) + "\n" + toldText(m, read.told, read.error));
         return false;
     }
     w.import = std::move(read.import);
@@ -393,7 +400,7 @@ bool readFeedDatabase(const DataModel& m, FeedDbWindow& w, Prompter& prompter) {
     const fs::path list = fs::path(m.ProgramFolder) / kMatchFileName;
     if (FileExists(list) && prompter.askYesNo(langText(m, kTextUseNutrientList))) {
         const MatchFileRead r = readMatchFile(list, w.GridTarget);
-        if (!r.ok) prompter.message(r.message);
+        if (!r.ok) prompter.message(toldText(m, r.told, r.message));
     }
     return true;
 }
@@ -461,8 +468,16 @@ MatchFileRead readMatchFile(const fs::path& path, Grid& target) {
     std::vector<std::string> lines;
     try {
         lines = readTextLines(path);
+    } catch (const FileError& e) {
+        result.ok = false;
+        result.message = e.what();
+        result.told = e.told();
+        return result;
     } catch (const std::exception& e) {
-        return {false, 0, 0, e.what()};
+        result.ok = false;
+        result.message = e.what();
+        result.told = toldValue(e.what());
+        return result;
     }
     std::vector<std::pair<int, std::string>> rows;
     for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -471,9 +486,10 @@ MatchFileRead readMatchFile(const fs::path& path, Grid& target) {
         std::size_t used = 0;
         const double r = readLeadingNumber(line, &used);
         if (used == 0 || !(r >= 1 && r < 1e6) || r != std::floor(r)) {
+            const FileError fault(path, static_cast<int>(k) + 1, told(kTextNoRowNumberAtStart));
             result.ok = false;
-            result.message =
-                path.string() + ", line " + std::to_string(k + 1) + ": no row number at its start";
+            result.message = fault.what();
+            result.told = fault.told();
             return result;
         }
         rows.emplace_back(static_cast<int>(r), trimBlanksAndTabs(std::string_view(line).substr(used)));
@@ -631,7 +647,7 @@ FeedDbSave saveImportAsLocation(DataModel& m, MainGrids& g, FeedDbWindow& w, Pro
 
     const fs::path list = fs::path(m.ProgramFolder) / kMatchFileName;
     const SaveResult places = saveTextLines(list, matchFileLines(w.GridTarget));
-    if (!places.saved()) prompter.message(places.message);
+    if (!places.saved()) prompter.message(toldText(m, places.told, places.message));
 
     const std::optional<std::string> answer =
         prompter.inputText(langText(m, kTextEnterLocationName), langText(m, kTextSelectLocationToStore), "");
@@ -649,7 +665,7 @@ FeedDbSave saveImportAsLocation(DataModel& m, MainGrids& g, FeedDbWindow& w, Pro
     try {
         if (!SaveMatrix(*staged, prompter, MatrixSaveContext{0, name, {}})) return result;
     } catch (const std::exception& e) {
-        prompter.message(e.what());
+        prompter.message(failureText(m, e));
         result.status = FeedDbSave::Status::Failed;
         return result;
     }
@@ -683,7 +699,7 @@ FeedDbSave saveImportAsLocation(DataModel& m, MainGrids& g, FeedDbWindow& w, Pro
           std::pair{staged->SettingsFileName, settingsFileLines(*staged, flock)}}) {
         const SaveResult written = saveTextLines(locationFile(*staged, file), lines);
         if (!written.saved()) {
-            prompter.message(written.message);
+            prompter.message(toldText(m, written.told, written.message));
             result.status = FeedDbSave::Status::Failed;
             return result;
         }
@@ -703,7 +719,7 @@ FeedDbSave saveImportAsLocation(DataModel& m, MainGrids& g, FeedDbWindow& w, Pro
         saveTextLines(locationFile(m, m.DietFileName), importDietFileLines(m, im, today));
     result.locationName = m.LocationName;
     if (!diets.saved()) {
-        prompter.message(diets.message);
+        prompter.message(toldText(m, diets.told, diets.message));
         result.status = FeedDbSave::Status::Failed;
         return result;
     }

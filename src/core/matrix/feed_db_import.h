@@ -13,6 +13,7 @@
 #include "core/data/caption_table.h"
 #include "core/data/data_model.h"
 #include "core/data/location_files.h"
+#include "core/data/told.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
 #include "core/workspace/main_grids.h"
@@ -93,7 +94,8 @@ struct FeedDbImport {
 
 struct FeedDbRead {
     std::optional<FeedDbImport> import;
-    std::string error;  // why the database was refused, naming the file and the table
+    std::string error;  // why the database was refused, naming the file and the table, in English
+    Told told;          // the same, told for the language in use to word (toldText)
 };
 
 // Builds the import from the tables; a database beyond the program's limits, or a field that is not
@@ -155,7 +157,8 @@ struct MatchFileRead {
     bool ok = true;
     int rowsRead = 0;
     int rowsSkipped = 0;  // rows beyond the grid
-    std::string message;  // a damaged file, naming it and the line
+    std::string message;  // a damaged file, naming it and the line, in English
+    Told told;            // the same, told for the language in use to word (toldText)
 };
 // Reads a matching file into GridTarget's match column; a damaged file changes nothing.
 MatchFileRead readMatchFile(const std::filesystem::path& path, Grid& target);

@@ -236,11 +236,11 @@ bool saveMatrixChangesToFile(DataModel& m, MatrixEditor& e, MainGrids& g, const 
     try {
         if (!SaveMatrix(m, prompter, context)) return false;
     } catch (const std::exception& error) {
-        prompter.message(error.what());
+        prompter.message(failureText(m, error));
         return false;
     }
     const MatrixLoad load = LoadLP(m);
-    if (!load.message.empty()) prompter.message(load.message);
+    if (!load.message.empty()) prompter.message(toldText(m, load.told, load.message));
     return true;
 }
 

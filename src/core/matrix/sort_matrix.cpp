@@ -489,7 +489,7 @@ SortSave saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter) {
         context.locationBox = m.LocationName;
         return SaveMatrix(m, prompter, context) ? SortSave::Saved : SortSave::NotWritten;
     } catch (const FileError& e) {
-        prompter.message(e.what());
+        prompter.message(failureText(m, e));
         return SortSave::NotWritten;
     }
 }
@@ -522,15 +522,14 @@ SortFileRead readSortFile(const fs::path& path) {
     SortFileRead result;
     try {
         const std::vector<std::string> lines = readTextLines(path);
-        if (lines.empty()) throw FileError(path, 1, "the file is empty");
+        if (lines.empty()) throw FileError(path, 1, told(kTextFileIsEmpty));
         std::size_t used = 0;
         const double first = fileNumber(lines[0], path, 1, &used);
         const auto count = used > 0 ? wholeNumberIn(first, 0, kMaxNut) : std::nullopt;
-        if (!count) throw FileError(path, 1, "the count of nutrients is not a number from 0 to 121");
+        if (!count) throw FileError(path, 1, told(kTextSortCountRange));
         for (int j = 1; j <= *count; ++j) {
             if (static_cast<std::size_t>(j) >= lines.size())
-                throw FileError(path, j + 1,
-                                "the file ends before its " + std::to_string(*count) + " nutrients");
+                throw FileError(path, j + 1, told(kTextFileEndsBeforeNutrients, {toldNumber(*count)}));
             const std::string& line = lines[static_cast<std::size_t>(j)];
             const auto tab = line.find('\t');
             if (tab != std::string::npos) {
@@ -556,6 +555,7 @@ SortFileRead readSortFile(const fs::path& path) {
     } catch (const FileError& e) {
         result.names.clear();
         result.error = e.what();
+        result.told = e.told();
     }
     return result;
 }
@@ -602,7 +602,7 @@ SaveResult saveSortInfo(const DataModel& m, SortMatrix& s, Prompter& prompter) {
     const auto file = prompter.chooseSaveFile(sortFileChoice(m, s, kTextCreateSortFile));
     if (!file) return {};
     const SaveResult saved = saveTextLines(*file, sortFileLines(s));
-    if (saved.status == SaveResult::Status::Failed) prompter.message(saved.message);
+    if (saved.status == SaveResult::Status::Failed) prompter.message(toldText(m, saved.told, saved.message));
     return saved;
 }
 
@@ -611,7 +611,7 @@ bool openSortInfo(const DataModel& m, SortMatrix& s, Prompter& prompter) {
     if (!file) return false;
     const SortFileRead read = readSortFile(*file);
     if (!read.ok()) {
-        prompter.message(read.error);
+        prompter.message(toldText(m, read.told, read.error));
         return false;
     }
     applySortOrder(s, read.names);
@@ -625,7 +625,7 @@ SaveResult exportSortMatrix(const SortMatrix& s, const DataModel& m, Prompter& p
     if (!answer) return {};
     const std::string path = trimBlanksAndTabs(*answer).empty() ? proposed : trimBlanksAndTabs(*answer);
     const SaveResult saved = saveTextLines(path, exportLines(s));
-    if (saved.status == SaveResult::Status::Failed) prompter.message(saved.message);
+    if (saved.status == SaveResult::Status::Failed) prompter.message(toldText(m, saved.told, saved.message));
     return saved;
 }
 

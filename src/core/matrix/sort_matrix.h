@@ -12,6 +12,7 @@
 #include "core/data/caption_table.h"
 #include "core/data/data_model.h"
 #include "core/data/save_result.h"
+#include "core/data/told.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
 
@@ -118,7 +119,8 @@ std::vector<std::string> sortFileLines(const SortMatrix& s);
 // What reading a sort file gave: the names in their order, or the error (file and line).
 struct SortFileRead {
     std::vector<std::string> names;
-    std::string error;
+    std::string error;  // in English
+    Told told;          // the same, told for the language in use to word (toldText)
     bool ok() const { return error.empty(); }
 };
 // Reads a sort file: a count of at most 121, then that many lines of number, number and name. The

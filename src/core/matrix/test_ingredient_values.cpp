@@ -256,7 +256,7 @@ bool saveTestIngredientValues(const DataModel& m, const TestIngredientValues& d,
     try {
         writeTextLines(*file, lines);
     } catch (const FileError& e) {
-        prompter.message(e.what());
+        prompter.message(failureText(m, e));
         return false;
     }
     return true;

@@ -123,7 +123,7 @@ UnitsOkResult setValsOk(UnitsDialog& d, DataModel& m, Prompter& prompter) {
         result.calibrationAsked = true;
         result.calibration = SaveCalibration(m, prompter, m.LocationName);
         if (result.calibration.status == SaveResult::Status::Failed)
-            prompter.message(result.calibration.message);
+            prompter.message(toldText(m, result.calibration.told, result.calibration.message));
         d.BreedAdjSum = m.BreedYieldAdj(male) + m.BreedYieldAdj(female);
     }
     return result;

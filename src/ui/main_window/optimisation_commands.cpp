@@ -234,7 +234,7 @@ void OptimisationCommands::Command13_Click() {
 
 void OptimisationCommands::showSaved(const SaveResult& saved) {
     if (saved.status == SaveResult::Status::Failed && !saved.message.empty())
-        workspace_.prompter().message(saved.message);
+        workspace_.prompter().message(toldText(workspace_.model(), saved.told, saved.message));
 }
 
 void OptimisationCommands::Command10_Click() {

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/data/calib_inputs_file.h"
+#include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
@@ -68,7 +69,7 @@ void ObservedWeightsWindow::Command1_Click() {
     // Kept with the location, so that they come back when it is opened again.
     const SaveResult kept = storeObservedWeights(workspace_.model());
     if (kept.status == SaveResult::Status::Failed)
-        workspace_.prompter().message(kept.message);
+        workspace_.prompter().message(toldText(workspace_.model(), kept.told, kept.message));
     else
         typedData->taken();
     mainWindow_.bringForward();

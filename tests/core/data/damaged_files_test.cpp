@@ -5,24 +5,32 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/data/breeds.h"
 #include "core/data/calib_inputs_file.h"
 #include "core/data/diet_file.h"
 #include "core/data/language.h"
 #include "core/data/location_files.h"
 #include "core/data/location_load.h"
+#include "core/data/matrix_file.h"
+#include "core/data/nutrient_name_file.h"
+#include "core/data/save_result.h"
 #include "core/data/text_file.h"
 #include "core/formulation/restriction_file.h"
 #include "core/grid/grid.h"
 #include "core/main_window/opt_tab.h"
 #include "support/temp_folder.h"
+#include "support/told_in_portuguese.h"
 
 namespace avistrel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::englishIn;
 using testing::TempFolder;
 
 const fs::path kData = AVISTREL_DATA_DIR;
@@ -86,6 +94,294 @@ TEST(DamagedFiles, ALocationWithADamagedFileIsRefusedAndTheOneInForceStays) {
         EXPECT_TRUE(*m == *before) << c.fixture;
         EXPECT_EQ(m->LocationName, "DemoFarm");
     }
+}
+
+// A refused location is told in the language in use: in Portuguese the message names the file and
+// "linha n", holds no English sentence and writes the numbers the program writes with the comma.
+TEST(DamagedFiles, ARefusedLocationIsToldInPortuguese) {
+    const struct {
+        const char* fixture;  // put in place of `as`, or nullptr to change `from` to `to` in it
+        const char* as;
+        const char* from;
+        const char* to;
+        int line;  // 0: the file as a whole
+        const char* says;
+        std::vector<std::string> asRead;  // values the message shows as the file holds them
+    } cases[] = {
+        {"ub-diet-change-basis-1e300.stg",
+         "FuzzFarm.stg",
+         nullptr,
+         nullptr,
+         9,
+         "base da troca de dieta deve ser um número inteiro de 0 a 1, e não  1E+300",
+         {}},
+        {"stg-diet-change-basis-7.stg",
+         "FuzzFarm.stg",
+         nullptr,
+         nullptr,
+         9,
+         "base da troca de dieta deve ser um número inteiro de 0 a 1, e não  7",
+         {}},
+        {"minimal-unit-choice-1e30.stg",
+         "FuzzFarm.stg",
+         nullptr,
+         nullptr,
+         15,
+         "escolha de unidade deve ser um número inteiro de 0 a 4",
+         {}},
+        {"infinity-FuzzFarm.stg",
+         "FuzzFarm.stg",
+         nullptr,
+         nullptr,
+         5,
+         "o número 1e999 ultrapassa a faixa dos números",
+         {}},
+        {"infinity-FuzzFarm.clb", "FuzzFarm.clb", nullptr, nullptr, 3, "ultrapassa a faixa dos números", {}},
+        {"infinity-FuzzFarm.crc", "FuzzFarm.crc", nullptr, nullptr, 2, "ultrapassa a faixa dos números", {}},
+        {"infinity-FuzzFarmCarcCal.txt",
+         "FuzzFarmCarcCal.txt",
+         nullptr,
+         nullptr,
+         1,
+         "ultrapassa a faixa dos números",
+         {}},
+        {"infinity-FuzzFarmMatrix.txt",
+         "FuzzFarmMatrix.txt",
+         nullptr,
+         nullptr,
+         48,
+         "ultrapassa a faixa dos números",
+         {}},
+        {"stg-flock-size-negative.stg",
+         "FuzzFarm.stg",
+         nullptr,
+         nullptr,
+         44,
+         "Tamanho do lote -25000 está fora da sua faixa de 1 a 10000000",
+         {}},
+        {"range-end-ages-falling.stg",
+         "FuzzFarm.stg",
+         nullptr,
+         nullptr,
+         12,
+         "da dieta 2 é anterior à idade de troca da dieta 1",
+         {}},
+        {"range-growth-start-negative.clb",
+         "FuzzFarm.clb",
+         nullptr,
+         nullptr,
+         3,
+         "está fora da sua faixa de 0,1 a 1000",
+         {}},
+        {"range-energy-adjustment-1e15.clb",
+         "FuzzFarm.clb",
+         nullptr,
+         nullptr,
+         32,
+         "Ajuste de energia 1e+15 está fora da sua faixa de -0,5 a 2",
+         {}},
+        {"range-maize-protein-150Matrix.txt",
+         "FuzzFarmMatrix.txt",
+         nullptr,
+         nullptr,
+         50,
+         "Crude Protein % de Maize 150 está fora da sua faixa de 0 a 100",
+         {"Crude Protein %", "Maize"}},
+        // Numbers the program writes again take the comma.
+        {nullptr,
+         "FuzzFarm.crc",
+         "Breast fillet\t5.200\t1",
+         "Breast fillet\t-0.5\t1",
+         2,
+         "Valor por kg -0,5 está fora da sua faixa de 0 a 100000",
+         {}},
+        {nullptr,
+         "FuzzFarm.crc",
+         "Breast fillet\t5.200\t1",
+         "Breast fillet\t5.200\t9",
+         2,
+         "número de membros 9 está fora de 0..6",
+         {}},
+        {nullptr,
+         "FuzzFarm.stg",
+         "\r\n 25000\r\n",
+         "\r\n 2.5\r\n",
+         44,
+         "o tamanho do lote  2,5 não é um número de aves",
+         {}},
+        {nullptr,
+         "FuzzFarm.stg",
+         "\r\n2.8\r\n",
+         "\r\nabc\r\n",
+         5,
+         "esperava-se um número no item peso vivo, e não \"abc\"",
+         {}},
+        {nullptr,
+         "FuzzFarm.stg",
+         "\"Number of Diets\"",
+         "Number of Diets",
+         6,
+         "esperava-se um rótulo entre aspas antes do item: número de dietas",
+         {}},
+        {nullptr, "FuzzFarm.clb", "\t 32", "\t", 15, "faltam valores no item: temperatura semanal", {}},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.fixture ? c.fixture : c.to;
+        TempFolder dir;
+        auto m = demoInForce(dir);
+        testing::showInPortuguese(*m);
+        if (c.fixture) {
+            putDamaged(dir, c.fixture, c.as);
+        } else {
+            std::string text = TempFolder::read(dir / c.as);
+            ASSERT_NE(text.find(c.from), std::string::npos) << c.from;
+            text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+            dir.write(c.as, text);
+        }
+        const auto before = std::make_unique<DataModel>(*m);
+
+        const LoadResult r = LoadLocation(*m, "FuzzFarm");
+        ASSERT_FALSE(r.ok) << name;
+        const std::string shown = toldText(*m, r.told, r.message);
+        EXPECT_NE(shown.find((dir / c.as).string() + ", linha " + std::to_string(c.line) + ": "),
+                  std::string::npos)
+            << name << ": " << shown;
+        EXPECT_NE(shown.find(c.says), std::string::npos) << name << ": " << shown;
+        EXPECT_EQ(englishIn(shown, c.asRead), std::vector<std::string>{}) << name << ": " << shown;
+        // The English wording stays for what() and the English desktop, where the check finds it.
+        EXPECT_NE(r.message.find(", line " + std::to_string(c.line) + ": "), std::string::npos) << r.message;
+        EXPECT_NE(englishIn(r.message, c.asRead), std::vector<std::string>{}) << r.message;
+        EXPECT_TRUE(*m == *before) << name;
+    }
+
+    // A file that is not there, and a location not named.
+    TempFolder dir;
+    auto m = demoInForce(dir);
+    testing::showInPortuguese(*m);
+    fs::remove(dir / "FuzzFarm.stg");
+    LoadResult r = LoadLocation(*m, "FuzzFarm");
+    EXPECT_EQ(toldText(*m, r.told, r.message),
+              "Não foi possível encontrar o arquivo " + (dir / "FuzzFarm.stg").string());
+    r = LoadLocation(*m, "");
+    EXPECT_EQ(toldText(*m, r.told, r.message), "Nenhum local foi indicado.");
+}
+
+// The location's other files and the program's own side files, each refused the way its command
+// shows it, in Portuguese.
+TEST(DamagedFiles, OtherDamagedFilesAreToldInPortuguese) {
+    const std::string head = " 1 \r\n2.8\r\n1.53\r\n39\r\n4\r\n38.9\r\n";
+    const std::string observed =
+        "\"Calibration Diets\"\r\n\"Temperature by week\"\r\n\"Observed Weights\"\r\n";
+    // How each kind of file is read, and the message shown when it is refused.
+    using Reader = std::function<std::string(DataModel&, const fs::path&)>;
+    const Reader dietFile = [](DataModel& m, const fs::path& file) {
+        m.LocationFolder = file.parent_path().string() + "/";
+        m.DietFileName = file.filename().string();
+        const DietFileResult r = LoadDietFile(m);
+        EXPECT_FALSE(r.read());
+        return toldText(m, r.told, r.message);
+    };
+    const Reader calibInputs = [](DataModel& m, const fs::path& file) {
+        try {
+            readCalibInputs(file);
+        } catch (const FileError& e) {
+            return failureText(m, e);
+        }
+        return std::string("read");
+    };
+    const Reader nutrientNames = [](DataModel& m, const fs::path& file) {
+        m.NutNameFile = file.string();
+        const NutrientNameRead r = readNutrientNameFile(m);
+        EXPECT_FALSE(r.read);
+        return toldText(m, r.told, r.error);
+    };
+    const Reader matrixFile = [](DataModel& m, const fs::path& file) {
+        m.LocationFolder = file.parent_path().string() + "/";
+        m.MatrixFileName = file.filename().string();
+        const MatrixLoad r = LoadLP(m);
+        EXPECT_FALSE(r.loaded);
+        return toldText(m, r.told, r.message);
+    };
+    const struct {
+        const char* file;
+        const char* fixture;  // or the text below
+        std::string text;
+        const Reader& read;
+        int line;
+        const char* says;
+    } cases[] = {
+        {"North.dts", "dts-truncated-30-lines.dts", "", dietFile, 30,
+         "o arquivo termina dentro da dieta 2, após 12 das suas 18 linhas"},
+        {"North.dts", "dts-read-with-no-diets.dts", "", dietFile, 14,
+         "o arquivo termina dentro da dieta 1, após 14 das suas 18 linhas"},
+        {"North.dts", "infinity-FuzzFarm.dts", "", dietFile, 5,
+         "o número 1e999 ultrapassa a faixa dos números"},
+        {"North.dts", "dts-words-for-protein.dts", "", dietFile, 24,
+         "esperava-se um número, e não \"Twenty\""},
+        {"North.cal", nullptr, " 1 \r\n1e999\r\n1.53\r\n39\r\n4\r\n38.9\r\n", calibInputs, 2,
+         "o número 1e999 ultrapassa a faixa dos números"},
+        {"North.cal", nullptr, " 7 \r\n", calibInputs, 1, "a linha deveria conter o sexo do lote, de -1 a 2"},
+        {"North.cal", nullptr, head + "\"Diets\"\r\n", calibInputs, 7,
+         "as dietas da calibração deveriam vir após os seis valores"},
+        {"North.cal", nullptr, head + observed + " 1.5\t0.1\t0.1\t0.1\r\n", calibInputs, 10,
+         "uma idade observada deve ser um número inteiro de dias de 1 a 1000"},
+        {"North.cal", nullptr, head + observed + " 7\t0.1\t-0.1\t0.1\r\n", calibInputs, 10,
+         "um peso observado não pode ser menor que 0"},
+        {"NorthMatrix.txt", nullptr, " 1000          5 \r\n", matrixFile, 1,
+         "o arquivo contém 1000 ingredientes, cabem no máximo 100"},
+        {"NorthMatrix.txt", nullptr, " 1  2 \r\nMaize\r\nME\r\n-0.25\tCusto\tMaize\r\n", matrixFile, 4,
+         "Preço do ingrediente -0,25 está fora da sua faixa de 0 a 100000"},
+        {"Farm.nut", nullptr, "3 Lys\r\nLysine\r\n", nutrientNames, 2,
+         "a linha não começa com um número de nutriente"},
+        {"Farm.nut", nullptr, "3 Lys\r\n200 Ash\r\n", nutrientNames, 2,
+         "o número de nutriente 200 é maior que 121"},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.fixture ? c.fixture : c.text;
+        TempFolder dir;
+        if (c.fixture)
+            putDamaged(dir, c.fixture, c.file);
+        else
+            dir.write(c.file, c.text);
+        auto m = testing::portugueseModel();
+        const std::string shown = c.read(*m, dir / c.file);
+        EXPECT_NE(shown.find((dir / c.file).string() + ", linha " + std::to_string(c.line) + ": " + c.says),
+                  std::string::npos)
+            << name << ": " << shown;
+        EXPECT_EQ(englishIn(shown), std::vector<std::string>{}) << name << ": " << shown;
+    }
+
+    // Files not there, a duplicated nutrient number, a file that cannot be written.
+    TempFolder dir;
+    auto m = testing::portugueseModel();
+    EXPECT_EQ(dietFile(*m, dir / "Gone.dts"),
+              "Não foi possível encontrar o arquivo " + (dir / "Gone.dts").string());
+    EXPECT_EQ(calibInputs(*m, dir / "Gone.cal"), (dir / "Gone.cal").string() + ": o arquivo não existe");
+    m->NutNameFile = dir.write("Farm.nut", "3 Lys\r\n3 Lysine\r\n").string();
+    const NutrientNameRead names = readNutrientNameFile(*m);
+    EXPECT_EQ(toldText(*m, names.warningTold),
+              "No arquivo de nomes dos nutrientes, há mais de um nutriente com o número 3");
+    // A breed file with a curve that holds no number: read at start-up, told in the language chosen.
+    fs::copy_file(kData / "English.txt", dir / "English.txt");
+    dir.write("BrdData.Txt", "\"Breed 0\",40,0.9,5.3,0.06\r\n\"Breed 0\",4x,0.9,5.3,0.06\r\n");
+    auto started = std::make_unique<DataModel>();
+    started->ProgramFolder = dir.path().string() + "/";
+    const BreedLoad breeds = LoadBreeds(*started);
+    testing::showInPortuguese(*started);
+    ASSERT_EQ(breeds.toldProblems.size(), 1u);
+    EXPECT_EQ(toldText(*started, breeds.toldProblems[0]),
+              (dir / "BrdData.Txt").string() + ", linha 2: \"4x\" não é um número");
+
+    const SaveResult saved = saveTextLines(dir / "No folder" / "North.stg", {"x"});
+    ASSERT_EQ(saved.status, SaveResult::Status::Failed);
+    const std::string shown = toldText(*m, saved.told, saved.message);
+    EXPECT_EQ(
+        shown.rfind((dir / "No folder" / "North.stg").string() + ": não foi possível criar o arquivo: ", 0),
+        0u)
+        << shown;
+    EXPECT_EQ(
+        saved.message.rfind((dir / "No folder" / "North.stg").string() + ": cannot create the file: ", 0), 0u)
+        << saved.message;
 }
 
 TEST(DamagedFiles, AFlockSizeNoFlockCanHaveRefusesTheFileAndKeepsTheLocationInForce) {

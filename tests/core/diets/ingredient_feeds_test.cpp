@@ -4,12 +4,18 @@
 
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
+#include "core/diets/diet_display.h"
 #include "core/diets/ingredient_feeds.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
+#include "support/told_in_portuguese.h"
 
 namespace avistrel::core {
 namespace {
@@ -252,6 +258,56 @@ TEST_F(FeedsTest, DamagedFeedsFilesAreRefusedWithTheirLineAndChangeNothing) {
     EXPECT_FALSE(openFeedsFile(m, f, prompter, true));
     EXPECT_EQ(m.IngInclusion(1, 1), 61);
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+}
+
+// In Portuguese a refused file is told in Portuguese: its name, "linha n" and no English sentence, and
+// the numbers the program writes with the comma.
+TEST_F(FeedsTest, DamagedFeedsFilesAreToldInPortuguese) {
+    testing::showInPortuguese(m);
+    const std::string title = langText(m, kTextSelectIngredientFeeds);
+    ASSERT_EQ(title, "Selecionar Arquivo de Rações Definidas por Ingredientes");
+    std::string many = "No.\r\n";
+    for (int i = 0; i < 101; ++i) many += "1\tX\t1\r\n";
+    const struct {
+        std::string content;
+        const char* where;  // after the file's name
+    } cases[] = {
+        {"", ": o arquivo não contém rações"},
+        {"No.\tIngredient\r\n1\tMaize\t60\r\nabc\tX\t1\r\n",
+         ", linha 3: o número do ingrediente deve ser um número inteiro de 1 a 100"},
+        {"No.\tIngredient\r\n1\tMaize\t-4.5\r\n",
+         ", linha 2: a quantidade da ração 1 não é um número igual ou maior que 0"},
+        {"No.\tIngredient\r\n1\tMaize\t1\t2\t3\t4\t5\t6\r\n", ", linha 2: mais de 5 rações"},
+        {"No.\tIngredient\r\n1\tMaize\t1\t2e999\r\n",
+         ", linha 2: a quantidade da ração 2 não é um número igual ou maior que 0"},
+        {std::string("\xD0\xCF\x11\xE0\x00\x01\x02", 7),
+         ", linha 1: não é um arquivo de rações em texto (arquivos de rações salvos por versões anteriores "
+         "não "
+         "podem ser lidos)"},
+        {many, ", linha 102: mais de 100 linhas de ingredientes"},
+    };
+    const auto path = folder.path() / "Damaged.ing";
+    for (const auto& c : cases) {
+        std::ofstream(path, std::ios::binary) << c.content;
+        ScriptedPrompter said;
+        said.expectOpenFile(title, path).expectMessage(path.string() + c.where);
+        EXPECT_FALSE(openFeedsFile(m, f, said, true));
+        EXPECT_TRUE(said.done()) << ::testing::PrintToString(said.problems());
+        for (const std::string& shown : said.shown())
+            EXPECT_EQ(testing::englishIn(shown), std::vector<std::string>{}) << shown;
+    }
+
+    // A diet file opened beside the feeds: cut short inside its second diet.
+    std::string dts;
+    for (int line = 1; line <= 30; ++line) dts += "Label\t" + std::to_string(line) + ".5\r\n";
+    const auto diets = folder.write("Short.dts", dts);
+    DietDisplay d;
+    ScriptedPrompter said;
+    said.expectOpenFile(langText(m, kTextSelectNutrientFeeds), diets)
+        .expectMessage(diets.string() +
+                       ", linha 30: o arquivo termina dentro da dieta 2, após 12 das suas 18 linhas");
+    EXPECT_FALSE(openOtherFeedFiles(m, d, g, form, said));
+    EXPECT_TRUE(said.done()) << ::testing::PrintToString(said.problems());
 }
 
 TEST_F(FeedsTest, OpeningAFeedsFileForTheDietsSetsTheFormulas) {
