@@ -76,8 +76,9 @@ std::unique_ptr<MatrixCopy> readMatrix(const fs::path& path, bool markEnzymes) {
         // Each value in the range its nutrient's unit gives it, as the matrix editor's cell takes it.
         for (int n = 2; n <= copy->nutCount; ++n) {
             copy->values(n, i) = value();
-            NumberField range = nutrientRange(copy->nutName(n));
-            range.name = copy->nutName(n) + " of " + copy->ingName(i);
+            const NumberField range = nutrientRange(copy->nutName(n));
+            // The value's name is made only for a value out of its range: a matrix holds thousands.
+            if (copy->values(n, i) >= range.min && copy->values(n, i) <= range.max) continue;
             const Told name = toldJoined(
                 {toldValue(copy->nutName(n) + " "), told(kTextOfIngredient, {toldValue(copy->ingName(i))})});
             fileValueIn(copy->values(n, i), range, name, path, in.lineNumber());

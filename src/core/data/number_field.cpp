@@ -222,6 +222,8 @@ Told toldFieldName(const NumberField& field) {
 }
 
 double fileValueIn(double value, const NumberField& field, const std::filesystem::path& file, int line) {
+    // The name is told only for a value the file may not hold: a load reads thousands that it may.
+    if (value >= field.min && value <= field.max) return value;
     return fileValueIn(value, field, toldFieldName(field), file, line);
 }
 
