@@ -1195,6 +1195,27 @@ inline constexpr int kTextOptIngredientLimits = 1864;    // "Ingredient Contrain
 inline constexpr int kTextCalorieScanLeftOut = 1865;     // "Of the #2 steps, #1 could not be ..."
 inline constexpr int kTextDensityAdditionalCosts = 1866; // "Additional Costs per bird"
 
+// Faults found in the files beside a location and in the program folder, and what is done about them.
+inline constexpr int kTextSideFileNotTaken = 2150;             // "nothing of the file is used"
+inline constexpr int kTextSideValueOutsideTables = 2151;       // "a value lies outside the tables (#1)"
+inline constexpr int kTextSideFileEndsEarly = 2152;            // "the file ends before all its values ..."
+inline constexpr int kTextPriceFileEmpty = 2153;               // "the file holds no price"
+inline constexpr int kTextBirdPriceNotNumber = 2154;           // "the sale price of a bird is not a number"
+inline constexpr int kTextBirdPriceBelowZero = 2155;           // "the sale price of a bird cannot be below 0"
+inline constexpr int kTextThinningTypeUnknown = 2156;          // "the thinning type #1 is not 0, 1 or 2"
+inline constexpr int kTextThinningsCut = 2157;                 // "the plan holds #1 thinnings; the first ..."
+inline constexpr int kTextThinningTakesAll = 2158;             // "the plan catches #1 per cent of the ..."
+inline constexpr int kTextDilutionNoIngredient = 2159;         // "the first line holds no ingredient number"
+inline constexpr int kTextDilutionIngredientNotWhole = 2160;   // "the ingredient number is not a whole ..."
+inline constexpr int kTextDilutionIngredientOutside = 2161;    // "ingredient #1 is not in the matrix"
+inline constexpr int kTextRatioSetsCut = 2162;                 // "only the first #1 ratio sets are read"
+inline constexpr int kTextRatioRangesOutside = 2163;           // "a ratio set holds 1 to #1 age ranges, ..."
+inline constexpr int kTextEnzymeRecordOutside = 2164;          // "enzyme record outside the table"
+inline constexpr int kTextEnzymeTableNotUsed = 2165;           // "the enzyme table is not used"
+inline constexpr int kTextDefaultRangesUsed = 2166;            // "the default ranges are used"
+inline constexpr int kTextSettingNotNumber = 2167;             // "not a number"
+inline constexpr int kTextCouldNotCopy = 2168;                 // "Could not copy #1"
+
 // The line of a file in a message about a fault in it ("Farm.txt, line 3: ...").
 inline constexpr int kTextFileLine = 1867;  // "line"
 
