@@ -1216,6 +1216,15 @@ inline constexpr int kTextDefaultRangesUsed = 2166;            // "the default r
 inline constexpr int kTextSettingNotNumber = 2167;             // "not a number"
 inline constexpr int kTextCouldNotCopy = 2168;                 // "Could not copy #1"
 
+// Faults found in a restriction file.
+inline constexpr int kTextRestrictNutrientMinAboveMax = 2169;     // "diet #1, nutrient #2: the minimum ..."
+inline constexpr int kTextRestrictIngredientMinAboveMax = 2170;   // "diet #1, ingredient #2: the minimum ..."
+inline constexpr int kTextRestrictLineShort = 2171;               // "a diet, an item and a value are expected"
+inline constexpr int kTextRestrictNotWhole = 2172;                // "the diet or item is not a whole number"
+inline constexpr int kTextRestrictDietUnknown = 2173;             // "diet #1 is not one of the diets 1 to 5"
+inline constexpr int kTextRestrictNutrientOutside = 2174;         // "nutrient #1 is not in the matrix, ..."
+inline constexpr int kTextRestrictIngredientOutside = 2175;       // "ingredient #1 is not in the matrix, ..."
+
 // The line of a file in a message about a fault in it ("Farm.txt, line 3: ...").
 inline constexpr int kTextFileLine = 1867;  // "line"
 

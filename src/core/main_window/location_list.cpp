@@ -206,7 +206,7 @@ LocationCopy copyLocationFiles(const DataModel& m, const fs::path& fromFolder, s
             }
             result.copied.push_back(target);
         } catch (const FileError& e) {
-            result.failed.push_back(target + ": " + e.message);
+            result.failed.push_back(target + ": " + toldText(m, e.fault));
         }
     }
     return result;
@@ -296,7 +296,7 @@ void becomeNewLocation(Workspace& ws, const std::filesystem::path& fromFolder, c
             writeRestrictionFile(locationFile(m, name + "restrict.dat"), m, m.NutRestrict, false);
             copied = copy.ok();
         } catch (const FileError& e) {
-            ws.prompter().message(e.what());
+            ws.prompter().message(failureText(m, e));
         }
         if (!copy.refused.empty()) ws.prompter().message(copy.refused);
         for (const std::string& failed : copy.failed) ws.prompter().message(failed);
