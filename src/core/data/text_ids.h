@@ -1225,6 +1225,14 @@ inline constexpr int kTextRestrictDietUnknown = 2173;             // "diet #1 is
 inline constexpr int kTextRestrictNutrientOutside = 2174;         // "nutrient #1 is not in the matrix, ..."
 inline constexpr int kTextRestrictIngredientOutside = 2175;       // "ingredient #1 is not in the matrix, ..."
 
+// Faults found in a location's optimisation options file.
+inline constexpr int kTextOptFileUnreadable = 2176;      // "the file cannot be read"
+inline constexpr int kTextOptFileTooLarge = 2177;        // "the file is too large to be an optimisation ..."
+inline constexpr int kTextOptFileTooManyRows = 2178;     // "the table has only #1 rows"
+inline constexpr int kTextOptFileShort = 2179;           // "the file does not hold the whole optimisation ..."
+inline constexpr int kTextOptFileTooManyCells = 2180;    // "more than #1 cells"
+inline constexpr int kTextOptFileCellNotNumber = 2181;   // "cell #1 holds #2, not a number of 0 or more"
+
 // The line of a file in a message about a fault in it ("Farm.txt, line 3: ...").
 inline constexpr int kTextFileLine = 1867;  // "line"
 
