@@ -1233,6 +1233,15 @@ inline constexpr int kTextOptFileShort = 2179;           // "the file does not h
 inline constexpr int kTextOptFileTooManyCells = 2180;    // "more than #1 cells"
 inline constexpr int kTextOptFileCellNotNumber = 2181;   // "cell #1 holds #2, not a number of 0 or more"
 
+// Faults found in the candidate formulas of a batch of growouts and in a flock's daily growth file.
+inline constexpr int kTextBatchHeaderShort = 2182;     // "the file ends inside its three header lines"
+inline constexpr int kTextBatchHeaderNoSize = 2183;    // "a header line must end in the table's size"
+inline constexpr int kTextBatchTableTooSmall = 2184;   // "the header declares a table smaller than 3 ..."
+inline constexpr int kTextIsNotANumber = 2185;         // "is not a number"
+inline constexpr int kTextBatchValuesShort = 2186;     // "the file holds #1 of the #2 values"
+inline constexpr int kTextDailyValueMissing = 2187;    // "a value is missing"
+inline constexpr int kTextDailyDayOutside = 2188;      // "the day of age is out of range"
+
 // The line of a file in a message about a fault in it ("Farm.txt, line 3: ...").
 inline constexpr int kTextFileLine = 1867;  // "line"
 
