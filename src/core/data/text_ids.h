@@ -1242,6 +1242,9 @@ inline constexpr int kTextBatchValuesShort = 2186;     // "the file holds #1 of 
 inline constexpr int kTextDailyValueMissing = 2187;    // "a value is missing"
 inline constexpr int kTextDailyDayOutside = 2188;      // "the day of age is out of range"
 
+// A file of a location that could not be deleted, when the system gives no reason.
+inline constexpr int kTextFileNotRemoved = 2189;  // "not removed"
+
 // The line of a file in a message about a fault in it ("Farm.txt, line 3: ...").
 inline constexpr int kTextFileLine = 1867;  // "line"
 
