@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::writeInput(file, data, size);
     // Any file reads as two factors within their ranges or as no file, which is told naming the file;
     // it never throws.
-    std::string problem;
+    Told problem;
     const auto factors = core::readPlotFactors(file, &problem);
     if (factors) {
         fuzz::requireInRange(factors->energy, core::plotFactorField(core::PlotFactor::Energy),
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::requireInRange(factors->lysine, core::plotFactorField(core::PlotFactor::Lysine),
                              "the lysine factor");
     } else {
-        fuzz::requireNamed(problem, "plotdat.dat");
+        fuzz::requireNamed(inEnglish(problem), "plotdat.dat");
     }
     return 0;
 }

@@ -7,8 +7,8 @@ using namespace avistrel;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto file = fuzz::scratch() / "Window.txt";
     fuzz::writeInput(file, data, size);
-    std::vector<std::string> problems;
+    std::vector<Told> problems;
     core::readWindowSettings(file, &problems);
-    for (const std::string& problem : problems) fuzz::requireNamed(problem, "Window.txt");
+    for (const Told& problem : problems) fuzz::requireNamed(inEnglish(problem), "Window.txt");
     return 0;
 }

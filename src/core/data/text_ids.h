@@ -1195,6 +1195,55 @@ inline constexpr int kTextOptIngredientLimits = 1864;    // "Ingredient Contrain
 inline constexpr int kTextCalorieScanLeftOut = 1865;     // "Of the #2 steps, #1 could not be ..."
 inline constexpr int kTextDensityAdditionalCosts = 1866; // "Additional Costs per bird"
 
+// Faults found in the files beside a location and in the program folder, and what is done about them.
+inline constexpr int kTextSideFileNotTaken = 2150;             // "nothing of the file is used"
+inline constexpr int kTextSideValueOutsideTables = 2151;       // "a value lies outside the tables (#1)"
+inline constexpr int kTextSideFileEndsEarly = 2152;            // "the file ends before all its values ..."
+inline constexpr int kTextPriceFileEmpty = 2153;               // "the file holds no price"
+inline constexpr int kTextBirdPriceNotNumber = 2154;           // "the sale price of a bird is not a number"
+inline constexpr int kTextBirdPriceBelowZero = 2155;           // "the sale price of a bird cannot be below 0"
+inline constexpr int kTextThinningTypeUnknown = 2156;          // "the thinning type #1 is not 0, 1 or 2"
+inline constexpr int kTextThinningsCut = 2157;                 // "the plan holds #1 thinnings; the first ..."
+inline constexpr int kTextThinningTakesAll = 2158;             // "the plan catches #1 per cent of the ..."
+inline constexpr int kTextDilutionNoIngredient = 2159;         // "the first line holds no ingredient number"
+inline constexpr int kTextDilutionIngredientNotWhole = 2160;   // "the ingredient number is not a whole ..."
+inline constexpr int kTextDilutionIngredientOutside = 2161;    // "ingredient #1 is not in the matrix"
+inline constexpr int kTextRatioSetsCut = 2162;                 // "only the first #1 ratio sets are read"
+inline constexpr int kTextRatioRangesOutside = 2163;           // "a ratio set holds 1 to #1 age ranges, ..."
+inline constexpr int kTextEnzymeRecordOutside = 2164;          // "enzyme record outside the table"
+inline constexpr int kTextEnzymeTableNotUsed = 2165;           // "the enzyme table is not used"
+inline constexpr int kTextDefaultRangesUsed = 2166;            // "the default ranges are used"
+inline constexpr int kTextSettingNotNumber = 2167;             // "not a number"
+inline constexpr int kTextCouldNotCopy = 2168;                 // "Could not copy #1"
+
+// Faults found in a restriction file.
+inline constexpr int kTextRestrictNutrientMinAboveMax = 2169;     // "diet #1, nutrient #2: the minimum ..."
+inline constexpr int kTextRestrictIngredientMinAboveMax = 2170;   // "diet #1, ingredient #2: the minimum ..."
+inline constexpr int kTextRestrictLineShort = 2171;               // "a diet, an item and a value are expected"
+inline constexpr int kTextRestrictNotWhole = 2172;                // "the diet or item is not a whole number"
+inline constexpr int kTextRestrictDietUnknown = 2173;             // "diet #1 is not one of the diets 1 to 5"
+inline constexpr int kTextRestrictNutrientOutside = 2174;         // "nutrient #1 is not in the matrix, ..."
+inline constexpr int kTextRestrictIngredientOutside = 2175;       // "ingredient #1 is not in the matrix, ..."
+
+// Faults found in a location's optimisation options file.
+inline constexpr int kTextOptFileUnreadable = 2176;      // "the file cannot be read"
+inline constexpr int kTextOptFileTooLarge = 2177;        // "the file is too large to be an optimisation ..."
+inline constexpr int kTextOptFileTooManyRows = 2178;     // "the table has only #1 rows"
+inline constexpr int kTextOptFileShort = 2179;           // "the file does not hold the whole optimisation ..."
+inline constexpr int kTextOptFileTooManyCells = 2180;    // "more than #1 cells"
+inline constexpr int kTextOptFileCellNotNumber = 2181;   // "cell #1 holds #2, not a number of 0 or more"
+
+// Faults found in the candidate formulas of a batch of growouts and in a flock's daily growth file.
+inline constexpr int kTextBatchHeaderShort = 2182;     // "the file ends inside its three header lines"
+inline constexpr int kTextBatchHeaderNoSize = 2183;    // "a header line must end in the table's size"
+inline constexpr int kTextBatchTableTooSmall = 2184;   // "the header declares a table smaller than 3 ..."
+inline constexpr int kTextBatchValuesShort = 2186;     // "the file holds #1 of the #2 values"
+inline constexpr int kTextDailyValueMissing = 2187;    // "a value is missing"
+inline constexpr int kTextDailyDayOutside = 2188;      // "the day of age is out of range"
+
+// A file of a location that could not be deleted, when the system gives no reason.
+inline constexpr int kTextFileNotRemoved = 2189;  // "not removed"
+
 // The line of a file in a message about a fault in it ("Farm.txt, line 3: ...").
 inline constexpr int kTextFileLine = 1867;  // "line"
 

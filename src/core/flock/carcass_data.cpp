@@ -491,9 +491,9 @@ std::vector<DailyGrowthRow> readDailyGrowthFile(const std::filesystem::path& fil
             start = tab + 1;
         }
         if (fields[0].find_first_not_of(' ') == std::string::npos) continue;
-        if (fields.size() < 13) throw FileError(file, lineNo, "a value is missing");
+        if (fields.size() < 13) throw FileError(file, lineNo, told(kTextDailyValueMissing));
         const auto day = wholeNumberIn(std::round(fileNumber(fields[0], file, lineNo)), 0, 100000);
-        if (!day) throw FileError(file, lineNo, "the day of age is out of range");
+        if (!day) throw FileError(file, lineNo, told(kTextDailyDayOutside));
         DailyGrowthRow row;
         row.day = static_cast<int>(*day);
         for (int v = 0; v < 12; ++v)
@@ -531,7 +531,7 @@ void loadDailyGrowth(const DataModel& m, CarcassDataWindow& w, double marketAge,
     try {
         rows = readDailyGrowthFile(file);
     } catch (const FileError& e) {
-        prompter.message(e.what());
+        prompter.message(failureText(m, e));
         return;
     }
     const int gridRows = static_cast<int>(std::min(std::max(marketAge + 5, 2.0), 1000.0));

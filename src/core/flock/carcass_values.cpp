@@ -191,7 +191,7 @@ SaveResult SaveCalibData(const DataModel& m, Prompter& prompter) {
         WriteCarcassCalibration(m, r.path);
         r.status = SaveResult::Status::Saved;
     } catch (const FileError& e) {
-        prompter.message(e.what());
+        prompter.message(failureText(m, e));
         r.status = SaveResult::Status::Failed;
     }
     return r;
@@ -210,7 +210,7 @@ void openCarcassSet(DataModel& m, CarcassValuesDialog& d, Prompter& prompter) {
         ReadCarcassSetFile(m, *file);
         LoadCarcassCalibration(m);
     } catch (const FileError& e) {
-        prompter.message(e.what());
+        prompter.message(failureText(m, e));
         return;
     }
     m.CarcFileName = file->string();

@@ -163,7 +163,7 @@ ThinningSave saveThinningTab(DataModel& m, const ThinningTab& tab, Prompter& pro
     try {
         writeThinningFile(m, file);
     } catch (const FileError& e) {
-        prompter.message(e.what());
+        prompter.message(failureText(m, e));
         return ThinningSave::NotWritten;
     }
     return ThinningSave::Saved;

@@ -233,7 +233,7 @@ DensitySweep evaluateDensity(DataModel& m, DensityTab& tab, std::string_view mar
         try {
             writeTextLines(densityReportPath(m), report);
         } catch (const FileError& e) {
-            prompter.message(e.what());
+            prompter.message(failureText(m, e));
         }
     }
     if (sweep.grown == 0) return sweep;
@@ -298,7 +298,7 @@ bool saveDensityTab(DataModel& m, const DensityTab& tab, Prompter& prompter) {
     try {
         writeTextLines(file, densityFileLines(m, tab));
     } catch (const FileError& e) {
-        prompter.message(e.what());
+        prompter.message(failureText(m, e));
         return false;
     }
     return true;

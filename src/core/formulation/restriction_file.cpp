@@ -45,11 +45,11 @@ void checkMinimumsBelowMaximums(const fs::path& path, const std::vector<Entry>& 
         const Entry* low = at(e.section, e.diet, e.item);
         const Entry* high = at(e.section + 1, e.diet, e.item);
         if (low != &e || !high || !(high->value > 0) || !(low->value > high->value)) continue;
-        throw FileError(path, std::max(low->line, high->line),
-                        "diet " + std::to_string(low->diet) +
-                            (low->section < 2 ? ", nutrient " : ", ingredient ") + std::to_string(low->item) +
-                            ": the minimum " + FormatSig5(low->value) + " lies above the maximum " +
-                            FormatSig5(high->value));
+        throw FileError(
+            path, std::max(low->line, high->line),
+            told(low->section < 2 ? kTextRestrictNutrientMinAboveMax : kTextRestrictIngredientMinAboveMax,
+                 {toldNumber(low->diet), toldNumber(low->item), toldNumber(FormatSig5(low->value)),
+                  toldNumber(FormatSig5(high->value))}));
     }
 }
 
@@ -71,24 +71,22 @@ std::vector<Entry> readEntries(const fs::path& path, int nutCount, int ingCount)
         const int lineNo = static_cast<int>(k) + 1;
         const std::vector<std::string> f = fields(lines[k]);
         if (f.empty()) continue;
-        if (f.size() < 3) throw FileError(path, lineNo, "a diet, an item and a value are expected");
+        if (f.size() < 3) throw FileError(path, lineNo, told(kTextRestrictLineShort));
         const std::optional<int> diet = TextToInteger(f[0]);
         const std::optional<int> item = TextToInteger(f[1]);
-        if (!diet || !item) throw FileError(path, lineNo, "the diet or item is not a whole number");
+        if (!diet || !item) throw FileError(path, lineNo, told(kTextRestrictNotWhole));
         if (*diet == 0) {
             ++section;  // "0  0  0" ends the section
             continue;
         }
         if (*diet < 1 || *diet > kMaxDiet)
-            throw FileError(path, lineNo,
-                            "diet " + std::to_string(*diet) + " is not one of the diets 1 to 5");
+            throw FileError(path, lineNo, told(kTextRestrictDietUnknown, {toldNumber(*diet)}));
         const bool nutrient = section < 2;
         const int lastItem = nutrient ? std::min(nutCount, kMaxNut) : std::min(ingCount, kMaxIng);
         if (*item < 1 || *item > lastItem)
             throw FileError(path, lineNo,
-                            std::string(nutrient ? "nutrient " : "ingredient ") + std::to_string(*item) +
-                                " is not in the matrix, which holds " + std::to_string(lastItem) +
-                                (nutrient ? " nutrients" : " ingredients"));
+                            told(nutrient ? kTextRestrictNutrientOutside : kTextRestrictIngredientOutside,
+                                 {toldNumber(*item), toldNumber(lastItem)}));
         const double value = fileNumber(f[2], path, lineNo);
         // Held to the range of the editors' cells: an ingredient's limits in % of the diet, a
         // nutrient's never negative.
@@ -221,7 +219,7 @@ bool SaveRestrictionsAs(DataModel& m, core::Prompter& prompter, const fs::path& 
         writeRestrictionFile(locationFile(m, m.RestrictFileName), m, m.NutRestrict, false);
     } catch (const FileError& e) {
         // The file and the cause: a read-only folder, a full disk.
-        prompter.message(langTextWith(m, kTextErrorSavingRestrictions, {e.what()}));
+        prompter.message(langTextWith(m, kTextErrorSavingRestrictions, {failureText(m, e)}));
         return false;
     } catch (const std::exception& e) {
         prompter.message(langTextWith(m, kTextErrorSavingRestrictionsTo,

@@ -121,7 +121,7 @@ CalorieScanOutcome LeastCost_Click(CommandContext& ctx, CurrentFlockForm& form,
     try {
         out.save(log);
     } catch (const FileError& e) {
-        ctx.prompter.message(e.what());
+        ctx.prompter.message(failureText(m, e));
         return outcome;
     }
     outcome.log = log.string();

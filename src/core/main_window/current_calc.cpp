@@ -13,6 +13,7 @@
 #include "core/data/error_text.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "core/formulation/diet_formulation.h"
@@ -650,7 +651,9 @@ CurrentCalcResult CurrentCalc(CommandContext& ctx, CurrentFlockForm& form) {
     } catch (const std::exception& e) {
         ctx.prompter.message(
             langTextWith(m, kTextErrorInProcedure,
-                         {std::to_string(errorNumber(e)), errorDescription(e), "command1_click"}));
+                         {std::to_string(errorNumber(e)),
+                          dynamic_cast<const FileError*>(&e) ? failureText(m, e) : errorDescription(e),
+                          "command1_click"}));
         result.end = CurrentCalcEnd::Failed;
         return result;
     }

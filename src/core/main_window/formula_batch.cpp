@@ -30,15 +30,16 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
-std::string notANumber(std::string_view field) {
-    std::string why = "\"";
-    why.append(field);
-    why += "\" is not a number";
-    return why;
+// "\"abc\" is not a number": the field as the file holds it, between double quotes.
+Told notANumber(std::string_view field) {
+    std::string quoted = "\"";
+    quoted.append(field);
+    quoted += "\" ";
+    return toldJoined({toldValue(quoted), told(kTextIsNotANumber)});
 }
 
-[[noreturn]] void refuse(const fs::path& file, std::size_t line, const std::string& why) {
-    throw FileError(file, static_cast<int>(line), why);
+[[noreturn]] void refuse(const fs::path& file, std::size_t line, Told why) {
+    throw FileError(file, static_cast<int>(line), std::move(why));
 }
 
 }  // namespace
@@ -47,14 +48,13 @@ std::unique_ptr<FormulaCandidates> readFormulaCandidates(const fs::path& file) {
     const std::vector<std::string> lines = readTextLines(file);
     int size[3] = {};
     for (std::size_t i = 0; i < 3; ++i) {
-        if (i >= lines.size()) refuse(file, i + 1, "the file ends inside its three header lines");
+        if (i >= lines.size()) refuse(file, i + 1, told(kTextBatchHeaderShort));
         const std::string_view line = trimmed(lines[i]);
         const auto n = line.size() >= 2 ? TextToInteger(trimmed(line.substr(line.size() - 2))) : std::nullopt;
-        if (!n) refuse(file, i + 1, "a header line must end in the table's size");
+        if (!n) refuse(file, i + 1, told(kTextBatchHeaderNoSize));
         size[i] = *n;
     }
-    if (size[0] < 3 || size[1] * size[2] < kFormulaCandidates)
-        refuse(file, 3, "the header declares a table smaller than 3 diets of 25 formulas");
+    if (size[0] < 3 || size[1] * size[2] < kFormulaCandidates) refuse(file, 3, told(kTextBatchTableTooSmall));
 
     auto candidates = std::make_unique<FormulaCandidates>();
     int read = 0;
@@ -80,8 +80,7 @@ std::unique_ptr<FormulaCandidates> readFormulaCandidates(const fs::path& file) {
         }
     }
     if (read < kValues)
-        refuse(file, lines.size(),
-               "the file holds " + std::to_string(read) + " of the " + std::to_string(kValues) + " values");
+        refuse(file, lines.size(), told(kTextBatchValuesShort, {toldNumber(read), toldNumber(kValues)}));
     return candidates;
 }
 
@@ -141,7 +140,7 @@ bool Command2_Click(CommandContext& ctx, const CurrentFlockForm& form, FunctionR
     try {
         candidates = readFormulaCandidates(*input);
     } catch (const FileError& e) {
-        prompter.message(e.what());
+        prompter.message(failureText(m, e));
         return false;
     }
     std::string name = "*.txt";
@@ -166,7 +165,7 @@ bool Command2_Click(CommandContext& ctx, const CurrentFlockForm& form, FunctionR
     try {
         writeTextLines(fs::path(*confirmed), formulaBatchLines(m, targetGrams, result));
     } catch (const FileError& e) {
-        prompter.message(e.what());
+        prompter.message(failureText(m, e));
         return false;
     }
     if (result.growthFailures > 0)

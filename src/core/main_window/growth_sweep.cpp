@@ -82,7 +82,7 @@ bool cmdAA_Click(DataModel& m, Prompter& prompter, FunctionRef<void(int, int)> p
     try {
         writeTextLines(file, result.lines);
     } catch (const FileError& e) {
-        prompter.message(e.what());
+        prompter.message(failureText(m, e));
         return false;
     }
     // The sweep changes nothing the window shows: the message is all the user sees of it.

@@ -85,7 +85,7 @@ void OpenDiets(CommandContext& ctx, CurrentFlockForm& form, DietDisplay& d) {
                     form.costChoice = kGivenCosts;
                 }
             } catch (const std::exception& e) {
-                ctx.prompter.message(e.what());
+                ctx.prompter.message(failureText(m, e));
             }
         } else {
             ctx.prompter.message(toldText(m, read.told, read.message));

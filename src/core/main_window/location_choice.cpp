@@ -66,7 +66,7 @@ bool takeLocationRestrictions(DataModel& m, Prompter& prompter, const std::strin
             return true;
         }
     } catch (const FileError& e) {
-        shown.notes.push_back(e.what());
+        shown.notes.push_back(failureText(m, e));
         return true;
     }
     for (int d = 1; d <= m.DietCount; ++d) {
@@ -191,7 +191,7 @@ bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, boo
         const RestrictionLoad r = LoadRestrictions(m);
         if (!r.found) shown.notes.push_back(r.message);
     } catch (const FileError& e) {
-        shown.notes.push_back(e.what());
+        shown.notes.push_back(failureText(m, e));
     }
     if (!m.ReportText.empty())
         m.ReportText += langText(m, kTextDietsOpenedFrom) + m.LocationFolder + m.DietFileName + "\n";
@@ -256,7 +256,7 @@ bool OpenRestrict(DataModel& m, Prompter& prompter) {
         read = r.found;
         if (!r.found) prompter.message(r.message);
     } catch (const FileError& e) {
-        prompter.message(e.what());
+        prompter.message(failureText(m, e));
     }
     if (!read) return false;
     for (int d = 1; d <= kMaxDiet; ++d)

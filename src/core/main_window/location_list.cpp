@@ -206,7 +206,7 @@ LocationCopy copyLocationFiles(const DataModel& m, const fs::path& fromFolder, s
             }
             result.copied.push_back(target);
         } catch (const FileError& e) {
-            result.failed.push_back(target + ": " + e.message);
+            result.failed.push_back(target + ": " + toldText(m, e.fault));
         }
     }
     return result;
@@ -219,7 +219,8 @@ LocationDeletion deleteLocationFiles(const fs::path& folder, std::string_view na
         if (fs::remove(file, e) && !e)
             result.deleted.push_back(file.filename().string());
         else
-            result.failed.push_back(file.filename().string() + ": " + (e ? e.message() : "not removed"));
+            result.failed.push_back(toldJoined({toldValue(file.filename().string() + ": "),
+                                                e ? toldValue(e.message()) : told(kTextFileNotRemoved)}));
     }
     return result;
 }
@@ -270,8 +271,11 @@ std::optional<LocationDeletion> deleteLocation(const DataModel& m, Prompter& pro
     if (!prompter.askYesNo(langTextWith(m, kTextDeleteAllFilesOf, {std::string(listed)})))
         return std::nullopt;
     LocationDeletion gone = deleteLocationFiles(fs::path(m.LocationFolder), name);
-    if (!gone.failed.empty())
-        prompter.message(langTextWith(m, kTextFilesNotDeleted, {name}) + listedLines(gone.failed));
+    if (!gone.failed.empty()) {
+        std::vector<std::string> failed;
+        for (const Told& f : gone.failed) failed.push_back(toldText(m, f));
+        prompter.message(langTextWith(m, kTextFilesNotDeleted, {name}) + listedLines(failed));
+    }
     return gone;
 }
 
@@ -296,7 +300,7 @@ void becomeNewLocation(Workspace& ws, const std::filesystem::path& fromFolder, c
             writeRestrictionFile(locationFile(m, name + "restrict.dat"), m, m.NutRestrict, false);
             copied = copy.ok();
         } catch (const FileError& e) {
-            ws.prompter().message(e.what());
+            ws.prompter().message(failureText(m, e));
         }
         if (!copy.refused.empty()) ws.prompter().message(copy.refused);
         for (const std::string& failed : copy.failed) ws.prompter().message(failed);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/data/data_model.h"
+#include "core/data/told.h"
 #include "core/grid/prompter.h"
 #include "core/workspace/workspace.h"
 
@@ -86,7 +87,7 @@ void becomeNewLocation(Workspace& ws, const std::filesystem::path& fromFolder, c
 
 struct LocationDeletion {
     std::vector<std::string> deleted;
-    std::vector<std::string> failed;  // "name: reason"
+    std::vector<Told> failed;  // "name: reason", for the language in use to word
 };
 
 // Deletes the files of one location from folder: its own file set and the extra files named after

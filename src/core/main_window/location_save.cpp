@@ -66,7 +66,7 @@ bool saveMatrixAndRestrictions(DataModel& m, Prompter& prompter, int tab, const 
     try {
         ok = SaveMatrix(m, prompter, MatrixSaveContext{tab, locationBox, {}});
     } catch (const FileError& e) {
-        prompter.message(e.what());
+        prompter.message(failureText(m, e));
     }
     return SaveRestrictionsForLocation(m, prompter, locationBox) && ok;
 }

@@ -77,7 +77,7 @@ SaveResult SaveOptimisationInputs(const DataModel& m, const Grid& opt) {
         result.status = SaveResult::Status::Saved;
     } catch (const FileError& e) {
         result.status = SaveResult::Status::Failed;
-        result.message = e.what();
+        result.message = failureText(m, e);
     }
     return result;
 }
@@ -97,7 +97,7 @@ bool OpenOptimisationInputs(Grid& opt, DataModel& m, Prompter& prompter) {
             kept.push_back(opt.textMatrix(r, kStartColumn));
     const OptimisationInputsRead read = readOptimisationInputs(*file, opt);
     if (!read.ok) {
-        prompter.message(read.message);
+        prompter.message(toldText(m, read.told));
         return false;
     }
     for (std::size_t i = 0; i < kept.size(); ++i)
@@ -211,7 +211,7 @@ SaveResult SaveOptimumDiets(DataModel& m, const Grid& currFeed, Prompter& prompt
         SaveRestrictions(m);
     } catch (const FileError& e) {
         result.status = SaveResult::Status::Failed;
-        result.message = e.what();
+        result.message = failureText(m, e);
     }
     return result;
 }

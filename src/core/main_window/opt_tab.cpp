@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/data/display_format.h"
+#include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/restriction_tables.h"
 #include "core/data/text_file.h"
@@ -62,7 +63,7 @@ OptionsLoadResult loadOptimisationOptions(Grid& opt, const Grid& currFeed, DataM
     const OptimisationInputsRead read = readOptimisationInputs(file, opt);
     if (!read.ok) {
         result.outcome = OptionsLoad::Failed;
-        result.message = read.message;
+        result.message = toldText(m, read.told);
         return result;
     }
     result.outcome = OptionsLoad::Loaded;

@@ -26,7 +26,7 @@ enum class OptionsLoad { AlreadyHeld, DefaultHeaders, Loaded, Failed };
 struct OptionsLoadResult {
     OptionsLoad outcome = OptionsLoad::AlreadyHeld;
     bool startValuesSet = false;  // movecurrdiet filled the start values
-    std::string message;          // a file that could not be read
+    std::string message;          // a file that could not be read, in the model's language
 };
 
 // Loads the location's optimisation options (its ".opd" file, the grid as saved whole) into the

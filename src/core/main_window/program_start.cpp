@@ -5,6 +5,7 @@
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/main_window/program_folder.h"
 #include "core/main_window/run_comparison.h"
 #include "core/main_window/side_files.h"
@@ -39,7 +40,7 @@ bool startProgram(Workspace& ws, const StartUpPlace& place, StartUpWindow& windo
                                                         std::filesystem::is_empty(place.program, ec));
     if (!place.defaults.empty())
         for (const std::string& f : seedProgramFolder(place.defaults, place.program))
-            window.note("Could not copy " + f, kCopyNoteSeconds);
+            window.note(toldText(m, told(kTextCouldNotCopy, {toldValue(f)})), kCopyNoteSeconds);
     m.ProgramFolder = folderText(place.program);
 
     // The breeds, and with them the language texts.
@@ -62,12 +63,12 @@ bool startProgram(Workspace& ws, const StartUpPlace& place, StartUpWindow& windo
     m.CarcValueOn = false;
     m.FixCarcass = false;
 
-    std::vector<std::string> problems;
+    std::vector<Told> problems;
     const WindowSettings settings = readWindowSettings(programFile(kWindowSettingsFileName), &problems);
     m.WindowOptions(1) = settings.checkColor;
     m.WindowOptions(2) = settings.ratioOption;
     m.NutNameFile = settings.nutNameFile;
-    noteAll(window, problems, kReadNoteSeconds);
+    for (const Told& p : problems) window.note(toldText(m, p), kReadNoteSeconds);
 
     window.applyLanguage();
     m.DecimalComma = decimalCommaOf(FormatSig4(0.2, place.decimalPoint), m.DecimalComma);

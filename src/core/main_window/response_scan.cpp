@@ -64,7 +64,7 @@ const NumberField& plotFactorField(PlotFactor factor) {
     return fields[static_cast<int>(factor)];
 }
 
-std::optional<PlotFactors> readPlotFactors(const fs::path& file, std::string* problem) {
+std::optional<PlotFactors> readPlotFactors(const fs::path& file, Told* problem) {
     if (!FileExists(file)) return std::nullopt;
     try {
         SeqReader in(file);
@@ -77,9 +77,11 @@ std::optional<PlotFactors> readPlotFactors(const fs::path& file, std::string* pr
         f.lysine = next(PlotFactor::Lysine);
         return f;
     } catch (const FileError& e) {
-        if (problem) *problem = e.what() + std::string("; the default ranges are used");
+        if (problem) *problem = toldJoined({e.told(), toldValue("; "), told(kTextDefaultRangesUsed)});
     } catch (const std::exception& e) {
-        if (problem) *problem = file.string() + ": " + e.what() + "; the default ranges are used";
+        if (problem)
+            *problem =
+                toldJoined({toldValue(file.string() + ": " + e.what() + "; "), told(kTextDefaultRangesUsed)});
     }
     return std::nullopt;
 }
@@ -393,11 +395,11 @@ ResponseScanOutcome plotCurrentFeed(CommandContext& ctx, const CurrentFlockForm&
     s.energyStep = defaultEnergyStep(m.Units(0));
     const fs::path rangeFile = fs::path(m.ProgramFolder) / kPlotRangeFileName;
     if (FileExists(rangeFile) && prompter.askYesNo(langText(m, kTextAdjustedValuesExist))) {
-        std::string problem;
+        Told problem;
         if (const auto factors = readPlotFactors(rangeFile, &problem))
             applyPlotFactors(m, *factors, s);
-        else if (!problem.empty())
-            prompter.message(problem);
+        else if (const std::string said = toldText(m, problem); !said.empty())
+            prompter.message(said);
     }
 
     auto record = std::make_unique<ResponseScanRecord>();
@@ -427,7 +429,8 @@ ResponseScanOutcome plotCurrentFeed(CommandContext& ctx, const CurrentFlockForm&
         outcome.tally = scan.tally();
     } catch (const std::exception& e) {
         prompter.message(langText(m, kTextError) + std::to_string(errorNumber(e)) + " (" +
-                         errorDescription(e) + ")");
+                         (dynamic_cast<const FileError*>(&e) ? failureText(m, e) : errorDescription(e)) +
+                         ")");
         outcome.end = ResponseScanEnd::Failed;
         return outcome;
     }
@@ -443,7 +446,7 @@ ResponseScanOutcome plotCurrentFeed(CommandContext& ctx, const CurrentFlockForm&
         writeTextLines(locationFile(m, m.LocationName + "Plot.txt"),
                        plotSummaryLines(m, runSummaryOf(ctx.grids.griddiff)));
     } catch (const FileError& e) {
-        prompter.message(e.what());
+        prompter.message(failureText(m, e));
     }
     if (outcome.tally.growthFailures > 0)
         prompter.message(langTextWith(

@@ -16,6 +16,7 @@
 #include "core/data/function_ref.h"
 #include "core/data/kept_fields.h"
 #include "core/data/number_field.h"
+#include "core/data/told.h"
 #include "core/formulation/diet_formulation.h"
 #include "core/model/growth_run.h"
 #include "core/workspace/command_context.h"
@@ -75,8 +76,9 @@ inline constexpr std::string_view kPlotRangeFileName = "plotdat.dat";
 enum class PlotFactor { Energy = 0, Lysine, FeedIntake };
 const NumberField& plotFactorField(PlotFactor factor);
 // A factor outside its range (or a file that does not read) gives no factors, and, when problem is
-// given, the reason naming the file and line: the scan then keeps its default steps.
-std::optional<PlotFactors> readPlotFactors(const std::filesystem::path& file, std::string* problem = nullptr);
+// given, the reason naming the file and line, for the language in use to word: the scan then keeps
+// its default steps.
+std::optional<PlotFactors> readPlotFactors(const std::filesystem::path& file, Told* problem = nullptr);
 // Three lines: the two factors and the line that explains them. Throws FileError.
 void writePlotFactors(const std::filesystem::path& file, const PlotFactors& factors);
 

@@ -440,7 +440,7 @@ std::optional<std::string> showLocationCalibInputs(DataModel& m, MainGrids& grid
     try {
         inputs = readCalibInputs(file);
     } catch (const FileError& e) {
-        return std::string(e.what());
+        return failureText(m, e);
     }
     showCalibInputs(m, inputs, tab, grids);
     takeObservedWeights(m, inputs);
@@ -468,7 +468,7 @@ std::optional<std::string> CmdCalibReload(DataModel& m, MainGrids& grids, Prompt
     try {
         inputs = readCalibInputs(*chosen);
     } catch (const FileError& e) {
-        prompter.message(e.what());
+        prompter.message(failureText(m, e));
         return std::nullopt;
     }
     const std::string location = locationOfCalibInputs(*chosen);

@@ -549,7 +549,9 @@ RunOptimisationResult RunOptimisation(CommandContext& ctx, CurrentFlockForm& flo
         m.CalcRunMode = 0;
         ctx.prompter.message(
             langTextWith(m, kTextErrorInProcedure,
-                         {std::to_string(errorNumber(e)), errorDescription(e), "CommandOpt_Click"}));
+                         {std::to_string(errorNumber(e)),
+                          dynamic_cast<const FileError*>(&e) ? failureText(m, e) : errorDescription(e),
+                          "CommandOpt_Click"}));
         result.end = RunOptimisationEnd::Failed;
     }
     m.CalcRunMode = 0;
@@ -562,31 +564,25 @@ void writeOptimisationInputs(const std::filesystem::path& file, const Grid& opt)
 
 OptimisationInputsRead readOptimisationInputs(const std::filesystem::path& file, Grid& opt) {
     OptimisationInputsRead out;
-    const std::string name = file.string();
+    // What is wrong, at a line of the file (0: the file as a whole): the grid stays as it was.
+    const auto refused = [&](int line, Told fault) {
+        const FileError e(file, line, std::move(fault));
+        out.message = e.what();
+        out.told = e.told();
+        return out;
+    };
     // A cell of the grid holds a number or a short label: 64 characters a cell is plenty.
     const std::uintmax_t limit =
         static_cast<std::uintmax_t>(opt.rows()) * static_cast<std::uintmax_t>(opt.cols()) * 64;
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || !FileExists(file)) {
-        out.message = name + ": the file cannot be read";
-        return out;
-    }
-    if (size > limit) {
-        out.message = name + ": the file is too large to be an optimisation table";
-        return out;
-    }
+    if (error || !FileExists(file)) return refused(0, told(kTextOptFileUnreadable));
+    if (size > limit) return refused(0, told(kTextOptFileTooLarge));
     try {
         const std::vector<std::string> lines = readTextLines(file);
-        if (static_cast<int>(lines.size()) > opt.rows()) {
-            out.message = name + ", line " + std::to_string(opt.rows() + 1) + ": the table has only " +
-                          std::to_string(opt.rows()) + " rows";
-            return out;
-        }
-        if (static_cast<int>(lines.size()) < opt.rows()) {
-            out.message = name + ": the file does not hold the whole optimisation table";
-            return out;
-        }
+        if (static_cast<int>(lines.size()) > opt.rows())
+            return refused(opt.rows() + 1, told(kTextOptFileTooManyRows, {toldNumber(opt.rows())}));
+        if (static_cast<int>(lines.size()) < opt.rows()) return refused(0, told(kTextOptFileShort));
         Grid read(opt);
         for (int r = 0; r < opt.rows(); ++r) {
             const std::string& line = lines[static_cast<std::size_t>(r)];
@@ -594,11 +590,8 @@ OptimisationInputsRead readOptimisationInputs(const std::filesystem::path& file,
             std::size_t p = 0;
             while (true) {
                 const std::size_t tab = line.find('\t', p);
-                if (c >= opt.cols()) {
-                    out.message = name + ", line " + std::to_string(r + 1) + ": more than " +
-                                  std::to_string(opt.cols()) + " cells";
-                    return out;
-                }
+                if (c >= opt.cols())
+                    return refused(r + 1, told(kTextOptFileTooManyCells, {toldNumber(opt.cols())}));
                 read.setTextMatrix(
                     r, c,
                     std::string_view(line).substr(p, tab == std::string::npos ? std::string::npos : tab - p));
@@ -615,17 +608,15 @@ OptimisationInputsRead readOptimisationInputs(const std::filesystem::path& file,
                 const std::string& text = read.textMatrix(r, c);
                 if (text.find_first_not_of(" \t") == std::string::npos) continue;
                 const std::optional<double> v = wholeNumberText(text);
-                if (!v || *v < 0) {
-                    out.message = name + ", line " + std::to_string(r + 1) + ": cell " +
-                                  std::to_string(c + 1) + " holds " + text.substr(0, 32) +
-                                  ", not a number of 0 or more";
-                    return out;
-                }
+                if (!v || *v < 0)
+                    return refused(r + 1, told(kTextOptFileCellNotNumber,
+                                               {toldNumber(c + 1), toldValue(text.substr(0, 32))}));
             }
         }
         opt = read;
     } catch (const FileError& e) {
         out.message = e.what();
+        out.told = e.told();
         return out;
     }
     out.ok = true;

@@ -8,6 +8,7 @@
 
 #include "core/data/data_model.h"
 #include "core/data/function_ref.h"
+#include "core/data/told.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
 #include "core/main_window/current_calc.h"
@@ -113,7 +114,8 @@ void writeOptimisationInputs(const std::filesystem::path& file, const Grid& opt)
 
 struct OptimisationInputsRead {
     bool ok = false;
-    std::string message;  // what is wrong, naming the file and line
+    std::string message;  // what is wrong, naming the file and line, in English
+    Told told;            // the same, for the language in use to word
 };
 
 // Reads a file written by writeOptimisationInputs into the grid, which keeps its shape: each line

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "core/flock/stocking_density.h"
 #include "core/model/thinning.h"
@@ -27,26 +29,39 @@ fs::path sideFile(const DataModel& m, const char* ending) {
     return FileExists(file) ? file : fs::path();
 }
 
+// A fault that leaves the whole file unused, worded in the language in use: the fault, then
+// kSideFileNotTaken.
+std::string notTaken(const DataModel& m, const Told& fault) {
+    return toldText(m, toldJoined({fault, toldValue("; "), told(kTextSideFileNotTaken)}));
+}
+
+// A note on the line the reader has come to ("North.thn, line 1: ..."), worded in the language in use.
+std::string atLine(const DataModel& m, const SeqReader& in, Told what) {
+    return toldText(m, FileError(in.path(), in.lineNumber(), std::move(what)).told());
+}
+
+// The reader's own fault at the line it has come to.
+[[noreturn]] void refuse(const SeqReader& in, Told fault) {
+    throw FileError(in.path(), in.lineNumber(), std::move(fault));
+}
+
 // Runs read on the file's reader; a fault ends the reading and is reported with its file and line.
 // Each reader reads into copies of its tables and puts them in place only when read has finished.
 template <typename Read>
-SideFileProblems readSideFile(const fs::path& file, Read read) {
+SideFileProblems readSideFile(const DataModel& m, const fs::path& file, Read read) {
     SideFileProblems problems;
     if (file.empty()) return problems;
     try {
         SeqReader in(file);
         read(in, problems);
     } catch (const FileError& e) {
-        problems.push_back(e.what() + std::string(kSideFileNotTaken));
+        problems.push_back(notTaken(m, e.told()));
     } catch (const IndexError& e) {
-        problems.push_back(file.string() + ": a value lies outside the tables (" + e.what() + ")" +
-                           std::string(kSideFileNotTaken));
+        problems.push_back(
+            notTaken(m, toldJoined({toldValue(file.string() + ": "),
+                                    told(kTextSideValueOutsideTables, {toldValue(e.what())})})));
     }
     return problems;
-}
-
-std::string atLine(const SeqReader& in, const std::string& what) {
-    return in.path().string() + ", line " + std::to_string(in.lineNumber()) + ": " + what;
 }
 
 }  // namespace
@@ -68,10 +83,9 @@ SideFileProblems DensityIn(DataModel& m) {
                                            densityBoxField(static_cast<DensityBox>(k)), file, line);
         }
         if (lines.size() < 4)
-            throw FileError(file, static_cast<int>(lines.size()),
-                            "the file ends before all its values were read");
+            throw FileError(file, static_cast<int>(lines.size()), told(kTextSideFileEndsEarly));
     } catch (const FileError& e) {
-        return {e.what() + std::string(kSideFileNotTaken)};
+        return {notTaken(m, e.told())};
     }
     m.Density = density;
     m.DensityAddedCost = m.Density(5);
@@ -85,14 +99,14 @@ SideFileProblems priceIn(DataModel& m) {
     double price = 0;
     try {
         const std::vector<std::string> lines = readTextLines(file);
-        if (lines.empty()) throw FileError(file, 1, "the file holds no price");
+        if (lines.empty()) throw FileError(file, 1, told(kTextPriceFileEmpty));
         std::size_t used = 0;
         const std::string text = CommaToPoint(lines.front());
         price = fileNumber(text.substr(std::min(text.size(), text.find_first_not_of(" \t"))), file, 1, &used);
-        if (used == 0) throw FileError(file, 1, "the sale price of a bird is not a number");
-        if (!(price >= 0)) throw FileError(file, 1, "the sale price of a bird cannot be below 0");
+        if (used == 0) throw FileError(file, 1, told(kTextBirdPriceNotNumber));
+        if (!(price >= 0)) throw FileError(file, 1, told(kTextBirdPriceBelowZero));
     } catch (const FileError& e) {
-        return {e.what() + std::string(kSideFileNotTaken)};
+        return {notTaken(m, e.told())};
     }
     m.BirdPrice = price;
     return {};
@@ -106,42 +120,41 @@ SideFileProblems thinin(DataModel& m) {
     auto plan = m.ThinPlan;
     auto liveWt = m.ThinLiveWt;
     bool read = false;
-    SideFileProblems problems = readSideFile(sideFile(m, ".thn"), [&](SeqReader& in,
-                                                                      SideFileProblems& notes) {
-        in.readField();
-        const long fileType = in.readInteger();
-        long count = in.readInteger();
-        if (fileType < 0 || fileType > 2)
-            in.fail("the thinning type " + std::to_string(fileType) + " is not 0, 1 or 2");
-        if (count <= 0) count = kMaxThin - 1;
-        if (count > kMaxThin - 1) {
-            notes.push_back(atLine(in, "the plan holds " + std::to_string(count) + " thinnings; the first " +
-                                           std::to_string(kMaxThin - 1) + " are used"));
-            count = kMaxThin - 1;
-        }
-        type = static_cast<int>(fileType);
-        numThin = static_cast<int>(count);
-        const fs::path& file = in.path();
-        double removed = 0;
-        // Each value held to its range, named with the line it was read from.
-        const auto next = [&](ThinValue value) {
-            double v = in.readNumber();
-            if (value == ThinValue::LiveWeightKg) v = ConvertWeight(m, 1, v);
-            return fileValueIn(v, thinningField(value), file, in.lineNumber());
-        };
-        for (int k = 1; k <= numThin; ++k) {
-            plan(k, 0) = next(ThinValue::Removed);
-            plan(k, 1) = next(ThinValue::Males);
-            const double kg = next(ThinValue::LiveWeightKg);
-            for (int s = kMixed; s <= kFemales; ++s) liveWt(k, s) = kg;
-            removed += plan(k, 0);
-        }
-        // A plan in force must leave birds for the final sale.
-        if (type > 0 && removed >= 100)
-            in.fail("the plan catches " + FormatSig4(removed) +
-                    " per cent of the birds placed; the catches must leave some (less than 100 in all)");
-        read = true;
-    });
+    SideFileProblems problems =
+        readSideFile(m, sideFile(m, ".thn"), [&](SeqReader& in, SideFileProblems& notes) {
+            in.readField();
+            const long fileType = in.readInteger();
+            long count = in.readInteger();
+            if (fileType < 0 || fileType > 2)
+                refuse(in, told(kTextThinningTypeUnknown, {toldNumber(fileType)}));
+            if (count <= 0) count = kMaxThin - 1;
+            if (count > kMaxThin - 1) {
+                notes.push_back(
+                    atLine(m, in, told(kTextThinningsCut, {toldNumber(count), toldNumber(kMaxThin - 1)})));
+                count = kMaxThin - 1;
+            }
+            type = static_cast<int>(fileType);
+            numThin = static_cast<int>(count);
+            const fs::path& file = in.path();
+            double removed = 0;
+            // Each value held to its range, named with the line it was read from.
+            const auto next = [&](ThinValue value) {
+                double v = in.readNumber();
+                if (value == ThinValue::LiveWeightKg) v = ConvertWeight(m, 1, v);
+                return fileValueIn(v, thinningField(value), file, in.lineNumber());
+            };
+            for (int k = 1; k <= numThin; ++k) {
+                plan(k, 0) = next(ThinValue::Removed);
+                plan(k, 1) = next(ThinValue::Males);
+                const double kg = next(ThinValue::LiveWeightKg);
+                for (int s = kMixed; s <= kFemales; ++s) liveWt(k, s) = kg;
+                removed += plan(k, 0);
+            }
+            // A plan in force must leave birds for the final sale.
+            if (type > 0 && removed >= 100)
+                refuse(in, told(kTextThinningTakesAll, {toldNumber(FormatSig4(removed))}));
+            read = true;
+        });
     if (read) {
         m.ThinType = type;
         m.NumThin = numThin;
@@ -166,17 +179,17 @@ SideFileProblems dilutin(DataModel& m) {
                    ? findFileCaseInsensitive(fs::path(m.LocationFolder), compact + ".dil")
                    : fs::path();
     }
-    SideFileProblems problems = readSideFile(file, [&](SeqReader& in, SideFileProblems& notes) {
+    SideFileProblems problems = readSideFile(m, file, [&](SeqReader& in, SideFileProblems& notes) {
         // The label is a language text and may itself hold a comma: the number follows the last.
         const std::string first = in.readLine();
         const std::size_t comma = first.rfind(',');
-        if (comma == std::string::npos) in.fail("the first line holds no ingredient number");
+        if (comma == std::string::npos) refuse(in, told(kTextDilutionNoIngredient));
         const std::optional<long> parsed =
             wholeNumberIn(fileNumber(first.substr(comma + 1), in.path(), in.lineNumber()), -32768, 32767);
-        if (!parsed) in.fail("the ingredient number is not a whole number");
+        if (!parsed) refuse(in, told(kTextDilutionIngredientNotWhole));
         const long ing = *parsed;
         if (ing < 0 || ing > m.IngCount)
-            notes.push_back(atLine(in, "ingredient " + std::to_string(ing) + " is not in the matrix"));
+            notes.push_back(atLine(m, in, told(kTextDilutionIngredientOutside, {toldNumber(ing)})));
         else
             ingredient = static_cast<int>(ing);
         for (int d = 1; d <= kMaxDiet; ++d)
@@ -195,7 +208,7 @@ SideFileProblems readvalues(DataModel& m) {
     for (int a = 1; a <= 12; ++a) m.AAIgnore(a) = 0;
     auto ignore = m.AAIgnore;
     bool read = false;
-    SideFileProblems problems = readSideFile(sideFile(m, ".val"), [&](SeqReader& in, SideFileProblems&) {
+    SideFileProblems problems = readSideFile(m, sideFile(m, ".val"), [&](SeqReader& in, SideFileProblems&) {
         for (int a = 1; a <= 12; ++a) {
             in.readField();
             ignore(a) = in.readInteger() != 0 ? 1 : 0;
@@ -214,7 +227,7 @@ SideFileProblems ReadLysineRatio(DataModel& m, const fs::path& file) {
     auto cols = m.LysRatioCols;
     auto ratios = m.LysRatio;
     bool read = false;
-    SideFileProblems problems = readSideFile(file, [&](SeqReader& in, SideFileProblems& notes) {
+    SideFileProblems problems = readSideFile(m, file, [&](SeqReader& in, SideFileProblems& notes) {
         for (int s = 1; !in.eof(); ++s) {
             // Empty lines and notes ("#" first) stand before a set's name.
             const auto isNote = [](const std::string& line) {
@@ -225,14 +238,12 @@ SideFileProblems ReadLysineRatio(DataModel& m, const fs::path& file) {
             while (!in.eof() && isNote(name)) name = in.readLine();
             if (isNote(name)) break;
             if (s > names.upper()) {
-                notes.push_back(
-                    atLine(in, "only the first " + std::to_string(names.upper()) + " ratio sets are read"));
+                notes.push_back(atLine(m, in, told(kTextRatioSetsCut, {toldNumber(names.upper())})));
                 break;
             }
             const long ranges = in.readInteger();
             if (ranges < 1 || ranges > labels.upper(1))
-                in.fail("a ratio set holds 1 to " + std::to_string(labels.upper(1)) + " age ranges, not " +
-                        std::to_string(ranges));
+                refuse(in, told(kTextRatioRangesOutside, {toldNumber(labels.upper(1)), toldNumber(ranges)}));
             names(s) = name;
             labels(s, 0) = std::to_string(ranges);
             for (int c = 1; c <= ranges; ++c) {

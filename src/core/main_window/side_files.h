@@ -18,9 +18,11 @@ inline constexpr const char* kLysineRatioFileName = kRatioFileName;
 // tables keep what they held after the reader's own clearing. A file that ends early or holds a
 // value that is not a number (or one beyond the range of numbers) is taken as a whole or not at
 // all: the tables are left as a missing file leaves them, and the result names the file and line.
+// The problems are worded in the model's language.
 using SideFileProblems = std::vector<std::string>;
 
-// The end of the problem told for a side file that was not taken.
+// The end of the problem told for a side file that was not taken, as the English words it
+// ("; " and text kTextSideFileNotTaken).
 inline constexpr std::string_view kSideFileNotTaken = "; nothing of the file is used";
 
 // ".den": Density(1), (2), (3) are cleared; lines 1 to 3 give the leading numbers of Density(1) to

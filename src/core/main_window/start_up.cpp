@@ -77,9 +77,10 @@ EnzymeTableResult readEnzymeTable(const std::filesystem::path& file, DataModel& 
             const long level = in.readInteger();
             const double credit = in.readNumber();
             if (!m.EnzymeTable.inBounds(slot, basis, level, item)) {
-                read.problems.push_back(file.filename().string() + " line " +
-                                        std::to_string(in.lineNumber()) +
-                                        ": enzyme record outside the table");
+                read.problems.push_back(
+                    toldText(m, toldJoined({toldValue(file.filename().string() + " "), told(kTextFileLine),
+                                            toldValue(" "), toldNumber(in.lineNumber()), toldValue(": "),
+                                            told(kTextEnzymeRecordOutside)})));
                 continue;
             }
             (*table)(slot, basis, level, item) = credit;
@@ -87,7 +88,8 @@ EnzymeTableResult readEnzymeTable(const std::filesystem::path& file, DataModel& 
             ++read.records;
         }
     } catch (const FileError& e) {
-        result.problems.push_back(e.what() + std::string("; the enzyme table is not used"));
+        result.problems.push_back(
+            toldText(m, toldJoined({e.told(), toldValue("; "), told(kTextEnzymeTableNotUsed)})));
         return result;
     }
     m.EnzymeNutrient = nutrient;

@@ -21,7 +21,7 @@ struct EnzymeTableResult {
     bool found = false;
     int records = 0;
     // Records with an index outside the table, and a fault that ended the reading; a file with such a
-    // fault is not used at all (the table as a missing file leaves it).
+    // fault is not used at all (the table as a missing file leaves it). Worded in the model's language.
     std::vector<std::string> problems;
 };
 

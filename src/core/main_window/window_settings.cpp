@@ -9,6 +9,7 @@
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel::core {
 
@@ -27,7 +28,7 @@ std::optional<long> lineNumber(std::string line) {
 
 }  // namespace
 
-WindowSettings readWindowSettings(const std::filesystem::path& file, std::vector<std::string>* problems) {
+WindowSettings readWindowSettings(const std::filesystem::path& file, std::vector<Told>* problems) {
     WindowSettings s;
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return s;
@@ -35,7 +36,7 @@ WindowSettings readWindowSettings(const std::filesystem::path& file, std::vector
     try {
         lines = readTextLines(file);
     } catch (const FileError& e) {
-        if (problems) problems->push_back(e.what());
+        if (problems) problems->push_back(e.told());
         return s;
     }
     auto take = [&](std::size_t index, auto& target) {
@@ -43,8 +44,9 @@ WindowSettings readWindowSettings(const std::filesystem::path& file, std::vector
         if (const auto v = lineNumber(lines[index]))
             target = static_cast<std::remove_reference_t<decltype(target)>>(*v);
         else if (problems)
-            problems->push_back(file.filename().string() + " line " + std::to_string(index + 1) +
-                                ": not a number");
+            problems->push_back(toldJoined({toldValue(file.filename().string() + " "), told(kTextFileLine),
+                                            toldValue(" "), toldNumber(static_cast<long>(index) + 1),
+                                            toldValue(": "), told(kTextSettingNotNumber)}));
     };
     // The size counts only when both lines are there.
     if (lines.size() >= 2) {

@@ -135,11 +135,11 @@ void plotRangesLoad(const DataModel& m, PlotRanges& r, const Grid& currFeed, int
     r.feedFactor = PlotRanges{}.feedFactor;
     const std::filesystem::path file = std::filesystem::path(m.ProgramFolder) / kPlotRangeFileName;
     if (FileExists(file) && prompter.askYesNo(langText(m, kTextAdjustedValuesExist))) {
-        std::string problem;
+        Told problem;
         if (const auto kept = readPlotFactors(file, &problem))
             r.factors = *kept;
-        else if (!problem.empty())
-            prompter.message(problem);
+        else if (const std::string said = toldText(m, problem); !said.empty())
+            prompter.message(said);
     }
     g.setTextMatrix(1, 1, numberText(r.factors.energy));
     g.setTextMatrix(4, 1, numberText(r.factors.lysine));
@@ -176,7 +176,7 @@ bool plotRangesSave(const DataModel& m, PlotRanges& r, Prompter& prompter) {
     try {
         writePlotFactors(std::filesystem::path(m.ProgramFolder) / kPlotRangeFileName, r.factors);
     } catch (const FileError& e) {
-        prompter.message(e.what());
+        prompter.message(failureText(m, e));
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
@@ -40,7 +41,7 @@ bool AAIgnoreSave(DataModel& m, const AminoFlags& ticked, Prompter& prompter) {
     try {
         writecheckvalue(m);
     } catch (const FileError& e) {
-        prompter.message(e.what());
+        prompter.message(failureText(m, e));
         return false;
     }
     return true;

@@ -130,7 +130,7 @@ DilutionApplied DilutionApply(DataModel& m, const DilutionDialog& d, Prompter& p
     try {
         writeDilutionFile(m);
     } catch (const FileError& e) {
-        prompter.message(e.what());
+        prompter.message(failureText(m, e));
         return DilutionApplied::NotWritten;
     }
     return DilutionApplied::Saved;

@@ -244,7 +244,7 @@ RatioSaved AARatioSave(DataModel& m, RatioWindow& w, const std::string& typedNam
                                 plainNumber(cellNumber(w.GridAA, r, c)));
         writeTextLines(file, lines);
     } catch (const FileError& e) {
-        prompter.message(e.what());
+        prompter.message(failureText(m, e));
         return RatioSaved::NotWritten;
     }
 

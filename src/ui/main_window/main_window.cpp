@@ -502,7 +502,7 @@ void MainWindow::EndProgram(int) {
             core::writeWindowSettings(std::filesystem::path(paths_.program) / core::kWindowSettingsFileName,
                                       s);
         } catch (const FileError& e) {
-            prompter().message(e.what());
+            prompter().message(failureText(model_, e));
         }
     }
     // Every other window goes first, then this one.

@@ -221,7 +221,7 @@ void MainWindow::onCurrFeedKey(int key, int shift) {
                 core::PrintRestrictVals(model_);
                 statusBar()->showMessage(qs(langTextWith(model_, kTextListingsWritten, {model_.LocationName})), 5000);
             } catch (const FileError& e) {
-                prompter().message(e.what());
+                prompter().message(failureText(model_, e));
             }
             break;
         case core::CurrFeedKey::ShowPath:
@@ -239,7 +239,7 @@ void MainWindow::onCurrFeedKey(int key, int shift) {
                     prompter().message(langText(model_, kTextCreatedXmin));
                 requirementsCommands->showNeeds();
             } catch (const FileError& e) {
-                prompter().message(e.what());
+                prompter().message(failureText(model_, e));
             }
             break;
     }

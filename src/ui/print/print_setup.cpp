@@ -401,7 +401,7 @@ void PrintSetup::buildDocument() {
             try {
                 document_ = core::reportFileDocument(readTextLines(*file), header);
             } catch (const FileError& e) {
-                prompter_.message(e.what());
+                prompter_.message(failureText(model_, e));
                 empty_ = true;
             }
             return;

@@ -16,6 +16,7 @@
 #include "support/growth_fixture.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
+#include "support/told_in_portuguese.h"
 
 namespace avistrel::core {
 namespace {
@@ -259,6 +260,33 @@ TEST_F(DailyGrowthTest, RowsPlacedByDayShadedByPhaseAndBoundedByTheGrid) {
     EXPECT_NE(prompter.shown()[0].find("4"), std::string::npos);
     EXPECT_EQ(fresh->GridDaily.textMatrix(1, 0), "");
     EXPECT_EQ(fresh->GridDaily.textMatrix(0, 0), "Age");
+}
+
+// A damaged daily growth file is told in Portuguese to a user who chose it: file, "linha" and number,
+// and what is wrong with the line.
+TEST_F(DailyGrowthTest, ADamagedFileIsToldInTheLanguageInUse) {
+    testing::showInPortuguese(*m);
+    const struct {
+        std::string rows;
+        int line;
+        const char* says;
+    } cases[] = {
+        {line(1, 1) + "2\t1\t2\r\n", 4, "falta um valor"},
+        {line(1, 1) + line(-5, 2), 4, "o dia de idade está fora da faixa"},
+        {line(1, 1) + "1e9" + line(0, 0).substr(1), 4, "o dia de idade está fora da faixa"},
+    };
+    for (const auto& c : cases) {
+        folder.write("Farm1Daily.txt", "Farm1\r\nheading\r\n" + c.rows);
+        auto fresh = std::make_unique<CarcassDataWindow>();
+        core::ScriptedPrompter shown;
+        loadDailyGrowth(*m, *fresh, 6, shown);
+        ASSERT_EQ(shown.shown().size(), 1u) << c.rows;
+        const std::string& said = shown.shown()[0];
+        EXPECT_NE(said.find("Farm1Daily.txt, linha " + std::to_string(c.line) + ": " + c.says),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(testing::englishIn(said), std::vector<std::string>{}) << said;
+    }
 }
 
 // A change of language while the window is open: what it shows is labelled again in the language now

@@ -1,13 +1,18 @@
 // The restriction file: its line layout, the round trip through both writers, and bad or missing files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "core/data/language.h"
 #include "core/data/text_file.h"
 #include "core/formulation/restriction_file.h"
 #include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
+#include "support/told_in_portuguese.h"
 
 namespace avistrel {
 namespace {
@@ -186,6 +191,59 @@ TEST(RestrictionFileTest, SaveForTheLocationAsksForTheName) {
                        ": cannot create the file: No such file or directory");
     EXPECT_FALSE(SaveRestrictionsForLocation(*m, prompter, ""));
     EXPECT_TRUE(prompter.problems().empty()) << ::testing::PrintToString(prompter.problems());
+}
+
+// A restriction file that cannot be read is told in Portuguese wherever it is shown: the file, "linha"
+// and its number, the fault with the diet, the item and the limits, numbers with the decimal comma.
+TEST(RestrictionFileTest, ItsFaultsAreToldInTheLanguageInUse) {
+    const std::filesystem::path damaged = std::filesystem::path(AVISTREL_FIXTURE_DIR) / "damaged";
+    const struct {
+        std::string text;  // the file's bytes, or "@" and a damaged fixture
+        int line;
+        std::vector<const char*> says;
+    } cases[] = {
+        {"@items-beyond-the-matrix.dat", 61, {"o nutriente 30 não está na matriz, que contém 22 nutrientes"}},
+        {"@RestrictLoaded-flips-on-failure.dat", 1, {"a dieta 9 não é uma das dietas de 1 a 5"}},
+        {"0  0  0\r\n0  0  0\r\n 1  54  5.5\r\n",
+         3,
+         {"o ingrediente 54 não está na matriz, que contém 25 ingredientes"}},
+        {" 1  2  22.5\r\n0  0  0\r\n 1  2  20.25\r\n",
+         3,
+         {"dieta 1, nutriente 2: o mínimo 22,500 está acima do máximo 20,250"}},
+        {"0  0  0\r\n0  0  0\r\n 2  3  5\r\n0  0  0\r\n 2  3  2.5\r\n",
+         5,
+         {"dieta 2, ingrediente 3: o mínimo 5,0000 está acima do máximo 2,5000"}},
+        {" 1  2\r\n", 1, {"são esperados uma dieta, um item e um valor"}},
+        {" 1  99999  22\r\n", 1, {"a dieta ou o item não é um número inteiro"}},
+        {"@infinity-FuzzFarmrestrict.dat", 1, {}},
+        {"@range-nutrient-limit-negativerestrict.dat", 1, {}},
+        {"@range-ingredient-minimum-negativerestrict.dat", 95, {}},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        auto m = locationIn(folder);
+        avistrel::testing::showInPortuguese(*m);
+        if (c.text.starts_with("@"))
+            std::filesystem::copy_file(damaged / c.text.substr(1), folder / "Northrestrict.dat");
+        else
+            folder.write("Northrestrict.dat", c.text);
+        try {
+            LoadRestrictions(*m);
+            ADD_FAILURE() << c.text << " was read";
+        } catch (const FileError& e) {
+            const std::string shown = failureText(*m, e);
+            EXPECT_NE(shown.find((folder / "Northrestrict.dat").string() + ", linha " +
+                                 std::to_string(c.line) + ": "),
+                      std::string::npos)
+                << shown;
+            for (const char* words : c.says) EXPECT_NE(shown.find(words), std::string::npos) << shown;
+            EXPECT_EQ(avistrel::testing::englishIn(shown), std::vector<std::string>{}) << shown;
+            // In English, with the decimal point, the message is the fault's own.
+            m->Language = 0;
+            m->DecimalComma = 0;
+            EXPECT_EQ(failureText(*m, e), e.what());
+        }
+    }
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 
 #include <string>
 
+#include "core/data/language.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "support/demo_flock.h"
 #include "support/temp_folder.h"
+#include "support/told_in_portuguese.h"
 
 namespace avistrel::core {
 namespace {
@@ -35,17 +37,21 @@ TEST(FormulaBatchTest, MalformedFilesAreRefusedWithTheirLine) {
     auto m = std::make_unique<DataModel>();
     m->DietCount = 3;
     for (int k = 1; k <= 3; ++k) m->DietTable(k, 1) = 3000;
+    const auto portuguese = testing::portugueseModel();
     struct Case {
         const char* name;
         std::string text;
         int line;
+        const char* shown;  // the fault as a user who chose Portuguese reads it
     };
     const std::string good = candidateFile(*m);
     const Case cases[] = {
-        {"small.txt", candidateFile(*m, "Diets  3\r\nFormulas  4\r\nBy  5\r\n"), 3},
-        {"noheader.txt", "Diets\r\n", 2},
-        {"short.txt", good.substr(0, good.size() / 2), 0},
-        {"word.txt", good.substr(0, 40) + "x" + good.substr(41), 4},
+        {"small.txt", candidateFile(*m, "Diets  3\r\nFormulas  4\r\nBy  5\r\n"), 3,
+         "o cabeçalho declara uma tabela menor que 3 dietas de 25 fórmulas"},
+        {"noheader.txt", "Diets\r\n", 2, "o arquivo termina dentro das suas três linhas de cabeçalho"},
+        {"size.txt", "D\r\n", 1, "uma linha de cabeçalho deve terminar com o tamanho da tabela"},
+        {"short.txt", good.substr(0, good.size() / 2), 0, "valores"},
+        {"word.txt", good.substr(0, 40) + "x" + good.substr(41), 4, "x\" não é um número"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,6 +63,10 @@ TEST(FormulaBatchTest, MalformedFilesAreRefusedWithTheirLine) {
             if (c.line > 0) {
                 EXPECT_EQ(e.line, c.line) << e.what();
             }
+            const std::string shown = failureText(*portuguese, e);
+            EXPECT_NE(shown.find(std::string(c.name) + ", linha "), std::string::npos) << shown;
+            EXPECT_NE(shown.find(c.shown), std::string::npos) << shown;
+            EXPECT_EQ(testing::englishIn(shown), std::vector<std::string>{}) << shown;
         }
     }
     const auto read = readFormulaCandidates(folder.write("good.txt", good));

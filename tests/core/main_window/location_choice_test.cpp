@@ -16,6 +16,7 @@
 #include "core/main_window/flock_report.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
+#include "support/told_in_portuguese.h"
 
 namespace avistrel::core {
 namespace {
@@ -257,6 +258,41 @@ TEST(LocationChoice, SideFilesAreReadInTheLocationsOwnUnits) {
     EXPECT_EQ(m->DilutionIng, 0) << "a dilution file that does not read whole is not taken in part";
     ASSERT_EQ(shown.notes.size(), 1u) << "the short dilution file";
     EXPECT_NE(shown.notes[0].find("DemoFarm.dil, line 2"), std::string::npos) << shown.notes[0];
+}
+
+// A location opened in Portuguese with a damaged side file or restriction file opens without it, and
+// its note says in Portuguese which file, which line and what is wrong.
+TEST(LocationChoice, TheNotesOnDamagedFilesAreInTheLanguageInUse) {
+    const struct {
+        const char* file;
+        const char* text;
+        int line;
+        const char* says;
+    } cases[] = {
+        {"DemoFarm.thn", "Thinning Control , 2  2\r\n 60  50  2\r\n 40.5  50  2.5\r\n", 3,
+         "o plano apanha 100,5 por cento das aves alojadas; as apanhas devem deixar algumas (menos de 100 no "
+         "total); nada do arquivo é usado"},
+        {"DemoFarmPrice.txt", "-2.5\r\n", 1, "o preço de venda de uma ave não pode ser menor que 0"},
+        {"DemoFarm.den", "12 birds\r\n14 days\r\n", 2, "o arquivo termina antes que todos os seus valores"},
+        {"DemoFarmrestrict.dat", " 1  2  22.5\r\n0  0  0\r\n 1  2  20.25\r\n", 3,
+         "dieta 1, nutriente 2: o mínimo 22,500 está acima do máximo 20,250"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        auto m = demoIn(folder);
+        avistrel::testing::showInPortuguese(*m);
+        folder.write(c.file, c.text);
+        MainGrids grids;
+        ScriptedPrompter p;
+        const LocationShown shown = chooseLocation(*m, grids, p, "DemoFarm", false, "1000");
+        ASSERT_TRUE(shown.loaded) << c.file;
+        ASSERT_EQ(shown.notes.size(), 1u) << c.file << ::testing::PrintToString(shown.notes);
+        const std::string& note = shown.notes[0];
+        EXPECT_NE(note.find((folder / c.file).string() + ", linha " + std::to_string(c.line) + ": " + c.says),
+                  std::string::npos)
+            << note;
+        EXPECT_EQ(avistrel::testing::englishIn(note), std::vector<std::string>{}) << note;
+    }
 }
 
 TEST(LocationChoice, ARestrictionFileFromAnotherFolderLeavesTheLocationFolder) {

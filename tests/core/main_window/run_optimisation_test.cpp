@@ -14,11 +14,13 @@
 
 #include "core/formulation/diet_level_objective.h"
 #include "core/formulation/optimisation_restore.h"
+#include "core/main_window/opt_tab.h"
 #include "core/model/flock_economics.h"
 #include "core/model/growth_run.h"
 #include "support/demo_flock.h"
 #include "support/demo_optimisation.h"
 #include "support/temp_folder.h"
+#include "support/told_in_portuguese.h"
 
 namespace avistrel::core {
 namespace {
@@ -444,10 +446,11 @@ TEST(OptimisationInputsFile, RoundTripWithCheckBoxes) {
     EXPECT_TRUE(optRowTicked(read, 3));  // never set: ticked
 }
 
-// A damaged file leaves the grid as it was and says what is wrong, naming the file; a huge file
-// is refused before it is read.
+// A damaged file leaves the grid as it was and says what is wrong, naming the file, in English and in
+// the language in use; a huge file is refused before it is read.
 TEST(OptimisationInputsFile, DamagedFilesLeaveTheGridAlone) {
     testing::TempFolder folder;
+    const auto portuguese = testing::portugueseModel();
     const std::string row16 = "a\tb\tc\td\te\tf\r\n";
     std::string rows16;
     for (int r = 0; r < 16; ++r) rows16 += row16;
@@ -455,17 +458,22 @@ TEST(OptimisationInputsFile, DamagedFilesLeaveTheGridAlone) {
         const char* what;
         std::string text;
         std::string fault;
+        std::string portuguese;  // the same as the user who chose Portuguese reads it
     };
     std::string numbers16;
     for (int r = 0; r < 16; ++r) numbers16 += "a\tb\tc\t1\t2,5\t\r\n";
     const Case cases[] = {
-        {"a whole table", numbers16, ""},
-        {"a letter where a start value stands", rows16, "line 2: cell 4 holds d, not a number"},
-        {"too many cells", "x\t" + rows16, "line 1: more than 6 cells"},
-        {"too many lines", rows16 + row16, "line 17"},
-        {"too few lines", row16, "does not hold the whole"},
-        {"far too large", std::string(20000, '\t'), "too large"},
-        {"tabs only", std::string(16, '\n'), ""},
+        {"a whole table", numbers16, "", ""},
+        {"a letter where a start value stands", rows16, "line 2: cell 4 holds d, not a number",
+         "Farm.opd, linha 2: a célula 4 contém d, e não um número igual ou maior que 0"},
+        {"too many cells", "x\t" + rows16, "line 1: more than 6 cells",
+         "Farm.opd, linha 1: mais de 6 células"},
+        {"too many lines", rows16 + row16, "line 17", "Farm.opd, linha 17: a tabela tem somente 16 linhas"},
+        {"too few lines", row16, "does not hold the whole",
+         "Farm.opd: o arquivo não contém a tabela de otimização inteira"},
+        {"far too large", std::string(20000, '\t'), "too large",
+         "Farm.opd: o arquivo é grande demais para ser uma tabela de otimização"},
+        {"tabs only", std::string(16, '\n'), "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -484,12 +492,39 @@ TEST(OptimisationInputsFile, DamagedFilesLeaveTheGridAlone) {
         EXPECT_FALSE(r.ok);
         EXPECT_NE(r.message.find(c.fault), std::string::npos) << r.message;
         EXPECT_NE(r.message.find("Farm.opd"), std::string::npos) << r.message;
+        EXPECT_EQ(inEnglish(r.told), r.message);
+        const std::string shown = toldText(*portuguese, r.told);
+        EXPECT_NE(shown.find(c.portuguese), std::string::npos) << shown;
+        EXPECT_EQ(testing::englishIn(shown), std::vector<std::string>{}) << shown;
         EXPECT_EQ(opt.textMatrix(1, 3), "kept");
         EXPECT_EQ(opt.rows(), 16);
         EXPECT_EQ(opt.cols(), 6);
     }
     Grid opt("GridOpt", 16, 6, 1, 1);
     EXPECT_FALSE(readOptimisationInputs(folder.path() / "None.opd", opt).ok);
+
+    // The tab opened on a location whose options file is damaged tells the user in Portuguese.
+    const std::filesystem::path damaged = std::filesystem::path(AVISTREL_FIXTURE_DIR) / "damaged";
+    const struct {
+        const char* fixture;
+        const char* says;
+    } fixtures[] = {
+        {"opd-1e999-in-range-cell.opd", "North.opd, linha 4: a célula 5 contém 1e999, e não um número"},
+        {"opd-5000-tabs.opd", "North.opd: o arquivo é grande demais para ser uma tabela de otimização"},
+    };
+    for (const auto& c : fixtures) {
+        testing::TempFolder dir;
+        auto m = testing::portugueseModel();
+        m->LocationFolder = dir.path().string() + "/";
+        std::filesystem::copy_file(damaged / c.fixture, dir / "North.opd");
+        Grid tab("GridOpt", 16, 6);
+        const Grid currFeed("GridCurrFeed", 20, 7);
+        std::string optDiet = "3";
+        const OptionsLoadResult r = loadOptimisationOptions(tab, currFeed, *m, "North", optDiet);
+        EXPECT_EQ(r.outcome, OptionsLoad::Failed) << c.fixture;
+        EXPECT_NE(r.message.find(c.says), std::string::npos) << r.message;
+        EXPECT_EQ(testing::englishIn(r.message), std::vector<std::string>{}) << r.message;
+    }
 }
 
 }  // namespace

@@ -5,11 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/data/language.h"
 #include "core/data/units.h"
+#include "core/main_window/response_scan.h"
+#include "core/main_window/start_up.h"
+#include "core/main_window/window_settings.h"
 #include "support/temp_folder.h"
+#include "support/told_in_portuguese.h"
 
 namespace avistrel::core {
 namespace {
@@ -217,6 +224,121 @@ TEST(SideFiles, LysineRatioSetsWithTheirRangesAndRatios) {
     const SideFileProblems p = ReadLysineRatio(*m, folder / "LysineRatio.txt");
     ASSERT_EQ(p.size(), 1u);
     EXPECT_NE(p[0].find("line 2"), std::string::npos) << p[0];
+}
+
+// A damaged side file, or a damaged file of the program folder, is told in Portuguese to a user who
+// chose it: the file, "linha" and its number, the fault and what is done about it, numbers the
+// program writes with the decimal comma, and no English sentence.
+TEST(SideFiles, DamagedFilesAreToldInTheLanguageInUse) {
+    const std::filesystem::path damaged = std::filesystem::path(AVISTREL_FIXTURE_DIR) / "damaged";
+    using Read = std::function<std::vector<std::string>(DataModel&, const std::filesystem::path&)>;
+    const Read thinning = [](DataModel& m, const std::filesystem::path&) { return thinin(m); };
+    const Read density = [](DataModel& m, const std::filesystem::path&) { return DensityIn(m); };
+    const Read price = [](DataModel& m, const std::filesystem::path&) { return priceIn(m); };
+    const Read dilution = [](DataModel& m, const std::filesystem::path&) { return dilutin(m); };
+    const Read ratios = [](DataModel& m, const std::filesystem::path& f) { return ReadLysineRatio(m, f); };
+    const Read enzymes = [](DataModel& m, const std::filesystem::path& f) {
+        return readEnzymeTable(f, m).problems;
+    };
+    const Read settings = [](DataModel& m, const std::filesystem::path& f) {
+        std::vector<Told> problems;
+        readWindowSettings(f, &problems);
+        std::vector<std::string> said;
+        for (const Told& t : problems) said.push_back(toldText(m, t));
+        return said;
+    };
+    const Read plotRanges = [](DataModel& m, const std::filesystem::path& f) {
+        Told problem;
+        EXPECT_FALSE(readPlotFactors(f, &problem));
+        return std::vector<std::string>{toldText(m, problem)};
+    };
+    std::string nine = "Thinning Control , 2            9 \r\n";
+    for (int k = 0; k < 9; ++k) nine += " 5             50            2 \r\n";
+    const struct {
+        const char* file;
+        std::string text;  // the file's bytes, or "@" and a damaged fixture
+        const Read* read;
+        int line;
+        std::vector<const char*> says;
+    } cases[] = {
+        {"North.thn", "@thn-150-percent-removed.thn", &thinning, 3, {"; nada do arquivo é usado"}},
+        {"North.thn", "@thn-negative-live-weight.thn", &thinning, 3, {"; nada do arquivo é usado"}},
+        {"North.thn", "@thn-negative-percent-males.thn", &thinning, 3, {"; nada do arquivo é usado"}},
+        {"North.den", "@den-negative-density.den", &density, 1, {"; nada do arquivo é usado"}},
+        {"North.thn",
+         "Thinning Control , 2  2\r\n 60  50  2\r\n 40.5  50  2.5\r\n",
+         &thinning,
+         3,
+         {"o plano apanha 100,5 por cento das aves alojadas", "; nada do arquivo é usado"}},
+        {"North.thn", "Thinning Control , 5  2\r\n", &thinning, 1, {"o tipo de desbaste 5 não é 0, 1 ou 2"}},
+        {"North.thn", nine, &thinning, 1, {"o plano contém 9 desbastes; são usados os primeiros 7"}},
+        {"North.den",
+         "12 birds\r\n14 days\r\n2.5 value\r\n",
+         &density,
+         3,
+         {"o arquivo termina antes que todos os seus valores sejam lidos; nada do arquivo é usado"}},
+        {"NorthPrice.txt", "", &price, 1, {"o arquivo não contém nenhum preço"}},
+        {"NorthPrice.txt", "cheap\r\n", &price, 1, {"o preço de venda de uma ave não é um número"}},
+        {"NorthPrice.txt", "-2.5\r\n", &price, 1, {"o preço de venda de uma ave não pode ser menor que 0"}},
+        {"North.dil",
+         "Dilution Info  7\r\n",
+         &dilution,
+         1,
+         {"a primeira linha não contém o número do ingrediente"}},
+        {"North.dil",
+         "Dilution Info, 99999\r\n",
+         &dilution,
+         1,
+         {"o número do ingrediente não é um número inteiro"}},
+        {"North.dil",
+         "Dilution Info, 70\r\n" + std::string(5, ' ') +
+             "11\t1\t.5\r\n12\t2\t.5\r\n13\t3\t.5\r\n"
+             "14\t4\t.5\r\n15\t5\t.5\r\n",
+         &dilution,
+         1,
+         {"o ingrediente 70 não está na matriz"}},
+        {"LysineRatio.txt",
+         "Wide\r\n6\r\n",
+         &ratios,
+         2,
+         {"um conjunto de relações contém de 1 a 5 faixas de idade, não 6", "; nada do arquivo é usado"}},
+        {"Enzymes.txt",
+         "40\r\n11,2,0,3,0.5\r\n1,2,0,3,0.5\r\n",
+         &enzymes,
+         2,
+         {"registro de enzima fora da tabela"}},
+        {"Enzymes.txt", "40\r\n1,2,0,3,1e999\r\n", &enzymes, 2, {"; a tabela de enzimas não é usada"}},
+        {"ZedodorAdad.txt",
+         " 9000 \r\n 15000 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\nnames.nut\r\n 300 \r\nleft\r\n",
+         &settings,
+         9,
+         {": não é um número"}},
+        {"plotdat.dat",
+         "@plotdat-negative-energy-factor.dat",
+         &plotRanges,
+         1,
+         {"; são usadas as faixas padrão"}},
+        {"plotdat.dat", "@plotdat-zero-factors.dat", &plotRanges, 1, {"; são usadas as faixas padrão"}},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        auto m = avistrel::testing::portugueseModel();
+        m->LocationFolder = folder.path().string() + "/";
+        m->LocationName = "North";
+        m->IngCount = 20;
+        if (c.text.starts_with("@"))
+            std::filesystem::copy_file(damaged / c.text.substr(1), folder / c.file);
+        else
+            folder.write(c.file, c.text);
+        const std::vector<std::string> said = (*c.read)(*m, folder / c.file);
+        ASSERT_EQ(said.size(), 1u) << c.file << " " << c.text;
+        const std::string& shown = said[0];
+        EXPECT_NE(shown.find(c.file), std::string::npos) << shown;
+        EXPECT_NE(shown.find("linha " + std::to_string(c.line) + ":"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("line"), std::string::npos) << shown;
+        for (const char* words : c.says) EXPECT_NE(shown.find(words), std::string::npos) << shown;
+        EXPECT_EQ(avistrel::testing::englishIn(shown), std::vector<std::string>{}) << shown;
+    }
 }
 
 }  // namespace

@@ -88,12 +88,12 @@ TEST(WindowSettingsTest, ThePlaceFollowsTheOlderLinesAndOlderFilesStillLoad) {
     EXPECT_EQ(back.width, 15000);
     EXPECT_EQ(back.nutNameFile, "names.nut");
     writeRaw(file, " 9000 \r\n 15000 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\nnames.nut\r\n 300 \r\nleft\r\n");
-    std::vector<std::string> problems;
+    std::vector<Told> problems;
     back = readWindowSettings(file, &problems);
     EXPECT_FALSE(back.placeKept);
     EXPECT_EQ(back.left, 0);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("line 9"), std::string::npos) << problems[0];
+    EXPECT_NE(inEnglish(problems[0]).find("line 9"), std::string::npos) << inEnglish(problems[0]);
 }
 
 TEST(WindowSettingsTest, TheKeptWindowIsBroughtWholeOntoTheScreen) {
@@ -138,7 +138,7 @@ TEST(WindowSettingsTest, ShortMissingOrDamagedFilesKeepTheDefaults) {
     };
     for (const Case& c : cases) {
         writeRaw(file, c.text);
-        std::vector<std::string> problems;
+        std::vector<Told> problems;
         const WindowSettings s = readWindowSettings(file, &problems);
         EXPECT_EQ(s.height, c.height) << c.name;
         EXPECT_EQ(s.width, c.width) << c.name;

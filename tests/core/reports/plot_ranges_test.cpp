@@ -236,9 +236,9 @@ TEST(PlotRangesTest, FactorsOutOfRangeAreRefusedWhetherTypedOrRead) {
     for (const auto& c : files) {
         RangeSetup s;
         std::filesystem::copy_file(damaged / c.fixture, s.folder / "plotdat.dat");
-        std::string problem;
+        Told problem;
         EXPECT_FALSE(readPlotFactors(s.folder / "plotdat.dat", &problem));
-        EXPECT_NE(problem.find(c.says), std::string::npos) << problem;
+        EXPECT_NE(inEnglish(problem).find(c.says), std::string::npos) << inEnglish(problem);
         s.prompter.expectYesNo("Adjusted Values Exist, do you want to use them? ", true);
         plotRangesLoad(*s.m, s.ranges, s.feed, 0, s.prompter);
         EXPECT_EQ(s.prompter.shown().size(), 2u) << "the file's problem is told";
