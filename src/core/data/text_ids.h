@@ -1258,6 +1258,7 @@ inline constexpr int kTextChangeBreastMuscle = 1874;      // "Change Breast Musc
 inline constexpr int kTextChangeLegThighMuscle = 1875;    // "Change Leg and Thigh Muscle"
 inline constexpr int kTextBreastMuscleMinimum = 1876;     // "Breast Muscle minimum"
 inline constexpr int kTextLegThighMuscleMinimum = 1877;   // "Leg and Thigh Muscle minimum"
+inline constexpr int kTextLocationIncomplete = 1878;      // "The data for this location are not complete. ..."
 
 // The optimisation report's growth columns, a heading cell per line (each held to 15 characters, so
 // that its Tab takes the next cell to the same tab stop in every language), and the feed price units

@@ -80,8 +80,8 @@ bool takeLocationRestrictions(DataModel& m, Prompter& prompter, const std::strin
 
 }  // namespace
 
-std::string incompleteLocationText(const std::string& fileName) {
-    return "The data for this location are not complete.  The File named " + fileName + " is missing";
+std::string incompleteLocationText(const DataModel& m, const std::string& fileName) {
+    return langTextWith(m, kTextLocationIncomplete, {fileName});
 }
 
 LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& prompter,
@@ -90,14 +90,14 @@ LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& 
     std::string name(listText);
     RemoveBlanks(name);
     // A save killed part way is finished or undone first, so that the files read are of one save.
-    if (const std::string error = settleLocationFiles(fs::path(model.LocationFolder), name); !error.empty()) {
-        prompter.message(error + "\n" + langTextWith(model, kTextSaveNotFinished, {name}));
+    if (const auto error = settleLocationFiles(fs::path(model.LocationFolder), name)) {
+        prompter.message(toldText(model, *error) + "\n" + langTextWith(model, kTextSaveNotFinished, {name}));
         return shown;
     }
     // Nothing of the location in force changes until the new one is known to be complete.
     for (const char* ending : {".stg", ".cal"}) {
         if (!locationHas(model, name + ending)) {
-            prompter.message(incompleteLocationText(name + ending));
+            prompter.message(incompleteLocationText(model, name + ending));
             return shown;
         }
     }

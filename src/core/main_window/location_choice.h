@@ -36,7 +36,7 @@ struct LocationShown {
 };
 
 // The message when a file the location cannot do without is missing.
-std::string incompleteLocationText(const std::string& fileName);
+std::string incompleteLocationText(const DataModel& m, const std::string& fileName);
 
 // Loads the location listed as listText (its files carry the name without blanks) from
 // LocationFolder. reload is true when the location shown is chosen again. In order: the settings

@@ -84,7 +84,7 @@ std::vector<std::string> AddList1(DataModel& m) {
     // files of the others go only when every save that counted was finished.
     bool settled = true;
     for (const std::string& name : locationsWithSaveJournal(fs::path(m.LocationFolder)))
-        if (!settleLocationFiles(fs::path(m.LocationFolder), name).empty()) settled = false;
+        if (settleLocationFiles(fs::path(m.LocationFolder), name)) settled = false;
     if (settled) removeStaleTempFiles(fs::path(m.LocationFolder), {}, endingsOf(true));
     std::error_code ec;
     for (auto it = fs::directory_iterator(fs::path(m.LocationFolder), ec);
@@ -168,12 +168,12 @@ std::vector<fs::path> locationFilesPresent(const fs::path& folder, std::string_v
     return present;
 }
 
-std::string settleLocationFiles(const fs::path& folder, std::string_view name) {
-    if (!isLocationName(name)) return {};
+std::optional<Told> settleLocationFiles(const fs::path& folder, std::string_view name) {
+    if (!isLocationName(name)) return std::nullopt;
     const InterruptedSave save = finishInterruptedSave(folder, name);
-    if (!save.error.empty()) return save.error;
+    if (!save.error.empty()) return save.told;
     removeStaleTempFiles(folder, name, endingsOf(true));
-    return {};
+    return std::nullopt;
 }
 
 LocationCopy copyLocationFiles(const DataModel& m, const fs::path& fromFolder, std::string_view from,

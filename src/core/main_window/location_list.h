@@ -57,8 +57,8 @@ std::vector<std::filesystem::path> locationFilesPresent(const std::filesystem::p
 // Settles the files of location name in folder after a save killed part way: a save whose journal
 // was written is finished, and the temporary files of any other go (the program's own files only),
 // so that the location holds one save whole. Returns, naming the file, why a save whose journal was
-// written could not be finished (its files then stay as they are), or an empty text.
-std::string settleLocationFiles(const std::filesystem::path& folder, std::string_view name);
+// written could not be finished (its files then stay as they are), or nothing.
+std::optional<Told> settleLocationFiles(const std::filesystem::path& folder, std::string_view name);
 
 struct LocationCopy {
     std::vector<std::string> copied;  // file names written

@@ -48,9 +48,9 @@ bool finishLocationSave(const DataModel& m, FileBatch& batch, Prompter& prompter
 
 bool settleBeforeSave(const DataModel& m, Prompter& prompter, const std::filesystem::path& folder,
                       const std::string& name) {
-    const std::string error = settleLocationFiles(folder, name);
-    if (error.empty()) return true;
-    prompter.message(error + "\n" + langTextWith(m, kTextSaveNotFinished, {name}));
+    const std::optional<Told> error = settleLocationFiles(folder, name);
+    if (!error) return true;
+    prompter.message(toldText(m, *error) + "\n" + langTextWith(m, kTextSaveNotFinished, {name}));
     return false;
 }
 

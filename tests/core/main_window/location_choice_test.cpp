@@ -147,9 +147,22 @@ TEST(LocationChoice, TheReportRunsNoTextIntoTheOneBefore) {
 }
 
 TEST(LocationChoice, ALocationWithoutSettingsOrCalibrationInputsLoadsNothing) {
-    for (const char* missing : {"DemoFarm.stg", "DemoFarm.cal"}) {
+    const struct {
+        const char* missing;
+        bool portuguese;
+        const char* said;
+    } cases[] = {
+        {"DemoFarm.stg", false,
+         "The data for this location are not complete.  The File named DemoFarm.stg is missing"},
+        {"DemoFarm.cal", false,
+         "The data for this location are not complete.  The File named DemoFarm.cal is missing"},
+        {"DemoFarm.cal", true,
+         "Os dados deste local estão incompletos.  O arquivo DemoFarm.cal está faltando"},
+    };
+    for (const auto& [missing, portuguese, said] : cases) {
         TempFolder folder;
         auto m = demoIn(folder);
+        if (portuguese) avistrel::testing::showInPortuguese(*m);
         fs::remove(folder / missing);
         m->LocationName = "Before";
         m->DietCount = 2;
@@ -157,7 +170,7 @@ TEST(LocationChoice, ALocationWithoutSettingsOrCalibrationInputsLoadsNothing) {
         m->DietFileName = "Before.dts";
         MainGrids grids;
         ScriptedPrompter p;
-        p.expectMessage(incompleteLocationText(missing));
+        p.expectMessage(said);
         const LocationShown shown = chooseLocation(*m, grids, p, "Demo Farm", true, "1000");
         EXPECT_FALSE(shown.loaded) << missing;
         EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
