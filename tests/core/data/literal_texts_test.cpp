@@ -2,7 +2,8 @@
 // literal with words in it is handed to message(), askYesNo(), askOkCancel(), askYesNoCancel(),
 // inputText() (as its text or its title), setWindowTitle(), setToolTip(), a grid's setToolTipText(),
 // setStatusTip(), setWhatsThis(), setPlaceholderText(), a chart axis's setTitleText() or a status-bar note
-// (showMessage(), showStatus()), nor named as a file
+// (showMessage(), showStatus()), nor to a file fault (FileError(), a reader's fail(), a told value), nor
+// named as a file
 // choice's filter, apart from words that read the same in every language (the program's name).
 #include <gtest/gtest.h>
 
@@ -46,11 +47,11 @@ std::string withoutComments(const std::string& s) {
 }
 
 // The calls that show words: a prompt or message (its text and its title), a window's title, a tool
-// tip, a status tip, a "What's This" text, a list's placeholder, a chart axis's title and a status-bar
-// note.
+// tip, a status tip, a "What's This" text, a list's placeholder, a chart axis's title, a status-bar
+// note, and a file fault with the values told in it.
 const std::regex& promptCall() {
     static const std::regex call(
-        R"re(\b(message|askYesNo|askOkCancel|askYesNoCancel|inputText|setWindowTitle|setToolTip|setToolTipText|setStatusTip|setWhatsThis|setPlaceholderText|setTitleText|showMessage|showStatus)\s*\()re");
+        R"re(\b(message|askYesNo|askOkCancel|askYesNoCancel|inputText|setWindowTitle|setToolTip|setToolTipText|setStatusTip|setWhatsThis|setPlaceholderText|setTitleText|showMessage|showStatus|FileError|fail|toldValue)\s*\()re");
     return call;
 }
 
@@ -208,13 +209,17 @@ TEST(LanguageTest, LiteralScanFindsEveryWordLiteralOfACallAndSkipsComments) {
         "prompter.message(a ? \"first\" : \"second\");\n"
         "prompter.message(n + \" tail\"); box->setPlaceholderText(\"placeholder\");\n"
         "action->setStatusTip(tr(\"status\"));\n"
-        "feed.setToolTipText(\"grid tip\");\n");
+        "feed.setToolTipText(\"grid tip\");\n"
+        "w.statusBar()->showMessage(\"status note\", 5000);\n"
+        "throw FileError(path, 3, \"a fault\");\n"
+        "in.fail(told(kTextX, {toldValue(\"\\\"\" + text + \"\\\"\"), toldValue(\"a value\")}));\n");
     std::vector<std::string> texts;
     for (const Literal& l : found) texts.push_back(l.call + ":" + l.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"setWindowTitle:wrapped", "askYesNo:split ",
-                                               "inputText:a title", "message:first", "message:second",
-                                               "message: tail", "setPlaceholderText:placeholder",
-                                               "setStatusTip:status", "setToolTipText:grid tip"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "setWindowTitle:wrapped", "askYesNo:split ", "inputText:a title", "message:first",
+                         "message:second", "message: tail", "setPlaceholderText:placeholder",
+                         "setStatusTip:status", "setToolTipText:grid tip", "showMessage:status note",
+                         "FileError:a fault", "fail:a value", "toldValue:a value"}));
     // A file choice's title and its filter's descriptions are words; the patterns, alone or in brackets, are
     // not.
     std::vector<std::string> filters;
