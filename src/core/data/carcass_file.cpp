@@ -185,6 +185,7 @@ SaveResult SaveCarcassFile(DataModel& m, core::Prompter& prompter) {
         r.status = SaveResult::Status::Saved;
     } catch (const FileError& e) {
         r.fail(e.told());
+        prompter.message(toldText(m, r.told));
     }
     return r;
 }

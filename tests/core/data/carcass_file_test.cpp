@@ -110,6 +110,16 @@ TEST(CarcassFileTest, SavingAsksForTheNameAndWritesInTheLocationFolder) {
     EXPECT_EQ(SaveCarcassFile(*m, other).path, folder / "Spring.crc");
     EXPECT_TRUE(other.done());
     EXPECT_EQ(readTextLines(folder / "Spring.crc"), readTextLines(proposed));
+
+    // A set that cannot be written (a folder holds its name) is told, naming the file.
+    std::filesystem::create_directory(folder / "Autumn.crc");
+    core::ScriptedPrompter blocked;
+    blocked.expectInput("Replace " + proposed.string(), "Autumn.crc");
+    EXPECT_EQ(SaveCarcassFile(*m, blocked).status, SaveResult::Status::Failed)
+        << ::testing::PrintToString(blocked.problems());
+    ASSERT_EQ(blocked.shown().size(), 2u);
+    EXPECT_NE(blocked.shown()[1].find((folder / "Autumn.crc").string()), std::string::npos)
+        << blocked.shown()[1];
 }
 
 TEST(CarcassFileTest, ALocationWithoutASetKeepsNothingOfThePreviousOne) {
