@@ -12,6 +12,7 @@
 #include "core/data/text_ids.h"
 #include "core/matrix/feed_db_import.h"
 #include "core/matrix/sort_matrix.h"
+#include "support/feed_db_fixture.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 #include "support/told_in_portuguese.h"
@@ -97,14 +98,7 @@ TEST(DamagedMatrixFiles, AFeedDatabaseAndItsMatchingFileAreRefusedInPortuguese) 
     }
 
     // Tables whose fields the program cannot take.
-    platform::JetDatabase db(matrixFixture("feeddb.mdb"));
-    FeedDbTables good;
-    good.ingredients = db.readTable("mst_IngredientHeader");
-    good.nutrients = db.readTable("mst_Nutrients");
-    good.specifications = db.readTable("mst_SpecHeader");
-    good.specNutrients = db.readTable("SpecwithNuts");
-    good.specIngredients = db.readTable("mst_SpecIngredientSpecification");
-    good.nutrientValues = db.readTable("mst_IngredientNutValues");
+    const FeedDbTables good = avistrel::testing::feedDbFixtureTables();
     const struct {
         const char* what;
         FeedDbTables tables;

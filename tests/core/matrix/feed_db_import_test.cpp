@@ -12,6 +12,7 @@
 #include "core/formulation/restriction_file.h"
 #include "support/current_calc_fixture.h"
 #include "support/english_texts.h"
+#include "support/feed_db_fixture.h"
 #include "support/temp_folder.h"
 
 namespace avistrel::core {
@@ -23,18 +24,7 @@ using platform::JetValue;
 
 fs::path fixture(const char* name) { return fs::path(AVISTREL_FIXTURE_DIR) / name; }
 
-FeedDbTables fixtureTables() {
-    platform::JetDatabase db(fixture("feeddb.mdb"));
-    FeedDbTables t;
-    t.ingredients = db.readTable("mst_IngredientHeader");
-    t.nutrients = db.readTable("mst_Nutrients");
-    t.specifications = db.readTable("mst_SpecHeader");
-    t.specNutrients = db.readTable("SpecwithNuts");
-    t.specIngredients = db.readTable("mst_SpecIngredientSpecification");
-    t.nutrientValues = db.readTable("mst_IngredientNutValues");
-    t.solution = db.readTable("mst_SolNutrientValue");
-    return t;
-}
+FeedDbTables fixtureTables() { return testing::feedDbFixtureTables(); }
 
 // A copy of a table with one field of one row replaced, or with a row added.
 JetTable withValue(const JetTable& t, std::size_t row, int field, JetValue v) {
