@@ -247,6 +247,13 @@ double fileNumber(std::string_view text, const std::filesystem::path& file, int 
     return value;
 }
 
+Told toldNotANumber(std::string_view field) {
+    std::string quoted = "\"";
+    quoted.append(field);
+    quoted += "\" ";
+    return toldJoined({toldValue(std::move(quoted)), told(kTextIsNotANumber)});
+}
+
 double fileLeadingNumber(std::string_view line, const std::filesystem::path& file, int lineNo) {
     // The text GetLeadingNumber reads, checked as every number of a file is.
     const std::size_t tab = line.find('\t');

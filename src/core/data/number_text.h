@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/data/data_model.h"
+#include "core/data/told.h"
 
 namespace avistrel {
 
@@ -78,6 +79,9 @@ double GetLeadingNumber(std::string_view line);
 double fileNumber(std::string_view text, const std::filesystem::path& file, int line,
                   std::size_t* used = nullptr);
 double fileLeadingNumber(std::string_view line, const std::filesystem::path& file, int lineNo);
+// The fault of a field that should hold a number and does not: "\"abc\" is not a number", the field
+// as the file holds it between double quotes.
+Told toldNotANumber(std::string_view field);
 
 // value rounded to a whole number (halves to the even one) when it is finite and the result lies in
 // lo..hi; nothing otherwise. A number from a file or a box becomes an integer only through this,

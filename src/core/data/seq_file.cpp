@@ -138,8 +138,6 @@ bool SeqReader::eof() const { return line_ >= lines_.size(); }
 
 std::string_view SeqReader::rest() const { return std::string_view(lines_[line_]).substr(pos_); }
 
-void SeqReader::fail(const std::string& message) const { throw FileError(path_, lastLine_, message); }
-
 void SeqReader::fail(Told fault) const { throw FileError(path_, lastLine_, std::move(fault)); }
 
 void SeqReader::startItem() {
@@ -206,7 +204,7 @@ double SeqReader::readNumber() {
     std::size_t used = 0;
     const double value = fileNumber(field, path_, lastLine_, &used);
     while (used < field.size() && isBlank(field[used])) ++used;
-    if (used != field.size()) fail(toldJoined({toldValue("\"" + field + "\" "), told(kTextIsNotANumber)}));
+    if (used != field.size()) fail(toldNotANumber(field));
     return value;
 }
 

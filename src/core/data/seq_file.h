@@ -95,7 +95,6 @@ class SeqReader {
     // The line (1-based) of the last item read; 0 before the first.
     int lineNumber() const { return lastLine_; }
     const std::filesystem::path& path() const { return path_; }
-    [[noreturn]] void fail(const std::string& message) const;
     [[noreturn]] void fail(Told fault) const;
 
   private:

@@ -27,14 +27,6 @@ void writeFileBytesNow(const fs::path& path, std::string_view bytes, FileBatch* 
 
 namespace {
 
-// "file, line n: fault", or "file: fault" for a fault not tied to a line.
-Told wholeFault(const fs::path& path, int line, const Told& fault) {
-    if (line > 0)
-        return toldJoined({toldValue(path.string() + ", "), told(kTextFileLine), toldValue(" "), toldNumber(line),
-                           toldValue(": "), fault});
-    return fileFault(path, fault);
-}
-
 // Code points of Windows-1252 bytes 0x80..0x9F. The five bytes the code page leaves unassigned map to
 // the control characters of the same number, so that they survive a read and a write.
 constexpr std::array<char32_t, 32> kHigh1252 = {
@@ -108,12 +100,22 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 FileError::FileError(fs::path p, int l, Told f)
-    : std::runtime_error(inEnglish(wholeFault(p, l, f))), path(std::move(p)), line(l), message(inEnglish(f)),
+    : std::runtime_error(inEnglish(toldAtLine(p, l, f))),
+      path(std::move(p)),
+      line(l),
+      message(inEnglish(f)),
       fault(std::move(f)) {}
 
 FileError::FileError(fs::path p, int l, const std::string& m) : FileError(std::move(p), l, toldValue(m)) {}
 
-Told FileError::told() const { return wholeFault(path, line, fault); }
+Told FileError::told() const { return toldAtLine(path, line, fault); }
+
+Told toldAtLine(const fs::path& path, int line, const Told& fault) {
+    if (line > 0)
+        return toldJoined({toldValue(path.string() + ", "), told(kTextFileLine), toldValue(" "),
+                           toldNumber(line), toldValue(": "), fault});
+    return fileFault(path, fault);
+}
 
 Told fileFault(const fs::path& path, Told fault) {
     return toldJoined({toldValue(path.string() + ": "), std::move(fault)});

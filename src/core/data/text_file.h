@@ -20,8 +20,6 @@ struct FileError : std::runtime_error {
     FileError(std::filesystem::path path, int line, Told fault);
     // A fault worded in English only (the system's own words for a failed write, say).
     FileError(std::filesystem::path path, int line, const std::string& message);
-    FileError(std::filesystem::path path, int line, const char* message)
-        : FileError(std::move(path), line, std::string(message)) {}
 
     // The whole message: file, line and fault.
     Told told() const;
@@ -31,6 +29,10 @@ struct FileError : std::runtime_error {
     std::string message;  // the fault alone, without file and line, in English
     Told fault;           // the fault alone, as told
 };
+
+// "file, line n: fault", or "file: fault" for a fault not tied to a line (line 0): what a FileError
+// tells, for a note on a file that is not refused.
+Told toldAtLine(const std::filesystem::path& path, int line, const Told& fault);
 
 // "file: fault", for a fault of a whole file told outside a FileError.
 Told fileFault(const std::filesystem::path& path, Told fault);

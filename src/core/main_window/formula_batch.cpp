@@ -30,14 +30,6 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
-// "\"abc\" is not a number": the field as the file holds it, between double quotes.
-Told notANumber(std::string_view field) {
-    std::string quoted = "\"";
-    quoted.append(field);
-    quoted += "\" ";
-    return toldJoined({toldValue(quoted), told(kTextIsNotANumber)});
-}
-
 [[noreturn]] void refuse(const fs::path& file, std::size_t line, Told why) {
     throw FileError(file, static_cast<int>(line), std::move(why));
 }
@@ -68,7 +60,7 @@ std::unique_ptr<FormulaCandidates> readFormulaCandidates(const fs::path& file) {
             if (!field.empty()) {
                 std::size_t used = 0;
                 const double value = readLeadingNumber(field, &used);
-                if (used != field.size() || !std::isfinite(value)) refuse(file, i + 1, notANumber(field));
+                if (used != field.size() || !std::isfinite(value)) refuse(file, i + 1, toldNotANumber(field));
                 const int k = read / (kFormulaCandidates * kFormulaRows) + 1;
                 const int p = read / kFormulaRows % kFormulaCandidates + 1;
                 const int r = read % kFormulaRows + 1;

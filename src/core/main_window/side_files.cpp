@@ -36,13 +36,8 @@ std::string notTaken(const DataModel& m, const Told& fault) {
 }
 
 // A note on the line the reader has come to ("North.thn, line 1: ..."), worded in the language in use.
-std::string atLine(const DataModel& m, const SeqReader& in, Told what) {
-    return toldText(m, FileError(in.path(), in.lineNumber(), std::move(what)).told());
-}
-
-// The reader's own fault at the line it has come to.
-[[noreturn]] void refuse(const SeqReader& in, Told fault) {
-    throw FileError(in.path(), in.lineNumber(), std::move(fault));
+std::string atLine(const DataModel& m, const SeqReader& in, const Told& what) {
+    return toldText(m, toldAtLine(in.path(), in.lineNumber(), what));
 }
 
 // Runs read on the file's reader; a fault ends the reading and is reported with its file and line.
@@ -125,8 +120,7 @@ SideFileProblems thinin(DataModel& m) {
             in.readField();
             const long fileType = in.readInteger();
             long count = in.readInteger();
-            if (fileType < 0 || fileType > 2)
-                refuse(in, told(kTextThinningTypeUnknown, {toldNumber(fileType)}));
+            if (fileType < 0 || fileType > 2) in.fail(told(kTextThinningTypeUnknown, {toldNumber(fileType)}));
             if (count <= 0) count = kMaxThin - 1;
             if (count > kMaxThin - 1) {
                 notes.push_back(
@@ -152,7 +146,7 @@ SideFileProblems thinin(DataModel& m) {
             }
             // A plan in force must leave birds for the final sale.
             if (type > 0 && removed >= 100)
-                refuse(in, told(kTextThinningTakesAll, {toldNumber(FormatSig4(removed))}));
+                in.fail(told(kTextThinningTakesAll, {toldNumber(FormatSig4(removed))}));
             read = true;
         });
     if (read) {
@@ -183,10 +177,10 @@ SideFileProblems dilutin(DataModel& m) {
         // The label is a language text and may itself hold a comma: the number follows the last.
         const std::string first = in.readLine();
         const std::size_t comma = first.rfind(',');
-        if (comma == std::string::npos) refuse(in, told(kTextDilutionNoIngredient));
+        if (comma == std::string::npos) in.fail(told(kTextDilutionNoIngredient));
         const std::optional<long> parsed =
             wholeNumberIn(fileNumber(first.substr(comma + 1), in.path(), in.lineNumber()), -32768, 32767);
-        if (!parsed) refuse(in, told(kTextDilutionIngredientNotWhole));
+        if (!parsed) in.fail(told(kTextDilutionIngredientNotWhole));
         const long ing = *parsed;
         if (ing < 0 || ing > m.IngCount)
             notes.push_back(atLine(m, in, told(kTextDilutionIngredientOutside, {toldNumber(ing)})));
@@ -243,7 +237,7 @@ SideFileProblems ReadLysineRatio(DataModel& m, const fs::path& file) {
             }
             const long ranges = in.readInteger();
             if (ranges < 1 || ranges > labels.upper(1))
-                refuse(in, told(kTextRatioRangesOutside, {toldNumber(labels.upper(1)), toldNumber(ranges)}));
+                in.fail(told(kTextRatioRangesOutside, {toldNumber(labels.upper(1)), toldNumber(ranges)}));
             names(s) = name;
             labels(s, 0) = std::to_string(ranges);
             for (int c = 1; c <= ranges; ++c) {
