@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/data/file_name_prompt.h"
+#include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
