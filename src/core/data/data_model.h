@@ -314,7 +314,7 @@ struct DataModel {
 
     // ---- Settings and texts ----
     Int<3> Units;
-    Str<4, 2399> Lingafranca;
+    Str<4, 3199> Lingafranca;
     int Language = 0;
     std::string LocaleName;
     int DecimalComma = 0;

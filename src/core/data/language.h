@@ -10,8 +10,8 @@
 
 namespace avistrel {
 
-// Number of texts a language holds (texts 0..2399).
-inline constexpr int kLanguageTexts = 2400;
+// Number of texts a language holds (texts 0..3199).
+inline constexpr int kLanguageTexts = 3200;
 
 // Outcome of LoadLanguage. When loaded is false, message is the text the window shows before the
 // program ends.
@@ -21,7 +21,7 @@ struct LanguageLoad {
 };
 
 // Reads "English.txt" from the program folder (ProgramFolder) into the English column of
-// Lingafranca: line k is text k; lines after text 2399 are ignored. The program starts in English
+// Lingafranca: line k is text k; lines after text 3199 are ignored. The program starts in English
 // (Language 0, LocaleName "English"). The amino-acid names 207, 230, 221 and 406 and the cost label
 // 77 are then set whatever the file holds, and ApplyLanguageTexts runs. The folder stays as it is.
 LanguageLoad LoadLanguage(DataModel& m);

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kNewColumn = 1;
 constexpr int kDoseColumn = 2;
-constexpr int kFirstUpgradeColumn = 3;
 constexpr int kPriceRow = 1;
 constexpr int kEnergyRow = 2;
 constexpr int kLastTestRow = 15;  // matrix nutrients 2..15: energy, protein and the amino acids
