@@ -3,9 +3,8 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <ctime>
 
+#include "core/data/display_format.h"
 #include "core/data/file_name_prompt.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
@@ -31,14 +30,7 @@ double cellNumber(const core::Grid& g, int r, int c) { return TextToDouble(cellT
 
 }  // namespace
 
-std::string dietFileDate() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%m/%d/%y", &local);
-    return text;
-}
+std::string dietFileDate() { return fileToday(); }
 
 SaveResult WriteDietFile(const DataModel& m, const core::Grid& gridCurrFeed, const std::string& date) {
     const auto& label = m.NutShortNames;

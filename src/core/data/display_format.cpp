@@ -2,11 +2,10 @@
 #include "core/data/display_format.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 
 #include "core/data/number_text.h"
+#include "core/data/today.h"
 
 namespace avistrel {
 
@@ -86,10 +85,8 @@ std::string showDate(const DataModel& m, int year, int month, int day) {
 }
 
 std::string showToday(const DataModel& m) {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return showDate(m, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    const CalendarDate d = today();
+    return showDate(m, d.year, d.month, d.day);
 }
 
 std::string showFileDate(const DataModel& m, std::string_view text) {
@@ -116,10 +113,8 @@ std::string showFileDate(const DataModel& m, std::string_view text) {
 }
 
 std::string fileToday() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return dateIn("MM/dd/yy", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, false);
+    const CalendarDate d = today();
+    return dateIn("MM/dd/yy", d.year, d.month, d.day, false);
 }
 
 std::string fileDateOfTyped(const DataModel& m, std::string_view typed) {

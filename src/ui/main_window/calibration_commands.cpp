@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDate>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -12,6 +11,7 @@
 #include <QStatusBar>
 #include <algorithm>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "core/main_window/menu_commands.h"
@@ -34,7 +34,7 @@ namespace {
 // stays with the value it held until it is told).
 std::string str(const QLineEdit* e) { return platform::NumberBox::takenText(e).toStdString(); }
 
-std::string today() { return QDate::currentDate().toString("MM/dd/yy").toStdString(); }
+std::string today() { return fileToday(); }
 
 QString colourSheet(int rgb) {
     if (rgb == core::kCalibColourButtonFace) return {};

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDate>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include <QTabWidget>
 #include <QUrl>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
@@ -201,7 +201,7 @@ void MenuCommands::CommandSAveNew_Click() {
     core::NewLocationBoxes boxes;
     boxes.TextBox2 = str(w_.TextBox2);
     boxes.Text3 = str(w_.Text3);
-    boxes.today = QDate::currentDate().toString("MM/dd/yy").toStdString();
+    boxes.today = fileToday();
     // The calibration inputs keep the flock's diets and temperatures beside its boxes.
     core::CalibrationTab tab;
     tab.comboCalibSex = w_.comboCalibSex->currentIndex();

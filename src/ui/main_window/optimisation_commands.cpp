@@ -2,7 +2,6 @@
 #include "ui/main_window/optimisation_commands.h"
 
 #include <QCheckBox>
-#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "core/data/today.h"
 #include "core/data/diet_file.h"
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
@@ -141,10 +141,10 @@ void OptimisationCommands::CommandOpt_Click() {
     core::RunOptimisationSteps steps;
     steps.stage = stage;
     steps.working = working;
-    const QDate today = QDate::currentDate();
-    steps.year = today.year();
-    steps.month = today.month();
-    steps.day = today.day();
+    const CalendarDate date = today();
+    steps.year = date.year;
+    steps.month = date.month;
+    steps.day = date.day;
     core::withForm(window_, [&](core::CurrentFlockForm& flock) {
         core::CommandContext ctx = workspace_.commandContext();
         last_ = core::RunOptimisation(ctx, flock, opt, steps);

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/data/today.h"
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "platform/qt/captions.h"
@@ -129,7 +130,8 @@ void FeedDbWindow::Command1_Click() {
 }
 
 void FeedDbWindow::Command3_Click() {
-    const std::string today = QDate::currentDate().toString("dd/MM/yy").toStdString();
+    const CalendarDate d = avistrel::today();
+    const std::string today = QDate(d.year, d.month, d.day).toString("dd/MM/yy").toStdString();
     const core::CurrentFlockForm form = mainWindow_.readForm();
     SettingsFlock flock;
     flock.currentFlock = true;

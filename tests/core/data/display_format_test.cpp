@@ -1,5 +1,6 @@
 // Numbers and dates as the windows show them, in both settings of the decimal comma, and the way
 // back to the file's point.
+#include "core/data/today.h"
 #include "core/data/display_format.h"
 
 #include <gtest/gtest.h>
@@ -136,12 +137,11 @@ TEST(DisplayFormatTest, TypedDatesReadInTheLocalesOrder) {
                 << m->ShortDateFormat << ' ' << held;
         }
     EXPECT_EQ(fileDateOfTyped(*brazil, showFileDate(*brazil, "06/01/25")), "06/01/25");
-    // Today as the files write it: month first, two digits each.
-    const std::string today = fileToday();
-    ASSERT_EQ(today.size(), 8u);
-    EXPECT_EQ(today[2], '/');
-    EXPECT_EQ(today[5], '/');
-    EXPECT_EQ(showFileDate(*brazil, today), showToday(*modelWith(1, "dd/MM/yy")));
+    // Today as the files write it: month first, two digits each; shown in the locale's order.
+    const FixedToday fixed({2026, 3, 7});
+    EXPECT_EQ(fileToday(), "03/07/26");
+    EXPECT_EQ(showToday(*modelWith(1, "dd/MM/yy")), "07/03/26");
+    EXPECT_EQ(showFileDate(*brazil, fileToday()), showToday(*modelWith(1, "dd/MM/yy")));
 }
 
 TEST(DisplayFormatTest, NumberTextsSwapOnlyWhenTheyAreOneNumber) {

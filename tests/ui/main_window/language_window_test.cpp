@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +17,7 @@
 #include <functional>
 #include <string>
 
+#include "core/data/today.h"
 #include "core/data/restriction_tables.h"
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
@@ -206,10 +206,11 @@ TEST(LanguageWindowTest, DietDatesReadInTheLocalesOrder) {
     EXPECT_EQ(shown(0), feed.textMatrix(1, 0)) << "the row's label is no date";
 
     // An edit of a diet dates it today, as the files write it, and it reads in the locale's order.
+    const FixedToday fixed({2026, 3, 7});
     const QModelIndex energy = w.GridCurrFeed->model()->index(4 - feed.fixedRows(), 2);
     ASSERT_TRUE(w.GridCurrFeed->model()->setData(energy, QString("3000"), Qt::EditRole));
-    EXPECT_EQ(feed.textMatrix(1, 2), QDate::currentDate().toString("MM/dd/yy").toStdString());
-    EXPECT_EQ(shown(2), QDate::currentDate().toString("dd/MM/yy").toStdString());
+    EXPECT_EQ(feed.textMatrix(1, 2), "03/07/26");
+    EXPECT_EQ(shown(2), "07/03/26");
 }
 
 // The formulas a run wrote before the language changed are headed in the language chosen.

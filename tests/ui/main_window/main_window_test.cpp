@@ -2,12 +2,12 @@
 // from one run to the next, and ends cleanly.
 #include <gtest/gtest.h>
 
+#include "core/data/today.h"
 #include "core/main_window/program_folder.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -158,12 +158,13 @@ TEST(MainWindowTest, GridEditsReachTheirRules) {
 
     s.model->DietCount = 2;
     s.model->ShortDateFormat = "dd/MM/yyyy";  // a Brazilian desktop's
+    const FixedToday fixed({2026, 3, 7});
     w.grids.GridCurrFeed.setTextMatrix(8, 2, "1.2");
     emit w.GridCurrFeed->afterEdit(8, 2);
     EXPECT_DOUBLE_EQ(s.model->NutRestrict(2, kMin, 5), 1.2);
     // The diet is dated today as the diet files write dates, month first, whatever the locale; the
     // grid shows it in the locale's order.
-    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(1, 2), QDate::currentDate().toString("MM/dd/yy").toStdString());
+    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(1, 2), "03/07/26");
     EXPECT_TRUE(s.prompter.done());
 }
 

@@ -21,6 +21,7 @@
 
 #include "core/workspace/main_form.h"
 #include "platform/qt/number_box.h"
+#include "support/active_window.h"
 #include "support/fresh_install.h"
 
 namespace avistrel::ui {
@@ -55,9 +56,8 @@ class NumberBoxesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(s.runDemoCurrentCalc());
-        w.show();
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        avistrel::testing::makeActive(w);
+        ASSERT_EQ(QApplication::activeWindow(), &w);
     }
     void setTarget(int target) {
         const QSignalBlocker quiet(w.combotarget);
@@ -298,7 +298,7 @@ TEST_F(NumberBoxesTest, NothingElseRunsWhileATypedTextIsRefused) {
             open->close();
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != &w && top->isVisible()) top->close();
-        w.activateWindow();
+        avistrel::testing::makeActive(w);
         QApplication::processEvents();
     }
 }

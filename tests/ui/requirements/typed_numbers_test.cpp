@@ -25,6 +25,7 @@
 #include "core/matrix/matrix_editor.h"
 #include "core/matrix/test_ingredient_values.h"
 #include "platform/qt/number_box.h"
+#include "support/active_window.h"
 #include "support/fresh_install.h"
 #include "ui/diets/enzyme_set_up_window.h"
 #include "ui/main_window/calibration_commands.h"
@@ -230,10 +231,8 @@ TEST(TypedNumbers, TheRequirementWindowsAndTheMatrixEditorKeepWhatTheyHeldWhenTh
 
 // Shows the window in front, so that its boxes gain and lose the focus as the user moves.
 void showDialogActive(QWidget& window) {
-    window.show();
-    window.raise();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    avistrel::testing::makeActive(window);
+    ASSERT_EQ(QApplication::activeWindow(), &window);
 }
 
 // Types the text over what the box holds and leaves it for `next`, as a click does.
