@@ -43,7 +43,7 @@ DietsCommands::DietsCommands(core::Workspace& workspace, MainWindow& window)
     };
     for (const auto& [button, handler] : buttons) {
         platform::markAvailable(button);
-        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
     }
     platform::markAvailable(window.commandShadow);
     platform::markAvailable(window.Command18);

@@ -163,13 +163,6 @@ bool EnzymeSetUpWindow::edited() {
     return setUp.TextNumber != loadedNumber_ || setUp.TextDose != loadedDoses_;
 }
 
-namespace {
-
-// The top-off moves the enzyme's ingredient limits.
-const core::ModelParts kEnzymeParts{core::ModelPart::EnzymeTopOff, core::ModelPart::IngredientRestrictions};
-
-}  // namespace
-
 bool EnzymeSetUpWindow::save() {
     if (!guard->mayWrite()) return false;
     readBoxes();

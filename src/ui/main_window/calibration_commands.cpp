@@ -56,7 +56,7 @@ CalibrationCommands::CalibrationCommands(core::Workspace& workspace, MainWindow&
     };
     for (const auto& [button, handler] : buttons) {
         platform::markAvailable(button);
-        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
     }
     platform::markAvailable(w_.ChickCost);
     connect(w_.ChickCost, &QAction::triggered, this, [this] { ChickCost_Click(); });

@@ -77,7 +77,7 @@ void CurrentFlockCommands::wire() {
     };
     for (const auto& [button, handler] : buttons) {
         platform::markAvailable(button);
-        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
     }
     // Current Calc waits for a location's diets.
     w.Command1->setEnabled(false);

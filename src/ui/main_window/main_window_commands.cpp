@@ -45,7 +45,7 @@ void MainWindow::wireCommands() {
     const std::pair<QRadioButton*, int> helps[] = {
         {OptionHelp, 0}, {OptionHelp1, 1}, {OptionHelp2, 3}, {OptionHelp3, 2}, {OptionHelp4, 4}};
     for (auto [option, topic] : helps) {
-        connect(option, &QRadioButton::clicked, this, [this, option, topic](bool ticked) {
+        connect(option, &QRadioButton::clicked, this, [this, option = option, topic = topic](bool ticked) {
             if (ticked)
                 showHelp(topic, option);
             else

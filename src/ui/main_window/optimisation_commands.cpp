@@ -61,7 +61,7 @@ OptimisationCommands::OptimisationCommands(core::Workspace& workspace, MainWindo
     };
     for (const auto& [button, handler] : buttons) {
         platform::markAvailable(button);
-        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
     }
     // The limits and target options open dialogs of their own; the carcass options ask here.
     for (QCheckBox* box : {w.Check1, w.Check4, w.CheckCarc, w.CheckAge, w.Checkkvo})

@@ -49,7 +49,7 @@ TestIngredientCommands::TestIngredientCommands(core::Workspace& workspace, MainW
     };
     for (const auto& [button, handler] : buttons) {
         platform::markAvailable(button);
-        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
     }
     platform::markAvailable(w.CheckAA);
     connect(w.GridEnzIngred, &platform::GridView::cellClicked, this,

@@ -165,7 +165,7 @@ void PrintSetup::buildControls() {
     VSPrinter1->setObjectName("VSPrinter1");
     connect(VSPrinter1, &QPrintPreviewWidget::paintRequested, this, &PrintSetup::paint);
 
-    auto named = [this](auto* w, const QString& name) {
+    auto named = [](auto* w, const QString& name) {
         w->setObjectName(name);
         return w;
     };

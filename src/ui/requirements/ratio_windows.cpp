@@ -46,7 +46,7 @@ RatioWindowBase::RatioWindowBase(core::Workspace& workspace, QWidget* parent)
         if (activeGrid_) core::PasteClipboardToGrid(*activeGrid_, 86, core::kCtrlKey, clipboard);
     });
     for (auto [view, grid] : {std::pair{GridAA, &state.GridAA}, std::pair{Grid2, &state.Grid2}}) {
-        connect(view, &platform::GridView::mouseDown, this, [this, grid](int button, int, int, int) {
+        connect(view, &platform::GridView::mouseDown, this, [this, grid = grid](int button, int, int, int) {
             activeGrid_ = grid;
             if (button == 2) Popup1->popup(QCursor::pos());
         });

@@ -31,7 +31,7 @@ RequirementsCommands::RequirementsCommands(core::Workspace& workspace, MainWindo
     };
     for (auto [action, handler] : items) {
         platform::markAvailable(action);
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        connect(action, &QAction::triggered, this, [this, h = handler] { (this->*h)(); });
     }
     setObjectName("RequirementsCommands");
     platform::markAvailable(window.EnAAPr);

@@ -104,9 +104,7 @@ TEST_F(RestrictionSavingsTest, AcceptedSavingsLiftTheMaximumsAndCallForCurrentCa
     ASSERT_TRUE(demo.run().completed());
     const double baseline = TextToDouble(demo.form.Text8);
     AnsweringPrompter yes(true);
-    const SavingsEnd end = report(yes, 3);
-    if (end == SavingsEnd::NoSavings) GTEST_SKIP() << "the demo's finisher has nothing to save";
-    ASSERT_EQ(end, SavingsEnd::Accepted);
+    ASSERT_EQ(report(yes, 3), SavingsEnd::Accepted) << ::testing::PrintToString(yes.shown);
     // The search keeps the width of the optimised diet's protein (or lysine) range; every other maximum
     // stays lifted.
     for (int d = 1; d <= demo.m.DietCount; ++d)
@@ -127,14 +125,13 @@ TEST_F(RestrictionSavingsTest, AcceptedSavingsLiftTheMaximumsAndCallForCurrentCa
 // its level in the separator the windows show; the matrix keeps its names.
 TEST_F(RestrictionSavingsTest, QuestionAndReportNameTheNutrientsInTheLanguageChosen) {
     ASSERT_EQ(demo.problem, "");
-    ASSERT_TRUE(demo.run().completed());
+    // Chosen before the run, as a user does, so that the boxes hold their figures with the comma.
     testing::useShippedPortuguese(demo.m);
     demo.m.Language = 1;
     demo.m.DecimalComma = 1;
+    ASSERT_TRUE(demo.run().completed());
     AnsweringPrompter yes(true);
-    const SavingsEnd end = report(yes, 3);
-    if (end == SavingsEnd::NoSavings) GTEST_SKIP() << "the demo's finisher has nothing to save";
-    ASSERT_EQ(end, SavingsEnd::Accepted);
+    ASSERT_EQ(report(yes, 3), SavingsEnd::Accepted) << ::testing::PrintToString(yes.shown);
     ASSERT_EQ(yes.shown.size(), 1u);
     const std::string& question = yes.shown[0];
     const std::string report = demo.m.ReportText.substr(demo.m.ReportText.rfind(langText(demo.m, 287)));

@@ -230,7 +230,7 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
     const std::map<std::string, std::string> tabOf = {{"flock density", "flock splitting"}};
     for (const auto& [tab, name] : tabOf) {
         const auto window =
-            std::find_if(seen.begin(), seen.end(), [&](const Seen& v) { return v.name == name; });
+            std::find_if(seen.begin(), seen.end(), [&name = name](const Seen& v) { return v.name == name; });
         ASSERT_NE(window, seen.end()) << name << " did not open";
         const auto* tabs = window->window->findChild<QTabWidget*>();
         ASSERT_NE(tabs, nullptr) << name;

@@ -163,7 +163,7 @@ TEST(ShownNumbersTest, ADesktopWithADecimalCommaMarksTheSameLimits) {
             comma = true;
             break;
         }
-    if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    ASSERT_TRUE(comma) << "no locale with a decimal comma is installed: scripts/deps makes pt_BR.UTF-8";
     platform::keepPlainNumbersInTheCLibrary();
     const Grown brazilian = grow("shown_comma_library");
     EXPECT_EQ(brazilian.texts, plain.texts);
