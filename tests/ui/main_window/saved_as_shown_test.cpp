@@ -56,7 +56,7 @@ std::vector<std::string> currentFlockShown(MainWindow& w) {
     return r;
 }
 
-void currentCalc(MainWindow& w, FreshInstall& s) {
+void growCurrentFlock(MainWindow& w, FreshInstall& s) {
     w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
     w.Command1->click();
     ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed())
@@ -91,23 +91,23 @@ std::vector<std::string> shownAfterRestart(const fs::path& program, const QStrin
     return currentFlockShown(w);
 }
 
-struct Language {
+struct SavingLanguage {
     const char* name;
     int language;
     bool decimalComma;
     const char* weight;  // 3 kg as the user types it
 };
-const Language kLanguages[] = {{"English", 0, false, "3.0"}, {"Portuguese", 1, true, "3,0"}};
+const SavingLanguage kSavingLanguages[] = {{"English", 0, false, "3.0"}, {"Portuguese", 1, true, "3,0"}};
 
 // The demo location grown, in the language and number format of the case.
-void startDemo(FreshInstall& s, const Language& l) {
+void growDemoIn(FreshInstall& s, const SavingLanguage& l) {
     s.runDemoCurrentCalc();
     if (l.language != 0) s.window->switchLanguage(l.language);
     s.model->DecimalComma = l.decimalComma ? 1 : 0;
 }
 
 // A mixed flock of 3 kg calibrated beside the demo's males of 2.8 kg.
-void calibrateMixedFlock(FreshInstall& s, const Language& l) {
+void calibrateMixedFlock(FreshInstall& s, const SavingLanguage& l) {
     MainWindow& w = *s.window;
     w.SSTab1->setCurrentIndex(core::kCalibrationTab);
     w.comboCalibSex->setCurrentIndex(kMixed);
@@ -124,11 +124,11 @@ void calibrateMixedFlock(FreshInstall& s, const Language& l) {
 // flock's boxes show it at once, Current Calc grows it, nothing is left unsaved, and the program
 // started again on the files grows the same flock on the same diets to the same figures.
 TEST(SavedAsShownRoad, TheFlockSavedWithACalibrationIsTheFlockShown) {
-    for (const Language& l : kLanguages) {
+    for (const SavingLanguage& l : kSavingLanguages) {
         SCOPED_TRACE(l.name);
         FreshInstall s(std::string("shown_calibration_") + l.name);
         MainWindow& w = *s.window;
-        startDemo(s, l);
+        growDemoIn(s, l);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         const std::string grownBefore = w.Text8->text().toStdString();
         calibrateMixedFlock(s, l);
@@ -151,7 +151,7 @@ TEST(SavedAsShownRoad, TheFlockSavedWithACalibrationIsTheFlockShown) {
         s.workspace.settle();
         EXPECT_TRUE(s.workspace.changes().unsaved().empty());
 
-        currentCalc(w, s);
+        growCurrentFlock(w, s);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         const std::vector<std::string> shown = currentFlockShown(w);
         EXPECT_NE(w.Text8->text().toStdString(), grownBefore);
@@ -164,10 +164,10 @@ TEST(SavedAsShownRoad, TheFlockSavedWithACalibrationIsTheFlockShown) {
 // file the location in force has, its carcass set and the sale price of its birds among them, and
 // the save's own files; the location list shows it, and it opens again as it was shown.
 TEST(SavedAsShownRoad, ACalibrationSavedUnderANewNameIsAWholeLocation) {
-    const Language& l = kLanguages[0];
+    const SavingLanguage& l = kSavingLanguages[0];
     FreshInstall s("shown_calibration_new");
     MainWindow& w = *s.window;
-    startDemo(s, l);
+    growDemoIn(s, l);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     s.prompter.expectInput("Enter the Price Received on sale of the birds  -  0", "3.5");
     w.PricedeBird->trigger();
@@ -199,7 +199,7 @@ TEST(SavedAsShownRoad, ACalibrationSavedUnderANewNameIsAWholeLocation) {
     s.workspace.settle();
     EXPECT_TRUE(s.workspace.changes().unsaved().empty());
 
-    currentCalc(w, s);
+    growCurrentFlock(w, s);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     const std::vector<std::string> shown = currentFlockShown(w);
     const std::string profit = w.TextProfitperBird->text().toStdString();
@@ -208,7 +208,7 @@ TEST(SavedAsShownRoad, ACalibrationSavedUnderANewNameIsAWholeLocation) {
     EXPECT_EQ(shownAfterRestart(s.program, "HillFarm", 0, false), shown);
 }
 
-const char* const kCreateMinMax =
+const char* const kProposeRanges =
     "Do you want the program to create a set of min and max values? Click no if you have saved a set.  "
     "Be sure to adjust what is created to suit your own needs!";
 
@@ -227,7 +227,7 @@ TEST(SavedAsShownRoad, TheOptimumSavedOnClosingIsTheAnswerShown) {
     const std::string priceBefore = feed.textMatrix(2, 1);
 
     w.SSTab1->setCurrentIndex(core::kOptimisationTab);
-    s.prompter.expectYesNo(kCreateMinMax, true);
+    s.prompter.expectYesNo(kProposeRanges, true);
     w.Command12->click();
     w.CommandOpt->click();
     const core::RunOptimisationResult answer = w.optimisation->lastRun();
@@ -274,11 +274,11 @@ TEST(SavedAsShownRoad, TheOptimumSavedOnClosingIsTheAnswerShown) {
 // Saving everything of the current flock leaves the diet grid's captions as the window names them,
 // in either language.
 TEST(SavedAsShownRoad, SaveAllCurrentKeepsTheDietGridCaptions) {
-    for (const Language& l : kLanguages) {
+    for (const SavingLanguage& l : kSavingLanguages) {
         SCOPED_TRACE(l.name);
         FreshInstall s(std::string("shown_captions_") + l.name);
         MainWindow& w = *s.window;
-        startDemo(s, l);
+        growDemoIn(s, l);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         const core::Grid& feed = w.grids.GridCurrFeed;
         std::vector<std::string> captions;
