@@ -46,7 +46,7 @@ SaveResult WriteDietFile(const DataModel& m, const core::Grid& gridCurrFeed, con
     return saveTextLines(locationFile(m, m.DietFileName), out.lines());
 }
 
-SaveResult SaveGridAsText(DataModel& m, core::Prompter& prompter, core::Grid& grid) {
+SaveResult SaveGridAsText(DataModel& m, core::Prompter& prompter, const core::Grid& grid) {
     const fs::path proposed = locationFile(m, m.DietFileName);
     const auto answer = askSaveFileName(m, prompter, proposed, proposed.string());
     if (!answer || answer->size() < 4) return {};
@@ -57,10 +57,9 @@ SaveResult SaveGridAsText(DataModel& m, core::Prompter& prompter, core::Grid& gr
 
     std::vector<std::string> lines;
     for (int k = 1; k <= m.DietCount; ++k) {
-        for (int r = 0; r < kDietBlockLines; ++r) {
-            if (grid.inside(r, 0)) grid.setTextMatrix(r, 0, m.NutShortNames(r + 1));
-            lines.push_back(cellText(grid, r, 0) + '\t' + CommaToPoint(cellText(grid, r, k)));
-        }
+        // The file's labels are its own; the grid keeps the captions it shows.
+        for (int r = 0; r < kDietBlockLines; ++r)
+            lines.push_back(m.NutShortNames(r + 1) + '\t' + CommaToPoint(cellText(grid, r, k)));
     }
     return saveTextLines(locationFile(m, m.DietFileName), lines);
 }

@@ -25,8 +25,8 @@ std::string dietFileDate();
 SaveResult WriteDietFile(const DataModel& m, const core::Grid& gridCurrFeed, const std::string& date);
 
 // Asks for a file name and writes the diets of a diet grid (rows 0..17 of columns 1..DietCount)
-// as a diet file; the grid's label column takes the diet file's labels first.
-SaveResult SaveGridAsText(DataModel& m, core::Prompter& prompter, core::Grid& grid);
+// as a diet file, each line labelled with the diet file's own label; the grid is left as it is.
+SaveResult SaveGridAsText(DataModel& m, core::Prompter& prompter, const core::Grid& grid);
 
 struct DietFileResult {
     enum class Status { Read, NotFound, Failed };

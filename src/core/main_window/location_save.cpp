@@ -6,9 +6,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "core/data/diet_file.h"
 #include "core/data/language.h"
+#include "core/data/location_files.h"
 #include "core/data/location_paths.h"
 #include "core/data/matrix_file.h"
 #include "core/data/number_text.h"
@@ -32,6 +35,15 @@ std::string plainNumber(double x) {
 
 void tellFailure(const DataModel& m, Prompter& prompter, const SaveResult& r) {
     if (r.status == SaveResult::Status::Failed) prompter.message(toldText(m, r.told, r.message));
+}
+
+bool sameFolder(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) || (a / "").lexically_normal() == (b / "").lexically_normal();
+}
+
+void addNotes(LocationShown& shown, const std::vector<std::string>& notes) {
+    shown.notes.insert(shown.notes.end(), notes.begin(), notes.end());
 }
 
 }  // namespace
@@ -102,9 +114,41 @@ struct LocationNames {
 
 }  // namespace
 
+LocationShown takeSavedFlock(DataModel& model, MainGrids& shownGrids) {
+    LocationShown shown;
+    // Read into copies, which take the place of the flock in force only when both files were read.
+    const auto work = std::make_unique<DataModel>(model);
+    const auto workGrids = std::make_unique<MainGrids>(shownGrids);
+    DataModel& m = *work;
+    try {
+        addNotes(shown, readSettingsFile(m, locationFile(m, m.LocationName + ".stg")));
+    } catch (const FileError& e) {
+        shown.notes.push_back(failureText(m, e));
+        return shown;
+    }
+    shown.sexIndex = m.FlockSex;
+    shown.textCurrLivewt = showSig5(m, m.FinalWeight);
+    shown.textCurrDiet = std::to_string(m.DietCount);
+    shown.TextCalibDiet = std::to_string(m.PhaseColumns);
+    shown.TextFlockSize = std::to_string(m.FlockSize);
+    if (!openLocationDiets(m, *workGrids, shown)) {
+        LocationShown failed;
+        failed.notes = shown.notes;
+        return failed;
+    }
+    model = std::move(m);
+    shownGrids = *workGrids;
+    shown.loaded = true;
+    return shown;
+}
+
 CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& prompter, CalibrationTab& tab,
-                                 const std::string& sexText, const std::string& today) {
+                                 const std::string& sexText, const std::string& today,
+                                 std::string_view inForce) {
     CalibrationSave saved;
+    const fs::path fromFolder(m.LocationFolder);
+    std::string from(inForce);
+    RemoveBlanks(from);
     tab.CommandSaveColour = kCalibColourButtonFace;
     std::string typed = tab.TextBox2;
     RemoveBlanks(typed);
@@ -126,6 +170,24 @@ CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& promp
     // before any of them replaces the location's own.
     if (!settleBeforeSave(m, prompter, fs::path(m.LocationFolder), m.LocationName)) return saved;
     FileBatch batch(fs::path(m.LocationFolder), m.LocationName);
+    // Under another name or in another folder the save makes a new location: it starts with the
+    // files of the location in force (its carcass set, its sale price, its plans), which this save's
+    // files then replace.
+    saved.newLocation = isLocationName(from) &&
+                        !(from == m.LocationName && sameFolder(fromFolder, fs::path(m.LocationFolder)));
+    if (saved.newLocation && !locationFilesPresent(fromFolder, from).empty()) {
+        const LocationCopy copy =
+            copyLocationFiles(m, fromFolder, from, fs::path(m.LocationFolder), m.LocationName);
+        if (!copy.ok()) {
+            std::string text =
+                copy.refused.empty() ? langTextWith(m, kTextFilesNotWritten, {m.LocationName}) : copy.refused;
+            for (const std::string& f : copy.failed) text += "\n" + f;
+            prompter.message(text);
+            finishLocationSave(m, batch, prompter, m.LocationName);
+            return saved;
+        }
+        saved.filesCopied = true;
+    }
     m.DataExt = ".clb";
     saved.calibration = SaveCalibration(m, prompter, m.LocationName);
     tellFailure(m, prompter, saved.calibration);
@@ -169,6 +231,14 @@ CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& promp
         saved.calibration.status = SaveResult::Status::Failed;
     }
     AddList1(m);
+    // The location now opens with the calibration flock as its flock, on the calibration diets:
+    // the program works on them from now on, as it would after opening the location again.
+    if (saved.saved()) {
+        saved.flock = takeSavedFlock(m, grids);
+        std::string notes;
+        for (const std::string& note : saved.flock.notes) notes += (notes.empty() ? "" : "\n") + note;
+        if (!notes.empty()) prompter.message(notes);
+    }
     return saved;
 }
 

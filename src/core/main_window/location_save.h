@@ -4,12 +4,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/data/data_model.h"
 #include "core/data/location_files.h"
 #include "core/data/number_field.h"
 #include "core/data/text_file.h"
 #include "core/grid/prompter.h"
+#include "core/main_window/location_choice.h"
 #include "core/main_window/run_calibration.h"
 #include "core/workspace/main_grids.h"
 
@@ -22,6 +24,13 @@ struct CalibrationSave {
     SaveResult settings;     // ".stg"
     SaveResult diets;        // ".dts"
     bool matrix = false;     // the matrix and restrictions, when a matrix is loaded
+    // Saved under another name or in another folder than the location in force: a new location,
+    // which starts as a copy of that location's files (filesCopied).
+    bool newLocation = false;
+    bool filesCopied = false;
+    // The current flock as the files saved hold it, now in force (flock.loaded), for the current
+    // flock's boxes to show.
+    LocationShown flock;
     bool saved() const { return calibration.saved() && inputs.saved() && settings.saved() && diets.saved(); }
 };
 
@@ -31,8 +40,21 @@ struct CalibrationSave {
 // temperatures, the settings from the calibration flock, the calibration diets as the diet file,
 // and, when a matrix is loaded, the matrix and restrictions. sexText is the calibration sex list's
 // text, today "mm/dd/yy". The temperature grid is rewritten in degrees C.
+// inForce names the location whose files the model was read from (as the location list shows it;
+// empty when none): saved under another name or folder, the new location first gets a copy of its
+// files, so that it is as whole as the location it came from.
+// The settings and diet files now hold the calibration flock as the location's flock: once saved,
+// they are read back into the model and the current-diet grid (takeSavedFlock), so that the
+// program works on the flock the location opens with.
 CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& prompter, CalibrationTab& tab,
-                                 const std::string& sexText, const std::string& today);
+                                 const std::string& sexText, const std::string& today,
+                                 std::string_view inForce = {});
+
+// The current flock of the location in force as its settings and diet files hold it: the flock's
+// sex, target weight, diet programme and diets read into the model, and the diets into the
+// current-diet grid, as choosing the location reads them. A file that cannot be read leaves the
+// model and the grids as they were (not loaded; notes says why).
+LocationShown takeSavedFlock(DataModel& m, MainGrids& grids);
 
 // The main window's state "Save All Current" reads and sets.
 struct SaveAllCurrentBoxes {

@@ -13,6 +13,7 @@
 #include "core/data/restriction_tables.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/units.h"
 #include "core/data/value_ranges.h"
 #include "core/formulation/restriction_file.h"
 #include "core/main_window/opt_tab.h"
@@ -143,21 +144,27 @@ int TransferOptToCurrent(DataModel& m, Grid& currFeed, Grid& opt, bool leastCost
             return 0;
         }
         first = last = *k;
-        fromItem = 0;  // one diet takes its price too
+        fromItem = 0;  // one diet takes its limits of item 0 too
     }
     const int sex = std::clamp(m.FlockSex, 0, 2);
     for (int k = first; k <= last; ++k) {
+        for (int n = 1; n <= 120; ++n) m.DietTable(k, n) = m.OptDietNutValue(k, n);
         for (int n = fromItem; n <= 120; ++n) {
-            m.DietTable(k, n) = m.OptDietNutValue(k, n);
             m.NutRestrict(k, kMin, n) = m.OptNutRestrict(k, kMin, n);
             m.NutRestrict(k, kMax, n) = m.OptNutRestrict(k, kMax, n);
+        }
+        // Formulated diets cost what the answer's formulas cost, shown and saved with their
+        // contents; given prices stay the user's.
+        if (leastCost) {
+            m.DietTable(k, 0) = ConvertFeedAmount(m, 1, m.OptDietNutValue(k, 0));
+            m.DietCost(k) = m.OptDietCost(k);
         }
         // Diets that change by age change where the answer changed them; diets that change by
         // amount take the answer's feed amounts from the grid below.
         if (m.DietChangeBasis == 0) m.DietEndAge(sex, k) = m.OptDietEndAge(k);
     }
     for (int k = 1; k <= diets && k < currFeed.cols(); ++k) {
-        if (leastCost) currFeed.setTextMatrix(2, k, showSig5(m, m.DietTable(k, 0)));
+        if (leastCost) currFeed.setTextMatrix(2, k, showSig5(m, ConvertFeedAmount(m, 2, m.DietTable(k, 0))));
         currFeed.setTextMatrix(3, k, showSig5(m, m.IngInclusion(k, 0)));
         for (int row = 4; row <= m.NutCount + 2 && row < currFeed.rows(); ++row)
             currFeed.setTextMatrix(row, k, showSig5(m, m.DietTable(k, row - 3)));
@@ -244,8 +251,8 @@ void ResetCarcassValues(DataModel& m, Prompter& prompter) {
         std::string typed = answer.value_or("");
         RemoveBlanks(typed);
         if (typed.empty()) return true;  // cancelled or nothing typed: the value stays
-        const FieldReading read = readNumberField(
-            m, namedRange(ValueRange::CarcassMinimumG, langText(m, nameText)), typed);
+        const FieldReading read =
+            readNumberField(m, namedRange(ValueRange::CarcassMinimumG, langText(m, nameText)), typed);
         if (!read) {
             prompter.message(read.message);
             return false;

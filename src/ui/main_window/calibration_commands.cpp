@@ -14,6 +14,7 @@
 #include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
+#include "core/main_window/current_calc.h"
 #include "core/main_window/menu_commands.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
@@ -198,13 +199,18 @@ void CalibrationCommands::CommandSave_Click() {
 
 bool CalibrationCommands::saveCalibration() {
     readTab();
-    const core::CalibrationSave saved =
-        core::CommandSaveClick(workspace_.model(), workspace_.grids(), workspace_.prompter(), tab_,
-                               w_.comboCalibSex->currentText().toStdString(), today());
+    const core::CalibrationSave saved = core::CommandSaveClick(
+        workspace_.model(), workspace_.grids(), workspace_.prompter(), tab_,
+        w_.comboCalibSex->currentText().toStdString(), today(), w_.Text1->text().toStdString());
     showTab();
     w_.locationCommands->AddList1();
     const DataModel& m = workspace_.model();
     if (!saved.saved()) return false;
+    // The location in force is the one just saved, under whatever name.
+    w_.locationCommands->showListed(qs(m.LocationName));
+    w_.Text1->setText(qs(m.LocationName));
+    if (saved.flock.loaded) showSavedFlock(saved.flock);
+    if (saved.newLocation) workspace_.changes().locationSavedAs(saved.filesCopied);
     // The settings file goes with the calibration: the costs kept in it are written too.
     core::ModelParts written{core::ModelPart::Calibration, core::ModelPart::CalibrationNumbers,
                              core::ModelPart::Diets, core::ModelPart::Costs};
@@ -214,6 +220,19 @@ bool CalibrationCommands::saveCalibration() {
     workspace_.changes().written(written);
     w_.showStatus(langTextWith(m, kTextCalibrationSavedIn, {m.LocationFolder + m.LocationName}));
     return true;
+}
+
+void CalibrationCommands::showSavedFlock(const core::LocationShown& shown) {
+    // The results on show were grown for the flock before.
+    core::withForm(w_, [&](core::CurrentFlockForm& form) {
+        core::CommandContext ctx = workspace_.commandContext();
+        core::clearFlockResults(ctx, form);
+    });
+    w_.textCurrDiet->setText(qs(shown.textCurrDiet));
+    w_.TextOptDiet->setText(qs(shown.textCurrDiet));
+    w_.ComboCurrSex->setCurrentIndex(shown.sexIndex);
+    w_.textCurrLivewt->setText(qs(shown.textCurrLivewt));
+    if (shown.dietsRead) platform::enableIfAvailable(w_.Command1);
 }
 
 SettingsFlock CalibrationCommands::currentFlockSettings() const {

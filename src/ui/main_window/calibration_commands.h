@@ -59,6 +59,8 @@ class CalibrationCommands : public QObject {
     void showTab();
     void paintCommand4(int rgb);
     void calibrationInForce();
+    // The current flock's boxes show the flock just saved with the calibration.
+    void showSavedFlock(const core::LocationShown& shown);
     SettingsFlock currentFlockSettings() const;
     SettingsFlock calibrationFlockSettings() const;
 

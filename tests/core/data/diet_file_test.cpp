@@ -143,19 +143,23 @@ TEST(DietFile, AGarbledOrMissingFileChangesNothing) {
     EXPECT_EQ(m->DietFileValues(1, 2), 2950);
 }
 
+// The file takes the diet file's labels; the grid keeps the captions it shows (the energy row
+// named as the window names it, not as the file does).
 TEST(DietFile, AGridIsSavedWithItsLabelsAndPointDecimals) {
     TempFolder dir;
     auto m = dietModel(dir);
     m->DietCount = 1;
     core::Grid g("GridCurrFeed", 18, 2);
     g.setTextMatrix(0, 1, "Starter");
+    g.setTextMatrix(4, 0, "ME kcal/kg");
     g.setTextMatrix(4, 1, "3025,5");
     const std::string path = (dir / "North.dts").string();
     core::ScriptedPrompter p;
     p.expectInput("Save as the new file " + path, (dir / "Other.dts").string());
     ASSERT_TRUE(SaveGridAsText(*m, p, g).saved());
     EXPECT_EQ(m->DietFileName, "Other.dts");
-    EXPECT_EQ(g.textMatrix(4, 0), "Energy");
+    EXPECT_EQ(g.textMatrix(4, 0), "ME kcal/kg");
+    EXPECT_EQ(g.textMatrix(0, 0), "");
     const std::string text = TempFolder::read(dir / "Other.dts");
     EXPECT_EQ(text.substr(0, text.find("\r\n")), "Diet Type\tStarter");
     EXPECT_NE(text.find("\r\nEnergy\t3025.5\r\n"), std::string::npos);

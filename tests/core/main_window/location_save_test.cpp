@@ -190,6 +190,81 @@ TEST(SaveCalibration, NoNameOrACancelledDialogSavesNothing) {
     EXPECT_TRUE(d.filesOf("North").empty());
 }
 
+// A calibration of a mixed flock saved under its own name or a new one: the new location starts as
+// a copy of every file of the location in force (its carcass set and sale price among them) with the
+// save's own files in their place, and the location in force keeps every byte. The flock saved, the
+// calibration flock, is then the flock in force, field for field as a fresh program opening the saved
+// location has it, on the same diets.
+TEST(SaveCalibration, TheLocationSavedIsWholeAndItsFlockIsTheFlockInForce) {
+    for (const char* name : {"DemoFarm", "South"}) {
+        SCOPED_TRACE(name);
+        const bool newName = std::string(name) != "DemoFarm";
+        OpenDemo d;
+        d.dir.write("DemoFarmPrice.txt", "3.5\r\n");
+        const auto demo = d.filesOf("DemoFarm");
+        d.tab.comboCalibSex = kMixed;
+        d.tab.Text3 = "3";
+        d.tab.Text4 = "1.72";
+        d.tab.Text5 = "42";
+        core::ScriptedPrompter quiet;
+        ASSERT_EQ(core::RunCalibration(d.m(), d.grids, quiet, d.tab).end, core::RunCalibrationEnd::Accepted)
+            << ::testing::PrintToString(quiet.shown());
+        ASSERT_EQ(d.m().FlockSex, kMales);
+
+        d.tab.TextBox2 = name;
+        AnsweringPrompter p;
+        p.file = d.dir / (std::string(name) + ".clb");
+        const core::CalibrationSave saved =
+            core::CommandSaveClick(d.m(), d.grids, p, d.tab, "Mixed", "06/01/25", "DemoFarm");
+        ASSERT_TRUE(saved.saved()) << ::testing::PrintToString(p.shown);
+        EXPECT_EQ(p.shown, std::vector<std::string>{"Save New Location"});
+        EXPECT_EQ(saved.newLocation, newName);
+        EXPECT_EQ(saved.filesCopied, newName);
+        if (newName) {
+            EXPECT_EQ(d.filesOf("DemoFarm"), demo);
+            const auto south = d.filesOf(name);
+            EXPECT_EQ(south.size(), demo.size());
+            for (const char* ending : {".crc", "Price.txt"})
+                EXPECT_EQ(south.at(name + std::string(ending)), demo.at("DemoFarm" + std::string(ending)))
+                    << ending;
+        }
+
+        const DataModel& m = d.m();
+        ASSERT_TRUE(saved.flock.loaded) << ::testing::PrintToString(saved.flock.notes);
+        EXPECT_EQ(saved.flock.sexIndex, kMixed);
+        EXPECT_EQ(m.FlockSex, kMixed);
+        EXPECT_EQ(m.LocationName, name);
+
+        Program fresh;
+        DataModel& f = fresh.m();
+        f.LocationFolder = d.dir.path().string() + "/";
+        AnsweringPrompter r;
+        const core::LocationShown opened = core::chooseLocation(f, fresh.grids, r, name, false, "25000");
+        ASSERT_TRUE(opened.loaded) << ::testing::PrintToString(r.shown);
+        EXPECT_EQ(saved.flock.sexIndex, opened.sexIndex);
+        EXPECT_EQ(saved.flock.textCurrLivewt, opened.textCurrLivewt);
+        EXPECT_EQ(saved.flock.textCurrDiet, opened.textCurrDiet);
+        EXPECT_EQ(f.BirdPrice, 3.5);
+        EXPECT_EQ(f.FlockSex, m.FlockSex);
+        EXPECT_EQ(f.FinalWeight, m.FinalWeight);
+        ASSERT_EQ(f.DietCount, m.DietCount);
+        EXPECT_EQ(f.DietChangeBasis, m.DietChangeBasis);
+        for (int k = 1; k <= m.DietCount; ++k) {
+            EXPECT_EQ(f.DietEndAge(kMixed, k), m.DietEndAge(kMixed, k)) << k;
+            EXPECT_EQ(f.DietAmount(k), m.DietAmount(k)) << k;
+            for (int n = 0; n <= 14; ++n) {
+                EXPECT_EQ(f.NutRestrict(k, kMin, n), m.NutRestrict(k, kMin, n)) << k << " " << n;
+                EXPECT_EQ(f.NutRestrict(k, kMax, n), m.NutRestrict(k, kMax, n)) << k << " " << n;
+            }
+            for (int row = 0; row <= f.NutCount + 2; ++row)
+                EXPECT_EQ(fresh.grids.GridCurrFeed.textMatrix(row, k),
+                          d.grids.GridCurrFeed.textMatrix(row, k))
+                    << row << " " << k;
+        }
+        for (int w = 1; w <= 15; ++w) EXPECT_EQ(f.WeekTemp(w), m.WeekTemp(w)) << w;
+    }
+}
+
 // The user's changes go to the new location; the old one keeps every byte it had.
 TEST(SaveAllCurrent, ANewLocationLeavesTheOldFilesByteForByte) {
     for (const bool carryOn : {false, true}) {

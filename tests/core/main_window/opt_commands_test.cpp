@@ -7,9 +7,11 @@
 #include <fstream>
 #include <memory>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "core/data/units.h"
 #include "core/main_window/opt_tab.h"
 #include "core/main_window/run_optimisation.h"
 #include "core/main_window/start_up.h"
@@ -46,9 +48,9 @@ struct OptTab {
     }
 };
 
-// Only a diet in use, "ALL Diets" or "ALL" is transferred, with the end age the answer gave it and
-// the optimisation grid's start values; an answer naming no diet is told so and changes nothing,
-// and the language table keeps its own text for the question.
+// Only a diet in use, "ALL Diets" or "ALL" is transferred, with the price, the end age the answer
+// gave it and the optimisation grid's start values; an answer naming no diet is told so and changes
+// nothing, and the language table keeps its own text for the question.
 TEST(TransferOptToCurrent, TakesADietInUseOrAllOfThem) {
     struct Case {
         const char* what;
@@ -62,8 +64,8 @@ TEST(TransferOptToCurrent, TakesADietInUseOrAllOfThem) {
         {"diet 0", "0", 0, 0, -1, 0},
         {"a diet not in use", "4", 0, 0, -1, 0},
         {"not a number", "two", 0, 0, -1, 0},
-        {"diet 2, with its price", "2", 1, 2, 2, 0},
-        {"all, without the prices", "ALL Diets", 3, 1, 3, 1},
+        {"diet 2, with its limits of item 0", "2", 1, 2, 2, 0},
+        {"all, without the limits of item 0", "ALL Diets", 3, 1, 3, 1},
         {"all, shortened", "ALL", 3, 1, 3, 1},
         {"all, typed small", " all ", 3, 1, 3, 1},
     };
@@ -93,7 +95,7 @@ TEST(TransferOptToCurrent, TakesADietInUseOrAllOfThem) {
             const bool moved = k >= c.firstDiet && k <= c.lastDiet;
             for (int n : {0, 1, 120}) {
                 const bool item = moved && n >= c.firstItem;
-                EXPECT_EQ(t.m.DietTable(k, n), item ? 10 * k + n : 1000 + n) << k << " " << n;
+                EXPECT_EQ(t.m.DietTable(k, n), moved ? 10 * k + n : 1000 + n) << k << " " << n;
                 EXPECT_EQ(t.m.NutRestrict(k, kMin, n), item ? 100 * k + n : 0) << k << " " << n;
                 EXPECT_EQ(t.m.NutRestrict(k, kMax, n), item ? 200 * k + n : 0) << k << " " << n;
             }
@@ -115,6 +117,43 @@ TEST(TransferOptToCurrent, TakesADietInUseOrAllOfThem) {
             EXPECT_EQ(opt.textMatrix(5, 3), t.g.GridCurrFeed.textMatrix(4, 2));
             EXPECT_EQ(opt.textMatrix(6, 3), t.g.GridCurrFeed.textMatrix(5, 2));
         }
+    }
+}
+
+// Formulated diets take the price of the answer's formulas, in the model in the program's cost unit
+// and in the grid as the cost choice shows it, so that they are saved with the contents they have;
+// diets at given prices keep the prices the user gave.
+TEST(TransferOptToCurrent, TheDietsCostWhatTheAnswersFormulasCost) {
+    struct Case {
+        const char* what;
+        bool leastCost;
+        int costUnit;
+        const char* answer;
+        double price;  // diet 2's in the model afterwards
+        double shown;  // and in the grid
+    };
+    const Case cases[] = {
+        {"least cost, per kg", true, 0, "ALL", 0.3045, 0.3045},
+        {"least cost, per tonne", true, 1, "ALL", 0.3045, 304.5},
+        {"least cost, one diet", true, 1, "2", 0.3045, 304.5},
+        {"given prices", false, 1, "ALL", 0.3067, 306.7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OptTab t;
+        t.m.Units(2) = c.costUnit;
+        for (int k = 1; k <= 3; ++k) {
+            t.m.DietTable(k, 0) = 0.3067;
+            t.m.DietCost(k) = 0.3067;
+            t.g.GridCurrFeed.setTextMatrix(2, k, showSig5(t.m, ConvertFeedAmount(t.m, 2, 0.3067)));
+            t.m.OptDietNutValue(k, 0) = ConvertFeedAmount(t.m, 2, 0.3045);
+            t.m.OptDietCost(k) = 0.3045;
+        }
+        t.prompter.expectInput("t16", std::string(c.answer));
+        ASSERT_GT(TransferOptToCurrent(t.m, t.g.GridCurrFeed, t.g.GridOpt, c.leastCost, t.prompter), 0);
+        EXPECT_NEAR(t.m.DietTable(2, 0), c.price, 1e-12);
+        EXPECT_NEAR(t.m.DietCost(2), c.price, 1e-12);
+        EXPECT_EQ(t.g.GridCurrFeed.textMatrix(2, 2), showSig5(t.m, c.shown));
     }
 }
 
