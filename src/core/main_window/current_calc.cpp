@@ -414,6 +414,9 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
     } else {
         form.TextCurrFG = showSig4(m, m.ThinTotal);
         form.Text8 = showSig5(m, m.ThinCost);
+        // The thinned flock's cost per bird placed over the live weight it sells per bird placed.
+        form.TextCostperTon = fnCostperTon(m, form.Text8, showSig4(m, ConvertWeight(m, 2, m.ThinBirds)));
+        form.costPerTonShown = form.windowTall;
     }
     form.Text6 = showSig3(m, m.FinalAge);
     ctx.values.CostPerBird = m.ThinType == 0 ? costs.costPerBird : m.ThinCost;

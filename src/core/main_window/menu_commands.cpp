@@ -5,14 +5,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "core/data/diet_file.h"
 #include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/matrix_file.h"
+#include "core/data/matrix_text_ids.h"
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
+#include "core/data/restrictions_by_name.h"
 #include "core/data/save_result.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
@@ -118,11 +122,22 @@ bool openMatrixFile(DataModel& m, Prompter& prompter) {
     const auto chosen = prompter.chooseOpenFile(choice);
     if (!chosen) return false;
     // The matrix is read where it lies: the location keeps its folder and its own matrix file.
+    const auto kept = std::make_unique<RestrictionsByName>(keepRestrictionsByName(m));
     const MatrixLoad load = readChosenFile(m, *chosen, m.MatrixFileName, [&] { return LoadLP(m); });
     if (!load.message.empty()) prompter.message(toldText(m, load.told, load.message));
     if (!load.loaded && load.message.empty())
         prompter.message(langTextWith(m, kTextCouldNotFind, {chosen->string()}));
-    return load.loaded;
+    if (!load.loaded) return false;
+    // The file may hold its nutrients and ingredients in another order: each limit stays on the
+    // name it was set for, and the user learns which limits found no name to stay on.
+    const std::vector<std::string> dropped = carryRestrictionsByName(m, *kept);
+    if (!dropped.empty()) {
+        std::string names;
+        for (const std::string& name : dropped)
+            names += (names.empty() ? "" : ", ") + nutrientNameShown(m, name);
+        prompter.message(langTextWith(m, kTextRestrictionsDropped, {chosen->filename().string(), names}));
+    }
+    return true;
 }
 
 bool previousReport(DataModel& m, Prompter& prompter) {

@@ -44,8 +44,10 @@ std::optional<std::filesystem::path> SaveExcel(const DataModel& m, Prompter& pro
                                                std::string_view listText);
 
 // "Open Existing Mat File": a matrix file chosen in any folder becomes the working matrix. The
-// location's folder and its own matrix file name stay as they were. False when cancelled or the
-// file could not be read (the user is told why).
+// location's folder and its own matrix file name stay as they were. The diets' restrictions stay on
+// the nutrients and ingredients of the same names, wherever the file puts them; the user is told
+// which limits were dropped for want of their name. False when cancelled or the file could not be
+// read (the user is told why).
 bool openMatrixFile(DataModel& m, Prompter& prompter);
 
 // "Previous Report": a report file the user chooses becomes the one to print (PrintKind 1). False

@@ -69,6 +69,15 @@ int headerCount(const Grid& g) {
     return n;
 }
 
+// Nothing pasted or typed: every cell empty but the corner's mark.
+bool worksheetEmpty(const Grid& g) {
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c)
+            if (!g.textMatrix(r, c).empty() && !(r == 0 && c == 0 && g.textMatrix(r, c) == kPasteHereMark))
+                return false;
+    return true;
+}
+
 void matchLabelColumns(SortMatrix& s) {
     s.GridNutnames.setCols(std::max(s.GridMat.cols(), 2));
     NutNameFill(s);
@@ -189,6 +198,12 @@ void searchLocation(SortMatrix& s, const fs::path& file) {
 
 void pasteSortMatrix(SortMatrix& s, std::string_view text) {
     Grid& g = s.GridMat;
+    // An empty worksheet takes the matrix at its corner, the heading line in the headings' row and
+    // the names in theirs, whichever cell the user clicked last.
+    if (worksheetEmpty(g)) {
+        g.setRow(0);
+        g.setCol(0);
+    }
     // A matrix with its nutrients down the rows may be longer than the grid: room is made for it.
     const auto rows = splitClipboardText(text);
     const int needed = g.row() + static_cast<int>(rows.size());
@@ -435,8 +450,16 @@ SortSave saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter) {
     }
     // The program reads its nutrients by place: each column is to stand under the nutrient it
     // holds, once. Nothing is saved before the user has been told of any that does not.
-    const HeadingCheck headings = checkHeadings(m, g, nuts);
-    if (!headings.refused.empty()) {
+    HeadingCheck headings = checkHeadings(m, g, nuts);
+    // Without a nutrient headed in the first row, or without an ingredient named in the first
+    // column, the matrix in use would be replaced by nothing but zeros: the missing are named and
+    // nothing changes.
+    const bool nothingToSave = nuts < 2 || ings == 0;
+    if (nothingToSave) {
+        headings.refused.insert(headings.refused.end(), headings.unsure.begin(), headings.unsure.end());
+        headings.unsure.clear();
+    }
+    if (nothingToSave || !headings.refused.empty()) {
         std::string text = langText(m, kTextSortHeadingsRefused);
         for (const std::string& line : headings.refused) text += "\n" + line;
         prompter.message(text);

@@ -73,7 +73,8 @@ void AddList1(SortMatrix& s, const std::filesystem::path& folder);
 // A location file chosen through SEARCH: its folder is listed and its name put in the box.
 void searchLocation(SortMatrix& s, const std::filesystem::path& file);
 
-// Pastes the clipboard's text at the grid's current cell, fixes the names and trims the grid to the
+// Pastes the clipboard's text at the grid's current cell (at the corner while the worksheet is
+// empty, so that a heading line becomes the headings), fixes the names and trims the grid to the
 // pasted matrix with four spare rows and columns (at least 18 columns). A cell that runs past the
 // last row or column of a matrix is kept: the extent is that of the headers and names, whichever
 // row or column has an empty cell.
@@ -105,12 +106,13 @@ enum class SortSave { NoLocation, Refused, Saved, NotWritten };
 // location becomes the location and its matrix file is written. Before anything changes, the
 // headings are checked against the program's nutrients, which it reads by place: a heading twice,
 // or one naming a program nutrient under another's place, is named and nothing is saved
-// (Refused); a heading the program does not know under one of its nutrients, or a nutrient without
-// a column, is named with the question whether to save as it stands (No: Refused). Without a
-// location named in the box
-// "Select a Location or Write in a Name in the Location Box" and nothing changes; with a price or value
-// cell that holds no number of its range (an empty one is 0), those cells are named with their ranges
-// and nothing changes (Refused).
+// (Refused); a grid without a nutrient headed in its first row or an ingredient named in its
+// first column is refused the same way, naming the nutrients without a column; a heading the
+// program does not know under one of its nutrients, or a nutrient without a column, is named with
+// the question whether to save as it stands (No: Refused). Without a location named in the box
+// "Select a Location or Write in a Name in the Location Box" and nothing changes; with a price or
+// value cell that holds no number of its range (an empty one is 0), those cells are named with
+// their ranges and nothing changes (Refused).
 SortSave saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter);
 
 // The sort file's lines for the grid's present order: the count, then per nutrient its number, the

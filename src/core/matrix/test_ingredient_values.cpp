@@ -7,6 +7,7 @@
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
+#include "core/data/matrix_text_ids.h"
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
@@ -60,6 +61,30 @@ bool roomForOneMore(const DataModel& m, Prompter& prompter) {
 
 std::string saveQuestion(const DataModel& m, const std::string& name) {
     return langTextWith(m, kTextSaveAsIngredient, {name, std::to_string(m.IngCount + 1)});
+}
+
+// The price a new ingredient enters the matrix at: the one typed in its column, else one the user
+// gives (the analysed ingredient's own price proposed). Nothing when the user gives none, and the
+// user is told: an ingredient without a price would be bought for nothing.
+std::optional<double> ingredientPrice(const DataModel& m, const Grid& g, int c, const std::string& name,
+                                      double proposed, Prompter& prompter) {
+    const double typed = cellValue(g, kPriceRow, c);
+    if (typed > 0) return typed;
+    for (;;) {
+        const std::optional<std::string> answer =
+            prompter.inputText(langTextWith(m, kTextEnterPriceOf, {name}), {},
+                               proposed > 0 ? showSig4(m, proposed) : std::string());
+        if (!answer || answer->empty()) break;
+        const FieldReading read = readNumberField(m, valueRange(ValueRange::IngredientPrice), *answer);
+        if (!read) {
+            prompter.message(read.message);
+            continue;
+        }
+        if (*read.value > 0) return *read.value;
+        break;
+    }
+    prompter.message(langText(m, kTextPricesMissing));
+    return std::nullopt;
 }
 
 // The value in s when s is text n (with one mark #1) of any language with the value in its place.
@@ -194,7 +219,10 @@ bool addNewTestIngredient(DataModel& m, TestIngredientValues& d, Prompter& promp
     }
     if (!prompter.askYesNo(saveQuestion(m, d.Text2))) return false;
     if (!roomForOneMore(m, prompter)) return false;
-    appendIngredient(m, d.Text2, cellValue(g, kPriceRow, kNewColumn));
+    const std::optional<double> price = ingredientPrice(m, g, kNewColumn, d.Text2, 0, prompter);
+    if (!price) return false;
+    d.GridOneValue.setTextMatrix(kPriceRow, kNewColumn, showSig4(m, *price));
+    appendIngredient(m, d.Text2, *price);
     for (int r = kEnergyRow; r <= kLastTestRow; ++r) m.NutMatrix(r, m.IngCount) = cellValue(g, r, kNewColumn);
     return true;
 }
@@ -212,6 +240,9 @@ int addUpgradedIngredients(DataModel& m, TestIngredientValues& d, Prompter& prom
         if (!name || name->empty()) continue;
         if (!prompter.askYesNo(saveQuestion(m, *name))) continue;
         if (!roomForOneMore(m, prompter)) break;
+        const std::optional<double> price = ingredientPrice(m, g, c, *name, m.IngPrice(i), prompter);
+        if (!price) continue;
+        g.setTextMatrix(kPriceRow, c, showSig4(m, *price));
         g.setTextMatrix(0, c, *name);
         // No answer keeps the whole upgrade, as the question says; a share that is no percentage is
         // asked again.
@@ -227,7 +258,7 @@ int addUpgradedIngredients(DataModel& m, TestIngredientValues& d, Prompter& prom
             }
             prompter.message(read.message);
         }
-        appendIngredient(m, *name, cellValue(g, kPriceRow, c));
+        appendIngredient(m, *name, *price);
         const int n = m.IngCount;
         for (int r = kEnergyRow; r <= std::min(m.NutCount, kMaxNut); ++r) {
             const double upgraded = cellValue(g, r, c);

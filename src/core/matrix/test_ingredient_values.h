@@ -38,11 +38,15 @@ std::string cleanDoseText(const std::string& typed);
 bool computeTestIngredient(const DataModel& m, TestIngredientValues& d, Prompter& prompter);
 
 // "Add a New Test Ingredient": after the user agrees, the new ingredient at the end of the working
-// matrix, without limits in any diet. False when nothing was added.
+// matrix, without limits in any diet. Its price is the one typed in its column; without one the user
+// is asked for it, and without an answer nothing is added ("Prices are missing"). False when
+// nothing was added.
 bool addNewTestIngredient(DataModel& m, TestIngredientValues& d, Prompter& prompter);
 
 // "Add Existing but Upgraded Ingredients": each upgraded column the user names and agrees to is
-// added to the working matrix, its upgrade scaled by the share the user gives. Returns how many.
+// added to the working matrix, its upgrade scaled by the share the user gives. A column without a
+// price typed asks for one (the analysed ingredient's own proposed); a column left without a price
+// is not added. Returns how many.
 int addUpgradedIngredients(DataModel& m, TestIngredientValues& d, Prompter& prompter);
 
 // "Save File as tab separated Text": the grid's filled part as tab-separated text in the file the

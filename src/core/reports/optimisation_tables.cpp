@@ -38,6 +38,9 @@ std::string costLabel(const DataModel& m) { return langText(m, kTextCost) + feed
 
 std::string weightWord(const DataModel& m) { return m.Units(2) <= 1 ? "kg" : "lb"; }
 
+// The diet item shown as the level in the lysine mode.
+constexpr int kLysineLevelItem = 5;
+
 int sexIndex(const DataModel& m) { return std::clamp(m.FlockSex, 0, 2); }
 
 std::string twoDigits(int n) {
@@ -70,6 +73,20 @@ int singleChangeOfRow(int row) {
 std::string optimumNote(const DataModel& m, int growouts) {
     return langTextWith(m, kTextGrowoutsToOptimum, {std::to_string(growouts)}) + "\n" +
            langText(m, kTextBestSolutionHighlighted);
+}
+
+void takeStartingDiets(const DataModel& m, const Grid& currFeed, OptimisationReportInputs& in) {
+    // Item n of diet d stands in row n + 3; an infeasible diet's column holds no figures to take.
+    const int level = m.LysineMode ? kLysineLevelItem : 2;
+    for (int d = 1; d <= std::min(m.DietCount, kMaxDiet); ++d) {
+        in.startEnergy[d].reset();
+        in.startLevel[d].reset();
+        if (!currFeed.inside(level + 3, d) || m.LPErrorsByDiet(d) != 0) continue;
+        const std::string energy = currFeed.textMatrix(4, d), protein = currFeed.textMatrix(level + 3, d);
+        if (energy.empty() || protein.empty()) continue;
+        in.startEnergy[d] = ConvertEnergy(m, 2, TextToDouble(energy));
+        in.startLevel[d] = TextToDouble(protein);
+    }
 }
 
 void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, OptimisationTables& t) {
@@ -123,16 +140,21 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
                kOptimisedShade);
         energyOpt += m.OptDietNutValue(d, 1) * m.DietFeedWt(d);
         const int levelOfRow[3] = {1, 2, 0};
+        // The starting run's energy and protein as its diets had them; a diet the run left no
+        // figures for shows where the search started.
+        const double startEnergy = in.startEnergy[d].value_or(m.OptLevels(d, 1, 0));
+        const double startValue[3] = {startEnergy, in.startLevel[d].value_or(m.OptLevels(d, 2, 0)),
+                                      m.OptLevels(d, 0, 0)};
         for (int i = 0; i < 3; ++i) {
             const int j = levelOfRow[i];
-            shaded(g, R + 1 + i, 2, showSig4(m, m.OptLevels(d, j, 0)), kStartingShade);
+            shaded(g, R + 1 + i, 2, showSig4(m, startValue[i]), kStartingShade);
             g.setTextMatrix(R + 1 + i, 3, showSig4(m, m.OptLevels(d, j, 2)));
             g.setTextMatrix(R + 1 + i, 4, showSig4(m, m.OptLevels(d, j, 1)));
         }
         shaded(g, R + 1, 5, showSig4(m, m.OptNutRestrict(d, kMin, 1)), kOptimisedShade);
         shaded(g, R + 2, 5, showSig4(m, m.OptNutRestrict(d, kMin, 2)), kOptimisedShade);
         // The starting energy eaten is known only where the change points are feed amounts.
-        if (m.DietChangeBasis == 1) energyStart += m.OptLevels(d, 1, 0) * m.OptLevels(d, 0, 0);
+        if (m.DietChangeBasis == 1) energyStart += startEnergy * m.OptLevels(d, 0, 0);
     }
 
     // Withdrawal: the days on the last diet.

@@ -28,7 +28,15 @@ struct OptimisationReportInputs {
     std::string Text6;       // the starting run's age
     std::string breastMeat;  // the starting run's breast meat weight (run comparison, row 11)
     std::string legThigh;    // the starting run's leg and thigh weight (run comparison, row 12)
+    // The starting run's diets as they came out (not the restriction minimums the search starts
+    // from): energy in the user's unit, and protein, or lysine in the lysine mode. Diets without a
+    // figure show the search's starting levels.
+    std::optional<double> startEnergy[kMaxDiet + 1] = {};
+    std::optional<double> startLevel[kMaxDiet + 1] = {};
 };
+
+// The starting run's diet figures, read from the current-diet grid as the last run left it.
+void takeStartingDiets(const DataModel& m, const Grid& currFeed, OptimisationReportInputs& in);
 
 // The four tables of the report window's optimisation face, with the labels under the first.
 struct OptimisationTables {

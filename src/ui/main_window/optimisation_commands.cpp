@@ -145,6 +145,9 @@ void OptimisationCommands::CommandOpt_Click() {
     steps.year = date.year;
     steps.month = date.month;
     steps.day = date.day;
+    // The diets the run starts from, as the last run left them on the current-diet grid.
+    core::OptimisationReportInputs starting;
+    core::takeStartingDiets(workspace_.model(), workspace_.grids().GridCurrFeed, starting);
     core::withForm(window_, [&](core::CurrentFlockForm& flock) {
         core::CommandContext ctx = workspace_.commandContext();
         last_ = core::RunOptimisation(ctx, flock, opt, steps);
@@ -155,7 +158,7 @@ void OptimisationCommands::CommandOpt_Click() {
         if (!last_.accepted()) return;
         // The run's own starting run: the last Current Calc, against which it was measured (the
         // comparison's current column), not the session's first run.
-        startingRun_ = {};
+        startingRun_ = starting;
         startingRun_.Text9 = opt.Text9;
         startingRun_.TextCurrFG = flock.TextCurrFG;
         startingRun_.Text6 = flock.Text6;

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/data/language.h"
@@ -292,6 +293,75 @@ TEST(SortMatrix, CellsThatHoldNoNumberAreNamedAndNothingIsSaved) {
     EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
     EXPECT_EQ(m->LocationName, "Current");
     EXPECT_EQ(m->NutName(2), "Energy");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "NewFarmMatrix.txt"));
+}
+
+// A paste into an empty worksheet (opened or reset) lands at its corner, wherever the current cell
+// was left, so that the heading line is the headings; a paste into a filled one goes where the user
+// put the current cell.
+TEST(SortMatrix, APasteIntoAnEmptyWorksheetTakesItsHeadingLineAsHeadings) {
+    testing::TempFolder dir;
+    auto m = started(dir);
+    SortMatrix s;
+    core::sortMatLoad(s, *m);
+    core::pasteSortMatrix(s, kAcross);
+    s.GridMat.setRow(2);
+    s.GridMat.setCol(1);
+    core::ResetGrid(s);
+    for (const auto& [current, col] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 1}}) {
+        s.GridMat.setRow(current);
+        s.GridMat.setCol(col);
+        core::pasteSortMatrix(s, kDown);
+        EXPECT_EQ(row(s.GridMat, 0, 5), (std::vector<std::string>{"Name", "Price", "Protein", "ME", "Lys"}))
+            << current << "," << col;
+        EXPECT_EQ(s.GridMat.textMatrix(1, 0), "Corn");
+        core::ResetGrid(s);
+    }
+    core::pasteSortMatrix(s, kDown);
+    s.GridMat.setRow(4);
+    s.GridMat.setCol(0);
+    core::pasteSortMatrix(s, "Wheat\t0.2\t12\t3100\t0.3\n");
+    EXPECT_EQ(s.GridMat.textMatrix(4, 0), "Wheat");
+    EXPECT_EQ(s.GridMat.textMatrix(0, 0), "Name");
+}
+
+// A grid with no nutrient headed in its first row (the matrix pasted a row too low) or no ingredient
+// named is refused, naming what has no column: the matrix in use is never replaced by zeros.
+TEST(SortMatrix, AGridWithoutHeadingsOrIngredientsIsNotSaved) {
+    testing::TempFolder dir;
+    auto m = started(dir);
+    m->ProgramFolder = AVISTREL_DATA_DIR "/";
+    ASSERT_TRUE(LoadLanguage(*m).loaded);
+    SortMatrix s;
+    core::sortMatLoad(s, *m);
+    core::pasteSortMatrix(s, "x\n");
+    s.GridMat.setRow(1);
+    s.GridMat.setCol(0);
+    core::pasteSortMatrix(s, kDown);
+    s.GridMat.setTextMatrix(0, 0, "");
+    ASSERT_EQ(s.GridMat.textMatrix(1, 0), "Name");
+    s.locationBox = "NewFarm";
+    std::string told = langText(*m, kTextSortHeadingsRefused);
+    const auto& labels = core::sortNutrientLabels();
+    for (std::size_t k = 1; k < labels.size(); ++k)
+        told += "\n" + langTextWith(*m, kTextSortNutrientMissing, {labels[k]});
+    core::ScriptedPrompter p;
+    p.expectMessage(told);
+    EXPECT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Refused);
+
+    // Headings but no ingredient under them.
+    core::ResetGrid(s);
+    core::pasteSortMatrix(s, "Name\tPrice\tME\n");
+    p.expectMessage(langText(*m, kTextSortHeadingsRefused) + [&] {
+        std::string lines;
+        for (std::size_t k = 2; k < labels.size(); ++k)
+            lines += "\n" + langTextWith(*m, kTextSortNutrientMissing, {labels[k]});
+        return lines;
+    }());
+    EXPECT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Refused);
+    EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
+    EXPECT_EQ(m->NutName(2), "Energy");
+    EXPECT_EQ(m->NutMatrix(2, 1), 3300);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "NewFarmMatrix.txt"));
 }
 

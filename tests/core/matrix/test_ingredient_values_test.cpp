@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/data/language.h"
 #include "core/data/matrix_file.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "core/data/value_ranges.h"
 #include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
@@ -201,6 +205,7 @@ TEST(TestIngredientValues, AddedIngredientsAreKeptByTheMatrixFile) {
 TEST(TestIngredientValues, UpgradeEdges) {
     Fixture f;
     f.d.GridOneValue.setTextMatrix(0, 4, "");
+    f.d.GridOneValue.setTextMatrix(1, 3, "150");
     f.prompter.expectInput("Set the Name for Ingredient New Ing2", std::string("New Ing2"))
         .expectYesNo("Do you want to Save New Ing2 to the Matrix as Ingredient # 4 ?", true)
         .expectInput(
@@ -213,6 +218,7 @@ TEST(TestIngredientValues, UpgradeEdges) {
     // A share that is no percentage is asked again; the upgrade then keeps the share given.
     Fixture half;
     half.d.GridOneValue.setTextMatrix(0, 4, "");
+    half.d.GridOneValue.setTextMatrix(1, 3, "150");
     const char* share =
         "Do you want more conservative matrix value, enter a value here, in percent, otherwise it will be "
         "100 %";
@@ -239,6 +245,68 @@ TEST(TestIngredientValues, UpgradeEdges) {
     EXPECT_EQ(addUpgradedIngredients(full.m, full.d, full.prompter), 0);
     EXPECT_EQ(full.m.IngCount, kMaxIng);
     EXPECT_TRUE(full.prompter.done()) << ::testing::PrintToString(full.prompter.problems());
+}
+
+// An ingredient never enters the matrix without a price, which the formulation would take as free:
+// a column without one asks for it, and without an answer the ingredient is not added.
+TEST(TestIngredientValues, AnIngredientEntersOnlyWithAPrice) {
+    const std::string priceOfIng2 = "Enter the price of Ing2 Plus";
+    const char* share =
+        "Do you want more conservative matrix value, enter a value here, in percent, otherwise it will be "
+        "100 %";
+    struct Case {
+        const char* typedInCell;
+        std::vector<std::optional<std::string>> answers;  // to the price question, in turn
+        std::vector<std::string> told;                    // after each answer
+        double price;                                     // 0: not added
+    };
+    const Case cases[] = {
+        {"240", {}, {}, 240},
+        {"", {std::string("260")}, {""}, 260},
+        {"", {std::nullopt}, {"Prices are missing"}, 0},
+        {"", {std::string("")}, {"Prices are missing"}, 0},
+        {"", {std::string("0")}, {"Prices are missing"}, 0},
+        {"0", {std::string("abc"), std::string("275")}, {"refused", ""}, 275},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("cell \"") + c.typedInCell + "\"");
+        Fixture f;
+        f.d.GridOneValue.setTextMatrix(0, 4, "");
+        f.d.GridOneValue.setTextMatrix(1, 3, c.typedInCell);
+        f.prompter.expectInput("Set the Name for Ingredient New Ing2", std::string("Ing2 Plus"))
+            .expectYesNo("Do you want to Save Ing2 Plus to the Matrix as Ingredient # 4 ?", true);
+        for (std::size_t k = 0; k < c.answers.size(); ++k) {
+            f.prompter.expectInput(priceOfIng2, c.answers[k]);
+            // A price that is no number is refused as a price box refuses it, and asked again.
+            const std::string refusal =
+                readNumberField(f.m, valueRange(ValueRange::IngredientPrice), c.answers[k].value_or(""))
+                    .message;
+            if (!c.told[k].empty()) f.prompter.expectMessage(c.told[k] == "refused" ? refusal : c.told[k]);
+        }
+        if (c.price > 0) f.prompter.expectInput(share, std::string("100"));
+        EXPECT_EQ(addUpgradedIngredients(f.m, f.d, f.prompter), c.price > 0 ? 1 : 0);
+        EXPECT_TRUE(f.prompter.done()) << ::testing::PrintToString(f.prompter.problems());
+        EXPECT_EQ(f.m.IngCount, c.price > 0 ? 4 : 3);
+        if (c.price > 0) {
+            EXPECT_EQ(f.m.IngPrice(4), c.price);
+        }
+    }
+
+    // The new test ingredient alike.
+    Fixture f;
+    f.d.Text2 = "Zyme";
+    f.d.Text3 = "0.5";
+    ASSERT_TRUE(computeTestIngredient(f.m, f.d, f.prompter));
+    f.prompter.expectYesNo("Do you want to Save Zyme to the Matrix as Ingredient # 4 ?", true)
+        .expectInput("Enter the price of Zyme", std::nullopt)
+        .expectMessage("Prices are missing");
+    EXPECT_FALSE(addNewTestIngredient(f.m, f.d, f.prompter));
+    EXPECT_EQ(f.m.IngCount, 3);
+    f.prompter.expectYesNo("Do you want to Save Zyme to the Matrix as Ingredient # 4 ?", true)
+        .expectInput("Enter the price of Zyme", std::string("310"));
+    EXPECT_TRUE(addNewTestIngredient(f.m, f.d, f.prompter));
+    EXPECT_EQ(f.m.IngPrice(4), 310);
+    EXPECT_TRUE(f.prompter.done()) << ::testing::PrintToString(f.prompter.problems());
 }
 
 // The program's own headings and the boxes' prompts follow the language chosen and come back; what

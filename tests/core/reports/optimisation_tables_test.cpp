@@ -50,6 +50,38 @@ struct OptimisationTablesTest : ::testing::Test {
     }
 };
 
+// The starting run's energy and protein (lysine in the lysine mode) are what its diets held on the
+// current-diet grid, not the restriction minimums the search started from; a diet the grid holds no
+// figures for (infeasible, or not run) shows the search's start.
+TEST_F(OptimisationTablesTest, StartingRunShowsTheDietsAsTheyCameOut) {
+    Grid diets{"GridCurrFeed", 20, 7, 1, 1};
+    for (int d = 1; d <= 3; ++d) {
+        diets.setTextMatrix(4, d, std::to_string(3000 + 10 * d));
+        diets.setTextMatrix(5, d, d == 1 ? "22.62" : "21.43");
+        diets.setTextMatrix(8, d, "1.32");
+    }
+    m.LPErrorsByDiet(3) = 1;
+    struct Case {
+        bool lysine;
+        const char* level;
+    };
+    for (const Case c : {Case{false, "22.62"}, Case{true, "1.320"}}) {
+        m.LysineMode = c.lysine;
+        takeStartingDiets(m, diets, in);
+        FILLOPT(m, in, t);
+        const Grid& g = t.Grid3;
+        EXPECT_EQ(g.textMatrix(9, 2), "3010");
+        EXPECT_EQ(g.textMatrix(10, 2), c.level);
+        EXPECT_EQ(g.textMatrix(14, 2), c.lysine ? "1.320" : "21.43");
+        EXPECT_EQ(g.textMatrix(11, 2), "10.00") << "the change point is the search's";
+        EXPECT_EQ(g.textMatrix(17, 2), "11.00") << "an infeasible diet has no figures of its own";
+        EXPECT_EQ(g.textMatrix(18, 2), "12.00");
+    }
+    // Without figures taken, the search's start as before.
+    FILLOPT(m, OptimisationReportInputs{}, t);
+    EXPECT_EQ(t.Grid3.textMatrix(10, 2), "12.00");
+}
+
 // Every number of the tables is written with the separator of the decimal-comma setting, as the
 // windows write numbers; the starting run's figures come in that format from the main window.
 TEST_F(OptimisationTablesTest, NumbersTakeTheSeparatorInForce) {

@@ -122,6 +122,8 @@ TestIngredientValuesWindow& addTestedIngredient(MainWindow& w, core::ScriptedPro
     review.Text2->setText("Test Product");
     review.Text3->setText("0.5");
     review.CommandSave->click();
+    // Its price typed in the grid, as an ingredient enters the matrix only with one.
+    review.dialog.GridOneValue.setTextMatrix(1, 1, "0.31");
     prompter.expectYesNo("Do you want to Save Test Product to the Matrix as Ingredient # " +
                              std::to_string(m.IngCount + 1) + " ?",
                          true);

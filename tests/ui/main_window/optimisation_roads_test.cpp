@@ -7,17 +7,25 @@
 #include <unistd.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "core/main_window/diet_grid.h"
 #include "core/main_window/run_comparison.h"
 #include "core/main_window/run_optimisation.h"
+#include "platform/qt/window_opening.h"
 #include "support/fresh_install.h"
+#include "ui/flock/flock_definition_window.h"
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/optimisation_commands.h"
 #include "ui/reports/report_commands.h"
@@ -113,6 +121,83 @@ TEST(OptimisationRoads, TransferredAnswerGrowsAgainToTheAnswer) {
     EXPECT_EQ(FormatSig4(second.baselineCost), FormatSig4(first.bestCost));
     EXPECT_LE(second.bestCost, second.baselineCost);
     EXPECT_EQ(t.report().textMatrix(1, 1), FormatSig5(second.bestCost));
+    EXPECT_TRUE(t.fresh.prompter.done()) << ::testing::PrintToString(t.fresh.prompter.problems());
+}
+
+// The report's starting run shows the energy and protein its diets had, as the current-diet grid
+// showed them, not the restriction minimums the search started from; a second search, from the
+// transferred answer, shows the diets it started from in turn.
+TEST(OptimisationRoads, TheInitialRunShowsTheDietsItStartedFrom) {
+    DemoOptimisation t("optroad_initial");
+    const core::Grid& diets = t.w.grids.GridCurrFeed;
+    // The energy and protein of each diet as the grid shows them before a search.
+    auto shown = [&] {
+        std::vector<std::pair<std::string, std::string>> figures;
+        for (int d = 1; d <= t.m.DietCount; ++d)
+            figures.emplace_back(diets.textMatrix(4, d), diets.textMatrix(5, d));
+        return figures;
+    };
+    auto expectStartingDiets = [&](const std::vector<std::pair<std::string, std::string>>& figures) {
+        for (int d = 1; d <= t.m.DietCount; ++d) {
+            const int R = 4 * (d - 1) + 8;
+            EXPECT_EQ(t.report().textMatrix(R + 1, 2), figures[static_cast<std::size_t>(d - 1)].first) << d;
+            EXPECT_EQ(t.report().textMatrix(R + 2, 2), figures[static_cast<std::size_t>(d - 1)].second) << d;
+        }
+    };
+    const auto first = shown();
+    ASSERT_EQ(first[0].second, "22.62");
+    ASSERT_NE(TextToDouble(first[0].second), t.m.NutRestrict(1, kMin, 2))
+        << "the diet holds more than its minimum";
+
+    t.fillGrid();
+    ASSERT_EQ(t.run().end, core::RunOptimisationEnd::Accepted)
+        << ::testing::PrintToString(t.fresh.prompter.shown());
+    {
+        SCOPED_TRACE("first search");
+        expectStartingDiets(first);
+    }
+
+    t.fresh.prompter.expectInput(langText(t.m, 16), "ALL");
+    t.w.CmdTrans->click();
+    t.currentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const auto second = shown();
+    t.fresh.prompter.expectYesNo(kReplaceReport, true);
+    ASSERT_EQ(t.run().end, core::RunOptimisationEnd::Accepted)
+        << ::testing::PrintToString(t.fresh.prompter.shown());
+    {
+        SCOPED_TRACE("second search, from the transferred answer");
+        expectStartingDiets(second);
+    }
+    EXPECT_TRUE(t.fresh.prompter.done()) << ::testing::PrintToString(t.fresh.prompter.problems());
+}
+
+// With a thinning, the cost per tonne of live weight follows the cost per bird placed over the live
+// weight the flock sells per bird placed, as both come from the same growout.
+TEST(OptimisationRoads, CostPerTonneFollowsTheThinnedFlock) {
+    DemoOptimisation t("optroad_thinned");
+    MainWindow& w = t.w;
+    const double unthinnedPerTonne = number(w.TextCostperTon);
+    ASSERT_GT(unthinnedPerTonne, 0);
+    w.SplitThin->trigger();
+    auto* plan = platform::openWindowOf<FlockDefinitionWindow>();
+    ASSERT_NE(plan, nullptr);
+    plan->optThinType[core::kThinFlock]->click();
+    plan->cmbNumThinnings->setCurrentIndex(0);
+    plan->cmbNumThinnings_Click(0);
+    plan->thinning.vsFlexgrid1.setTextMatrix(1, 0, "1.6");
+    plan->thinning.vsFlexgrid1.setTextMatrix(1, 1, "30");
+    plan->thinning.vsFlexgrid1.setTextMatrix(1, 2, "100");
+    emit plan->vsFlexgrid1->afterEdit(1, 1);
+    plan->cmdOK->click();
+    ASSERT_EQ(t.m.ThinType, core::kThinFlock);
+
+    t.currentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_GT(t.m.ThinBirds, 0);
+    const double perBird = number(w.Text8), perTonne = number(w.TextCostperTon);
+    EXPECT_NEAR(perTonne, perBird * 1000 / t.m.ThinBirds, perTonne * 1e-3);
+    EXPECT_NE(w.TextCostperTon->text().toStdString(), FormatSig5(unthinnedPerTonne));
     EXPECT_TRUE(t.fresh.prompter.done()) << ::testing::PrintToString(t.fresh.prompter.problems());
 }
 

@@ -17,6 +17,7 @@
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "core/main_window/diet_grid.h"
 #include "core/main_window/diet_row_optimisation.h"
 #include "platform/qt/grid_view.h"
 #include "support/fresh_install.h"
@@ -86,12 +87,64 @@ TEST_F(TestTab, FitReviewAndSaveAsANewIngredient) {
     prompter.expectYesNo(
         "Do you want to Save Test Product to the Matrix as Ingredient # " + std::to_string(before + 1) + " ?",
         true);
+    prompter.expectInput("Enter the price of Test Product", std::string("0.31"));
     review->Command1->click();
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
     EXPECT_EQ(m.IngCount, before + 1);
     EXPECT_EQ(m.IngName(before + 1), "Test Product");
+    EXPECT_EQ(m.IngPrice(before + 1), 0.31);
     review->resize(1000, 600);
     shot(*review, "test_ingredient_values.png");
+}
+
+// An upgraded copy of a tested ingredient enters the matrix only at a price the user gives: without
+// one it is not added ("Prices are missing"), so the next Current Calc cannot buy it for nothing.
+TEST_F(TestTab, AnUpgradedIngredientIsNeverBoughtForNothing) {
+    MainWindow& w = *window;
+    const QString starterCost = QString::fromStdString(w.grids.GridCurrFeed.textMatrix(core::kPriceRow, 1));
+    const double costPerBird = TextToDouble(w.Text8->text().toStdString());
+    w.SSTab1->setCurrentIndex(core::kTestTab);
+    w.Command19->click();
+    emit w.GridEnzIngred->cellClicked(1, core::kTestTickColumn);
+    w.TextTestWt->setText(w.textCurrLivewt->text());
+    w.TextTestKvo->setText(w.TextCurrFG->text());
+    w.TextTestAge->setText(w.Text6->text());
+    w.CommandEnzTest->click();
+    ASSERT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+    w.Command20->click();
+    TestIngredientValuesWindow* review = w.testIngredient->review();
+    ASSERT_NE(review, nullptr);
+    const int before = m.IngCount;
+    const std::string header = review->dialog.GridOneValue.textMatrix(0, 3);
+    ASSERT_FALSE(header.empty());
+    const std::string question =
+        "Do you want to Save New Maize to the Matrix as Ingredient # " + std::to_string(before + 1) + " ?";
+    prompter.expectInput("Set the Name for Ingredient " + header, std::string("New Maize"))
+        .expectYesNo(question, true)
+        .expectInput("Enter the price of New Maize", std::nullopt)
+        .expectMessage("Prices are missing");
+    review->Command2->click();
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+    EXPECT_EQ(m.IngCount, before);
+
+    prompter.expectInput("Set the Name for Ingredient " + header, std::string("New Maize"))
+        .expectYesNo(question, true)
+        .expectInput("Enter the price of New Maize", std::string("0.5"))
+        .expectInput(langText(m, kTextMoreConservativeValue), std::string("100"));
+    review->Command2->click();
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+    ASSERT_EQ(m.IngCount, before + 1);
+    EXPECT_EQ(m.IngPrice(before + 1), 0.5);
+    EXPECT_EQ(review->dialog.GridOneValue.textMatrix(1, 3), "0.500");
+    review->close();
+
+    // Dearer than the maize it upgrades, it leaves the diets' costs where they were.
+    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+    w.Command1->click();
+    ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed()) << ::testing::PrintToString(prompter.shown());
+    EXPECT_GE(TextToDouble(w.grids.GridCurrFeed.textMatrix(core::kPriceRow, 1)),
+              TextToDouble(starterCost.toStdString()) - 0.01);
+    EXPECT_GE(TextToDouble(w.Text8->text().toStdString()), costPerBird - 0.02);
 }
 
 // "Diet Dilution": a number that is no ingredient is refused and nothing runs; a real one runs the

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <memory>
+#include <string>
+
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
@@ -122,6 +125,72 @@ TEST(SortMatrixWindowRoad, PastedTransposedMatchedAndSavedAsANewLocationsMatrix)
     EXPECT_EQ(m.IngCount, 2);
     EXPECT_DOUBLE_EQ(m.NutMatrix(3, 1), 0.24);
     EXPECT_TRUE(dialog->Command2->isEnabled());
+    dialog->close();
+}
+
+}  // namespace
+}  // namespace avistrel::ui
+
+namespace avistrel::ui {
+namespace {
+
+// The demo matrix's first ingredients as another program copies them: a heading line, then a line
+// per ingredient with its price and nutrients.
+std::string copiedMatrix(const DataModel& m, int ingredients) {
+    std::string text = "Ingredient\tPrice";
+    for (int n = 2; n <= m.NutCount; ++n) text += "\t" + m.NutName(n);
+    text += "\n";
+    for (int i = 1; i <= ingredients; ++i) {
+        text += m.IngName(i) + "\t" + std::to_string(m.IngPrice(i));
+        for (int n = 2; n <= m.NutCount; ++n) text += "\t" + std::to_string(m.NutMatrix(n, i));
+        text += "\n";
+    }
+    return text;
+}
+
+// Reset WorkSheet after a paste, then the matrix pasted again, as the user does after a wrong paste:
+// the heading line is the headings again, each column stands under its own heading, and Save Matrix
+// keeps the values.
+TEST(SortMatrixWindowRoad, APasteAfterResetTakesItsHeadingLineAsHeadings) {
+    testing::FreshInstall s("sortmat_reset_" + std::to_string(::getpid()));
+    MainWindow& w = *s.window;
+    s.choose("DemoFarm");
+    DataModel& m = *s.model;
+    const auto demo = std::make_unique<DataModel>(m);
+    w.MatCopy->trigger();
+    SortMatrixWindow* dialog = w.matrixCommands->sorter();
+    ASSERT_NE(dialog, nullptr);
+    dialog->show();
+
+    s.clipboard.setText("Name\tCorn\nPrice\t0.21\n");
+    dialog->Paste_Click();
+    // The user resets the sheet and pastes the right matrix with a right click on a cell below the
+    // corner, as the note invites.
+    dialog->Command5->click();
+    EXPECT_FALSE(dialog->Option1->isChecked());
+    dialog->GridMat->setCurrentIndex(dialog->GridMat->model()->index(1, 0));
+    ASSERT_EQ(dialog->sort.GridMat.row(), 1);
+    s.clipboard.setText(copiedMatrix(*demo, 3));
+    dialog->Paste_Click();
+    const core::Grid& g = dialog->sort.GridMat;
+    EXPECT_EQ(g.textMatrix(0, 0), "Ingredient");
+    EXPECT_EQ(g.textMatrix(0, 2), demo->NutName(2));
+    EXPECT_EQ(g.textMatrix(1, 0), demo->IngName(1));
+    EXPECT_EQ(g.textMatrix(4, 0), "");
+
+    dialog->List1->setEditText("DemoFarm");
+    const std::filesystem::path matrix = std::filesystem::path(s.program) / "DemoFarmMatrix.txt";
+    s.prompter.expectInput(langText(m, kTextMatrixFileLead) + langText(m, 164) + matrix.string(),
+                           matrix.string());
+    dialog->Command1->click();
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    ASSERT_EQ(m.IngCount, 3);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(m.IngName(i), demo->IngName(i));
+        for (int n = 2; n <= demo->NutCount; ++n)
+            EXPECT_NEAR(m.NutMatrix(n, i), demo->NutMatrix(n, i), 1e-5)
+                << m.IngName(i) << " " << m.NutName(n);
+    }
     dialog->close();
 }
 
