@@ -100,7 +100,9 @@ TEST(LocationFileFaultsTest, AValueItsBoxWouldRefuseIsToldAndNotTaken) {
         const std::string said = s.prompter.shown().back();
         EXPECT_EQ(count(said, (s.program / "Damaged").string() + c.says), 1u) << said;
         EXPECT_EQ(s.model->LocationName, c.opens ? "Damaged" : "DemoFarm");
-        if (!c.opens) EXPECT_TRUE(*s.model == *before) << "the demo in force changed";
+        if (!c.opens) {
+            EXPECT_TRUE(*s.model == *before) << "the demo in force changed";
+        }
         EXPECT_TRUE(s.model->Dilution == before->Dilution);
         EXPECT_EQ(s.model->DilutionIng, 2);
     }
