@@ -1,5 +1,8 @@
 // Fuzz target: the location's diet file (".dts"), read over the diets in force.
+#include <string>
+
 #include "core/data/diet_file.h"
+#include "core/data/value_ranges.h"
 #include "fuzz_support.h"
 
 using namespace avistrel;
@@ -18,5 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (r.dietCount < 1 || r.dietCount > kMaxDietFileDiets)
         fuzz::fault("diet count " + std::to_string(r.dietCount));
     fuzz::requireFinite(m->DietFileValues, "DietFileValues");
+    // Each value within the range of the diet grid's cell that shows it: cost, amount, energy, nutrients.
+    for (int k = 1; k <= r.dietCount; ++k)
+        for (int v = 0; v < kDietBlockLines - 2; ++v)
+            fuzz::requireInRange(m->DietFileValues(k, v),
+                                 valueRange(v == 0   ? ValueRange::IngredientPrice
+                                            : v == 1 ? ValueRange::DietAmountKg
+                                            : v == 2 ? ValueRange::NutrientEnergy
+                                                     : ValueRange::NutrientPercent),
+                                 "diet " + std::to_string(k) + " value " + std::to_string(v));
     return 0;
 }

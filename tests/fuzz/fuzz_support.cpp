@@ -13,6 +13,7 @@
 #include "core/data/location_files.h"
 #include "core/data/location_load.h"
 #include "core/data/matrix_file.h"
+#include "core/data/value_ranges.h"
 #include "core/main_window/side_files.h"
 
 namespace avistrel::fuzz {
@@ -147,6 +148,14 @@ int loadLocationWith(const std::string& fileName, const std::uint8_t* data, std:
     if (m->DietCount < 1 || m->DietCount > kMaxDiet) fault("diet count " + std::to_string(m->DietCount));
     if (m->PhaseColumns < 1 || m->PhaseColumns > kMaxDiet) fault("diets " + std::to_string(m->PhaseColumns));
     if (m->FlockSize < 0) fault("flock size " + std::to_string(m->FlockSize));
+    // A flock size is the one in force or one the flock-size box takes.
+    if (m->FlockSize != demo().model->FlockSize)
+        requireInRange(static_cast<double>(m->FlockSize), valueRange(ValueRange::FlockSize),
+                       "the flock size");
+    // The calibration's diets end in order, as the calibration grid takes them.
+    for (int k = 1; k < m->PhaseColumns && k <= m->TabFieldCount.upper(); ++k)
+        if (m->TabFieldCount(k) < m->TabFieldCount(k - 1))
+            fault("the end age of calibration diet " + std::to_string(k + 1) + " falls");
     for (int i = 1; i <= m->IngCount && i <= kMaxIng; ++i)
         requireInRange(m->IngPrice(i), ingredientPriceField(),
                        "the price of ingredient " + std::to_string(i));

@@ -1,4 +1,7 @@
 // Fuzz target: the program's lysine-ratio file, read over the ratio sets in force.
+#include <string>
+
+#include "core/data/value_ranges.h"
 #include "core/main_window/side_files.h"
 #include "fuzz_support.h"
 
@@ -16,5 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!taken) fuzz::requireUnchanged(*before, *m, "a ratio file not taken");
     fuzz::requireFinite(m->LysRatio, "LysRatio");
+    for (const double ratio : m->LysRatio)
+        fuzz::requireInRange(ratio, valueRange(ValueRange::LysineRatio), "a ratio to lysine");
     return 0;
 }

@@ -7,11 +7,13 @@
 #include "core/data/display_format.h"
 #include "core/data/file_name_prompt.h"
 #include "core/data/location_paths.h"
+#include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
+#include "core/data/value_ranges.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
 
@@ -27,6 +29,25 @@ const std::string& cellText(const core::Grid& g, int r, int c) {
 }
 
 double cellNumber(const core::Grid& g, int r, int c) { return TextToDouble(cellText(g, r, c)); }
+
+// The label of a line of an older diet file, after the value and its comma.
+std::string label(const std::string& line) {
+    const auto comma = line.find(',');
+    return comma == std::string::npos ? std::string() : line.substr(comma + 1);
+}
+
+// A value of a diet block (row 2 on: the feed cost, the feed amount, the energy and the nutrients, all
+// in %) held to the range of the cell that shows it, named by the file's own label of the line.
+double dietFileValueIn(double value, int row, std::string name, const fs::path& path, int line) {
+    const NumberField& range = row == 2   ? valueRange(ValueRange::IngredientPrice)
+                               : row == 3 ? valueRange(ValueRange::DietAmountKg)
+                               : row == 4 ? valueRange(ValueRange::NutrientEnergy)
+                                          : valueRange(ValueRange::NutrientPercent);
+    if (value >= range.min && value <= range.max) return value;
+    name = TrimTrailingBlanks(name);
+    name.erase(0, std::min(name.size(), name.find_first_not_of(" \t")));
+    return fileValueIn(value, range, name.empty() ? toldFieldName(range) : toldValue(name), path, line);
+}
 
 }  // namespace
 
@@ -112,7 +133,8 @@ DietFileResult LoadDietFile(DataModel& m) {
                 if (used == 0 && number.find_first_not_of(" \t") != std::string::npos)
                     throw FileError(path, lineNo + 1,
                                     told(kTextNumberExpectedNot, {toldValue("\"" + value + "\"")}));
-                values(k, row - 2) = v;
+                values(k, row - 2) = dietFileValueIn(
+                    v, row, tabbed ? line.substr(0, line.find('\t')) : label(line), path, lineNo + 1);
             }
         }
         m.DietFileLabels = labels;

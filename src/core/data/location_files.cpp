@@ -221,7 +221,8 @@ std::vector<std::string> settingsFileLines(const DataModel& m, const SettingsFlo
     for (int k = 1; k <= kWeeks; ++k) out.integer(k).tab().text(asText(m.WeekTemp(k))).endLine();
     out.text("Mill Cost Choice").tab().integer(m.Units(3)).endLine();
     out.text("Mill Haul Cost").tab().text(asText(m.MillHaulCost)).endLine();
-    out.text(asText(static_cast<double>(m.FlockSize))).endLine();
+    // No flock size given yet: an empty line, which the reader passes over, rather than 0 birds.
+    out.text(m.FlockSize >= 1 ? asText(static_cast<double>(m.FlockSize)) : std::string()).endLine();
     out.text(asText(m.ChickCost)).endLine();
     return out.lines();
 }
@@ -345,10 +346,24 @@ bool readCalibrationFile(DataModel& m, const fs::path& path) {
         in.fail(told(kTextEndAgeTooLarge));
     }
     if (m.PhaseColumns < 1 || m.PhaseColumns > kMaxDiet) in.fail(told(kTextLineHoldsDiets));
+    // Each end age in range, and none before the one of the diet it follows, as the settings file's.
+    int diet = 0;
+    double previous = 0;
     for (std::size_t tab = endAges.find('\t'); tab != std::string::npos; tab = endAges.find('\t', tab + 1)) {
         const std::string field = endAges.substr(tab + 1, endAges.find('\t', tab + 1) - tab - 1);
-        if (field.find_first_not_of(" ") != std::string::npos)
-            inRange(in, fileNumber(field, in.path(), 7), ValueRange::DietEndAge, 7);
+        ++diet;
+        // An empty field is read as 0, as the line's numbers are taken.
+        const bool empty = field.find_first_not_of(" ") == std::string::npos;
+        const double age =
+            empty ? 0 : inRange(in, fileNumber(field, in.path(), 7), ValueRange::DietEndAge, 7);
+        if (diet > 1 && age < previous) {
+            std::string written = TrimTrailingBlanks(asText(age));
+            written.erase(0, written.find_first_not_of(' '));
+            throw FileError(in.path(), 7,
+                            told(kTextEndAgeBeforeEarlier,
+                                 {toldNumber(written), toldNumber(diet), toldNumber(diet - 1)}));
+        }
+        previous = age;
     }
 
     in.readLine();  // feed amounts: the settings file holds the programme in use
@@ -487,11 +502,12 @@ std::vector<std::string> readSettingsFile(DataModel& m, const fs::path& path) {
                              ValueRange::MillHaulCost);
 
     // Files of older versions end here, and keep the flock size and chick price in force; so do
-    // the files of a location saved before any flock size was given, which hold 0.
+    // the files of a location saved before any flock size was given, which hold an empty line. A
+    // flock size the box would refuse (0 birds, say) refuses the file.
     if (!in.atEnd()) {
-        const double size = in.numberLine(kTextItemFlockSize);
-        if (size != 0) {
-            checked(size, ValueRange::FlockSize);
+        const std::string& text = in.take(kTextItemFlockSize);
+        if (text.find_first_not_of(" \t") != std::string::npos) {
+            const double size = checked(in.number(text, kTextItemFlockSize), ValueRange::FlockSize);
             if (size != std::floor(size))
                 in.fail(told(kTextFlockSizeNotBirds, {toldNumber(numberText(size))}));
             m.FlockSize = static_cast<int>(size);

@@ -148,6 +148,11 @@ MatrixLoad LoadLP(DataModel& m) {
     std::unique_ptr<MatrixCopy> copy;
     try {
         copy = readMatrix(path, m.EnzymeOn);
+    } catch (const FileError& e) {
+        // A damaged file is told as such, naming its line: no program error.
+        MatrixLoad failed;
+        failed.tell(e.told());
+        return failed;
     } catch (const std::exception& e) {
         MatrixLoad failed;
         failed.tell(toldProcedureError(e, " LoadLP"));

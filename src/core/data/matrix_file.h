@@ -25,7 +25,8 @@ void writeMatrixFile(const std::filesystem::path& path, const DataModel& m);
 struct MatrixLoad {
     // A matrix file was read: the caller refreshes what shows the matrix.
     bool loaded = false;
-    // An error to show ("Error ... in procedure  LoadLP"); the matrix is then as it was. In English,
+    // An error to show (a damaged file naming its line, or "Error ... in procedure  LoadLP" for a fault of
+    // the program); the matrix is then as it was. In English,
     // and told for the language in use to word (toldText).
     std::string message;
     Told told;

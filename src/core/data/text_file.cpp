@@ -15,6 +15,8 @@
 #include <optional>
 #include <random>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "core/data/text_ids.h"
 
@@ -220,6 +222,33 @@ thread_local FileBatch* currentBatch = nullptr;
 void (*saveStepHook)(int) = nullptr;
 int saveStep = 0;
 
+// The text of the one message of a save whose files could not be written ("The folder #1 cannot be
+// written to (#3): #2", #3 the first file that failed).
+constexpr int kTextFolderNotWritten = 2400;
+
+// The first write fault of each batch of this thread that has one: the folder and the cause.
+thread_local std::vector<std::pair<const FileBatch*, Told>> writeFaults;
+
+const Told* writeFault(const FileBatch* batch) {
+    for (const auto& [b, fault] : writeFaults)
+        if (b == batch) return &fault;
+    return nullptr;
+}
+
+void noteWriteFault(FileBatch* batch, const fs::path& file, Told cause) {
+    batch->markFailed();
+    if (!writeFault(batch)) {
+        const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+        writeFaults.emplace_back(
+            batch, told(kTextFolderNotWritten,
+                        {toldValue(folder.string()), std::move(cause), toldValue(file.filename().string())}));
+    }
+}
+
+void forgetWriteFault(const FileBatch* batch) {
+    std::erase_if(writeFaults, [&](const auto& f) { return f.first == batch; });
+}
+
 void stepDone() {
     if (saveStepHook) saveStepHook(++saveStep);
 }
@@ -346,6 +375,7 @@ FileBatch::FileBatch(fs::path folder, std::string name)
 }
 
 FileBatch::~FileBatch() {
+    forgetWriteFault(this);
     currentBatch = outer_;
     if (!done_) removeTemps();
 }
@@ -370,13 +400,15 @@ bool FileBatch::writes(const fs::path& target) const {
 }
 
 bool FileBatch::commit(std::string* error, Told* why) {
-    if (failed_ || done_) return !failed_;
     const auto fail = [&](const Told& text) {
         if (error) *error = inEnglish(text);
         if (why) *why = text;
         failed_ = true;
         return false;
     };
+    // A write of the save that failed is told once for all its files: the folder and the cause.
+    if (const Told* fault = writeFault(this); failed_ && fault) return fail(*fault);
+    if (failed_ || done_) return !failed_;
     // A file that a folder stands in place of could never be put there: nothing is replaced.
     for (const Staged& s : staged_) {
         std::error_code ec;
@@ -572,13 +604,18 @@ void writeFileBytesNow(const fs::path& path, std::string_view bytes, FileBatch* 
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) throw FileError(path, 0, told(kTextCannotCreateFile, {toldValue(std::strerror(errno))}));
+    if (fd < 0) {
+        const int e = errno;
+        if (batch) noteWriteFault(batch, path, toldValue(std::strerror(e)));
+        throw FileError(path, 0, told(kTextCannotCreateFile, {toldValue(std::strerror(e))}));
+    }
     if (batch) stepDone();
 
     const int error = writeThroughAndClose(fd, bytes);
     if (error != 0) {
         std::error_code ignored;
         fs::remove(temp, ignored);
+        if (batch) noteWriteFault(batch, path, toldValue(std::strerror(error)));
         throw FileError(path, 0, told(kTextCannotWriteFile, {toldValue(std::strerror(error))}));
     }
 

@@ -218,8 +218,11 @@ bool SaveRestrictionsAs(DataModel& m, core::Prompter& prompter, const fs::path& 
     try {
         writeRestrictionFile(locationFile(m, m.RestrictFileName), m, m.NutRestrict, false);
     } catch (const FileError& e) {
-        // The file and the cause: a read-only folder, a full disk.
-        prompter.message(langTextWith(m, kTextErrorSavingRestrictions, {failureText(m, e)}));
+        // The file and the cause: a read-only folder, a full disk. Within a save of a whole location,
+        // the save tells it once for all its files.
+        const FileBatch* batch = FileBatch::current();
+        if (!batch || !batch->failed())
+            prompter.message(langTextWith(m, kTextErrorSavingRestrictions, {failureText(m, e)}));
         return false;
     } catch (const std::exception& e) {
         prompter.message(langTextWith(m, kTextErrorSavingRestrictionsTo,

@@ -2,6 +2,7 @@
 // fixed order; and the restriction file or calibration file the user picks from any folder.
 #include "core/main_window/location_choice.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/data/diet_file.h"
@@ -36,6 +37,13 @@ void addNotes(LocationShown& shown, const std::vector<std::string>& notes) {
     shown.notes.insert(shown.notes.end(), notes.begin(), notes.end());
 }
 
+// A note of a file read twice in one load (the restriction file: once on the question, once with the
+// diets) is told once.
+void addNote(LocationShown& shown, const std::string& note) {
+    if (std::find(shown.notes.begin(), shown.notes.end(), note) == shown.notes.end())
+        shown.notes.push_back(note);
+}
+
 void showTemperatures(const DataModel& m, Grid& temps) {
     temps.setTextMatrix(0, 0, langText(m, kTextWeek));
     temps.setTextMatrix(0, 1, langText(m, kTextTemperature));
@@ -48,9 +56,12 @@ void showTemperatures(const DataModel& m, Grid& temps) {
 }
 
 // The restrictions in force give way to the new location's: cleared, and on Yes its own file read.
-// False when the user declined the location's restrictions.
+// A file refused leaves the restrictions in force as they were. False when the user declined the
+// location's restrictions.
 bool takeLocationRestrictions(DataModel& m, Prompter& prompter, const std::string& name,
                               LocationShown& shown) {
+    const auto nutrientsBefore = m.NutRestrict;
+    const auto ingredientsBefore = m.IngRestrict;
     for (int d = 1; d <= kMaxDiet; ++d) {
         for (int k = kMin; k <= kMax; ++k) {
             for (int n = 2; n <= kMaxNut; ++n) m.NutRestrict(d, k, n) = 0;
@@ -62,11 +73,13 @@ bool takeLocationRestrictions(DataModel& m, Prompter& prompter, const std::strin
     try {
         const RestrictionLoad r = LoadRestrictions(m);
         if (!r.found) {
-            shown.notes.push_back(r.message);
+            addNote(shown, r.message);
             return true;
         }
     } catch (const FileError& e) {
-        shown.notes.push_back(failureText(m, e));
+        addNote(shown, failureText(m, e));
+        m.NutRestrict = nutrientsBefore;
+        m.IngRestrict = ingredientsBefore;
         return true;
     }
     for (int d = 1; d <= m.DietCount; ++d) {
@@ -189,9 +202,9 @@ bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, boo
     // The diets come with the location's limits.
     try {
         const RestrictionLoad r = LoadRestrictions(m);
-        if (!r.found) shown.notes.push_back(r.message);
+        if (!r.found) addNote(shown, r.message);
     } catch (const FileError& e) {
-        shown.notes.push_back(failureText(m, e));
+        addNote(shown, failureText(m, e));
     }
     if (!m.ReportText.empty())
         m.ReportText += langText(m, kTextDietsOpenedFrom) + m.LocationFolder + m.DietFileName + "\n";

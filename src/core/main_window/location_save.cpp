@@ -33,8 +33,11 @@ std::string plainNumber(double x) {
     return buffer;
 }
 
-void tellFailure(const DataModel& m, Prompter& prompter, const SaveResult& r) {
-    if (r.status == SaveResult::Status::Failed) prompter.message(toldText(m, r.told, r.message));
+// A write that failed within a save of several files is told once for all of them, by the save
+// when it finishes (finishLocationSave): the folder and the cause.
+bool toldByTheSave() {
+    const FileBatch* batch = FileBatch::current();
+    return batch && batch->failed();
 }
 
 bool sameFolder(const fs::path& a, const fs::path& b) {
@@ -47,6 +50,11 @@ void addNotes(LocationShown& shown, const std::vector<std::string>& notes) {
 }
 
 }  // namespace
+
+void tellSaveFailure(const DataModel& m, Prompter& prompter, const SaveResult& r) {
+    if (r.status == SaveResult::Status::Failed && !toldByTheSave())
+        prompter.message(toldText(m, r.told, r.message));
+}
 
 bool finishLocationSave(const DataModel& m, FileBatch& batch, Prompter& prompter, const std::string& name) {
     std::string error;
@@ -78,7 +86,7 @@ bool saveMatrixAndRestrictions(DataModel& m, Prompter& prompter, int tab, const 
     try {
         ok = SaveMatrix(m, prompter, MatrixSaveContext{tab, locationBox, {}});
     } catch (const FileError& e) {
-        prompter.message(failureText(m, e));
+        if (!toldByTheSave()) prompter.message(failureText(m, e));
     }
     return SaveRestrictionsForLocation(m, prompter, locationBox) && ok;
 }
@@ -190,7 +198,7 @@ CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& promp
     }
     m.DataExt = ".clb";
     saved.calibration = SaveCalibration(m, prompter, m.LocationName);
-    tellFailure(m, prompter, saved.calibration);
+    tellSaveFailure(m, prompter, saved.calibration);
     if (!saved.calibration.saved()) {
         finishLocationSave(m, batch, prompter, m.LocationName);
         return saved;
@@ -207,7 +215,7 @@ CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& promp
 
     m.DataExt = ".cal";
     saved.inputs = calibstore(m, m.LocationName + ".cal", calibInputsOf(tab, grids));
-    tellFailure(m, prompter, saved.inputs);
+    tellSaveFailure(m, prompter, saved.inputs);
 
     m.DataExt = ".stg";
     SettingsFlock flock;
@@ -218,12 +226,12 @@ CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& promp
     for (int k = 1; k <= kMaxDiet && k < grids.GridCalibFeed.cols(); ++k)
         flock.dietAmountTexts.push_back(grids.GridCalibFeed.textMatrix(3, k));
     saved.settings = SaveSettings(m, prompter, m.LocationName + ".stg", flock);
-    tellFailure(m, prompter, saved.settings);
+    tellSaveFailure(m, prompter, saved.settings);
 
     m.DataExt = ".dts";
     m.DietFileName = m.LocationName + ".dts";
     saved.diets = SaveGridAsText(m, prompter, grids.GridCalibFeed);
-    tellFailure(m, prompter, saved.diets);
+    tellSaveFailure(m, prompter, saved.diets);
 
     if (m.NutMatrix(1, 1) > 0) saved.matrix = saveMatrixAndRestrictions(m, prompter, 0, tab.TextBox2);
     if (!finishLocationSave(m, batch, prompter, m.LocationName)) {
@@ -250,10 +258,10 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     const auto writeAll = [&](const std::string& name) {
         m.DataExt = ".stg";
         const SaveResult settings = SaveSettings(m, prompter, name, boxes.flock);
-        tellFailure(m, prompter, settings);
+        tellSaveFailure(m, prompter, settings);
         m.DataExt = ".dts";
         const SaveResult diets = SaveGridAsText(m, prompter, grids.GridCurrFeed);
-        tellFailure(m, prompter, diets);
+        tellSaveFailure(m, prompter, diets);
         const bool matrix = saveMatrixAndRestrictions(m, prompter, 1, boxes.TextBox2);
         m.DataExt = ".clb";
         return settings.saved() && diets.saved() && matrix;
@@ -300,10 +308,12 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     FileBatch batch(folder, name);
     const LocationCopy copy = copyLocationFiles(m, fs::path(m.StopFileFolder), m.LocationName, folder, name);
     if (!copy.ok()) {
-        std::string text =
-            copy.refused.empty() ? langTextWith(m, kTextFilesNotWritten, {name}) : copy.refused;
-        for (const std::string& f : copy.failed) text += "\n" + f;
-        prompter.message(text);
+        if (!copy.refused.empty() || !batch.failed()) {
+            std::string text =
+                copy.refused.empty() ? langTextWith(m, kTextFilesNotWritten, {name}) : copy.refused;
+            for (const std::string& f : copy.failed) text += "\n" + f;
+            prompter.message(text);
+        }
         finishLocationSave(m, batch, prompter, name);
         return result;
     }
@@ -348,7 +358,7 @@ ChickCostEnd ChickCostClick(DataModel& m, Prompter& prompter, const SettingsFloc
         !m.LocationName.empty()) {
         m.DataExt = ".stg";
         const SaveResult saved = SaveSettings(m, prompter, m.LocationName, flock);
-        tellFailure(m, prompter, saved);
+        tellSaveFailure(m, prompter, saved);
         if (saved.saved()) return ChickCostEnd::Saved;
     }
     return ChickCostEnd::Changed;

@@ -82,8 +82,13 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
 // either was not written.
 bool saveMatrixAndRestrictions(DataModel& m, Prompter& prompter, int tab, const std::string& locationBox);
 
+// A file of a save that failed: told at once, unless it was a write of a save of several files that
+// failed, which the save tells once for all of its files when it finishes.
+void tellSaveFailure(const DataModel& m, Prompter& prompter, const SaveResult& r);
+
 // The end of a save of several files: every file put in place, or, when one could not be written,
-// none (the user is told that the location's files are as they were). True when all were saved.
+// none (the user is told once, naming the folder and the cause, that the location's files are as they
+// were). True when all were saved.
 bool finishLocationSave(const DataModel& m, FileBatch& batch, Prompter& prompter, const std::string& name);
 
 // Before a save of location name in folder: a save of it killed part way is finished or undone

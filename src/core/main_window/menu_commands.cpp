@@ -246,8 +246,7 @@ bool SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter, cons
     }
     const SaveResult calibration = SaveCalibration(m, prompter, m.LocationName);
     if (!calibration.saved()) {
-        if (calibration.status == SaveResult::Status::Failed)
-            prompter.message(toldText(m, calibration.told, calibration.message));
+        tellSaveFailure(m, prompter, calibration);
         finishLocationSave(m, batch, prompter, m.LocationName);
         return false;
     }
@@ -261,17 +260,16 @@ bool SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter, cons
     }
     m.DataExt = ".cal";
     const SaveResult inputs = calibstore(m, m.LocationName + ".cal", boxes.calibInputs);
-    if (!inputs.saved()) prompter.message(toldText(m, inputs.told, inputs.message));
+    tellSaveFailure(m, prompter, inputs);
     m.DataExt = ".stg";
     const SaveResult settings = SaveSettings(m, prompter, m.LocationName + ".stg", boxes.flock);
-    if (settings.status == SaveResult::Status::Failed)
-        prompter.message(toldText(m, settings.told, settings.message));
+    tellSaveFailure(m, prompter, settings);
     // A location is opened with its diets, matrix and restrictions: without them a new location
     // saved so could not run the Current Calc it was saved from.
     m.DataExt = ".dts";
     m.DietFileName = m.LocationName + ".dts";
     const SaveResult diets = SaveGridAsText(m, prompter, g.GridCalibFeed);
-    if (diets.status == SaveResult::Status::Failed) prompter.message(toldText(m, diets.told, diets.message));
+    tellSaveFailure(m, prompter, diets);
     const bool tables =
         m.NutMatrix(1, 1) > 0 ? saveMatrixAndRestrictions(m, prompter, 0, boxes.TextBox2) : true;
     g.GridCalibFeed.setFixedRows(0);

@@ -12,8 +12,10 @@
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
+#include "core/data/value_ranges.h"
 #include "core/flock/stocking_density.h"
 #include "core/model/thinning.h"
+#include "core/requirements/dilution.h"
 #include "core/requirements/lysine_ratio.h"
 
 namespace avistrel::core {
@@ -100,6 +102,7 @@ SideFileProblems priceIn(DataModel& m) {
         price = fileNumber(text.substr(std::min(text.size(), text.find_first_not_of(" \t"))), file, 1, &used);
         if (used == 0) throw FileError(file, 1, told(kTextBirdPriceNotNumber));
         if (!(price >= 0)) throw FileError(file, 1, told(kTextBirdPriceBelowZero));
+        fileValueIn(price, valueRange(ValueRange::BirdPrice), file, 1);
     } catch (const FileError& e) {
         return {notTaken(m, e.told())};
     }
@@ -186,8 +189,14 @@ SideFileProblems dilutin(DataModel& m) {
             notes.push_back(atLine(m, in, told(kTextDilutionIngredientOutside, {toldNumber(ing)})));
         else
             ingredient = static_cast<int>(ing);
+        // Each row holds the maximum, the initial dose and the daily increase, held to the ranges of
+        // the dilution grid's columns 3, 1 and 2.
+        static constexpr int kColumn[3] = {3, 1, 2};
         for (int d = 1; d <= kMaxDiet; ++d)
-            for (int c = 0; c <= 2; ++c) dilution(d, c) = in.readNumber();
+            for (int c = 0; c <= 2; ++c) {
+                const double v = in.readNumber();
+                dilution(d, c) = fileValueIn(v, dilutionCellField(kColumn[c]), in.path(), in.lineNumber());
+            }
         read = true;
     });
     if (read) {
@@ -248,7 +257,9 @@ SideFileProblems ReadLysineRatio(DataModel& m, const fs::path& file) {
                 for (int a = 1; a <= 12; ++a) {
                     in.readNumber();
                     in.readNumber();
-                    ratios(s, c, a) = in.readNumber();
+                    const double ratio = in.readNumber();
+                    ratios(s, c, a) =
+                        fileValueIn(ratio, valueRange(ValueRange::LysineRatio), in.path(), in.lineNumber());
                 }
             }
         }

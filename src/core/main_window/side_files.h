@@ -37,22 +37,23 @@ SideFileProblems thinin(DataModel& m);
 
 // ".dil" (or, from earlier versions, the location's name without its blanks and ".dil"): DilutionOn :=
 // false (loading a location always leaves farm dilution off); then a label, the diluting ingredient
-// after the line's last comma and five rows of three values into Dilution. An ingredient number outside
-// the matrix is reported and taken as none.
+// after the line's last comma and five rows of three values into Dilution, each held to the range of
+// the dilution grid's column that shows it. An ingredient number outside the matrix is reported and
+// taken as none.
 SideFileProblems dilutin(DataModel& m);
 
 // ".val": DataExt := ".val", AAIgnore(1..12) := 0; then twelve records of a name and a flag.
 SideFileProblems readvalues(DataModel& m);
 
-// "Price.txt": BirdPrice := 0; then the sale price of a bird, a number not below 0 on the first line,
-// as "Sale Price of a Bird" writes it.
+// "Price.txt": BirdPrice := 0; then the sale price of a bird on the first line, as "Sale Price of a
+// Bird" writes it, held to the range of its box.
 SideFileProblems priceIn(DataModel& m);
 
 // The lysine-ratio sets of the program folder's ratio file: per set its name (a whole line; empty
 // lines and notes, lines whose first character is "#", between sets are skipped), the number of age ranges (1
 // to 5), the range labels, whose trailing number is the range's last age, and per range twelve lines whose
-// third field is the ratio of that amino acid to lysine. At most ten sets are held; a missing file, or one
-// that does not read whole, changes nothing.
+// third field is the ratio of that amino acid to lysine, held to the range of the ratio grid's cells. At
+// most ten sets are held; a missing file, or one that does not read whole, changes nothing.
 SideFileProblems ReadLysineRatio(DataModel& m, const std::filesystem::path& file);
 
 }  // namespace avistrel::core

@@ -196,5 +196,31 @@ TEST(FailedWrites, AReadOnlyFolderLeavesTheOldFileAndIsReported) {
     expectEveryWriterFailsCleanly<ReadOnlyFolder>("a read-only folder");
 }
 
+// A save of several files that cannot write tells one fault for all of them: the folder, the first
+// file that failed and the system's words for the cause.
+template <typename Failure>
+void expectOneFaultForTheSave(const char* how) {
+    TempFolder dir;
+    auto m = modelIn(dir);
+    std::string error;
+    {
+        const Failure failure(dir.path());
+        if (!failure.ok()) GTEST_SKIP() << how << " cannot be brought about for this user";
+        FileBatch batch(dir.path(), "North");
+        EXPECT_FALSE(saveTextLines(dir / "North.stg", {"new", "lines"}).saved()) << how;
+        EXPECT_THROW(writeMatrixFile(dir / "NorthMatrix.txt", *m), FileError) << how;
+        EXPECT_FALSE(batch.commit(&error)) << how;
+    }
+    const std::string start = "The folder " + dir.path().string() + " cannot be written to (North.stg): ";
+    EXPECT_EQ(error.rfind(start, 0), 0u) << how << ": " << error;
+    EXPECT_GT(error.size(), start.size()) << how << ": the cause is missing";
+    EXPECT_EQ(error.find("NorthMatrix.txt"), std::string::npos) << error;
+}
+
+TEST(FailedWrites, ASaveOfSeveralFilesThatCannotWriteTellsTheFolderOnce) {
+    expectOneFaultForTheSave<FullDisk>("a full disk");
+    expectOneFaultForTheSave<ReadOnlyFolder>("a read-only folder");
+}
+
 }  // namespace
 }  // namespace avistrel

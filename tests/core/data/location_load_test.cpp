@@ -226,7 +226,7 @@ TEST(LoadLocation, ABadFileIsNamedAndNothingIsLoaded) {
         {"North.stg", 5, "heavy", "line 5"},
         {"North.stg", 7, " 7 ", "line 7"},
         {"North.stg", 10, "Diet End Age", "line 10"},
-        {"NorthMatrix.txt", 9, nullptr, "LoadLP"},
+        {"NorthMatrix.txt", 9, nullptr, "Matrix.txt, line "},
         {"North.crc", -1, " 1\r\nBreast\t4.5\t 1\r\n40\r\n", "line 3"},
         {"NorthCarcCal.txt", -1, "1\t1.05\r\n17\t0.9\r\n", "line 2"},
     };

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/data/diet_file.h"
 #include "core/data/language.h"
 #include "core/data/location_files.h"
 #include "core/data/location_load.h"
@@ -55,6 +57,10 @@ TEST(LocationRanges, AValueABoxWouldRefuseRefusesTheFile) {
         {"range-end-age-1e15.stg", "DemoFarm.stg", 12, "Diet end age"},
         {"range-feed-amount-negative.stg", "DemoFarm.stg", 17, "Feed amount"},
         {"range-flock-size-1e15.stg", "DemoFarm.stg", 44, "Flock size"},
+        {"range-flock-size-zero.stg", "DemoFarm.stg", 44,
+         "Flock size 0 lies outside its range 1 to 10000000"},
+        {"range-change-ages-falling.clb", "DemoFarm.clb", 7,
+         "the end age 22 of diet 3 lies before the end age of diet 2"},
         {"range-week-temperature-1e15.stg", "DemoFarm.stg", 28, "Temperature"},
         {"range-week-temperature-1e15.clb", "DemoFarm.clb", 16, "Temperature"},
         {"range-growth-start-negative.clb", "DemoFarm.clb", 3, "B0"},
@@ -111,13 +117,54 @@ TEST(LocationRanges, TheDemoLocationAndItsFlockSizeLoadAsTheyAre) {
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(m->FlockSize, 25000);
     EXPECT_TRUE(LoadRestrictions(*m).found);
-    // A location saved before a flock size was given holds 0: it opens with the flock size in force.
-    std::string stg = TempFolder::read(dir / "DemoFarm.stg");
-    stg.replace(stg.find(" 25000"), 6, " 0");
-    dir.write("DemoFarm.stg", stg);
+    // A location saved before a flock size was given holds an empty line there, not 0 birds: it opens
+    // with the flock size in force.
+    m->FlockSize = 0;
+    SettingsFlock flock;
+    flock.liveWeightText = "2.8";
+    const std::vector<std::string> lines = settingsFileLines(*m, flock);
+    ASSERT_EQ(lines.at(43), "");
+    writeTextLines(dir / "DemoFarm.stg", lines);
     m->FlockSize = 1000;
-    ASSERT_TRUE(LoadLocation(*m, "DemoFarm").ok);
+    const LoadResult again = LoadLocation(*m, "DemoFarm");
+    ASSERT_TRUE(again.ok) << again.message;
     EXPECT_EQ(m->FlockSize, 1000);
+}
+
+// A diet file's cost, amount, energy or nutrient that the diet grid's cell would refuse refuses the
+// file, named by the file's own label of the line; the diets in force stay.
+TEST(LocationRanges, ADietFileValueOutOfItsRangeRefusesTheDiets) {
+    const struct {
+        int line;  // 0: the fixture as it is
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {0, nullptr, "line 6: Protein 150 lies outside its range 0 to 100"},
+        {3, "Feed Cost\t-0.3", "line 3: Feed Cost -0.3 lies outside its range 0 to 100000"},
+        {22, "Feed Amount\t 25", "line 22: Feed Amount 25 lies outside its range 0 to 20"},
+        {41, "Energy\t99999", "line 41: Energy 99999 lies outside its range 0 to 10000"},
+        {18, "Valine\t-1.0416", "line 18: Valine -1.0416 lies outside its range 0 to 100"},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        demoWith(dir, nullptr, nullptr);
+        auto m = startedModel(dir);
+        ASSERT_TRUE(LoadLocation(*m, "DemoFarm").ok);
+        ASSERT_TRUE(LoadDietFile(*m).read());
+        if (c.line == 0) {
+            fs::copy_file(kDamaged / "range-protein-150.dts", dir / "DemoFarm.dts",
+                          fs::copy_options::overwrite_existing);
+        } else {
+            std::vector<std::string> lines = readTextLines(dir / "DemoFarm.dts");
+            lines.at(static_cast<std::size_t>(c.line - 1)) = c.text;
+            writeTextLines(dir / "DemoFarm.dts", lines);
+        }
+        const auto before = std::make_unique<DataModel>(*m);
+        const DietFileResult r = LoadDietFile(*m);
+        EXPECT_FALSE(r.read()) << c.says;
+        EXPECT_NE(r.message.find("DemoFarm.dts, " + std::string(c.says)), std::string::npos) << r.message;
+        EXPECT_TRUE(*m == *before) << c.says;
+    }
 }
 
 TEST(LocationRanges, AFileCutShortNamesItsLastLine) {

@@ -146,10 +146,12 @@ TEST(MatrixFileTest, BadFileLeavesTheMatrixAsItWas) {
         folder.write("NorthMatrix.txt", c.text);
         const MatrixLoad load = LoadLP(*m);
         EXPECT_FALSE(load.loaded);
-        EXPECT_EQ(load.message.rfind("Error ", 0), 0u) << load.message;
-        EXPECT_NE(load.message.find("NorthMatrix.txt, line " + std::to_string(c.line)), std::string::npos)
+        // Told as a damaged file, not as a fault of the program.
+        EXPECT_EQ(load.message.rfind(
+                      (folder / "NorthMatrix.txt").string() + ", line " + std::to_string(c.line) + ":", 0),
+                  0u)
             << load.message;
-        EXPECT_NE(load.message.find(") in procedure  LoadLP"), std::string::npos) << load.message;
+        EXPECT_EQ(load.message.find("procedure"), std::string::npos) << load.message;
         EXPECT_EQ(m->IngCount, 2);
         EXPECT_EQ(m->NutCount, 16);
         EXPECT_TRUE(m->IngName == names);

@@ -173,13 +173,14 @@ TEST_F(DietWindowTest, SaveAsWritesADietFileThatReadsBack) {
     EXPECT_NEAR(back->DietFileValues(1, 3), 22, 1e-9);
 }
 
-// A diet file of two diets in the layout the program writes.
+// A diet file of two diets in the layout the program writes: an energy in kcal/kg, then nutrients in %.
 std::string twoDiets() {
     std::string text;
     for (int k = 1; k <= 2; ++k) {
         text += "Diet Name\tD" + std::to_string(k) +
                 "\r\nDiet Date\t06/01/25\r\nFeed Cost\t .3\r\nFeed Amount\t 1\r\n";
-        for (int n = 1; n <= 14; ++n) text += "N\t" + std::to_string(k * 1000 + n) + "\r\n";
+        for (int n = 1; n <= 14; ++n)
+            text += "N\t" + std::to_string(n == 1 ? k * 1000 + n : k * 10 + n) + "\r\n";
     }
     return text;
 }

@@ -145,6 +145,59 @@ TEST(SideFiles, ThinningAndDensityValuesOutOfRangeAreRefusedWithTheirLine) {
     EXPECT_EQ(m->ThinType, 2);
 }
 
+// A dilution, price or lysine-ratio value that its box or cell would refuse refuses the file: the
+// fault names the file, the line, the field and its range, and the tables stay as they were.
+TEST(SideFiles, DilutionPriceAndRatioValuesOutOfRangeAreRefusedWithTheirLine) {
+    const std::filesystem::path damaged = std::filesystem::path(AVISTREL_FIXTURE_DIR) / "damaged";
+    const struct {
+        const char* fixture;
+        const char* as;
+        int line;
+        const char* says;
+    } cases[] = {
+        {"range-initial-dose-150.dil", "North.dil", 2, "Initial dose 150 lies outside its range 0 to 100"},
+        {"range-bird-price-1e15Price.txt", "NorthPrice.txt", 1,
+         "Price received on sale of the birds 1e+15 lies outside its range 0 to 100000"},
+        {"range-ratio-5000.txt", "LysineRatio.txt", 4,
+         "Ratio to lysine, % 5000 lies outside its range 0 to 1000"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        auto m = modelIn(folder);
+        m->DilutionIng = 4;
+        m->Dilution(1, 1) = 5;
+        m->LysRatioNames(1) = "In force";
+        m->LysRatio(1, 1, 1) = 100;
+        std::filesystem::copy_file(damaged / c.fixture, folder / c.as);
+        const std::string as = c.as;
+        const SideFileProblems p = as.ends_with(".dil")        ? dilutin(*m)
+                                   : as.ends_with("Price.txt") ? priceIn(*m)
+                                                               : ReadLysineRatio(*m, folder / c.as);
+        ASSERT_EQ(p.size(), 1u) << c.fixture;
+        EXPECT_NE(p[0].find(as + ", line " + std::to_string(c.line) + ": " + c.says), std::string::npos)
+            << p[0];
+        EXPECT_EQ(m->DilutionIng, 4) << c.fixture;
+        EXPECT_DOUBLE_EQ(m->Dilution(1, 1), 5);
+        EXPECT_DOUBLE_EQ(m->BirdPrice, 0);
+        EXPECT_EQ(m->LysRatioNames(1), "In force");
+        EXPECT_DOUBLE_EQ(m->LysRatio(1, 1, 1), 100);
+    }
+
+    // Each column of a dilution row has its own range: a daily increase may fall, a dose may not.
+    TempFolder folder;
+    auto m = modelIn(folder);
+    folder.write("North.dil",
+                 "Dilution Info, 3\r\n 12\t 5\t-2\r\n 12\t 5\t 1\r\n 12\t 5\t 1\r\n"
+                 " 12\t 5\t 1\r\n 12\t 5\t 1\r\n");
+    EXPECT_TRUE(dilutin(*m).empty());
+    EXPECT_DOUBLE_EQ(m->Dilution(1, 2), -2);
+    folder.write("North.dil", "Dilution Info, 3\r\n-12\t 5\t 1\r\n");
+    const SideFileProblems p = dilutin(*m);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_NE(p[0].find("North.dil, line 2: Maximum -12 lies outside its range 0 to 100"), std::string::npos)
+        << p[0];
+}
+
 TEST(SideFiles, DilutionIsReadButLeftOff) {
     TempFolder folder;
     auto m = modelIn(folder);
@@ -265,6 +318,8 @@ TEST(SideFiles, DamagedFilesAreToldInTheLanguageInUse) {
         {"North.thn", "@thn-negative-live-weight.thn", &thinning, 3, {"; nada do arquivo é usado"}},
         {"North.thn", "@thn-negative-percent-males.thn", &thinning, 3, {"; nada do arquivo é usado"}},
         {"North.den", "@den-negative-density.den", &density, 1, {"; nada do arquivo é usado"}},
+        {"North.dil", "@range-initial-dose-150.dil", &dilution, 2, {" 150 ", "; nada do arquivo é usado"}},
+        {"NorthPrice.txt", "@range-bird-price-1e15Price.txt", &price, 1, {"; nada do arquivo é usado"}},
         {"North.thn",
          "Thinning Control , 2  2\r\n 60  50  2\r\n 40.5  50  2.5\r\n",
          &thinning,
