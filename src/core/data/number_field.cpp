@@ -2,6 +2,7 @@
 #include "core/data/number_field.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -14,6 +15,11 @@
 namespace avistrel {
 
 namespace {
+
+// The refusals of a typed number that only this reader words.
+constexpr int kTextFieldMisgrouped = 2350;      // "In #1, #2 is not a number as written here, ..."
+constexpr int kTextFieldDecimalInWhole = 2351;  // "In #1, #2 has a decimal part ..."
+constexpr int kTextFieldTooLong = 2352;         // "In #1, the text typed is #2 characters long, ..."
 
 std::string_view trimmed(std::string_view s) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -50,7 +56,8 @@ namespace {
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
-// True when the separators `sep` of whole group its digits in threes: "25,000", "1,234,567".
+// True when the separators `sep` of whole group its digits in threes: "25,000", "1,234,567". The first
+// group has one to three digits and does not start with 0 ("0,500" groups nothing).
 bool groupsThousands(std::string_view whole, char sep) {
     std::size_t start = 0;
     bool first = true;
@@ -71,55 +78,62 @@ bool groupsThousands(std::string_view whole, char sep) {
 NumberTextReading readNumberText(std::string_view text, NumberFormat format) {
     const std::string_view t = trimmed(text);
     if (t.empty()) return {std::nullopt, NumberTextFault::Empty};
+    if (t.size() > kLongestNumberText) return {std::nullopt, NumberTextFault::TooLong};
     std::size_t k = 0;
-    std::string number;
-    if (t[k] == '+' || t[k] == '-') number += t[k++];
+    const bool negative = t[k] == '-';
+    if (t[k] == '+' || t[k] == '-') ++k;
     const std::size_t mantissaStart = k;
     while (k < t.size() && (digit(t[k]) || t[k] == '.' || t[k] == ',')) ++k;
     const std::string_view mantissa = t.substr(mantissaStart, k - mantissaStart);
-    std::string exponent;
+    const std::size_t exponentStart = k;
     if (k < t.size() && (t[k] == 'e' || t[k] == 'E' || t[k] == 'd' || t[k] == 'D')) {
-        exponent = "e";
         ++k;
-        if (k < t.size() && (t[k] == '+' || t[k] == '-')) exponent += t[k++];
+        if (k < t.size() && (t[k] == '+' || t[k] == '-')) ++k;
         const std::size_t digits = k;
-        while (k < t.size() && digit(t[k])) exponent += t[k++];
+        while (k < t.size() && digit(t[k])) ++k;
         if (k == digits) return {std::nullopt, NumberTextFault::NotNumber};
     }
     if (k != t.size() || mantissa.find_first_of("0123456789") == std::string_view::npos)
         return {std::nullopt, NumberTextFault::NotNumber};
 
+    // The separators must be those of the format: at most one decimal separator, no thousands
+    // separator after it, and thousands separators only between groups of three digits before it.
     const char dec = format.decimal, group = format.thousands;
-    const std::size_t decimals = static_cast<std::size_t>(std::count(mantissa.begin(), mantissa.end(), dec));
-    const std::size_t groups = static_cast<std::size_t>(std::count(mantissa.begin(), mantissa.end(), group));
-    std::string plain;  // the mantissa with "." as its only separator
-    if (groups == 0) {
-        if (decimals > 1) return {std::nullopt, NumberTextFault::NotNumber};
-        plain = std::string(mantissa);
-        std::replace(plain.begin(), plain.end(), dec, '.');
-    } else {
-        const std::size_t point = mantissa.find(dec);
-        const std::string_view whole = mantissa.substr(0, point);
-        const bool groupAfterPoint =
-            point != std::string_view::npos && mantissa.find(group, point) != std::string_view::npos;
-        if (decimals <= 1 && !groupAfterPoint && groupsThousands(whole, group)) {
-            for (char c : mantissa)
-                if (c != group) plain += c == dec ? '.' : c;
-        } else if (decimals == 0 && groups == 1) {
-            // A decimal separator typed the other way: "12,5" with a decimal point.
-            plain = std::string(mantissa);
-            std::replace(plain.begin(), plain.end(), group, '.');
-        } else if (decimals >= 1) {
-            return {std::nullopt, NumberTextFault::Ambiguous};
-        } else {
-            return {std::nullopt, NumberTextFault::NotNumber};
-        }
+    const std::size_t point = mantissa.find(dec);
+    const bool decimalPart = point != std::string_view::npos;
+    const std::string_view whole = mantissa.substr(0, point);
+    const std::string_view fraction = decimalPart ? mantissa.substr(point + 1) : std::string_view{};
+    if (fraction.find_first_of(".,") != std::string_view::npos ||
+        (whole.find(group) != std::string_view::npos && !groupsThousands(whole, group)))
+        return {std::nullopt, NumberTextFault::Misgrouped, decimalPart};
+
+    // The number with "." as its only separator, in a buffer of the stack: a pasted grid reads
+    // thousands of cells.
+    char plain[kLongestNumberText + 2];
+    std::size_t n = 0;
+    for (char c : whole)
+        if (c != group) plain[n++] = c;
+    if (decimalPart) {
+        plain[n++] = '.';
+        for (char c : fraction) plain[n++] = c;
     }
-    number += plain + exponent;
-    std::size_t used = 0;
-    const double v = readLeadingNumber(number, &used);
-    if (used != number.size() || !std::isfinite(v)) return {std::nullopt, NumberTextFault::NotNumber};
-    return {v, NumberTextFault::None};
+    if (exponentStart < t.size()) {
+        plain[n++] = 'e';
+        for (char c : t.substr(exponentStart + 1)) plain[n++] = c;
+    }
+    // from_chars takes no "+" and reads "+5" in an exponent only after the letter.
+    double v = 0;
+    const auto [end, ec] = std::from_chars(plain, plain + n, v);
+    if (end != plain + n) return {std::nullopt, NumberTextFault::NotNumber, decimalPart};
+    if (ec == std::errc::result_out_of_range) {
+        // Beyond the range of a Double is no number; a value too small for one is 0.
+        const std::string_view e = t.substr(exponentStart);
+        if (e.empty() || e.find('-') == std::string_view::npos)
+            return {std::nullopt, NumberTextFault::NotNumber, decimalPart};
+        v = 0;
+    }
+    if (!std::isfinite(v)) return {std::nullopt, NumberTextFault::NotNumber, decimalPart};
+    return {negative ? -v : v, NumberTextFault::None, decimalPart};
 }
 
 std::string shortenedText(std::string_view text, std::size_t limit) {
@@ -135,7 +149,11 @@ std::string shortenedText(std::string_view text, std::size_t limit) {
 }
 
 std::optional<double> wholeNumberText(std::string_view text) {
-    return readNumberText(text, NumberFormat{}).value;
+    const NumberTextReading read = readNumberText(text, NumberFormat{});
+    if (read.value || read.fault != NumberTextFault::Misgrouped) return read.value;
+    // A file may carry a decimal comma, a comma that groups no thousands: "12,5" but not "1.500,5".
+    if (text.find('.') != std::string_view::npos) return std::nullopt;
+    return readNumberText(text, NumberFormat{',', '.'}).value;
 }
 
 namespace {
@@ -155,57 +173,103 @@ std::string fieldName(const DataModel& m, const NumberField& field) {
     return field.name;
 }
 
-FieldReading readNumberField(const DataModel& m, const NumberField& field, std::string_view text) {
-    const char sep = decimalSeparator(m);
-    const std::string_view t = trimmed(text);
-    const std::string low = shownBound(field.min, sep, false), high = shownBound(field.max, sep, true);
-    const std::string name = fieldName(m, field);
-    // The language's wording, or the English one where no language is loaded.
-    const auto told = [&](int n, const char* english, std::initializer_list<std::string> values) {
-        std::string said = langText(m, n);
-        if (said.empty()) said = english;
-        int k = 1;
-        for (const std::string& v : values) {
-            std::string mark(1, '#');
-            mark += std::to_string(k++);
-            if (const auto at = said.find(mark); at != std::string::npos) said.replace(at, mark.size(), v);
+std::string numberExample(NumberFormat format, bool whole) {
+    std::string example = whole ? "12,500" : "1,234.5";
+    for (char& c : example)
+        if (c == ',' || c == '.') c = c == ',' ? format.thousands : format.decimal;
+    return example;
+}
+
+namespace {
+
+// A text of the table with its marks #1, #2, ... given in one pass (a value holding "#2" stays as it
+// is); the English wording where no language is loaded.
+std::string toldWith(const DataModel& m, int n, const char* english,
+                     std::initializer_list<std::string> values) {
+    const std::string& said = langText(m, n);
+    const std::string_view wording = said.empty() ? std::string_view(english) : std::string_view(said);
+    std::string out;
+    for (std::size_t i = 0; i < wording.size(); ++i) {
+        const std::size_t k =
+            i + 1 < wording.size() ? static_cast<std::size_t>(wording[i + 1] - '1') : values.size();
+        if (wording[i] == '#' && k < values.size()) {
+            out += *(values.begin() + k);
+            ++i;
+        } else {
+            out += wording[i];
         }
-        return said;
-    };
-    if (t.empty()) {
-        if (field.blankAllowed) return {field.blankValue, {}, std::string(text)};
-        return refusal(
-            told(kTextFieldEmpty, "Nothing is typed in #1. Type a number from #2 to #3.", {name, low, high}));
     }
-    const NumberTextReading reading = readNumberText(t, numberFormatOf(m));
-    const std::string shownText = shortenedText(t);
-    if (reading.fault == NumberTextFault::Ambiguous) {
-        const NumberFormat f = numberFormatOf(m);
-        return refusal(
-            told(kTextFieldAmbiguous,
-                 "In #1, #2 can be read two ways. Type it with #3 as the decimal separator and #4 only "
-                 "between thousands; the value stays as it was.",
-                 {name, shownText, std::string(1, f.decimal), std::string(1, f.thousands)}));
-    }
+    return out;
+}
+
+// The number of characters of a UTF-8 text.
+std::size_t characters(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+}  // namespace
+
+FieldReading readNumberField(const DataModel& m, const NumberField& field, std::string_view text) {
+    const std::string_view t = trimmed(text);
+    if (t.empty() && field.blankAllowed) return {field.blankValue, {}, std::string(text)};
+    const NumberFormat format = numberFormatOf(m);
+    const NumberTextReading reading = readNumberText(t, format);
     const std::optional<double> v = reading.value;
-    if (!v)
-        return refusal(
-            told(kTextFieldNotNumber,
-                 "In #1, #2 is not a number. Type a number from #3 to #4; the value stays as it was.",
-                 {name, shownText, low, high}));
+    const bool notWhole = v && field.whole && (reading.decimalPart || *v != std::floor(*v));
+    if (v && *v >= field.min && *v <= field.max && !notWhole) {
+        FieldReading taken{v, {}, {}};
+        taken.text = plainNumberText(*v, format.decimal);
+        return taken;
+    }
+    // A refusal: its words are made only now, so that a text taken costs no more than its reading.
+    const std::string low = shownBound(field.min, format.decimal, false);
+    const std::string high = shownBound(field.max, format.decimal, true);
+    const std::string name = fieldName(m, field);
+    const std::string example = numberExample(format, field.whole);
+    const std::string dec(1, format.decimal), group(1, format.thousands);
+    switch (reading.fault) {
+        case NumberTextFault::Empty:
+            return refusal(toldWith(m, kTextFieldEmpty,
+                                    "Nothing is typed in #1. Type a number from #2 to #3.",
+                                    {name, low, high}));
+        case NumberTextFault::TooLong:
+            return refusal(
+                toldWith(m, kTextFieldTooLong,
+                         "In #1, the text typed is #2 characters long, too long for a number. Type a "
+                         "number from #3 to #4; the value stays as it was.",
+                         {name, std::to_string(characters(t)), low, high}));
+        case NumberTextFault::Misgrouped:
+            return refusal(
+                toldWith(m, kTextFieldMisgrouped,
+                         "In #1, #2 is not a number as written here, where '#3' separates the decimals "
+                         "and '#4' groups thousands in threes, as in #5. Type a number from #6 to #7; "
+                         "the value stays as it was.",
+                         {name, shortenedText(t), dec, group, example, low, high}));
+        case NumberTextFault::NotNumber:
+            return refusal(
+                toldWith(m, kTextFieldNotNumber,
+                         "In #1, #2 is not a number. Type a number from #3 to #4; the value stays as it was.",
+                         {name, shortenedText(t), low, high}));
+        case NumberTextFault::None:
+            break;
+    }
     if (*v < field.min || *v > field.max)
-        return refusal(told(kTextFieldOutOfRange,
-                            "In #1, #2 is outside the range #3 to #4. The value stays as it was.",
-                            {name, shownText, low, high}));
-    if (field.whole && *v != std::floor(*v))
+        return refusal(toldWith(m, kTextFieldOutOfRange,
+                                "In #1, #2 is outside the range #3 to #4. The value stays as it was.",
+                                {name, shortenedText(t), low, high}));
+    if (reading.decimalPart)
         return refusal(
-            told(kTextFieldNotWhole,
-                 "In #1, #2 is not a whole number. Type a whole number from #3 to #4; the value stays as it "
-                 "was.",
-                 {name, shownText, low, high}));
-    FieldReading taken{v, {}, std::string(text)};
-    if (TextToDouble(text) != *v) taken.text = plainNumberText(*v, sep);
-    return taken;
+            toldWith(m, kTextFieldDecimalInWhole,
+                     "In #1, #2 has a decimal part ('#3' separates the decimals here), but #1 takes "
+                     "only whole numbers. Type a whole number from #4 to #5, as in #6; the value stays "
+                     "as it was.",
+                     {name, shortenedText(t), dec, low, high, example}));
+    return refusal(
+        toldWith(m, kTextFieldNotWhole,
+                 "In #1, #2 is not a whole number. Type a whole number from #3 to #4; the value stays "
+                 "as it was.",
+                 {name, shortenedText(t), low, high}));
 }
 
 std::string plainNumberText(double value, char sep) {

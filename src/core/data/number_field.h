@@ -4,6 +4,7 @@
 // value it had. The file readers hold their values to the same ranges.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -42,21 +43,26 @@ struct NumberFormat {
 // The format in force: the program's decimal-comma setting, which follows the user's locale.
 NumberFormat numberFormatOf(const DataModel& m);
 
-enum class NumberTextFault { None, Empty, NotNumber, Ambiguous };
+enum class NumberTextFault { None, Empty, NotNumber, Misgrouped, TooLong };
 
-// A typed text read as one number in the format in force.
+// The longest text read as a number: fifteen significant figures with their separators, a sign and an
+// exponent fit many times over; a longer text is a paste gone wrong, refused for its length.
+inline constexpr std::size_t kLongestNumberText = 64;
+
+// A typed text read as one number in the format in force, one reading per format:
 //  - Blanks around it are dropped; an optional sign, digits, separators and an exponent ("E" or "D",
 //    optional sign, digits) make the number; anything else is no number.
-//  - Thousands separators are taken where they group the whole part in threes before the decimal
-//    separator: "25,000" and "1,500.5" with a decimal point, "25.000" and "1.500,5" with a decimal
-//    comma.
-//  - One separator of the other kind that cannot group thousands is a decimal separator typed the
-//    other way ("12,5" with a decimal point is 12.5), as the files and older versions take it.
-//  - Both separators in an order the format in force does not give ("1.500,5" with a decimal point)
-//    could be read two ways: the text is refused as ambiguous, never read as a smaller number.
+//  - The decimal separator of the format ("." or ",") comes at most once; the other separator groups
+//    thousands, only in the whole part and only in threes after a first group of one to three digits:
+//    "25,000" and "1,234.5" with a decimal point, "25.000" and "1.234,5" with a decimal comma.
+//  - Any other use of a separator is misgrouped, never read another way: "2,8", "19,99", "0,500" and
+//    "1.500,5" with a decimal point; "2.8", "12.5" and "1,500.5" with a decimal comma.
+//  - "25,000" with a decimal comma is twenty-five with a decimal part (decimalPart), which a box of
+//    whole numbers refuses (readNumberField).
 struct NumberTextReading {
     std::optional<double> value;
     NumberTextFault fault = NumberTextFault::None;
+    bool decimalPart = false;  // the decimal separator of the format is written
 };
 NumberTextReading readNumberText(std::string_view text, NumberFormat format);
 
@@ -81,12 +87,20 @@ struct FieldReading {
 
 // The whole text must be one number in the format in force (readNumberText); "12abc", "1,5,0", "abc"
 // and a number beyond the range of a Double are not numbers. The value must lie in min..max (both
-// included), and be whole for a field that takes only whole numbers. The message names the field
-// (fieldName) and its range in the language chosen and shows the typed text cut short.
+// included), and be whole for a field that takes only whole numbers, written without a decimal
+// separator ("25,000" with a decimal comma is refused there, not taken as 25). The message names the
+// field (fieldName) and its range in the language chosen and shows the typed text cut short; a
+// misplaced separator or a decimal part in a whole number is told with an example of the format in
+// force (numberExample), a text longer than kLongestNumberText by its length.
 FieldReading readNumberField(const DataModel& m, const NumberField& field, std::string_view text);
 
-// The number a whole text holds, in the format with a decimal point (a comma that cannot group
-// thousands read as a decimal comma), whatever its range.
+// A number written as the format writes it, for a message: "1,234.5" or "1.234,5" (a whole number:
+// "12,500" or "12.500").
+std::string numberExample(NumberFormat format, bool whole);
+
+// The number a whole text of a file holds, in the format with a decimal point, whatever its range:
+// as files are read, a text holding a comma and no point that groups no thousands ("12,5") is read
+// with a decimal comma.
 std::optional<double> wholeNumberText(std::string_view text);
 
 // The field's name as told: its text while the name is still that text's English wording, the name

@@ -21,8 +21,8 @@ namespace {
 // value the user typed, not for the one put back, so no command runs meanwhile.
 bool telling = false;
 
-// A box pasted with a very long text keeps it whole until it is checked; the message shows it cut
-// short (readNumberField does).
+// A box pasted with a very long text keeps it whole until it is checked; the message tells its length
+// (readNumberField does).
 constexpr int kLongestText = 32767;
 
 // What the user does elsewhere in the program is held while a typed number is refused, so that no

@@ -11,8 +11,8 @@
 // A typed text is checked when the user leaves the box (Tab, Return, a click elsewhere in the window)
 // and before a command reads it. A refused text is told once, naming the box and its range in the
 // language chosen and showing the text cut short, and the box takes back the value it held; the
-// focus stays where the user put it. A number the rest of the program would read otherwise
-// ("25,000", a thousands separator) is written back plainly ("25000").
+// focus stays where the user put it. A number taken is written back at once as taken, plainly with
+// the decimal separator in force ("12,500" becomes "12500", "2.50" becomes "2.5").
 #pragma once
 
 #include <QObject>

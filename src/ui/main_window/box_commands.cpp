@@ -37,13 +37,17 @@ namespace {
 // stays with the value it held until it is told).
 std::string str(const QLineEdit* e) { return platform::NumberBox::takenText(e).toStdString(); }
 
-// The key code and shift state of a key press, as the paste guard reads them.
-void pasteGuard(QKeyEvent* key, core::Clipboard& clipboard) {
+// The paste guard of a weight box: on a paste key the clipboard is emptied and true, so that the key
+// is held back and the box keeps what it holds (an emptied clipboard pasted over a selection would
+// clear it).
+bool pasteGuard(QKeyEvent* key, core::Clipboard& clipboard) {
     int shift = 0;
     if (key->modifiers() & Qt::ShiftModifier) shift |= core::kShiftKey;
     if (key->modifiers() & Qt::ControlModifier) shift |= core::kCtrlKey;
     const int code = key->key() == Qt::Key_Insert ? 45 : key->key() == Qt::Key_V ? 86 : 0;
-    if (code != 0) core::ClearClipboardOnPaste(code, shift, clipboard);
+    if (code == 0) return false;
+    core::ClearClipboardOnPaste(code, shift, clipboard);
+    return core::isPasteKey(code, shift);
 }
 
 }  // namespace
@@ -79,8 +83,9 @@ bool BoxCommands::eventFilter(QObject* watched, QEvent* event) {
             w_.SSTab1->setTabEnabled(core::kTestTab, !w_.SSTab1->isTabEnabled(core::kTestTab));
         return false;
     }
-    if (type == QEvent::KeyPress && (watched == w_.Text3 || watched == w_.textCurrLivewt))
-        pasteGuard(static_cast<QKeyEvent*>(event), w_.clipboard());
+    if (type == QEvent::KeyPress && (watched == w_.Text3 || watched == w_.textCurrLivewt) &&
+        pasteGuard(static_cast<QKeyEvent*>(event), w_.clipboard()))
+        return true;
     // A target box's value as the user finds it, before typing over it (a text being typed, left for
     // another window, is no value of the box).
     if (type == QEvent::FocusIn) {

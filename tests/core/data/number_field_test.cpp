@@ -35,49 +35,48 @@ TEST(NumberField, OnlyAWholeNumberTextIsANumber) {
 TEST(NumberField, ATypedNumberIsReadInTheFormatInForce) {
     const NumberFormat point{'.', ','}, comma{',', '.'};
     using F = NumberTextFault;
+    const std::string longest(kLongestNumberText, '1');
     const struct {
-        const char* text;
+        std::string text;
         NumberFormat format;
         std::optional<double> value;
         NumberTextFault fault;
+        bool decimalPart = false;
     } cases[] = {
-        // Thousands separators group the whole part in threes.
+        // A decimal point: "," only groups thousands, in threes before the point.
         {"25,000", point, 25000, F::None},
-        {"1,500", point, 1500, F::None},
-        {"1,234,567.25", point, 1234567.25, F::None},
+        {"12,500", point, 12500, F::None},
+        {"100,001", point, 100001, F::None},
+        {"1,234,567.25", point, 1234567.25, F::None, true},
         {"-12,345", point, -12345, F::None},
-        {"25.000", comma, 25000, F::None},
-        {"1.500,5", comma, 1500.5, F::None},
-        {"1.234.567", comma, 1234567, F::None},
-        // Plain numbers in either setting.
-        {"2.5", point, 2.5, F::None},
-        {"2,5", comma, 2.5, F::None},
+        {"2.5", point, 2.5, F::None, true},
         {"+3", point, 3, F::None},
-        {".5", point, 0.5, F::None},
-        {",5", comma, 0.5, F::None},
+        {".5", point, 0.5, F::None, true},
         {" 7 ", point, 7, F::None},
-        // One separator of the other kind that groups nothing is a decimal separator typed the
-        // other way.
-        {"12,5", point, 12.5, F::None},
-        {"0,500", point, 0.5, F::None},
-        {"1.5", comma, 1.5, F::None},
-        // "25,000" with a decimal comma is twenty-five, as the user's own setting writes it.
-        {"25,000", comma, 25, F::None},
-        // Exponents.
-        {"1.5e2", point, 150, F::None},
-        {"1,5E-2", comma, 0.015, F::None},
+        {"1.5e2", point, 150, F::None, true},
         {"2D3", point, 2000, F::None},
-        {"1e", point, {}, F::NotNumber},
-        // Both separators in the other order could be read two ways.
-        {"1.500,5", point, {}, F::Ambiguous},
-        {"1,500.5", comma, {}, F::Ambiguous},
-        {"1,5.3", point, {}, F::Ambiguous},
-        // Separators that group nothing and are no decimal separator.
-        {"1,5,0", point, {}, F::NotNumber},
-        {"1,50,000", point, {}, F::NotNumber},
-        {"1.2.3", point, {}, F::NotNumber},
-        {"1,2,3", comma, {}, F::NotNumber},
-        // Blanks and texts that are no number.
+        {"1e-999", point, 0, F::None},
+        {"2,8", point, {}, F::Misgrouped},
+        {"19,99", point, {}, F::Misgrouped},
+        {"0,500", point, {}, F::Misgrouped},
+        {"1,5,0", point, {}, F::Misgrouped},
+        {"1,50,000", point, {}, F::Misgrouped},
+        {"1.500,5", point, {}, F::Misgrouped, true},
+        {"1,5.3", point, {}, F::Misgrouped, true},
+        {"1.2.3", point, {}, F::Misgrouped, true},
+        // A decimal comma: "." only groups thousands; "25,000" is twenty-five with a decimal part.
+        {"25.000", comma, 25000, F::None},
+        {"1.500,5", comma, 1500.5, F::None, true},
+        {"1.234.567", comma, 1234567, F::None},
+        {"2,5", comma, 2.5, F::None, true},
+        {",5", comma, 0.5, F::None, true},
+        {"25,000", comma, 25, F::None, true},
+        {"1,5E-2", comma, 0.015, F::None, true},
+        {"2.8", comma, {}, F::Misgrouped},
+        {"12.5", comma, {}, F::Misgrouped},
+        {"1,500.5", comma, {}, F::Misgrouped, true},
+        {"1,2,3", comma, {}, F::Misgrouped, true},
+        // Blanks, texts that are no number, and a paste too long to be one.
         {"", point, {}, F::Empty},
         {"  \t", comma, {}, F::Empty},
         {"abc", point, {}, F::NotNumber},
@@ -85,37 +84,105 @@ TEST(NumberField, ATypedNumberIsReadInTheFormatInForce) {
         {"-", point, {}, F::NotNumber},
         {",", point, {}, F::NotNumber},
         {"1 000", point, {}, F::NotNumber},
+        {"1e", point, {}, F::NotNumber},
         {"1e999", point, {}, F::NotNumber},
+        {longest, point, 1.1111111111111111e63, F::None},
+        {"  " + longest + "  ", comma, 1.1111111111111111e63, F::None},
+        {longest + "1", point, {}, F::TooLong},
     };
     for (const auto& c : cases) {
         const NumberTextReading r = readNumberText(c.text, c.format);
-        EXPECT_EQ(r.value, c.value) << '"' << c.text << "\" with decimal " << c.format.decimal;
-        EXPECT_EQ(r.fault, c.fault) << '"' << c.text << "\" with decimal " << c.format.decimal;
+        const std::string trace = '"' + c.text + "\" with decimal " + c.format.decimal;
+        if (c.value && r.value)
+            EXPECT_DOUBLE_EQ(*r.value, *c.value) << trace;
+        else
+            EXPECT_EQ(r.value, c.value) << trace;
+        EXPECT_EQ(r.fault, c.fault) << trace;
+        EXPECT_EQ(r.decimalPart, c.decimalPart) << trace;
     }
 }
 
-TEST(NumberField, AWholeNumberFieldTakesThousandsAndARefusalShowsALongTextCutShort) {
+TEST(NumberField, ATypedTextIsTakenAsWrittenInTheFormatInForceOrRefusedWithAnExample) {
     auto m = std::make_unique<DataModel>();
     const NumberField& birds = valueRange(ValueRange::FlockSize);
-    EXPECT_EQ(readNumberField(*m, birds, "25,000").value, 25000);
-    EXPECT_EQ(readNumberField(*m, birds, "1,500").value, 1500);
-    EXPECT_FALSE(readNumberField(*m, birds, "2,5").value);
-    EXPECT_FALSE(readNumberField(*m, birds, "0").value);
-    EXPECT_FALSE(readNumberField(*m, birds, "").value);
-    m->DecimalComma = 1;
-    EXPECT_EQ(readNumberField(*m, birds, "25.000").value, 25000);
-    EXPECT_EQ(readNumberField(*m, valueRange(ValueRange::LiveWeightKg), "2,8").value, 2.8);
-    const FieldReading ambiguous = readNumberField(*m, birds, "1,500.5");
-    EXPECT_FALSE(ambiguous.value);
-    EXPECT_NE(ambiguous.message.find("can be read two ways"), std::string::npos) << ambiguous.message;
-    // A long paste: the message holds its start, cut short, and stays one line.
-    const std::string paste(10000, '7');
-    const FieldReading pasted = readNumberField(*m, birds, paste + "x\n" + paste);
+    const NumberField& weight = valueRange(ValueRange::LiveWeightKg);
+    const struct {
+        int decimalComma;
+        const NumberField& field;
+        const char* typed;
+        const char* taken;  // the text the box keeps; nullptr when refused
+        const char* says;   // a piece of the refusal
+    } cases[] = {
+        {0, birds, "25,000", "25000", nullptr},
+        {0, birds, "1,500", "1500", nullptr},
+        {0, birds, " 700 ", "700", nullptr},
+        {0, birds, "2,5", nullptr,
+         "In Flock size, 2,5 is not a number as written here, where '.' separates the "
+         "decimals and ',' groups thousands in threes, as in 12,500. Type a number from 1 "
+         "to 10000000"},
+        {0, birds, "25000.0", nullptr,
+         "In Flock size, 25000.0 has a decimal part ('.' separates the decimals "
+         "here), but Flock size takes only whole numbers. Type a whole number from "
+         "1 to 10000000, as in 12,500"},
+        {0, birds, "15e-1", nullptr, "In Flock size, 15e-1 is not a whole number."},
+        {0, birds, "0", nullptr, "outside the range"},
+        {0, birds, "", nullptr, "Nothing is typed in Flock size"},
+        {0, weight, "2.50", "2.5", nullptr},
+        {0, weight, "2,8", nullptr,
+         "2,8 is not a number as written here, where '.' separates the decimals and ',' "
+         "groups thousands in threes, as in 1,234.5. Type a number from 0.05 to 20"},
+        {0, weight, "19,99", nullptr, "as in 1,234.5"},
+        {1, birds, "25.000", "25000", nullptr},
+        {1, birds, "25,000", nullptr,
+         "In Flock size, 25,000 has a decimal part (',' separates the decimals "
+         "here), but Flock size takes only whole numbers. Type a whole number from 1 "
+         "to 10000000, as in 12.500"},
+        {1, birds, "1.500,5", nullptr, "has a decimal part"},
+        {1, birds, "1,500.5", nullptr, "where ',' separates the decimals and '.' groups thousands"},
+        {1, weight, "2,8", "2,8", nullptr},
+        {1, weight, "2,50", "2,5", nullptr},
+        {1, weight, "2.8", nullptr,
+         "In Live weight, kg, 2.8 is not a number as written here, where ',' separates "
+         "the decimals and '.' groups thousands in threes, as in 1.234,5. Type a number "
+         "from 0,05 to 20"},
+    };
+    for (const auto& c : cases) {
+        m->DecimalComma = c.decimalComma;
+        const FieldReading r = readNumberField(*m, c.field, c.typed);
+        SCOPED_TRACE(std::string(c.typed) + " with decimal comma " + std::to_string(c.decimalComma));
+        if (c.taken) {
+            EXPECT_TRUE(r.value);
+            EXPECT_EQ(r.text, c.taken);
+        } else {
+            EXPECT_FALSE(r.value);
+            EXPECT_NE(r.message.find(c.says), std::string::npos) << r.message;
+        }
+    }
+}
+
+TEST(NumberField, AnOverlongPasteIsRefusedByItsLengthOnOneLine) {
+    auto m = std::make_unique<DataModel>();
+    // As pasted: digits, a line break, more digits; the message names the box and the length.
+    const std::string paste(5000, '7');
+    const FieldReading pasted = readNumberField(*m, valueRange(ValueRange::FlockSize), paste + "\n" + paste);
     EXPECT_FALSE(pasted.value);
-    EXPECT_LT(pasted.message.size(), 200u) << pasted.message;
-    EXPECT_NE(pasted.message.find("7777..."), std::string::npos) << pasted.message;
+    EXPECT_NE(
+        pasted.message.find("In Flock size, the text typed is 10001 characters long, too long for a number"),
+        std::string::npos)
+        << pasted.message;
     EXPECT_EQ(pasted.message.find('\n'), std::string::npos);
-    // Cut on whole characters.
+    // Characters, not bytes.
+    const FieldReading accents = readNumberField(
+        *m, valueRange(ValueRange::FlockSize),
+        std::string(40, '1') + std::string(20, 'x') + "\xc3\xa1\xc3\xa1\xc3\xa1\xc3\xa1\xc3\xa1");
+    EXPECT_NE(accents.message.find("65 characters"), std::string::npos) << accents.message;
+    // A shorter text that is no number is shown cut short.
+    const FieldReading cut =
+        readNumberField(*m, valueRange(ValueRange::FlockSize), std::string(50, '7') + "x");
+    EXPECT_NE(cut.message.find(" 7777777777777777777777777777777777777777... is not a number"),
+              std::string::npos)
+        << cut.message;
+    // Cut on whole characters where a message shows a text.
     EXPECT_EQ(shortenedText("\xc3\xa1\xc3\xa1\xc3\xa1", 2), "\xc3\xa1\xc3\xa1...");
 }
 
@@ -175,12 +242,17 @@ TEST(NumberField, ATypedNumberMustLieInItsRangeAndABlankOnlyWhereItMeansSomethin
          "In Maximum, -1.5 is outside the range -1 to 100. The value stays as it was."},
         {&ingredient, " ", {}, "Nothing is typed in Maximum. Type a number from -1 to 100."},
         {&item, "14", 14, ""},
-        {&item, "3,0", 3, ""},
+        {&item,
+         "3.0",
+         {},
+         "In Ingredient No., 3.0 has a decimal part ('.' separates the decimals here), but Ingredient No. "
+         "takes "
+         "only whole numbers. Type a whole number from 0 to 14, as in 12,500; the value stays as it was."},
         {&item,
          "2,5",
          {},
-         "In Ingredient No., 2,5 is not a whole number. Type a whole number from 0 to 14; the value stays as "
-         "it was."},
+         "In Ingredient No., 2,5 is not a number as written here, where '.' separates the decimals and ',' "
+         "groups thousands in threes, as in 12,500. Type a number from 0 to 14; the value stays as it was."},
         {&item, "15", {}, "In Ingredient No., 15 is outside the range 0 to 14. The value stays as it was."},
         {&pounds, "44.09", 44.09, ""},
         {&pounds,
@@ -235,10 +307,12 @@ TEST(NumberField, ARefusalNamesTheValueInTheLanguageChosen) {
          "Em Idade Mínima, dias, 200 está fora da faixa de 0 a 100. O valor continua como estava."},
         {"a caption", [](const DataModel&) { return namedRange(ValueRange::DietCount, "Diets to run"); },
          "2.5",
-         "In Diets to run, 2.5 is not a whole number. Type a whole number from 1 to 5; the value stays as it "
-         "was.",
-         "Em Diets to run, 2.5 não é um número inteiro. Digite um número inteiro de 1 a 5; o "
-         "valor continua como estava."},
+         "In Diets to run, 2.5 has a decimal part ('.' separates the decimals here), but Diets to run takes "
+         "only "
+         "whole numbers. Type a whole number from 1 to 5, as in 12,500; the value stays as it was.",
+         "Em Diets to run, 2.5 tem parte decimal (aqui '.' separa os decimais), mas Diets to run só aceita "
+         "números inteiros. Digite um número inteiro de 1 a 5, como em 12,500; o valor continua como "
+         "estava."},
         {"a composed name",
          [](const DataModel&) {
              NumberField f = valueRange(ValueRange::DilutionDose);

@@ -126,7 +126,7 @@ TEST_F(EnzymeTopOffTest, ADoseThatIsNoDoseIsRefusedAndChangesNothing) {
     // An empty box is no dose for its diet; a dose in range is taken.
     loadEnzymeSetUp(m, s);
     s.TextDose[2] = "";
-    s.TextDose[3] = "0,2";
+    s.TextDose[3] = "0.2";
     ASSERT_TRUE(enzymeOkAndClose(m, s, kLeastCost, prompter));
     EXPECT_EQ(m.EnzymeDoseOn(2), 0);
     EXPECT_EQ(m.EnzymeDose(3), 0.2);

@@ -42,7 +42,7 @@ TEST(OptimisationLimits, LimitsTargetAndMillCostDialogs) {
     EXPECT_EQ(shown.Text1, FormatSig4(35));
     EXPECT_EQ(shown.Text4, FormatSig4(7));
 
-    EXPECT_EQ(*saveFeedGainTarget(t.m, "1,72", true, t.prompter), "t356 to 1,72");
+    EXPECT_EQ(*saveFeedGainTarget(t.m, "1.72", true, t.prompter), "t356 to 1.72");
     EXPECT_EQ(t.m.FeedGainTarget, 1.72);
     EXPECT_EQ(t.m.UseFgTarget, 1);
     t.prompter.expectMessage("Kestovarn not set");
@@ -53,7 +53,7 @@ TEST(OptimisationLimits, LimitsTargetAndMillCostDialogs) {
 
     EXPECT_EQ(millHaulUnitItems(t.m),
               (std::vector<std::string>{"t487/ kg", "t77", "t487/ lb", "t1038", "t487/ 100 lb"}));
-    EXPECT_TRUE(saveMillHaul(t.m, 1, "2,5", t.prompter));
+    EXPECT_TRUE(saveMillHaul(t.m, 1, "2.5", t.prompter));
     EXPECT_EQ(t.m.Units(3), 1);
     EXPECT_EQ(t.m.MillHaulCost, 2.5);  // a decimal comma as typed in Portuguese
     EXPECT_TRUE(saveMillHaul(t.m, 0, " 4.25 ", t.prompter));
@@ -81,7 +81,7 @@ TEST(OptimisationLimits, BoxesThatHoldNoNumberOfTheirRangeAreRefused) {
         {{"30", "-5", "", "5"}, "In Maximum Age, days, -5 is outside the range 0 to 100."},
         {{"30", "45", "-1", "5"}, "In Minimum Withdrawl, days, -1 is outside the range 0 to 100."},
         {{"30", "45", "", "1e999"}, "In Maximum Withdrawl, days, 1e999 is not a number."},
-        {{"30", "45,5,0", "", "5"}, "In Maximum Age, days, 45,5,0 is not a number."},
+        {{"30", "45,5,0", "", "5"}, "In Maximum Age, days, 45,5,0 is not a number as written here"},
     };
     for (const auto& c : ages) {
         ScriptedPrompter told;

@@ -35,8 +35,8 @@ struct DensityTabTest : ::testing::Test {
         m->ChickCost = 0.35;
         tab.txtBirdNo = "12";
         tab.txtDaysOpen = "10";
-        tab.txtBVal = "3,2";
-        tab.TextAddcost = "0,5";
+        tab.txtBVal = "3.2";
+        tab.TextAddcost = "0.5";
         tab.TextNoBirds = "1";
         loadDensityTab(*m, tab);
     }
@@ -234,7 +234,7 @@ TEST_F(DensityTabTest, RefusedAddedCostIsNamedInTheLanguageChosen) {
 }
 
 TEST_F(DensityTabTest, DensityFileIsReadBackWithTheAddedCostWithoutTheChickCost) {
-    tab.txtBVal = "3,2  ";
+    tab.txtBVal = "3.2  ";
     ASSERT_TRUE(saveDensityTab(*m, tab, prompter));
     const auto lines = readTextLines(folder / "Farm1.den");
     ASSERT_EQ(lines.size(), 5u);

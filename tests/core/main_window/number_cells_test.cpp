@@ -45,7 +45,10 @@ TEST(NumberCells, TypedTextIsTakenOnlyWhereTheCellCanHoldIt) {
     } cases[] = {
         {& restrict, 4, 2, "-1", ""},  // keeps wheat out of diet 1
         {& restrict, 4, 2, "", ""},
-        {& restrict, 4, 2, "12,5", ""},
+        {& restrict, 4, 2, "12,5",
+         "In Max 1 (Wheat), 12,5 is not a number as written here, where '.' separates the decimals and ',' "
+         "groups thousands in threes, as in 1,234.5."},
+        {& restrict, 4, 2, "12.5", ""},
         {& restrict, 4, 2, "abc", "In Max 1 (Wheat), abc is not a number. Type a number from -1 to 100;"},
         {& restrict, 4, 2, "-5", "In Max 1 (Wheat), -5 is outside the range -1 to 100."},
         {& restrict, 4, 1, "-1", "In Minimum (Wheat), -1 is outside the range 0 to 100."},
@@ -59,7 +62,7 @@ TEST(NumberCells, TypedTextIsTakenOnlyWhereTheCellCanHoldIt) {
         {&names, 3, 1, "abc", ""},    // a grid without number cells
         {&tested, 1, 1, "-5", "In Enzyme X (Price), -5 is outside the range 0 to 100000."},
         {&tested, 1, 1, "250", ""},
-        {&tested, 2, 1, "-120,5", ""},  // a value may fall with the product
+        {&tested, 2, 1, "-120.5", ""},  // a value may fall with the product
         {&tested, 2, 1, "high", "In Enzyme X (ME), high is not a number."},
         {&tested, 2, 4, "3e9", "In Nutrient value (ME), 3e9 is outside the range -100000 to 1000000."},
         {&tested, 1, 2, "Dose 1 %", ""},  // the dose column holds a label
@@ -127,7 +130,8 @@ TEST(NumberCells, TheRequirementGridsTakeNumbersOfTheirRanges) {
     expectCases(
         *m,
         {
-            {&dilution, 2, 1, "2,5", ""},
+            {&dilution, 2, 1, "2,5", "In Initial Dose (Diet 2), 2,5 is not a number as written here"},
+            {&dilution, 2, 1, "2.5", ""},
             {&dilution, 2, 1, "", ""},  // no dose
             {&dilution, 2, 1, "abc",
              "In Initial Dose (Diet 2), abc is not a number. Type a number from 0 to 100;"},
@@ -140,7 +144,8 @@ TEST(NumberCells, TheRequirementGridsTakeNumbersOfTheirRanges) {
             {&weights, 3, 0, "", ""},  // ends the table
             {&weights, 3, 0, "101", "In Age, 101 is outside the range 0 to 100."},
             {&weights, 3, 0, "3 weeks", "In Age, 3 weeks is not a number."},
-            {&weights, 3, 2, "1,05", ""},
+            {&weights, 3, 2, "1,05", "In Males, 1,05 is not a number as written here"},
+            {&weights, 3, 2, "1.05", ""},
             {&weights, 3, 2, "-0.2", "In Males, -0.2 is outside the range 0 to 20."},
             {&weights, 3, 2, "21", "In Males, 21 is outside the range 0 to 20."},
             {&weights, 3, 2, "x", "In Males, x is not a number."},
@@ -172,7 +177,7 @@ TEST(NumberCells, ANumberWithThousandsSeparatorsIsKeptAsTheProgramReadsIt) {
         const char* typed;
         const char* kept;
     } cases[] = {
-        {0, "1,500", "1500"},       {0, "1,500.25", "1500.25"}, {0, "12,5", "12.5"},    {0, "3.5", "3.5"},
+        {0, "1,500", "1500"},       {0, "1,500.25", "1500.25"}, {0, "12,500.5", "12500.5"}, {0, "3.5", "3.5"},
         {1, "1.500,25", "1500,25"}, {1, "2,5", "2,5"},          {1, "25.000", "25000"},
     };
     for (const auto& c : cases) {
@@ -194,8 +199,8 @@ TEST(NumberCells, ANumberWithThousandsSeparatorsIsKeptAsTheProgramReadsIt) {
 }
 
 // A number taken into a restriction grid reads as its neighbours do: in the grid's own five
-// significant digits and the separator in force, whichever separator it was typed with; a grid that
-// has no one way writes it plainly, and a number the grid's way would round is kept whole.
+// significant digits and the separator in force; a grid that has no one way writes it plainly, and a
+// number the grid's way would round is kept whole.
 TEST(NumberCells, ATakenNumberIsWrittenAsTheGridWritesItsNumbers) {
     auto m = englishModel();
     Grid restrict {"GridRestrict", 30, 12, 1, 1};
@@ -209,21 +214,21 @@ TEST(NumberCells, ATakenNumberIsWrittenAsTheGridWritesItsNumbers) {
         const char* typed;
         const char* kept;
     } cases[] = {
-        {1, & restrict, 4, 2, "1.5", "1,5000"},  // a point that groups no thousands is the decimal one
+        {1, & restrict, 4, 2, "1,5", "1,5000"},
         {1, & restrict, 4, 2, "2,8", "2,8000"},
         {1, & restrict, 4, 2, "-1", "-1,0000"},  // keeps the ingredient out
         {1, & restrict, 4, 2, "0", "0"},
         {1, & restrict, 4, 2, "12,5", "12,500"},
-        {1, & restrict, 4, 2, "0.05", "0,050000"},
+        {1, & restrict, 4, 2, "0,05", "0,050000"},
         {1, & restrict, 4, 2, "1,23456", "1,23456"},  // five decimals typed stay five
         {1, & restrict, 4, 2, "", ""},
         {0, & restrict, 4, 2, "1.5", "1.5000"},
-        {0, & restrict, 4, 2, "2,8", "2.8000"},
+        {0, & restrict, 4, 2, "2.8", "2.8000"},
         {0, & restrict, 4, 2, "12.5", "12.500"},
-        {1, &nuts, 5, 3, "1.1", "1,1000"},
-        {0, &nuts, 5, 3, "0,95", "0.9500"},
-        {1, &dilution, 2, 1, "2.5", "2,5"},
-        {0, &dilution, 2, 1, "2,5", "2.5"},
+        {1, &nuts, 5, 3, "1,1", "1,1000"},
+        {0, &nuts, 5, 3, "0.95", "0.9500"},
+        {1, &dilution, 2, 1, "2,5", "2,5"},
+        {0, &dilution, 2, 1, "2.5", "2.5"},
     };
     for (const auto& c : cases) {
         m->DecimalComma = c.decimalComma;
@@ -295,7 +300,7 @@ TEST(NumberCells, APasteKeepsTheRefusedCellsAndSaysSoOnce) {
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 3; ++c) g.setTextMatrix(r, c, "old");
     g.select(1, 1, 1, 1);
-    clip.setText("1\tabc\t5\r\n-2\t0,5\t\r\n");
+    clip.setText("1\tabc\t5\r\n-2\t0.5\t\r\n");
     PasteClipboardToGrid(g, kKeyV, kCtrlKey, clip);
     EXPECT_EQ(blockText(g, {3, 1, 3, 1}), "1\told\t5\nold\t0.5\t\nold\told\told");
     ASSERT_EQ(told.shown().size(), 1u);

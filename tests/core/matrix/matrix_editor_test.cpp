@@ -50,8 +50,8 @@ TEST_F(MatrixEditorTest, EditsSavedToTheFileReadBackTheSameAndAPriceChangeReache
     EXPECT_EQ(grid().textMatrix(1, 0), "Maize");
     EXPECT_EQ(grid().textMatrix(0, 16), "Calcium");
 
-    grid().setTextMatrix(1, 1, "0,45");         // maize dearer, typed with a decimal comma
-    grid().setTextMatrix(2, 2, "2250,5");       // soybean meal's energy
+    grid().setTextMatrix(1, 1, "0.45");         // maize dearer
+    grid().setTextMatrix(2, 2, "2250.5");       // soybean meal's energy
     grid().setTextMatrix(4, 0, "Soybean oil");  // renamed
     grid().setTextMatrix(0, 16, "Calcium, total");
     prompter.expectInput(
@@ -60,7 +60,7 @@ TEST_F(MatrixEditorTest, EditsSavedToTheFileReadBackTheSameAndAPriceChangeReache
     ASSERT_TRUE(saveMatrixChangesToFile(m, e, g, form, prompter));
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
 
-    EXPECT_EQ(m.IngPrice(1), 0.45) << "a decimal comma is read whole";
+    EXPECT_EQ(m.IngPrice(1), 0.45);
     EXPECT_EQ(m.NutMatrix(2, 2), 2250.5);
     EXPECT_EQ(m.IngName(4), "Soybean oil");
     EXPECT_EQ(m.NutName(16), "Calcium, total");
@@ -278,7 +278,7 @@ TEST_F(MatrixEditorTest, EditNamesAndTheEnzymeNutrient) {
     } refused[] = {
         {"0", "0 is outside the range 1 to "},     {"abc", "abc is not a number."},
         {"500", "500 is outside the range 1 to "}, {"22x", "22x is not a number."},
-        {"21.6", "21.6 is not a whole number"},    {" ", ""},
+        {"21.6", "21.6 has a decimal part"},       {" ", ""},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.answer);

@@ -39,14 +39,14 @@ std::unique_ptr<DataModel> started(const testing::TempFolder& dir) {
 // Ingredients down, nutrients across, as most spreadsheets keep them.
 const char* kDown =
     "Name\tPrice\tProtein\tME\tLys\n"
-    "Corn\t0,21\t8,5\t3350\t0.24\n"
+    "Corn\t0.21\t8.5\t3350\t0.24\n"
     "Soy\t0.45\t46\t\t2.9\n"
     "Oil\t1.1\t0\t8800\t0\n";
 // The same matrix with the ingredients across the top.
 const char* kAcross =
     "Name\tCorn\tSoy\tOil\n"
-    "Price\t0,21\t0.45\t1.1\n"
-    "Protein\t8,5\t46\t0\n"
+    "Price\t0.21\t0.45\t1.1\n"
+    "Protein\t8.5\t46\t0\n"
     "ME\t3350\t\t8800\n"
     "Lys\t0.24\t2.9\t0\n";
 
@@ -194,7 +194,7 @@ TEST(SortMatrix, DamagedSortFilesAreRefusedNamingFileAndLine) {
     EXPECT_EQ(core::readSortFile(file).names, (std::vector<std::string>{"Price", "Met. Energy"}));
 }
 
-TEST(SortMatrix, TheLocationStaysAsItWasUntilSaveMatrixWhichReadsDecimalCommas) {
+TEST(SortMatrix, TheLocationStaysAsItWasUntilSaveMatrixWhichReadsTheNumbersAsTyped) {
     testing::TempFolder dir;
     auto m = started(dir);
     SortMatrix s;
@@ -374,7 +374,7 @@ TEST(SortMatrix, AMatrixWiderThanTheProgramsNutrientsIsCutWithAMessage) {
     std::string text = "Name\tCorn\tSoy\nPrice\t1\t2\n";
     for (int n = 2; n <= 130; ++n) {
         const std::string number = std::to_string(n);
-        text.append("N").append(number).append("\t").append(number).append("\t0,5\n");
+        text.append("N").append(number).append("\t").append(number).append("\t0.5\n");
     }
     SortMatrix s;
     core::sortMatLoad(s, *m);

@@ -84,7 +84,11 @@ TEST(TestIngredientValues, DoseTexts) {
         const char* cleaned;
         std::string says;  // empty when the dose is taken
     } cases[] = {
-        {0, "0,5 %", "0.5", ""},
+        {0, "0,5 %", "0,5",
+         "In " + name +
+             ", 0,5 is not a number as written here, where '.' separates the decimals and ',' groups "
+             "thousands "
+             "in threes, as in 1,234.5. Type a number from 0.001 to 100; the value stays as it was."},
         {0, "0.5%", "0.5", ""},
         {0, "100", "100", ""},
         {0, "%0.5", "%0.5",
@@ -101,7 +105,11 @@ TEST(TestIngredientValues, DoseTexts) {
         {0, "1,000", "1,000",
          "In " + name + ", 1,000 is outside the range 0.001 to 100. The value stays as it was."},
         {1, "0,5 %", "0,5", ""},
-        {1, "0.5", "0.5", ""},
+        {1, "0.5", "0.5",
+         "In " + name +
+             ", 0.5 is not a number as written here, where ',' separates the decimals and '.' groups "
+             "thousands "
+             "in threes, as in 1.234,5. Type a number from 0,001 to 100; the value stays as it was."},
         {1, "1.000 %", "1.000",
          "In " + name + ", 1.000 is outside the range 0,001 to 100. The value stays as it was."},
     };
@@ -126,7 +134,7 @@ TEST(TestIngredientValues, DoseTexts) {
 TEST(TestIngredientValues, NewIngredientValuesPerUnitOfDose) {
     Fixture f;
     f.d.Text2 = "Zyme";
-    f.d.Text3 = "0,5 %";
+    f.d.Text3 = "0.5 %";
     ASSERT_TRUE(computeTestIngredient(f.m, f.d, f.prompter));
     EXPECT_EQ(TextToDouble(f.grid().textMatrix(2, 1)), 5000);
     EXPECT_EQ(TextToDouble(f.grid().textMatrix(3, 1)), 0);

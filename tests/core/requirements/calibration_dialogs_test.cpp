@@ -79,7 +79,7 @@ TEST(CalibNumbersDialog, ShowsCopiesStoresAndLoadsTheBreeds) {
     // Save takes the boxes as numbers and sets the day-0 weights.
     d.TextWtMales = "44";
     d.TextWtFem = "40";
-    d.TextDigestM = "0,07";
+    d.TextDigestM = "0.07";
     m->FlockSex = kMixed;
     core::ScriptedPrompter quiet;
     EXPECT_TRUE(core::CalibnoSave(d, *m, quiet));

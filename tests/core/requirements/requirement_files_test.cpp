@@ -115,7 +115,7 @@ TEST_F(RequirementFiles, DilutionIsAppliedWrittenAndReadBackUnderANameWithABlank
     EXPECT_EQ(DilutionApply(m, d, prompter), DilutionApplied::NeedIngredient);
     EXPECT_FALSE(FileExists(dilFile(m)));
 
-    d.GridDilution.setTextMatrix(1, 1, "2,5");  // a decimal comma as typed in Portuguese
+    d.GridDilution.setTextMatrix(1, 1, "2.5");
     d.GridDilution.setTextMatrix(1, 2, "0.25");
     d.GridDilution.setTextMatrix(1, 3, "20");
     d.GridDilution.setTextMatrix(2, 1, "abc");
@@ -129,8 +129,9 @@ TEST_F(RequirementFiles, DilutionIsAppliedWrittenAndReadBackUnderANameWithABlank
          "was."},
         {"15", "In Diluting Ingredient No., 15 is outside the range 0 to 14. The value stays as it was."},
         {"2.5",
-         "In Diluting Ingredient No., 2.5 is not a whole number. Type a whole number from 0 to 14; the "
-         "value stays as it was."},
+         "In Diluting Ingredient No., 2.5 has a decimal part ('.' separates the decimals here), but Diluting "
+         "Ingredient No. takes only whole numbers. Type a whole number from 0 to 14, as in 12,500; the value "
+         "stays as it was."},
         {"7",
          "In Initial Dose (Diet 2), abc is not a number. Type a number from 0 to 100; the value stays as it "
          "was."},

@@ -78,7 +78,7 @@ TEST_F(CarcassWindowsRoad, PartsKeptForTheSessionAndCancelAndClosePutsThemBack) 
         core::Grid& g = window.dialog.GridParts;
         EXPECT_EQ(g.textMatrix(1, 0), "Drumstick");
         g.setTextMatrix(2, 0, "Breast");
-        g.setTextMatrix(2, 1, "4,5");
+        g.setTextMatrix(2, 1, "4.5");
         g.setTextMatrix(2, 2, m.PartName(12));
         window.grab().save("/tmp/carcass_values_definition.png");
         window.CommandTemp->click();

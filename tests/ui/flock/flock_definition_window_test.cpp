@@ -140,7 +140,7 @@ TEST_F(FlockDefinitionRoad, DensitySweepFillsTheGridAndOkWritesTheDensityFile) {
     window.txtBirdNo->setText("12");
     window.txtDaysOpen->setText("10");
     window.txtBVal->setText("3.2");
-    window.TextAddcost->setText("0,5");
+    window.TextAddcost->setText("0.5");
     window.TextNoBirds->setText("1");
     window.Evaluate->click();
     EXPECT_EQ(window.density.GridDensity.textMatrix(5, 0), "12.00 per sq. meter");

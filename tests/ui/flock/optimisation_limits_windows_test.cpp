@@ -72,10 +72,10 @@ TEST(OptimisationLimitsRoad, LimitsTargetAndMillCostFromTheMainWindow) {
     EXPECT_TRUE(target->captionMisses().empty());
     EXPECT_EQ(target->Text1->text(), "1.72");
     EXPECT_NE(target->Label1->text().indexOf("1.72"), -1);
-    target->Text1->setText("1,65");
+    target->Text1->setText("1.65");
     target->Text1_LostFocus();
     EXPECT_EQ(m.FeedGainTarget, 1.65);
-    EXPECT_EQ(w.Checkkvo->text().toStdString(), langText(m, kTextSetFeedGain) + " to 1,65");
+    EXPECT_EQ(w.Checkkvo->text().toStdString(), langText(m, kTextSetFeedGain) + " to 1.65");
     target->Check1->click();
     EXPECT_EQ(m.UseFgTarget, 1);
     fresh.prompter.expectMessage("Kestovarn not set");
@@ -113,13 +113,14 @@ TEST(OptimisationLimitsRoad, LimitsTargetAndMillCostFromTheMainWindow) {
         mill->Command1->click();
         QApplication::processEvents();
         ASSERT_EQ(fresh.prompter.shown().size(), told + 1) << typed;
-        EXPECT_EQ(fresh.prompter.shown().back().rfind("In Milling and Hauling Costs, " + std::string(typed), 0), 0u)
+        EXPECT_EQ(
+            fresh.prompter.shown().back().rfind("In Milling and Hauling Costs, " + std::string(typed), 0), 0u)
             << fresh.prompter.shown().back();
         EXPECT_EQ(m.MillHaulCost, 3);
         EXPECT_EQ(m.Units(3), 0);
         EXPECT_TRUE(mill->isVisible());
     }
-    mill->Text1->setText("2,5");
+    mill->Text1->setText("2.5");
     mill->Command1->click();
     EXPECT_EQ(m.Units(3), 1);
     EXPECT_EQ(m.MillHaulCost, 2.5);

@@ -73,11 +73,11 @@ TEST_F(NumberBoxesTest, ARefusedTextIsToldOnceAndTheBoxKeepsItsOldValue) {
         {1, &MainWindow::TextFlockSize, false, "abc", "In Flock Size, abc is not a number"},
         {1, &MainWindow::TextFlockSize, false, "-5", "outside the range 1 to 10000000"},
         {1, &MainWindow::TextFlockSize, false, "20000000", "outside the range 1 to 10000000"},
-        {1, &MainWindow::TextFlockSize, false, "2.5", "not a whole number"},
+        {1, &MainWindow::TextFlockSize, false, "2.5", "has a decimal part"},
         {1, &MainWindow::TextFlockSize, false, "5000", ""},
         {1, &MainWindow::TextFlockSize, false, "", "Nothing is typed in Flock Size"},
         {1, &MainWindow::TextFlockSize, false, "25,000", "", "25000"},
-        {1, &MainWindow::TextFlockSize, false, "1.500,5", "can be read two ways"},
+        {1, &MainWindow::TextFlockSize, false, "1.500,5", "is not a number as written here"},
         {1, &MainWindow::textCurrLivewt, false, "abc", "In Flock Final Weight, kg, abc is not a number"},
         {1, &MainWindow::textCurrLivewt, false, "25", "outside the range 0.05 to 20"},
         {1, &MainWindow::textCurrLivewt, false, "0", "outside the range 0.05 to 20"},
@@ -318,7 +318,7 @@ TEST_F(NumberBoxesTest, TheReportTakesATargetOnlyWhenItsValueChanged) {
     } cases[] = {
         {1, 1, false, "2,800", {"2,8", "2.800", "2,8", "2,75"}, "Nova meta de peso vivo: 2,75\t"},
         {1, 1, true, "38,5", {"38,50", "abc", "40"}, "Nova meta de idade: 40\t"},
-        {0, 0, false, "2.800", {"2.8", "2,800", "2.750"}, "New live weight target: 2.750\t"},
+        {0, 0, false, "2.800", {"2.8", "2,800", "2.750"}, "New live weight target: 2.75\t"},
         {0, 0, true, "38.5", {"38.5", "120"}, ""},
     };
     for (const auto& c : cases) {

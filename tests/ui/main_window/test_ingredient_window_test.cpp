@@ -80,7 +80,7 @@ TEST_F(TestTab, FitReviewAndSaveAsANewIngredient) {
     EXPECT_EQ(review->Text3->text(), "");
     const int before = m.IngCount;
     review->Text2->setText("Test Product");
-    review->Text3->setText("0,5 %");
+    review->Text3->setText("0.5 %");
     review->CommandSave->click();
     EXPECT_EQ(review->Text3->text(), "0.5");
     EXPECT_TRUE(review->Command1->isEnabled());

@@ -57,7 +57,7 @@ TEST(MatrixWindowRoad, CaptionsAddANutrientTypeAPriceAndSaveForTheSession) {
     grid.select(0, 16, 0, 16);
     prompter.expectInput("What is the name of the new Nutrient?", "Phosphorus");
     window.Command5->click();
-    grid.setTextMatrix(2, 1, "0,5");
+    grid.setTextMatrix(2, 1, "0.5");
     prompter.expectMessage("Current Value of Nutrient 0 is Ingredient Number 2 Soybean meal");
     emit window.GridImport->cellDoubleClicked(2, 0);
     window.Command3->click();

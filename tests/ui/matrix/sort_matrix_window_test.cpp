@@ -43,7 +43,7 @@ TEST(SortMatrixWindowRoad, PastedTransposedMatchedAndSavedAsANewLocationsMatrix)
     EXPECT_EQ(dialog->List1->currentText(), "Location");
     EXPECT_NE(dialog->List1->findText("DemoFarm"), -1);
 
-    s.clipboard.setText("Name\tCorn\tSoy\nLys\t0,24\t2.9\nPrice\t0.21\t0.45\nME\t3350\t2400\n");
+    s.clipboard.setText("Name\tCorn\tSoy\nLys\t0.24\t2.9\nPrice\t0.21\t0.45\nME\t3350\t2400\n");
     dialog->Paste_Click();
     EXPECT_TRUE(dialog->Option1->isChecked()) << "names fixed after a paste";
     dialog->Command4->click();

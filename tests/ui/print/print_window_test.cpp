@@ -183,7 +183,8 @@ TEST(PrintWindowTest, PaperLayoutZoomAndPages) {
         {w.txtMargin[0], "-1", "In Left margin, inches, -1 is outside the range 0 to 5.", "1.5\""},
         {w.txtMargin[0], "7", "In Left margin, inches, 7 is outside the range 0 to 5.", "1.5\""},
         {w.txtMargin[0], "1.5\"", "", "1.5\""},  // left as shown
-        {w.txtMargin[3], "0,75", "", "0.75\""},
+        {w.txtMargin[3], "0.75", "", "0.75\""},
+        {w.txtMargin[3], "0,75", "In Bottom margin, inches, 0,75 is not a number as written here", "0.75\""},
         {w.txtPaperSize[0], "0.5", "In Paper height, inches, 0.5 is outside the range 1 to 100.", nullptr},
         {w.txtPaperSize[1], "wide", "In Paper width, inches, wide is not a number.", nullptr},
     };

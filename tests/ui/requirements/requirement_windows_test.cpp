@@ -122,7 +122,7 @@ TEST(RequirementWindows, OpenedFromTheMainWindowOnTheDemoFarm) {
     dilution->Text1_Change("2");
     EXPECT_EQ(dilution->Combo1->currentIndex(), 2);
     dilution->dialog.GridDilution.setTextMatrix(1, 1, "1");
-    dilution->dialog.GridDilution.setTextMatrix(1, 2, "0,5");
+    dilution->dialog.GridDilution.setTextMatrix(1, 2, "0.5");
     picture(dilution, "dilution");
     dilution->Command1->click();
     EXPECT_EQ(m.Dilution(1, 2), 0.5);

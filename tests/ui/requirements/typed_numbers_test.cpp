@@ -115,7 +115,8 @@ TEST(TypedNumbers, TheRequirementWindowsAndTheMatrixEditorKeepWhatTheyHeldWhenTh
     ASSERT_NE(dilution, nullptr);
     expectTyped(s, dilution->GridDilution,
                 {
-                    {1, 1, "2,5", ""},
+                    {1, 1, "2.5", ""},
+                    {1, 1, "2,5", "2,5 is not a number as written here, where '.' separates the decimals"},
                     {1, 1, "", ""},
                     {1, 1, "abc", "abc is not a number. Type a number from 0 to 100;"},
                     {1, 1, "-1", "-1 is outside the range 0 to 100."},
@@ -154,7 +155,8 @@ TEST(TypedNumbers, TheRequirementWindowsAndTheMatrixEditorKeepWhatTheyHeldWhenTh
                     {1, 0, "21", ""},
                     {1, 0, "three", "three is not a number. Type a number from 0 to 100;"},
                     {1, 0, "120", "120 is outside the range 0 to 100."},
-                    {1, 1, "1,05", ""},
+                    {1, 1, "1.05", ""},
+                    {1, 1, "1,05", "1,05 is not a number as written here"},
                     {1, 2, "-0.2", "-0.2 is outside the range 0 to 20."},
                     {1, 3, "heavy", "heavy is not a number. Type a number from 0 to 20;"},
                 });
@@ -178,7 +180,7 @@ TEST(TypedNumbers, TheRequirementWindowsAndTheMatrixEditorKeepWhatTheyHeldWhenTh
                 });
     expectTyped(s, ratios->Grid2,
                 {
-                    {1, 1, "1,2", ""},
+                    {1, 1, "1.2", ""},
                     {1, 1, "12", "12 is outside the range 0 to 10."},
                     {1, 1, "-0.1", "-0.1 is outside the range 0 to 10."},
                 });
@@ -198,7 +200,7 @@ TEST(TypedNumbers, TheRequirementWindowsAndTheMatrixEditorKeepWhatTheyHeldWhenTh
     const std::string maize = g.textMatrix(1, 0);
     expectTyped(s, matrix->GridImport,
                 {
-                    {1, 1, "0,25", ""},
+                    {1, 1, "0.25", ""},
                     {1, 1, "cheap", "cheap is not a number. Type a number from 0 to 100000;"},
                     {1, 1, "-0.1", "-0.1 is outside the range 0 to 100000."},
                     {1, 2, "3300", ""},
@@ -292,7 +294,8 @@ TEST(TypedNumbers, TheDialogsNumberBoxesNameTheBoxWithItsRangeAndKeepTheValueInF
             {"3", "", "3"},
             {"999", "In Diluting Ingredient No., 999 is outside the range 0 to " + count + ".", "3"},
             {"9x", "In Diluting Ingredient No., 9x is not a number.", "3"},
-            {"1,5", "In Diluting Ingredient No., 1,5 is not a whole number", "3"},
+            {"1.5", "In Diluting Ingredient No., 1.5 has a decimal part", "3"},
+            {"1,5", "In Diluting Ingredient No., 1,5 is not a number as written here", "3"},
         },
         [&](const DialogBoxCase&) {
             EXPECT_EQ(m.DilutionIng, 3);
@@ -308,13 +311,14 @@ TEST(TypedNumbers, TheDialogsNumberBoxesNameTheBoxWithItsRangeAndKeepTheValueInF
                     {
                         {"1,000", dose + "1,000 is outside the range 0.001 to 100.", core::dosePrompt(m)},
                         {"lots", dose + "lots is not a number.", core::dosePrompt(m)},
-                        {"0,5 %", "", "0,5 %"},
-                        {"0", dose + "0 is outside the range 0.001 to 100.", "0,5 %"},
+                        {"0,5 %", dose + "0,5 is not a number as written here", core::dosePrompt(m)},
+                        {"0.5 %", "", "0.5%"},  // shown as taken
+                        {"0", dose + "0 is outside the range 0.001 to 100.", "0.5%"},
                     });
     m.DecimalComma = 1;
     expectDialogBox(s, review.Text3, review.Text2,
                     {
-                        {"2.500", dose + "2.500 is outside the range 0,001 to 100.", "0,5 %"},
+                        {"2.500", dose + "2.500 is outside the range 0,001 to 100.", "0.5%"},
                         {"2,5%", "", "2,5%"},
                     });
     m.DecimalComma = 0;
@@ -362,7 +366,8 @@ TEST(TypedNumbers, TheDialogsNumberBoxesNameTheBoxWithItsRangeAndKeepTheValueInF
     auto margins = [&] { return print.printer().pageLayout().margins(QPageLayout::Inch); };
     expectDialogBox(s, print.txtMargin[0], print.cmbColumns,
                     {
-                        {"1,5", "", "1.5\""},
+                        {"1.5", "", "1.5\""},
+                        {"1,5", "In Left margin, inches, 1,5 is not a number as written here", "1.5\""},
                         {"7", "In Left margin, inches, 7 is outside the range 0 to 5.", "1.5\""},
                         {"abc", "In Left margin, inches, abc is not a number.", "1.5\""},
                     },
