@@ -25,7 +25,6 @@
 #include "core/main_window/start_up.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
-#include "platform/qt/qt_translations.h"
 #include "platform/qt/window_language.h"
 #include "ui/main_window/main_window.h"
 
@@ -208,12 +207,6 @@ void MainWindow::switchLanguage(int language) {
             if (!label->isHidden()) label->setText(qs(*notice));
     setWindowTitle(title);
     nameControlsForAccessibility();
-    // The buttons of the messages and the file dialogs speak the language chosen too (on a Portuguese
-    // desktop they already do).
-    if (language == 1 && !portugueseQtTexts_)
-        portugueseQtTexts_ = platform::installQtTranslation(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    else if (language != 1)
-        portugueseQtTexts_.reset();
     // Every other open window captions itself again from its own tables.
     platform::announceLanguageChange();
 }
