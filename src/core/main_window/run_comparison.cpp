@@ -152,7 +152,8 @@ void trackupdate(MainGrids& grids, const DataModel& m) {
             prevDiet.setCellBackColour(r, c, changed ? kChangedDietColour : kWhite);
         }
     }
-    prevDiet.setTextMatrix(0, 0, langText(m, kTextPrevDiets));
+    // The last run may have been made in the other language: its labels read in the language in use.
+    captionDietCopy(prevDiet, m, kTextPrevDiets);
 
     for (int r = 1; r <= lastRow; ++r) {
         diff.setTextMatrix(r, kRunBefore, diff.textMatrix(r, kPreviousRun));
