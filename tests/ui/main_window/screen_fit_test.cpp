@@ -180,10 +180,10 @@ TEST_P(ScreenFitTest, NothingIsCutOnAnyTabAfterCurrentCalcOnTheDemo) {
     EXPECT_TRUE(menus.empty()) << size << ": " << ::testing::PrintToString(menus);
 }
 
-// A laptop's and a desktop's screen; the longer Portuguese captions on the desktop's.
+// A laptop's and a desktop's screen, each in English and with the longer Portuguese captions.
 INSTANTIATE_TEST_SUITE_P(UsersScreens, ScreenFitTest,
-                         ::testing::Values(Screen{QSize(1366, 768)}, Screen{QSize(1920, 1080)},
-                                           Screen{QSize(1920, 1080), true}),
+                         ::testing::Values(Screen{QSize(1366, 768)}, Screen{QSize(1366, 768), true},
+                                           Screen{QSize(1920, 1080)}, Screen{QSize(1920, 1080), true}),
                          [](const auto& info) {
                              return std::to_string(info.param.size.width()) + "x" +
                                     std::to_string(info.param.size.height()) +
