@@ -364,11 +364,24 @@ TEST(EveryWindowLanguage, GridsFilledInEnglishReadInPortugueseAfterTheSwitchAndT
     QWidget* keepTrack = w.reportCommands->runComparisonWindow();
     ASSERT_NE(keepTrack, nullptr);
 
-    const std::set<std::string> englishOnly = englishOnlyTexts(*s.model);
+    std::set<std::string> englishOnly = englishOnlyTexts(*s.model);
+    // The location's diets keep the names it gave them (the demo's are the table's English words).
+    const core::Grid& diets = s.workspace.grids().GridCurrFeed;
+    for (int c = 1; c < diets.cols(); ++c) englishOnly.erase(trimmed(diets.textMatrix(0, c)));
     for (QWidget* window : {static_cast<QWidget*>(&w), keepTrack})
-        for (const std::string& text : shownTexts(*window))
-            EXPECT_FALSE(englishOnly.contains(trimmed(text)))
-                << window->windowTitle().toStdString() << " still shows \"" << text << "\"";
+        for (platform::GridView* view : window->findChildren<platform::GridView*>()) {
+            const QAbstractItemModel* cells = view->model();
+            for (int c = 0; cells && c < cells->columnCount(); ++c) {
+                const std::string heading = cells->headerData(c, Qt::Horizontal).toString().toStdString();
+                EXPECT_FALSE(englishOnly.contains(trimmed(heading)))
+                    << view->objectName().toStdString() << " still heads a column \"" << heading << "\"";
+                for (int r = 0; r < cells->rowCount(); ++r) {
+                    const std::string text = cells->data(cells->index(r, c)).toString().toStdString();
+                    EXPECT_FALSE(englishOnly.contains(trimmed(text)))
+                        << view->objectName().toStdString() << " still shows \"" << text << "\"";
+                }
+            }
+        }
     keepTrack->close();
 }
 

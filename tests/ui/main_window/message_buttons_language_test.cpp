@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
+#include <set>
 #include <string>
 
 #include "core/grid/prompter.h"
@@ -22,20 +24,21 @@ namespace {
 
 using testing::FreshInstall;
 
-// The captions of the buttons of the dialog the prompter shows next, without their access-key
-// marks, read while it waits for the user; the dialog is then cancelled.
-std::string buttonsOfNextDialog() {
-    std::string captions;
+// The captions of the buttons of the dialog that ask shows, without their access-key marks and in
+// alphabetical order (the desktop's style orders the buttons), read while the dialog waits for the
+// user; the dialog is then cancelled.
+std::string buttonsOfDialogShownBy(const std::function<void()>& ask) {
+    std::set<std::string> captions;
     QTimer::singleShot(0, [&captions] {
         QWidget* dialog = QApplication::activeModalWidget();
         if (!dialog) return;
         QAbstractButton* cancel = nullptr;
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-            for (QAbstractButton* b : box->buttons()) captions += b->text().remove('&').toStdString() + "|";
+            for (QAbstractButton* b : box->buttons()) captions.insert(b->text().remove('&').toStdString());
             cancel = box->button(QMessageBox::Cancel);
         } else if (auto* buttons = dialog->findChild<QDialogButtonBox*>()) {
             for (QAbstractButton* b : buttons->buttons())
-                captions += b->text().remove('&').toStdString() + "|";
+                captions.insert(b->text().remove('&').toStdString());
             cancel = buttons->button(QDialogButtonBox::Cancel);
         }
         if (cancel)
@@ -43,7 +46,10 @@ std::string buttonsOfNextDialog() {
         else
             dialog->close();
     });
-    return captions;
+    ask();
+    std::string joined;
+    for (const std::string& c : captions) joined += c + "|";
+    return joined;
 }
 
 TEST(MessageButtonsLanguage, FollowTheLanguageChosenOnAnyDesktop) {
@@ -57,24 +63,23 @@ TEST(MessageButtonsLanguage, FollowTheLanguageChosenOnAnyDesktop) {
         w.show();
 
         const auto ask = [&] {
-            std::string captions = buttonsOfNextDialog();
-            EXPECT_EQ(prompter.askYesNoCancel("Save?"), core::YesNoCancel::Cancel);
-            return captions;
+            return buttonsOfDialogShownBy(
+                [&] { EXPECT_EQ(prompter.askYesNoCancel("Save?"), core::YesNoCancel::Cancel); });
         };
         const auto chooseFile = [&] {
-            std::string captions = buttonsOfNextDialog();
-            EXPECT_FALSE(prompter.chooseOpenFile({.title = "Open", .filter = "All|*.*"}));
-            return captions;
+            return buttonsOfDialogShownBy([&] {
+                EXPECT_FALSE(prompter.chooseOpenFile({"Open", "All|*.*", {}, {}}));
+            });
         };
         // The program starts in English.
-        EXPECT_EQ(ask(), "Yes|No|Cancel|");
-        EXPECT_EQ(chooseFile(), "Open|Cancel|");
+        EXPECT_EQ(ask(), "Cancel|No|Yes|");
+        EXPECT_EQ(chooseFile(), "Cancel|Open|");
         w.switchLanguage(1);
-        EXPECT_EQ(ask(), "Sim|Não|Cancelar|");
+        EXPECT_EQ(ask(), "Cancelar|Não|Sim|");
         EXPECT_EQ(chooseFile(), "Abrir|Cancelar|");
         w.switchLanguage(0);
-        EXPECT_EQ(ask(), "Yes|No|Cancel|");
-        EXPECT_EQ(chooseFile(), "Open|Cancel|");
+        EXPECT_EQ(ask(), "Cancel|No|Yes|");
+        EXPECT_EQ(chooseFile(), "Cancel|Open|");
     }
     QLocale::setDefault(desktopBefore);
 }
