@@ -8,7 +8,6 @@
 #include "platform/qt/program_paths.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_prompter.h"
-#include "platform/qt/qt_translations.h"
 #include "ui/main_window/main_window.h"
 
 int main(int argc, char** argv) {
@@ -17,8 +16,6 @@ int main(int argc, char** argv) {
     platform::keepPlainNumbersInTheCLibrary();
     platform::nameProgram();
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    // The buttons of message boxes and the file dialogs speak the system's language.
-    const auto qtTexts = platform::installQtTranslation(QLocale::system());
 
     platform::QtPrompter prompter;
     platform::QtClipboard clipboard;

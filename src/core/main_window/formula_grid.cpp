@@ -59,6 +59,7 @@ void headFormulaCopy(Grid& copy, const DataModel& m) {
     const auto inLanguageInUse = [&](int c, int n) {
         if (isLangText(m, n, copy.textMatrix(0, c))) copy.setTextMatrix(0, c, langText(m, n));
     };
+    inLanguageInUse(0, kTextNumberShort);
     inLanguageInUse(1, kTextIngredient);
     // The cost per bird heads the last column with a heading, the total weight the one before it.
     int last = copy.cols() - 1;

@@ -65,7 +65,8 @@ CurrFeedEditFollowUp currFeedAfterEdit(MainGrids& g, DataModel& m, int row, int 
     f.enableSaveDiets = true;
     if (!m.ReportText.empty()) {
         m.ReportText += langText(m, kTextChanged) + langText(m, kTextDietChangedLead) + std::to_string(col) +
-                        "\t" + grid.textMatrix(row, 0) + "  to  " + grid.textMatrix(row, col) + "\t\n";
+                        "\t" + grid.textMatrix(row, 0) + " " + langText(m, kTextSetTo) + " " +
+                        grid.textMatrix(row, col) + "\t\n";
     }
     f.checkGrid = true;
     return f;

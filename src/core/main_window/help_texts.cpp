@@ -275,7 +275,8 @@ constexpr Paragraph kPtTopic4[] = {
      "Controle] para copiar as fórmulas atuais para a grade e marque até quatro ingredientes a testar."},
     {1,
      " Informe o [Peso Final do Lote], a [Conv. Alimentar do Lote] e a [Idade Final] que o lote alcançou e "
-     "clique em [Executar Análise].  A análise cresce o lote muitas vezes e pode levar alguns minutos."},
+     "clique em [Executar Análise].  A análise simula a criação do lote muitas vezes e pode levar alguns "
+     "minutos."},
     {1,
      " A grade [Resultados] mostra, para cada ingrediente testado, o aumento da energia e da proteína, em "
      "porcentagem, que melhor se ajusta ao lote, o resultado do melhor ajuste e as dietas ajustadas."},

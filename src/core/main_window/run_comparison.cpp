@@ -132,6 +132,7 @@ void trackupdate(MainGrids& grids, const DataModel& m) {
     for (int r = 0; r < std::min(formSaved.rows(), prevForm.rows()); ++r)
         for (int c = 0; c < std::min(formSaved.cols(), prevForm.cols()); ++c)
             prevForm.setTextMatrix(r, c, formSaved.textMatrix(r, c));
+    headFormulaCopy(prevForm, m);
 
     // The diets as the last run left them, row for row as the current-diet grid shows them: names,
     // dates, prices, feed and nutrients. A value the user has changed since is marked; before any run
@@ -152,7 +153,8 @@ void trackupdate(MainGrids& grids, const DataModel& m) {
             prevDiet.setCellBackColour(r, c, changed ? kChangedDietColour : kWhite);
         }
     }
-    prevDiet.setTextMatrix(0, 0, langText(m, kTextPrevDiets));
+    // The last run may have been made in the other language: its labels read in the language in use.
+    captionDietCopy(prevDiet, m, kTextPrevDiets);
 
     for (int r = 1; r <= lastRow; ++r) {
         diff.setTextMatrix(r, kRunBefore, diff.textMatrix(r, kPreviousRun));

@@ -166,6 +166,7 @@ void languageChanged(MainGrids& g, DataModel& m) {
     setTemperatureGridHeadings(g, m);
     captionRunComparison(g, m);
     if (!g.Gridoutcome.textMatrix(0, 0).empty()) headOutcomeGrid(g.Gridoutcome, m);
+    headTestIngredientGrid(g.GridEnzIngred, m);
     // The formulas' headings, once a run has written them.
     if (!g.Gridformula.textMatrix(0, 1).empty()) {
         // The cost per bird heads the grid's last column with a heading; the diets stand before it.

@@ -118,6 +118,28 @@ void headOutcomeGrid(Grid& out, const DataModel& m) {
     }
 }
 
+namespace {
+
+std::string unnamedDietCaption(const DataModel& m, int diet) {
+    return langText(m, kTextDietChangedLead) + std::to_string(diet);
+}
+
+}  // namespace
+
+void headTestIngredientGrid(Grid& ingredients, const DataModel& m) {
+    if (ingredients.cols() <= kTestTickColumn || ingredients.textMatrix(0, kTestTickColumn).empty()) return;
+    ingredients.setTextMatrix(0, 0, langText(m, kTextNumberShort));
+    ingredients.setTextMatrix(0, 1, langText(m, kTextIngredient));
+    ingredients.setTextMatrix(0, kTestTickColumn, langText(m, kTextAnalyzeColumn));
+    for (int c = kTestTickColumn + 1; c < ingredients.cols(); ++c)
+        for (int language = 0; language <= m.Lingafranca.upper(0); ++language) {
+            const std::string lead = m.Lingafranca(language, kTextDietChangedLead);
+            const std::string& shown = ingredients.textMatrix(0, c);
+            if (!lead.empty() && shown == lead + std::to_string(c - kTestTickColumn))
+                ingredients.setTextMatrix(0, c, unnamedDietCaption(m, c - kTestTickColumn));
+        }
+}
+
 bool testRowTicked(const Grid& ingredients, int row) {
     return ingredients.inside(row, kTestTickColumn) && !ingredients.textMatrix(row, kTestTickColumn).empty();
 }
@@ -146,14 +168,13 @@ int selectCurrentIngredients(const DataModel& m, MainGrids& g, TestIngredientSta
     ing.setColWidth(0, formula.colWidth(0));
     ing.setColWidth(1, 2000);
     ing.setColAlignment(kTestTickColumn, kAlignCentreCentre);
-    ing.setTextMatrix(0, 0, formula.textMatrix(0, 0));
-    ing.setTextMatrix(0, 1, formula.textMatrix(0, 1));
     // The tick boxes' column says what a tick does.
     ing.setTextMatrix(0, kTestTickColumn, langText(m, kTextAnalyzeColumn));
     for (int k = 1; k <= diets; ++k) {
         const std::string caption = formula.inside(0, k + 1) ? formula.textMatrix(0, k + 1) : "";
-        ing.setTextMatrix(0, k + 2, caption.empty() ? "Diet No. " + std::to_string(k) : caption);
+        ing.setTextMatrix(0, k + 2, caption.empty() ? unnamedDietCaption(m, k) : caption);
     }
+    headTestIngredientGrid(ing, m);
     for (int r = 1; r <= count; ++r) {
         ing.setTextMatrix(r, 0, formula.textMatrix(r, 0));
         ing.setTextMatrix(r, 1, trimmed(formula.textMatrix(r, 1)));

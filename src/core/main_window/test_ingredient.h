@@ -26,6 +26,9 @@ bool testRowTicked(const Grid& ingredients, int row);
 // The outcome grid's headings in the language in use: its columns, and the rows of the best fit and
 // of the adjusted diets once an analysis has written them.
 void headOutcomeGrid(Grid& out, const DataModel& m);
+// The ingredient grid's headings in the language in use, once the current formulas were copied in:
+// the ingredient's number and name, the tick column and a diet without a name of its own.
+void headTestIngredientGrid(Grid& ingredients, const DataModel& m);
 // Ticks or clears the tick box of a row of the ingredient grid.
 void toggleTestTick(Grid& ingredients, int row);
 

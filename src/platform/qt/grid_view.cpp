@@ -254,8 +254,12 @@ void GridView::setWholeTextShown(bool whole) {
 }
 
 void GridView::shownTextChanged() {
-    if (grid_ && grid_->rows() > 0 && grid_->cols() > 0)
-        cellsChanged(0, 0, grid_->rows() - 1, grid_->cols() - 1);
+    if (!grid_ || grid_->rows() == 0 || grid_->cols() == 0) return;
+    cellsChanged(0, 0, grid_->rows() - 1, grid_->cols() - 1);
+    // A column widened for a longer text of the other language goes back to what its texts need now.
+    ++syncing_;
+    applyLayout();
+    --syncing_;
 }
 
 QString GridView::shownText(int row, int col) const {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
@@ -23,7 +24,6 @@ constexpr int kCtrlKeyItself = 17;
 BreakdownWindow::BreakdownWindow(core::Workspace& workspace, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace) {
     setObjectName("frmMsgBoxA");
-    setWindowTitle("Avistrel");
     auto* layout = new QVBoxLayout(this);
     AV_NAMED(Label1, QLabel);
     Label1->setWordWrap(true);
@@ -39,6 +39,7 @@ BreakdownWindow::BreakdownWindow(core::Workspace& workspace, QWidget* parent)
     Grid1->setGrid(&breakdown.Grid1);
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::breakdownCaptions())
+        .title(kTextMoreInfo)
         .apply();
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });

@@ -24,8 +24,8 @@
 #include "core/main_window/captions.h"
 #include "core/main_window/start_up.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/grid_view.h"
 #include "platform/qt/qt_helpers.h"
-#include "platform/qt/qt_translations.h"
 #include "platform/qt/window_language.h"
 #include "ui/main_window/main_window.h"
 
@@ -140,8 +140,9 @@ void MainWindow::switchLanguage(int language) {
 
     m.Language = language;
     core::languageChanged(grids, m);
-    GridCurrFeed->shownTextChanged();
-    GridOpt->shownTextChanged();
+    // Every grid shows its texts in the language chosen, each column as wide as they now need.
+    for (platform::GridView* view : findChildren<platform::GridView*>())
+        if (view->window() == this) view->shownTextChanged();
     // The location list's last item is a command, not a location: it reads in the language chosen,
     // as the list tells it from the locations by that text.
     if (const int other = List1->findText(qs(m.Lingafranca(was, kTextOpenLocationElsewhere))); other >= 0) {
@@ -208,12 +209,6 @@ void MainWindow::switchLanguage(int language) {
             if (!label->isHidden()) label->setText(qs(*notice));
     setWindowTitle(title);
     nameControlsForAccessibility();
-    // The buttons of the messages and the file dialogs speak the language chosen too (on a Portuguese
-    // desktop they already do).
-    if (language == 1 && !portugueseQtTexts_)
-        portugueseQtTexts_ = platform::installQtTranslation(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    else if (language != 1)
-        portugueseQtTexts_.reset();
     // Every other open window captions itself again from its own tables.
     platform::announceLanguageChange();
 }

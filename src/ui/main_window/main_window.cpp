@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -35,6 +36,7 @@
 #include "platform/qt/change_watch.h"
 #include "platform/qt/locale_info.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/qt_translations.h"
 #include "ui/diets/diets_commands.h"
 #include "ui/flock/flock_commands.h"
 #include "ui/main_window/box_commands.h"
@@ -333,6 +335,12 @@ void MainWindow::applyLanguageWords() {
     // Files saved from now on are labelled in the language chosen.
     SetSettingsLabels(m);
     nameControlsForAccessibility();
+    // The standard buttons of the messages and the file dialogs read in the language chosen, whatever
+    // the desktop's language: Qt's own texts are English unless its Portuguese is installed.
+    if (m.Language == 1 && !portugueseQtTexts_)
+        portugueseQtTexts_ = platform::installQtTranslation(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    else if (m.Language != 1)
+        portugueseQtTexts_.reset();
 }
 
 void MainWindow::fillLists() {

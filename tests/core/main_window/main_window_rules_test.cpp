@@ -118,6 +118,7 @@ TEST(CurrFeedEditTest, NutrientEditSetsTheMinimumStampsTheDateAndReports) {
     f.ctx.lysineRatio = true;
     f.m->NutRestrict(2, kMin, 5) = 1.1;
     f.m->ReportText = "run\n";
+    f.m->Lingafranca(0, kTextSetTo) = " para ";  // the language in use
     const CurrFeedEditFollowUp up = f.edit(8, 2, "1,25");
     EXPECT_DOUBLE_EQ(f.m->NutRestrict(2, kLevel, 5), 1.1) << "the old minimum moves to the level";
     EXPECT_DOUBLE_EQ(f.m->NutRestrict(2, kMin, 5), 1.25);
@@ -125,7 +126,7 @@ TEST(CurrFeedEditTest, NutrientEditSetsTheMinimumStampsTheDateAndReports) {
     EXPECT_FALSE(up.dietDelta);
     EXPECT_EQ(f.g->GridCurrFeed.textMatrix(1, 2), "05/17/24");
     EXPECT_EQ(f.m->CarcMode(2), 1);
-    EXPECT_EQ(f.m->ReportText, "run\nt51t5042\tLysine  to  1,25\t\n");
+    EXPECT_EQ(f.m->ReportText, "run\nt51t5042\tLysine  para  1,25\t\n");
     EXPECT_TRUE(up.checkGrid);
 
     const CurrFeedEditFollowUp protein = f.edit(5, 1, "0");

@@ -23,6 +23,7 @@
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "core/requirements/units_breeds.h"
+#include "core/workspace/main_form.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/window_language.h"
 #include "support/fresh_install.h"
@@ -37,6 +38,7 @@
 #include "ui/reports/report_commands.h"
 #include "ui/reports/report_window.h"
 #include "ui/reports/response_plot_commands.h"
+#include "ui/reports/run_comparison_window.h"
 #include "ui/requirements/requirements_commands.h"
 
 namespace avistrel::ui {
@@ -258,8 +260,6 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
         own.insert(" " + std::to_string(i) + " " + m.IngName(i));  // an ingredient with its number
     }
     for (int b = 0; b <= m.BreedCount && b <= m.BreedNames.upper(); ++b) own.insert(m.BreedNames(b));
-    for (int k = 0; k <= m.NutName.upper(); ++k) own.insert(m.NutName(k));
-    for (int p = 0; p <= m.PartName.upper(); ++p) own.insert(m.PartName(p));
     for (int p = 0; p <= m.CustPartNames.upper(); ++p) own.insert(m.CustPartNames(p));
     for (int r = 1; r <= m.LysRatioNames.upper(); ++r) own.insert(m.LysRatioNames(r));
     for (const std::string& unit : core::energyUnitItems()) own.insert(unit);
@@ -268,6 +268,12 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
 
     w.switchLanguage(1);
     QApplication::processEvents();
+    // The location's nutrients and body parts are its own only where the table has no Portuguese name
+    // for them: a nutrient or a part the program knows reads in Portuguese.
+    for (int k = 0; k <= m.NutName.upper(); ++k)
+        if (nutrientNameShown(m, m.NutName(k)) == m.NutName(k)) own.insert(m.NutName(k));
+    for (int p = 0; p <= m.PartName.upper(); ++p)
+        if (partNameShown(m, m.PartName(p)) == m.PartName(p)) own.insert(m.PartName(p));
     // The texts of the table that read otherwise in Portuguese: none of them may still show in
     // English, in a caption or in a grid's cell.
     std::set<std::string> englishOnly;
@@ -289,6 +295,9 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
     }
     for (const Seen& v : seen) {
         ASSERT_TRUE(v.window) << v.name << " closed on the change of language";
+        // The program's name reads the same in every language, but alone it tells the user nothing.
+        EXPECT_NE(v.window->windowTitle().trimmed(), QApplication::applicationName())
+            << v.name << " has no title of its own";
         const auto* language = v.window->findChild<platform::WindowLanguage*>("windowLanguage");
         ASSERT_NE(language, nullptr) << v.name << " does not follow the language";
         EXPECT_TRUE(language->misses().empty())
@@ -319,6 +328,61 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
     }
     for (const Seen& v : seen)
         if (v.window) v.window->close();
+}
+
+// The texts of the table that read otherwise in Portuguese, as English shows them.
+std::set<std::string> englishOnlyTexts(const DataModel& m) {
+    std::set<std::string> english;
+    for (int n = 0; n < kLanguageTexts; ++n) {
+        const std::string en = trimmed(m.Lingafranca(0, n)), pt = trimmed(m.Lingafranca(1, n));
+        if (!en.empty() && !pt.empty() && en != pt) english.insert(en);
+    }
+    for (int n = 0; n < kLanguageTexts; ++n) english.erase(trimmed(m.Lingafranca(1, n)));
+    return english;
+}
+
+// Grids filled in English before the switch, and a run made in Portuguese after it over the copies an
+// English run left (Keep Track's previous diets, the ingredient-testing grid, the formulas): in
+// Portuguese none of them shows an English text of the table.
+TEST(EveryWindowLanguage, GridsFilledInEnglishReadInPortugueseAfterTheSwitchAndTheNextRun) {
+    FreshInstall s("grids_filled_in_english");
+    MainWindow& w = *s.window;
+    w.show();
+    s.runDemoCurrentCalc();
+    w.SSTab1->setCurrentIndex(core::kTestTab);
+    w.Command19->click();  // the current formulas into the ingredient-testing grid
+    QApplication::processEvents();
+
+    w.switchLanguage(1);
+    QApplication::processEvents();
+    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+    w.Command1->click();  // Current Calc again, now in Portuguese
+    ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed())
+        << ::testing::PrintToString(s.prompter.shown());
+    w.reportCommands->CmdKeepTrack_Click();
+    QApplication::processEvents();
+    QWidget* keepTrack = w.reportCommands->runComparisonWindow();
+    ASSERT_NE(keepTrack, nullptr);
+
+    std::set<std::string> englishOnly = englishOnlyTexts(*s.model);
+    // The location's diets keep the names it gave them (the demo's are the table's English words).
+    const core::Grid& diets = s.workspace.grids().GridCurrFeed;
+    for (int c = 1; c < diets.cols(); ++c) englishOnly.erase(trimmed(diets.textMatrix(0, c)));
+    for (QWidget* window : {static_cast<QWidget*>(&w), keepTrack})
+        for (platform::GridView* view : window->findChildren<platform::GridView*>()) {
+            const QAbstractItemModel* cells = view->model();
+            for (int c = 0; cells && c < cells->columnCount(); ++c) {
+                const std::string heading = cells->headerData(c, Qt::Horizontal).toString().toStdString();
+                EXPECT_FALSE(englishOnly.contains(trimmed(heading)))
+                    << view->objectName().toStdString() << " still heads a column \"" << heading << "\"";
+                for (int r = 0; r < cells->rowCount(); ++r) {
+                    const std::string text = cells->data(cells->index(r, c)).toString().toStdString();
+                    EXPECT_FALSE(englishOnly.contains(trimmed(text)))
+                        << view->objectName().toStdString() << " still shows \"" << text << "\"";
+                }
+            }
+        }
+    keepTrack->close();
 }
 
 }  // namespace

@@ -234,7 +234,7 @@ TEST(MainWindowTest, RestrictionButtonsOpenTheirEditorsAndTheTopOffShows) {
     }
     // The notice keeps naming the enzyme in each language chosen.
     for (const auto& [language, said] :
-         {std::pair{1, "Adição On Top de Phytase LIGADA"}, std::pair{0, "Top Addition of Phytase is ON"}}) {
+         {std::pair{1, "Adição de Phytase por Cima LIGADA"}, std::pair{0, "Top Addition of Phytase is ON"}}) {
         w.switchLanguage(language);
         QApplication::processEvents();
         for (QLabel* notice : {w.LabelEnz1, w.Label37}) {

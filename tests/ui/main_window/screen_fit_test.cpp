@@ -49,12 +49,14 @@ std::vector<std::string> cutInGrid(const platform::GridView& view, int lastDiet)
         if (view.isColumnHidden(c) || view.columnWidth(c) == 0) continue;
         bool holdsText = false;
         for (int r = 0; r < grid->rows(); ++r) {
-            const std::string& text = grid->textMatrix(r, c);
-            if (text.empty()) continue;
+            if (grid->textMatrix(r, c).empty()) continue;
             const bool title = r < grid->fixedRows();
             if (!title && view.isRowHidden(r - grid->fixedRows())) continue;
             holdsText = true;
             if (title) continue;  // the view widens a column to its titles itself
+            // The text as the cell shows it (a nutrient's name in the language chosen).
+            const std::string text =
+                view.model()->data(view.model()->index(r - grid->fixedRows(), c)).toString().toStdString();
             const int need = cells.horizontalAdvance(QString::fromStdString(text)) + cellPad;
             if (need > view.columnWidth(c))
                 cut.push_back(name + " (" + std::to_string(r) + ", " + std::to_string(c) + ") \"" + text +
@@ -180,10 +182,10 @@ TEST_P(ScreenFitTest, NothingIsCutOnAnyTabAfterCurrentCalcOnTheDemo) {
     EXPECT_TRUE(menus.empty()) << size << ": " << ::testing::PrintToString(menus);
 }
 
-// A laptop's and a desktop's screen; the longer Portuguese captions on the desktop's.
+// A laptop's and a desktop's screen, each in English and with the longer Portuguese captions.
 INSTANTIATE_TEST_SUITE_P(UsersScreens, ScreenFitTest,
-                         ::testing::Values(Screen{QSize(1366, 768)}, Screen{QSize(1920, 1080)},
-                                           Screen{QSize(1920, 1080), true}),
+                         ::testing::Values(Screen{QSize(1366, 768)}, Screen{QSize(1366, 768), true},
+                                           Screen{QSize(1920, 1080)}, Screen{QSize(1920, 1080), true}),
                          [](const auto& info) {
                              return std::to_string(info.param.size.width()) + "x" +
                                     std::to_string(info.param.size.height()) +

@@ -273,8 +273,7 @@ TEST(ReportWindowsTest, TabsShowGivenGridsAndCopyTheOpenOne) {
     const Words english{"Optimization Report", "Optimum", "Number of Growouts run to find Optimum was 812",
                         "Target Wt. 2.5"};
     const Words portuguese{"Relatório de Otimização", "Ótimo",
-                           "O número de ciclos de criação executados para achar o ótimo foi 812",
-                           "Peso Meta 2.5"};
+                           "O número de criações executadas para achar o ótimo foi 812", "Peso Meta 2.5"};
     report.SSTab1->setCurrentIndex(1);
     for (int language : {1, 0}) {
         w.switchLanguage(language);
