@@ -119,9 +119,7 @@ namespace {
 
 // The added costs share the value's range under their own name: a refusal names them in the language
 // chosen, a file reader in English.
-NumberField addedCostsField() {
-    return namedRange(ValueRange::DensityMoney, kTextDensityAdditionalCosts);
-}
+NumberField addedCostsField() { return namedRange(ValueRange::DensityMoney, kTextDensityAdditionalCosts); }
 
 }  // namespace
 
@@ -304,7 +302,13 @@ bool saveDensityTab(DataModel& m, const DensityTab& tab, Prompter& prompter) {
     return true;
 }
 
-void closeDensityTab(DataModel& m) {
+DensityKept keepDensityRecord(const DataModel& m) { return DensityKept{m.Density, m.DensityAddedCost}; }
+
+void closeDensityTab(DataModel& m, const DensityKept* cancelled) {
+    if (cancelled) {
+        for (int k = 1; k <= m.Density.upper(); ++k) m.Density(k) = cancelled->density(k);
+        m.DensityAddedCost = cancelled->addedCost;
+    }
     if (!m.DensityOverride) m.Density(0) = 0;
 }
 

@@ -98,8 +98,18 @@ void useDifferentDensity(DataModel& m, const DensityTab& tab, Prompter& prompter
 // box was refused or the file could not be written (the user was told).
 bool saveDensityTab(DataModel& m, const DensityTab& tab, Prompter& prompter);
 
-// The window closes: the density in use goes back to none unless the user fixed one.
-void closeDensityTab(DataModel& m);
+// What the tab's commands write of the flock's density record besides the density in use: kept
+// when the window opens and put back when it closes without saving the tab, so that a sweep tried
+// and cancelled leaves no density of its own for the next run.
+struct DensityKept {
+    Dbl<6> density;
+    double addedCost = 0;
+};
+DensityKept keepDensityRecord(const DataModel& m);
+
+// The window closes: with `cancelled` (the tab not saved) the record as it was kept, all but the
+// density in use; then the density in use goes back to none unless the user fixed one.
+void closeDensityTab(DataModel& m, const DensityKept* cancelled = nullptr);
 
 // The location's density file (LocationName + ".den") and density report (+ "Density.txt").
 std::filesystem::path densityFilePath(const DataModel& m);

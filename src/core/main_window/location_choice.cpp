@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "core/data/diet_file.h"
 #include "core/data/display_format.h"
 #include "core/data/language.h"
+#include "core/data/location_files.h"
 #include "core/data/location_load.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
@@ -55,50 +57,54 @@ void showTemperatures(const DataModel& m, Grid& temps) {
     }
 }
 
-// The restrictions in force give way to the new location's: cleared, and on Yes its own file read.
-// A file refused leaves the restrictions in force as they were. False when the user declined the
-// location's restrictions.
-bool takeLocationRestrictions(DataModel& m, Prompter& prompter, const std::string& name,
-                              LocationShown& shown) {
-    const auto nutrientsBefore = m.NutRestrict;
-    const auto ingredientsBefore = m.IngRestrict;
-    for (int d = 1; d <= kMaxDiet; ++d) {
-        for (int k = kMin; k <= kMax; ++k) {
-            for (int n = 2; n <= kMaxNut; ++n) m.NutRestrict(d, k, n) = 0;
-            for (int i = 1; i <= kMaxIng; ++i) m.IngRestrict(d, k, i) = 0;
+// Every diet cell of the current-diet grid emptied and uncoloured: a diet the location's file does
+// not fill, or a nutrient its diets leave blank, shows nothing of the location before.
+void clearDietCells(Grid& feed) {
+    for (int r = 0; r < feed.rows(); ++r)
+        for (int c = 1; c < feed.cols(); ++c) {
+            feed.setTextMatrix(r, c, "");
+            feed.setCellBackColour(r, c, kDefaultColour);
         }
-    }
-    if (!prompter.askYesNo(langText(m, kTextLoadSavedRestrictions))) return false;
-    m.RestrictFileName = name + "restrict.dat";
-    try {
-        const RestrictionLoad r = LoadRestrictions(m);
-        if (!r.found) {
-            addNote(shown, r.message);
-            return true;
-        }
-    } catch (const FileError& e) {
-        addNote(shown, failureText(m, e));
-        m.NutRestrict = nutrientsBefore;
-        m.IngRestrict = ingredientsBefore;
-        return true;
-    }
-    for (int d = 1; d <= m.DietCount; ++d) {
-        for (int k = kMin; k <= kMax; ++k) {
-            for (int n = 1; n <= m.NutCount; ++n) m.NutRestrict(d, k, n) = m.NutRestrictEdit(d, k, n);
-            for (int i = 1; i <= m.IngCount; ++i) m.IngRestrict(d, k, i) = m.IngRestrictCopy(d, k, i);
-        }
-    }
-    return true;
 }
 
 }  // namespace
+
+std::unique_ptr<DataModel> modelForLocation(const DataModel& started, const DataModel& inUse) {
+    auto fresh = std::make_unique<DataModel>(started);
+    DataModel& m = *fresh;
+    m.Lingafranca = inUse.Lingafranca;
+    m.Language = inUse.Language;
+    m.LocaleName = inUse.LocaleName;
+    m.DecimalComma = inUse.DecimalComma;
+    m.ShortDateFormat = inUse.ShortDateFormat;
+    ApplyLanguageTexts(m);
+    SetSettingsLabels(m);
+    m.ProgramFolder = inUse.ProgramFolder;
+    m.LocationFolder = inUse.LocationFolder;
+    m.LocationList = inUse.LocationList;
+    m.WindowOptions = inUse.WindowOptions;
+    m.NutNameFile = inUse.NutNameFile;
+    m.LysRatio = inUse.LysRatio;
+    m.LysRatioNames = inUse.LysRatioNames;
+    m.LysRatioAgeLabel = inUse.LysRatioAgeLabel;
+    m.LysRatioCols = inUse.LysRatioCols;
+    m.BreedNames = inUse.BreedNames;
+    m.BreedParams = inUse.BreedParams;
+    m.BreedCount = inUse.BreedCount;
+    // The ratio boxes of the main window, which the program folder's settings keep, and what they set.
+    m.LysineMode = inUse.LysineMode;
+    m.ProteinMode = inUse.ProteinMode;
+    m.ReportText = inUse.ReportText;
+    return fresh;
+}
 
 std::string incompleteLocationText(const DataModel& m, const std::string& fileName) {
     return langTextWith(m, kTextLocationIncomplete, {fileName});
 }
 
 LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& prompter,
-                             std::string_view listText, bool reload, std::string_view flockSizeText) {
+                             std::string_view listText, bool reload, std::string_view flockSizeText,
+                             const DataModel* started) {
     LocationShown shown;
     std::string name(listText);
     RemoveBlanks(name);
@@ -114,10 +120,11 @@ LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& 
             return shown;
         }
     }
-    // The location is read into copies of the model and the grids, which take the place of the
-    // location in force only when every file it cannot do without was read: a refused file leaves
-    // the model, the grids and the window as they were.
-    const auto work = std::make_unique<DataModel>(model);
+    // The location is read into a model as the program started and a copy of the grids, which take
+    // the place of the location in force only when every file it cannot do without was read: a
+    // refused file leaves the model, the grids and the window as they were.
+    const bool restrictionsInForce = model.NutRestrict(1, kMin, 2) > 0;
+    const auto work = modelForLocation(started ? *started : model, model);
     const auto workGrids = std::make_unique<MainGrids>(shownGrids);
     DataModel& m = *work;
     MainGrids& grids = *workGrids;
@@ -133,6 +140,7 @@ LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& 
     // The diet grid has rows for this location's nutrients only: a row the location before had past
     // them (a nutrient this matrix lacks) would show its name and values as this location's.
     clearRowsPastNutrients(grids.GridCurrFeed, m);
+    clearDietCells(grids.GridCurrFeed);
     shown.breedLabel = load.breedLabel;
     if (!load.message.empty()) shown.notes.push_back(toldText(m, load.told, load.message));
     addNotes(shown, load.notes);
@@ -165,8 +173,17 @@ LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& 
     if (!m.ReportText.empty())
         m.ReportText += langText(m, kTextLocationChosen) + std::string(listText) + "\n";
 
+    // With restrictions in force the user may take the location without its own: No leaves it none.
+    // Yes reads it as a fresh start does, its restrictions coming with its diets.
     bool takeLimits = true;
-    if (m.NutRestrict(1, kMin, 2) > 0) takeLimits = takeLocationRestrictions(m, prompter, name, shown);
+    if (restrictionsInForce) {
+        for (int d = 1; d <= kMaxDiet; ++d)
+            for (int k = kMin; k <= kMax; ++k) {
+                for (int n = 2; n <= kMaxNut; ++n) m.NutRestrict(d, k, n) = 0;
+                for (int i = 1; i <= kMaxIng; ++i) m.IngRestrict(d, k, i) = 0;
+            }
+        takeLimits = prompter.askYesNo(langText(m, kTextLoadSavedRestrictions));
+    }
 
     shown.fourDiets = m.DietCount == 4;
     for (int k = 1; k <= 8; ++k)

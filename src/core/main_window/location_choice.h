@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,14 @@ struct LocationShown {
 // The message when a file the location cannot do without is missing.
 std::string incompleteLocationText(const DataModel& m, const std::string& fileName);
 
+// The model a location is read into: the model as the program held it when it had started, before
+// any location was read (started), with what the user has set of the program itself since, as the
+// model in use holds it: the language, the program and location folders and the location list, the
+// window's options and ratio boxes, the nutrient-name file, the lysine-ratio sets and the breed
+// table (kept in the program folder), and the report of the session. Nothing else of the model in use comes along,
+// so that a location chosen after any work holds what a fresh start choosing it holds.
+std::unique_ptr<DataModel> modelForLocation(const DataModel& started, const DataModel& inUse);
+
 // Loads the location listed as listText (its files carry the name without blanks) from
 // LocationFolder. reload is true when the location shown is chosen again. In order: the settings
 // and calibration-input files must exist (else the message and nothing changes); a save of the
@@ -47,8 +56,12 @@ std::string incompleteLocationText(const DataModel& m, const std::string& fileNa
 // Yes); then the diet file, whose diets fill the current-diet grid with their limits. All or
 // nothing: a refused calibration, settings, matrix or diet file is told (file and line) and leaves
 // the model and the grids exactly as they were; faults of the side files are notes.
+// The location is read into modelForLocation(*started, m), never into a copy of the model in use;
+// without started the model in use stands for the model the program started with. The current
+// diets' grid keeps nothing of the location before: its diet cells are emptied and uncoloured
+// before the location's diets are shown.
 LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter, std::string_view listText,
-                             bool reload, std::string_view flockSizeText);
+                             bool reload, std::string_view flockSizeText, const DataModel* started = nullptr);
 
 // The location's diet file read and its diets put into the current-diet grid, with the location's
 // restrictions in force unless takeLimits is false. False when there is no diet file or it could not

@@ -255,6 +255,9 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     SaveAllCurrentResult result;
     result.List1 = boxes.List1;
     m.StopFileFolder = m.LocationFolder;
+    // With no location in force (none chosen yet, or the one chosen was refused) there is no
+    // location to save to: the save asks for a name, whatever the list shows.
+    const bool noLocation = !isLocationName(m.LocationName);
     const auto writeAll = [&](const std::string& name) {
         m.DataExt = ".stg";
         const SaveResult settings = SaveSettings(m, prompter, name, boxes.flock);
@@ -262,12 +265,14 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
         m.DataExt = ".dts";
         const SaveResult diets = SaveGridAsText(m, prompter, grids.GridCurrFeed);
         tellSaveFailure(m, prompter, diets);
-        const bool matrix = saveMatrixAndRestrictions(m, prompter, 1, boxes.TextBox2);
+        // Without a location in force there may be no matrix to write, as with Save Calibration.
+        const bool matrix =
+            (noLocation && m.IngCount == 0) || saveMatrixAndRestrictions(m, prompter, 1, boxes.TextBox2);
         m.DataExt = ".clb";
         return settings.saved() && diets.saved() && matrix;
     };
 
-    if (prompter.askYesNo(langTextWith(m, kTextSaveToLocation, {boxes.List1}))) {
+    if (!noLocation && prompter.askYesNo(langTextWith(m, kTextSaveToLocation, {boxes.List1}))) {
         if (!settleBeforeSave(m, prompter, fs::path(m.LocationFolder), m.LocationName)) return result;
         FileBatch batch(fs::path(m.LocationFolder), m.LocationName);
         const bool written = writeAll(m.LocationName);
@@ -296,17 +301,21 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
         folder = chosen->parent_path();
     }
     std::error_code ec;
-    const bool self = name == m.LocationName && fs::equivalent(folder, fs::path(m.StopFileFolder), ec);
+    const bool self =
+        !noLocation && name == m.LocationName && fs::equivalent(folder, fs::path(m.StopFileFolder), ec);
     if (self) {
         prompter.message(langText(m, kTextCopyOntoItself));
         return result;
     }
     // The one question about files of this save: those of a location of that name already there.
     if (!replaceLocationFiles(m, prompter, folder, name)) return result;
+    // Without a location in force the new one becomes it, and there are no files to copy.
     const bool continueWithNew =
-        prompter.askYesNo(langTextWith(m, kTextContinueWithLocation, {name, boxes.List1}));
+        noLocation || prompter.askYesNo(langTextWith(m, kTextContinueWithLocation, {name, boxes.List1}));
     FileBatch batch(folder, name);
-    const LocationCopy copy = copyLocationFiles(m, fs::path(m.StopFileFolder), m.LocationName, folder, name);
+    const LocationCopy copy =
+        noLocation ? LocationCopy{}
+                   : copyLocationFiles(m, fs::path(m.StopFileFolder), m.LocationName, folder, name);
     if (!copy.ok()) {
         if (!copy.refused.empty() || !batch.failed()) {
             std::string text =

@@ -62,7 +62,9 @@ std::uint64_t partFingerprint(const DataModel& m, const MainGrids& g, ModelPart 
             f.add(m.NutMatrix);
             f.add(m.IngName);
             f.add(m.IngPrice);
-            f.add(m.NutName);
+            // Item 1 is the amount every formula comes to, named in the language in use wherever
+            // it is shown: no matrix file holds its name.
+            for (int n = 2; n <= kMaxNut; ++n) f.add(m.NutName(n));
             f.add(m.EnzymeIngIndex);
             break;
         case ModelPart::NutrientRestrictions:
@@ -91,6 +93,15 @@ std::uint64_t partFingerprint(const DataModel& m, const MainGrids& g, ModelPart 
                     f.add(m.DietAmount(d));
             }
             for (int c = 1; c < g.GridCurrFeed.cols(); ++c) f.add(g.GridCurrFeed.textMatrix(0, c));
+            // Whether each diet shows its nutrients (from row 4 on), which Save All Current writes
+            // as the diet file: diets cleared from the grid are work to save, where the figures a
+            // run puts in their place are not.
+            for (int c = 1; c < g.GridCurrFeed.cols(); ++c) {
+                bool shown = false;
+                for (int r = 4; r < g.GridCurrFeed.rows() && !shown; ++r)
+                    shown = !g.GridCurrFeed.textMatrix(r, c).empty();
+                f.add(shown);
+            }
             break;
         case ModelPart::Units:
             f.add(m.Units);
@@ -137,6 +148,12 @@ std::uint64_t partFingerprint(const DataModel& m, const MainGrids& g, ModelPart 
         case ModelPart::Costs:
             f.add(m.ChickCost);
             f.add(m.MillHaulCost);
+            break;
+        case ModelPart::FlockSize:
+            f.add(m.FlockSize);
+            break;
+        case ModelPart::WeekTemperatures:
+            f.add(m.WeekTemp);
             break;
     }
     return f.value();
@@ -235,6 +252,8 @@ std::string unsavedWorkQuestion(const DataModel& m, ModelParts unsaved) {
         kTextPartCarcassParts,
         kTextPartCalibration,
         kTextPartCosts,
+        kTextItemFlockSize,
+        kTextItemWeeklyTemperatures,
     };
     std::string list;
     for (int p = 0; p < kModelParts; ++p) {

@@ -27,8 +27,10 @@ enum class ModelPart : int {
     CarcassParts,            // the carcass parts and their values
     Calibration,             // the growth curves Run Calibration found
     Costs,                   // the chick cost and the milling and hauling cost, kept with the settings
+    FlockSize,               // the birds placed, kept with the settings
+    WeekTemperatures,        // the current flock's weekly temperatures, kept with the settings
 };
-inline constexpr int kModelParts = 10;
+inline constexpr int kModelParts = 12;
 
 // A set of parts, one bit each.
 class ModelParts {

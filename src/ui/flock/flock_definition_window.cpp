@@ -135,6 +135,7 @@ FlockDefinitionWindow::FlockDefinitionWindow(core::Workspace& workspace, core::M
     thinning.vsFlexgrid1.setEditable(true);
     showThinningChoice();
     core::loadDensityTab(m, density);
+    densityKept_ = core::keepDensityRecord(m);
     showDensityBoxes();
     SSTab1->setCurrentIndex(tab == 1 ? 1 : 0);
 
@@ -200,6 +201,7 @@ void FlockDefinitionWindow::cmdOK_Click() {
         if (!platform::NumberBox::allTaken(this)) return;
         readDensityBoxes();
         if (!core::saveDensityTab(m, density, workspace_.prompter())) return;
+        densitySaved_ = true;
     }
     typedData->taken();
     close();
@@ -244,7 +246,8 @@ void FlockDefinitionWindow::Command2_Click() {
 }
 
 void FlockDefinitionWindow::closeEvent(QCloseEvent* event) {
-    core::closeDensityTab(workspace_.model());
+    // Cancel, or OK on the thinning tab: what the density commands tried goes with the window.
+    core::closeDensityTab(workspace_.model(), densitySaved_ ? nullptr : &densityKept_);
     // Closed without OK: the notices show the flock's plan again.
     mainWindow_.showThinningNotices(workspace_.model().ThinType > core::kNoThinning);
     QWidget::closeEvent(event);

@@ -70,6 +70,9 @@ class FlockDefinitionWindow : public QWidget {
     core::Workspace& workspace_;
     core::MainWindowAccess& mainWindow_;
     std::vector<std::string> captionMisses_;
+    // The density record as the window found it, put back unless OK saved the economics tab.
+    core::DensityKept densityKept_;
+    bool densitySaved_ = false;
 };
 
 }  // namespace avistrel::ui

@@ -211,9 +211,11 @@ bool CalibrationCommands::saveCalibration() {
     w_.Text1->setText(qs(m.LocationName));
     if (saved.flock.loaded) showSavedFlock(saved.flock);
     if (saved.newLocation) workspace_.changes().locationSavedAs(saved.filesCopied);
-    // The settings file goes with the calibration: the costs kept in it are written too.
+    // The settings file goes with the calibration: the costs, the flock size and the temperatures
+    // kept in it are written too.
     core::ModelParts written{core::ModelPart::Calibration, core::ModelPart::CalibrationNumbers,
-                             core::ModelPart::Diets, core::ModelPart::Costs};
+                             core::ModelPart::Diets,       core::ModelPart::Costs,
+                             core::ModelPart::FlockSize,   core::ModelPart::WeekTemperatures};
     if (saved.matrix)
         written |= core::ModelParts{core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
                                     core::ModelPart::IngredientRestrictions};
@@ -290,7 +292,10 @@ void CalibrationCommands::ChickCost_Click() {
     const core::ChickCostEnd end =
         core::ChickCostClick(workspace_.model(), workspace_.prompter(),
                              calibrationTab ? calibrationFlockSettings() : currentFlockSettings());
-    if (end == core::ChickCostEnd::Saved) workspace_.changes().written({core::ModelPart::Costs});
+    // Saved with the location's settings, which keep the flock size and the temperatures as well.
+    if (end == core::ChickCostEnd::Saved)
+        workspace_.changes().written(
+            {core::ModelPart::Costs, core::ModelPart::FlockSize, core::ModelPart::WeekTemperatures});
 }
 
 void CalibrationCommands::TextFinalAge_DblClick() {

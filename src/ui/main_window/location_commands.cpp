@@ -91,6 +91,12 @@ void LocationCommands::showListed(const QString& name) {
     if (item < 0) w_.List1->setEditText(name);
 }
 
+QString LocationCommands::listedInForce(const QString& shownBefore) const {
+    // Before any location is in force Text1 holds the prompt to choose one, which names none: the
+    // list then shows no name, so that leaving it makes no new location of the prompt.
+    return w_.model().LocationName.empty() ? QString() : shownBefore;
+}
+
 void LocationCommands::List1_Click() {
     if (busy_) return;
     const QString text = w_.List1->currentText();
@@ -115,16 +121,16 @@ void LocationCommands::List1_Click() {
 bool LocationCommands::loadListed(bool reload, const QString& shownBefore) {
     DataModel& m = w_.model();
     busy_ = true;
-    w_.LabelRestrict->setVisible(true);
     const core::LocationShown shown =
         core::chooseLocation(m, w_.grids, w_.prompter(), w_.List1->currentText().toStdString(), reload,
-                             platform::NumberBox::takenText(w_.TextFlockSize).toStdString());
+                             platform::NumberBox::takenText(w_.TextFlockSize).toStdString(), started_.get());
     busy_ = false;
     if (!shown.loaded) {
         w_.Text1->setText(shownBefore);
-        showListed(shownBefore);
+        showListed(listedInForce(shownBefore));
         return false;
     }
+    w_.LabelRestrict->setVisible(true);
     // Every window that edits the model now works on this location: each shows it afresh, or asks.
     w_.workspace().changes().locationChosen();
     w_.showEnzymeTopOff(core::enzymeNotice(m), core::enzymeButtonCaption(m));
@@ -150,6 +156,11 @@ bool LocationCommands::loadListed(bool reload, const QString& shownBefore) {
     w_.showBreedType(shown.breedLabel);
     w_.TextFlockSize->setText(qs(shown.TextFlockSize));
     w_.LPCHOICE->setCurrentIndex(0);
+    {
+        // The location comes without a carcass composition fixed for the optimisation.
+        const QSignalBlocker quiet(w_.Check1);
+        w_.Check1->setChecked(m.FixCarcass);
+    }
     w_.LabelThin->setVisible(shown.thinning);
     if (shown.fourDiets) {
         // Four diets and their formulas side by side need the wider window, as far as the screen
@@ -172,6 +183,8 @@ bool LocationCommands::loadListed(bool reload, const QString& shownBefore) {
     w_.statusBar()->showMessage(qs(m.LocationFolder + m.LocationName), 5000);
     return true;
 }
+
+void LocationCommands::keepStartedModel() { started_ = std::make_unique<const DataModel>(w_.model()); }
 
 void LocationCommands::List1_LostFocus() {
     const QString text = w_.List1->currentText();
@@ -206,7 +219,7 @@ void LocationCommands::Open1_Click() {
         // The location in force stays, and so does the folder it lies in and its list.
         m.LocationFolder = folderBefore;
         AddList1();
-        showListed(before);
+        showListed(listedInForce(before));
     }
 }
 

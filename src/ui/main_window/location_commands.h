@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
 #include <string>
+
+#include "core/data/data_model.h"
 
 namespace avistrel::ui {
 
@@ -28,6 +31,9 @@ class LocationCommands : public QObject {
     void ShowFiles_Click();
     void CopyComplex_Click();
     void Deletefile_Click();
+    // The program has started and read its own files, and no location is read yet: every location
+    // chosen from now on is read into this model, with the program's settings as they are then.
+    void keepStartedModel();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,9 +44,12 @@ class LocationCommands : public QObject {
     // and Text1 show it again (shownBefore: what Text1 held before the choice).
     bool loadListed(bool reload, const QString& shownBefore);
     bool isOpenOtherItem(const QString& text) const;
+    // What the list shows again after a choice was refused: the location in force, or no name.
+    QString listedInForce(const QString& shownBefore) const;
 
     MainWindow& w_;
     bool busy_ = false;  // a load is under way: the list's own signals are not a new choice
+    std::unique_ptr<const DataModel> started_;  // the model as the program started, before any location
 };
 
 }  // namespace avistrel::ui

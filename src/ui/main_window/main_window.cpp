@@ -255,6 +255,8 @@ class MainWindow::StartUp : public core::StartUpWindow {
             }
         }
         w_.menuCommands->followRoutedCommands();
+        // The program as it started: a location chosen later is read into this.
+        w_.locationCommands->keepStartedModel();
     }
 
     void openLocation(const std::string& name) override {

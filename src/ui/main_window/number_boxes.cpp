@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <cmath>
 #include <utility>
 
 #include "core/workspace/main_form.h"
@@ -52,6 +53,10 @@ NumberBoxes::NumberBoxes(MainWindow& window) : QObject(&window), w_(window) {
                                                 platform::NumberBox::captionOf(b.caption, b.english));
             },
             std::move(inForce));
+        // The flock size typed is the flock's at once: the settings a save writes keep it, and a
+        // change of it is work to save, with or without a Current Calc.
+        if (b.rule == MainNumberBox::FlockSize)
+            box->onTaken([this](double birds) { w_.model().FlockSize = std::lround(birds); });
         if (b.rule == MainNumberBox::CalibWeight || b.rule == MainNumberBox::CalibFeedGain ||
             b.rule == MainNumberBox::CalibAge)
             box->onRefused([this] { w_.boxCommands->calibgo(); });

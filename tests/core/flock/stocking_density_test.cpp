@@ -259,6 +259,35 @@ TEST_F(DensityTabTest, DensityFileIsReadBackWithTheAddedCostWithoutTheChickCost)
     EXPECT_EQ(again.TextAddcost, FormatSig5(0.5));
 }
 
+// A sweep tried and the window closed without saving the tab leaves the record as the window found
+// it: the next Current Calc prices the flock at the density it had, not at the one tried. A density
+// fixed with "Use a Different Density" stays, as the user was told.
+TEST_F(DensityTabTest, ClosedWithoutSavingPutsBackWhatTheCommandsWrote) {
+    m->Density(1) = 10;
+    m->Density(2) = 7;
+    m->Density(3) = 2.1;
+    m->DensityAddedCost = 0.2;
+    m->Density(5) = 0.55;
+    m->Density(6) = 3;
+    const auto before = m->Density;
+    const DensityKept kept = keepDensityRecord(*m);
+    ASSERT_TRUE(evaluateDensity(*m, tab, "42", prompter).completed());
+    ASSERT_DOUBLE_EQ(m->Density(1), 12);
+    closeDensityTab(*m, &kept);
+    for (int k = 1; k <= 6; ++k) EXPECT_DOUBLE_EQ(m->Density(k), before(k)) << "element " << k;
+    EXPECT_DOUBLE_EQ(m->Density(0), 0) << "no density in use was fixed";
+    EXPECT_DOUBLE_EQ(m->DensityAddedCost, 0.2);
+
+    prompter.expectInput(
+        "Enter the Birds per Square Meter to be run, Enter Zero Now or Later to Remove the Value", "14");
+    prompter.expectMessage("Using Current Density Equal 14.00 Calibration value is 12.00");
+    useDifferentDensity(*m, tab, prompter);
+    closeDensityTab(*m, &kept);
+    EXPECT_DOUBLE_EQ(m->Density(0), 14) << "the density fixed stays in use";
+    EXPECT_DOUBLE_EQ(m->Density(1), 10) << "the calibration density typed is not saved";
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+}
+
 TEST_F(DensityTabTest, DifferentDensityStaysOnlyWhenFixed) {
     prompter.expectInput(
         "Enter the Birds per Square Meter to be run, Enter Zero Now or Later to Remove the Value", "14");

@@ -14,6 +14,7 @@
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "core/main_window/flock_report.h"
+#include "support/model_diff.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 #include "support/told_in_portuguese.h"
@@ -144,6 +145,55 @@ TEST(LocationChoice, TheReportRunsNoTextIntoTheOneBefore) {
     EXPECT_NE(report.find(langText(*m, kTextDietsOpenedFrom) + m->LocationFolder + "DemoFarm.dts\n"),
               std::string::npos)
         << report;
+}
+
+// A location chosen after work on another is read into the model the program started with: every
+// field is what a first choice of it gives, whatever the work left in fields no file of the location
+// sets, and the diet grid keeps no figure or colour of the location before.
+TEST(LocationChoice, ChosenAfterWorkItHoldsWhatAFirstChoiceHolds) {
+    TempFolder folder;
+    auto m = demoIn(folder);
+    const auto started = std::make_unique<const DataModel>(*m);
+    MainGrids grids;
+    ScriptedPrompter first;
+    ASSERT_TRUE(chooseLocation(*m, grids, first, "DemoFarm", false, "1000", started.get()).loaded);
+
+    // Work of a session: a sweep's density, a fixed carcass, a sex and a temperature, a result, a
+    // restriction file read from another folder, figures and colours in the diet grid.
+    m->Density(0) = 12;
+    m->Density(1) = 12;
+    m->CarcValueOn = true;
+    m->FlockSex = kMixed;
+    m->WeekTemp(2) = 31;
+    m->BodyWeight(kMales, 30) = 2100;
+    m->UseDietFileFolder = 1;
+    m->DietFileFolder = "/elsewhere/";
+    m->IngPrice(1) += 1;
+    m->ReportText = "Run 1\t";
+    grids.GridCurrFeed.setTextMatrix(30, 2, "3.067");
+    grids.GridCurrFeed.setCellBackColour(30, 2, rgb(245, 152, 152));
+    grids.GridCurrFeed.setTextMatrix(9, 5, "1.550");
+
+    ScriptedPrompter again;
+    again.expectYesNo(langText(*m, kTextLoadSavedRestrictions), true);
+    ASSERT_TRUE(chooseLocation(*m, grids, again, "DemoFarm", true, "30000", started.get()).loaded);
+    EXPECT_TRUE(again.done()) << ::testing::PrintToString(again.problems());
+
+    auto fresh = std::make_unique<DataModel>(*started);
+    MainGrids freshGrids;
+    ScriptedPrompter once;
+    ASSERT_TRUE(chooseLocation(*fresh, freshGrids, once, "DemoFarm", false, "1000", started.get()).loaded);
+    // The session's report goes on; nothing else of the session comes along.
+    EXPECT_EQ(m->ReportText.rfind("Run 1\t", 0), 0u);
+    fresh->ReportText = m->ReportText;
+    EXPECT_EQ(avistrel::testing::fieldsThatDiffer(*m, *fresh), std::vector<std::string>{});
+    for (int r = 0; r < grids.GridCurrFeed.rows(); ++r)
+        for (int c = 0; c < grids.GridCurrFeed.cols(); ++c) {
+            EXPECT_EQ(grids.GridCurrFeed.textMatrix(r, c), freshGrids.GridCurrFeed.textMatrix(r, c))
+                << r << "," << c;
+            EXPECT_EQ(grids.GridCurrFeed.cellBackColour(r, c), freshGrids.GridCurrFeed.cellBackColour(r, c))
+                << r << "," << c;
+        }
 }
 
 TEST(LocationChoice, ALocationWithoutSettingsOrCalibrationInputsLoadsNothing) {

@@ -356,6 +356,39 @@ std::set<std::string> namesIn(const fs::path& folder) {
     return names;
 }
 
+// With no location in force the list may show the prompt to choose one (after a refused choice):
+// the save asks for a name and writes only files of that name, whatever the list shows.
+TEST(SaveAllCurrent, WithNoLocationInForceItAsksForAName) {
+    testing::TempFolder dir;
+    auto m = std::make_unique<DataModel>();
+    m->setStartupDefaults();
+    m->ProgramFolder = kData.string() + "/";
+    ASSERT_TRUE(LoadLanguage(*m).loaded);
+    SetSettingsLabels(*m);
+    m->LocationFolder = dir.path().string() + "/";
+    core::MainGrids grids;
+    core::SaveAllCurrentBoxes boxes;
+    boxes.List1 = "Click on Desired Location";
+    boxes.flock.sexIndex = kMales;
+    boxes.flock.liveWeightText = "2.8";
+
+    core::ScriptedPrompter cancelled;
+    cancelled.expectInput("Enter the New Name", std::nullopt);
+    EXPECT_FALSE(core::CommandSaveCurrClick(*m, grids, cancelled, boxes).saved);
+    EXPECT_TRUE(cancelled.done()) << ::testing::PrintToString(cancelled.problems());
+    EXPECT_TRUE(namesIn(dir.path()).empty());
+
+    core::ScriptedPrompter named;
+    named.expectInput("Enter the New Name", "North").expectYesNo("Store in Same Directory?", true);
+    const core::SaveAllCurrentResult r = core::CommandSaveCurrClick(*m, grids, named, boxes);
+    EXPECT_TRUE(named.done()) << ::testing::PrintToString(named.problems());
+    EXPECT_TRUE(r.saved);
+    EXPECT_TRUE(r.continueWithNew) << "the location saved is the one in force";
+    EXPECT_EQ(m->LocationName, "North");
+    for (const std::string& f : namesIn(dir.path())) EXPECT_EQ(f.rfind("North", 0), 0u) << f;
+    EXPECT_TRUE(fs::exists(dir / "North.stg"));
+}
+
 TEST(SaveAllCurrent, ASaveThatFailsPartWayLeavesTheLocationWholeAndSaysSo) {
     // To the location itself and to a location of another name already in the folder.
     for (const bool newName : {false, true}) {

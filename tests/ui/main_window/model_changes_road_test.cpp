@@ -12,8 +12,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,7 @@
 #include "ui/flock/optimisation_limits_windows.h"
 #include "ui/main_window/calibration_commands.h"
 #include "ui/main_window/current_flock_commands.h"
+#include "ui/main_window/number_boxes.h"
 #include "ui/main_window/optimisation_commands.h"
 #include "ui/main_window/test_ingredient_commands.h"
 #include "ui/matrix/feed_db_window.h"
@@ -75,7 +78,9 @@ std::vector<std::string> cells(const core::Grid& g) {
 std::string partsText(ModelParts parts) {
     static const char* const names[] = {
         "Matrix",       "NutrientRestrictions", "IngredientRestrictions", "Diets",       "Units",
-        "EnzymeTopOff", "CalibrationNumbers",   "CarcassParts",           "Calibration", "Costs"};
+        "EnzymeTopOff", "CalibrationNumbers",   "CarcassParts",           "Calibration", "Costs",
+        "FlockSize",    "WeekTemperatures"};
+    static_assert(std::size(names) == core::kModelParts);
     std::string text;
     for (int p = 0; p < core::kModelParts; ++p)
         if (parts.has(static_cast<ModelPart>(p))) text += std::string(text.empty() ? "" : " ") + names[p];
@@ -179,6 +184,17 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
          },
          {}},
         {"Run LP", [&] { w.Command14->click(); }, {}},
+        // What the current flock's settings keep, typed without a Current Calc.
+        {"a flock size typed",
+         [&] {
+             w.TextFlockSize->selectAll();
+             QTest::keyClicks(w.TextFlockSize, "30000");
+             EXPECT_TRUE(w.numberBoxes->allTaken());
+         },
+         {ModelPart::FlockSize}},
+        {"a weekly temperature typed",
+         [&] { typeInto(w.GridCurrTemp, ws.grids().GridCurrTemp, 2, 1, "31"); },
+         {ModelPart::WeekTemperatures}},
         // Windows that work out and show results.
         {"the reports, plots and studies of the last run",
          [&] {
@@ -497,8 +513,8 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
              w.Command15->click();
              w.currentFlock->dietWindow()->CmdClear->click();
          },
-         // Only the grid's cells are cleared: the diets are what they were until others are moved in.
-         {}},
+         // Save All Current would write the diets as the grid shows them: empty.
+         {ModelPart::Diets}},
         {"the optimisation's grid filled from the current diets, its limits recalculated",
          [&] {
              w.SSTab1->setCurrentIndex(core::kOptimisationTab);

@@ -191,11 +191,25 @@ TEST(FeedDbWindowRoad, ImportedLocationIsListedOpensAndRunsCurrentCalc) {
     prompter.expectYesNo(kLoadRestrictions, true);
     install.choose("Imported");
     ASSERT_EQ(m.LocationName, "Imported");
-    // The diet file holds the fixed nutrients; calcium's limits come back with the restrictions.
+    // The diet file holds the fixed nutrients.
     for (int r = 0; r <= 17; ++r)
         for (int d = 0; d <= kMaxDiet && d < feed.cols(); ++d)
             EXPECT_EQ(feed.textMatrix(r, d), shownFeed.textMatrix(r, d)) << r << ", " << d;
-    EXPECT_DOUBLE_EQ(m.NutRestrict(1, kMin, 15), TextToDouble(shownFeed.textMatrix(18, 1)));
+    // Calcium's limits come back with the restrictions, as a fresh start choosing the location
+    // gives them.
+    EXPECT_GT(m.NutRestrict(1, kMin, 15), 0);
+    {
+        core::ScriptedPrompter freshPrompter;
+        platform::QtClipboard freshClipboard;
+        core::Workspace fresh{freshPrompter, freshClipboard};
+        MainWindow again(fresh, ProgramPaths{AVISTREL_DATA_DIR, install.program});
+        ASSERT_TRUE(again.startUp());
+        const int item = again.List1->findText("Imported");
+        ASSERT_GE(item, 0);
+        again.List1->setCurrentIndex(item);
+        emit again.List1->activated(item);
+        EXPECT_DOUBLE_EQ(m.NutRestrict(1, kMin, 15), fresh.model().NutRestrict(1, kMin, 15));
+    }
 
     // Current Calc on it grows the flock on the imported diets.
     w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
