@@ -197,6 +197,7 @@ void CalibrationCommands::CommandSave_Click() {
 }
 
 bool CalibrationCommands::saveCalibration() {
+    core::Change change(workspace_, &w_);
     readTab();
     const core::CalibrationSave saved =
         core::CommandSaveClick(workspace_.model(), workspace_.grids(), workspace_.prompter(), tab_,
@@ -211,7 +212,7 @@ bool CalibrationCommands::saveCalibration() {
     if (saved.matrix)
         written |= core::ModelParts{core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
                                     core::ModelPart::IngredientRestrictions};
-    workspace_.changes().written(written);
+    change.wrote(written);
     w_.showStatus(langTextWith(m, kTextCalibrationSavedIn, {m.LocationFolder + m.LocationName}));
     return true;
 }
@@ -241,6 +242,7 @@ void CalibrationCommands::CommandSaveCurr_Click() {
 }
 
 bool CalibrationCommands::saveAllCurrent() {
+    core::Change change(workspace_, &w_);
     core::SaveAllCurrentBoxes boxes;
     boxes.List1 = w_.List1->currentText().toStdString();
     boxes.TextBox2 = str(w_.TextBox2);
@@ -259,7 +261,7 @@ bool CalibrationCommands::saveAllCurrent() {
     // Save Calibration is not.
     core::ModelParts written = core::ModelParts::all();
     written -= core::ModelParts{core::ModelPart::Calibration};
-    workspace_.changes().written(written);
+    change.wrote(written);
     const DataModel& m = workspace_.model();
     w_.showStatus(langTextWith(
         m, kTextSavedIn, {m.LocationFolder + (result.newLocation ? *result.newLocation : m.LocationName)}));
@@ -267,11 +269,12 @@ bool CalibrationCommands::saveAllCurrent() {
 }
 
 void CalibrationCommands::ChickCost_Click() {
+    core::Change change(workspace_, &w_);
     const bool calibrationTab = w_.currentTab() == core::kCalibrationTab;
     const core::ChickCostEnd end =
         core::ChickCostClick(workspace_.model(), workspace_.prompter(),
                              calibrationTab ? calibrationFlockSettings() : currentFlockSettings());
-    if (end == core::ChickCostEnd::Saved) workspace_.changes().written({core::ModelPart::Costs});
+    if (end == core::ChickCostEnd::Saved) change.wrote({core::ModelPart::Costs});
 }
 
 void CalibrationCommands::TextFinalAge_DblClick() {
