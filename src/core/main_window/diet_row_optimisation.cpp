@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/data/display_format.h"
+#include "core/data/kept_fields.h"
 #include "core/data/language.h"
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
@@ -62,58 +63,25 @@ void searchDiet(DataModel& m, DietRowEngines& e, DietRowOutcome& out) {
 }
 
 // The optimiser's variables, bounds, flags and results, which a study of its own must leave as the
-// last optimisation left them.
-struct OptimiserState {
-    explicit OptimiserState(DataModel& m)
-        : m_(m),
-          var(m.OptVar),
-          low(m.OptLowLimit),
-          high(m.OptHighLimit),
-          fixed(m.OptFixed),
-          bestVar(m.OptBestVar),
-          varsWork(m.OptVarsWork),
-          pass(m.OptPass),
-          levels(m.OptLevels),
-          tableSave(m.DietTableSave),
-          mode(m.OptMode),
-          diet(m.OptDiet),
-          bestCost(m.BestCost),
-          baseline(m.BaselineCost),
-          carcObjective(m.CarcObjective),
-          calcRunMode(m.CalcRunMode) {}
+// last optimisation left them; the study's growouts leave no error behind.
+class OptimiserState {
+  public:
+    explicit OptimiserState(DataModel& m) : m_(m), kept_(m) {}
     ~OptimiserState() {
-        m_.OptVar = var;
-        m_.OptLowLimit = low;
-        m_.OptHighLimit = high;
-        m_.OptFixed = fixed;
-        m_.OptBestVar = bestVar;
-        m_.OptVarsWork = varsWork;
-        m_.OptPass = pass;
-        m_.OptLevels = levels;
-        m_.DietTableSave = tableSave;
-        m_.OptMode = mode;
-        m_.OptDiet = diet;
-        m_.BestCost = bestCost;
-        m_.BaselineCost = baseline;
-        m_.CarcObjective = carcObjective;
-        m_.CalcRunMode = calcRunMode;
+        kept_.restore();
         m_.GrowthError = false;
         m_.GrowthErrorCode = 0;
     }
     OptimiserState(const OptimiserState&) = delete;
     OptimiserState& operator=(const OptimiserState&) = delete;
 
+  private:
     DataModel& m_;
-    decltype(DataModel::OptVar) var, low, high;
-    decltype(DataModel::OptFixed) fixed;
-    decltype(DataModel::OptBestVar) bestVar, varsWork;
-    decltype(DataModel::OptPass) pass;
-    decltype(DataModel::OptLevels) levels;
-    decltype(DataModel::DietTableSave) tableSave;
-    int mode;
-    long diet;
-    double bestCost, baseline, carcObjective;
-    int calcRunMode;
+    KeptFields<&DataModel::OptVar, &DataModel::OptLowLimit, &DataModel::OptHighLimit, &DataModel::OptFixed,
+               &DataModel::OptBestVar, &DataModel::OptVarsWork, &DataModel::OptPass, &DataModel::OptLevels,
+               &DataModel::DietTableSave, &DataModel::OptMode, &DataModel::OptDiet, &DataModel::BestCost,
+               &DataModel::BaselineCost, &DataModel::CarcObjective, &DataModel::CalcRunMode>
+        kept_;
 };
 
 }  // namespace

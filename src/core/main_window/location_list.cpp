@@ -290,6 +290,7 @@ std::string locationFileListing(const DataModel& m, std::string_view name) {
 
 void becomeNewLocation(Workspace& ws, const std::filesystem::path& fromFolder, const std::string& from,
                        bool written) {
+    Change change(ws, nullptr);
     DataModel& m = ws.model();
     const std::string name = m.LocationName;
     bool copied = false;
@@ -309,9 +310,7 @@ void becomeNewLocation(Workspace& ws, const std::filesystem::path& fromFolder, c
     ws.changes().locationSavedAs(copied);
     // The pasted matrix and the restrictions that follow its names are the new location's own.
     if (copied)
-        ws.changes().written(
-            {ModelPart::Matrix, ModelPart::NutrientRestrictions, ModelPart::IngredientRestrictions});
-    ws.settle();
+        change.wrote({ModelPart::Matrix, ModelPart::NutrientRestrictions, ModelPart::IngredientRestrictions});
 }
 
 }  // namespace avistrel::core

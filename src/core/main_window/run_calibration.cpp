@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/data/display_format.h"
+#include "core/data/kept_fields.h"
 #include "core/data/language.h"
 #include "core/data/location_load.h"
 #include "core/data/location_paths.h"
@@ -119,11 +120,7 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
     // The calibration flock's diets change by the feed eaten on each (row 3 of its grid is a feed
     // amount, as its settings and inputs files keep it). The location's end ages belong to the
     // current flock's programme and are saved with it: a calibration leaves them as they were.
-    struct KeepEndAges {
-        DataModel& m;
-        decltype(DataModel::DietEndAge) ages;
-        ~KeepEndAges() { m.DietEndAge = ages; }
-    } const keepEndAges{m, m.DietEndAge};
+    const KeptFields<&DataModel::DietEndAge> keepEndAges(m);
     const auto recolour = [&](int rgb) {
         tab.Command4Colour = rgb;
         if (colour) colour(rgb);
@@ -201,11 +198,7 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
     const int sex = tab.comboCalibSex;
     // The fit grows the calibration flock; the location's own flock keeps its sex, under which its
     // diet programme is kept and saved, whichever way the fit ends.
-    struct KeepFlockSex {
-        DataModel& m;
-        int sex;
-        ~KeepFlockSex() { m.FlockSex = sex; }
-    } const keepFlockSex{m, m.FlockSex};
+    const KeptFields<&DataModel::FlockSex> keepFlockSex(m);
     m.SavedFlockSex = sex;
     const double target = ConvertWeight(m, 1, weight) * 1000;
     m.FinalWeight = target / 1000;

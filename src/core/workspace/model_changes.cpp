@@ -187,6 +187,13 @@ ModelParts ModelChanges::notice() {
         newLocation_ = false;
         unsaved_ = {};
     }
+    moved_ |= moved;
+    return moved;
+}
+
+ModelParts ModelChanges::takeMoved() {
+    const ModelParts moved = moved_;
+    moved_ = {};
     return moved;
 }
 
@@ -194,6 +201,7 @@ void ModelChanges::changed(ModelParts parts) {
     for (int p = 0; p < kModelParts; ++p)
         if (parts.has(static_cast<ModelPart>(p))) ++counters_[p];
     unsaved_ |= parts;
+    moved_ |= parts;
 }
 
 void ModelChanges::written(ModelParts parts) {
@@ -206,12 +214,14 @@ void ModelChanges::written(ModelParts parts) {
 void ModelChanges::locationSavedAs(bool filesCopied) {
     notice();
     for (std::uint64_t& c : counters_) ++c;
+    moved_ = ModelParts::all();
     if (!filesCopied) unsaved_ = ModelParts::all();
 }
 
 void ModelChanges::locationChosen() {
     for (std::uint64_t& c : counters_) ++c;
     unsaved_ = {};
+    moved_ = ModelParts::all();
     // The command that chose the location goes on filling the model and the grids from its files:
     // what it leaves there is the location as read.
     newLocation_ = model_ != nullptr;

@@ -79,6 +79,9 @@ class ModelChanges {
     // The parts that changed since the last notice: their counters move on, and each is unsaved
     // unless it holds again what its files hold. Nothing while nothing is watched.
     ModelParts notice();
+    // Every part whose counter moved since the last call, by a notice or by any call below: what
+    // the listeners have not heard yet. Nothing noticed along the way is lost to them.
+    ModelParts takeMoved();
 
     // These parts changed in a way their fingerprints cannot show: their counters move on, and
     // they are unsaved until written.
@@ -104,6 +107,7 @@ class ModelChanges {
     std::array<std::uint64_t, kModelParts> seen_{};   // fingerprints at the last notice
     std::array<std::uint64_t, kModelParts> filed_{};  // fingerprints of what the files hold
     ModelParts unsaved_;
+    ModelParts moved_;
     bool newLocation_ = false;
 };
 

@@ -16,13 +16,18 @@ Workspace::Workspace(Prompter& prompter, Clipboard& clipboard)
 }
 
 ModelParts Workspace::settle(const void* by) {
+    if (openChanges_ > 0) return {};
+    return tell(by);
+}
+
+ModelParts Workspace::tell(const void* by) {
     if (settling_) return {};
     settling_ = true;
-    const ModelParts changed = changes_.notice();
+    changes_.notice();
     // A listener that refreshes its window may itself change what others show: each hears of
     // every round until the model is still.
-    ModelParts round = changed;
-    ModelParts all = changed;
+    ModelParts round = changes_.takeMoved();
+    ModelParts all = round;
     for (int rounds = 0; !round.empty() && rounds < 4; ++rounds) {
         // Listeners may come and go while they are told: tell those present now, by number.
         std::vector<int> present;
@@ -36,11 +41,37 @@ ModelParts Workspace::settle(const void* by) {
                     break;
                 }
         }
-        round = changes_.notice();
+        changes_.notice();
+        round = changes_.takeMoved();
         all |= round;
     }
     settling_ = false;
     return all;
+}
+
+Change::Change(Workspace& workspace, const void* author) : workspace_(&workspace) {
+    if (workspace.openChanges_++ == 0 || !workspace.changeAuthor_) workspace.changeAuthor_ = author;
+}
+
+void Change::wrote(ModelParts parts) {
+    if (workspace_ && !parts.empty()) workspace_->changes_.written(parts);
+}
+
+void Change::choseLocation() {
+    if (workspace_) workspace_->changes_.locationChosen();
+}
+
+ModelParts Change::end() {
+    Workspace* ws = workspace_;
+    if (!ws) return {};
+    workspace_ = nullptr;
+    // Counters move on as each change ends, so that a window taking its parts as read right after
+    // its own save holds them as they are; only the outermost change tells.
+    ws->changes_.notice();
+    if (--ws->openChanges_ > 0) return {};
+    const void* by = ws->changeAuthor_;
+    ws->changeAuthor_ = nullptr;
+    return ws->tell(by);
 }
 
 int Workspace::listen(ChangeListener heard) {

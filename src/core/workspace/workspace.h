@@ -66,13 +66,13 @@ class Workspace {
     const ModelChanges& changes() const { return changes_; }
 
     // Finds the parts of the model that changed since it last looked and tells every listener
-    // which; the program calls it once each command is done (a test after the command it drives),
-    // with the window the command ran in when it knows it (`by`: a window hears of its own changes
-    // as its own). Gives back the parts that changed.
+    // which, as a change by `by` that wrote nothing (see Change): for what no command opened a
+    // change around, and for a test after the command it drives. Inside an open change it does
+    // nothing: that change tells when it ends. Gives back the parts told.
     ModelParts settle(const void* by = nullptr);
 
-    // A window that shows parts of the model hears of their changes: `heard` is called after a
-    // command changed any part, with the parts it changed. Stop listening with the number given
+    // A window that shows parts of the model hears of their changes: `heard` is called once when a
+    // command's change ends, with the parts it changed and its author. Stop listening with the number given
     // back before the listener goes.
     using ChangeListener = std::function<void(ModelParts changed, const void* by)>;
     int listen(ChangeListener heard);
@@ -87,6 +87,10 @@ class Workspace {
     }
 
   private:
+    friend class Change;
+    // Notices what changed and tells each listener, round after round until the model is still.
+    ModelParts tell(const void* by);
+
     std::unique_ptr<DataModel> model_;
     std::unique_ptr<MainGrids> grids_;
     std::unique_ptr<Formulation> formulation_;
@@ -97,9 +101,40 @@ class Workspace {
     std::vector<std::pair<int, ChangeListener>> listeners_;
     int nextListener_ = 1;
     bool settling_ = false;
+    int openChanges_ = 0;
+    const void* changeAuthor_ = nullptr;
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
     Prompter* prompter_;
     Clipboard* clipboard_;
+};
+
+// One command's change of the model, for the life of the object: made at the start of a command or
+// a window's save, naming its author (the window it ran in), it tells every listener once, when it
+// ends, which parts the command changed, by any way it changed them, and by whom. The parts the
+// command wrote to the location's files are named with wrote() as they are written.
+//
+// Changes nest: one made while another is open (a save run by a command, a question asked inside
+// one) belongs to the outer one, which alone tells. Its author stands for the whole when the outer
+// one names none.
+class Change {
+  public:
+    Change(Workspace& workspace, const void* author);
+    ~Change() { end(); }
+    Change(const Change&) = delete;
+    Change& operator=(const Change&) = delete;
+
+    // These parts were just written to the location's files: what they hold now is what the files
+    // hold. The listeners still hear of them when the change ends.
+    void wrote(ModelParts parts);
+    // A location was chosen, or read again: every part is new (see ModelChanges::locationChosen).
+    void choseLocation();
+    // The command is done with the model: tells now rather than when the object goes (before a
+    // message that waits for the user, say). Gives back the parts told; nothing for a change
+    // inside another, or one ended already.
+    ModelParts end();
+
+  private:
+    Workspace* workspace_;
 };
 
 }  // namespace avistrel::core

@@ -1,5 +1,5 @@
-// Tells the workspace to look for changes of the model once the program is done with what the user
-// did, so that every change, by any command or window, is found in one place.
+// Ends the change of what the user did that no command named, once the program is done with it,
+// so that every change, by any command or window, is found in one place.
 #pragma once
 
 #include <QObject>
@@ -8,10 +8,11 @@
 
 namespace avistrel::platform {
 
-// Lives as long as the workspace's main window. After the user clicks, types, drops or closes
-// something (or a timer or a queued call runs), the workspace settles when the program next waits
-// for the user: the parts that changed move on, become unsaved, and every window showing them hears
-// of it.
+// Lives as long as the workspace's main window. A command names its change itself (core::Change);
+// what the user changes without one (a box typed in, a cell edited) is told as a change by the
+// window the user worked in (the one that took the click or the key) once the program is back
+// waiting for the user. A question asked inside a command waits in a loop of its own: nothing is
+// told there, and the question is never the author.
 class ChangeWatch : public QObject {
   public:
     ChangeWatch(core::Workspace& workspace, QObject* parent);
@@ -22,6 +23,9 @@ class ChangeWatch : public QObject {
   private:
     core::Workspace& workspace_;
     bool pending_ = false;
+    // The window that took the first click or key since the last change was told; null for a
+    // timer or a queued call.
+    const void* author_ = nullptr;
 };
 
 }  // namespace avistrel::platform

@@ -76,9 +76,11 @@ bool EditorGuard::mayWrite() {
 void EditorGuard::saved(core::ModelParts filed) {
     // This window holds what it wrote: it is not refreshed by hearing of its own save.
     asking_ = true;
-    workspace_.settle(&window_);
+    {
+        core::Change change(workspace_, &window_);
+        change.wrote(filed);
+    }
     asking_ = false;
-    if (!filed.empty()) workspace_.changes().written(filed);
     taken();
 }
 

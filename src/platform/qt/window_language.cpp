@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QWidget>
+#include <vector>
 
 #include "core/data/language.h"
 #include "platform/qt/captions.h"
@@ -15,11 +16,23 @@
 
 namespace avistrel::platform {
 
+namespace {
+
+// Every window's follower alive, in the order they were made: the language menu tells each once.
+std::vector<WindowLanguage*>& followers() {
+    static std::vector<WindowLanguage*> all;
+    return all;
+}
+
+}  // namespace
+
 WindowLanguage::WindowLanguage(QWidget& window, const DataModel& m, std::vector<std::string>& misses)
     : QObject(&window), window_(window), model_(m), misses_(misses) {
     setObjectName(QStringLiteral("windowLanguage"));
-    window.installEventFilter(this);
+    followers().push_back(this);
 }
+
+WindowLanguage::~WindowLanguage() { std::erase(followers(), this); }
 
 WindowLanguage::WindowLanguage(QWidget& window, const DataModel& m) : WindowLanguage(window, m, ownMisses_) {}
 
@@ -95,11 +108,6 @@ void WindowLanguage::apply() {
     for (const auto& hook : hooks_) hook();
 }
 
-bool WindowLanguage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::LanguageChange) apply();
-    return QObject::eventFilter(watched, event);
-}
-
 WindowLanguage& followLanguage(QWidget& window, const DataModel& m, std::vector<std::string>& misses) {
     return *new WindowLanguage(window, m, misses);
 }
@@ -107,13 +115,13 @@ WindowLanguage& followLanguage(QWidget& window, const DataModel& m, std::vector<
 WindowLanguage& followLanguage(QWidget& window, const DataModel& m) { return *new WindowLanguage(window, m); }
 
 void announceLanguageChange() {
-    // A window hears of it through the window it belongs to, which passes the event on to its
-    // children; so only the windows that belong to none are told.
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->parentWidget()) continue;
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(w, &change);
-    }
+    // A follower may make or end others while it applies its texts: those alive now are told, each
+    // once.
+    std::vector<QPointer<WindowLanguage>> now;
+    now.reserve(followers().size());
+    for (WindowLanguage* f : followers()) now.emplace_back(f);
+    for (const QPointer<WindowLanguage>& f : now)
+        if (f) f->apply();
 }
 
 }  // namespace avistrel::platform

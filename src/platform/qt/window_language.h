@@ -1,6 +1,8 @@
 // A window that follows the language: its caption tables, its title and the texts it composes itself
-// are applied when it is made and again whenever the language changes (Qt's LanguageChange event,
-// which the language menu sends to every window). Only words change: what the user typed in a box,
+// are applied when it is made and again, once, whenever the language menu changes the language
+// (announceLanguageChange). Qt's own LanguageChange events, which reach a window several times over
+// (from each translator installed or removed, and through each window above it), are left to Qt's
+// own widgets. Only words change: what the user typed in a box,
 // the choices, and what is enabled, checked or hidden stay as they are.
 #pragma once
 
@@ -31,6 +33,7 @@ class WindowLanguage : public QObject {
     WindowLanguage(QWidget& window, const DataModel& m, std::vector<std::string>& misses);
     // The same for a window that keeps no list of its own: misses() holds them.
     WindowLanguage(QWidget& window, const DataModel& m);
+    ~WindowLanguage() override;
 
     // A caption table from the language table; tabs takes its Tab entries.
     WindowLanguage& captions(const std::vector<core::Caption>& table, QTabWidget* tabs = nullptr);
@@ -48,9 +51,6 @@ class WindowLanguage : public QObject {
     // Text n of the language in force.
     QString text(int n) const;
     const std::vector<std::string>& misses() const { return misses_; }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     struct Table {
@@ -75,7 +75,7 @@ class WindowLanguage : public QObject {
 WindowLanguage& followLanguage(QWidget& window, const DataModel& m, std::vector<std::string>& misses);
 WindowLanguage& followLanguage(QWidget& window, const DataModel& m);
 
-// Tells every window of the program that the language changed, each once.
+// Tells every window of the program that the language changed: each follower applies its texts once.
 void announceLanguageChange();
 
 }  // namespace avistrel::platform

@@ -120,11 +120,10 @@ void IngredientRestrictionWindow::CommandSaveFile_Click() {
     const std::string location = mainWindow_.readForm().TextBox2;
     const bool written =
         core::saveIngredientChangesToFile(workspace_.model(), editor, workspace_.prompter(), location);
-    guard->saved();
     // The restriction file holds every diet's nutrient and ingredient limits.
-    if (written)
-        workspace_.changes().written(
-            {core::ModelPart::NutrientRestrictions, core::ModelPart::IngredientRestrictions});
+    guard->saved(written ? core::ModelParts{core::ModelPart::NutrientRestrictions,
+                                            core::ModelPart::IngredientRestrictions}
+                         : core::ModelParts{});
     close();
 }
 

@@ -158,11 +158,10 @@ void NutrientEditorWindow::CMDIngrid_Click() {
     const std::string location = mainWindow_.readForm().TextBox2;
     const bool written = core::saveNutrientsToFile(m, editor, workspace_.grids().GridCurrFeed,
                                                    workspace_.prompter(), location);
-    guard->saved();
     // The restriction file holds every diet's nutrient and ingredient limits.
-    if (written)
-        workspace_.changes().written(
-            {core::ModelPart::NutrientRestrictions, core::ModelPart::IngredientRestrictions});
+    guard->saved(written ? core::ModelParts{core::ModelPart::NutrientRestrictions,
+                                            core::ModelPart::IngredientRestrictions}
+                         : core::ModelParts{});
     close();
 }
 

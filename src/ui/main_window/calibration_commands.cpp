@@ -198,6 +198,7 @@ void CalibrationCommands::CommandSave_Click() {
 }
 
 bool CalibrationCommands::saveCalibration() {
+    core::Change change(workspace_, &w_);
     readTab();
     const core::CalibrationSave saved = core::CommandSaveClick(
         workspace_.model(), workspace_.grids(), workspace_.prompter(), tab_,
@@ -219,7 +220,7 @@ bool CalibrationCommands::saveCalibration() {
     if (saved.matrix)
         written |= core::ModelParts{core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
                                     core::ModelPart::IngredientRestrictions};
-    workspace_.changes().written(written);
+    change.wrote(written);
     w_.showStatus(langTextWith(m, kTextCalibrationSavedIn, {m.LocationFolder + m.LocationName}));
     return true;
 }
@@ -262,6 +263,7 @@ void CalibrationCommands::CommandSaveCurr_Click() {
 }
 
 bool CalibrationCommands::saveAllCurrent() {
+    core::Change change(workspace_, &w_);
     core::SaveAllCurrentBoxes boxes;
     boxes.List1 = w_.List1->currentText().toStdString();
     boxes.TextBox2 = str(w_.TextBox2);
@@ -280,7 +282,7 @@ bool CalibrationCommands::saveAllCurrent() {
     // Save Calibration is not.
     core::ModelParts written = core::ModelParts::all();
     written -= core::ModelParts{core::ModelPart::Calibration};
-    workspace_.changes().written(written);
+    change.wrote(written);
     const DataModel& m = workspace_.model();
     w_.showStatus(langTextWith(
         m, kTextSavedIn, {m.LocationFolder + (result.newLocation ? *result.newLocation : m.LocationName)}));
@@ -288,14 +290,14 @@ bool CalibrationCommands::saveAllCurrent() {
 }
 
 void CalibrationCommands::ChickCost_Click() {
+    core::Change change(workspace_, &w_);
     const bool calibrationTab = w_.currentTab() == core::kCalibrationTab;
     const core::ChickCostEnd end =
         core::ChickCostClick(workspace_.model(), workspace_.prompter(),
                              calibrationTab ? calibrationFlockSettings() : currentFlockSettings());
     // Saved with the location's settings, which keep the flock size and the temperatures as well.
     if (end == core::ChickCostEnd::Saved)
-        workspace_.changes().written(
-            {core::ModelPart::Costs, core::ModelPart::FlockSize, core::ModelPart::WeekTemperatures});
+        change.wrote({core::ModelPart::Costs, core::ModelPart::FlockSize, core::ModelPart::WeekTemperatures});
 }
 
 void CalibrationCommands::TextFinalAge_DblClick() {

@@ -150,23 +150,28 @@ void CurrentFlockCommands::Command14_Click() {
     });
 }
 
-DietWindow& CurrentFlockCommands::openDietWindow(bool afresh) {
+DietWindow* CurrentFlockCommands::dietWindow() const { return dietWindow_.data(); }
+
+DietWindow* CurrentFlockCommands::openDietWindow(bool afresh) {
     if (afresh && dietWindow_) {
+        // The window open goes as when the user closes it: its edits are asked about. One closed
+        // already goes as it was going.
+        if (dietWindow_->isVisible() && !dietWindow_->close()) return nullptr;
         dietWindow_->deleteLater();
         dietWindow_ = nullptr;
     }
     if (!dietWindow_) {
         dietWindow_ = new DietWindow(workspace_, window_, &window_);
         dietWindow_->setAttribute(Qt::WA_DeleteOnClose);
-        connect(dietWindow_, &QObject::destroyed, this, [this] { dietWindow_ = nullptr; });
     }
-    return *dietWindow_;
+    return dietWindow_.data();
 }
 
 void CurrentFlockCommands::Command15_Click() {
     if (!typedTaken()) return;
+    core::Change change(workspace_, &window_);
     window_.Command15->setStyleSheet({});
-    DietWindow& diets = openDietWindow(false);
+    DietWindow& diets = *openDietWindow(false);
     const auto ingredientLimits = model().IngRestrict;
     withForm([&](core::CurrentFlockForm& form) {
         core::CommandContext ctx = workspace_.commandContext();
@@ -175,8 +180,7 @@ void CurrentFlockCommands::Command15_Click() {
     // The location's ingredient limits were read again with its diets: the windows showing them
     // show them afresh, and what was read is what the file holds. (The nutrient limits read go to
     // the diet window, which shows them, not into force.)
-    if (!(model().IngRestrict == ingredientLimits))
-        workspace_.changes().written({core::ModelPart::IngredientRestrictions});
+    if (!(model().IngRestrict == ingredientLimits)) change.wrote({core::ModelPart::IngredientRestrictions});
     diets.taken();
     platform::present(diets, &window_);
 }
@@ -189,16 +193,18 @@ void CurrentFlockCommands::Command21_Click() {
         copied = core::SelectDietsFromExisting(ctx, form);
     });
     if (copied) return;
-    DietWindow& diets = openDietWindow(true);
-    diets.Gridload();
-    platform::present(diets, &window_);
+    DietWindow* diets = openDietWindow(true);
+    if (!diets) return;
+    diets->Gridload();
+    platform::present(*diets, &window_);
 }
 
 void CurrentFlockCommands::Command5_Click() {
     if (!typedTaken()) return;
-    DietWindow& diets = openDietWindow(true);
-    diets.Gridload();
-    platform::present(diets, &window_);
+    DietWindow* diets = openDietWindow(true);
+    if (!diets) return;
+    diets->Gridload();
+    platform::present(*diets, &window_);
     withForm([&](core::CurrentFlockForm& form) {
         core::CommandContext ctx = workspace_.commandContext();
         core::UseCalibrationDiets(ctx, form);
@@ -215,16 +221,15 @@ void CurrentFlockCommands::Command6_Click() {
 
 void CurrentFlockCommands::Command7_Click() {
     if (!typedTaken()) return;
-    core::ModelParts written;
+    core::Change change(workspace_, &window_);
     withForm([&](core::CurrentFlockForm& form) {
         core::CommandContext ctx = workspace_.commandContext();
-        written = core::SaveDiets(ctx, form);
+        change.wrote(core::SaveDiets(ctx, form));
     });
-    workspace_.changes().written(written);
 }
 
 void CurrentFlockCommands::commandReCalc_Click() {
-    DietWindow& diets = openDietWindow(false);
+    DietWindow& diets = *openDietWindow(false);
     platform::present(diets, &window_);
     diets.SSTab1->setCurrentIndex(1);
     core::TransferIngredients(workspace_.grids().Gridformula, diets.feeds.GridIng, model().DietCount);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include "core/data/function_ref.h"
 #include "core/main_window/current_calc.h"
@@ -48,8 +49,8 @@ class CurrentFlockCommands : public QObject {
     // The outcome of the last Current Calc.
     const core::CurrentCalcResult& lastCurrentCalc() const { return last_; }
 
-    // The diet window, when it was opened.
-    DietWindow* dietWindow() const { return dietWindow_; }
+    // The diet window, when it is open.
+    DietWindow* dietWindow() const;
 
     // The window's boxes and choices as Current Calc reads them.
     core::CurrentFlockForm form() const;
@@ -63,12 +64,15 @@ class CurrentFlockCommands : public QObject {
     core::CurrentFlockValues& values;
 
   private:
-    DietWindow& openDietWindow(bool afresh);
+    // The diet window, made when none is open. Made afresh, the one open closes first, asking about
+    // its edits: null when the user keeps it open with them.
+    DietWindow* openDietWindow(bool afresh);
     void wire();
 
     core::Workspace& workspace_;
     MainWindow& window_;
-    DietWindow* dietWindow_ = nullptr;
+    // Cleared when the window goes, and only then: never by a window before it.
+    QPointer<DietWindow> dietWindow_;
     core::CurrentCalcResult last_;
 };
 

@@ -120,6 +120,7 @@ void LocationCommands::List1_Click() {
 
 bool LocationCommands::loadListed(bool reload, const QString& shownBefore) {
     DataModel& m = w_.model();
+    core::Change change(w_.workspace(), &w_);
     busy_ = true;
     const core::LocationShown shown =
         core::chooseLocation(m, w_.grids, w_.prompter(), w_.List1->currentText().toStdString(), reload,
@@ -132,7 +133,7 @@ bool LocationCommands::loadListed(bool reload, const QString& shownBefore) {
     }
     w_.LabelRestrict->setVisible(true);
     // Every window that edits the model now works on this location: each shows it afresh, or asks.
-    w_.workspace().changes().locationChosen();
+    change.choseLocation();
     w_.showEnzymeTopOff(core::enzymeNotice(m), core::enzymeButtonCaption(m));
     // The results on show were worked out for the location before: none is left to be read as this
     // one's, and the location named beside them is this one.
@@ -178,7 +179,7 @@ bool LocationCommands::loadListed(bool reload, const QString& shownBefore) {
     if (shown.dietsRead) platform::enableIfAvailable(w_.Command1);
     if (w_.calibration) w_.calibration->locationChosen();
     // What the location's files hold is what the next changes are told apart from.
-    w_.workspace().settle(&w_);
+    change.end();
     if (!shown.notes.empty()) w_.prompter().message(joined(shown.notes));
     w_.statusBar()->showMessage(qs(m.LocationFolder + m.LocationName), 5000);
     return true;
@@ -224,11 +225,10 @@ void LocationCommands::Open1_Click() {
 }
 
 void LocationCommands::OpenRestrict_Click() {
+    core::Change change(w_.workspace(), &w_);
     if (core::OpenRestrict(w_.model(), w_.prompter())) {
         // The restrictions read from a file are in the files, and new to the windows that show them.
-        const core::ModelParts parts{core::ModelPart::NutrientRestrictions,
-                                     core::ModelPart::IngredientRestrictions};
-        w_.workspace().changes().written(parts);
+        change.wrote({core::ModelPart::NutrientRestrictions, core::ModelPart::IngredientRestrictions});
         w_.statusBar()->showMessage(qs(langText(w_.model(), kTextRestrictionsRead)), 5000);
     }
 }

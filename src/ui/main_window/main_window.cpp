@@ -288,8 +288,7 @@ bool MainWindow::startUp() {
     }
     started_ = true;
     // What the start read (the settings, and the demo on a first start) is what the files hold.
-    workspace_.changes().locationChosen();
-    workspace_.settle();
+    core::Change(workspace_, this).choseLocation();
     return true;
 }
 

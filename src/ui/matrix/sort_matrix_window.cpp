@@ -202,6 +202,7 @@ void SortMatrixWindow::showNamesFixed() {
 
 void SortMatrixWindow::Command1_Click() {
     sort.locationBox = List1->currentText().toStdString();
+    core::Change change(workspace_, this);
     DataModel& m = workspace_.model();
     const std::string fromFolder = m.LocationFolder, from = m.LocationName;
     const core::SortSave saved = core::saveSortMatrix(sort, m, workspace_.prompter());
@@ -211,8 +212,8 @@ void SortMatrixWindow::Command1_Click() {
         takeLocation(fromFolder, from, saved == core::SortSave::Saved);
     } else if (saved == core::SortSave::Saved) {
         // The working matrix, and the restrictions that follow its names, are in the location's files.
-        workspace_.changes().written({core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
-                                      core::ModelPart::IngredientRestrictions});
+        change.wrote({core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
+                      core::ModelPart::IngredientRestrictions});
     }
     if (saved == core::SortSave::Saved)
         mainWindow_.showStatus(langText(m, kTextMatrixSavedFor) + m.LocationName);
