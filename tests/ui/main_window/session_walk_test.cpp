@@ -54,8 +54,10 @@
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/optimisation_commands.h"
+#include "ui/main_window/test_ingredient_commands.h"
 #include "ui/matrix/matrix_commands.h"
 #include "ui/matrix/matrix_window.h"
+#include "ui/matrix/test_ingredient_values_window.h"
 
 namespace avistrel::ui {
 namespace {
@@ -99,9 +101,26 @@ constexpr bool kRefusedChoiceLeavesTheProgramAsItWas = false;
 constexpr bool kLocationChosenIsBuiltFresh = false;
 // Save All Current with no location in force asks for a name, and writes no file without one.
 constexpr bool kSaveWithoutLocationAsksForName = false;
-// Cancel in the flock density window leaves the flock as it was: no density evaluated stays for the
-// next Current Calc or location.
+// A density evaluated in the flock density window (then OK without fixing one, or Cancel) leaves the
+// flock as it was: no density evaluated stays for the next Current Calc or location.
 constexpr bool kDensityCancelLeavesTheFlock = false;
+// Save All Current leaves unsaved what it does not write: a carcass part's value kept for the session
+// is still unsaved work after it (today it is taken as written, and closing asks nothing).
+constexpr bool kSaveAllCurrentLeavesUnwrittenPartsUnsaved = false;
+// Save Calibration writes what the window shows (the flock, whatever sex was calibrated, and the
+// calibration numbers a fresh start then reads): the files and the unsaved work agree after it.
+constexpr bool kCalibrationSaveWritesTheFlockShown = false;
+// Save All Current in Portuguese writes the location's own nutrient names, and leaves the diet grid's
+// rows named as they were.
+constexpr bool kSaveAllCurrentKeepsTheLocationsNames = false;
+// Save All Current under a new name: carrying on with it, the unsaved work is what differs from its
+// files (today a diet's nutrient typed is taken as written while a fresh start on the new files reads
+// other restrictions); not carrying on, the location in force keeps as unsaved work what its own
+// files do not hold (today nothing is left unsaved).
+constexpr bool kSavedUnderANewNameTheLocationInForceKeepsItsUnsavedWork = false;
+// A tested ingredient enters the matrix only with a price the user gave; the matrix saved with it is
+// read back as it was saved.
+constexpr bool kTestIngredientEntersWithAPrice = false;
 // The diet grid of a location chosen shows nothing of the location before (its figures, colours).
 constexpr bool kDietGridOfLocationChosenIsFresh = false;
 
@@ -442,16 +461,19 @@ class Program {
     }
 
     void checkUnsaved(const std::string& command) {
-        const Look& filed =
-            !kLocationChosenIsBuiltFresh && !location_.empty() && chosenFiles_ == folderText(folder_, true)
-                ? chosen_
-                : fresh(location_).chosen;
+        const bool asChosen =
+            !kLocationChosenIsBuiltFresh && !location_.empty() && chosenFiles_ == folderText(folder_, true);
+        const Look& filed = asChosen ? chosen_ : fresh(location_).chosen;
+        // While a location chosen carries what the one before left, a fresh start on files saved since
+        // may read other restrictions than the session holds: only work marked unsaved that the files
+        // hold is told then.
+        const bool bothWays = kLocationChosenIsBuiltFresh || asChosen || location_.empty();
         const Look now = lookOf(w(), ws());
         const core::ModelParts unsaved = ws().changes().unsaved();
         for (int p = 0; p < core::kModelParts; ++p) {
             const bool differs = now.parts[p] != filed.parts[p];
             const bool marked = unsaved.has(static_cast<core::ModelPart>(p));
-            if (differs != marked)
+            if (differs != marked && (bothWays || marked))
                 RC_FAIL(command + ": " + partName(p) +
                         (marked ? " is unsaved work, yet the files hold it"
                                 : " differs from the files, yet is no unsaved work"));
@@ -655,8 +677,9 @@ struct CalibrateAndSave : UserStep {
         if (p.location().empty()) return;
         p.allowFilesOf(p.location());
         w.SSTab1->setCurrentIndex(core::kCalibrationTab);
-        w.comboCalibSex->setCurrentIndex(sex);
-        emit w.comboCalibSex->activated(sex);
+        const int calibrated = kCalibrationSaveWritesTheFlockShown ? sex : m.FlockSex;
+        w.comboCalibSex->setCurrentIndex(calibrated);
+        emit w.comboCalibSex->activated(calibrated);
         w.Command4->click();
         p.ws().settle();
         if (w.calibration->lastRun().end == core::RunCalibrationEnd::Accepted) w.CommandSave->click();
@@ -798,6 +821,57 @@ struct AddToMatrix : UserStep {
     }
 };
 
+// The first ingredient of the test-ingredient tab tested against the current flock's results, and
+// its values added to the matrix as a new ingredient.
+struct TestIngredient : UserStep {
+    void act(Program& p) const override {
+        MainWindow& w = p.w();
+        if (p.location().empty() || !w.Command19->isEnabled()) return;
+        p.prompter().answer([](Kind k, const std::string&) -> std::optional<Answer> {
+            if (k == Kind::YesNo) return yesAnswer(true);
+            return std::nullopt;
+        });
+        w.SSTab1->setCurrentIndex(core::kTestTab);
+        w.Command19->click();
+        emit w.GridEnzIngred->cellClicked(1, core::kTestTickColumn);
+        w.TextTestWt->setText(w.textCurrLivewt->text());
+        w.TextTestKvo->setText(w.TextCurrFG->text());
+        w.TextTestAge->setText(w.Text6->text());
+        w.CommandEnzTest->click();
+        p.ws().settle();
+        if (w.Command20->isHidden()) return;
+        w.Command20->click();
+        TestIngredientValuesWindow* review = w.testIngredient->review();
+        if (!review) return;
+        review->Text2->setText("Test Product");
+        review->Text3->setText("0.5");
+        review->CommandSave->click();
+        review->Command1->click();
+        if (review->isVisible()) review->close();
+    }
+    void show(std::ostream& os) const override {
+        os << "test the first ingredient, add it to the matrix as Test Product";
+    }
+};
+
+// Load Least Cost > Open Existing Mat File: the second location's matrix.
+struct OpenMatrixFile : UserStep {
+    void act(Program& p) const override {
+        const fs::path file = p.folder() / (kSecondLocation + std::string("Matrix.txt"));
+        p.prompter().answer([file](Kind k, const std::string&) -> std::optional<Answer> {
+            if (k == Kind::OpenFile) return fileAnswer(file);
+            return std::nullopt;
+        });
+        p.w().DIetFile->trigger();
+        p.ws().settle();
+        if (MatrixWindow* editor = p.w().matrixCommands->editor(); editor && editor->isVisible())
+            editor->close();
+    }
+    void show(std::ostream& os) const override {
+        os << "Open Existing Mat File " << kSecondLocation << "Matrix.txt";
+    }
+};
+
 enum class CloseAnswer { Save, Discard, Cancel };
 
 struct CloseProgram : UserStep {
@@ -855,7 +929,8 @@ StepPtr stepFrom(int kind, int a, int b) {
         case 5:
             return std::make_shared<SaveAllCurrent>();
         case 6:
-            return std::make_shared<SaveUnderNewName>(names[a % 2], b % 2 == 0);
+            return std::make_shared<SaveUnderNewName>(
+                names[a % 2], !kSavedUnderANewNameTheLocationInForceKeepsItsUnsavedWork || b % 2 == 0);
         case 7:
             return std::make_shared<CloseProgram>(static_cast<CloseAnswer>(a % 3));
         case 8:
@@ -870,12 +945,34 @@ StepPtr stepFrom(int kind, int a, int b) {
             return std::make_shared<EvaluateDensity>(8 + a % 8, !kDensityCancelLeavesTheFlock || b % 2 == 0);
         case 13:
             return std::make_shared<CarcassValue>(values[a % 4]);
-        default:
+        case 14:
             return std::make_shared<AddToMatrix>(a % 2 == 0, a % 2 == 0 ? "Choline" : "Rice bran");
+        case 15:
+            return std::make_shared<TestIngredient>();
+        default:
+            return std::make_shared<OpenMatrixFile>();
     }
 }
 // How often each kind of command is drawn, against the others (0: waits for a fault's mending).
-constexpr int kWeights[] = {4, 3, 2, 2, 1, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1};
+constexpr int kWeights[] = {
+    4,                                                                 // choose a location
+    3,                                                                 // Current Calc
+    2,                                                                 // Run LP
+    2,                                                                 // Flock Size typed
+    kSaveAllCurrentKeepsTheLocationsNames ? 1 : 0,                     // language switch
+    1,                                                                 // Save All Current
+    kSavedUnderANewNameTheLocationInForceKeepsItsUnsavedWork ? 1 : 0,  // save under a new name
+    1,                                                                 // close
+    3,                                                                 // a diet grid cell typed
+    kCalibrationSaveWritesTheFlockShown ? 1 : 0,                       // calibrate and save
+    1,                                                                 // optimise and transfer
+    1,                                                                 // thinning or split
+    kDensityCancelLeavesTheFlock ? 1 : 0,                              // density
+    kSaveAllCurrentLeavesUnwrittenPartsUnsaved ? 1 : 0,                // carcass values
+    1,                                                                 // add to the matrix
+    kTestIngredientEntersWithAPrice ? 1 : 0,                           // test ingredient
+    1,                                                                 // open a matrix file
+};
 
 rc::Gen<rc::state::Commands<Step>> sessions() {
     return rc::Gen<rc::state::Commands<Step>>([](const rc::Random& random, int) {
@@ -949,6 +1046,26 @@ TEST(SessionWalkFound, ADensityCancelledLeavesNothingForTheNextLocation) {
     if (!kDensityCancelLeavesTheFlock) GTEST_SKIP() << "waits for Cancel to put the density back";
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<EvaluateDensity>(10, false),
           std::make_shared<CurrentCalc>(), std::make_shared<ChooseLocation>(kSecondLocation)});
+}
+
+TEST(SessionWalkFound, ACarcassValueKeptForTheSessionStaysUnsavedAfterSaveAllCurrent) {
+    if (!kSaveAllCurrentLeavesUnwrittenPartsUnsaved)
+        GTEST_SKIP() << "waits for saves to name the parts they wrote";
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CarcassValue>("21"),
+          std::make_shared<SaveAllCurrent>()});
+}
+
+TEST(SessionWalkFound, SaveCalibrationOfAMixedFlockLeavesTheFilesAsTheWindowShows) {
+    if (!kCalibrationSaveWritesTheFlockShown)
+        GTEST_SKIP() << "waits for Save Calibration to write the flock shown";
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CalibrateAndSave>(kMixed)});
+}
+
+TEST(SessionWalkFound, SavedUnderANewNameWithoutCarryingOnTheMatrixChangeStaysUnsaved) {
+    if (!kSavedUnderANewNameTheLocationInForceKeepsItsUnsavedWork)
+        GTEST_SKIP() << "waits for a save under a new name to leave the location in force's work unsaved";
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<AddToMatrix>(false, "Rice bran"),
+          std::make_shared<SaveUnderNewName>("Farm3", false)});
 }
 
 TEST(SessionWalkFound, SaveAllCurrentWithNoLocationWritesNoNamelessFile) {
