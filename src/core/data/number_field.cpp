@@ -16,11 +16,6 @@ namespace avistrel {
 
 namespace {
 
-// The refusals of a typed number that only this reader words.
-constexpr int kTextFieldMisgrouped = 2350;      // "In #1, #2 is not a number as written here, ..."
-constexpr int kTextFieldDecimalInWhole = 2351;  // "In #1, #2 has a decimal part ..."
-constexpr int kTextFieldTooLong = 2352;         // "In #1, the text typed is #2 characters long, ..."
-
 std::string_view trimmed(std::string_view s) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!s.empty() && blank(s.front())) s.remove_prefix(1);

@@ -222,10 +222,6 @@ thread_local FileBatch* currentBatch = nullptr;
 void (*saveStepHook)(int) = nullptr;
 int saveStep = 0;
 
-// The text of the one message of a save whose files could not be written ("The folder #1 cannot be
-// written to (#3): #2", #3 the first file that failed).
-constexpr int kTextFolderNotWritten = 2400;
-
 // The first write fault of each batch of this thread that has one: the folder and the cause.
 thread_local std::vector<std::pair<const FileBatch*, Told>> writeFaults;
 

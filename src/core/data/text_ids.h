@@ -1415,4 +1415,11 @@ inline constexpr int kTextTooManyFeeds = 2117;  // "more than #1 feeds"
 inline constexpr int kTextFeedsIngredientNumber = 2118;  // "the ingredient number must be a whole  ..."
 inline constexpr int kTextFeedAmountNotNumber = 2119;  // "the amount of feed #1 is not a number  ..."
 
+inline constexpr int kTextEnterPriceOf = 2250;         // "Enter the price of #1"
+inline constexpr int kTextRestrictionsDropped = 2251;  // "These restrictions name no nutrient or i ..."
+inline constexpr int kTextFieldMisgrouped = 2350;      // "In #1, #2 is not a number as written here, ..."
+inline constexpr int kTextFieldDecimalInWhole = 2351;  // "In #1, #2 has a decimal part ..."
+inline constexpr int kTextFieldTooLong = 2352;         // "In #1, the text typed is #2 characters long, ..."
+inline constexpr int kTextFolderNotWritten = 2400;     // "The folder #1 cannot be written to (#3): #2"
+
 }  // namespace avistrel

@@ -216,7 +216,8 @@ bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, boo
                 : toldText(m, diets.told, diets.message));
         return false;
     }
-    // The diets come with the location's limits.
+    // The diets come with the location's limits. A restriction file that is refused is told, and the
+    // diets come without its limits, as on a fresh start choosing the location.
     try {
         const RestrictionLoad r = LoadRestrictions(m);
         if (!r.found) addNote(shown, r.message);

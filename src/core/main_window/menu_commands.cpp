@@ -13,7 +13,6 @@
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/matrix_file.h"
-#include "core/data/matrix_text_ids.h"
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/restrictions_by_name.h"

@@ -7,7 +7,6 @@
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
-#include "core/data/matrix_text_ids.h"
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"

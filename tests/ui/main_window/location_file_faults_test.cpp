@@ -89,8 +89,6 @@ TEST(LocationFileFaultsTest, AValueItsBoxWouldRefuseIsToldAndNotTaken) {
         SCOPED_TRACE(c.fixture);
         FreshInstall s("file_ranges");
         s.choose("DemoFarm");
-        s.model->Dilution(1, 1) = 3;
-        s.model->DilutionIng = 2;
         damagedLocation(s, c.fixture, c.ending);
         const auto before = std::make_unique<DataModel>(*s.model);
 
@@ -102,31 +100,39 @@ TEST(LocationFileFaultsTest, AValueItsBoxWouldRefuseIsToldAndNotTaken) {
         EXPECT_EQ(s.model->LocationName, c.opens ? "Damaged" : "DemoFarm");
         if (!c.opens) {
             EXPECT_TRUE(*s.model == *before) << "the demo in force changed";
+        } else {
+            // Nothing of the refused file is taken, and nothing of the location before.
+            EXPECT_TRUE(std::all_of(s.model->Dilution.begin(), s.model->Dilution.end(),
+                                    [](double v) { return v == 0; }));
+            EXPECT_EQ(s.model->DilutionIng, 0);
         }
-        EXPECT_TRUE(s.model->Dilution == before->Dilution);
-        EXPECT_EQ(s.model->DilutionIng, 2);
     }
 }
 
-// A restriction file refused while the location is chosen again leaves every limit in force as it
-// was, and its fault is told once, though the file is read both on the question and with the diets.
-TEST(LocationFileFaultsTest, ARefusedRestrictionFileLeavesTheLimitsAndIsToldOnce) {
+// A restriction file refused while the location is chosen again is told once, though it is read both
+// on the question and with the diets, and the location comes with what a fresh start choosing it
+// has: nothing of the refused file, and nothing of the limits in force before.
+TEST(LocationFileFaultsTest, ARefusedRestrictionFileIsToldOnceAndGivesWhatAFreshStartGives) {
+    const auto damage = [](FreshInstall& install) {
+        fs::copy_file(kDamaged / "range-ingredient-minimum-negativerestrict.dat",
+                      install.program / "DemoFarmrestrict.dat", fs::copy_options::overwrite_existing);
+    };
     FreshInstall s("refused_limits");
     s.choose("DemoFarm");
     ASSERT_TRUE(std::any_of(s.model->IngRestrict.begin(), s.model->IngRestrict.end(),
                             [](double v) { return v > 0; }));
-    const auto nutrients = s.model->NutRestrict;
-    const auto ingredients = s.model->IngRestrict;
-    fs::copy_file(kDamaged / "range-ingredient-minimum-negativerestrict.dat",
-                  s.program / "DemoFarmrestrict.dat", fs::copy_options::overwrite_existing);
-
+    damage(s);
     s.prompter.expectYesNo(langText(*s.model, kTextLoadSavedRestrictions), true);
     s.choose("DemoFarm");
     ASSERT_FALSE(s.prompter.shown().empty());
     const std::string said = s.prompter.shown().back();
     EXPECT_EQ(count(said, (s.program / "DemoFarmrestrict.dat").string() + ", line "), 1u) << said;
-    EXPECT_TRUE(s.model->NutRestrict == nutrients);
-    EXPECT_TRUE(s.model->IngRestrict == ingredients);
+
+    FreshInstall fresh("refused_limits_fresh");
+    damage(fresh);
+    fresh.choose("DemoFarm");
+    EXPECT_TRUE(s.model->NutRestrict == fresh.model->NutRestrict);
+    EXPECT_TRUE(s.model->IngRestrict == fresh.model->IngRestrict);
 }
 
 // A refused matrix is told as a damaged file, not as a fault of the program; a save of the location

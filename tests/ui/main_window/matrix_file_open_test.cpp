@@ -13,7 +13,6 @@
 #include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/matrix_file.h"
-#include "core/data/matrix_text_ids.h"
 #include "core/data/text_ids.h"
 #include "support/fresh_install.h"
 #include "ui/diets/diets_commands.h"

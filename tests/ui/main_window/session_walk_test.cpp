@@ -266,7 +266,9 @@ std::string differences(const std::vector<std::string>& a, const std::vector<std
 std::string partName(int p) {
     static const char* const names[] = {
         "Matrix",       "NutrientRestrictions", "IngredientRestrictions", "Diets",       "Units",
-        "EnzymeTopOff", "CalibrationNumbers",   "CarcassParts",           "Calibration", "Costs"};
+        "EnzymeTopOff", "CalibrationNumbers",   "CarcassParts",           "Calibration", "Costs",
+        "FlockSize",    "WeekTemperatures"};
+    static_assert(std::size(names) == core::kModelParts, "a name for every part");
     return names[p];
 }
 
