@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <string_view>
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
@@ -16,15 +17,32 @@ namespace avistrel::core {
 
 namespace {
 
+// A label with its value, joined by blanks that never break a line ("\xC2\xA0", the no-break space):
+// a printed line or a narrow window breaks the summary between its pairs only, never inside "Cost / Bird"
+// or between a label and its figure.
+std::string pair(std::string_view label, std::string_view gap, std::string_view value) {
+    std::string r;
+    for (const std::string_view part : {label, gap, value})
+        for (const char c : part) {
+            if (c == ' ' || c == '\t')
+                r += "\xC2\xA0";
+            else
+                r += c;
+        }
+    return r;
+}
+
 // The summary of the flock as both reports start it: sex, number of diets, live weight and age.
 std::string summary(const DataModel& m, const FlockReportBoxes& b) {
-    return langText(m, kTextFlockSexLead) + b.ComboCurrSex + "   \t" + langText(m, kTextNoOfDiets) + "     " +
-           integerText(m.DietCount) + "   \t" + langText(m, kTextFinalFlockWt) + "\t" + b.textCurrLivewt +
-           "   \t" + langText(m, kTextFlockAge) + "   " + b.Text6;
+    return pair(langText(m, kTextFlockSexLead), "", b.ComboCurrSex) + "   \t" +
+           pair(langText(m, kTextNoOfDiets), "     ", integerText(m.DietCount)) + "   \t" +
+           pair(langText(m, kTextFinalFlockWt), "   ", b.textCurrLivewt) + "   \t" +
+           pair(langText(m, kTextFlockAge), "   ", b.Text6);
 }
 
 std::string costAndFeedGain(const DataModel& m, const FlockReportBoxes& b) {
-    return langText(m, kTextCostPerBird) + "   " + b.Text8 + "   \tKestovarn    " + b.TextCurrFG;
+    return pair(langText(m, kTextCostPerBird), "   ", b.Text8) + "   \t" +
+           pair("Kestovarn", "    ", b.TextCurrFG);
 }
 
 // The catches of a split flock (the split and the birds grown on) or of a thinned one.

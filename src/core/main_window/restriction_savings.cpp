@@ -127,7 +127,9 @@ SavingsEnd ReportRestrictionSavings(CommandContext& ctx, CurrentFlockForm& form,
     }
     Grid& currFeed = ctx.grids.GridCurrFeed;
     if (diet < currFeed.cols()) currFeed.setTextMatrix(1, diet, today);
-    m.ReportText += langText(m, kTextSavingsRestrictionsOn) + today + "  " + std::to_string(diet) + "\n";
+    // The grid keeps the date as the diet files hold it; the report shows it as the other dates.
+    m.ReportText +=
+        langText(m, kTextSavingsRestrictionsOn) + showFileDate(m, today) + "  " + std::to_string(diet) + "\n";
     for (int n = 3; n <= 14; ++n) {
         const double level = m.NutRestrict(diet, kMin, n);
         if (level != 0)

@@ -214,6 +214,12 @@ std::string ToInches(double twips, char decimalSep) {
     return text + "\"";
 }
 
+std::string ToMillimetres(double twips, char decimalSep) {
+    std::string text = formatNumber(twips / 1440 * 25.4, "#0.#", decimalSep);
+    if (!text.empty() && text.back() == decimalSep) text.pop_back();
+    return text + " mm";
+}
+
 int zoomIn(int zoom) {
     for (int step : {30, 50, 75, 100})
         if (zoom < step) return step;

@@ -63,6 +63,8 @@ void fnchange(std::string& text);
 // Twips in inches, "#0.##" with the inch mark: 1440 gives 1", 1800 gives 1.25" (1,25" with the decimal
 // separator ',').
 std::string ToInches(double twips, char decimalSep = '.');
+// Twips in millimetres, "#0.#" and " mm": 720 gives 12.7 mm (12,7 mm with the decimal separator ',').
+std::string ToMillimetres(double twips, char decimalSep = '.');
 
 // The zoom steps of the preview: in 30, 50, 75, 100 (below 30 goes to 30, 100 stays); out 100, 75,
 // 50, 30, and from 30 the smallest zoom the preview has.

@@ -64,8 +64,12 @@ void addComment(DataModel& m, ReportTextFace& face, const std::optional<std::str
 }
 
 void copyReportText(const ReportTextFace& face, Clipboard& clipboard) {
+    // The no-break spaces that keep a label on the line of its value are plain blanks to another
+    // program, as the window shows them.
+    std::string text = face.text;
+    for (std::size_t at; (at = text.find("\xC2\xA0")) != std::string::npos;) text.replace(at, 2, " ");
     clipboard.clear();
-    clipboard.setText(face.text);
+    clipboard.setText(text);
 }
 
 std::string targetWtText(const DataModel& m, std::string_view Text9) {

@@ -44,7 +44,7 @@ void clearReport(DataModel& m, ReportTextFace& face);
 // the user cancels); when the text shown is the flock report, the report takes the comment too.
 void addComment(DataModel& m, ReportTextFace& face, const std::optional<std::string>& answer);
 
-// "Copy to Clipboard": the text shown goes to the clipboard.
+// "Copy to Clipboard": the text shown goes to the clipboard, its no-break spaces as plain blanks.
 void copyReportText(const ReportTextFace& face, Clipboard& clipboard);
 
 // The target weight box over the optimisation results: "Target Wt. " and the optimisation tab's

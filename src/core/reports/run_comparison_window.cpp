@@ -31,7 +31,7 @@ void copyComparison(MainGrids& grids, Clipboard& clipboard) {
     CopyGridToClipboard(diff, CellBlock{diff.cols() - 1, 0, diff.rows() - 1, 0}, clipboard);
 }
 
-bool enzymeNoteShown(const DataModel& m) { return m.RunCounter >= 1; }
+bool enzymeNoteShown(const DataModel& m) { return m.EnzymeAddOn && m.RunCounter >= 1; }
 
 const std::vector<Caption>& runComparisonCaptions() {
     static const std::vector<Caption> captions = {

@@ -25,7 +25,8 @@ void resetInitialRun(MainGrids& grids, DataModel& m);
 // row.
 void copyComparison(MainGrids& grids, Clipboard& clipboard);
 
-// The note that a run with the enzyme on top is the current one shows once a run has been made.
+// The note that a run with the enzyme on top is the current one shows while an enzyme is added on top
+// and once a run has been made; without an enzyme in use it would describe runs that were never made.
 bool enzymeNoteShown(const DataModel& m);
 
 // The tracking window's captions: its notes, buttons and the grids' pop-up menu.

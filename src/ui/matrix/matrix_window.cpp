@@ -109,8 +109,10 @@ MatrixWindow::MatrixWindow(core::Workspace& workspace, core::MainWindowAccess& m
         })
         .apply();
 
-    // The ingredient-values import has no action.
-    CMDnewIng->setEnabled(false);
+    // The ingredient-values import from a workbook's sheet has no action, and nothing fills the sheet
+    // list: both say so in their tool tips.
+    platform::markNotAvailable(CMDnewIng);
+    platform::markNotAvailable(ComboSheet);
 
     core::loadMatrixEditor(m, editor, workspace.grids());
     GridImport->setGrid(&editor.GridImport);

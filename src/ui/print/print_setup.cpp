@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewWidget>
@@ -45,6 +46,7 @@ using platform::qs;
 namespace {
 
 constexpr double kTwipsPerInch = 1440;
+constexpr double kMillimetresPerInch = 25.4;
 constexpr int kSmallestZoom = 10;
 
 // Table cells' borders by the border choice: none, top, top and sides, all.
@@ -141,6 +143,10 @@ void PrintSetup::setUp() {
     setObjectName("frmSetup");
     setAttribute(Qt::WA_DeleteOnClose);
     printer_.setPageSize(QPageSize(QPageSize::A4));
+    // Millimetres where the user's locale measures in metres; the plain "C" locale names no country
+    // and keeps inches, the measure of the papers' names.
+    const QLocale locale;
+    metric_ = locale.language() != QLocale::C && locale.measurementSystem() == QLocale::MetricSystem;
     buildControls();
     buildDocument();
     UpdatePreview();
@@ -152,6 +158,14 @@ PrintSetup::~PrintSetup() = default;
 QString PrintSetup::paperName(int code) const {
     const int text = code == core::kCustomPaper ? kTextCustomPaper : core::paperSizeText(code);
     return text < 0 ? QString() : qs(langText(model_, text));
+}
+
+QPageSize PrintSetup::paperOfCode(int code) {
+    // Tabloid Extra is the printers' paper 52, 11.69 x 18 in (297 x 457 mm) as its name says; the
+    // toolkit's paper of that number is half an inch wider.
+    constexpr int kTabloidExtra = 52;
+    if (code == kTabloidExtra) return QPageSize(QSizeF(11.69, 18), QPageSize::Inch, "Tabloid Extra");
+    return QPageSize(QPageSize::id(code));
 }
 
 int PrintSetup::pdfEntry() const {
@@ -305,7 +319,7 @@ void PrintSetup::buildControls() {
             ClearPreview();
             paperCode_ = code;
             if (code != core::kCustomPaper)
-                printer_.setPageSize(QPageSize(QPageSize::id(code)));
+                printer_.setPageSize(paperOfCode(code));
             else
                 applyPaperSize();
         }
@@ -338,17 +352,15 @@ void PrintSetup::buildControls() {
         box->installEventFilter(this);
     // The boxes are held to the table's ranges as any number box is, and named in the language chosen;
     // a value taken is applied to the page at once.
-    static constexpr int marginNames[4] = {kTextLeftMarginInches, kTextRightMarginInches,
-                                           kTextTopMarginInches, kTextBottomMarginInches};
     for (int i = 0; i < 4; ++i) {
-        marginBox[i] = new platform::NumberBox(txtMargin[i], model_, prompter_, [this, i] {
-            return namedRange(ValueRange::PrintMarginInches, langText(model_, marginNames[i]));
-        });
-        marginBox[i]->setUnitMark("\"");
-        marginBox[i]->onTaken([this, i](double inches) { applyMargin(i, inches); });
+        marginBox[i] =
+            new platform::NumberBox(txtMargin[i], model_, prompter_, [this, i] { return marginRange(i); });
+        marginBox[i]->setUnitMark(metric_ ? "mm" : "\"");
+        marginBox[i]->onTaken([this, i](double shown) { applyMargin(i, marginInches(shown)); });
         connect(scrlMargin[i], &QScrollBar::valueChanged, this, [this, i](int v) {
-            if (const auto inches = scrollStep(scrlMargin[i], marginBox[i], ValueRange::PrintMarginInches, v))
-                applyMargin(i, *inches);
+            if (const auto shown =
+                    scrollStep(scrlMargin[i], marginBox[i], marginRange(i), metric_ ? 1 : 0.1, v))
+                applyMargin(i, marginInches(*shown));
         });
     }
     static constexpr int paperNames[2] = {kTextPaperHeightInches, kTextPaperWidthInches};
@@ -359,7 +371,8 @@ void PrintSetup::buildControls() {
         paperSizeBox[i]->setUnitMark("\"");
         paperSizeBox[i]->onTaken([this](double) { applyPaperSize(); });
         connect(scrlPaperSize[i], &QScrollBar::valueChanged, this, [this, i](int v) {
-            if (scrollStep(scrlPaperSize[i], paperSizeBox[i], ValueRange::PaperSizeInches, v))
+            if (scrollStep(scrlPaperSize[i], paperSizeBox[i], valueRange(ValueRange::PaperSizeInches), 0.1,
+                           v))
                 applyPaperSize();
         });
     }
@@ -489,7 +502,10 @@ void PrintSetup::UpdatePreview() {
     const QMarginsF margins = layout.margins(QPageLayout::Inch);
     const double inches[4] = {margins.left(), margins.right(), margins.top(), margins.bottom()};
     for (int i = 0; i < 4; ++i) {
-        const QString text = qs(core::ToInches(inches[i] * kTwipsPerInch, decimalSeparator(model_)));
+        const double twips = inches[i] * kTwipsPerInch;
+        const char separator = decimalSeparator(model_);
+        const QString text =
+            qs(metric_ ? core::ToMillimetres(twips, separator) : core::ToInches(twips, separator));
         if (txtMargin[i]->text() != text) txtMargin[i]->setText(text);
     }
     const int item = cmbPaperSizes->findData(paperCode_);
@@ -563,19 +579,35 @@ double PrintSetup::laidOutWidth(double columnWidth) const {
     return std::max(widest, doc.idealWidth());
 }
 
-std::optional<double> PrintSetup::scrollStep(QScrollBar* bar, platform::NumberBox* box, ValueRange range,
-                                             int value) {
+std::optional<double> PrintSetup::scrollStep(QScrollBar* bar, platform::NumberBox* box,
+                                             const NumberField& field, double step, int value) {
     const int tag = bar->property("tag").toInt();
     bar->setProperty("tag", value);
     // A text typed and not yet checked is checked first; a step goes from the value in force and
     // stops at the ends of the box's range, as a spin box does.
     if (!box->check()) return std::nullopt;
-    const NumberField& field = valueRange(range);
-    const double inches = box->value().value_or(field.min);
-    const double stepped = std::clamp(value < tag ? inches + 0.1 : inches - 0.1, field.min, field.max);
+    const double shown = box->value().value_or(field.min);
+    const double stepped = std::clamp(value < tag ? shown + step : shown - step, field.min, field.max);
     box->box()->setText(qs(showNumber(model_, stepped, "#0.0#")));
     return stepped;
 }
+
+NumberField PrintSetup::marginRange(int index) const {
+    static constexpr int marginNames[4] = {kTextLeftMarginInches, kTextRightMarginInches,
+                                           kTextTopMarginInches, kTextBottomMarginInches};
+    // "Left margin, mm", "Right margin, mm", "Top margin, mm", "Bottom margin, mm".
+    static constexpr int marginMillimetreNames[4] = {2900, 2901, 2902, 2903};
+    const int i = std::clamp(index, 0, 3);
+    NumberField field = namedRange(ValueRange::PrintMarginInches,
+                                   langText(model_, metric_ ? marginMillimetreNames[i] : marginNames[i]));
+    if (metric_) {
+        field.min *= kMillimetresPerInch;
+        field.max *= kMillimetresPerInch;
+    }
+    return field;
+}
+
+double PrintSetup::marginInches(double shown) const { return metric_ ? shown / kMillimetresPerInch : shown; }
 
 void PrintSetup::applyMargin(int index, double inches) {
     QMarginsF m = printer_.pageLayout().margins(QPageLayout::Inch);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPageSize>
 #include <QPrinter>
 #include <filesystem>
 #include <optional>
@@ -44,6 +45,8 @@ class PrintSetup : public QDialog {
                QWidget* parent = nullptr);
     ~PrintSetup() override;
 
+    // The paper of a paper code (1..68) as it prints.
+    static QPageSize paperOfCode(int code);
     // The entry of the printer list that prints to a PDF file: the one that names no printer.
     int pdfEntry() const;
 
@@ -97,9 +100,14 @@ class PrintSetup : public QDialog {
     // The margin or the custom paper size as its boxes hold them, applied to the page.
     void applyMargin(int index, double inches);
     void applyPaperSize();
-    // A click of a box's scroll bar: a tenth of an inch more or less, within the box's range; the
-    // inches shown then, or nothing when a text typed in the box was refused.
-    std::optional<double> scrollStep(QScrollBar* bar, platform::NumberBox* box, ValueRange range, int value);
+    // A click of a box's scroll bar: a step more or less, within the box's range; the value shown
+    // then, or nothing when a text typed in the box was refused.
+    std::optional<double> scrollStep(QScrollBar* bar, platform::NumberBox* box, const NumberField& field,
+                                     double step, int value);
+    // A margin box's range and name, in millimetres where the locale measures in metres.
+    NumberField marginRange(int index) const;
+    // A margin box's value in inches.
+    double marginInches(double shown) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void setZoom(int zoom);
 
@@ -121,6 +129,8 @@ class PrintSetup : public QDialog {
     std::vector<std::string> captionMisses_;
     int paperCode_ = 9;
     bool updating_ = false;
+    // The margins are shown in millimetres where the locale measures in metres, in inches elsewhere.
+    bool metric_ = false;
 };
 
 }  // namespace avistrel::ui

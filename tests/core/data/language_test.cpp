@@ -203,5 +203,17 @@ TEST(LanguageTest, ShippedFileHoldsEveryTextTheSourcesUse) {
     for (const auto& m : missing) ADD_FAILURE() << m << " has no wording in English.txt";
 }
 
+// Square metres are written "m²" in every text of both shipped languages, never "m2" beside them.
+TEST(LanguageTest, ShippedTextsWriteSquareMetresOneWay) {
+    const fs::path data = AVISTREL_DATA_DIR;
+    const std::regex plainTwo(R"((^|[^A-Za-z0-9])m2($|[^0-9]))");
+    for (const char* file : {"English.txt", "Portug.txt"}) {
+        const auto lines = readTextLines(data / file);
+        ASSERT_FALSE(lines.empty()) << file;
+        for (std::size_t n = 0; n < lines.size(); ++n)
+            EXPECT_FALSE(std::regex_search(lines[n], plainTwo)) << file << " text " << n << ": " << lines[n];
+    }
+}
+
 }  // namespace
 }  // namespace avistrel

@@ -8,7 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "support/english_texts.h"
 #include "support/temp_folder.h"
 
@@ -116,19 +118,24 @@ struct FlockReportTest : ::testing::Test {
     void SetUp() override { m.DietCount = 4; }
 };
 
+// The text with every "~" made a no-break space, which joins a label to its value.
+std::string joined(std::string text) {
+    for (std::size_t at; (at = text.find('~')) != std::string::npos;) text.replace(at, 1, "\xC2\xA0");
+    return text;
+}
+
 TEST_F(FlockReportTest, FirstReportHasTheTitleLaterOnesAppendTheirSummary) {
     newreport(m, boxes, "03-14-2024");
-    const std::string first =
+    const std::string first = joined(
         "[239]DemoFarm\n03-14-2024\n"
-        "[196]Males   \t[1278]      4   \t[1279]\t2.800   \t[178]   38.5\n"
-        "[74]   1.934   \tKestovarn    1.612\n\n";
+        "[196]Males   \t[1278]~~~~~~4   \t[1279]~~~2.800   \t[178]~~~38.5\n"
+        "[74]~~~1.934   \tKestovarn~~~~1.612\n\n");
     EXPECT_EQ(m.ReportText, first);
 
     boxes.textCurrLivewt = "2.750";
     OLDReport(m, boxes);
-    EXPECT_EQ(m.ReportText, first +
-                                "\n[196]Males   \t[1278]      4   \t[1279]\t2.750   \t[178]   "
-                                "38.5   \t[74]   1.934   \tKestovarn    1.612\n")
+    EXPECT_EQ(m.ReportText, first + joined("\n[196]Males   \t[1278]~~~~~~4   \t[1279]~~~2.750   \t[178]~~~"
+                                           "38.5   \t[74]~~~1.934   \tKestovarn~~~~1.612\n"))
         << "two empty lines between the first and the second summary";
 
     // While the feed is diluted on the farm the summary names the diluting ingredient.
@@ -153,6 +160,38 @@ TEST_F(FlockReportTest, TheHeadingKeepsTheDateApartFromTheLocationInEitherLangua
         newreport(m, boxes, "13/12/2026");
         EXPECT_EQ(m.ReportText.substr(0, m.ReportText.find('\n', heading.size() + 1) + 1),
                   heading + "\n13/12/2026\n");
+    }
+}
+
+// A printed line or a narrow window may break the summary only between its pairs (at a Tab and the
+// blanks before it): in either language no label is torn from its value or split inside, as
+// "Cost / Bird" would be at its blanks.
+TEST_F(FlockReportTest, EachLabelStaysWithItsValueInEitherLanguage) {
+    for (const int n :
+         {kTextFlockSexLead, kTextNoOfDiets, kTextFinalFlockWt, kTextFlockAge, kTextCostPerBird})
+        m.Lingafranca(0, n).clear();
+    avistrel::testing::useShippedEnglish(m);
+    avistrel::testing::useShippedPortuguese(m);
+    for (const int language : {0, 1}) {
+        m.Language = language;
+        newreport(m, boxes, "14/12/2026");
+        OLDReport(m, boxes);
+        const std::string& report = m.ReportText;
+        const std::string lines = report.substr(report.find("14/12/2026\n") + 11);
+        int fields = 0;
+        for (std::size_t start = 0; start < lines.size();) {
+            std::size_t end = lines.find_first_of("\t\n", start);
+            if (end == std::string::npos) end = lines.size();
+            std::string field = lines.substr(start, end - start);
+            while (!field.empty() && field.back() == ' ') field.pop_back();
+            if (!field.empty()) ++fields;
+            EXPECT_EQ(field.find(' '), std::string::npos) << "a blank that may break \"" << field << '"';
+            start = end + 1;
+        }
+        EXPECT_EQ(fields, 12) << "two summaries of six pairs each\n" << report;
+        std::string label = langText(m, kTextCostPerBird);
+        for (std::size_t at; (at = label.find(' ')) != std::string::npos;) label.replace(at, 1, "\xC2\xA0");
+        EXPECT_NE(report.find(joined(label + "~~~1.934")), std::string::npos) << report;
     }
 }
 
@@ -206,11 +245,11 @@ TEST_F(FlockReportTest, CatchesOfASplitAndOfAThinnedFlock) {
         m.ThinResult(i, kMales) = 1.2 + 0.2 * i;
     }
     newreport(m, boxes, "03-14-2024");
-    EXPECT_NE(m.ReportText.find("38.5\n[192]3[1332]28.00 [142]  32.00 [142]  36.00 [142]  \n"
-                                "[194]1.500  2.000  2.500  \n"
-                                "[187]1.500  1.600  1.700  \n"
-                                "[181]1.4000  1.6000  1.8000  \n"
-                                "[66][74]   1.934"),
+    EXPECT_NE(m.ReportText.find(joined("38.5\n[192]3[1332]28.00 [142]  32.00 [142]  36.00 [142]  \n"
+                                       "[194]1.500  2.000  2.500  \n"
+                                       "[187]1.500  1.600  1.700  \n"
+                                       "[181]1.4000  1.6000  1.8000  \n"
+                                       "[66][74]~~~1.934")),
               std::string::npos)
         << m.ReportText;
 }

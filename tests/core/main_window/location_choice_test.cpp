@@ -133,8 +133,12 @@ TEST(LocationChoice, TheReportRunsNoTextIntoTheOneBefore) {
     const std::string& report = m->ReportText;
     for (const int n :
          {kTextLocationChosen, kTextDietsOpenedFrom, kTextCostPerBird, kTextFlockAge, kTextFlockSexLead}) {
-        const std::string& text = langText(*m, n);
+        // The summary's labels are joined to their values by no-break spaces.
+        const bool summary = n == kTextCostPerBird || n == kTextFlockAge || n == kTextFlockSexLead;
+        std::string text = langText(*m, n);
         ASSERT_FALSE(text.empty()) << n;
+        for (std::size_t at; summary && (at = text.find(' ')) != std::string::npos;)
+            text.replace(at, 1, "\xC2\xA0");
         int seen = 0;
         for (auto at = report.find(text); at != std::string::npos; at = report.find(text, at + 1), ++seen)
             EXPECT_TRUE(at == 0 || report[at - 1] == '\n' || report[at - 1] == '\t' || report[at - 1] == ' ')

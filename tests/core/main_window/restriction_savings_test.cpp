@@ -122,19 +122,23 @@ TEST_F(RestrictionSavingsTest, AcceptedSavingsLiftTheMaximumsAndCallForCurrentCa
 }
 
 // In Portuguese the question and the report's lines name each nutrient as the main grid does, with
-// its level in the separator the windows show; the matrix keeps its names.
+// its level in the separator the windows show and the date in the locale's order (the grid keeps the
+// diet files' order); the matrix keeps its names.
 TEST_F(RestrictionSavingsTest, QuestionAndReportNameTheNutrientsInTheLanguageChosen) {
     ASSERT_EQ(demo.problem, "");
     // Chosen before the run, as a user does, so that the boxes hold their figures with the comma.
     testing::useShippedPortuguese(demo.m);
     demo.m.Language = 1;
     demo.m.DecimalComma = 1;
+    demo.m.ShortDateFormat = "dd/MM/yyyy";
     ASSERT_TRUE(demo.run().completed());
     AnsweringPrompter yes(true);
     ASSERT_EQ(report(yes, 3), SavingsEnd::Accepted) << ::testing::PrintToString(yes.shown);
     ASSERT_EQ(yes.shown.size(), 1u);
     const std::string& question = yes.shown[0];
     const std::string report = demo.m.ReportText.substr(demo.m.ReportText.rfind(langText(demo.m, 287)));
+    EXPECT_EQ(report.find(langText(demo.m, 287) + "15/06/25  3\n"), 0u) << report;
+    EXPECT_EQ(demo.g.GridCurrFeed.textMatrix(1, 3), "06/15/25");
     const std::regex lysine(R"(  Lisina %  \d+,\d+\n)");
     EXPECT_TRUE(std::regex_search(question + "\n", lysine)) << question;
     EXPECT_TRUE(std::regex_search(report, lysine)) << report;

@@ -23,6 +23,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A text with its blanks made no-break spaces, as the report joins each label to its value.
+std::string unbroken(std::string text) {
+    for (std::size_t at; (at = text.find(' ')) != std::string::npos;) text.replace(at, 1, "\xC2\xA0");
+    return text;
+}
+
 // Rows 1..last of one column of the comparison.
 std::vector<std::string> column(const Grid& diff, int c) {
     std::vector<std::string> values;
@@ -83,7 +89,7 @@ TEST(RunHistoryTest, ThreeRunsOnTheDemoLocationWithADietChangedBetweenThem) {
     const auto firstDaily = readTextLines(daily);
     EXPECT_EQ(firstDaily.size(), static_cast<std::size_t>(2 + m.MarketDay));
     // Opening the diets started the report; the run's summary follows on a line of its own.
-    EXPECT_NE(m.ReportText.find(m.DietFileName + "\n\n" + langText(m, 196)), std::string::npos)
+    EXPECT_NE(m.ReportText.find(m.DietFileName + "\n\n" + unbroken(langText(m, 196))), std::string::npos)
         << m.ReportText;
 
     // The user raises the energy of diet 2.
@@ -116,15 +122,16 @@ TEST(RunHistoryTest, ThreeRunsOnTheDemoLocationWithADietChangedBetweenThem) {
     EXPECT_NE(column(g.griddiff, kCurrentRun), second);
 
     // The report holds one summary per run; the last is this run's, as the boxes show it.
-    const std::string last = "\n" + langText(m, 196) + flockSexText(m, m.FlockSex) +
-                             "   \tNo. of Diets      4   \tFinal Flock Wt\t" + demo.form.textCurrLivewt +
-                             "   \t" + langText(m, 178) + "   " + demo.form.Text6 + "   \t" +
-                             langText(m, 74) + "   " + demo.form.Text8 + "   \tKestovarn    " +
-                             demo.form.TextCurrFG + "\n";
+    const std::string last = "\n" + unbroken(langText(m, 196) + flockSexText(m, m.FlockSex)) + "   \t" +
+                             unbroken("No. of Diets      4") + "   \t" +
+                             unbroken("Final Flock Wt   " + demo.form.textCurrLivewt) + "   \t" +
+                             unbroken(langText(m, 178) + "   " + demo.form.Text6) + "   \t" +
+                             unbroken(langText(m, 74) + "   " + demo.form.Text8) + "   \t" +
+                             unbroken("Kestovarn    " + demo.form.TextCurrFG) + "\n";
     EXPECT_TRUE(m.ReportText.ends_with(last)) << m.ReportText;
     std::size_t summaries = 0;
-    for (std::size_t p = m.ReportText.find(langText(m, 196)); p != std::string::npos;
-         p = m.ReportText.find(langText(m, 196), p + 1))
+    for (std::size_t p = m.ReportText.find(unbroken(langText(m, 196))); p != std::string::npos;
+         p = m.ReportText.find(unbroken(langText(m, 196)), p + 1))
         ++summaries;
     EXPECT_EQ(summaries, 3u);
     // The daily file describes the last run.
@@ -336,9 +343,10 @@ TEST_F(RunHistoryFixtureTest, CalibrationFlockIsReportedAndLeavesTheComparisonCo
     form.Text3 = "2.2";
     ASSERT_TRUE(run().completed()) << ::testing::PrintToString(prompter.shown());
     for (int c = 1; c <= 4; ++c) EXPECT_EQ(column(g.griddiff, c), column(before, c)) << c;
-    const std::string line = "\n" + langText(m, 196) + flockSexText(m, kFemales) +
-                             "   \tNo. of Diets      2" + "   \tFinal Flock Wt\t" + form.Text3 + "   \t" +
-                             langText(m, 178) + "   " + form.Text5;
+    const std::string line = "\n" + unbroken(langText(m, 196) + flockSexText(m, kFemales)) + "   \t" +
+                             unbroken("No. of Diets      2") + "   \t" +
+                             unbroken("Final Flock Wt   " + form.Text3) + "   \t" +
+                             unbroken(langText(m, 178) + "   " + form.Text5);
     EXPECT_NE(m.ReportText.find(line), std::string::npos) << m.ReportText;
     const auto daily = readTextLines(folder / "FarmDaily.txt");
     ASSERT_GE(daily.size(), 3u);

@@ -90,6 +90,15 @@ TEST_F(ReportWindowTest, CommentsClearingAndCopyActOnTheTextShown) {
 
     copyReportText(calibration, clipboard);
     EXPECT_EQ(clipboard.text(), calibration.text) << "what the window shows is what is copied";
+    // A label joined to its value by no-break spaces goes out with plain blanks.
+    const ReportTextFace joined{"Report",
+                                "Cost\xC2\xA0/\xC2\xA0"
+                                "Bird\xC2\xA0\xC2\xA0"
+                                "1.815   \tKestovarn\xC2\xA0"
+                                "1.528\n",
+                                true};
+    copyReportText(joined, clipboard);
+    EXPECT_EQ(clipboard.text(), "Cost / Bird  1.815   \tKestovarn 1.528\n");
 
     // Clearing empties the flock report whatever the window shows.
     clearReport(m, calibration);

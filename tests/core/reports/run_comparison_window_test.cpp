@@ -52,7 +52,6 @@ TEST_F(RunComparisonWindowTest, OpeningTakesTheInitialRunAndResetMakesTheLastRun
     for (int r = 2; r <= m.NutCount + 2; ++r) g.GridCurrFeed.setTextMatrix(r, 1, std::to_string(r * 10));
     for (int r = 1; r <= 21; ++r) g.griddiff.setTextMatrix(r, kCurrentRun, "first " + std::to_string(r));
     SetInitial(g, m);
-    EXPECT_TRUE(enzymeNoteShown(m));
 
     openRunComparison(g, m);
     const TrackingGrids& shown = g.FrmTrack;
@@ -69,6 +68,29 @@ TEST_F(RunComparisonWindowTest, OpeningTakesTheInitialRunAndResetMakesTheLastRun
         EXPECT_EQ(shown.griddiff.textMatrix(r, kInitialRun), shown.griddiff.textMatrix(r, kCurrentRun)) << r;
     EXPECT_EQ(shown.griddiff.textMatrix(5, kInitialRun), "second 5");
     EXPECT_EQ(shown.griddiff.textMatrix(5, kPreviousRun), "first 5");
+}
+
+// The note on the enzyme added on top speaks of a run with the enzyme and one without: it shows only
+// while an enzyme is added on top and a run has been made.
+TEST_F(RunComparisonWindowTest, TheEnzymeNoteShowsOnlyWithAnEnzymeOnTopAfterARun) {
+    struct Case {
+        bool enzymeOnTop;
+        int runCounter;
+        bool shown;
+    };
+    const Case cases[] = {{false, 0, false}, {false, 1, false}, {false, 5, false},
+                          {true, 0, false},  {true, 1, true},   {true, 5, true}};
+    for (const Case& c : cases) {
+        m.EnzymeAddOn = c.enzymeOnTop;
+        m.RunCounter = c.runCounter;
+        EXPECT_EQ(enzymeNoteShown(m), c.shown)
+            << "enzyme on top " << c.enzymeOnTop << ", runs " << c.runCounter;
+    }
+    // The first run without an enzyme makes the initial run, and still no note.
+    m.EnzymeAddOn = false;
+    m.RunCounter = 0;
+    SetInitial(g, m);
+    EXPECT_FALSE(enzymeNoteShown(m));
 }
 
 TEST_F(RunComparisonWindowTest, CopyGivesEveryRowAsFiveCells) {

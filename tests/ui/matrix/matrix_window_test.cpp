@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QPushButton>
 
+#include "platform/qt/qt_helpers.h"
 #include "support/current_calc_fixture.h"
 #include "support/english_texts.h"
 #include "support/memory_clipboard.h"
@@ -49,6 +51,12 @@ TEST(MatrixWindowRoad, CaptionsAddANutrientTypeAPriceAndSaveForTheSession) {
     EXPECT_TRUE(window.captionMisses().empty()) << ::testing::PrintToString(window.captionMisses());
     EXPECT_EQ(window.Command1->text(), "Save Changes to File");
     EXPECT_TRUE(window.Command2->isEnabled()) << "View ING Restrict.";
+    // The workbook import has no action and nothing fills its sheet list: disabled, and they say why.
+    for (QWidget* idle :
+         {static_cast<QWidget*>(window.CMDnewIng), static_cast<QWidget*>(window.ComboSheet)}) {
+        EXPECT_FALSE(idle->isEnabled()) << idle->objectName().toStdString();
+        EXPECT_EQ(idle->toolTip(), platform::notAvailable()) << idle->objectName().toStdString();
+    }
     core::Grid& grid = window.editor.GridImport;
     EXPECT_EQ(grid.textMatrix(2, 0), "Soybean meal");
     EXPECT_EQ(grid.cellBackColour(3, 1), core::kShadedColumn);

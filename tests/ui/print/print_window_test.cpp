@@ -9,14 +9,18 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPageSize>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
+#include <iterator>
+#include <regex>
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
@@ -116,6 +120,33 @@ TEST(PrintWindowTest, ThePrintedCurrentCalcHoldsTheFlocksResultsAndWhatItsCostHo
           "chick " + FormatSig4(m.ChickCost), "milling and hauling " + FormatSig4(m.MillCostPerBird),
           std::string("Ingredient Formulas for 4 diets")})
         EXPECT_TRUE(holds(printed, part)) << part << "\n" << printed;
+    window->close();
+}
+
+// Each run adds a summary to the report; on the page its lines break between pairs only, so that
+// every label is printed on the line of its value, in the first summary and in the repeated ones.
+TEST(PrintWindowTest, EveryPrintedSummaryKeepsEachLabelOnTheLineOfItsValue) {
+    FreshInstall s("print_summary_pairs");
+    s.runDemoCurrentCalc();
+    MainWindow& w = *s.window;
+    w.Command1->click();
+    ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed());
+    w.PrintCurr->trigger();
+    auto* window = w.findChild<PrintSetup*>("frmSetup");
+    ASSERT_NE(window, nullptr);
+    const fs::path file = s.program / "summaries.pdf";
+    ASSERT_TRUE(window->printToPdf(file));
+    std::string printed = pdfText(file);
+    for (std::size_t at; (at = printed.find("\xC2\xA0")) != std::string::npos;) printed.replace(at, 2, " ");
+    const std::string cost = w.Text8->text().toStdString();
+    const std::string age = w.Text6->text().toStdString();
+    for (const std::string& pair :
+         {"Cost / Bird +" + cost, "Flock Age +" + age, std::string("Kestovarn +[0-9]")}) {
+        const std::regex onOneLine(pair);
+        const auto found = std::distance(std::sregex_iterator(printed.begin(), printed.end(), onOneLine),
+                                         std::sregex_iterator());
+        EXPECT_EQ(found, 2) << pair << "\n" << printed;
+    }
     window->close();
 }
 
@@ -247,6 +278,62 @@ TEST(PrintWindowTest, MeasuresInTheNumberFormatInForce) {
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.shown());
 }
 
+// Where the locale measures in metres the margins are in millimetres, on A4 as on any paper: shown,
+// typed, refused with their range in millimetres and stepped a millimetre at a time; a locale that
+// measures in inches, and the plain C locale, keep inches.
+TEST(PrintWindowTest, MarginsInMillimetresWhereTheLocaleIsMetric) {
+    FreshInstall s("print_metric");
+    s.choose("DemoFarm");
+    s.model->PrintKind = 3;
+    const QLocale before;
+    const struct {
+        QLocale locale;
+        int decimalComma;
+        const char* typed;
+        double inches;
+        const char* shows;
+        const char* refusal;
+    } cases[] = {
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), 1, "20", 20 / 25.4, "20 mm",
+         "In Left margin, mm, 200 is outside the range 0 to 127."},
+        {QLocale(QLocale::German, QLocale::Germany), 0, "12,7mm", 0.5, "12.7 mm",
+         "In Left margin, mm, 200 is outside the range 0 to 127."},
+        {QLocale(QLocale::English, QLocale::UnitedStates), 0, "1.5", 1.5, "1.5\"",
+         "In Left margin, inches, 200 is outside the range 0 to 5."},
+        {QLocale::c(), 0, "1.5", 1.5, "1.5\"", "In Left margin, inches, 200 is outside the range 0 to 5."},
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        s.model->DecimalComma = c.decimalComma;
+        PrintSetup w(*s.model, s.window->grids, s.prompter, "DemoFarm", s.window.get());
+        w.show();
+        const int a4 = w.cmbPaperSizes->findData(9);
+        ASSERT_GE(a4, 0);
+        w.cmbPaperSizes->setCurrentIndex(a4);
+        emit w.cmbPaperSizes->activated(a4);
+        const std::string name = c.locale.name().toStdString();
+        QFocusEvent out(QEvent::FocusOut);
+        for (const char* typed : {c.typed, "200"}) {
+            w.txtMargin[0]->setFocus();
+            w.txtMargin[0]->selectAll();
+            QTest::keyClicks(w.txtMargin[0], typed);
+            QCoreApplication::sendEvent(w.txtMargin[0], &out);
+            QCoreApplication::processEvents();
+            EXPECT_NEAR(w.printer().pageLayout().margins(QPageLayout::Inch).left(), c.inches, 1e-9) << name;
+            EXPECT_EQ(w.txtMargin[0]->text().toStdString(), c.shows) << name;
+        }
+        ASSERT_FALSE(s.prompter.shown().empty());
+        EXPECT_EQ(s.prompter.shown().back().rfind(c.refusal, 0), 0u) << s.prompter.shown().back();
+        // A click of the scroll bar's lower arrow raises the margin a step: a millimetre or a tenth of an
+        // inch.
+        w.scrlMargin[0]->setValue(w.scrlMargin[0]->value() - 1);
+        const double step = std::string(c.shows).ends_with("mm") ? 1 / 25.4 : 0.1;
+        EXPECT_NEAR(w.printer().pageLayout().margins(QPageLayout::Inch).left(), c.inches + step, 1e-9)
+            << name;
+    }
+    QLocale::setDefault(before);
+}
+
 TEST(PrintWindowTest, CaptionsFollowPortugueseAndBack) {
     FreshInstall s("print_language");
     s.choose("DemoFarm");
@@ -362,13 +449,21 @@ TEST(PrintWindowTest, PaperNamesTellTheSizeThatPrints) {
             EXPECT_FALSE(m.captured(1).contains(otherSeparator) || m.captured(2).contains(otherSeparator))
                 << name.toStdString();
             const QSizeF paper =
-                QPageSize(QPageSize::id(code)).size(mm ? QPageSize::Millimeter : QPageSize::Inch);
+                PrintSetup::paperOfCode(code).size(mm ? QPageSize::Millimeter : QPageSize::Inch);
             const double tolerance = mm ? 1 : 0.02;
             EXPECT_NEAR(number(m.captured(1)), paper.width(), tolerance) << name.toStdString();
             EXPECT_NEAR(number(m.captured(2)), paper.height(), tolerance) << name.toStdString();
         }
     }
     EXPECT_GE(measured, 2 * 60);
+    // Chosen, the paper prints at the size its name tells: Tabloid Extra 11.69 x 18 in.
+    const int tabloidExtra = w.cmbPaperSizes->findData(52);
+    ASSERT_GE(tabloidExtra, 0);
+    w.cmbPaperSizes->setCurrentIndex(tabloidExtra);
+    emit w.cmbPaperSizes->activated(tabloidExtra);
+    const QSizeF printed = w.printer().pageLayout().pageSize().size(QPageSize::Inch);
+    EXPECT_NEAR(printed.width(), 11.69, 0.005);
+    EXPECT_NEAR(printed.height(), 18, 0.005);
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.shown());
 }
 

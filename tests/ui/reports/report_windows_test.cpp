@@ -154,7 +154,7 @@ TEST(ReportWindowsTest, ThreeRunsWithADietChangedShowInTheComparisonAndTheReport
     EXPECT_EQ(column(shown, core::kRunBefore), runs[0]);
     EXPECT_EQ(column(shown, core::kInitialRun), runs[0]);
     EXPECT_EQ(shown.textMatrix(2, core::kCurrentRun), w.textCurrLivewt->text().toStdString());
-    EXPECT_FALSE(track->Label3->isHidden());
+    EXPECT_TRUE(track->Label3->isHidden()) << "no enzyme is added on top";
     // The previous diets are the second run's; diet 3's energy, changed since, is marked.
     const core::Grid& previous = *track->gridprevdiet->grid();
     const int energy = core::kEnergyRow;
@@ -175,18 +175,23 @@ TEST(ReportWindowsTest, ThreeRunsWithADietChangedShowInTheComparisonAndTheReport
     track->Command1->click();
     EXPECT_EQ(column(shown, core::kInitialRun), runs[2]) << "the reset makes the last run initial";
 
-    // View Report shows the flock report as the core built it.
+    // View Report shows the flock report as the core built it, each label joined to its value by
+    // no-break spaces, which the window gives back as plain blanks.
+    auto plain = [](std::string text) {
+        for (std::size_t at; (at = text.find("\xC2\xA0")) != std::string::npos;) text.replace(at, 2, " ");
+        return text;
+    };
     w.CMDReport->click();
     ReportWindow& report = w.reportCommands->reportWindow();
     EXPECT_TRUE(report.isVisible());
-    EXPECT_EQ(report.Text1->toPlainText().toStdString(), m.ReportText);
+    EXPECT_EQ(report.Text1->toPlainText().toStdString(), plain(m.ReportText));
     EXPECT_EQ(report.windowTitle().toStdString(), langText(m, 87));
     s.prompter.expectInput(langText(m, kTextCommentPrompt), std::string("threonine estimated"));
     report.Command4->click();
     EXPECT_TRUE(m.ReportText.ends_with("threonine estimated\n\n"));
-    EXPECT_EQ(report.Text1->toPlainText().toStdString(), m.ReportText);
+    EXPECT_EQ(report.Text1->toPlainText().toStdString(), plain(m.ReportText));
     report.Command1->click();
-    EXPECT_EQ(w.clipboard().text(), m.ReportText);
+    EXPECT_EQ(w.clipboard().text(), plain(m.ReportText));
     PrintSetup* printed = report.CmdPrint_Click();
     EXPECT_NE(printed->document().plainText().find("threonine estimated"), std::string::npos);
     printed->close();
