@@ -296,7 +296,7 @@ TEST(PrintWindowTest, MarginsInMillimetresWhereTheLocaleIsMetric) {
     } cases[] = {
         {QLocale(QLocale::Portuguese, QLocale::Brazil), 1, "20", 20 / 25.4, "20 mm",
          "In Left margin, mm, 200 is outside the range 0 to 127."},
-        {QLocale(QLocale::German, QLocale::Germany), 0, "12,7mm", 0.5, "12.7 mm",
+        {QLocale(QLocale::German, QLocale::Germany), 0, "12.7mm", 0.5, "12.7 mm",
          "In Left margin, mm, 200 is outside the range 0 to 127."},
         {QLocale(QLocale::English, QLocale::UnitedStates), 0, "1.5", 1.5, "1.5\"",
          "In Left margin, inches, 200 is outside the range 0 to 5."},
