@@ -21,6 +21,7 @@
 #include "core/data/save_result.h"
 #include "core/data/text_file.h"
 #include "core/formulation/restriction_file.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace avistrel {
@@ -76,27 +77,7 @@ class ReadOnlyFolder {
     bool immutable_ = false;
 };
 
-// A disk that is full for this process while the object lives: no file may grow at all (the
-// signal a process gets for that is ignored, so that the write itself fails).
-class FullDisk {
-  public:
-    explicit FullDisk(const fs::path&) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = old_;
-        none.rlim_cur = 0;
-        ::setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-    bool ok() const { return true; }
-
-  private:
-    rlimit old_{};
-    void (*oldSignal_)(int) = nullptr;
-};
+using avistrel::testing::FullDisk;
 
 // A model with something in every table the writers below write.
 std::unique_ptr<DataModel> modelIn(const TempFolder& dir) {

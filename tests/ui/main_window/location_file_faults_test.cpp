@@ -18,6 +18,7 @@
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "support/fresh_install.h"
+#include "support/full_disk.h"
 #include "support/scripted_prompter.h"
 #include "ui/main_window/calibration_commands.h"
 #include "ui/main_window/location_commands.h"
@@ -49,25 +50,7 @@ std::size_t count(const std::string& text, const std::string& part) {
     return n;
 }
 
-// A disk that is full for this process while the object lives: no file may grow.
-class FullDisk {
-  public:
-    FullDisk() {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = old_;
-        none.rlim_cur = 0;
-        ::setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-
-  private:
-    rlimit old_{};
-    void (*oldSignal_)(int) = nullptr;
-};
+using avistrel::testing::FullDisk;
 
 // A value its box would refuse: a location file holding one does not open and the demo stays in force;
 // a side file holding one is not taken and the location opens with a note. Either way the message
