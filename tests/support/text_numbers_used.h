@@ -9,17 +9,77 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/main_window/captions.h"
 
 namespace avistrel::testing {
 
+// A declaration of a source text: "name = number;" or "name[...] = {numbers};".
+struct Declared {
+    bool table;
+    std::vector<int> numbers;
+};
+
+// Every declaration of a source text, by name, found in one pass over the text: the sources are
+// read whole with the text-name header behind each, so a search per name would read that header
+// once per use.
+inline std::unordered_multimap<std::string, Declared> declarationsIn(const std::string& s) {
+    const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    std::unordered_multimap<std::string, Declared> declared;
+    for (std::size_t e = s.find('='); e != std::string::npos; e = s.find('=', e + 1)) {
+        // What follows: a number or a braced list, then ";".
+        std::size_t p = e + 1;
+        while (p < s.size() && space(s[p])) ++p;
+        if (p >= s.size()) break;
+        std::size_t valuesBegin = p, valuesEnd;
+        if (s[p] == '{') {
+            valuesEnd = s.find('}', p);
+            if (valuesEnd == std::string::npos) continue;
+            p = ++valuesEnd;
+        } else if (std::isdigit(static_cast<unsigned char>(s[p]))) {
+            while (p < s.size() && std::isdigit(static_cast<unsigned char>(s[p]))) ++p;
+            valuesEnd = p;
+        } else {
+            continue;
+        }
+        while (p < s.size() && space(s[p])) ++p;
+        if (p >= s.size() || s[p] != ';') continue;
+        // What comes before: a name, maybe with an index on its line.
+        std::size_t q = e;
+        while (q > 0 && space(s[q - 1])) --q;
+        const bool table = q > 0 && s[q - 1] == ']';
+        if (table) {
+            std::size_t open = q - 1;
+            while (open > 0 && s[open - 1] != '[' && s[open - 1] != ']' && s[open - 1] != '\n') --open;
+            if (open == 0 || s[open - 1] != '[') continue;
+            q = open - 1;
+            while (q > 0 && space(s[q - 1])) --q;
+        }
+        std::size_t nameBegin = q;
+        while (nameBegin > 0 && word(s[nameBegin - 1])) --nameBegin;
+        if (nameBegin == q) continue;
+        Declared d{s[valuesBegin] == '{', {}};
+        for (std::size_t v = valuesBegin; v < valuesEnd; ++v) {
+            if (!std::isdigit(static_cast<unsigned char>(s[v]))) continue;
+            std::size_t w = v;
+            while (w < valuesEnd && std::isdigit(static_cast<unsigned char>(s[w]))) ++w;
+            d.numbers.push_back(std::stoi(s.substr(v, w - v)));
+            v = w;
+        }
+        declared.emplace(s.substr(nameBegin, q - nameBegin), std::move(d));
+    }
+    return declared;
+}
+
 // The numbers a text-number argument that is not a literal stands for: a named constant
 // ("kPriceCaption", set to a number in the same source) or a table ("headings[c]", "kCaption[s]",
 // set to a braced list of numbers in the same source).
-inline void numbersOfNamedArgument(const std::string& source, const std::string& arg,
-                                   std::vector<int>& numbers) {
+inline void numbersOfNamedArgument(const std::unordered_multimap<std::string, Declared>& declared,
+                                   const std::string& arg, std::vector<int>& numbers) {
     const std::size_t first = arg.find_first_not_of(" \t\n");
     if (first == std::string::npos) return;
     std::size_t end = first;
@@ -30,18 +90,10 @@ inline void numbersOfNamedArgument(const std::string& source, const std::string&
     const bool constant =
         name.size() > 1 && name[0] == 'k' && std::isupper(static_cast<unsigned char>(name[1]));
     if (!table && !constant) return;
-    // An index stays on its line: a "[" in a comment never has the rest of the sources scanned for
-    // its "]" (the regex engine recurses once per character it takes).
-    const std::regex declaration("\\b" + name + "\\s*(\\[[^\\]\\n]*\\])?\\s*=\\s*(\\{[^}]*\\}|\\d+)\\s*;");
-    const std::regex number("\\d+");
-    for (auto d = std::sregex_iterator(source.begin(), source.end(), declaration);
-         d != std::sregex_iterator(); ++d) {
-        const std::string values = (*d)[2].str();
-        if (table != (values.front() == '{')) continue;
-        for (auto n = std::sregex_iterator(values.begin(), values.end(), number); n != std::sregex_iterator();
-             ++n)
-            numbers.push_back(std::stoi(n->str()));
-    }
+    const auto [from, to] = declared.equal_range(name);
+    for (auto d = from; d != to; ++d)
+        if (d->second.table == table)
+            numbers.insert(numbers.end(), d->second.numbers.begin(), d->second.numbers.end());
 }
 
 // The text numbers of langText(<anything>, <number>) and Lingafranca(<anything>, <number>) in a
@@ -49,6 +101,7 @@ inline void numbersOfNamedArgument(const std::string& source, const std::string&
 // numbers of the constant or table named there.
 inline std::vector<int> textNumbersUsed(const std::string& source) {
     std::vector<int> numbers;
+    const auto declared = declarationsIn(source);
     for (const char* name : {"langText", "Lingafranca"}) {
         for (std::size_t at = source.find(name); at != std::string::npos; at = source.find(name, at + 1)) {
             std::size_t p = at + std::string_view(name).size();
@@ -70,7 +123,7 @@ inline std::vector<int> textNumbersUsed(const std::string& source) {
             if (comma == std::string::npos || close == std::string::npos) continue;
             // A choice between two texts ("exists ? 164 : 165") names both of them.
             std::string arg = source.substr(comma + 1, close - comma - 1);
-            numbersOfNamedArgument(source, arg, numbers);
+            numbersOfNamedArgument(declared, arg, numbers);
             const std::size_t question = arg.find('?');
             if (question != std::string::npos) arg = arg.substr(question + 1);
             std::size_t start = 0;
