@@ -1421,5 +1421,7 @@ inline constexpr int kTextFieldMisgrouped = 2350;      // "In #1, #2 is not a nu
 inline constexpr int kTextFieldDecimalInWhole = 2351;  // "In #1, #2 has a decimal part ..."
 inline constexpr int kTextFieldTooLong = 2352;         // "In #1, the text typed is #2 characters long, ..."
 inline constexpr int kTextFolderNotWritten = 2400;     // "The folder #1 cannot be written to (#3): #2"
+inline constexpr int kTextChangedAfterRead = 2910;     // "Changed in another window after this window ..."
+inline constexpr int kTextSaveOverThem = 2911;         // "Save this window's values over them? No ke..."
 
 }  // namespace avistrel

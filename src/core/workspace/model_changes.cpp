@@ -250,7 +250,7 @@ WriteBack beforeWriteBack(const DataModel& m, const ModelReading& reading, const
     return prompter.askYesNo(langText(m, kTextChangedElsewhere)) ? WriteBack::Refresh : WriteBack::Keep;
 }
 
-std::string unsavedWorkQuestion(const DataModel& m, ModelParts unsaved) {
+std::string partName(const DataModel& m, ModelPart part) {
     static constexpr int names[kModelParts] = {
         kTextPartMatrix,
         kTextPartNutrientRestrictions,
@@ -265,10 +265,14 @@ std::string unsavedWorkQuestion(const DataModel& m, ModelParts unsaved) {
         kTextItemFlockSize,
         kTextItemWeeklyTemperatures,
     };
+    return langText(m, names[static_cast<int>(part)]);
+}
+
+std::string unsavedWorkQuestion(const DataModel& m, ModelParts unsaved) {
     std::string list;
     for (int p = 0; p < kModelParts; ++p) {
         if (!unsaved.has(static_cast<ModelPart>(p))) continue;
-        list += "\n  - " + langText(m, names[p]);
+        list += "\n  - " + partName(m, static_cast<ModelPart>(p));
     }
     if (list.empty()) return {};
     return langText(m, kTextUnsavedWork) + list + "\n\n" + langText(m, kTextSaveBeforeClosing);

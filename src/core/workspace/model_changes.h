@@ -142,6 +142,9 @@ enum class WriteBack {
 WriteBack beforeWriteBack(const DataModel& m, const ModelReading& reading, const ModelChanges& changes,
                           bool edited, Prompter& prompter);
 
+// A part named in a message, as "the ingredient matrix", in the language in use.
+std::string partName(const DataModel& m, ModelPart part);
+
 // The question asked when the program closes with changes not in the location's files; empty when
 // every part is written.
 std::string unsavedWorkQuestion(const DataModel& m, ModelParts unsaved);

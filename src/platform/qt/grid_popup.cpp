@@ -2,12 +2,12 @@
 #include "platform/qt/grid_popup.h"
 
 #include <QCursor>
-#include <QEvent>
 
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/qt_helpers.h"
+#include "platform/qt/window_language.h"
 
 namespace avistrel::platform {
 
@@ -22,7 +22,8 @@ GridPopup::GridPopup(core::Clipboard& clipboard, const DataModel& m, QWidget* pa
     Clear->setObjectName("Clear");
     aPaste = addAction(QString());
     aPaste->setObjectName("aPaste");
-    caption();
+    // The captions follow the language as the window's do.
+    followLanguage(*this, m).retranslate([this] { caption(); }).apply();
     connect(CopyHot, &QAction::triggered, this, [this] {
         if (activeGrid) core::GridKeyDown(*activeGrid, core::kKeyC, core::kCtrlKey, clipboard_);
     });
@@ -44,12 +45,6 @@ void GridPopup::caption() {
     CopyAll->setText(qs(langText(model_, kTextCopyAll)));
     Clear->setText(qs(langText(model_, kTextClearHighlightedCells)));
     aPaste->setText(qs(langText(model_, kTextPaste)));
-}
-
-// The window the menu belongs to passes the change of language on to it.
-void GridPopup::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) caption();
-    QMenu::changeEvent(event);
 }
 
 void GridPopup::attach(GridView* view, core::Grid* grid, std::function<void()> afterPaste) {

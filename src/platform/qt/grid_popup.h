@@ -29,9 +29,6 @@ class GridPopup : public QMenu {
     core::Grid* activeGrid = nullptr;
     QAction *CopyHot = nullptr, *CopyAll = nullptr, *Clear = nullptr, *aPaste = nullptr;
 
-  protected:
-    void changeEvent(QEvent* event) override;
-
   private:
     // The commands' captions in the language in use.
     void caption();

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWidget>
+#include <string>
 
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
@@ -14,8 +15,22 @@
 
 namespace avistrel::platform {
 
-TypedDataGuard::TypedDataGuard(QWidget& window, core::Workspace& workspace, std::function<void()> save)
-    : QObject(&window), window_(window), workspace_(workspace), save_(std::move(save)) {
+TypedDataGuard::TypedDataGuard(QWidget& window, core::Workspace& workspace, std::function<void()> save,
+                               core::ModelParts writes)
+    : QObject(&window), window_(window), workspace_(workspace), save_(std::move(save)), writes_(writes) {
+    if (!writes_.empty()) {
+        // What changed before the window was made is what it read.
+        workspace.settle();
+        read();
+        workspaceAlive_ = workspace.lifetime();
+        listener_ = workspace.listen([this](core::ModelParts changed, const void* by) {
+            // What the window's own commands changed it holds as changed.
+            if (by != &window_) return;
+            for (int p = 0; p < core::kModelParts; ++p)
+                if (changed.has(static_cast<core::ModelPart>(p)))
+                    seen_[p] = workspace_.changes().counter(static_cast<core::ModelPart>(p));
+        });
+    }
     for (QLineEdit* box : window.findChildren<QLineEdit*>())
         connect(box, &QLineEdit::textEdited, this, [this] { typed_ = true; });
     for (QTextEdit* box : window.findChildren<QTextEdit*>())
@@ -23,6 +38,44 @@ TypedDataGuard::TypedDataGuard(QWidget& window, core::Workspace& workspace, std:
     for (GridView* grid : window.findChildren<GridView*>())
         connect(grid, &GridView::afterEdit, this, [this](int, int) { typed_ = true; });
     window.installEventFilter(this);
+}
+
+TypedDataGuard::~TypedDataGuard() {
+    if (listener_ != 0 && !workspaceAlive_.expired()) workspace_.stopListening(listener_);
+}
+
+void TypedDataGuard::read() {
+    for (int p = 0; p < core::kModelParts; ++p)
+        seen_[p] = workspace_.changes().counter(static_cast<core::ModelPart>(p));
+}
+
+core::ModelParts TypedDataGuard::staleParts() const {
+    core::ModelParts stale;
+    for (int p = 0; p < core::kModelParts; ++p) {
+        const auto part = static_cast<core::ModelPart>(p);
+        if (writes_.has(part) && workspace_.changes().counter(part) != seen_[p])
+            stale |= core::ModelParts{part};
+    }
+    return stale;
+}
+
+bool TypedDataGuard::mayWrite() {
+    if (writes_.empty()) return true;
+    // Changes no command has told of yet (a box or a cell of another window) count as another's.
+    workspace_.settle();
+    const core::ModelParts stale = staleParts();
+    if (stale.empty()) return true;
+    const DataModel& m = workspace_.model();
+    std::string question = langText(m, kTextChangedAfterRead);
+    for (int p = 0; p < core::kModelParts; ++p)
+        if (stale.has(static_cast<core::ModelPart>(p)))
+            question += "\n  - " + core::partName(m, static_cast<core::ModelPart>(p));
+    question += "\n\n" + langText(m, kTextSaveOverThem);
+    asking_ = true;
+    const bool overwrite = workspace_.prompter().askYesNo(question);
+    asking_ = false;
+    if (overwrite) read();
+    return overwrite;
 }
 
 bool TypedDataGuard::eventFilter(QObject* watched, QEvent* event) {

@@ -59,6 +59,7 @@ WindowLanguage& WindowLanguage::retranslate(std::function<void()> hook) {
 QString WindowLanguage::text(int n) const { return qs(langText(model_, n)); }
 
 void WindowLanguage::apply() {
+    ++applied_;
     misses_.clear();
     for (const Table& t : tables_) {
         std::vector<std::string> missed;

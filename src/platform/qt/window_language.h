@@ -51,6 +51,8 @@ class WindowLanguage : public QObject {
     // Text n of the language in force.
     QString text(int n) const;
     const std::vector<std::string>& misses() const { return misses_; }
+    // How many times the texts were applied: once when made, once for each change of language.
+    int applied() const { return applied_; }
 
   private:
     struct Table {
@@ -64,6 +66,7 @@ class WindowLanguage : public QObject {
     std::vector<std::string>& misses_;
     std::vector<Table> tables_;
     int title_ = -1;
+    int applied_ = 0;
     std::vector<std::function<void()>> hooks_;
     // What each text box was last given by a table, to tell it from what the user typed since.
     std::vector<std::pair<QPointer<QLineEdit>, QString>> boxTexts_;

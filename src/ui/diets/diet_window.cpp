@@ -148,7 +148,7 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
 
 // The views outlive the grids they show (they go with the widget base), so they let go first.
 DietWindow::~DietWindow() {
-    if (ingredientList_) ingredientList_->disconnect(this);
+    if (IngredientListWindow* list = ingredientList()) list->disconnect(this);
     Grid2->setGrid(nullptr);
     GridIngView->setGrid(nullptr);
 }
@@ -282,14 +282,16 @@ void DietWindow::Command6_Click() {
 }
 
 void DietWindow::Command5_Click() {
-    if (!ingredientList_) {
-        ingredientList_ = new IngredientListWindow(workspace_, mainWindow_, this);
-        ingredientList_->setAttribute(Qt::WA_DeleteOnClose);
-        connect(ingredientList_, &QObject::destroyed, this, [this] { ingredientList_ = nullptr; });
-        connect(ingredientList_, &IngredientListWindow::ingredientChosen, this,
+    platform::openWindow<IngredientListWindow>(*this, [this](QWidget* parent) {
+        auto* list = new IngredientListWindow(workspace_, mainWindow_, parent);
+        connect(list, &IngredientListWindow::ingredientChosen, this,
                 [this](int ingredient) { takeIngredient(ingredient); });
-    }
-    platform::present(*ingredientList_, this);
+        return list;
+    });
+}
+
+IngredientListWindow* DietWindow::ingredientList() const {
+    return platform::openWindowOf<IngredientListWindow>();
 }
 
 void DietWindow::takeIngredient(int ingredient) {

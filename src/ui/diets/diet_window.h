@@ -66,8 +66,8 @@ class DietWindow : public QWidget {
     void GridIng_AfterEdit(int row, int col);
     // An ingredient chosen in the ingredient list, for the feeds grid's current row.
     void takeIngredient(int ingredient);
-    // The ingredient list this window opened, while it is open.
-    IngredientListWindow* ingredientList() const { return ingredientList_; }
+    // The ingredient list (one for the program), while it is open.
+    IngredientListWindow* ingredientList() const;
     // A key typed into the diet grid, with its program key code.
     void Grid2_KeyDown(int key, int shift);
 
@@ -93,7 +93,6 @@ class DietWindow : public QWidget {
     // Diets moved to the main window changed these parts.
     void moved(const core::ModelParts& parts);
     bool onIngredientTab() const;
-    IngredientListWindow* ingredientList_ = nullptr;
     bool edited_ = false;
     core::Workspace& workspace_;
     core::MainWindowAccess& mainWindow_;

@@ -20,18 +20,6 @@
 
 namespace avistrel::ui {
 
-namespace {
-
-// A window shown without waiting, made on first use and forgotten when it closes.
-template <typename W>
-void keepWhileOpen(QObject* owner, W*& slot, W* window) {
-    slot = window;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(window, &QObject::destroyed, owner, [&slot] { slot = nullptr; });
-}
-
-}  // namespace
-
 DietsCommands::DietsCommands(core::Workspace& workspace, MainWindow& window)
     : QObject(&window), workspace_(workspace), window_(window) {
     const std::pair<QPushButton*, void (DietsCommands::*)()> buttons[] = {
@@ -62,7 +50,7 @@ void DietsCommands::CmdAdjust_Click() {
     // The selected diet's cost, broken down by the ingredients of its least-cost formula.
     if (const auto diet = core::formulationByDiet(g, workspace_.model())) {
         showBreakdown(diet->diet, diet->nutrient, diet->text);
-        breakdown_->Command1_Click();
+        breakdownWindow()->Command1_Click();
     }
 }
 
@@ -78,26 +66,34 @@ void DietsCommands::commandShadow_Click() {
         return;
     }
     // The table is filled when the window opens; a window still open from an earlier run is renewed.
-    if (shadow_) shadow_->close();
-    keepWhileOpen(this, shadow_, new ShadowWindow(workspace_, &window_));
-    platform::present(*shadow_, &window_);
+    platform::openWindowAfresh<ShadowWindow>(
+        window_, [&](QWidget* parent) { return new ShadowWindow(workspace_, parent); });
 }
 
 void DietsCommands::Command18_Click() {
-    if (!list_) {
-        keepWhileOpen(this, list_, new IngredientListWindow(workspace_, window_, &window_));
+    platform::openWindow<IngredientListWindow>(window_, [&](QWidget* parent) {
+        auto* list = new IngredientListWindow(workspace_, window_, parent);
         // Chosen while another tab than the test-ingredient tab shows: for the diet window's feeds.
-        connect(list_, &IngredientListWindow::ingredientChosen, this, [this](int ingredient) {
+        connect(list, &IngredientListWindow::ingredientChosen, this, [this](int ingredient) {
             if (DietWindow* diets = window_.currentFlock->dietWindow()) diets->takeIngredient(ingredient);
         });
-    }
-    platform::present(*list_, &window_);
+        return list;
+    });
 }
 
 void DietsCommands::showBreakdown(int diet, int item, const std::string& text) {
-    if (!breakdown_) keepWhileOpen(this, breakdown_, new BreakdownWindow(workspace_, &window_));
-    breakdown_->showRequest(diet, item, text);
-    platform::present(*breakdown_, &window_);
+    BreakdownWindow& breakdown = platform::keepWindow<BreakdownWindow>(
+        window_, [&](QWidget* parent) { return new BreakdownWindow(workspace_, parent); });
+    breakdown.showRequest(diet, item, text);
+    platform::present(breakdown, &window_);
 }
+
+ShadowWindow* DietsCommands::shadowWindow() const { return platform::openWindowOf<ShadowWindow>(); }
+
+IngredientListWindow* DietsCommands::ingredientList() const {
+    return platform::openWindowOf<IngredientListWindow>();
+}
+
+BreakdownWindow* DietsCommands::breakdownWindow() const { return platform::openWindowOf<BreakdownWindow>(); }
 
 }  // namespace avistrel::ui

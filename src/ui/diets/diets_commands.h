@@ -33,16 +33,13 @@ class DietsCommands : public QObject {
     void showBreakdown(int diet, int item, const std::string& text);
 
     // The windows, while they are open.
-    ShadowWindow* shadowWindow() const { return shadow_; }
-    IngredientListWindow* ingredientList() const { return list_; }
-    BreakdownWindow* breakdownWindow() const { return breakdown_; }
+    ShadowWindow* shadowWindow() const;
+    IngredientListWindow* ingredientList() const;
+    BreakdownWindow* breakdownWindow() const;
 
   private:
     core::Workspace& workspace_;
     MainWindow& window_;
-    ShadowWindow* shadow_ = nullptr;
-    IngredientListWindow* list_ = nullptr;
-    BreakdownWindow* breakdown_ = nullptr;
 };
 
 }  // namespace avistrel::ui

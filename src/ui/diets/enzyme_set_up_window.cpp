@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,12 +20,6 @@
 namespace avistrel::ui {
 
 using platform::qs;
-
-namespace {
-
-QPointer<EnzymeSetUpWindow> theSetUp;
-
-}  // namespace
 
 EnzymeSetUpWindow::EnzymeSetUpWindow(core::Workspace& workspace, core::MainWindowAccess& mainWindow,
                                      QWidget* parent)
@@ -135,21 +128,14 @@ EnzymeSetUpWindow::~EnzymeSetUpWindow() { GridNames->setGrid(nullptr); }
 
 EnzymeSetUpWindow& EnzymeSetUpWindow::open(core::Workspace& workspace, core::MainWindowAccess& mainWindow,
                                            QWidget* parent) {
-    if (!theSetUp) {
-        theSetUp = new EnzymeSetUpWindow(workspace, mainWindow, parent);
-        theSetUp->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    platform::present(*theSetUp, parent);
-    return *theSetUp;
+    return platform::openWindow<EnzymeSetUpWindow>(
+        parent, [&](QWidget* owner) { return new EnzymeSetUpWindow(workspace, mainWindow, owner); });
 }
 
-EnzymeSetUpWindow* EnzymeSetUpWindow::instance() { return theSetUp.data(); }
+EnzymeSetUpWindow* EnzymeSetUpWindow::instance() { return platform::openWindowOf<EnzymeSetUpWindow>(); }
 
 // Closing by the frame leaves the top-off as it was; with a number or dose typed it asks first.
-void EnzymeSetUpWindow::closeEvent(QCloseEvent* event) {
-    if (!guard->closing(event)) return;
-    if (theSetUp == this) theSetUp = nullptr;
-}
+void EnzymeSetUpWindow::closeEvent(QCloseEvent* event) { guard->closing(event); }
 
 void EnzymeSetUpWindow::load() {
     core::loadEnzymeSetUp(workspace_.model(), setUp);

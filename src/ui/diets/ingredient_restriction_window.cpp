@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 
@@ -21,8 +20,6 @@ namespace avistrel::ui {
 using platform::qs;
 
 namespace {
-
-QPointer<IngredientRestrictionWindow> theEditor;
 
 bool isSharedKey(int key, int shift) {
     if (core::isPasteKey(key, shift)) return true;
@@ -86,18 +83,14 @@ IngredientRestrictionWindow& IngredientRestrictionWindow::reopen(core::Workspace
                                                                  core::MainWindowAccess& mainWindow,
                                                                  QWidget* parent) {
     // An editor the user keeps open with its edits (Cancel to the save question) stays as it is.
-    if (theEditor && !theEditor->close()) {
-        theEditor->raise();
-        theEditor->activateWindow();
-        return *theEditor;
-    }
-    theEditor = new IngredientRestrictionWindow(workspace, mainWindow, parent);
-    theEditor->setAttribute(Qt::WA_DeleteOnClose);
-    platform::present(*theEditor, parent);
-    return *theEditor;
+    return platform::openWindowAfresh<IngredientRestrictionWindow>(parent, [&](QWidget* owner) {
+        return new IngredientRestrictionWindow(workspace, mainWindow, owner);
+    });
 }
 
-IngredientRestrictionWindow* IngredientRestrictionWindow::instance() { return theEditor.data(); }
+IngredientRestrictionWindow* IngredientRestrictionWindow::instance() {
+    return platform::openWindowOf<IngredientRestrictionWindow>();
+}
 
 void IngredientRestrictionWindow::load() {
     core::loadIngredientEditor(workspace_.model(), editor, mainWindow_.readForm().textCurrDiet);
@@ -140,9 +133,6 @@ void IngredientRestrictionWindow::GridRestrict_KeyDown(int key, int shift) {
 }
 
 // Closing by the frame asks before edits not saved are thrown away.
-void IngredientRestrictionWindow::closeEvent(QCloseEvent* event) {
-    if (!guard->closing(event)) return;
-    if (theEditor == this) theEditor = nullptr;
-}
+void IngredientRestrictionWindow::closeEvent(QCloseEvent* event) { guard->closing(event); }
 
 }  // namespace avistrel::ui

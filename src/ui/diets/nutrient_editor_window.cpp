@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -21,8 +20,6 @@
 namespace avistrel::ui {
 
 namespace {
-
-QPointer<NutrientEditorWindow> theEditor;
 
 // The keys the grid's copy, cut and paste take.
 bool isSharedKey(int key, int shift) {
@@ -119,16 +116,16 @@ NutrientEditorWindow::~NutrientEditorWindow() { NUTS->setGrid(nullptr); }
 
 NutrientEditorWindow& NutrientEditorWindow::open(core::Workspace& workspace,
                                                  core::MainWindowAccess& mainWindow, QWidget* parent) {
-    if (!theEditor) {
-        theEditor = new NutrientEditorWindow(workspace, mainWindow, parent);
-        theEditor->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    theEditor->showInfeasibleDiets();
-    platform::present(*theEditor, parent);
-    return *theEditor;
+    NutrientEditorWindow& editor = platform::keepWindow<NutrientEditorWindow>(
+        parent, [&](QWidget* owner) { return new NutrientEditorWindow(workspace, mainWindow, owner); });
+    editor.showInfeasibleDiets();
+    platform::present(editor, parent);
+    return editor;
 }
 
-NutrientEditorWindow* NutrientEditorWindow::instance() { return theEditor.data(); }
+NutrientEditorWindow* NutrientEditorWindow::instance() {
+    return platform::openWindowOf<NutrientEditorWindow>();
+}
 
 void NutrientEditorWindow::load() {
     core::loadNutrientEditor(workspace_.model(), editor, mainWindow_.readForm().textCurrDiet);
@@ -182,9 +179,8 @@ void NutrientEditorWindow::NUTS_KeyDown(int key, int shift) {
 
 // Closing by the frame is Exit: edits not saved are asked about first, and Cancel keeps them open.
 void NutrientEditorWindow::closeEvent(QCloseEvent* event) {
-    if (!guard->closing(event)) return;
     // Closed is unloaded: the next opening loads the restrictions afresh.
-    if (theEditor == this) theEditor = nullptr;
+    guard->closing(event);
 }
 
 }  // namespace avistrel::ui

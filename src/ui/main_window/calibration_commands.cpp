@@ -71,8 +71,12 @@ CalibrationCommands::CalibrationCommands(core::Workspace& workspace, MainWindow&
     w_.TextFinalAge->installEventFilter(this);
 }
 
-CalibNumbersWindow* CalibrationCommands::calibNumbersWindow() const { return calibNumbers_; }
-ObservedWeightsWindow* CalibrationCommands::observedWeightsWindow() const { return observedWeights_; }
+CalibNumbersWindow* CalibrationCommands::calibNumbersWindow() const {
+    return platform::openWindowOf<CalibNumbersWindow>();
+}
+ObservedWeightsWindow* CalibrationCommands::observedWeightsWindow() const {
+    return platform::openWindowOf<ObservedWeightsWindow>();
+}
 
 bool CalibrationCommands::eventFilter(QObject* watched, QEvent* event) {
     if (watched == w_.TextFinalAge && event->type() == QEvent::MouseButtonDblClick) {
@@ -312,19 +316,13 @@ void CalibrationCommands::GridCalibNo_DblClick(int row) {
 }
 
 void CalibrationCommands::CommandCalibWts_Click() {
-    if (!observedWeights_) {
-        observedWeights_ = new ObservedWeightsWindow(workspace_, w_, &w_);
-        observedWeights_->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    platform::present(*observedWeights_, &w_);
+    platform::openWindow<ObservedWeightsWindow>(
+        w_, [&](QWidget* parent) { return new ObservedWeightsWindow(workspace_, w_, parent); });
 }
 
 void CalibrationCommands::CommandCalibNo_Click() {
-    if (!calibNumbers_) {
-        calibNumbers_ = new CalibNumbersWindow(workspace_, &w_);
-        calibNumbers_->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    platform::present(*calibNumbers_, &w_);
+    platform::openWindow<CalibNumbersWindow>(
+        w_, [&](QWidget* parent) { return new CalibNumbersWindow(workspace_, parent); });
 }
 
 }  // namespace avistrel::ui

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
 #include "core/main_window/location_save.h"
 #include "core/main_window/run_calibration.h"
@@ -68,8 +67,6 @@ class CalibrationCommands : public QObject {
     MainWindow& w_;
     core::CalibrationTab tab_;
     core::RunCalibrationResult lastRun_;
-    QPointer<CalibNumbersWindow> calibNumbers_;
-    QPointer<ObservedWeightsWindow> observedWeights_;
 };
 
 }  // namespace avistrel::ui

@@ -150,21 +150,13 @@ void CurrentFlockCommands::Command14_Click() {
     });
 }
 
-DietWindow* CurrentFlockCommands::dietWindow() const { return dietWindow_.data(); }
+DietWindow* CurrentFlockCommands::dietWindow() const { return platform::openWindowOf<DietWindow>(); }
 
 DietWindow* CurrentFlockCommands::openDietWindow(bool afresh) {
-    if (afresh && dietWindow_) {
-        // The window open goes as when the user closes it: its edits are asked about. One closed
-        // already goes as it was going.
-        if (dietWindow_->isVisible() && !dietWindow_->close()) return nullptr;
-        dietWindow_->deleteLater();
-        dietWindow_ = nullptr;
-    }
-    if (!dietWindow_) {
-        dietWindow_ = new DietWindow(workspace_, window_, &window_);
-        dietWindow_->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    return dietWindow_.data();
+    // The window open goes as when the user closes it: its edits are asked about.
+    if (afresh && !platform::closeWindowOf<DietWindow>()) return nullptr;
+    return &platform::keepWindow<DietWindow>(
+        window_, [&](QWidget* parent) { return new DietWindow(workspace_, window_, parent); });
 }
 
 void CurrentFlockCommands::Command15_Click() {

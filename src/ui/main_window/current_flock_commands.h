@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
 #include "core/data/function_ref.h"
 #include "core/main_window/current_calc.h"
@@ -71,8 +70,6 @@ class CurrentFlockCommands : public QObject {
 
     core::Workspace& workspace_;
     MainWindow& window_;
-    // Cleared when the window goes, and only then: never by a window before it.
-    QPointer<DietWindow> dietWindow_;
     core::CurrentCalcResult last_;
 };
 

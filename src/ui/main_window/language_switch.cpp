@@ -78,8 +78,17 @@ struct Kept {
 
 void MainWindow::switchLanguage(int language) {
     if (!std::filesystem::exists(programFile(language == 1 ? "Portug.txt" : "English.txt"))) return;
+    model_.Language = language;
+    // This window first (its follower is the oldest), then every other open window, each once.
+    platform::announceLanguageChange();
+}
+
+void MainWindow::showLanguageChosen() {
     DataModel& m = model_;
-    const int was = m.Language;
+    const int language = m.Language;
+    const int was = shownLanguage_;
+    // The words the window shows are read in the language they are in.
+    m.Language = was;
     const QString title = windowTitle();
 
     std::vector<Kept> kept;
@@ -139,6 +148,7 @@ void MainWindow::switchLanguage(int language) {
     for (const Kept& k : kept) windowWords.push_back(k.object ? captionOf(k.object) : QString());
 
     m.Language = language;
+    shownLanguage_ = language;
     core::languageChanged(grids, m);
     // Every grid shows its texts in the language chosen, each column as wide as they now need.
     for (platform::GridView* view : findChildren<platform::GridView*>())
@@ -209,8 +219,6 @@ void MainWindow::switchLanguage(int language) {
             if (!label->isHidden()) label->setText(qs(*notice));
     setWindowTitle(title);
     nameControlsForAccessibility();
-    // Every other open window captions itself again from its own tables.
-    platform::announceLanguageChange();
 }
 
 void MainWindow::nameControlsForAccessibility() {

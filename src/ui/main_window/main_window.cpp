@@ -37,6 +37,7 @@
 #include "platform/qt/locale_info.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/qt_translations.h"
+#include "platform/qt/window_language.h"
 #include "ui/diets/diets_commands.h"
 #include "ui/flock/flock_commands.h"
 #include "ui/main_window/box_commands.h"
@@ -90,6 +91,8 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     wireGrids();
     wireCommands();
     markLaterCommands();
+    // The window hears a change of language as every other window does, once, and before them.
+    platform::followLanguage(*this, model_).retranslate([this] { showLanguageChosen(); });
     locationCommands = new LocationCommands(*this);
     boxCommands = new BoxCommands(*this);
     menuCommands = new MenuCommands(*this);
@@ -296,6 +299,7 @@ void MainWindow::formsetup() {
     DataModel& m = model_;
     grids.GridCalibFeed.setColWidth(0, 1200);
     applyLanguageWords();
+    shownLanguage_ = m.Language;
     if (core::languageHasCaptions(m.Language)) {
         LabelDietChange->setVisible(false);
         if (m.FlockSize == 0) m.FlockSize = 1000;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QRect>
 #include <QTranslator>
 #include <filesystem>
@@ -112,7 +111,8 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     void formsetup();
     // The language menu's choice (0 English, 1 Portuguese): every caption, list item, heading and
     // box text that is a word of the language table changes to the language chosen; every control
-    // keeps its state, every box its value, every list its choice and the window its title.
+    // keeps its state, every box its value, every list its choice and the window its title. Then
+    // every other open window captions itself again, each once.
     void switchLanguage(int language);
     // The entries of the caption tables that the last formsetup found no control for (a test
     // requires none).
@@ -279,6 +279,9 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     // The words of formsetup without its start-up state: captions, tool tips, list items (each list
     // keeping its choice), grid headings and the accessible names that follow the captions.
     void applyLanguageWords();
+    // The window's words, shown in the language shownLanguage_, in the model's language now: run once
+    // for each change of language, as every other window's texts are (platform::followLanguage).
+    void showLanguageChosen();
     // Every box, list and grid takes the caption of its label as its accessible name; buttons whose
     // caption is drawn by an inner label take that label's text.
     void nameControlsForAccessibility();
@@ -323,8 +326,8 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     bool ended_ = false;
     bool started_ = false;
     bool framePlaced_ = false;
-    QRect keptFrame_;  // the frame the last run kept, put back once the window is framed
-    QPointer<HelpWindow> help_;
+    int shownLanguage_ = 0;  // the language the window's words are in
+    QRect keptFrame_;        // the frame the last run kept, put back once the window is framed
 };
 
 }  // namespace avistrel::ui

@@ -180,17 +180,16 @@ void MainWindow::sayNotAvailable(const QString& what) {
 void MainWindow::showHelp(int topic, QRadioButton* option) {
     closeHelp();
     model_.HelpTopic = topic;
-    help_ = new HelpWindow(topic, model_.Language, this);
+    HelpWindow& help = platform::keepWindow<HelpWindow>(
+        *this, [&](QWidget* parent) { return new HelpWindow(topic, model_.Language, parent); });
     option->setChecked(true);
     // However the page goes, its option is no longer ticked.
-    connect(help_, &QDialog::finished, option, [option] { option->setChecked(false); });
-    platform::present(*help_, this);
+    connect(&help, &QDialog::finished, option, [option] { option->setChecked(false); });
+    platform::present(help, this);
 }
 
-void MainWindow::closeHelp() {
-    if (help_) help_->close();
-}
+void MainWindow::closeHelp() { platform::closeWindowOf<HelpWindow>(); }
 
-HelpWindow* MainWindow::helpWindow() const { return help_; }
+HelpWindow* MainWindow::helpWindow() const { return platform::openWindowOf<HelpWindow>(); }
 
 }  // namespace avistrel::ui

@@ -122,10 +122,10 @@ bool MenuCommands::eventFilter(QObject* watched, QEvent* event) {
 }
 
 PrintSetup* MenuCommands::showPrint() {
-    auto* window = new PrintSetup(w_.model(), w_.grids, w_.prompter(), w_.List1->currentText().toStdString(),
-                                  &w_, w_.workspace().flockValues().FlockResults);
-    platform::present(*window, &w_);
-    return window;
+    return &platform::openWindowAfresh<PrintSetup>(w_, [&](QWidget* parent) {
+        return new PrintSetup(w_.model(), w_.grids, w_.prompter(), w_.List1->currentText().toStdString(),
+                              parent, w_.workspace().flockValues().FlockResults);
+    });
 }
 
 void MenuCommands::DIetFile_Click() {
@@ -161,9 +161,8 @@ void MenuCommands::HelpClk_Click() {
         return;
     }
     // One guide window at a time, on the page of the language in use.
-    for (GuideWindow* open : w_.findChildren<GuideWindow*>()) open->close();
-    auto* window = new GuideWindow(*guide, &w_);
-    platform::present(*window, &w_);
+    platform::openWindowAfresh<GuideWindow>(w_,
+                                            [&](QWidget* parent) { return new GuideWindow(*guide, parent); });
 }
 
 void MenuCommands::EnzUse_Click() {

@@ -132,8 +132,7 @@ void OptimisationCommands::showStage(core::OptimisationStage stage) {
 void OptimisationCommands::CommandOpt_Click() {
     if (!window_.numberBoxes->allTaken()) return;
     // An earlier answer's report is not this run's.
-    ReportWindow& report = window_.reportCommands->reportWindow();
-    if (report.isVisible()) report.close();
+    platform::closeWindowOf<ReportWindow>();
     core::OptimisationForm opt = form();
     platform::RepaintThrottle repaint;
     auto stage = [this](core::OptimisationStage s) { showStage(s); };
@@ -207,20 +206,16 @@ void OptimisationCommands::Command9_Click() {
 
 AgeLimitWindow* OptimisationCommands::CheckAge_Click(bool ticked) {
     if (!ticked) return nullptr;
-    auto* dialog = new AgeLimitWindow(workspace_, &window_);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    platform::present(*dialog, &window_);
-    return dialog;
+    return &platform::openWindow<AgeLimitWindow>(
+        window_, [&](QWidget* parent) { return new AgeLimitWindow(workspace_, parent); });
 }
 
 FeedGainWindow* OptimisationCommands::Checkkvo_Click(bool ticked) {
     const std::optional<std::string> caption = core::FeedGainTargetClick(workspace_.model(), ticked);
     if (caption) window_.showFeedGainCaption(*caption);
     if (!ticked) return nullptr;
-    auto* dialog = new FeedGainWindow(workspace_, window_, &window_);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    platform::present(*dialog, &window_);
-    return dialog;
+    return &platform::openWindow<FeedGainWindow>(
+        window_, [&](QWidget* parent) { return new FeedGainWindow(workspace_, window_, parent); });
 }
 
 void OptimisationCommands::Command12_Click() {

@@ -97,10 +97,13 @@ void TestIngredientCommands::CommandEnzTest_Click() {
 }
 
 void TestIngredientCommands::Command20_Click() {
-    if (review_) review_->close();
-    review_ = new TestIngredientValuesWindow(workspace_, window_, &window_);
-    review_->setAttribute(Qt::WA_DeleteOnClose);
-    platform::present(*review_, &window_);
+    platform::openWindowAfresh<TestIngredientValuesWindow>(window_, [&](QWidget* parent) {
+        return new TestIngredientValuesWindow(workspace_, window_, parent);
+    });
+}
+
+TestIngredientValuesWindow* TestIngredientCommands::review() const {
+    return platform::openWindowOf<TestIngredientValuesWindow>();
 }
 
 void TestIngredientCommands::Command16_Click() {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
 #include "core/main_window/test_ingredient.h"
 #include "core/workspace/workspace.h"
@@ -29,12 +28,11 @@ class TestIngredientCommands : public QObject {
     void GridEnzIngred_Click(int row, int col);
 
     core::TestIngredientState state;
-    TestIngredientValuesWindow* review() const { return review_; }
+    TestIngredientValuesWindow* review() const;
 
   private:
     core::Workspace& workspace_;
     MainWindow& window_;
-    QPointer<TestIngredientValuesWindow> review_;
 };
 
 }  // namespace avistrel::ui

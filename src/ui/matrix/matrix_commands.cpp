@@ -8,6 +8,7 @@
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_opening.h"
 #include "ui/main_window/main_window.h"
+#include "ui/matrix/feed_db_window.h"
 #include "ui/matrix/matrix_window.h"
 #include "ui/matrix/sort_matrix_window.h"
 
@@ -25,11 +26,8 @@ MatrixCommands::MatrixCommands(core::Workspace& workspace, MainWindow& window)
 }
 
 SortMatrixWindow& MatrixCommands::MatCopy_Click() {
-    if (sorter_) sorter_->close();
-    sorter_ = new SortMatrixWindow(workspace_, window_, &window_);
-    sorter_->setAttribute(Qt::WA_DeleteOnClose);
-    platform::present(*sorter_, &window_);
-    return *sorter_;
+    return platform::openWindowAfresh<SortMatrixWindow>(
+        window_, [&](QWidget* parent) { return new SortMatrixWindow(workspace_, window_, parent); });
 }
 
 void MatrixCommands::CmdIng_Click() {
@@ -38,23 +36,19 @@ void MatrixCommands::CmdIng_Click() {
 }
 
 MatrixWindow& MatrixCommands::openEditor(int formMode) {
-    if (editor_) editor_->close();
-    editor_ = new MatrixWindow(workspace_, window_, formMode, &window_);
-    editor_->setAttribute(Qt::WA_DeleteOnClose);
-    platform::present(*editor_, &window_);
-    return *editor_;
+    return platform::openWindowAfresh<MatrixWindow>(
+        window_, [&](QWidget* parent) { return new MatrixWindow(workspace_, window_, formMode, parent); });
 }
 
 FeedDbWindow& MatrixCommands::ImportOFM_Click() {
-    if (feedDb_) {
-        feedDb_->raise();
-        feedDb_->activateWindow();
-        return *feedDb_;
-    }
-    feedDb_ = new FeedDbWindow(workspace_, window_, &window_);
-    feedDb_->setAttribute(Qt::WA_DeleteOnClose);
-    platform::present(*feedDb_, &window_);
-    return *feedDb_;
+    return platform::openWindow<FeedDbWindow>(
+        window_, [&](QWidget* parent) { return new FeedDbWindow(workspace_, window_, parent); });
 }
+
+SortMatrixWindow* MatrixCommands::sorter() const { return platform::openWindowOf<SortMatrixWindow>(); }
+
+MatrixWindow* MatrixCommands::editor() const { return platform::openWindowOf<MatrixWindow>(); }
+
+FeedDbWindow* MatrixCommands::feedDbWindow() const { return platform::openWindowOf<FeedDbWindow>(); }
 
 }  // namespace avistrel::ui

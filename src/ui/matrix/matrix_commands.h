@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
 #include "core/workspace/workspace.h"
 #include "ui/matrix/feed_db_window.h"
@@ -27,19 +26,16 @@ class MatrixCommands : public QObject {
     MatrixWindow& openEditor(int formMode);
     // "Import - Paste and Sort Matrix": the sorting dialog, one at a time.
     SortMatrixWindow& MatCopy_Click();
-    SortMatrixWindow* sorter() const { return sorter_; }
+    SortMatrixWindow* sorter() const;
     // The editor, while it is open.
-    MatrixWindow* editor() const { return editor_; }
+    MatrixWindow* editor() const;
     // "Import OptiFeedMix": the feed-formulation database import window (one at a time).
     FeedDbWindow& ImportOFM_Click();
-    FeedDbWindow* feedDbWindow() const { return feedDb_; }
+    FeedDbWindow* feedDbWindow() const;
 
   private:
     core::Workspace& workspace_;
     MainWindow& window_;
-    QPointer<MatrixWindow> editor_;
-    QPointer<SortMatrixWindow> sorter_;
-    QPointer<FeedDbWindow> feedDb_;
 };
 
 }  // namespace avistrel::ui

@@ -24,6 +24,7 @@
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "core/main_window/location_list.h"
+#include "core/workspace/model_changes.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
@@ -35,6 +36,9 @@ using platform::qs;
 namespace {
 
 constexpr int kKeyN = 78;
+
+constexpr core::ModelParts kSavedParts{core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
+                                       core::ModelPart::IngredientRestrictions};
 
 QAction* entry(QMenu* menu, const char* name) {
     QAction* a = menu->addAction(QString());
@@ -168,7 +172,9 @@ SortMatrixWindow::SortMatrixWindow(core::Workspace& workspace, core::MainWindowA
     connect(AddColumn, &QAction::triggered, this, &SortMatrixWindow::AddColumn_Click);
     connect(RemoveColumn, &QAction::triggered, this, &SortMatrixWindow::RemoveColumn_Click);
     resize(1000, 640);
-    typedData = new platform::TypedDataGuard(*this, workspace_, [this] { Command1_Click(); });
+    // Save Matrix replaces the working matrix and the restrictions that follow its names.
+    typedData = new platform::TypedDataGuard(
+        *this, workspace_, [this] { Command1_Click(); }, kSavedParts);
 }
 
 SortMatrixWindow::~SortMatrixWindow() {
@@ -202,6 +208,8 @@ void SortMatrixWindow::showNamesFixed() {
 
 void SortMatrixWindow::Command1_Click() {
     sort.locationBox = List1->currentText().toStdString();
+    // Never over a matrix changed elsewhere after this window was opened, unless the user says so.
+    if (!typedData->mayWrite()) return;
     core::Change change(workspace_, this);
     DataModel& m = workspace_.model();
     const std::string fromFolder = m.LocationFolder, from = m.LocationName;
@@ -212,8 +220,7 @@ void SortMatrixWindow::Command1_Click() {
         takeLocation(fromFolder, from, saved == core::SortSave::Saved);
     } else if (saved == core::SortSave::Saved) {
         // The working matrix, and the restrictions that follow its names, are in the location's files.
-        change.wrote({core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
-                      core::ModelPart::IngredientRestrictions});
+        change.wrote(kSavedParts);
     }
     if (saved == core::SortSave::Saved)
         mainWindow_.showStatus(langText(m, kTextMatrixSavedFor) + m.LocationName);

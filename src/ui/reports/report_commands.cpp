@@ -28,8 +28,8 @@ ReportCommands::ReportCommands(core::Workspace& workspace, MainWindow& window)
 }
 
 ReportWindow& ReportCommands::reportWindow() {
-    if (!report_) report_ = new ReportWindow(workspace_, &window_);
-    return *report_;
+    return platform::keepWindow<ReportWindow>(
+        window_, [&](QWidget* parent) { return new ReportWindow(workspace_, parent); });
 }
 
 void ReportCommands::showReport() {
@@ -49,14 +49,21 @@ void ReportCommands::Command8_Click() {
 }
 
 void ReportCommands::CmdKeepTrack_Click() {
-    if (!tracking_) tracking_ = new RunComparisonWindow(workspace_, &window_);
-    tracking_->Form_Load();
-    platform::present(*tracking_, &window_);
+    RunComparisonWindow& tracking = platform::keepWindow<RunComparisonWindow>(
+        window_, [&](QWidget* parent) { return new RunComparisonWindow(workspace_, parent); });
+    tracking.Form_Load();
+    platform::present(tracking, &window_);
 }
 
 void ReportCommands::About_Click() {
-    if (!about_) about_ = new AboutWindow(workspace_.model(), &window_);
-    platform::present(*about_, &window_);
+    platform::openWindow<AboutWindow>(
+        window_, [&](QWidget* parent) { return new AboutWindow(workspace_.model(), parent); });
 }
+
+RunComparisonWindow* ReportCommands::runComparisonWindow() const {
+    return platform::openWindowOf<RunComparisonWindow>();
+}
+
+AboutWindow* ReportCommands::aboutWindow() const { return platform::openWindowOf<AboutWindow>(); }
 
 }  // namespace avistrel::ui

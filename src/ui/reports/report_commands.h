@@ -1,5 +1,5 @@
 // The main window's commands that open the report window, the run comparison window and the About
-// window: each window is made on first use and kept, and shown again on every later use.
+// window: each window is made when it is asked for and none is open, and goes when it closes.
 #pragma once
 
 #include <QObject>
@@ -26,19 +26,17 @@ class ReportCommands : public QObject {
     void CmdKeepTrack_Click();  // Keep Track
     void About_Click();
 
-    // The windows, once made (the report window is the one later reports show themselves in).
+    // The windows, while they are open (the report window, made when none is, is the one later
+    // reports show themselves in).
     ReportWindow& reportWindow();
-    RunComparisonWindow* runComparisonWindow() const { return tracking_; }
-    AboutWindow* aboutWindow() const { return about_; }
+    RunComparisonWindow* runComparisonWindow() const;
+    AboutWindow* aboutWindow() const;
 
   private:
     void showReport();
 
     core::Workspace& workspace_;
     MainWindow& window_;
-    ReportWindow* report_ = nullptr;
-    RunComparisonWindow* tracking_ = nullptr;
-    AboutWindow* about_ = nullptr;
 };
 
 }  // namespace avistrel::ui

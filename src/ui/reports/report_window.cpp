@@ -226,9 +226,9 @@ PrintSetup* ReportWindow::CmdPrint_Click() {
         const Tab& tab = tabs_[static_cast<std::size_t>(std::max(SSTab1->currentIndex(), 0))];
         if (tab.grid) core::addGrid(document, langText(workspace_.model(), tab.title), *tab.grid);
     }
-    auto* print = new PrintSetup(workspace_.model(), workspace_.prompter(), std::move(document), this);
-    platform::present(*print, this);
-    return print;
+    return &platform::openWindowAfresh<PrintSetup>(*this, [&](QWidget* parent) {
+        return new PrintSetup(workspace_.model(), workspace_.prompter(), std::move(document), parent);
+    });
 }
 
 }  // namespace avistrel::ui

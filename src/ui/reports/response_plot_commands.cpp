@@ -102,12 +102,13 @@ void ResponsePlotCommands::cmdPlotFeed1_Click() {
     }
     if (!outcome.completed()) return;
     look.restore();
-    if (!gridPlot_) gridPlot_ = new GridPlotWindow(workspace_, &window_);
+    GridPlotWindow& plot = platform::keepWindow<GridPlotWindow>(
+        window_, [&](QWidget* parent) { return new GridPlotWindow(workspace_, parent); });
     GridPlotWindow::MainChoices shown;
     shown.liveWeight = form.textCurrLivewt + " " + w.Label6->text().toStdString();
     shown.aminoRatio = w.Check2->isChecked();
-    gridPlot_->Form_Load(shown);
-    platform::present(*gridPlot_, &window_);
+    plot.Form_Load(shown);
+    platform::present(plot, &window_);
     // Where the results are, once the plot is in view.
     const std::string note = core::scanResultsNote(workspace_.model(), feedIntakeAsked);
     if (feedIntakeAsked)
@@ -118,9 +119,10 @@ void ResponsePlotCommands::cmdPlotFeed1_Click() {
 
 void ResponsePlotCommands::PlotRange_Click() {
     // Loaded afresh at every opening: the current values are those of the feed grid now.
-    if (!plotRange_) plotRange_ = new PlotRangeWindow(workspace_, &window_);
-    plotRange_->Form_Load();
-    platform::present(*plotRange_, &window_);
+    PlotRangeWindow& range = platform::keepWindow<PlotRangeWindow>(
+        window_, [&](QWidget* parent) { return new PlotRangeWindow(workspace_, parent); });
+    range.Form_Load();
+    platform::present(range, &window_);
 }
 
 void ResponsePlotCommands::cmdPlotFeed_Click() {
@@ -133,9 +135,10 @@ void ResponsePlotCommands::cmdPlotFeed_Click() {
 void ResponsePlotCommands::CmdPlot1_Click() {
     // The plot needs a growout: the age box holds its age after a Current Calc.
     if (!core::plotDailyAllowed(window_.readForm().Text6)) return;
-    if (!intakePlot_) intakePlot_ = new IntakePlotWindow(workspace_, &window_);
-    intakePlot_->Form_Load();
-    platform::present(*intakePlot_, &window_);
+    IntakePlotWindow& plot = platform::keepWindow<IntakePlotWindow>(
+        window_, [&](QWidget* parent) { return new IntakePlotWindow(workspace_, parent); });
+    plot.Form_Load();
+    platform::present(plot, &window_);
 }
 
 void ResponsePlotCommands::CommandCaP_Click() {
@@ -167,6 +170,18 @@ void ResponsePlotCommands::LeastCost_Click() {
         core::CommandContext ctx = workspace_.commandContext();
         core::LeastCost_Click(ctx, form, progress);
     });
+}
+
+GridPlotWindow* ResponsePlotCommands::gridPlotWindow() const {
+    return platform::openWindowOf<GridPlotWindow>();
+}
+
+PlotRangeWindow* ResponsePlotCommands::plotRangeWindow() const {
+    return platform::openWindowOf<PlotRangeWindow>();
+}
+
+IntakePlotWindow* ResponsePlotCommands::intakePlotWindow() const {
+    return platform::openWindowOf<IntakePlotWindow>();
 }
 
 }  // namespace avistrel::ui

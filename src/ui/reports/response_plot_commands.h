@@ -30,16 +30,13 @@ class ResponsePlotCommands : public QObject {
     void LeastCost_Click();     // Find Least Cost Calorie
 
     // The outcome grid plot, once a scan has shown it.
-    GridPlotWindow* gridPlotWindow() const { return gridPlot_; }
-    PlotRangeWindow* plotRangeWindow() const { return plotRange_; }
-    IntakePlotWindow* intakePlotWindow() const { return intakePlot_; }
+    GridPlotWindow* gridPlotWindow() const;
+    PlotRangeWindow* plotRangeWindow() const;
+    IntakePlotWindow* intakePlotWindow() const;
 
   private:
     core::Workspace& workspace_;
     MainWindow& window_;
-    GridPlotWindow* gridPlot_ = nullptr;
-    PlotRangeWindow* plotRange_ = nullptr;
-    IntakePlotWindow* intakePlot_ = nullptr;
 };
 
 }  // namespace avistrel::ui

@@ -150,9 +150,9 @@ PrintSetup* RunComparisonWindow::CmdPrint_Click() {
     core::addGrid(document, "", shown.Gridinitform);
     core::addGrid(document, Label2->text().toStdString(), shown.gridprevdiet);
     core::addGrid(document, "", shown.gridprevform);
-    auto* print = new PrintSetup(workspace_.model(), workspace_.prompter(), std::move(document), this);
-    platform::present(*print, this);
-    return print;
+    return &platform::openWindowAfresh<PrintSetup>(*this, [&](QWidget* parent) {
+        return new PrintSetup(workspace_.model(), workspace_.prompter(), std::move(document), parent);
+    });
 }
 
 void RunComparisonWindow::showPopup(core::Grid* grid) {

@@ -41,12 +41,10 @@ RequirementsCommands::RequirementsCommands(core::Workspace& workspace, MainWindo
 UnitsWindow& RequirementsCommands::openUnitsWindow(bool importedLocation) {
     // A window open for the location before an import asks about its edits first; kept open, it
     // stays the one window.
-    if (UnitsWindow* open = platform::openWindowOf<UnitsWindow>(); open && importedLocation && open->close())
-        units_ = nullptr;
-    units_ = &platform::openWindow<UnitsWindow>(window_, [&](QWidget* parent) {
+    if (importedLocation) platform::closeWindowOf<UnitsWindow>();
+    return platform::openWindow<UnitsWindow>(window_, [&](QWidget* parent) {
         return new UnitsWindow(workspace_, window_, importedLocation, parent);
     });
-    return *units_;
 }
 
 template <typename Window, typename... Args>

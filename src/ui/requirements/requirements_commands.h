@@ -4,9 +4,8 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
-
 #include "core/workspace/workspace.h"
+#include "platform/qt/window_opening.h"
 #include "ui/requirements/units_window.h"
 
 namespace avistrel::ui {
@@ -22,7 +21,7 @@ class RequirementsCommands : public QObject {
     // "Energy, Amino Acid Avail, and Prices", a new location's name typed, or a location just made by
     // the database import (importedLocation): the units dialog, one at a time (an open one closes).
     UnitsWindow& openUnitsWindow(bool importedLocation = false);
-    UnitsWindow* unitsWindow() const { return units_; }
+    UnitsWindow* unitsWindow() const { return platform::openWindowOf<UnitsWindow>(); }
     void AAIgnore_Click();
     void SeeRatio_Click();
     void SetRatio_Click();
@@ -40,7 +39,6 @@ class RequirementsCommands : public QObject {
 
     core::Workspace& workspace_;
     MainWindow& window_;
-    QPointer<UnitsWindow> units_;
 };
 
 }  // namespace avistrel::ui

@@ -208,8 +208,12 @@ TEST(OptimisationRoads, ARefusedSearchLeavesNoEarlierAnswerCurrent) {
     MainWindow& w = t.w;
     t.fillGrid();
     ASSERT_EQ(t.run().end, core::RunOptimisationEnd::Accepted);
-    ReportWindow& report = w.reportCommands->reportWindow();
-    EXPECT_TRUE(report.isVisible());
+    // The report window shown, if any: a refused search closes it, and it goes.
+    const auto reportShown = [] {
+        const ReportWindow* report = platform::openWindowOf<ReportWindow>();
+        return report && report->isVisible();
+    };
+    EXPECT_TRUE(reportShown());
     EXPECT_TRUE(w.Command9->isEnabled());
 
     // A cost per bird no diets can beat.
@@ -218,16 +222,16 @@ TEST(OptimisationRoads, ARefusedSearchLeavesNoEarlierAnswerCurrent) {
         "This Optimization could not find a lower answer with your current minimum and maximum values.  "
         "Consider changing minimums or maximums and try again");
     EXPECT_EQ(t.run().end, core::RunOptimisationEnd::Refused);
-    EXPECT_FALSE(report.isVisible());
+    EXPECT_FALSE(reportShown());
     for (QPushButton* b : {w.Command9, w.CmdTrans, w.Command17})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     w.Command9->click();
-    EXPECT_FALSE(report.isVisible());
+    EXPECT_FALSE(reportShown());
 
     w.currentFlock->values.CostPerBird *= 2;
     t.fresh.prompter.expectYesNo(kReplaceReport, true);
     ASSERT_EQ(t.run().end, core::RunOptimisationEnd::Accepted);
-    EXPECT_TRUE(report.isVisible());
+    EXPECT_TRUE(reportShown());
     EXPECT_TRUE(w.CmdTrans->isEnabled());
     EXPECT_TRUE(t.fresh.prompter.done()) << ::testing::PrintToString(t.fresh.prompter.problems());
 }

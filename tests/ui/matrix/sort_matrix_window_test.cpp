@@ -13,12 +13,14 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "core/data/language.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/workspace/model_changes.h"
 #include "support/fresh_install.h"
 #include "ui/matrix/matrix_commands.h"
 
@@ -192,6 +194,75 @@ TEST(SortMatrixWindowRoad, APasteAfterResetTakesItsHeadingLineAsHeadings) {
                 << m.IngName(i) << " " << m.NutName(n);
     }
     dialog->close();
+}
+
+// The matrix changed elsewhere after the window opened (a price typed on the main window's side):
+// Save Matrix, from its button or from the question on closing, asks before it replaces it. No keeps
+// the pasted matrix on screen and the location's matrix as it is; Yes saves, and the window's own
+// save is no change made elsewhere for its next one.
+TEST(SortMatrixWindowRoad, SaveMatrixAsksBeforeReplacingAMatrixChangedElsewhere) {
+    struct Case {
+        const char* how;
+        bool closing;    // asked for by closing the window with the paste not saved
+        bool overwrite;  // the user's answer
+    };
+    const Case cases[] = {
+        {"Save Matrix, No", false, false},
+        {"closing, Save, No", true, false},
+        {"Save Matrix, Yes", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        testing::FreshInstall s("sortmat_stale");
+        MainWindow& w = *s.window;
+        s.choose("DemoFarm");
+        DataModel& m = *s.model;
+        const auto demo = std::make_unique<DataModel>(m);
+        w.MatCopy->trigger();
+        SortMatrixWindow* dialog = w.matrixCommands->sorter();
+        ASSERT_NE(dialog, nullptr);
+        s.clipboard.setText(copiedMatrix(*demo, 3));
+        dialog->Paste_Click();
+        dialog->List1->setEditText("DemoFarm");
+
+        m.IngPrice(1) += 0.01;
+        s.workspace.settle();
+        const double price = m.IngPrice(1);
+        const std::filesystem::path matrix = std::filesystem::path(s.program) / "DemoFarmMatrix.txt";
+        const std::string question = langText(m, kTextChangedAfterRead) + "\n  - " +
+                                     core::partName(m, core::ModelPart::Matrix) + "\n\n" +
+                                     langText(m, kTextSaveOverThem);
+        if (c.closing)
+            s.prompter.expectYesNoCancel(langText(m, kTextSaveYourChanges), core::YesNoCancel::Yes);
+        s.prompter.expectYesNo(question, c.overwrite);
+        if (c.overwrite)
+            s.prompter.expectInput(langText(m, kTextMatrixFileLead) + langText(m, 164) + matrix.string(),
+                                   matrix.string());
+        QPointer<SortMatrixWindow> open = dialog;
+        if (c.closing)
+            dialog->close();
+        else
+            dialog->Command1->click();
+        EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+        if (!c.overwrite) {
+            EXPECT_EQ(m.IngCount, demo->IngCount) << "the location's matrix stays";
+            EXPECT_DOUBLE_EQ(m.IngPrice(1), price);
+            ASSERT_FALSE(open.isNull());
+            EXPECT_TRUE(dialog->typedData->typed()) << "the paste stays on screen, not saved";
+            EXPECT_EQ(dialog->sort.GridMat.textMatrix(1, 0), demo->IngName(1));
+            dialog->typedData->taken();
+            dialog->close();
+            continue;
+        }
+        EXPECT_EQ(m.IngCount, 3);
+        EXPECT_NEAR(m.IngPrice(1), demo->IngPrice(1), 1e-5) << "the pasted price, as the user chose";
+        // Its own save changed nothing behind it: the next save asks only for the file.
+        s.prompter.expectInput(langText(m, kTextMatrixFileLead) + langText(m, 164) + matrix.string(),
+                               matrix.string());
+        dialog->Command1->click();
+        EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+        dialog->close();
+    }
 }
 
 }  // namespace
