@@ -23,6 +23,7 @@
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "core/main_window/diet_grid.h"
 #include "core/main_window/diet_grid_rows.h"
 #include "core/main_window/run_optimisation.h"
 #include "core/workspace/main_form.h"
@@ -100,6 +101,36 @@ TEST(ShownAsHeldTest, TheDietGridRefusesAMinimumAboveTheMaximum) {
         EXPECT_TRUE(typeCell(w, kRow, 1, typed(d, "1.45")));
         EXPECT_EQ(m.NutRestrict(1, kMin, kItem), 1.45);
         EXPECT_EQ(m.NutRestrict(1, kMax, kItem), 1.5);
+        EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    }
+}
+
+// Diets costed as given are grown at the prices the grid shows, whatever the target: with an age
+// target and the live-weight box empty, a price typed is the one the feed cost per bird is worked
+// out with, and the grid goes on showing it.
+TEST(ShownAsHeldTest, CurrentCalcGrowsGivenDietsAtThePricesTheGridShows) {
+    for (const Desktop& d : kDesktops) {
+        SCOPED_TRACE(d.name);
+        FreshInstall s("held_prices");
+        MainWindow& w = *s.window;
+        DataModel& m = *s.model;
+        startDemo(s, d);
+        w.LPCHOICE->setCurrentIndex(core::kGivenCosts);
+        w.combotarget->setCurrentIndex(core::kTargetAge);
+        w.Text6->setText("40");
+        w.textCurrLivewt->setText("");
+        ASSERT_TRUE(typeCell(w, core::kPriceRow, 1, typed(d, "0.6")));
+        w.Command1->click();
+        ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed())
+            << ::testing::PrintToString(s.prompter.shown());
+        EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(core::kPriceRow, 1), typed(d, "0.6"));
+        double feedCost = 0;
+        for (int k = 1; k <= m.DietCount; ++k) {
+            const double shownPrice = TextToDouble(w.grids.GridCurrFeed.textMatrix(core::kPriceRow, k));
+            EXPECT_DOUBLE_EQ(m.DietTable(k, 0), shownPrice) << k;
+            feedCost += m.DietFeed(k) * shownPrice;
+        }
+        EXPECT_NEAR(m.FeedCostPerBird, feedCost, 1e-9);
         EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
     }
 }
