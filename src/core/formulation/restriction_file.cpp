@@ -9,6 +9,7 @@
 #include "core/data/file_name_prompt.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
+#include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/restriction_tables.h"
 #include "core/data/seq_file.h"
@@ -53,6 +54,13 @@ void checkMinimumsBelowMaximums(const fs::path& path, const std::vector<Entry>& 
     }
 }
 
+// The range a section's values are held to: an ingredient's limits in % of the diet, a nutrient's
+// never negative.
+NumberField sectionRange(int section) {
+    if (section < 2) return nutrientLimitRange("");
+    return valueRange(section == 2 ? ValueRange::IngredientMin : ValueRange::IngredientMax);
+}
+
 std::vector<std::string> fields(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> out;
@@ -88,12 +96,8 @@ std::vector<Entry> readEntries(const fs::path& path, int nutCount, int ingCount)
                             told(nutrient ? kTextRestrictNutrientOutside : kTextRestrictIngredientOutside,
                                  {toldNumber(*item), toldNumber(lastItem)}));
         const double value = fileNumber(f[2], path, lineNo);
-        // Held to the range of the editors' cells: an ingredient's limits in % of the diet, a
-        // nutrient's never negative.
-        const NumberField range =
-            nutrient ? nutrientLimitRange("")
-                     : valueRange(section == 2 ? ValueRange::IngredientMin : ValueRange::IngredientMax);
-        fileValueIn(value, range, path, lineNo);
+        // Held to the range of the editors' cells.
+        fileValueIn(value, sectionRange(section), path, lineNo);
         entries.push_back({section, *diet, *item, value, lineNo});
     }
     checkMinimumsBelowMaximums(path, entries);
@@ -123,10 +127,35 @@ double savedIngredientBound(const DataModel& m, int diet, int kind, int i) {
     return m.IngRestrict(diet, kind, parked ? 0 : i);
 }
 
+// A file is written only when its reader would take it back: every value as written within its
+// range, no minimum above its maximum. Throws the reader's FileError, naming the file alone, as no
+// line of it was written.
+void checkReadable(const fs::path& path, const DataModel& m,
+                   const decltype(DataModel::NutRestrict)& nutrients, bool shortValues) {
+    std::vector<Entry> entries;
+    const auto add = [&](int section, int count, auto&& value) {
+        for (int d = 1; d <= kMaxDiet; ++d) {
+            for (int n = 1; n <= count; ++n) {
+                const double v = value(d, n);
+                if (v == 0) continue;
+                const double written = TextToDouble(shortValues ? FormatSig4(v) : FormatSig5(v));
+                fileValueIn(written, sectionRange(section), path, 0);
+                entries.push_back({section, d, n, written, 0});
+            }
+        }
+    };
+    add(0, m.NutCount, [&](int d, int n) { return nutrients(d, kMin, n); });
+    add(1, m.NutCount, [&](int d, int n) { return nutrients(d, kMax, n); });
+    add(2, m.IngCount, [&](int d, int i) { return savedIngredientBound(m, d, kMin, i); });
+    add(3, m.IngCount, [&](int d, int i) { return savedIngredientBound(m, d, kMax, i); });
+    checkMinimumsBelowMaximums(path, entries);
+}
+
 }  // namespace
 
 void writeRestrictionFile(const fs::path& path, const DataModel& m,
                           const decltype(DataModel::NutRestrict)& nutrients, bool shortValues) {
+    checkReadable(path, m, nutrients, shortValues);
     SeqWriter out;
     writeSection(out, m.NutCount, shortValues, [&](int d, int n) { return nutrients(d, kMin, n); });
     writeSection(out, m.NutCount, shortValues, [&](int d, int n) { return nutrients(d, kMax, n); });
@@ -218,11 +247,14 @@ bool SaveRestrictionsAs(DataModel& m, core::Prompter& prompter, const fs::path& 
     try {
         writeRestrictionFile(locationFile(m, m.RestrictFileName), m, m.NutRestrict, false);
     } catch (const FileError& e) {
-        // The file and the cause: a read-only folder, a full disk. Within a save of a whole location,
-        // the save tells it once for all its files.
-        const FileBatch* batch = FileBatch::current();
+        // The file and the cause: a read-only folder, a full disk, limits its reader would refuse.
+        // Within a save of a whole location, the save tells a failed write once for all its files;
+        // limits refused before anything was written are told here, and the location keeps every
+        // file it had.
+        FileBatch* batch = FileBatch::current();
         if (!batch || !batch->failed())
             prompter.message(langTextWith(m, kTextErrorSavingRestrictions, {failureText(m, e)}));
+        if (batch) batch->markFailed();
         return false;
     } catch (const std::exception& e) {
         prompter.message(langTextWith(m, kTextErrorSavingRestrictionsTo,

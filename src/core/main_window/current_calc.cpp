@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <exception>
 #include <limits>
+#include <string>
 
 #include "core/data/diet_file.h"
 #include "core/data/display_format.h"
@@ -326,7 +327,12 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
     // and the programme's end ages stand.
     double endAges[kMaxDiet + 1];
     for (int k = 0; k <= kMaxDiet; ++k) endAges[k] = m.DietEndAge(m.FlockSex, k);
-    ReadFeedProgramGrid(m, 1, currFeed, FeedProgramBoxes{form.textCurrLivewt, form.TextCalibDiet});
+    // The diets grown are those the grid shows, prices included, whatever the target: with an age or
+    // total-feed target the live-weight box only shows what the last run reached, and may be empty,
+    // which would leave the diets of an earlier run or file in force beside the prices shown.
+    const std::string liveWeightShown =
+        form.targetChoice == kTargetLiveWeight || !form.textCurrLivewt.empty() ? form.textCurrLivewt : "0";
+    ReadFeedProgramGrid(m, 1, currFeed, FeedProgramBoxes{liveWeightShown, form.TextCalibDiet});
     if (m.DietChangeBasis == 0)
         for (int k = 0; k <= kMaxDiet; ++k) m.DietEndAge(m.FlockSex, k) = endAges[k];
     // Diets fed by age have no amounts; the notice concerns a programme fed by amount.

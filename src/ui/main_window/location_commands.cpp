@@ -16,14 +16,12 @@
 #include <QStatusBar>
 
 #include "core/data/language.h"
-#include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/diets/enzyme_top_off.h"
 #include "core/main_window/current_calc.h"
 #include "core/main_window/location_choice.h"
 #include "core/main_window/location_list.h"
 #include "core/main_window/program_folder.h"
-#include "core/model/body_parts.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_opening.h"
@@ -36,6 +34,8 @@ namespace avistrel::ui {
 using platform::qs;
 
 namespace {
+
+constexpr int kTextNewLocationBySave = 3011;  // "A new location is made by Save All Current ..."
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;
@@ -190,12 +190,11 @@ void LocationCommands::keepStartedModel() { started_ = std::make_unique<const Da
 void LocationCommands::List1_LostFocus() {
     const QString text = w_.List1->currentText();
     if (text.isEmpty() || w_.List1->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) return;
-    // A name that is not in the list is a new location's.
-    AddList1();
-    std::string name = text.toStdString();
-    RemoveBlanks(name);
-    w_.model().LocationName = name;
-    InitPartModel(w_.model());
+    // A name that is in no location's files names nothing the program could work on: the location in
+    // force keeps its name, its files and its model (only a save under a new name makes another), and
+    // the list shows it again, so that a save asked about the name shown saves what it says.
+    showListed(listedInForce(w_.Text1->text()));
+    w_.statusBar()->showMessage(qs(langText(w_.model(), kTextNewLocationBySave)), 5000);
 }
 
 void LocationCommands::Open1_Click() {

@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
@@ -26,12 +28,14 @@
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "core/main_window/captions.h"
+#include "core/main_window/diet_grid_rows.h"
 #include "core/main_window/grid_events.h"
 #include "core/main_window/layout.h"
 #include "core/main_window/number_cells.h"
 #include "core/main_window/program_start.h"
 #include "core/main_window/start_up.h"
 #include "core/main_window/window_settings.h"
+#include "core/workspace/main_form.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/change_watch.h"
 #include "platform/qt/locale_info.h"
@@ -80,10 +84,16 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     buildTestIngredientTab(tabs[3]);
     buildMenus();
     // Every grid of the program refuses a text that is no number of its range where a number stands.
-    platform::GridView::setTypedCellCheck(
-        [this](const core::Grid& grid, int row, int col, const std::string& text) {
-            return core::typedCellTaken(model_, grid, row, col, text, workspace_.prompter());
-        });
+    platform::GridView::setTypedCellCheck([this](const core::Grid& grid, int row, int col,
+                                                 const std::string& text) -> std::optional<std::string> {
+        std::optional<std::string> taken =
+            core::typedCellTaken(model_, grid, row, col, text, workspace_.prompter());
+        // A nutrient typed into a diet formulated at least cost is its minimum, held to its maximum.
+        if (taken && &grid == &grids.GridCurrFeed && LPCHOICE->currentIndex() != core::kGivenCosts &&
+            !core::dietMinimumTaken(model_, row, col, TextToDouble(*taken), workspace_.prompter()))
+            return std::nullopt;
+        return taken;
+    });
     // And every paste into them, each cell checked alike, the refused ones told in one message.
     core::setPasteCheck([this](const core::Grid& grid, std::vector<core::PastedCell>& cells) {
         return core::pastedCellsTaken(model_, grid, cells, workspace_.prompter());

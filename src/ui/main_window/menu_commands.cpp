@@ -15,6 +15,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
+#include <string>
+#include <vector>
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
@@ -22,6 +24,7 @@
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/main_window/current_calc.h"
+#include "core/main_window/diet_grid_rows.h"
 #include "core/main_window/least_cost_run.h"
 #include "core/main_window/menu_commands.h"
 #include "core/main_window/program_folder.h"
@@ -82,7 +85,8 @@ MenuCommands::MenuCommands(MainWindow& window) : QObject(&window), w_(window) {
         if (!w_.ActiveGrid) return;
         if (const auto file = core::SaveExcel(w_.model(), w_.prompter(), *w_.ActiveGrid,
                                               w_.List1->currentText().toStdString()))
-            w_.statusBar()->showMessage(platform::qs(langTextWith(w_.model(), kTextSavedIn, {file->string()})), 5000);
+            w_.statusBar()->showMessage(
+                platform::qs(langTextWith(w_.model(), kTextSavedIn, {file->string()})), 5000);
     });
     connect(w_.farmdist, &QAction::triggered, this, &MenuCommands::farmdist_Click);
     connect(w_.HelpClk, &QAction::triggered, this, &MenuCommands::HelpClk_Click);
@@ -129,7 +133,11 @@ PrintSetup* MenuCommands::showPrint() {
 }
 
 void MenuCommands::DIetFile_Click() {
+    const std::vector<std::string> rows = core::dietRowNames(w_.model());
     if (!core::openMatrixFile(w_.model(), w_.prompter())) return;
+    // The diet grids' rows follow the nutrients of the matrix read, each keeping its own figures.
+    core::carryDietRowsByName(w_.grids.GridCurrFeed, w_.model(), rows);
+    core::carryDietRowsByName(w_.grids.GridCalibFeed, w_.model(), rows);
     w_.CmdDiet1->setVisible(true);
     w_.CMDDiet2->setVisible(true);
     w_.statusBar()->showMessage(
@@ -218,7 +226,8 @@ void MenuCommands::CommandSAveNew_Click() {
         boxes.flock.dietAmountTexts.push_back(w_.grids.GridCalibFeed.textMatrix(3, k));
     if (!core::SaveWithoutCalibration(m, w_.grids, w_.prompter(), boxes)) return;
     w_.locationCommands->AddList1();
-    w_.statusBar()->showMessage(platform::qs(langTextWith(m, kTextSavedIn, {m.LocationFolder + m.LocationName})), 5000);
+    w_.statusBar()->showMessage(
+        platform::qs(langTextWith(m, kTextSavedIn, {m.LocationFolder + m.LocationName})), 5000);
 }
 
 }  // namespace avistrel::ui

@@ -9,12 +9,16 @@
 #include <iterator>
 #include <sstream>
 
-#include "core/data/today.h"
 #include "core/data/diet_file.h"
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
+#include "core/data/today.h"
+#include "core/main_window/current_calc.h"
 #include "core/main_window/opt_commands.h"
 #include "core/main_window/run_comparison.h"
+#include "core/workspace/command_context.h"
+#include "core/workspace/main_form.h"
+#include "core/workspace/main_window_access.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/window_opening.h"
@@ -246,8 +250,16 @@ void OptimisationCommands::Command11_Click() {
 
 void OptimisationCommands::CmdTrans_Click() {
     const bool leastCost = window_.readForm().costChoice == core::kLeastCost;
-    core::TransferOptToCurrent(workspace_.model(), workspace_.grids().GridCurrFeed,
-                               workspace_.grids().GridOpt, leastCost, workspace_.prompter());
+    const int transferred =
+        core::TransferOptToCurrent(workspace_.model(), workspace_.grids().GridCurrFeed,
+                                   workspace_.grids().GridOpt, leastCost, workspace_.prompter());
+    // The figures on show were grown from the diets just replaced: none may read as the new diets'
+    // until Current Calc grows them.
+    if (transferred > 0)
+        core::withForm(window_, [&](core::CurrentFlockForm& form) {
+            core::CommandContext ctx = workspace_.commandContext();
+            core::clearFlockResults(ctx, form);
+        });
     window_.GridOpt->update();
     window_.GridCurrFeed->update();
 }

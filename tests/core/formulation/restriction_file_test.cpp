@@ -193,6 +193,63 @@ TEST(RestrictionFileTest, SaveForTheLocationAsksForTheName) {
     EXPECT_TRUE(prompter.problems().empty()) << ::testing::PrintToString(prompter.problems());
 }
 
+// Limits the reader would refuse are never written, by either writer: the file the location had
+// stays as it was and reads back, and the save tells why, naming the file but no line of it.
+TEST(RestrictionFileTest, NoWriterLeavesAFileItsReaderRefuses) {
+    const struct {
+        const char* name;
+        void (*spoil)(DataModel&, decltype(DataModel::NutRestrict)&);
+        const char* says;
+    } cases[] = {
+        {"a nutrient minimum above its maximum",
+         [](DataModel&, decltype(DataModel::NutRestrict)& nut) { nut(3, kMin, 15) = 1.2; },
+         "diet 3, nutrient 15: the minimum 1.2000 lies above the maximum 1.0000"},
+        {"an ingredient minimum above its maximum",
+         [](DataModel& m, decltype(DataModel::NutRestrict)&) { m.IngRestrict(2, kMin, 11) = 6; },
+         "diet 2, ingredient 11: the minimum 6.0000 lies above the maximum 4.0000"},
+        {"a negative nutrient limit",
+         [](DataModel&, decltype(DataModel::NutRestrict)& nut) { nut(4, kMax, 7) = -2; }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        auto m = locationIn(folder);
+        fillLimits(*m, m->NutRestrict);
+        fillLimits(*m, m->OptNutRestrict);
+        const auto path = folder / "Northrestrict.dat";
+        writeRestrictionFile(path, *m, m->NutRestrict, false);
+        const std::string before = TempFolder::read(path);
+        const auto held = m->NutRestrict;
+
+        c.spoil(*m, m->NutRestrict);
+        c.spoil(*m, m->OptNutRestrict);
+        try {
+            writeRestrictionFile(path, *m, m->NutRestrict, false);
+            ADD_FAILURE() << "written";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.line, 0);
+            if (c.says) {
+                EXPECT_EQ(e.message, c.says);
+            }
+        }
+        EXPECT_THROW(SaveRestrictions(*m), FileError);
+        EXPECT_EQ(TempFolder::read(path), before);
+
+        core::ScriptedPrompter prompter;
+        m->Lingafranca(0, 164) = "Replace ";
+        prompter.expectInput("Replace " + path.string(), path.string());
+        EXPECT_FALSE(SaveRestrictionsForLocation(*m, prompter, ""));
+        ASSERT_EQ(prompter.shown().size(), 2u);
+        EXPECT_NE(prompter.shown()[1].find(path.string() + ": "), std::string::npos) << prompter.shown()[1];
+        if (c.says) {
+            EXPECT_NE(prompter.shown()[1].find(c.says), std::string::npos) << prompter.shown()[1];
+        }
+        EXPECT_EQ(TempFolder::read(path), before);
+        ASSERT_TRUE(LoadRestrictions(*m).found);
+        expectLimitsRead(*m, held);
+    }
+}
+
 // A restriction file that cannot be read is told in Portuguese wherever it is shown: the file, "linha"
 // and its number, the fault with the diet, the item and the limits, numbers with the decimal comma.
 TEST(RestrictionFileTest, ItsFaultsAreToldInTheLanguageInUse) {

@@ -8,12 +8,14 @@
 #include <QPushButton>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/matrix_file.h"
 #include "core/data/text_ids.h"
+#include "core/grid/grid.h"
 #include "support/fresh_install.h"
 #include "ui/diets/diets_commands.h"
 #include "ui/diets/ingredient_restriction_window.h"
@@ -126,6 +128,55 @@ TEST(MatrixFileOpenRoad, RestrictionsFollowTheirNamesIntoAnotherMatrixFile) {
     ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed())
         << ::testing::PrintToString(s.prompter.shown());
     for (int d = 1; d <= m.DietCount; ++d) EXPECT_EQ(m.LPErrorsByDiet(d), 0) << d;
+}
+
+// The diet grids' rows follow the matrix read: each nutrient row carries the name of the nutrient in
+// its place and the figures and marks that nutrient's row showed, the nutrient the file lacks has no
+// row left, and Current Calc then fills every row under its own name.
+TEST(MatrixFileOpenRoad, TheDietGridsRowsFollowTheNutrientsOfAnotherMatrixFile) {
+    testing::FreshInstall s("matrix_file_rows");
+    s.runDemoCurrentCalc();
+    MainWindow& w = *s.window;
+    DataModel& m = *s.model;
+    const auto before = std::make_unique<DataModel>(m);
+    const core::Grid current = w.grids.GridCurrFeed, calibration = w.grids.GridCalibFeed;
+    const int lastRow = m.NutCount + 2;
+
+    const std::filesystem::path file = s.program / "ImportFarmMatrix.txt";
+    writeReorderedMatrix(m, file, "Chloride %", "Wheat", "Wheat grain");
+    s.prompter.expectOpenFile(langText(m, kTextOpenMatrixFile), file)
+        .expectMessage(
+            langTextWith(m, kTextRestrictionsDropped,
+                         {"ImportFarmMatrix.txt", nutrientNameShown(m, "Chloride %") + ", Wheat"}));
+    w.DIetFile->trigger();
+    s.workspace.settle();
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    ASSERT_EQ(m.NutCount, before->NutCount - 1);
+
+    for (const auto& [grid, was] :
+         {std::pair{&w.grids.GridCurrFeed, &current}, std::pair{&w.grids.GridCalibFeed, &calibration}}) {
+        SCOPED_TRACE(grid->name());
+        for (int n = 2; n <= m.NutCount; ++n) {
+            const int held = placeOf(*before, m.NutName(n), true) + 2;
+            EXPECT_EQ(grid->textMatrix(n + 2, 0), m.NutName(n));
+            for (int c = 1; c < grid->cols(); ++c) {
+                EXPECT_EQ(grid->textMatrix(n + 2, c), was->textMatrix(held, c)) << m.NutName(n) << " " << c;
+                EXPECT_EQ(grid->cellBackColour(n + 2, c), was->cellBackColour(held, c))
+                    << m.NutName(n) << " " << c;
+            }
+        }
+        for (int c = 0; c < grid->cols(); ++c) EXPECT_EQ(grid->textMatrix(lastRow, c), "") << c;
+    }
+
+    w.Command1->click();
+    ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed())
+        << ::testing::PrintToString(s.prompter.shown());
+    const core::Grid& grown = w.grids.GridCurrFeed;
+    for (int n = 3; n <= m.NutCount; ++n) {
+        EXPECT_EQ(grown.textMatrix(n + 2, 0), m.NutName(n));
+        EXPECT_EQ(grown.textMatrix(n + 2, 1), showSig4(m, m.DietTable(1, n - 1))) << m.NutName(n);
+    }
+    EXPECT_EQ(grown.textMatrix(lastRow, 0), "");
 }
 
 }  // namespace
