@@ -97,6 +97,24 @@ IngredientRestrictionWindow& IngredientRestrictionWindow::reopen(core::Workspace
     return *theEditor;
 }
 
+IngredientRestrictionWindow& IngredientRestrictionWindow::listAgain(core::Workspace& workspace,
+                                                                    core::MainWindowAccess& mainWindow,
+                                                                    QWidget* parent, QWidget& inFront) {
+    if (theEditor && theEditor->isVisible() && !theEditor->editor.changed) {
+        theEditor->load();
+        return *theEditor;
+    }
+    // An editor with edits is asked about as it closes; one the user keeps stays as it is.
+    if (theEditor && !theEditor->close()) {
+        platform::bringToFront(inFront);
+        return *theEditor;
+    }
+    theEditor = new IngredientRestrictionWindow(workspace, mainWindow, parent);
+    theEditor->setAttribute(Qt::WA_DeleteOnClose);
+    platform::showBehind(*theEditor, *parent->window(), inFront);
+    return *theEditor;
+}
+
 IngredientRestrictionWindow* IngredientRestrictionWindow::instance() { return theEditor.data(); }
 
 void IngredientRestrictionWindow::load() {
