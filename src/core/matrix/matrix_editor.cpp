@@ -287,9 +287,12 @@ bool addNutrient(DataModel& m, MatrixEditor& e, Prompter& prompter) {
     const int o = e.offset();
     const int nuts = e.nutrientCount();
     int k = grid.col() - o;
-    // The first columns keep their places; saying so spares the user a name typed for nothing.
+    // The first columns keep their places; saying so, by the heading of the last of them as the
+    // grid shows it, spares the user a name typed for nothing.
     if (k < kFirstMovableNutrient) {
-        prompter.message(langTextWith(m, kTextNewNutrientColumns, {std::to_string(kFirstMovableNutrient)}));
+        const int lastFixed = std::clamp(nuts, 1, kFirstMovableNutrient - 1);
+        prompter.message(langTextWith(m, kTextNewNutrientColumns,
+                                      {nutrientNameShown(m, grid.textMatrix(o, o + lastFixed))}));
         return false;
     }
     if (nuts >= kMaxNut) {
@@ -320,6 +323,8 @@ bool addNutrient(DataModel& m, MatrixEditor& e, Prompter& prompter) {
     e.moves.push_back({TableMove::InsertNutrientItem, k - 1});
     // No restriction window reloads within this command: the hand-over ends with it.
     endSheetHandOver(m);
+    // The new column is the one selected, as a click on its heading selects it.
+    grid.select(grid.fixedRows(), o + k, grid.rows() - 1, o + k);
     return true;
 }
 

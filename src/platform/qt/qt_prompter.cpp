@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 
 namespace avistrel::platform {
 
@@ -23,18 +24,36 @@ QString startPath(const core::FileChoice& choice) {
     return QString::fromStdU16String(p.u16string());
 }
 
+// The window a message of the command running now handed the user back to: until the program waits
+// for the user again, the next message of that command asks over it too.
+QPointer<QWidget> handedBack;
+
+// Whether `window` is one the other is kept above (its parent's window, or that one's, ...).
+bool isBelow(const QWidget* window, const QWidget& other) {
+    for (const QWidget* w = other.parentWidget(); w; w = w->window()->parentWidget())
+        if (w->window() == window) return true;
+    return false;
+}
+
 // The window the user is working in asks: the message comes up over that window (not over the main
-// window behind it), and that window is in front again when the message has gone.
+// window behind it), and that window is in front again when the message has gone. Right after a
+// message the window manager may not have given that window the focus back yet, or may have given it
+// to the window below: a second message of the same command asks over the same window all the same.
 class Asking {
   public:
     explicit Asking(QWidget* fallback) : window_(QApplication::activeModalWidget()) {
         if (!window_) window_ = QApplication::activeWindow();
+        if (handedBack && handedBack->isVisible() && (!window_ || isBelow(window_, *handedBack)))
+            window_ = handedBack;
         if (!window_) window_ = fallback;
     }
     ~Asking() {
         if (window_ && window_->isVisible()) {
             window_->raise();
             window_->activateWindow();
+            handedBack = window_;
+            // Once the program waits for the user, the window the user works in is the active one.
+            QTimer::singleShot(0, [] { handedBack = nullptr; });
         }
     }
     Asking(const Asking&) = delete;

@@ -27,8 +27,10 @@ void bringToFront(QWidget& window) {
     window.activateWindow();
 }
 
-void showOver(QWidget& window, QWidget& opener) {
-    keepAboveParent(window);
+namespace {
+
+// Centres the window over the opener's window, inside the screen.
+void placeOver(QWidget& window, QWidget& opener) {
     // The frame the window manager puts round the window; before it is first shown it is not known
     // yet, so room is left for one.
     QSize frameExtra = window.frameGeometry().size() - window.size();
@@ -50,7 +52,23 @@ void showOver(QWidget& window, QWidget& opener) {
         frame.moveTop(std::max(frame.top(), free.top()));
     }
     window.move(frame.topLeft());
+}
+
+}  // namespace
+
+void showOver(QWidget& window, QWidget& opener) {
+    keepAboveParent(window);
+    placeOver(window, opener);
     bringToFront(window);
+}
+
+void showBehind(QWidget& window, QWidget& opener, QWidget& front) {
+    keepAboveParent(window);
+    placeOver(window, opener);
+    window.setAttribute(Qt::WA_ShowWithoutActivating);
+    window.show();
+    front.raise();
+    front.activateWindow();
 }
 
 void present(QWidget& window, QWidget* opener) {

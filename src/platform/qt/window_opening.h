@@ -35,6 +35,10 @@ void bringToFront(QWidget& window);
 // Shows a new window over the window that opened it: centred on it, inside the screen, and in front.
 void showOver(QWidget& window, QWidget& opener);
 
+// Shows a new window over the window that opened it as showOver does, but behind `front`, which stays
+// in front and active: a window that follows what the user goes on doing in `front`.
+void showBehind(QWidget& window, QWidget& opener, QWidget& front);
+
 // Shows a window made by keepWindow: over the window that opened it when it is not in view (`opener`
 // is any widget of that window, or none), in front when it is.
 void present(QWidget& window, QWidget* opener);

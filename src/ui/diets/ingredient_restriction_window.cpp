@@ -92,6 +92,25 @@ IngredientRestrictionWindow* IngredientRestrictionWindow::instance() {
     return platform::openWindowOf<IngredientRestrictionWindow>();
 }
 
+IngredientRestrictionWindow& IngredientRestrictionWindow::listAgain(core::Workspace& workspace,
+                                                                    core::MainWindowAccess& mainWindow,
+                                                                    QWidget* parent, QWidget& inFront) {
+    IngredientRestrictionWindow* open = instance();
+    if (open && open->isVisible() && !open->editor.changed) {
+        open->load();
+        return *open;
+    }
+    // An editor with edits is asked about as it closes; one the user keeps stays as it is.
+    if (open && !open->close()) {
+        platform::bringToFront(inFront);
+        return *open;
+    }
+    IngredientRestrictionWindow& made = platform::keepWindow<IngredientRestrictionWindow>(
+        parent, [&](QWidget* owner) { return new IngredientRestrictionWindow(workspace, mainWindow, owner); });
+    platform::showBehind(made, *parent->window(), inFront);
+    return made;
+}
+
 void IngredientRestrictionWindow::load() {
     core::loadIngredientEditor(workspace_.model(), editor, mainWindow_.readForm().textCurrDiet);
     editor.GridRestrict.setEditable(true);

@@ -30,6 +30,13 @@ class IngredientRestrictionWindow : public QWidget {
     // Closes the editor when it is open (asking about edits not saved) and opens it anew.
     static IngredientRestrictionWindow& reopen(core::Workspace& workspace, core::MainWindowAccess& mainWindow,
                                                QWidget* parent);
+    // Lists the matrix's ingredients again, the one just added among them, while the user goes on in
+    // `inFront` (the matrix editor), which stays in front and active: an open editor without edits
+    // of its own is loaded again where it stands; one with edits is closed as the user would close
+    // it (asked about them) and opened anew, as is one not open.
+    static IngredientRestrictionWindow& listAgain(core::Workspace& workspace,
+                                                  core::MainWindowAccess& mainWindow, QWidget* parent,
+                                                  QWidget& inFront);
     // The editor when it is open.
     static IngredientRestrictionWindow* instance();
 

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -116,6 +117,8 @@ MatrixWindow::MatrixWindow(core::Workspace& workspace, core::MainWindowAccess& m
 
     core::loadMatrixEditor(m, editor, workspace.grids());
     GridImport->setGrid(&editor.GridImport);
+    // A click on a column's heading selects the column: a new nutrient goes where it is.
+    GridImport->horizontalHeader()->setSectionsClickable(true);
     // A pasted sheet is the user's own matrix, read from no part of the model.
     const core::ModelParts reads =
         formMode == core::kSheetMode
@@ -233,11 +236,10 @@ void MatrixWindow::Command1_Click() {
 void MatrixWindow::Command4_Click() {
     if (!core::addIngredient(workspace_.model(), editor, workspace_.prompter())) return;
     edited_ = true;
-    // The ingredient restriction window opens again, listing the new ingredient by its name.
-    IngredientRestrictionWindow::reopen(workspace_, mainWindow_, restrictionsParent());
+    // The ingredient restriction window lists the new ingredient by its name, while the user goes on
+    // in the editor, copying the new ingredient's values in.
+    IngredientRestrictionWindow::listAgain(workspace_, mainWindow_, restrictionsParent(), *this);
     core::endSheetHandOver(workspace_.model());
-    // The user goes on in the editor, copying the new ingredient's values in.
-    platform::bringToFront(*this);
 }
 
 IngredientRestrictionWindow& MatrixWindow::Command2_Click() {

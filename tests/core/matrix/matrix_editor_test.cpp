@@ -92,6 +92,8 @@ TEST_F(MatrixEditorTest, AnAddedNutrientStartsWithoutBoundsAndTheOthersKeepTheir
     EXPECT_EQ(grid().textMatrix(0, 16), "Phosphorus");
     EXPECT_EQ(grid().textMatrix(0, 17), "Calcium");
     EXPECT_EQ(grid().textMatrix(5, 16), "");
+    EXPECT_EQ(grid().col(), 16) << "the new column is the one selected";
+    EXPECT_EQ(grid().colSel(), 16);
     EXPECT_EQ(m.NutRestrictEdit(1, kMin, kCalciumItem), 0) << "the new nutrient inherits nothing";
     EXPECT_EQ(m.NutRestrictEdit(1, kMin, kCalciumItem + 1), 0.9) << "calcium keeps its minimum";
     EXPECT_EQ(m.NutRestrict(1, kMin, kCalciumItem), 0.9) << "the working side waits for the save";
@@ -128,8 +130,9 @@ TEST_F(MatrixEditorTest, NutrientCommandsLeftOfTheMovableColumnsChangeNothing) {
     const auto before = std::make_unique<DataModel>(m);
     const Grid gridBefore = grid();
     selectColumn(5);
+    // The columns carry no numbers: the message names the last fixed column by its heading.
     prompter.expectMessage(
-        "New nutrients go from column 14 on: click on the top of the column where the new nutrient goes, "
+        "New nutrients go after Leucine: click the heading of the column where the new nutrient goes, "
         "then click 'Add a Nutrient'.");
     EXPECT_FALSE(addNutrient(m, e, prompter));
     EXPECT_FALSE(deleteNutrient(m, e, prompter)) << "silently";

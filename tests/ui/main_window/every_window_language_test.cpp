@@ -50,6 +50,8 @@ using testing::FreshInstall;
 // and its grids' headings and row captions as they show them.
 std::vector<std::string> wordsOf(QWidget& window) {
     std::vector<std::string> words{window.windowTitle().toStdString()};
+    for (QWidget* control : window.findChildren<QWidget*>())
+        if (!control->toolTip().isEmpty()) words.push_back(control->toolTip().toStdString());
     for (QLabel* l : window.findChildren<QLabel*>()) words.push_back(l->text().toStdString());
     for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
         words.push_back(b->text().toStdString());
@@ -62,6 +64,7 @@ std::vector<std::string> wordsOf(QWidget& window) {
     for (platform::GridView* g : window.findChildren<platform::GridView*>()) {
         const QAbstractItemModel* cells = g->model();
         if (!cells || !g->grid()) continue;
+        words.push_back(g->grid()->toolTipText());
         for (int c = 0; c < cells->columnCount(); ++c)
             words.push_back(cells->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
         for (int c = 0; c < g->grid()->fixedCols() && c < cells->columnCount(); ++c)
@@ -98,58 +101,110 @@ std::vector<QWidget*> openWindows(const QWidget& main) {
     return open;
 }
 
+// The texts of the table that read otherwise in Portuguese, as English shows them.
+std::set<std::string> englishOnlyTexts(const DataModel& m) {
+    std::set<std::string> english;
+    for (int n = 0; n < kLanguageTexts; ++n) {
+        const std::string en = trimmed(m.Lingafranca(0, n)), pt = trimmed(m.Lingafranca(1, n));
+        if (!en.empty() && !pt.empty() && en != pt) english.insert(en);
+    }
+    for (int n = 0; n < kLanguageTexts; ++n) english.erase(trimmed(m.Lingafranca(1, n)));
+    return english;
+}
+
+// What a window may show in English with Português chosen: the texts of the table that read the same
+// in both languages, and the location's own names.
+std::set<std::string> ownWords(FreshInstall& s) {
+    const DataModel& m = *s.model;
+    std::set<std::string> own = {"OK", "Avistrel", "Kestovarn", "Total", "B0", "B1", "B2", "B3"};
+    // The location's name (the paste-and-sort window lists it among the locations).
+    own.insert(m.LocationName);
+    // The feed data base window names the program's nutrient rows as the feed database's own columns
+    // are named; an unmatched row gives its name to the new location's matrix, so they are the
+    // database's data and read the same in every language.
+    for (const char* column :
+         {"ENERGY", "PROTEIN", "ARGININE", "HISTIDINE", "LYSINE", "TRYPTOPHANE", "PHE_TYROSINE",
+          "PHENYLALANINE", "MET_CYS", "METHIONINE", "THREONINE", "LEUCINE", "ISOLEUCINE", "VALINE"})
+        own.insert(column);
+    for (int i = 0; i <= m.IngCount; ++i) {
+        own.insert(m.IngName(i));
+        own.insert(" " + std::to_string(i) + " " + m.IngName(i));  // an ingredient with its number
+    }
+    for (int b = 0; b <= m.BreedCount && b <= m.BreedNames.upper(); ++b) own.insert(m.BreedNames(b));
+    for (int p = 0; p <= m.CustPartNames.upper(); ++p) own.insert(m.CustPartNames(p));
+    for (int r = 1; r <= m.LysRatioNames.upper(); ++r) own.insert(m.LysRatioNames(r));
+    for (const std::string& unit : core::energyUnitItems()) own.insert(unit);
+    const core::Grid& diets = s.workspace.grids().GridCurrFeed;
+    for (int c = 1; c < diets.cols(); ++c) own.insert(diets.textMatrix(0, c));
+    // The location's nutrients and body parts are its own only where the table has no Portuguese name
+    // for them: a nutrient or a part the program knows reads in Portuguese.
+    for (int k = 0; k <= m.NutName.upper(); ++k)
+        if (nutrientNameShown(m, m.NutName(k)) == m.NutName(k)) own.insert(m.NutName(k));
+    for (int p = 0; p <= m.PartName.upper(); ++p)
+        if (partNameShown(m, m.PartName(p)) == m.PartName(p)) own.insert(m.PartName(p));
+    for (int n = 0; n < kLanguageTexts; ++n)
+        if (langText(m, n) == m.Lingafranca(0, n)) own.insert(m.Lingafranca(0, n));
+    return own;
+}
+
+// Each window as the main window opens it (its command objects' handlers, as its controls do), by a
+// name of its own.
+using Opener = std::pair<const char*, std::function<void()>>;
+std::vector<Opener> windowOpeners(FreshInstall& s) {
+    return {
+        {"nutrient restrictions", [&w = *s.window] { w.dietsCommands->CmdDiet1_Click(); }},
+        {"ingredient restrictions", [&w = *s.window] { w.dietsCommands->CommandRest1_Click(); }},
+        {"enzyme set-up", [&w = *s.window] { w.dietsCommands->CommandEnzyme2_Click(); }},
+        {"shadow prices", [&w = *s.window] { w.dietsCommands->commandShadow_Click(); }},
+        {"ingredient list", [&w = *s.window] { w.dietsCommands->Command18_Click(); }},
+        {"matrix editor", [&w = *s.window] { w.matrixCommands->CmdIng_Click(); }},
+        {"paste and sort", [&w = *s.window] { w.matrixCommands->MatCopy_Click(); }},
+        {"feed data base", [&w = *s.window] { w.matrixCommands->ImportOFM_Click(); }},
+        {"location values", [&w = *s.window] { w.requirementsCommands->openUnitsWindow(); }},
+        {"amino acids not tracked", [&w = *s.window] { w.requirementsCommands->AAIgnore_Click(); }},
+        {"amino acid ratios", [&w = *s.window] { w.requirementsCommands->SeeRatio_Click(); }},
+        {"new ratio set", [&w = *s.window] { w.requirementsCommands->SetRatio_Click(); }},
+        {"diet dilution", [&w = *s.window] { w.requirementsCommands->DietDilution_Click(); }},
+        {"amino acid minimums", [&w = *s.window] { w.requirementsCommands->AALimit_Click(); }},
+        {"amino acid impacts", [&w = *s.window] { w.requirementsCommands->AAImpact_Click(); }},
+        {"amino acid needs", [&w = *s.window] { w.requirementsCommands->showNeeds(); }},
+        {"flock splitting", [&w = *s.window] { w.flockCommands->openFlockDefinition(0); }},
+        {"flock density", [&w = *s.window] { w.flockCommands->openFlockDefinition(1); }},
+        {"carcass data", [&w = *s.window] { w.flockCommands->openCarcassData(0, false); }},
+        {"carcass values", [&w = *s.window] { w.flockCommands->openCarcassValues(); }},
+        {"mill and haul", [&w = *s.window] { w.flockCommands->MillHaul_Click(); }},
+        {"report", [&w = *s.window] { w.reportCommands->CMDReport_Click(); }},
+        {"keep track", [&w = *s.window] { w.reportCommands->CmdKeepTrack_Click(); }},
+        {"print", [&w = *s.window] { w.reportCommands->reportWindow().CmdPrint_Click(); }},
+        {"calibration numbers", [&w = *s.window] { w.calibration->CommandCalibNo_Click(); }},
+        {"calibration weights", [&w = *s.window] { w.calibration->CommandCalibWts_Click(); }},
+        {"plot ranges", [&w = *s.window] { w.responsePlots->PlotRange_Click(); }},
+        {"nutrients per unit of gain", [&w = *s.window] { w.responsePlots->CmdPlot1_Click(); }},
+        // Plot Current Feed asks first whether the scan may take a little time; the user says Yes.
+        {"predicted outcomes",
+         [&s, &w = *s.window] {
+             s.prompter.forget();
+             s.prompter.expectYesNo(langText(*s.model, kTextTakesALittleTime), true);
+             w.responsePlots->cmdPlotFeed1_Click();
+             s.prompter.forget();
+         }},
+        {"age limits", [&w = *s.window] { w.optimisation->CheckAge_Click(true); }},
+        {"feed-to-gain target", [&w = *s.window] { w.optimisation->Checkkvo_Click(true); }},
+        {"diet window", [&w = *s.window] { w.currentFlock->Command15_Click(); }},
+        {"test-ingredient values", [&w = *s.window] { w.testIngredient->Command20_Click(); }},
+        {"more information", [&w = *s.window] { w.dietsCommands->showBreakdown(1, -1, ""); }},
+        {"about", [&w = *s.window] { w.About->trigger(); }},
+        {"delete a location", [&w = *s.window] { w.locationCommands->Deletefile_Click(); }},
+    };
+}
+
 TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped) {
     FreshInstall s("every_window_language");
     MainWindow& w = *s.window;
     w.show();
     s.runDemoCurrentCalc();
 
-    // Each window as the main window opens it (its command objects' handlers, as its controls do).
-    const std::vector<std::pair<const char*, std::function<void()>>> openers = {
-        {"nutrient restrictions", [&] { w.dietsCommands->CmdDiet1_Click(); }},
-        {"ingredient restrictions", [&] { w.dietsCommands->CommandRest1_Click(); }},
-        {"enzyme set-up", [&] { w.dietsCommands->CommandEnzyme2_Click(); }},
-        {"shadow prices", [&] { w.dietsCommands->commandShadow_Click(); }},
-        {"ingredient list", [&] { w.dietsCommands->Command18_Click(); }},
-        {"matrix editor", [&] { w.matrixCommands->CmdIng_Click(); }},
-        {"paste and sort", [&] { w.matrixCommands->MatCopy_Click(); }},
-        {"feed data base", [&] { w.matrixCommands->ImportOFM_Click(); }},
-        {"location values", [&] { w.requirementsCommands->openUnitsWindow(); }},
-        {"amino acids not tracked", [&] { w.requirementsCommands->AAIgnore_Click(); }},
-        {"amino acid ratios", [&] { w.requirementsCommands->SeeRatio_Click(); }},
-        {"new ratio set", [&] { w.requirementsCommands->SetRatio_Click(); }},
-        {"diet dilution", [&] { w.requirementsCommands->DietDilution_Click(); }},
-        {"amino acid minimums", [&] { w.requirementsCommands->AALimit_Click(); }},
-        {"amino acid impacts", [&] { w.requirementsCommands->AAImpact_Click(); }},
-        {"amino acid needs", [&] { w.requirementsCommands->showNeeds(); }},
-        {"flock splitting", [&] { w.flockCommands->openFlockDefinition(0); }},
-        {"flock density", [&] { w.flockCommands->openFlockDefinition(1); }},
-        {"carcass data", [&] { w.flockCommands->openCarcassData(0, false); }},
-        {"carcass values", [&] { w.flockCommands->openCarcassValues(); }},
-        {"mill and haul", [&] { w.flockCommands->MillHaul_Click(); }},
-        {"report", [&] { w.reportCommands->CMDReport_Click(); }},
-        {"keep track", [&] { w.reportCommands->CmdKeepTrack_Click(); }},
-        {"print", [&] { w.reportCommands->reportWindow().CmdPrint_Click(); }},
-        {"calibration numbers", [&] { w.calibration->CommandCalibNo_Click(); }},
-        {"calibration weights", [&] { w.calibration->CommandCalibWts_Click(); }},
-        {"plot ranges", [&] { w.responsePlots->PlotRange_Click(); }},
-        {"nutrients per unit of gain", [&] { w.responsePlots->CmdPlot1_Click(); }},
-        // Plot Current Feed asks first whether the scan may take a little time; the user says Yes.
-        {"predicted outcomes",
-         [&] {
-             s.prompter.forget();
-             s.prompter.expectYesNo(langText(*s.model, kTextTakesALittleTime), true);
-             w.responsePlots->cmdPlotFeed1_Click();
-             s.prompter.forget();
-         }},
-        {"age limits", [&] { w.optimisation->CheckAge_Click(true); }},
-        {"feed-to-gain target", [&] { w.optimisation->Checkkvo_Click(true); }},
-        {"diet window", [&] { w.currentFlock->Command15_Click(); }},
-        {"test-ingredient values", [&] { w.testIngredient->Command20_Click(); }},
-        {"more information", [&] { w.dietsCommands->showBreakdown(1, -1, ""); }},
-        {"about", [&] { w.About->trigger(); }},
-        {"delete a location", [&] { w.locationCommands->Deletefile_Click(); }},
-    };
+    const std::vector<Opener> openers = windowOpeners(s);
     std::map<QWidget*, std::string> opened;
     for (const auto& [name, open] : openers) {
         open();
@@ -242,49 +297,12 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
     for (const std::string& name : wholly)
         EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const Seen& v) { return v.name == name; }))
             << name << " did not open";
-    const DataModel& m = *s.model;
-    std::vector<std::string> englishTexts;
-    for (int n = 0; n < kLanguageTexts; ++n) englishTexts.push_back(langText(m, n));
-    std::set<std::string> own = {"OK", "Avistrel", "Kestovarn", "Total", "B0", "B1", "B2", "B3"};
-    // The location's name (the paste-and-sort window lists it among the locations).
-    own.insert(m.LocationName);
-    // The feed data base window names the program's nutrient rows as the feed database's own columns
-    // are named; an unmatched row gives its name to the new location's matrix, so they are the
-    // database's data and read the same in every language.
-    for (const char* column :
-         {"ENERGY", "PROTEIN", "ARGININE", "HISTIDINE", "LYSINE", "TRYPTOPHANE", "PHE_TYROSINE",
-          "PHENYLALANINE", "MET_CYS", "METHIONINE", "THREONINE", "LEUCINE", "ISOLEUCINE", "VALINE"})
-        own.insert(column);
-    for (int i = 0; i <= m.IngCount; ++i) {
-        own.insert(m.IngName(i));
-        own.insert(" " + std::to_string(i) + " " + m.IngName(i));  // an ingredient with its number
-    }
-    for (int b = 0; b <= m.BreedCount && b <= m.BreedNames.upper(); ++b) own.insert(m.BreedNames(b));
-    for (int p = 0; p <= m.CustPartNames.upper(); ++p) own.insert(m.CustPartNames(p));
-    for (int r = 1; r <= m.LysRatioNames.upper(); ++r) own.insert(m.LysRatioNames(r));
-    for (const std::string& unit : core::energyUnitItems()) own.insert(unit);
-    const core::Grid& diets = s.workspace.grids().GridCurrFeed;
-    for (int c = 1; c < diets.cols(); ++c) own.insert(diets.textMatrix(0, c));
-
     w.switchLanguage(1);
     QApplication::processEvents();
-    // The location's nutrients and body parts are its own only where the table has no Portuguese name
-    // for them: a nutrient or a part the program knows reads in Portuguese.
-    for (int k = 0; k <= m.NutName.upper(); ++k)
-        if (nutrientNameShown(m, m.NutName(k)) == m.NutName(k)) own.insert(m.NutName(k));
-    for (int p = 0; p <= m.PartName.upper(); ++p)
-        if (partNameShown(m, m.PartName(p)) == m.PartName(p)) own.insert(m.PartName(p));
+    const std::set<std::string> own = ownWords(s);
     // The texts of the table that read otherwise in Portuguese: none of them may still show in
     // English, in a caption or in a grid's cell.
-    std::set<std::string> englishOnly;
-    for (int n = 0; n < kLanguageTexts; ++n) {
-        const std::string en = trimmed(s.model->Lingafranca(0, n)), pt = trimmed(s.model->Lingafranca(1, n));
-        if (!en.empty() && !pt.empty() && en != pt) englishOnly.insert(en);
-    }
-    for (int n = 0; n < kLanguageTexts; ++n) englishOnly.erase(trimmed(s.model->Lingafranca(1, n)));
-    for (int n = 0; n < kLanguageTexts; ++n)
-        if (langText(m, n) == englishTexts[static_cast<std::size_t>(n)])
-            own.insert(englishTexts[static_cast<std::size_t>(n)]);
+    const std::set<std::string> englishOnly = englishOnlyTexts(*s.model);
     for (const Seen& v : seen) {
         if (!v.window || !wholly.contains(v.name)) continue;
         const std::vector<std::string> now = wordsOf(*v.window);
@@ -330,17 +348,6 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
         if (v.window) v.window->close();
 }
 
-// The texts of the table that read otherwise in Portuguese, as English shows them.
-std::set<std::string> englishOnlyTexts(const DataModel& m) {
-    std::set<std::string> english;
-    for (int n = 0; n < kLanguageTexts; ++n) {
-        const std::string en = trimmed(m.Lingafranca(0, n)), pt = trimmed(m.Lingafranca(1, n));
-        if (!en.empty() && !pt.empty() && en != pt) english.insert(en);
-    }
-    for (int n = 0; n < kLanguageTexts; ++n) english.erase(trimmed(m.Lingafranca(1, n)));
-    return english;
-}
-
 // Grids filled in English before the switch, and a run made in Portuguese after it over the copies an
 // English run left (Keep Track's previous diets, the ingredient-testing grid, the formulas): in
 // Portuguese none of them shows an English text of the table.
@@ -383,6 +390,41 @@ TEST(EveryWindowLanguage, GridsFilledInEnglishReadInPortugueseAfterTheSwitchAndT
             }
         }
     keepTrack->close();
+}
+
+// Every window opened with Português chosen reads Portuguese from its start: its title, captions, tool
+// tips, list items, grid headings and cells, and the messages and questions its opening shows.
+TEST(EveryWindowLanguage, WindowsOpenedInPortugueseShowNoEnglishTextOfTheTable) {
+    FreshInstall s("opened_in_portuguese");
+    MainWindow& w = *s.window;
+    w.show();
+    s.runDemoCurrentCalc();
+    w.switchLanguage(1);
+    QApplication::processEvents();
+    const std::set<std::string> own = ownWords(s);
+    const std::set<std::string> englishOnly = englishOnlyTexts(*s.model);
+    const auto english = [&](const std::string& text) {
+        return englishOnly.contains(trimmed(text)) && !own.contains(text);
+    };
+
+    std::set<std::string> names;
+    for (const auto& [name, open] : windowOpeners(s)) {
+        const std::size_t asked = s.prompter.shown().size();
+        open();
+        QApplication::processEvents();
+        names.insert(name);
+        for (std::size_t i = asked; i < s.prompter.shown().size(); ++i)
+            EXPECT_FALSE(english(s.prompter.shown()[i]))
+                << name << " asks \"" << s.prompter.shown()[i] << "\"";
+    }
+    const std::vector<QWidget*> open = openWindows(w);
+    ASSERT_GE(open.size(), names.size() - 4) << "windows opened";
+    for (QWidget* window : open) {
+        std::vector<std::string> texts = shownTexts(*window);
+        for (const std::string& text : texts)
+            EXPECT_FALSE(english(text)) << window->windowTitle().toStdString() << " shows \"" << text << "\"";
+    }
+    for (QWidget* window : open) window->close();
 }
 
 }  // namespace
