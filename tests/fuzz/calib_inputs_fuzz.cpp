@@ -2,7 +2,9 @@
 #include <memory>
 
 #include "core/data/calib_inputs_file.h"
+#include "core/data/number_field.h"
 #include "core/data/text_file.h"
+#include "core/data/value_ranges.h"
 #include "fuzz_support.h"
 
 using namespace avistrel;
@@ -19,9 +21,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The observed weights read are within their ranges.
     for (const CalibInputsText::Observed& row : boxes.observed) {
-        if (row.age < 1 || row.age > 1000) fuzz::fault("an observed age outside 1 to 1000 days was read");
+        if (row.age < 1 || row.age > kMaxDay)
+            fuzz::fault("an observed age outside a growout's days was read");
         for (const double w : row.weights)
             if (!(w >= 0) || !(w - w == 0)) fuzz::fault("an observed weight below 0 or not finite was read");
+    }
+    // Read in a weight unit, they lie in the range the observed-weights grid takes in that unit.
+    static const auto inGrams = [] {
+        auto m = std::make_unique<DataModel>();
+        m->Units(1) = 2;
+        return m;
+    }();
+    try {
+        const NumberField grid = fileWeightRange(*inGrams, ValueRange::ObservedWeightKg);
+        for (const CalibInputsText::Observed& row : readCalibInputs(file, *inGrams).observed)
+            for (const double w : row.weights) fuzz::requireInRange(w, grid, "an observed weight in grams");
+    } catch (const FileError& e) {
+        fuzz::requireNamed(e.what(), "Fuzz.cal");
     }
     // What was read is saved so that it reads back: the diet-count box as it stands (in Windows-1252,
     // which holds every character of plain text), the number boxes after CommaToPoint, as the writer

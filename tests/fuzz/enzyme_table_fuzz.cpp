@@ -1,4 +1,7 @@
 // Fuzz target: the program's enzyme table file, read at start-up.
+#include <string>
+
+#include "core/data/value_ranges.h"
 #include "core/main_window/start_up.h"
 #include "fuzz_support.h"
 
@@ -21,5 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!used) fuzz::requireUnchanged(*withoutFile, *m, "an enzyme table not used");
     fuzz::requireFinite(m->EnzymeTable, "EnzymeTable");
+    // A table used holds credits and a nutrient column in their ranges.
+    if (used && r.found) {
+        for (const double credit : m->EnzymeTable)
+            fuzz::requireInRange(credit, valueRange(ValueRange::EnzymeCredit), "an enzyme credit");
+        if (m->EnzymeNutrient < 0 || m->EnzymeNutrient > kMaxNut)
+            fuzz::fault("enzyme nutrient column " + std::to_string(m->EnzymeNutrient));
+    }
     return 0;
 }

@@ -162,6 +162,11 @@ int loadLocationWith(const std::string& fileName, const std::uint8_t* data, std:
     for (int p = 1; p <= m->CustPartDef(0, 0) && p <= m->CustPartValue.upper(); ++p)
         requireInRange(m->CustPartValue(p), carcassPartValueField(),
                        "the value of part " + std::to_string(p));
+    // The carcass calibrations' factors, as the carcass set and yield calibration files may hold them.
+    for (const double factor : m->PartAdj)
+        requireInRange(factor, valueRange(ValueRange::PartFactor), "a part calibration factor");
+    for (const double factor : m->CarcAdjFactor)
+        requireInRange(factor, valueRange(ValueRange::YieldFactor), "a yield calibration factor");
     requireLimitsInOrder(*m);
     const int unitCodes[4] = {4, 2, 4, 4};
     for (int u = 0; u <= 3; ++u)

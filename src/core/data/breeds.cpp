@@ -7,13 +7,17 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 
+#include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/told.h"
+#include "core/data/value_ranges.h"
 #include "platform/jet/jet_database.h"
 
 namespace avistrel {
@@ -82,6 +86,34 @@ int wholeNumber(const JetValue& v, int what) {
     return static_cast<int>(r);
 }
 
+// The ranges of a growth curve's four parameters, as the calibration numbers take them. A curve of
+// four zeros is a breed without a curve of that sex, which the growth model replaces by its own.
+constexpr ValueRange kCurveRanges[4] = {ValueRange::GrowthStartWeight, ValueRange::GrowthRate,
+                                        ValueRange::GrowthShape, ValueRange::GrowthMaturity};
+
+bool noCurve(const std::array<double, 4>& curve) {
+    return std::all_of(curve.begin(), curve.end(), [](double v) { return v == 0; });
+}
+
+// Why a value lies outside its range, as a file reader tells it; nothing when it lies inside.
+std::optional<Told> outsideRange(double value, ValueRange range) {
+    try {
+        fileValueIn(value, valueRange(range), fs::path(), 0);
+    } catch (const FileError& e) {
+        return e.fault;
+    }
+    return std::nullopt;
+}
+
+// A database record's value held to its range: outside it, the table, the record and the range.
+double recordValueIn(double value, ValueRange range, const char* table, std::size_t record) {
+    if (std::optional<Told> why = outsideRange(value, range))
+        throw BreedTableFault{
+            told(kTextDbRecordFault,
+                 {toldValue(table), toldNumber(static_cast<long>(record) + 1), std::move(*why)})};
+    return value;
+}
+
 BreedDatabaseRead failedRead(Told why) {
     BreedDatabaseRead r;
     r.error = inEnglish(why);
@@ -111,8 +143,15 @@ BreedDatabaseRead readBreedDatabase(DataModel& m, bool readBreedNameTable) {
                 throw BreedTableFault{told(kTextBreedIndexOutside, {toldNumber(b), toldNumber(kMaxBreed)})};
             if (s < kMixed || s > kFemales) throw BreedTableFault{told(kTextSexOutside, {toldNumber(s)})};
             names(b) = breeds.value(r, 1).asText();
-            for (int p = 0; p <= 3; ++p) params(p, s, b) = breeds.value(r, 4 + p).asNumber();
-            yieldAdj(b) = breeds.value(r, 8).asNumber();
+            std::array<double, 4> curve{};
+            for (int p = 0; p <= 3; ++p)
+                curve[static_cast<std::size_t>(p)] = breeds.value(r, 4 + p).asNumber();
+            for (int p = 0; p <= 3; ++p) {
+                const double v = curve[static_cast<std::size_t>(p)];
+                params(p, s, b) = noCurve(curve) ? v : recordValueIn(v, kCurveRanges[p], "BreedData", r);
+            }
+            yieldAdj(b) =
+                recordValueIn(breeds.value(r, 8).asNumber(), ValueRange::BreastYieldAdj, "BreedData", r);
             // The records need not come in breed order: the count is the highest index.
             count = std::max(count, b);
         }
@@ -164,10 +203,17 @@ std::vector<TextFileBreed> readBreedTextFile(const fs::path& file, BreedLoad& lo
             // Two records per breed: the name and the males' curve, then the name again and the
             // females' curve.
             TextFileBreed b;
+            // Each curve held to the calibration numbers' ranges, as the database's.
+            const auto readCurve = [&](std::array<double, 4>& curve) {
+                for (double& v : curve) v = in.readNumber();
+                if (noCurve(curve)) return;
+                for (std::size_t p = 0; p < curve.size(); ++p)
+                    fileValueIn(curve[p], valueRange(kCurveRanges[p]), file, in.lineNumber());
+            };
             b.name = in.readField();
-            for (double& v : b.males) v = in.readNumber();
+            readCurve(b.males);
             b.name = in.readField();
-            for (double& v : b.females) v = in.readNumber();
+            readCurve(b.females);
             breeds.push_back(std::move(b));
         }
     } catch (const FileError& e) {

@@ -7,10 +7,12 @@
 #include <cstdlib>
 
 #include "core/data/location_paths.h"
+#include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/value_ranges.h"
 
 namespace avistrel {
 
@@ -95,7 +97,10 @@ SaveResult calibstore(const DataModel& m, const std::string& name, const CalibIn
     return saveTextLines(locationFile(m, name), out.lines());
 }
 
-CalibInputsText readCalibInputs(const std::filesystem::path& path) {
+namespace {
+
+// The file read whole; with weightRange, each observed weight is held to it.
+CalibInputsText readInputs(const std::filesystem::path& path, const NumberField* weightRange) {
     if (!std::filesystem::exists(path)) throw FileError(path, 0, told(kTextFileDoesNotExist));
     SeqReader in(path);
     CalibInputsText t;
@@ -159,8 +164,10 @@ CalibInputsText readCalibInputs(const std::filesystem::path& path) {
         std::size_t ageUsed = 0;
         const double age = fileNumber(ageCell, path, in.lineNumber(), &ageUsed);
         if (ageUsed == 0) in.fail(told(kTextObservedAgeNotNumber));
-        if (!(age >= 1 && age <= 1000) || age != std::floor(age)) in.fail(told(kTextObservedAgeRange));
-        row.age = static_cast<int>(age);
+        // The table ends at an age of 0, which the file never holds: its ages start at 1.
+        if (!(age >= 1) || age != std::floor(age)) in.fail(told(kTextObservedAgeRange));
+        row.age =
+            static_cast<int>(fileValueIn(age, valueRange(ValueRange::ObservedAge), path, in.lineNumber()));
         for (int s = 0; s <= 2; ++s) {
             std::size_t used = 0;
             const std::string cell = cells[static_cast<std::size_t>(s) + 1];
@@ -168,10 +175,20 @@ CalibInputsText readCalibInputs(const std::filesystem::path& path) {
             row.weights[s] = fileNumber(trimmed, path, in.lineNumber(), &used);
             if (!trimmed.empty() && used == 0) in.fail(told(kTextObservedWeightNotNumber));
             if (!(row.weights[s] >= 0)) in.fail(told(kTextObservedWeightBelowZero));
+            if (weightRange) fileValueIn(row.weights[s], *weightRange, path, in.lineNumber());
         }
         t.observed.push_back(row);
     }
     return t;
+}
+
+}  // namespace
+
+CalibInputsText readCalibInputs(const std::filesystem::path& path) { return readInputs(path, nullptr); }
+
+CalibInputsText readCalibInputs(const std::filesystem::path& path, const DataModel& m) {
+    const NumberField weight = fileWeightRange(m, ValueRange::ObservedWeightKg);
+    return readInputs(path, &weight);
 }
 
 void takeObservedWeights(DataModel& m, const CalibInputsText& inputs) {

@@ -53,8 +53,13 @@ void takeObservedWeights(DataModel& m, const CalibInputsText& inputs);
 SaveResult storeObservedWeights(const DataModel& m);
 
 // Reads a calibration-inputs file, with its diets and temperatures when it holds them. Throws
-// FileError when the file is missing, short or garbled, or holds a number beyond the range of numbers.
+// FileError when the file is missing, short or garbled, or holds a number beyond the range of numbers
+// or an observed age outside 1 to the last day of a growout.
 CalibInputsText readCalibInputs(const std::filesystem::path& path);
+// The same, each observed weight held to the range the observed-weights grid takes in m's weight unit
+// (the unit the file's weights are kept in): a file the grid would refuse throws FileError naming
+// the file, line and field.
+CalibInputsText readCalibInputs(const std::filesystem::path& path, const DataModel& m);
 
 // The location a calibration-inputs file belongs to: its path without the ".cal" ending, which
 // LoadLocation takes as the location's folder and name.

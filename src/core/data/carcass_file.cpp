@@ -73,7 +73,9 @@ void readCarcassSet(const fs::path& path, CarcassSet& set) {
         checkRange(in, part, 0, kMaxAdjPart, kTextItemBodyPart);
         const long sex = in.readInteger();
         checkRange(in, sex, 0, 2, kTextItemTheSex);
-        set.partAdj(sex, part) = in.readNumber();
+        const double factor = in.readNumber();
+        set.partAdj(sex, part) =
+            fileValueIn(factor, valueRange(ValueRange::PartFactor), path, in.lineNumber());
     }
 }
 
@@ -88,7 +90,8 @@ void readCarcassCalibration(const fs::path& path, Dbl<kMaxCalibIndex>& factors) 
         const std::optional<int> index = TextToInteger(std::string_view(line).substr(0, tab));
         if (!index || *index < 0 || *index > kMaxCalibIndex)
             throw FileError(path, lineNo, told(kTextCarcCalIndexRange));
-        factors(*index) = fileNumber(std::string_view(line).substr(tab + 1), path, lineNo);
+        factors(*index) = fileValueIn(fileNumber(std::string_view(line).substr(tab + 1), path, lineNo),
+                                      valueRange(ValueRange::YieldFactor), path, lineNo);
     }
 }
 

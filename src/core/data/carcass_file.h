@@ -24,14 +24,14 @@ const NumberField& carcassPartValueField();
 // previous location's calibration survives. Returns false, with no customer parts and CarcValueOn
 // false, when the location has no carcass set; true, with CarcValueOn set, when it was read.
 // A file that breaks the set's limits (16 parts of 6 members, sub-parts 0..30, part factors of
-// parts 0..28 and sexes 0..2) or holds a part value outside its range throws FileError naming the file and
-// line, and the model is left as it was.
+// parts 0..28 and sexes 0..2) or holds a part value, a part factor or a yield factor outside its
+// range throws FileError naming the file, line and field, and the model is left as it was.
 bool LoadCarcassSet(DataModel& m);
 
 // Reads the location's "CarcCal.txt" (LocationFolder, LocationName + "CarcCal.txt"): lines of an
 // index 0..16, a Tab and a factor into CarcAdjFactor(index); indexes without a line keep their
-// factor. A missing file changes nothing. A line without a Tab or with an index outside 0..16
-// throws FileError naming the file and line, and no factor is changed.
+// factor. A missing file changes nothing. A line without a Tab, with an index outside 0..16 or a
+// factor outside its range throws FileError naming the file and line, and no factor is changed.
 void LoadCarcassCalibration(DataModel& m);
 
 // Reads the carcass set file `path` (chosen by the user) into CustPartDef, CustPartNames,

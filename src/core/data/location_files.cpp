@@ -10,10 +10,12 @@
 #include "core/data/file_name_prompt.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
+#include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/told.h"
 #include "core/data/value_ranges.h"
 #include "core/grid/prompter.h"
 
@@ -502,12 +504,21 @@ std::vector<std::string> readSettingsFile(DataModel& m, const fs::path& path) {
                              ValueRange::MillHaulCost);
 
     // Files of older versions end here, and keep the flock size and chick price in force; so do
-    // the files of a location saved before any flock size was given, which hold an empty line. A
-    // flock size the box would refuse (0 birds, say) refuses the file.
+    // the files of a location saved before any flock size was given, which hold an empty line, or
+    // " 0" as earlier versions wrote it (kept, with a note). Any other flock size the box would refuse
+    // refuses the file.
     if (!in.atEnd()) {
         const std::string& text = in.take(kTextItemFlockSize);
-        if (text.find_first_not_of(" \t") != std::string::npos) {
-            const double size = checked(in.number(text, kTextItemFlockSize), ValueRange::FlockSize);
+        const bool given = text.find_first_not_of(" \t") != std::string::npos;
+        const double written = given ? in.number(text, kTextItemFlockSize) : 0;
+        if (given && written == 0) {
+            const NumberField& size = valueRange(ValueRange::FlockSize);
+            notes.push_back(toldText(
+                m, toldAtLine(path, in.lineNumber(),
+                              told(kTextNoFlockSizeKept, {toldNumber(static_cast<long>(size.min)),
+                                                          toldNumber(static_cast<long>(size.max))}))));
+        } else if (given) {
+            const double size = checked(written, ValueRange::FlockSize);
             if (size != std::floor(size))
                 in.fail(told(kTextFlockSizeNotBirds, {toldNumber(numberText(size))}));
             m.FlockSize = static_cast<int>(size);

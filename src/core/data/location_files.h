@@ -58,8 +58,9 @@ std::optional<int> flockSexFromText(const DataModel& m, const std::string& text)
 // copy of its model, so a failed read leaves nothing half loaded. Returns true when the file's
 // female tissue coefficient marks a traditional breed (the breed label the window shows).
 bool readCalibrationFile(DataModel& m, const std::filesystem::path& path);
-// Reads a settings file into m, as readCalibrationFile. A flock size that no flock can have keeps the
-// flock size in force; the notes returned tell the user so.
+// Reads a settings file into m, as readCalibrationFile. A flock size of 0, which earlier versions
+// wrote for a location without one, keeps the flock size in force; the notes returned tell the user
+// so, naming the file, the line and the range. Any other flock size out of its range refuses the file.
 std::vector<std::string> readSettingsFile(DataModel& m, const std::filesystem::path& path);
 
 }  // namespace avistrel

@@ -86,6 +86,16 @@ const Row kTable[] = {
     {ValueRange::ObservedWeightKg, kTextResultsLiveWeight, {"Live weight", 0, 20, true, 0}},
     // The meat of the heaviest broilers is well below 10 kg a bird.
     {ValueRange::CarcassMinimumG, kTextRangeMeatMinimum, {"Meat minimum, g", 0, 10000, false, 0}},
+    // A calibration scales a part's model weight towards what was weighed: far from 1 only when the
+    // weights typed were far off, never negative, and never beyond a thousandfold.
+    {ValueRange::PartFactor, kTextRangePartFactor, {"Part calibration factor", 0, 1000, false, 0}},
+    {ValueRange::YieldFactor, kTextRangeYieldFactor, {"Yield calibration factor", 0, 1000, false, 0}},
+    // An enzyme frees a share of what the feed holds: never a negative credit.
+    {ValueRange::EnzymeCredit, kTextRangeEnzymeCredit, {"Enzyme credit", 0, 100, false, 0}},
+    // Kept sizes of the main window and its grids: 0 keeps the default, and a million twips is over
+    // 17 metres.
+    {ValueRange::WindowTwips, kTextRangeWindowTwips, {"Window size, twips", 0, 1000000, false, 0, true}},
+    {ValueRange::ColumnTwips, kTextRangeColumnTwips, {"Column width, twips", 0, 1000000, false, 0, true}},
 };
 
 constexpr std::size_t kRows = sizeof kTable / sizeof kTable[0];

@@ -12,6 +12,18 @@
 
 namespace avistrel {
 
+// The names of the values of the location's and the program folder's files that no box shows, and
+// the fault of a database record out of its range.
+inline constexpr int kTextRangePartFactor = 3060;      // "Part calibration factor"
+inline constexpr int kTextRangeYieldFactor = 3061;     // "Yield calibration factor"
+inline constexpr int kTextRangeEnzymeCredit = 3062;    // "Enzyme credit"
+inline constexpr int kTextColourMarkingChoice = 3063;  // "Colour marking of changed cells"
+inline constexpr int kTextRatioChoice = 3064;          // "Amino-acid ratio choice"
+inline constexpr int kTextRangeWindowTwips = 3065;     // "Window size, twips"
+inline constexpr int kTextRangeColumnTwips = 3066;     // "Column width, twips"
+inline constexpr int kTextDbRecordFault = 3067;        // "table #1, record #2: #3"
+inline constexpr int kTextNoFlockSizeKept = 3068;      // "a flock size of 0 is read as none given, ..."
+
 enum class ValueRange {
     // Flock targets and results typed in the main window.
     LiveWeightKg,  // a flock's final or target live weight
@@ -71,6 +83,12 @@ enum class ValueRange {
     ObservedAge,        // an observed weight's age
     ObservedWeightKg,   // an observed weight
     CarcassMinimumG,    // the optimiser's minimum breast or leg-thigh meat per bird, g
+    // Worked out by the carcass calibrations and kept in the location's files; no box shows them.
+    PartFactor,    // a body part's calibration factor of the carcass set, 1 none
+    YieldFactor,   // a cut's yield calibration factor, 0 none
+    EnzymeCredit,  // the share of a nutrient an enzyme frees per % of dose
+    WindowTwips,   // the main window's kept size
+    ColumnTwips,   // a grid column's kept width
 };
 
 // The range of a value, named in English with the text of its name beside (nameText): a refusal names

@@ -431,7 +431,7 @@ std::optional<std::string> showLocationCalibInputs(DataModel& m, MainGrids& grid
     const std::filesystem::path file = findFileCaseInsensitive(m.LocationFolder, m.LocationName + ".cal");
     CalibInputsText inputs;
     try {
-        inputs = readCalibInputs(file);
+        inputs = readCalibInputs(file, m);
     } catch (const FileError& e) {
         return failureText(m, e);
     }
@@ -471,6 +471,13 @@ std::optional<std::string> CmdCalibReload(DataModel& m, MainGrids& grids, Prompt
     const LoadResult load = LoadLocation(*loaded, parts.name);
     if (!load.ok) {
         prompter.message(toldText(m, load.told, load.message));
+        return std::nullopt;
+    }
+    // The observed weights are kept in the weight unit of their location, known once it is read.
+    try {
+        inputs = readCalibInputs(*chosen, *loaded);
+    } catch (const FileError& e) {
+        prompter.message(failureText(m, e));
         return std::nullopt;
     }
     m = *loaded;

@@ -6,10 +6,13 @@
 #include <memory>
 
 #include "core/data/language.h"
+#include "core/data/number_field.h"
 #include "core/data/restriction_tables.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/told.h"
+#include "core/data/value_ranges.h"
 #include "core/main_window/formula_grid.h"
 #include "core/main_window/run_comparison.h"
 #include "core/main_window/test_ingredient.h"
@@ -68,14 +71,20 @@ EnzymeTableResult readEnzymeTable(const std::filesystem::path& file, DataModel& 
     try {
         SeqReader in(file);
         if (in.eof()) return result;
-        nutrient = static_cast<int>(in.readInteger());
+        // The matrix column that gives each ingredient's enzyme class, as the matrix editor asks for
+        // it; 0 reads no records.
+        const double column = static_cast<double>(in.readInteger());
+        NumberField columnField{englishText(kTextEnzymeNutrientValue), 0, kMaxNut, false, 0, true};
+        columnField.nameText = kTextEnzymeNutrientValue;
+        nutrient = static_cast<int>(fileValueIn(column, columnField, file, in.lineNumber()));
         if (nutrient > 0) inDiet = true;
         while (!in.eof() && nutrient != 0) {
             const long slot = in.readInteger();
             const long item = in.readInteger();
             const long basis = in.readInteger();
             const long level = in.readInteger();
-            const double credit = in.readNumber();
+            const double credit =
+                fileValueIn(in.readNumber(), valueRange(ValueRange::EnzymeCredit), file, in.lineNumber());
             if (!m.EnzymeTable.inBounds(slot, basis, level, item)) {
                 read.problems.push_back(
                     toldText(m, toldJoined({toldValue(file.filename().string() + " "), told(kTextFileLine),

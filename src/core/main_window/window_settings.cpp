@@ -6,10 +6,13 @@
 #include <cmath>
 #include <optional>
 
+#include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/told.h"
+#include "core/data/value_ranges.h"
 
 namespace avistrel::core {
 
@@ -39,34 +42,56 @@ WindowSettings readWindowSettings(const std::filesystem::path& file, std::vector
         if (problems) problems->push_back(e.told());
         return s;
     }
-    auto take = [&](std::size_t index, auto& target) {
-        if (index >= lines.size()) return;
-        if (const auto v = lineNumber(lines[index]))
-            target = static_cast<std::remove_reference_t<decltype(target)>>(*v);
-        else if (problems)
-            problems->push_back(toldJoined({toldValue(file.filename().string() + " "), told(kTextFileLine),
-                                            toldValue(" "), toldNumber(static_cast<long>(index) + 1),
-                                            toldValue(": "), told(kTextSettingNotNumber)}));
+    // A line's number held to its field's range; outside it the line is told and the default stays.
+    // Returns whether the line's number was taken.
+    auto take = [&](std::size_t index, auto& target, const NumberField& field) {
+        if (index >= lines.size()) return false;
+        const int line = static_cast<int>(index) + 1;
+        const auto v = lineNumber(lines[index]);
+        if (!v) {
+            if (problems)
+                problems->push_back(toldJoined(
+                    {toldValue(file.filename().string() + " "), told(kTextFileLine), toldValue(" "),
+                     toldNumber(static_cast<long>(line)), toldValue(": "), told(kTextSettingNotNumber)}));
+            return false;
+        }
+        try {
+            fileValueIn(static_cast<double>(*v), field, file, line);
+        } catch (const FileError& e) {
+            if (problems) problems->push_back(e.told());
+            return false;
+        }
+        target = static_cast<std::remove_reference_t<decltype(target)>>(*v);
+        return true;
     };
+    // The choices are positions in their lists: colour marking off or on, and the ratio choices.
+    const auto choice = [](int nameText, double last) {
+        NumberField f{englishText(nameText), 0, last, false, 0, true};
+        f.nameText = nameText;
+        return f;
+    };
+    // The place takes any number a line holds (lineNumber keeps it within 2e9 either way): it is
+    // brought on screen when the window is shown.
+    const NumberField place{"", -2.0e9, 2.0e9, false, 0, true};
     // The size counts only when both lines are there.
     if (lines.size() >= 2) {
-        take(0, s.height);
-        take(1, s.width);
-        s.sizeKept = lineNumber(lines[0]) && lineNumber(lines[1]) && s.height != 0 && s.width != 0;
+        const bool height = take(0, s.height, valueRange(ValueRange::WindowTwips));
+        const bool width = take(1, s.width, valueRange(ValueRange::WindowTwips));
+        s.sizeKept = height && width && s.height != 0 && s.width != 0;
         if (s.height == 0) s.height = 10100;
         if (s.width == 0) s.width = 16000;
     }
-    take(2, s.checkColor);
-    take(3, s.ratioOption);
-    take(4, s.colWidthCurrFeed);
-    take(5, s.colWidthFormula);
+    take(2, s.checkColor, choice(kTextColourMarkingChoice, 1));
+    take(3, s.ratioOption, choice(kTextRatioChoice, 2));
+    take(4, s.colWidthCurrFeed, valueRange(ValueRange::ColumnTwips));
+    take(5, s.colWidthFormula, valueRange(ValueRange::ColumnTwips));
     // The path is taken whole, commas and all.
     if (lines.size() >= 7) s.nutNameFile = lines[6];
     if (lines.size() >= 9) {
         long left = 0, top = 0;
-        take(7, left);
-        take(8, top);
-        s.placeKept = lineNumber(lines[7]) && lineNumber(lines[8]);
+        const bool leftTaken = take(7, left, place);
+        const bool topTaken = take(8, top, place);
+        s.placeKept = leftTaken && topTaken;
         if (s.placeKept) {
             s.left = left;
             s.top = top;

@@ -38,8 +38,9 @@ struct ScreenRect {
 // Reads the file. A missing file, or one holding only its first line, gives the defaults; a height
 // or width of 0 gives the default size; later groups of lines (3-4, 5-6, 7) are read only while the
 // file has them, and the place (lines 8-9) only when both lines hold a number. A line that does not hold a
-// number keeps the default of its value and is reported in problems (when given) with its line number,
-// for the language in use to word.
+// number, or holds one outside its range (a size or column width outside the table of ranges, a choice
+// outside its list), keeps the default of its value and is reported in problems (when given) with its
+// line number, for the language in use to word.
 WindowSettings readWindowSettings(const std::filesystem::path& file, std::vector<Told>* problems = nullptr);
 
 // Writes the file, one value per line: six lines, a seventh with the nutrient-name file when there is

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/matrix_file.h"
+#include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/restriction_tables.h"
 #include "core/data/text_file.h"
@@ -152,21 +155,41 @@ void loadMatrixEditor(DataModel& m, MatrixEditor& e, MainGrids& g) {
     shadeOddColumns(grid);
 }
 
-void saveMatrixChanges(DataModel& m, MatrixEditor& e, MainGrids& g, const CurrentFlockForm& form) {
-    const Grid& grid = e.GridImport;
+bool saveMatrixChanges(DataModel& m, MatrixEditor& e, MainGrids& g, const CurrentFlockForm& form,
+                       Prompter& prompter) {
+    Grid& grid = e.GridImport;
     const int o = e.offset();
     const int ings = e.ingredientCount();
     const int nuts = e.nutrientCount();
+
+    // Every price and value read first, as its cell takes a typed number, in the number format in
+    // force: the first cell that holds no number of that format, or one outside its range, is told
+    // with its caption and an example of the format, and is selected; nothing changes.
+    const int stride = std::max(nuts, 1) + 1;
+    std::vector<double> values(static_cast<std::size_t>((ings + 1) * stride), 0.0);
+    for (int i = 1; i <= ings; ++i)
+        for (int j = 1; j < stride; ++j) {
+            const std::optional<NumberField> field = matrixCellField(m, e, o + i, o + j);
+            if (!field) continue;
+            const FieldReading read = readNumberField(m, *field, cellText(grid, o + i, o + j));
+            if (!read) {
+                grid.setRow(o + i);
+                grid.setCol(o + j);
+                prompter.message(read.message);
+                return false;
+            }
+            values[static_cast<std::size_t>(i * stride + j)] = *read.value;
+        }
+    const auto value = [&](int i, int j) { return values[static_cast<std::size_t>(i * stride + j)]; };
 
     m.ImpIngCount = ings;
     m.ImpNutCount = nuts;
     for (int i = 1; i <= kMaxIng; ++i) {
         const bool read = i <= ings;
         m.ImpIngName(i) = read ? trimBlanksAndTabs(grid.textMatrix(o + i, o)) : std::string();
-        m.ImpIngPrice(i) = read ? TextToDouble(cellText(grid, o + i, o + 1)) : 0.0;
+        m.ImpIngPrice(i) = read ? value(i, 1) : 0.0;
         m.ImpNutMatrix(1, i) = read ? 100 : 0;
-        for (int j = 2; j <= kMaxNut; ++j)
-            m.ImpNutMatrix(j, i) = read && j <= nuts ? TextToDouble(cellText(grid, o + i, o + j)) : 0.0;
+        for (int j = 2; j <= kMaxNut; ++j) m.ImpNutMatrix(j, i) = read && j <= nuts ? value(i, j) : 0.0;
     }
     for (int j = 2; j <= kMaxNut; ++j)
         m.ImpNutName(j) = j <= nuts ? trimBlanksAndTabs(grid.textMatrix(o, o + j)) : "";
@@ -224,11 +247,12 @@ void saveMatrixChanges(DataModel& m, MatrixEditor& e, MainGrids& g, const Curren
         }
         m.KeepTempMat = false;
     }
+    return true;
 }
 
 bool saveMatrixChangesToFile(DataModel& m, MatrixEditor& e, MainGrids& g, const CurrentFlockForm& form,
                              Prompter& prompter) {
-    saveMatrixChanges(m, e, g, form);
+    if (!saveMatrixChanges(m, e, g, form, prompter)) return false;
     MatrixSaveContext context;
     context.tab = form.tab;
     context.locationBox = form.TextBox2;

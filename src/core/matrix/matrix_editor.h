@@ -75,12 +75,16 @@ void prepareMatrixEditor(DataModel& m, const CurrentFlockForm& form);
 // a price that reads 0 or less keeps the same ingredient's price); the restriction tables follow the
 // commands' moves; the main grids' nutrient labels are rewritten. A location without a matrix file
 // gets its temporary matrix written and read back. The location's name comes from the location name
-// box when none is set.
-void saveMatrixChanges(DataModel& m, MatrixEditor& e, MainGrids& g, const CurrentFlockForm& form);
+// box when none is set. Every price and value is read as its cell takes a typed number
+// (matrixCellField, in the number format in force); a cell that holds no number of that format, or
+// one outside its range, is selected and told with the cell's caption and an example of the format,
+// and false is returned with nothing changed.
+bool saveMatrixChanges(DataModel& m, MatrixEditor& e, MainGrids& g, const CurrentFlockForm& form,
+                       Prompter& prompter);
 
 // "Save Changes to File": Save Changes, then the matrix file of the location written under the name
-// the user settles, and read back. False when the file was not written (the user cancelled or the
-// matrix is empty); the changes of Save Changes stay.
+// the user settles, and read back. False when a cell was refused or the file was not written (the
+// user cancelled or the matrix is empty); the changes of Save Changes stay.
 bool saveMatrixChangesToFile(DataModel& m, MatrixEditor& e, MainGrids& g, const CurrentFlockForm& form,
                              Prompter& prompter);
 

@@ -200,7 +200,8 @@ void MatrixWindow::load() {
 bool MatrixWindow::saveForSession() {
     if (!guard->mayWrite()) return false;
     const core::CurrentFlockForm form = mainWindow_.readForm();
-    core::saveMatrixChanges(workspace_.model(), editor, workspace_.grids(), form);
+    if (!core::saveMatrixChanges(workspace_.model(), editor, workspace_.grids(), form, workspace_.prompter()))
+        return false;
     edited_ = false;
     guard->saved();
     return true;

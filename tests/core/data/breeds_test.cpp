@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -89,6 +90,33 @@ TEST(BreedLoad, DatabaseThatFailsPartWayChangesNothing) {
     EXPECT_EQ(m->Lingafranca(1, 800), "Último texto");
 }
 
+// A growth curve or breast-yield adjustment the calibration numbers would refuse refuses the
+// database, naming its table, record and field, and nothing of it is taken.
+TEST(BreedLoad, DatabaseWithAValueOutOfItsRangeChangesNothing) {
+    TempFolder folder;
+    auto m = modelIn(folder);
+    std::string bytes = TempFolder::read(kFixtures / "breeds.mdb");
+    const double w0 = 41.5;  // the males' start weight of breed 1, made negative
+    std::string sought(sizeof w0, '\0');
+    std::memcpy(sought.data(), &w0, sizeof w0);
+    const auto at = bytes.find(sought);
+    ASSERT_NE(at, std::string::npos);
+    const double negative = -w0;
+    std::memcpy(bytes.data() + at, &negative, sizeof negative);
+    folder.write("KvoData1.mdb", bytes);
+    SetBreedNames(*m);
+    const auto before = std::make_unique<DataModel>(*m);
+    const BreedDatabaseRead read = LoadBreedsFromDatabase(*m);
+    EXPECT_FALSE(read.ok);
+    EXPECT_NE(read.error.find("KvoData1.mdb: table BreedData, record "), std::string::npos) << read.error;
+    EXPECT_NE(read.error.find(": B0, start weight in g -41.5 lies outside its range 0.1 to 1000"),
+              std::string::npos)
+        << read.error;
+    EXPECT_EQ(m->BreedNames, before->BreedNames);
+    EXPECT_EQ(m->BreedParams, before->BreedParams);
+    EXPECT_EQ(m->BreedYieldAdj, before->BreedYieldAdj);
+}
+
 TEST(BreedLoad, UnreadableDatabaseFallsBackToTheTextFile) {
     TempFolder folder;
     auto m = modelIn(folder);
@@ -125,6 +153,7 @@ TEST(BreedLoad, TextFileKeepsItsCompleteBreeds) {
         BreedSource source;
         int count;
         bool problem;
+        const char* says = nullptr;  // what the problem says, when it matters
     } cases[] = {
         {"cut inside the third breed", breed(0) + breed(1) + "\"Breed 2\",40,0.9", BreedSource::TextFile, 1,
          true},
@@ -133,6 +162,13 @@ TEST(BreedLoad, TextFileKeepsItsCompleteBreeds) {
         {"more breeds than the table holds", many, BreedSource::TextFile, 35, true},
         {"empty", "", BreedSource::BuiltIn, 14, false},
         {"not even one breed", "\"Breed 0\",40,0.9\r\n", BreedSource::BuiltIn, 14, true},
+        // A curve held to the calibration numbers' ranges; four zeros are a sex without a curve.
+        {"a curve out of its range",
+         breed(0) + "\"Breed 1\",40,0.9,5.3,-0.06\r\n\"Breed 1\",41,0.91,5.2,0.06\r\n", BreedSource::TextFile,
+         0, true, "BrdData.Txt, line 3: B3 -0.06 lies outside its range"},
+        {"a breed without a female curve",
+         breed(0) + "\"Breed 1\",40,0.9,5.3,0.06\r\n\"Breed 1\",0,0,0,0\r\n", BreedSource::TextFile, 1,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -143,6 +179,10 @@ TEST(BreedLoad, TextFileKeepsItsCompleteBreeds) {
         EXPECT_EQ(load.source, c.source);
         EXPECT_EQ(m->BreedCount, c.count);
         EXPECT_EQ(!load.problems.empty(), c.problem);
+        if (c.says) {
+            ASSERT_FALSE(load.problems.empty());
+            EXPECT_NE(load.problems[0].find(c.says), std::string::npos) << load.problems[0];
+        }
         if (c.source == BreedSource::TextFile) {
             EXPECT_EQ(m->BreedNames(c.count), "Breed " + std::to_string(c.count));
         }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "core/data/text_file.h"
 #include "support/temp_folder.h"
 
@@ -85,6 +88,43 @@ TEST(CalibInputsFile, KeepsTheFlocksDietsAndTemperaturesAfterTheSixValues) {
             ADD_FAILURE() << f.tail;
         } catch (const FileError& e) {
             EXPECT_EQ(e.line, f.line) << f.tail << e.what();
+        }
+    }
+}
+
+// The observed weights are held to the range the observed-weights grid takes in the location's weight
+// unit, and their ages to the days of a growout: a row the grid would refuse refuses the file, naming
+// its line and field.
+TEST(CalibInputsFile, ObservedWeightsAreHeldToTheGridsRangeInTheWeightUnit) {
+    TempFolder dir;
+    auto m = std::make_unique<DataModel>();
+    const struct {
+        int unit;  // 0 kg, 1 lb, 2 g
+        const char* row;
+        const char* says;  // nullptr: taken
+    } cases[] = {
+        {0, "35\t1.9\t2.1\t1.7", nullptr},
+        {0, "35\t1.9\t25\t1.7", "line 10: Live weight, kg 25 lies outside its range 0 to 20"},
+        {1, "35\t4.2\t44\t4.1", nullptr},
+        {1, "35\t4.2\t45\t4.1", "line 10: Live weight, lbs. 45 lies outside its range 0 to 44.1"},
+        {2, "35\t1900\t2100\t1700", nullptr},
+        {2, "35\t1900\t2100\t25000", "line 10: Live weight, g. 25000 lies outside its range 0 to 20000"},
+        {0, "101\t1.9\t2.1\t1.7", "line 10: Age 101 lies outside its range 0 to 100"},
+        {0, "0\t1.9\t2.1\t1.7", "line 10: an observed age must be a whole number of days from 1 on"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        m->Units(1) = c.unit;
+        dir.write("Flock.cal", std::string(" 0 \r\n2.5\r\n1.6\r\n40\r\n2\r\n39.9\r\n\"Calibration Diets\"\r\n"
+                                           "\"Temperature by week\"\r\n\"Observed Weights\"\r\n") +
+                                   c.row + "\r\n");
+        try {
+            const CalibInputsText read = readCalibInputs(dir / "Flock.cal", *m);
+            EXPECT_EQ(c.says, nullptr) << "taken";
+            EXPECT_EQ(read.observed.size(), 1u);
+        } catch (const FileError& e) {
+            ASSERT_NE(c.says, nullptr) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
         }
     }
 }

@@ -324,7 +324,7 @@ TEST(DamagedFiles, OtherDamagedFilesAreToldInPortuguese) {
         {"North.cal", nullptr, head + "\"Diets\"\r\n", calibInputs, 7,
          "as dietas da calibração deveriam vir após os seis valores"},
         {"North.cal", nullptr, head + observed + " 1.5\t0.1\t0.1\t0.1\r\n", calibInputs, 10,
-         "uma idade observada deve ser um número inteiro de dias de 1 a 1000"},
+         "uma idade observada deve ser um número inteiro de dias a partir de 1"},
         {"North.cal", nullptr, head + observed + " 7\t0.1\t-0.1\t0.1\r\n", calibInputs, 10,
          "um peso observado não pode ser menor que 0"},
         {"NorthMatrix.txt", nullptr, " 1000          5 \r\n", matrixFile, 1,

@@ -57,8 +57,6 @@ TEST(LocationRanges, AValueABoxWouldRefuseRefusesTheFile) {
         {"range-end-age-1e15.stg", "DemoFarm.stg", 12, "Diet end age"},
         {"range-feed-amount-negative.stg", "DemoFarm.stg", 17, "Feed amount"},
         {"range-flock-size-1e15.stg", "DemoFarm.stg", 44, "Flock size"},
-        {"range-flock-size-zero.stg", "DemoFarm.stg", 44,
-         "Flock size 0 lies outside its range 1 to 10000000"},
         {"range-change-ages-falling.clb", "DemoFarm.clb", 7,
          "the end age 22 of diet 3 lies before the end age of diet 2"},
         {"range-week-temperature-1e15.stg", "DemoFarm.stg", 28, "Temperature"},
@@ -68,6 +66,10 @@ TEST(LocationRanges, AValueABoxWouldRefuseRefusesTheFile) {
         {"range-maize-protein-1e15Matrix.txt", "DemoFarmMatrix.txt", 50, "Crude Protein % of Maize"},
         {"range-maize-protein-150Matrix.txt", "DemoFarmMatrix.txt", 50, "Crude Protein % of Maize"},
         {"range-maize-protein-negativeMatrix.txt", "DemoFarmMatrix.txt", 50, "Crude Protein % of Maize"},
+        {"range-part-factor-negative.crc", "DemoFarm.crc", 24,
+         "Part calibration factor -0.5 lies outside its range 0 to 1000"},
+        {"range-yield-factor-5000CarcCal.txt", "DemoFarmCarcCal.txt", 2,
+         "Yield calibration factor 5000 lies outside its range 0 to 1000"},
     };
     for (const auto& c : cases) {
         TempFolder dir;
@@ -129,6 +131,19 @@ TEST(LocationRanges, TheDemoLocationAndItsFlockSizeLoadAsTheyAre) {
     const LoadResult again = LoadLocation(*m, "DemoFarm");
     ASSERT_TRUE(again.ok) << again.message;
     EXPECT_EQ(m->FlockSize, 1000);
+    EXPECT_TRUE(again.notes.empty());
+    // Earlier versions wrote " 0" there: such a location opens too, with the flock size in force and a
+    // note naming the file, the line and the range.
+    fs::copy_file(kDamaged / "range-flock-size-zero.stg", dir / "DemoFarm.stg",
+                  fs::copy_options::overwrite_existing);
+    const LoadResult old = LoadLocation(*m, "DemoFarm");
+    ASSERT_TRUE(old.ok) << old.message;
+    EXPECT_EQ(m->FlockSize, 1000);
+    ASSERT_EQ(old.notes.size(), 1u);
+    EXPECT_NE(old.notes[0].find("DemoFarm.stg, line 44: a flock size of 0 is read as none given, and the "
+                                "flock size in force is kept (its range is 1 to 10000000)"),
+              std::string::npos)
+        << old.notes[0];
 }
 
 // A diet file's cost, amount, energy or nutrient that the diet grid's cell would refuse refuses the

@@ -33,6 +33,7 @@ TEST(StartUpTest, EnzymeTableReadsRecordsAndRejectsThoseOutsideTheTable) {
         bool inDiet, on;
         int records;
         std::size_t problems;
+        const char* says = nullptr;  // what the problem says, when it matters
     };
     const Case cases[] = {
         {"0\r\n1,2,0,3,0.5\r\n", false, false, 0, 0},
@@ -40,6 +41,13 @@ TEST(StartUpTest, EnzymeTableReadsRecordsAndRejectsThoseOutsideTheTable) {
         {"40\r\n11,2,0,3,0.5\r\n1,2,0,3,0.5\r\n", true, true, 1, 1},
         {"40\r\n1,2,0\r\n", false, false, 0, 1},          // a record cut short: the file is not used
         {"40\r\n1,2,0,3,1e999\r\n", false, false, 0, 1},  // a credit beyond the range of numbers
+        // Values out of their ranges: the file is not used.
+        {"40\r\n1,2,0,3,0.5\r\n2,5,1,20,-1.25\r\n", false, false, 0, 1,
+         "line 3: Enzyme credit -1.25 lies outside its range 0 to 100"},
+        {"500\r\n1,2,0,3,0.5\r\n", false, false, 0, 1,
+         "line 1: Enzyme Nutrient Value 500 lies outside its range 0 to "},
+        {"-3\r\n1,2,0,3,0.5\r\n", false, false, 0, 1,
+         "line 1: Enzyme Nutrient Value -3 lies outside its range"},
     };
     for (const Case& c : cases) {
         std::ofstream(file, std::ios::binary) << c.text;
@@ -49,6 +57,10 @@ TEST(StartUpTest, EnzymeTableReadsRecordsAndRejectsThoseOutsideTheTable) {
         EXPECT_EQ(m->EnzymeOn, c.on) << c.text;
         EXPECT_EQ(r.records, c.records) << c.text;
         EXPECT_EQ(r.problems.size(), c.problems) << c.text;
+        if (c.says) {
+            ASSERT_FALSE(r.problems.empty());
+            EXPECT_NE(r.problems[0].find(c.says), std::string::npos) << r.problems[0];
+        }
         if (c.records == 2) {
             EXPECT_DOUBLE_EQ(m->EnzymeTable(1, 0, 3, 2), 0.5);
             EXPECT_DOUBLE_EQ(m->EnzymeTable(2, 1, 20, 5), 1.25);

@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/data/language.h"
 #include "core/data/text_file.h"
+#include "core/data/told.h"
 #include "core/main_window/captions.h"
 #include "core/main_window/help_texts.h"
 #include "core/main_window/layout.h"
@@ -135,6 +138,11 @@ TEST(WindowSettingsTest, ShortMissingOrDamagedFilesKeepTheDefaults) {
         {"damaged width line", " 9000 \r\nwide\r\n 1 \r\n 2 \r\n 1500 \r\n 900 \r\n", 9000, 16000, 1, 2, 1500,
          900, 1},
         {"LF only", "9000\n15000\n0\n2\n", 9000, 15000, 0, 2, 0, 0, 0},
+        // Each value out of its range is told and keeps its default; the others are taken.
+        {"values out of their ranges", " 9000 \r\n-15000\r\n 3 \r\n 7 \r\n-1500\r\n 2000000 \r\n", 9000,
+         16000, 0, 0, 0, 0, 5},
+        {"choices at their ends", " 9000 \r\n 15000 \r\n 1 \r\n 2 \r\n 1000000 \r\n 0 \r\n", 9000, 15000, 1,
+         2, 1000000, 0, 0},
     };
     for (const Case& c : cases) {
         writeRaw(file, c.text);
@@ -148,6 +156,17 @@ TEST(WindowSettingsTest, ShortMissingOrDamagedFilesKeepTheDefaults) {
         EXPECT_EQ(s.colWidthFormula, c.formula) << c.name;
         EXPECT_EQ(problems.size(), c.problems) << c.name;
     }
+    // Each named by its file, line, field and range.
+    writeRaw(file, " 9000 \r\n 15000 \r\n 3 \r\n");
+    std::vector<Told> problems;
+    readWindowSettings(file, &problems);
+    ASSERT_EQ(problems.size(), 1u);
+    const std::string said = inEnglish(problems[0]);
+    EXPECT_NE(
+        said.find(kWindowSettingsFileName + std::string(", line 3: Colour marking of changed cells 3 lies "
+                                                        "outside its range 0 to 1")),
+        std::string::npos)
+        << said;
     fs::remove(file);
     const WindowSettings none = readWindowSettings(file);
     EXPECT_EQ(none.height, 10100);

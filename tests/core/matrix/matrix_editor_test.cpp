@@ -98,7 +98,7 @@ TEST_F(MatrixEditorTest, AnAddedNutrientStartsWithoutBoundsAndTheOthersKeepTheir
     EXPECT_EQ(m.NutRestrictEdit(1, kMin, kCalciumItem + 1), 0.9) << "calcium keeps its minimum";
     EXPECT_EQ(m.NutRestrict(1, kMin, kCalciumItem), 0.9) << "the working side waits for the save";
 
-    saveMatrixChanges(m, e, g, form);
+    ASSERT_TRUE(saveMatrixChanges(m, e, g, form, prompter));
     EXPECT_EQ(m.NutCount, 17);
     EXPECT_EQ(m.NutName(17), "Calcium");
     EXPECT_EQ(m.NutMatrix(17, 7), 38) << "limestone's calcium";
@@ -118,7 +118,7 @@ TEST_F(MatrixEditorTest, AnAddedNutrientStartsWithoutBoundsAndTheOthersKeepTheir
     selectColumn(16);
     prompter.expectOkCancel("Delete Phosphorus?", true);
     ASSERT_TRUE(deleteNutrient(m, e, prompter));
-    saveMatrixChanges(m, e, g, form);
+    ASSERT_TRUE(saveMatrixChanges(m, e, g, form, prompter));
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
     EXPECT_EQ(m.NutCount, 16);
     EXPECT_EQ(m.NutName(16), "Calcium");
@@ -181,7 +181,7 @@ TEST_F(MatrixEditorTest, DeletedAndAddedIngredientsTakeNoOtherIngredientsBoundsO
     }
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
 
-    saveMatrixChanges(m, e, g, form);
+    ASSERT_TRUE(saveMatrixChanges(m, e, g, form, prompter));
     EXPECT_EQ(m.IngCount, 7);
     EXPECT_EQ(m.IngName(3), "Soy oil");
     EXPECT_EQ(m.IngPrice(3), 0.9);
@@ -210,7 +210,7 @@ TEST_F(MatrixEditorTest, APastedSheetReadsLikeTheMatrixAndStopsAtShortHeadersAnd
     const auto before = std::make_unique<DataModel>(m);
     m.DietCount = 0;
 
-    saveMatrixChanges(m, e, g, form);
+    ASSERT_TRUE(saveMatrixChanges(m, e, g, form, prompter));
     EXPECT_EQ(m.IngCount, before->IngCount);
     EXPECT_EQ(m.NutCount, 16);
     EXPECT_EQ(m.DietCount, 3);
@@ -302,6 +302,58 @@ TEST_F(MatrixEditorTest, EditNamesAndTheEnzymeNutrient) {
     setEnzymeNutrient(m, prompter);
     EXPECT_EQ(m.EnzymeNutrient, 22);
     EXPECT_EQ(prompter.defaults().back(), "20");
+}
+
+// Save Changes reads each cell as the cell takes a typed number, in the number format in force: a
+// text of another format is refused with the cell's caption and an example, the cell is selected and
+// nothing of the grid reaches the model; a number of the format is taken as it reads.
+TEST_F(MatrixEditorTest, SaveChangesReadsEachCellInTheNumberFormatInForce) {
+    const std::string energy = grid().textMatrix(0, 2) + " (" + grid().textMatrix(2, 0) + ")";
+    const struct {
+        int decimalComma;
+        int row, col;
+        const char* typed;
+        double taken;         // the value taken, when the text is one of the format
+        const char* caption;  // the caption of a refusal; nullptr when taken
+        const char* example;
+    } cases[] = {
+        {0, 1, 1, "0,45", 0, "Price (Maize)", "1,234.5"},  // the comma groups thousands here
+        {0, 2, 2, "2250,5", 0, nullptr, "1,234.5"},       {0, 1, 1, "4x", 0, "Price (Maize)", nullptr},
+        {1, 1, 1, "0.45", 0, "Price (Maize)", "1.234,5"},  // the point groups thousands here
+        {0, 1, 1, "0.45", 0.45, nullptr, nullptr},        {0, 2, 2, "2,250.5", 2250.5, nullptr, nullptr},
+        {1, 1, 1, "0,45", 0.45, nullptr, nullptr},        {1, 2, 2, "2.250,5", 2250.5, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m.DecimalComma = c.decimalComma;
+        open();
+        const auto before = std::make_unique<DataModel>(m);
+        grid().setTextMatrix(c.row, c.col, c.typed);
+        grid().setTextMatrix(4, 0, "Soybean oil");  // an edit beside it, which a refusal drops too
+        const bool refused = c.caption != nullptr || c.example != nullptr;
+        const std::size_t shown = prompter.shown().size();
+        EXPECT_EQ(saveMatrixChanges(m, e, g, form, prompter), !refused);
+        prompter.forget();
+        if (!refused) {
+            EXPECT_EQ(prompter.shown().size(), shown);
+            EXPECT_EQ(c.col == 1 ? m.IngPrice(c.row) : m.NutMatrix(c.col, c.row), c.taken);
+            EXPECT_EQ(m.IngName(4), "Soybean oil");
+            continue;
+        }
+        ASSERT_EQ(prompter.shown().size(), shown + 1);
+        const std::string& said = prompter.shown().back();
+        const std::string caption = c.caption ? c.caption : energy;
+        EXPECT_NE(said.find("In " + caption + ", "), std::string::npos) << said;
+        if (c.example) {
+            EXPECT_NE(said.find(c.example), std::string::npos) << said;
+        }
+        EXPECT_EQ(grid().row(), c.row);
+        EXPECT_EQ(grid().col(), c.col);
+        EXPECT_EQ(m.IngName(4), before->IngName(4));
+        EXPECT_EQ(m.IngPrice(1), before->IngPrice(1));
+        EXPECT_EQ(m.NutMatrix(2, 2), before->NutMatrix(2, 2));
+        EXPECT_EQ(m.ImpIngName(4), before->ImpIngName(4));
+    }
 }
 
 }  // namespace

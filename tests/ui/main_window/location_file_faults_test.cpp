@@ -53,8 +53,9 @@ std::size_t count(const std::string& text, const std::string& part) {
 using avistrel::testing::FullDisk;
 
 // A value its box would refuse: a location file holding one does not open and the demo stays in force;
-// a side file holding one is not taken and the location opens with a note. Either way the message
-// names the file, the line and the field.
+// a side file holding one is not taken and the location opens with a note, as does a settings file
+// holding the flock size 0 that earlier versions wrote for none. Either way the message names the
+// file, the line and the field.
 TEST(LocationFileFaultsTest, AValueItsBoxWouldRefuseIsToldAndNotTaken) {
     const struct {
         const char* fixture;
@@ -62,7 +63,9 @@ TEST(LocationFileFaultsTest, AValueItsBoxWouldRefuseIsToldAndNotTaken) {
         const char* says;
         bool opens;
     } cases[] = {
-        {"range-flock-size-zero.stg", ".stg", ".stg, line 44: Flock size 0 lies outside its range", false},
+        {"range-flock-size-zero.stg", ".stg", ".stg, line 44: a flock size of 0 is read as none given", true},
+        {"range-part-factor-negative.crc", ".crc",
+         ".crc, line 24: Part calibration factor -0.5 lies outside its range", false},
         {"range-change-ages-falling.clb", ".clb", ".clb, line 7: the end age 22 of diet 3 lies before",
          false},
         {"range-protein-150.dts", ".dts", ".dts, line 6: Protein 150 lies outside its range 0 to 100", false},
@@ -83,7 +86,7 @@ TEST(LocationFileFaultsTest, AValueItsBoxWouldRefuseIsToldAndNotTaken) {
         EXPECT_EQ(s.model->LocationName, c.opens ? "Damaged" : "DemoFarm");
         if (!c.opens) {
             EXPECT_TRUE(*s.model == *before) << "the demo in force changed";
-        } else {
+        } else if (std::string(c.ending) == ".dil") {
             // Nothing of the refused file is taken, and nothing of the location before.
             EXPECT_TRUE(std::all_of(s.model->Dilution.begin(), s.model->Dilution.end(),
                                     [](double v) { return v == 0; }));

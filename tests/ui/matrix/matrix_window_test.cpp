@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <string>
 
 #include "platform/qt/qt_helpers.h"
 #include "support/current_calc_fixture.h"
@@ -68,6 +69,23 @@ TEST(MatrixWindowRoad, CaptionsAddANutrientTypeAPriceAndSaveForTheSession) {
     grid.setTextMatrix(2, 1, "0.5");
     prompter.expectMessage("Current Value of Nutrient 0 is Ingredient Number 2 Soybean meal");
     emit window.GridImport->cellDoubleClicked(2, 0);
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+
+    // A price written in another number format than the one in force is refused with the cell's
+    // caption and an example, and the editor stays open with nothing saved.
+    grid.setTextMatrix(2, 1, "0,5");
+    const double price = m.IngPrice(2);
+    window.Command3->click();
+    ASSERT_FALSE(prompter.shown().empty());
+    const std::string refused = prompter.shown().back();
+    EXPECT_NE(refused.find("In Price (Soybean meal), 0,5 "), std::string::npos) << refused;
+    EXPECT_NE(refused.find("1,234.5"), std::string::npos) << refused;
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(m.IngPrice(2), price);
+    EXPECT_EQ(m.NutName(16), "Calcium") << "nothing of the grid is saved";
+    prompter.forget();
+
+    grid.setTextMatrix(2, 1, "0.5");
     window.Command3->click();
 
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
