@@ -57,13 +57,12 @@ constexpr Paragraph kEnTopic1[] = {
      "Growth is dependent on the nutrient content and amount of each feed.  The amount can be defined by "
      "weight or day of change (based on whole days),  Double click on the feed weight or day in the left "
      "hand grid, and the program will show the day of change (in tenths of days) or the feed weight, "
-     "respectively.  Whether the diets change by [Flock Age] or by [Feed Amount] is chosen in the list of "
-     "the "
-     "second column, just above [Plot Current Feed]"},
+     "respectively.  Whether the diets change by age or by feed amount comes with the location's settings "
+     "file (the demo's diets change by age)."},
     {1,
-     "Final flock weight can be determined by the [Growth Target], set in the left most column, below the "
-     "Cost/Bird box.  The end of growth for the flock can be determined by a Live Weight target, by the "
-     "amount of feed given or Feed Intake or by a Flock Age target."},
+     "Final flock weight can be determined by the [Growth Target], set in the left most column, above the "
+     "[Flock Final Weight] and [Cost / Bird] boxes.  The end of growth for the flock can be determined by a "
+     "Live Weight target, by the amount of feed given or Feed Intake or by a Flock Age target."},
     {1, "Click [Current Calc.] to get the growth and cost for a set of diets."},
     {1,
      "Double clicking on the various numbers may reveal more information.  Double click on the Flock Feed "
@@ -145,9 +144,9 @@ constexpr Paragraph kEnTopic4[] = {
      "The [Results] grid shows, for each tested ingredient, the rise of its energy and of its protein, in "
      "per cent, that fits the flock best, the outcome of the best fit and the adjusted diets."},
     {2,
-     "[Save Outcome] takes the tested ingredients and their fitted values to the window that works out their "
-     "value.  [Click Here for List of Ingredients to select One Added to The Control] shows the ingredient "
-     "list."},
+     "[Review Outcome] takes the tested ingredients and their fitted values to the window that works out "
+     "their value.  [Click Here for List of Ingredients to select One Added to The Control] shows the "
+     "ingredient list."},
 };
 
 constexpr Paragraph kPtTopic0[] = {
@@ -189,12 +188,12 @@ constexpr Paragraph kPtTopic1[] = {
      " O crescimento depende dos nutrientes e da quantidade de cada dieta.  A quantidade pode ser definida "
      "pelo peso de ração ou pelo dia da troca (em dias inteiros).  Clique duas vezes no peso de ração ou no "
      "dia, na grade da esquerda, e o programa mostra o dia da troca (em décimos de dia) ou o peso de ração, "
-     "respectivamente.  Se as dietas trocam por [Idade do Lote] ou por [Qtde. Ração] escolhe-se na lista da "
-     "segunda coluna, logo acima de [Gráfico da Ração Atual]"},
+     "respectivamente.  O arquivo de ajustes do local define se as dietas trocam por idade ou por "
+     "quantidade de ração (as dietas do exemplo trocam por idade)."},
     {1,
-     " O peso final do lote é dado pela [Meta de Crescimento], na coluna da esquerda, abaixo da caixa "
-     "[Custo / Ave].  O fim do crescimento pode ser uma meta de peso vivo, a quantidade de ração fornecida "
-     "(consumo) ou uma meta de idade do lote."},
+     " O peso final do lote é dado pela [Meta de Crescimento], na coluna da esquerda, acima das caixas "
+     "[Peso Final do Lote] e [Custo / Ave].  O fim do crescimento pode ser uma meta de peso vivo, a "
+     "quantidade de ração fornecida (consumo) ou uma meta de idade do lote."},
     {1, " Clique em [Cálculo Atual] para obter o crescimento e o custo de um conjunto de dietas."},
     {1,
      " Clicar duas vezes nos números pode mostrar mais informações.  Clique duas vezes na conversão "
@@ -281,7 +280,7 @@ constexpr Paragraph kPtTopic4[] = {
      " A grade [Resultados] mostra, para cada ingrediente testado, o aumento da energia e da proteína, em "
      "porcentagem, que melhor se ajusta ao lote, o resultado do melhor ajuste e as dietas ajustadas."},
     {2,
-     " [Salvar Resultado] leva os ingredientes testados e os valores ajustados à janela que calcula o valor "
+     " [Rever Resultado] leva os ingredientes testados e os valores ajustados à janela que calcula o valor "
      "deles.  [Clique Aqui para Escolher na Lista o Ingrediente Adicionado ao Controle] mostra a lista de "
      "ingredientes."},
 };

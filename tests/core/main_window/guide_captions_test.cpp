@@ -4,6 +4,7 @@
 // guide names every control of the main window, and the two guides hold the same sections and pictures.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -149,6 +150,52 @@ std::vector<std::string> marked(const std::string& text, std::string_view open, 
     return names;
 }
 
+// The text a reader of a page sees: comments and tags left out, entities decoded, blanks run together;
+// an element marked with a lang attribute (a caption of the other language, quoted on purpose) is left
+// out whole.
+std::string visibleText(const std::string& page) {
+    std::string text;
+    for (std::size_t at = 0; at < page.size();) {
+        if (page.compare(at, 4, "<!--") == 0) {
+            const auto end = page.find("-->", at);
+            at = end == std::string::npos ? page.size() : end + 3;
+            continue;
+        }
+        if (page[at] != '<') {
+            text += page[at++];
+            continue;
+        }
+        const auto close = page.find('>', at);
+        if (close == std::string::npos) break;
+        const std::string tag = page.substr(at + 1, close - at - 1);
+        at = close + 1;
+        text += ' ';
+        const auto nameEnd = tag.find_first_of(" \t\r\n");
+        const std::string name = tag.substr(0, nameEnd);
+        if (nameEnd != std::string::npos && name != "html" && tag.find(" lang=\"") != std::string::npos) {
+            const auto end = page.find("</" + name + ">", at);
+            at = end == std::string::npos ? page.size() : end + name.size() + 3;
+        }
+    }
+    for (const auto& [entity, c] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&nbsp;", " "}, {"&amp;", "&"}})
+        for (auto e = text.find(entity); e != std::string::npos; e = text.find(entity, e + 1))
+            text.replace(e, std::string_view(entity).size(), c);
+    return " " + normalised(text) + " ";
+}
+
+// Whether words stands in text as whole words: no letter or digit (nor a byte of a UTF-8 letter) touches
+// it on either side.
+bool holdsWords(const std::string& text, const std::string& words) {
+    const auto letter = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+    };
+    for (auto at = text.find(words); at != std::string::npos; at = text.find(words, at + 1))
+        if (at > 0 && !letter(text[at - 1]) && at + words.size() < text.size() &&
+            !letter(text[at + words.size()]))
+            return true;
+    return false;
+}
+
 struct Language {
     const char* name;
     int language;
@@ -220,6 +267,43 @@ TEST(GuideCaptionsTest, ThePortugueseGuideHasTheEnglishGuidesSectionsAndPictures
     EXPECT_FALSE(pictures.empty());
     for (std::string& p : pictures) p.insert(p.rfind('.'), "-pt");
     EXPECT_EQ(pictures, marked(portuguese, "<img src=\"", "\""));
+}
+
+// Each guide speaks its own language: a caption of the other language (of two words or more, that the
+// guide's language does not share) stands in its text only where the guide quotes it on purpose, in an
+// element marked with that language. A window's name, a button's caption or a block's heading left in
+// English in the Portuguese guide is caught here even when it is not marked as a control.
+TEST(GuideCaptionsTest, NeitherGuideShowsACaptionOfTheOtherLanguage) {
+    const std::vector<std::string> english = languageFile(kData / "English.txt");
+    const std::vector<std::string> portuguese = languageFile(kData / "Portug.txt");
+    ASSERT_EQ(english.size(), portuguese.size());
+    const struct {
+        const char* guide;
+        const std::vector<std::string>& own;
+        const std::vector<std::string>& other;
+    } guides[] = {{"help/index.html", english, portuguese}, {"help/index-pt.html", portuguese, english}};
+    for (const auto& g : guides) {
+        const std::string text = visibleText(readAll(kData / g.guide));
+        ASSERT_GT(text.size(), 1000u) << g.guide;
+        std::set<std::string> own;
+        for (const std::string& t : g.own) own.insert(normalised(t));
+        for (const std::string& t : g.other) {
+            const std::string caption = normalised(t);
+            if (caption.find(' ') == std::string::npos || own.contains(caption)) continue;
+            EXPECT_FALSE(holdsWords(text, caption))
+                << g.guide << " shows \"" << caption << "\", a text of the other language";
+        }
+    }
+}
+
+TEST(GuideCaptionsTest, AGuideTextIsReadAsItsReaderSeesIt) {
+    const std::string page =
+        "<html lang=\"pt-BR\"><!-- Print and Exit --><p>O menu <i lang=\"en\">Language</i> &gt; "
+        "<b class=\"control\">Imprimir e Sair</b>&nbsp;fecha</p></html>";
+    EXPECT_EQ(visibleText(page), " O menu > Imprimir e Sair fecha ");
+    EXPECT_TRUE(holdsWords(" the Print and Exit button ", "Print and Exit"));
+    EXPECT_FALSE(holdsWords(" Print and Exits ", "Print and Exit"));
+    EXPECT_FALSE(holdsWords(" Cálculo Atualizado ", "Cálculo Atual"));
 }
 
 }  // namespace
