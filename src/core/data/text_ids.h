@@ -1423,5 +1423,16 @@ inline constexpr int kTextFieldTooLong = 2352;         // "In #1, the text typed
 inline constexpr int kTextFolderNotWritten = 2400;     // "The folder #1 cannot be written to (#3): #2"
 inline constexpr int kTextChangedAfterRead = 2910;     // "Changed in another window after this window ..."
 inline constexpr int kTextSaveOverThem = 2911;         // "Save this window's values over them? No ke..."
+inline constexpr int kTextDietMinimumAboveMaximum = 3010;  // "Diet #1, #2: the minimum #3 lies above ..."
+inline constexpr int kTextNewLocationBySave = 3011;        // "A new location is made by Save All Current ..."
+inline constexpr int kTextRangePartFactor = 3060;          // "Part calibration factor"
+inline constexpr int kTextRangeYieldFactor = 3061;         // "Yield calibration factor"
+inline constexpr int kTextRangeEnzymeCredit = 3062;        // "Enzyme credit"
+inline constexpr int kTextColourMarkingChoice = 3063;      // "Colour marking of changed cells"
+inline constexpr int kTextRatioChoice = 3064;              // "Amino-acid ratio choice"
+inline constexpr int kTextRangeWindowTwips = 3065;         // "Window size, twips"
+inline constexpr int kTextRangeColumnTwips = 3066;         // "Column width, twips"
+inline constexpr int kTextDbRecordFault = 3067;            // "table #1, record #2: #3"
+inline constexpr int kTextNoFlockSizeKept = 3068;          // "a flock size of 0 is read as none given, ..."
 
 }  // namespace avistrel

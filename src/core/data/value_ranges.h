@@ -9,20 +9,12 @@
 
 #include "core/data/data_model.h"
 #include "core/data/number_field.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel {
 
 // The names of the values of the location's and the program folder's files that no box shows, and
 // the fault of a database record out of its range.
-inline constexpr int kTextRangePartFactor = 3060;      // "Part calibration factor"
-inline constexpr int kTextRangeYieldFactor = 3061;     // "Yield calibration factor"
-inline constexpr int kTextRangeEnzymeCredit = 3062;    // "Enzyme credit"
-inline constexpr int kTextColourMarkingChoice = 3063;  // "Colour marking of changed cells"
-inline constexpr int kTextRatioChoice = 3064;          // "Amino-acid ratio choice"
-inline constexpr int kTextRangeWindowTwips = 3065;     // "Window size, twips"
-inline constexpr int kTextRangeColumnTwips = 3066;     // "Column width, twips"
-inline constexpr int kTextDbRecordFault = 3067;        // "table #1, record #2: #3"
-inline constexpr int kTextNoFlockSizeKept = 3068;      // "a flock size of 0 is read as none given, ..."
 
 enum class ValueRange {
     // Flock targets and results typed in the main window.

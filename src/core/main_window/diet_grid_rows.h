@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "core/data/data_model.h"
+#include "core/data/text_ids.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
 
 namespace avistrel::core {
-
-inline constexpr int kTextDietMinimumAboveMaximum = 3010;  // "Diet #1, #2: the minimum #3 lies above ..."
 
 // A number typed into a nutrient cell (row 4 on) of a diet formulated at least cost becomes that
 // diet's minimum of the nutrient. One above the diet's maximum of it could never be met, and the

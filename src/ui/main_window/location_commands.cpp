@@ -35,8 +35,6 @@ using platform::qs;
 
 namespace {
 
-constexpr int kTextNewLocationBySave = 3011;  // "A new location is made by Save All Current ..."
-
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& l : lines) text += (text.empty() ? "" : "\n") + l;

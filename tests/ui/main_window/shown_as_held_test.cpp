@@ -91,7 +91,7 @@ TEST(ShownAsHeldTest, TheDietGridRefusesAMinimumAboveTheMaximum) {
         const std::string shown = w.grids.GridCurrFeed.textMatrix(kRow, 1);
 
         s.prompter.expectMessage(langTextWith(
-            m, core::kTextDietMinimumAboveMaximum,
+            m, kTextDietMinimumAboveMaximum,
             {"1", nutrientNameShown(m, m.NutName(kItem + 1)), showSig4(m, 1.6), showSig4(m, 1.5)}));
         EXPECT_FALSE(typeCell(w, kRow, 1, typed(d, "1.6")));
         EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
