@@ -1,6 +1,8 @@
 // Start-up state of the program and the rules behind the main window's grid events.
 #include <gtest/gtest.h>
+#include <string>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -27,7 +29,8 @@ std::unique_ptr<DataModel> modelWithTexts() {
 }
 
 TEST(StartUpTest, EnzymeTableReadsRecordsAndRejectsThoseOutsideTheTable) {
-    const fs::path file = fs::temp_directory_path() / "avistrel_enzyme_test.txt";
+    const fs::path file =
+        fs::temp_directory_path() / ("avistrel_enzyme_test_" + std::to_string(::getpid()) + ".txt");
     struct Case {
         const char* text;
         bool inDiet, on;

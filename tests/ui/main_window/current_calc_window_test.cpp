@@ -6,6 +6,7 @@
 
 #include "core/main_window/program_folder.h"
 
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -56,7 +57,8 @@ struct DemoWindow {
         // Tests may run side by side: each has a program folder of its own.
         program =
             fs::temp_directory_path() /
-            ("avistrel_ui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("avistrel_ui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "_" + std::to_string(::getpid()));
         fs::remove_all(program);
         // Seeded by an earlier start: the user chooses the demo location on the road below.
         core::seedProgramFolder(AVISTREL_DATA_DIR, program);

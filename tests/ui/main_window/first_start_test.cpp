@@ -57,7 +57,8 @@ TEST(FirstStartTest, TheWindowFillsTheFreeAreaWithTheDemoLocationLoaded) {
 }
 
 TEST(FirstStartTest, ALaterStartTakesTheKeptSizeAndChoosesNoLocation) {
-    const std::filesystem::path program = std::filesystem::temp_directory_path() / "avistrel_ui_later_start";
+    const std::filesystem::path program =
+        std::filesystem::temp_directory_path() / ("avistrel_ui_later_start_" + std::to_string(::getpid()));
     std::filesystem::remove_all(program);
     std::filesystem::create_directories(program);
     core::WindowSettings kept;

@@ -1,7 +1,9 @@
 // The main window's caption tables: every caption, tool tip, box text and tab caption finds its
 // control, in each language the window switches to.
 #include <gtest/gtest.h>
+#include <string>
 
+#include <unistd.h>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(MainWindowCaptionsTest, EveryCaptionFindsItsControl) {
-    const fs::path program = fs::temp_directory_path() / "avistrel_ui_captions";
+    const fs::path program =
+        fs::temp_directory_path() / ("avistrel_ui_captions_" + std::to_string(::getpid()));
     fs::remove_all(program);
     core::ScriptedPrompter prompter;
     platform::QtClipboard clipboard;
@@ -43,7 +46,8 @@ TEST(MainWindowCaptionsTest, EveryCaptionFindsItsControl) {
 // Tool tips come from the language table and follow the language menu; the tip the calibration's
 // feed-to-gain box takes while the flock is thinned stays that tip in the language chosen.
 TEST(MainWindowCaptionsTest, ToolTipsFollowTheLanguageAndTheThinningTipStays) {
-    const fs::path program = fs::temp_directory_path() / "avistrel_ui_tool_tips";
+    const fs::path program =
+        fs::temp_directory_path() / ("avistrel_ui_tool_tips_" + std::to_string(::getpid()));
     fs::remove_all(program);
     core::ScriptedPrompter prompter;
     platform::QtClipboard clipboard;
@@ -93,7 +97,8 @@ TEST(MainWindowCaptionsTest, MessageButtonsFollowTheLanguageMenu) {
             captions += box.button(b)->text().remove('&') + "|";
         return captions.toStdString();
     };
-    const fs::path program = fs::temp_directory_path() / "avistrel_ui_message_buttons";
+    const fs::path program =
+        fs::temp_directory_path() / ("avistrel_ui_message_buttons_" + std::to_string(::getpid()));
     fs::remove_all(program);
     core::ScriptedPrompter prompter;
     platform::QtClipboard clipboard;

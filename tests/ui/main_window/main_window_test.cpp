@@ -1,10 +1,12 @@
 // The main window: built and captioned at start-up, pastes spreadsheet text, keeps its settings
 // from one run to the next, and ends cleanly.
 #include <gtest/gtest.h>
+#include <string>
 
 #include "core/data/today.h"
 #include "core/main_window/program_folder.h"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,7 +36,7 @@ namespace fs = std::filesystem;
 struct Folder {
     fs::path path;
     explicit Folder(const std::string& name) {
-        path = fs::temp_directory_path() / ("avistrel_ui_" + name);
+        path = fs::temp_directory_path() / ("avistrel_ui_" + name + "_" + std::to_string(::getpid()));
         fs::remove_all(path);
         fs::create_directories(path);
     }
