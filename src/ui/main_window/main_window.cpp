@@ -17,6 +17,9 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
@@ -32,6 +35,7 @@
 #include "core/main_window/program_start.h"
 #include "core/main_window/start_up.h"
 #include "core/main_window/window_settings.h"
+#include "core/workspace/workspace.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/change_watch.h"
 #include "platform/qt/locale_info.h"
@@ -53,6 +57,29 @@
 #include "ui/requirements/requirements_commands.h"
 
 namespace avistrel::ui {
+
+namespace {
+
+// Every grid of the program refuses a text that is no number of its range where a number stands, and
+// every paste into them, each cell checked alike, the refused ones told in one message: by the model
+// of the workspace of the main window made last.
+void checkCellsOf(core::Workspace& workspace) {
+    platform::GridView::setTypedCellCheck(
+        [&workspace](const core::Grid& grid, int row, int col, const std::string& text) {
+            return core::typedCellTaken(workspace.model(), grid, row, col, text, workspace.prompter());
+        });
+    core::setPasteCheck([&workspace](const core::Grid& grid, std::vector<core::PastedCell>& cells) {
+        return core::pastedCellsTaken(workspace.model(), grid, cells, workspace.prompter());
+    });
+}
+
+// The workspaces of the main windows there are, the one made last last.
+std::vector<core::Workspace*>& cellCheckers() {
+    static std::vector<core::Workspace*> checkers;
+    return checkers;
+}
+
+}  // namespace
 
 using platform::qs;
 
@@ -78,15 +105,8 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     buildOptimisationTab(tabs[2]);
     buildTestIngredientTab(tabs[3]);
     buildMenus();
-    // Every grid of the program refuses a text that is no number of its range where a number stands.
-    platform::GridView::setTypedCellCheck(
-        [this](const core::Grid& grid, int row, int col, const std::string& text) {
-            return core::typedCellTaken(model_, grid, row, col, text, workspace_.prompter());
-        });
-    // And every paste into them, each cell checked alike, the refused ones told in one message.
-    core::setPasteCheck([this](const core::Grid& grid, std::vector<core::PastedCell>& cells) {
-        return core::pastedCellsTaken(model_, grid, cells, workspace_.prompter());
-    });
+    checkCellsOf(workspace_);
+    cellCheckers().push_back(&workspace_);
     wireGrids();
     wireCommands();
     markLaterCommands();
@@ -111,8 +131,16 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
 }
 
 MainWindow::~MainWindow() {
-    platform::GridView::setTypedCellCheck(nullptr);
-    core::setPasteCheck(nullptr);
+    // The cells are checked for the main window made before this one, if one is still there.
+    auto& checkers = cellCheckers();
+    if (const auto mine = std::find(checkers.rbegin(), checkers.rend(), &workspace_); mine != checkers.rend())
+        checkers.erase(std::next(mine).base());
+    if (checkers.empty()) {
+        platform::GridView::setTypedCellCheck(nullptr);
+        core::setPasteCheck(nullptr);
+    } else {
+        checkCellsOf(*checkers.back());
+    }
     // The window hides while everything its handlers reach still exists; then the grid views let go
     // of the grids, which are gone before the views are.
     hide();
