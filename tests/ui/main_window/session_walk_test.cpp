@@ -1055,7 +1055,7 @@ rc::detail::TestParams sessionParams() {
 
 // Every session starts on a folder, a window and a day of its own, with nothing left of the session
 // before: a failing one repeats, and shrinks to a short one. Off in the test run until the session
-// it finds with the CI's seed (below, a minimum typed above its maximum) is mended; run it by hand
+// it finds with the CI's seed (below, a lysine minimum typed and saved) is mended; run it by hand
 // (README).
 TEST(SessionWalk, DISABLED_EveryCommandLeavesTheWindowTheModelAndTheFilesInAgreement) {
     int session = 0;
@@ -1116,10 +1116,10 @@ TEST(SessionWalkFound, SavedUnderANewNameWithoutCarryingOnTheMatrixChangeStaysUn
           std::make_shared<SaveUnderNewName>("Farm3", false)});
 }
 
-// Still fails: a minimum typed in the diet grid above the nutrient's maximum is taken and written,
-// and the restriction file that holds it is refused when the location is read again. Disabled until
-// mended (run with --gtest_also_run_disabled_tests).
-TEST(SessionWalkFound, DISABLED_AMinimumTypedAboveItsMaximumIsSavedAsTheLocationReadsIt) {
+// Still fails: after a lysine minimum of 21 typed in the diet grid and Save All Current, a fresh start
+// on the saved files holds other nutrient restrictions than the session, which takes them as saved.
+// Disabled until mended (run with --gtest_also_run_disabled_tests).
+TEST(SessionWalkFound, DISABLED_ALysineMinimumTypedIsSavedAsTheLocationReadsIt) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<TypeDietCell>("Lysine", 2, "21"),
           std::make_shared<SaveAllCurrent>()});
 }
