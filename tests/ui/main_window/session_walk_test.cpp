@@ -3,7 +3,7 @@
 // location chosen is what a fresh start choosing it gives, and no file appears that the user did
 // not name. A failing session shrinks to a short one, which then becomes a plain test below.
 //
-// Without RC_PARAMS a run takes a fixed seed and three sessions (about a minute on one core); a
+// Without RC_PARAMS a run takes a fixed seed and three sessions (a few seconds on one core); a
 // longer run:
 //   RC_PARAMS="max_success=200" build/plain/tests/avistrel_ui_tests --gtest_filter='SessionWalk*'
 //   --gtest_also_run_disabled_tests
@@ -1054,8 +1054,8 @@ rc::detail::TestParams sessionParams() {
 }
 
 // Every session starts on a folder, a window and a day of its own, with nothing left of the session
-// before: a failing one repeats, and shrinks to a short one. Off in the test run until the session
-// it finds with the CI's seed (below, a lysine minimum typed and saved) is mended; run it by hand
+// before: a failing one repeats, and shrinks to a short one. Off in the test run until the two
+// sessions it still finds with the CI's seed (the disabled ones below) are mended; run it by hand
 // (README).
 TEST(SessionWalk, DISABLED_EveryCommandLeavesTheWindowTheModelAndTheFilesInAgreement) {
     int session = 0;
@@ -1116,12 +1116,21 @@ TEST(SessionWalkFound, SavedUnderANewNameWithoutCarryingOnTheMatrixChangeStaysUn
           std::make_shared<SaveUnderNewName>("Farm3", false)});
 }
 
-// Still fails: after a lysine minimum of 21 typed in the diet grid and Save All Current, a fresh start
-// on the saved files holds other nutrient restrictions than the session, which takes them as saved.
-// Disabled until mended (run with --gtest_also_run_disabled_tests).
+// Still fails: a lysine minimum of 21 typed in the diet grid stands above the diet's maximum (the
+// grid tells so and leaves the maximum), Save All Current writes both, and a fresh start refuses the
+// restriction file that holds them, reading no restrictions. Disabled until mended (run with
+// --gtest_also_run_disabled_tests).
 TEST(SessionWalkFound, DISABLED_ALysineMinimumTypedIsSavedAsTheLocationReadsIt) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<TypeDietCell>("Lysine", 2, "21"),
           std::make_shared<SaveAllCurrent>()});
+}
+
+// Still fails (found with seed 47 in its fifth session): saved under a new name with no
+// location in force, the new location is the one in force, yet the current flock's boxes show none of
+// its flock (the number of diets stays empty). Disabled until mended (run with
+// --gtest_also_run_disabled_tests).
+TEST(SessionWalkFound, DISABLED_SavedUnderANewNameWithNoLocationTheWindowShowsTheNewLocation) {
+    walk({std::make_shared<SaveUnderNewName>("HillFarm", false)});
 }
 
 TEST(SessionWalkFound, SaveAllCurrentWithNoLocationWritesNoNamelessFile) {
