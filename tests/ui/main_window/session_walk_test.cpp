@@ -1127,7 +1127,8 @@ TEST(SessionWalkFound, DISABLED_ALysineMinimumTypedIsSavedAsTheLocationReadsIt) 
 
 // Still fails (found with seed 47 in its fifth session): saved under a new name with no
 // location in force, the new location is the one in force, yet the current flock's boxes show none of
-// its flock (the number of diets stays empty). Disabled until mended (run with
+// its flock (the number of diets stays empty), and the save writes no calibration file, so that a
+// fresh start does not list the new location at all. Disabled until mended (run with
 // --gtest_also_run_disabled_tests).
 TEST(SessionWalkFound, DISABLED_SavedUnderANewNameWithNoLocationTheWindowShowsTheNewLocation) {
     walk({std::make_shared<SaveUnderNewName>("HillFarm", false)});
