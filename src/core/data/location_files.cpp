@@ -491,8 +491,9 @@ std::vector<std::string> readSettingsFile(DataModel& m, const fs::path& path) {
     for (int k = 1; k <= kWeeks; ++k) {
         m.WeekTemp(k) = in.number(valueAfterTab(kTextItemAWeeklyTemperature), kTextItemAWeeklyTemperature);
         if (m.WeekTemp(k) != 0) checked(m.WeekTemp(k), ValueRange::Temperature);
-        // The calibration flock's house temperatures hold for the location.
-        if (m.WeekTemp(k) != m.CalibTempByWeek(k)) m.WeekTemp(k) = m.CalibTempByWeek(k);
+        // The temperatures the user kept for the flock stand; a week the file leaves at 0 takes the
+        // calibration flock's house temperature.
+        if (m.WeekTemp(k) == 0) m.WeekTemp(k) = m.CalibTempByWeek(k);
     }
 
     const std::string mill = valueAfterTab(kTextItemMillCostChoice);

@@ -118,9 +118,15 @@ void CopyNutrientBounds(DataModel& m) {
         }
     }
     // A matrix's own names stand; only a missing name of a nutrient the language names is filled.
+    // Without a matrix (no location chosen yet) there is nothing to name: looking at the restrictions
+    // then changes no matrix, and the editing side alone shows the language's names.
     for (int n = 1; n <= kMaxNut; ++n) {
-        if (n >= 2 && n <= kLanguageNutrients && utf8Length(m.NutName(n)) <= 2)
-            m.NutName(n) = m.NutShortName(n - 1);
+        const bool unnamed = n >= 2 && n <= kLanguageNutrients && utf8Length(m.NutName(n)) <= 2;
+        if (unnamed && m.IngCount == 0) {
+            m.ImpNutName(n) = m.NutShortName(n - 1);
+            continue;
+        }
+        if (unnamed) m.NutName(n) = m.NutShortName(n - 1);
         m.ImpNutName(n) = m.NutName(n);
     }
 }

@@ -57,8 +57,8 @@ void showTemperatures(const DataModel& m, Grid& temps) {
     }
 }
 
-// Every diet cell of the current-diet grid emptied and uncoloured: a diet the location's file does
-// not fill, or a nutrient its diets leave blank, shows nothing of the location before.
+}  // namespace
+
 void clearDietCells(Grid& feed) {
     for (int r = 0; r < feed.rows(); ++r)
         for (int c = 1; c < feed.cols(); ++c) {
@@ -66,8 +66,6 @@ void clearDietCells(Grid& feed) {
             feed.setCellBackColour(r, c, kDefaultColour);
         }
 }
-
-}  // namespace
 
 std::unique_ptr<DataModel> modelForLocation(const DataModel& started, const DataModel& inUse) {
     auto fresh = std::make_unique<DataModel>(started);
@@ -187,7 +185,8 @@ LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& 
 
     shown.fourDiets = m.DietCount == 4;
     for (int k = 1; k <= 8; ++k)
-        if (m.CalibTempByWeek(k) != m.WeekTempDefault(k)) shown.showTemperatures = true;
+        if (m.CalibTempByWeek(k) != m.WeekTempDefault(k) || m.WeekTemp(k) != m.WeekTempDefault(k))
+            shown.showTemperatures = true;
 
     m.DataExt = ".dts";
     m.DietFileName = name + ".dts";

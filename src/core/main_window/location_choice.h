@@ -28,7 +28,7 @@ struct LocationShown {
     std::string Label6;  // the weight unit after the live weight
     std::string TextFlockSize;
     bool fourDiets = false;         // four diets: the window widens to show them with the formulas
-    bool showTemperatures = false;  // the calibration flock's temperatures differ from the standard
+    bool showTemperatures = false;  // the flock's or the calibration's temperatures differ from the standard
     bool thinning = false;          // a split or thinning plan came with the location
     bool dietsRead = false;         // the location's diet file was read and its diets shown
     // What the window shows once the load is done: faults of the side files, a location without a
@@ -43,8 +43,8 @@ std::string incompleteLocationText(const DataModel& m, const std::string& fileNa
 // any location was read (started), with what the user has set of the program itself since, as the
 // model in use holds it: the language, the program and location folders and the location list, the
 // window's options and ratio boxes, the nutrient-name file, the lysine-ratio sets and the breed
-// table (kept in the program folder), and the report of the session. Nothing else of the model in use comes along,
-// so that a location chosen after any work holds what a fresh start choosing it holds.
+// table (kept in the program folder), and the report of the session. Nothing else of the model in use comes
+// along, so that a location chosen after any work holds what a fresh start choosing it holds.
 std::unique_ptr<DataModel> modelForLocation(const DataModel& started, const DataModel& inUse);
 
 // Loads the location listed as listText (its files carry the name without blanks) from
@@ -67,6 +67,10 @@ LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter,
 // restrictions in force unless takeLimits is false. False when there is no diet file or it could not
 // be read (notes says why).
 bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, bool takeLimits = true);
+
+// Every diet cell of the current-diet grid emptied and uncoloured: a diet the location's file does
+// not fill, or a nutrient its diets leave blank, shows nothing of the location before.
+void clearDietCells(Grid& feed);
 
 // A calibration file chosen in any folder: its folder and location name, or nothing when the user
 // cancels.

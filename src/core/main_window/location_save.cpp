@@ -134,6 +134,12 @@ LocationShown takeSavedFlock(DataModel& model, MainGrids& shownGrids) {
         shown.notes.push_back(failureText(m, e));
         return shown;
     }
+    // The location opened again holds the diet programme of its flock's sex alone, and a diet grid
+    // with nothing of the flock before: the same here.
+    for (int sex = 0; sex <= 3; ++sex)
+        if (sex != m.FlockSex)
+            for (int d = 0; d <= kMaxDiet; ++d) m.DietEndAge(sex, d) = 0;
+    clearDietCells(workGrids->GridCurrFeed);
     shown.sexIndex = m.FlockSex;
     shown.textCurrLivewt = showSig5(m, m.FinalWeight);
     shown.textCurrDiet = std::to_string(m.DietCount);
@@ -195,6 +201,13 @@ CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& promp
             return saved;
         }
         saved.filesCopied = true;
+    }
+    // The calibration file keeps the growth curves and the maintenance adjustments to the figures it
+    // writes: the program goes on with them as the location opened again has them.
+    for (int s = kMales; s <= kFemales; ++s) {
+        for (int p = 0; p <= 3; ++p) m.GrowthParam(s, p) = TextToDouble(numberText(m.GrowthParam(s, p)));
+        m.TissueParam(s, 1) = TextToDouble(numberText(m.TissueParam(s, 1)));
+        m.MaintAdj(s) = TextToDouble(FormatSig5(m.MaintAdj(s)));
     }
     m.DataExt = ".clb";
     saved.calibration = SaveCalibration(m, prompter, m.LocationName);

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <optional>
 
 #include "core/data/display_format.h"
+#include "core/data/kept_fields.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -21,17 +21,34 @@ constexpr int kMethionineItem = 10;
 constexpr int kMetCysItem = 9;
 constexpr int kBreastPart = 12;
 
-// Puts the whole model back when the study ends, however it ends.
-class ModelRestore {
-  public:
-    explicit ModelRestore(DataModel& m) : m_(m), saved_(std::make_unique<DataModel>(m)) {}
-    ~ModelRestore() { m_ = *saved_; }
-    const DataModel& saved() const { return *saved_; }
-
-  private:
-    DataModel& m_;
-    std::unique_ptr<DataModel> saved_;
-};
+// What the study's trials change, put back when it ends, however it ends: the restrictions it lowers
+// and the target it grows to, what each least-cost formulation writes (the diets, their formulas and
+// costs, the LP's tables), and what each growout writes (the growth, feed and carcass results and the
+// day-by-day tables). Nothing else of the model is touched, so nothing else is put back: a value the
+// user changed elsewhere while the study ran stays.
+using StudyRestore = KeptFields<
+    // the study's own
+    &DataModel::NutRestrict, &DataModel::FinalWeight, &DataModel::TargetKind, &DataModel::TargetValue,
+    // least-cost formulation
+    &DataModel::DietTable, &DataModel::DietCost, &DataModel::DietNutValueA, &DataModel::DietNutValueB,
+    &DataModel::EnzymeCredit, &DataModel::EnzymeInDiet, &DataModel::EnzymeIng, &DataModel::IngInclusion,
+    &DataModel::LPErrorCodes, &DataModel::LPErrorCount, &DataModel::LPErrorsByDiet, &DataModel::LPMatrix,
+    &DataModel::LPNutValues, &DataModel::LPObjective, &DataModel::LPRangeA, &DataModel::LPRangeB,
+    &DataModel::LPRowCount, &DataModel::LPRowKindCount, &DataModel::LPRowLabel, &DataModel::LPRowSource,
+    &DataModel::LPRowType, &DataModel::LPSolution, &DataModel::LPWork, &DataModel::NutMatrix,
+    &DataModel::RunCounter, &DataModel::ShadowPrice,
+    // the growout
+    &DataModel::AADayValue, &DataModel::AANeeds, &DataModel::AvPSuggest, &DataModel::BodyWeight,
+    &DataModel::CaSuggest, &DataModel::CumFeedCost, &DataModel::CurDietNut, &DataModel::DayFactor,
+    &DataModel::DayProteinDamping, &DataModel::DayRecordB, &DataModel::DayTempFactor, &DataModel::DietAmount,
+    &DataModel::DietEndAge, &DataModel::DietEnergy, &DataModel::DietFeed, &DataModel::DietFeedWt,
+    &DataModel::DilutionFeed, &DataModel::EffA, &DataModel::EnergyPartsStore, &DataModel::EnergyReqParts,
+    &DataModel::FeedGain, &DataModel::FeedIntake, &DataModel::FinalAge, &DataModel::GrowDiet,
+    &DataModel::GrowEndDay, &DataModel::GrowthError, &DataModel::GrowthErrorCode, &DataModel::GrowthRunFlag,
+    &DataModel::LimitingAAByDay, &DataModel::LimitingAAToday, &DataModel::MarketDay, &DataModel::PartGompertz,
+    &DataModel::PartPct, &DataModel::PartWt, &DataModel::PartWtAtAge, &DataModel::PrevDayWeight,
+    &DataModel::RefPct, &DataModel::RefPctScaled, &DataModel::SimSex, &DataModel::SolNutValue,
+    &DataModel::TissueAA, &DataModel::TissueDayTable>;
 
 struct Outcome {
     bool ok = false;
@@ -75,7 +92,7 @@ ImpactStart runAminoImpact(DataModel& m, Formulation& lp, const ImpactInputs& in
                            FunctionRef<void(int done)> progress) {
     const double liveWeight = TextToDouble(in.liveWeight);
     if (liveWeight == 0) return ImpactStart::NoCurrentCalc;
-    const ModelRestore restore(m);
+    StudyRestore restore(m);
     const int diets = dietCount(m);
     Grid& g = study.GridAAMin;
     g.clearTexts();
@@ -137,7 +154,7 @@ ImpactStart runAminoImpact(DataModel& m, Formulation& lp, const ImpactInputs& in
     labelAminoImpact(m, study);
 
     // The impact of 10 % more of each nutrient the diets hold, one diet and nutrient at a time.
-    m = restore.saved();
+    restore.restore();
     study.markedItems.clear();
     for (int n = kImpactFirstItem; n <= kImpactLastItem; ++n) {
         bool held = false;

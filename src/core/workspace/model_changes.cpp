@@ -69,9 +69,10 @@ std::uint64_t partFingerprint(const DataModel& m, const MainGrids& g, ModelPart 
             break;
         case ModelPart::NutrientRestrictions:
             // Item 0 is the total every formula comes to, which each formulation sets itself: the
-            // user never sets it and no file holds it.
+            // user never sets it and no file holds it. Only the minimums and maximums are kept in the
+            // location's files; the level a ratio works from is the session's own.
             for (int d = 0; d <= kMaxDiet; ++d)
-                for (int k = 0; k <= kMax; ++k)
+                for (int k = kMin; k <= kMax; ++k)
                     for (int n = 1; n <= kMaxNut; ++n) f.add(m.NutRestrict(d, k, n));
             break;
         case ModelPart::IngredientRestrictions:

@@ -18,7 +18,10 @@ namespace avistrel::platform {
 namespace {
 
 // A refusal whose message waits for the focus to move: a click that left the box was meant for the
-// value the user typed, not for the one put back, so no command runs meanwhile.
+// value the user typed, not for the one put back, so no command runs meanwhile. The box that refused
+// holds the program only while it lives: a box gone before its message was told (its window closed
+// first) holds nothing.
+const QObject* teller = nullptr;
 bool telling = false;
 
 // A box pasted with a very long text keeps it whole until it is checked; the message tells its length
@@ -153,8 +156,15 @@ bool NumberBox::refuse(const std::string& message, bool tellLater) {
     }
     if (!telling) {
         telling = true;
+        teller = this;
+        connect(this, &QObject::destroyed, [box = static_cast<const QObject*>(this)] {
+            if (teller != box) return;
+            teller = nullptr;
+            telling = false;
+        });
         QTimer::singleShot(0, this, [this, message] {
             telling = false;
+            teller = nullptr;
             prompter_.message(message);
         });
     }

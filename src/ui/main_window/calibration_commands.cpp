@@ -282,11 +282,16 @@ bool CalibrationCommands::saveAllCurrent() {
         }
     }
     if (!result.saved) return false;
-    // Everything of the current flock is in the location's files; only a calibration not saved with
-    // Save Calibration is not.
-    core::ModelParts written = core::ModelParts::all();
-    written -= core::ModelParts{core::ModelPart::Calibration};
-    change.wrote(written);
+    // The files written hold the settings (costs, flock size, temperatures, diet programme), the
+    // diets, the matrix with its enzyme set-up, and the restrictions. The calibration and its
+    // numbers, the breeds and the carcass values live in files this save leaves as they were: what
+    // the session changed of them stays unsaved. Under a new name without carrying on, the location
+    // in force is the one before, whose files did not change.
+    if (!result.newLocation || result.continueWithNew)
+        change.wrote({core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
+                      core::ModelPart::IngredientRestrictions, core::ModelPart::Diets,
+                      core::ModelPart::EnzymeTopOff, core::ModelPart::Costs, core::ModelPart::FlockSize,
+                      core::ModelPart::WeekTemperatures});
     const DataModel& m = workspace_.model();
     w_.showStatus(langTextWith(
         m, kTextSavedIn, {m.LocationFolder + (result.newLocation ? *result.newLocation : m.LocationName)}));

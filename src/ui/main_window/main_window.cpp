@@ -17,8 +17,10 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
@@ -36,6 +38,7 @@
 #include "core/main_window/start_up.h"
 #include "core/main_window/window_settings.h"
 #include "core/workspace/main_form.h"
+#include "core/workspace/workspace.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/change_watch.h"
 #include "platform/qt/locale_info.h"
@@ -58,6 +61,39 @@
 #include "ui/requirements/requirements_commands.h"
 
 namespace avistrel::ui {
+
+namespace {
+
+// Every grid of the program refuses a text that is no number of its range where a number stands, and
+// every paste into them, each cell checked alike, the refused ones told in one message: by the model
+// of the workspace of the main window made last.
+void checkCellsOf(MainWindow& window) {
+    // Every grid of the program refuses a text that is no number of its range where a number stands.
+    platform::GridView::setTypedCellCheck([&window](const core::Grid& grid, int row, int col,
+                                                    const std::string& text) -> std::optional<std::string> {
+        core::Workspace& workspace = window.workspace();
+        std::optional<std::string> taken =
+            core::typedCellTaken(workspace.model(), grid, row, col, text, workspace.prompter());
+        // A nutrient typed into a diet formulated at least cost is its minimum, held to its maximum.
+        if (taken && &grid == &window.grids.GridCurrFeed &&
+            window.LPCHOICE->currentIndex() != core::kGivenCosts &&
+            !core::dietMinimumTaken(workspace.model(), row, col, TextToDouble(*taken), workspace.prompter()))
+            return std::nullopt;
+        return taken;
+    });
+    // And every paste into them, each cell checked alike, the refused ones told in one message.
+    core::setPasteCheck([&window](const core::Grid& grid, std::vector<core::PastedCell>& cells) {
+        return core::pastedCellsTaken(window.workspace().model(), grid, cells, window.workspace().prompter());
+    });
+}
+
+// The main windows there are, the one made last last.
+std::vector<MainWindow*>& cellCheckers() {
+    static std::vector<MainWindow*> checkers;
+    return checkers;
+}
+
+}  // namespace
 
 using platform::qs;
 
@@ -83,21 +119,8 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     buildOptimisationTab(tabs[2]);
     buildTestIngredientTab(tabs[3]);
     buildMenus();
-    // Every grid of the program refuses a text that is no number of its range where a number stands.
-    platform::GridView::setTypedCellCheck([this](const core::Grid& grid, int row, int col,
-                                                 const std::string& text) -> std::optional<std::string> {
-        std::optional<std::string> taken =
-            core::typedCellTaken(model_, grid, row, col, text, workspace_.prompter());
-        // A nutrient typed into a diet formulated at least cost is its minimum, held to its maximum.
-        if (taken && &grid == &grids.GridCurrFeed && LPCHOICE->currentIndex() != core::kGivenCosts &&
-            !core::dietMinimumTaken(model_, row, col, TextToDouble(*taken), workspace_.prompter()))
-            return std::nullopt;
-        return taken;
-    });
-    // And every paste into them, each cell checked alike, the refused ones told in one message.
-    core::setPasteCheck([this](const core::Grid& grid, std::vector<core::PastedCell>& cells) {
-        return core::pastedCellsTaken(model_, grid, cells, workspace_.prompter());
-    });
+    checkCellsOf(*this);
+    cellCheckers().push_back(this);
     wireGrids();
     wireCommands();
     markLaterCommands();
@@ -124,8 +147,16 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
 }
 
 MainWindow::~MainWindow() {
-    platform::GridView::setTypedCellCheck(nullptr);
-    core::setPasteCheck(nullptr);
+    // The cells are checked for the main window made before this one, if one is still there.
+    auto& checkers = cellCheckers();
+    if (const auto mine = std::find(checkers.rbegin(), checkers.rend(), this); mine != checkers.rend())
+        checkers.erase(std::next(mine).base());
+    if (checkers.empty()) {
+        platform::GridView::setTypedCellCheck(nullptr);
+        core::setPasteCheck(nullptr);
+    } else {
+        checkCellsOf(*checkers.back());
+    }
     // The window hides while everything its handlers reach still exists; then the grid views let go
     // of the grids, which are gone before the views are.
     hide();

@@ -76,5 +76,32 @@ TEST(AminoImpactDemo, LowersBindingMinimumsRestoresTheModelAndAgreesWithCurrentC
     EXPECT_LE(TextToDouble(demo.form.TextCurrFG), feedGain + 0.02 + 0.001);
 }
 
+// The study puts back only what its trials change: a value the user changed in another window while
+// it ran (its progress lets the program answer the user) is not rolled back, while the restrictions
+// and growth results the trials went through are.
+TEST(AminoImpactDemo, KeepsWhatTheUserChangedElsewhereWhileItRan) {
+    testing::DemoFlock demo;
+    ASSERT_EQ(demo.problem, "");
+    ASSERT_TRUE(demo.run().completed());
+    DataModel& m = demo.m;
+    const auto restrictions = m.NutRestrict;
+    const auto weights = m.BodyWeight;
+    const double chickCost = m.ChickCost + 0.11;
+    const double birdPrice = m.BirdPrice + 0.2;
+    AminoImpact study;
+    const ImpactInputs in{demo.g.GridCurrFeed, demo.form.textCurrLivewt, true};
+    ASSERT_EQ(runAminoImpact(m, *demo.lp, in, study,
+                             [&](int done) {
+                                 if (done != 3) return;
+                                 m.ChickCost = chickCost;
+                                 m.BirdPrice = birdPrice;
+                             }),
+              ImpactStart::Ran);
+    EXPECT_EQ(m.ChickCost, chickCost);
+    EXPECT_EQ(m.BirdPrice, birdPrice);
+    EXPECT_TRUE(m.NutRestrict == restrictions);
+    EXPECT_TRUE(m.BodyWeight == weights);
+}
+
 }  // namespace
 }  // namespace avistrel::core

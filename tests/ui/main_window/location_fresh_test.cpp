@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QString>
 #include <QTabWidget>
 #include <QTest>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "support/fresh_install.h"
 #include "support/model_diff.h"
 #include "ui/diets/diet_window.h"
+#include "ui/diets/nutrient_editor_window.h"
 #include "ui/flock/flock_definition_window.h"
 #include "ui/main_window/calibration_commands.h"
 #include "ui/main_window/current_flock_commands.h"
@@ -277,6 +279,14 @@ TEST(FlockTypedRoad, AFlockSizeOrATemperatureTypedIsSavedWithoutACurrentCalc) {
     choose(*again.window, "DemoFarm");
     EXPECT_EQ(again.workspace.model().FlockSize, 30000);
     EXPECT_EQ(again.window->TextFlockSize->text().trimmed().toStdString(), "30000");
+    // The temperature typed comes back, and the weeks not typed keep the calibration flock's.
+    const DataModel& reopened = again.workspace.model();
+    EXPECT_EQ(reopened.WeekTemp(3), 27);
+    EXPECT_EQ(QString::fromStdString(again.window->grids.GridCurrTemp.textMatrix(3, 1)).trimmed(), "27");
+    EXPECT_EQ(reopened.WeekTemp(1), reopened.CalibTempByWeek(1));
+    EXPECT_EQ(reopened.WeekTemp(5), reopened.CalibTempByWeek(5));
+    again.workspace.settle();
+    EXPECT_TRUE(again.workspace.changes().unsaved().empty());
 }
 
 // Diets cleared from the main window's grid are work to save: Save All Current would write them so.
@@ -296,6 +306,25 @@ TEST(UnsavedWorkRoad, DietsClearedOnTheMainFormAreWorkToSave) {
     w.close();
     EXPECT_TRUE(w.ended());
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
+// On a second start with no location chosen, the nutrient specifications looked at and left with
+// Exit change nothing: Files > Exit ends the program without a question.
+TEST(UnsavedWorkRoad, NutrientSpecsLookedAtWithNoLocationAreNoWorkToSave) {
+    FreshInstall s("specs_looked_at");
+    MainWindow& w = *s.window;
+    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+    w.CmdDiet1->click();
+    NutrientEditorWindow* specs = NutrientEditorWindow::instance();
+    ASSERT_NE(specs, nullptr);
+    ASSERT_TRUE(specs->isVisible());
+    specs->Command5->click();
+    QApplication::processEvents();
+    s.workspace.settle();
+    EXPECT_EQ(s.workspace.changes().unsaved(), ModelParts{});
+    w.BailOut->trigger();
+    EXPECT_TRUE(w.ended());
+    EXPECT_TRUE(s.prompter.shown().empty()) << ::testing::PrintToString(s.prompter.shown());
 }
 
 }  // namespace

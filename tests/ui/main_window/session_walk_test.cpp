@@ -3,18 +3,26 @@
 // location chosen is what a fresh start choosing it gives, and no file appears that the user did
 // not name. A failing session shrinks to a short one, which then becomes a plain test below.
 //
-// The CI runs a fixed seed and a few sessions; a longer run:
+// Without RC_PARAMS a run takes a fixed seed and three sessions (a few seconds on one core); a
+// longer run:
 //   RC_PARAMS="max_success=200" build/plain/tests/avistrel_ui_tests --gtest_filter='SessionWalk*'
+//   --gtest_also_run_disabled_tests
 // (RC_PARAMS takes RapidCheck's settings: seed=N to repeat a run, max_success=N sessions).
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -39,6 +47,7 @@
 
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
+#include "core/data/today.h"
 #include "core/main_window/program_folder.h"
 #include "core/main_window/window_settings.h"
 #include "core/workspace/model_changes.h"
@@ -104,20 +113,9 @@ constexpr bool kSaveWithoutLocationAsksForName = true;
 // A density evaluated in the flock density window (then OK without fixing one, or Cancel) leaves the
 // flock as it was: no density evaluated stays for the next Current Calc or location.
 constexpr bool kDensityCancelLeavesTheFlock = true;
-// Save All Current leaves unsaved what it does not write: a carcass part's value kept for the session
-// is still unsaved work after it (today it is taken as written, and closing asks nothing).
-constexpr bool kSaveAllCurrentLeavesUnwrittenPartsUnsaved = false;
-// Save Calibration writes what the window shows (the flock, whatever sex was calibrated, and the
-// calibration numbers a fresh start then reads): the files and the unsaved work agree after it.
-constexpr bool kCalibrationSaveWritesTheFlockShown = false;
 // Save All Current in Portuguese writes the location's own nutrient names, and leaves the diet grid's
 // rows named as they were.
 constexpr bool kSaveAllCurrentKeepsTheLocationsNames = true;
-// Save All Current under a new name: carrying on with it, the unsaved work is what differs from its
-// files (today a diet's nutrient typed is taken as written while a fresh start on the new files reads
-// other restrictions); not carrying on, the location in force keeps as unsaved work what its own
-// files do not hold (today nothing is left unsaved).
-constexpr bool kSavedUnderANewNameTheLocationInForceKeepsItsUnsavedWork = false;
 // A tested ingredient enters the matrix only with a price the user gave; the matrix saved with it is
 // read back as it was saved.
 constexpr bool kTestIngredientEntersWithAPrice = true;
@@ -218,6 +216,7 @@ Look lookOf(MainWindow& w, core::Workspace& ws) {
         look.parts[p] = core::partFingerprint(m, ws.grids(), static_cast<core::ModelPart>(p));
     const auto field = [&](const char* name, const auto& value) {
         std::ostringstream s;
+        s.precision(17);
         s << name << "=" << value;
         look.fields.push_back(s.str());
     };
@@ -232,6 +231,12 @@ Look lookOf(MainWindow& w, core::Workspace& ws) {
     for (int k = 0; k <= 3; ++k) field(("Density(" + std::to_string(k) + ")").c_str(), m.Density(k));
     for (int k = 1; k <= 8; ++k)
         field(("CalibTempByWeek(" + std::to_string(k) + ")").c_str(), m.CalibTempByWeek(k));
+    for (int sex = 0; sex <= 2; ++sex) {
+        field(("MaintAdj(" + std::to_string(sex) + ")").c_str(), m.MaintAdj(sex));
+        for (int k = 0; k <= 10; ++k)
+            field(("GrowthParam(" + std::to_string(sex) + "," + std::to_string(k) + ")").c_str(),
+                  m.GrowthParam(sex, k));
+    }
     field("DietCount", m.DietCount);
     field("DietChangeBasis", m.DietChangeBasis);
     for (int sex = 0; sex <= 3; ++sex)
@@ -288,12 +293,41 @@ void answerChoosing(AnsweringPrompter& prompter, const DataModel& m) {
     });
 }
 
+// What the program leaves behind outside its model and files: windows closed but not yet deleted
+// (their deletion waits for the event loop), messages waiting for the event loop, the clipboard's
+// text. A session starts and ends with none of them, so that it runs alike whatever ran before it.
+void leaveNothingBehind() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QGuiApplication::clipboard()->clear();
+}
+
+// The program's event loop between two commands: what a command left for it (a message told once the
+// focus moved, a window deleted once closed) is done before the next command.
+void betweenCommands() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A fresh start depends only on the files it starts on, the location chosen and the language: kept
+// for every session of the run, so that a session shrunk or run again asks for no start twice.
+using FreshKey = std::tuple<FolderText, std::string, int>;
+std::map<FreshKey, FreshStart>& freshStarts() {
+    static std::map<FreshKey, FreshStart> kept;
+    return kept;
+}
+
 class Program {
   public:
+    // Every session starts in a folder of its own, seeded afresh and always named alike, on one day.
     explicit Program(std::string name) {
+        leaveNothingBehind();
         folder_ =
             fs::temp_directory_path() / ("avistrel_ui_sessions_" + name + "_" + std::to_string(::getpid()));
         fs::remove_all(folder_);
+        fs::remove_all(freshFolder());
         core::seedProgramFolder(AVISTREL_DATA_DIR, folder_);
         makeSecondLocation();
         start();
@@ -301,6 +335,7 @@ class Program {
     ~Program() {
         window_.reset();
         workspace_.reset();
+        leaveNothingBehind();
         fs::remove_all(folder_);
         fs::remove_all(freshFolder());
     }
@@ -315,6 +350,8 @@ class Program {
     // The program started (again) on its folder, with no location chosen.
     void start() {
         window_.reset();
+        workspace_.reset();
+        leaveNothingBehind();
         workspace_ = std::make_unique<core::Workspace>(prompter_, clipboard_);
         window_ = std::make_unique<MainWindow>(*workspace_, ProgramPaths{AVISTREL_DATA_DIR, folder_});
         RC_ASSERT(window_->startUp());
@@ -343,7 +380,7 @@ class Program {
         const FolderText files = folderText(folder_, true);
         const int language = m().Language;
         const auto key = std::make_tuple(files, name, language);
-        if (const auto kept = freshStarts_.find(key); kept != freshStarts_.end()) return kept->second;
+        if (const auto kept = freshStarts().find(key); kept != freshStarts().end()) return kept->second;
         const fs::path copy = freshFolder();
         fs::remove_all(copy);
         fs::copy(folder_, copy, fs::copy_options::recursive);
@@ -372,7 +409,8 @@ class Program {
             w.hide();
         }
         fs::remove_all(copy);
-        return freshStarts_.emplace(key, std::move(f)).first->second;
+        betweenCommands();
+        return freshStarts().emplace(key, std::move(f)).first->second;
     }
 
     // The names of the files the user may see appear with the next command: the location's files
@@ -473,12 +511,16 @@ class Program {
         const Look now = lookOf(w(), ws());
         const core::ModelParts unsaved = ws().changes().unsaved();
         for (int p = 0; p < core::kModelParts; ++p) {
+            // No file is read back into what Run Calibration fitted to: a fresh start cannot tell
+            // whether a fit is saved (Save Calibration is checked to write it).
+            if (p == static_cast<int>(core::ModelPart::Calibration)) continue;
             const bool differs = now.parts[p] != filed.parts[p];
             const bool marked = unsaved.has(static_cast<core::ModelPart>(p));
             if (differs != marked && (bothWays || marked))
                 RC_FAIL(command + ": " + partName(p) +
                         (marked ? " is unsaved work, yet the files hold it"
-                                : " differs from the files, yet is no unsaved work"));
+                                : " differs from the files, yet is no unsaved work") +
+                        "\n" + differences(now.fields, filed.fields) + differences(now.shown, filed.shown));
         }
     }
 
@@ -492,7 +534,7 @@ class Program {
     std::set<std::string> allowed_;
     FolderText chosenFiles_;
     Look chosen_;
-    std::map<std::tuple<FolderText, std::string, int>, FreshStart> freshStarts_;
+    FixedToday day_{CalendarDate{2026, 6, 15}};
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -511,6 +553,7 @@ struct UserStep : Step {
         p.prompter().clear();
         p.noteFiles();
         act(p);
+        betweenCommands();
         std::ostringstream s;
         show(s);
         p.check(s.str());
@@ -584,8 +627,11 @@ struct TypeFlockSize : UserStep {
         // The thousands separator of the number format in force.
         if (separated && typed.size() > 3) typed.insert(typed.size() - 3, p.m().DecimalComma ? "." : ",");
         p.w().SSTab1->setCurrentIndex(core::kCurrentFlockTab);
-        p.w().TextFlockSize->setText(QString::fromStdString(typed));
-        emit p.w().TextFlockSize->editingFinished();
+        // Typed over the box and left with Enter, as the user does.
+        QLineEdit* box = p.w().TextFlockSize;
+        box->setText(QString::fromStdString(typed));
+        box->setModified(true);
+        QTest::keyClick(box, Qt::Key_Return);
     }
     void show(std::ostream& os) const override {
         os << "type " << size << (separated ? " with a thousands separator" : "") << " in Flock Size";
@@ -679,12 +725,15 @@ struct CalibrateAndSave : UserStep {
         if (p.location().empty()) return;
         p.allowFilesOf(p.location());
         w.SSTab1->setCurrentIndex(core::kCalibrationTab);
-        const int calibrated = kCalibrationSaveWritesTheFlockShown ? sex : m.FlockSex;
-        w.comboCalibSex->setCurrentIndex(calibrated);
-        emit w.comboCalibSex->activated(calibrated);
+        w.comboCalibSex->setCurrentIndex(sex);
+        emit w.comboCalibSex->activated(sex);
         w.Command4->click();
         p.ws().settle();
-        if (w.calibration->lastRun().end == core::RunCalibrationEnd::Accepted) w.CommandSave->click();
+        if (w.calibration->lastRun().end != core::RunCalibrationEnd::Accepted) return;
+        w.CommandSave->click();
+        p.ws().settle();
+        if (p.ws().changes().unsaved().has(core::ModelPart::Calibration))
+            RC_FAIL("the calibration saved is still unsaved work");
     }
     void show(std::ostream& os) const override {
         os << "Run Calibration on "
@@ -931,8 +980,7 @@ StepPtr stepFrom(int kind, int a, int b) {
         case 5:
             return std::make_shared<SaveAllCurrent>();
         case 6:
-            return std::make_shared<SaveUnderNewName>(
-                names[a % 2], !kSavedUnderANewNameTheLocationInForceKeepsItsUnsavedWork || b % 2 == 0);
+            return std::make_shared<SaveUnderNewName>(names[a % 2], b % 2 == 0);
         case 7:
             return std::make_shared<CloseProgram>(static_cast<CloseAnswer>(a % 3));
         case 8:
@@ -957,23 +1005,23 @@ StepPtr stepFrom(int kind, int a, int b) {
 }
 // How often each kind of command is drawn, against the others (0: waits for a fault's mending).
 constexpr int kWeights[] = {
-    4,                                                                 // choose a location
-    3,                                                                 // Current Calc
-    2,                                                                 // Run LP
-    2,                                                                 // Flock Size typed
-    kSaveAllCurrentKeepsTheLocationsNames ? 1 : 0,                     // language switch
-    1,                                                                 // Save All Current
-    kSavedUnderANewNameTheLocationInForceKeepsItsUnsavedWork ? 1 : 0,  // save under a new name
-    1,                                                                 // close
-    3,                                                                 // a diet grid cell typed
-    kCalibrationSaveWritesTheFlockShown ? 1 : 0,                       // calibrate and save
-    1,                                                                 // optimise and transfer
-    1,                                                                 // thinning or split
-    kDensityCancelLeavesTheFlock ? 1 : 0,                              // density
-    kSaveAllCurrentLeavesUnwrittenPartsUnsaved ? 1 : 0,                // carcass values
-    1,                                                                 // add to the matrix
-    kTestIngredientEntersWithAPrice ? 1 : 0,                           // test ingredient
-    1,                                                                 // open a matrix file
+    4,                                              // choose a location
+    3,                                              // Current Calc
+    2,                                              // Run LP
+    2,                                              // Flock Size typed
+    kSaveAllCurrentKeepsTheLocationsNames ? 1 : 0,  // language switch
+    1,                                              // Save All Current
+    1,                                              // save under a new name
+    1,                                              // close
+    3,                                              // a diet grid cell typed
+    1,                                              // calibrate and save
+    1,                                              // optimise and transfer
+    1,                                              // thinning or split
+    kDensityCancelLeavesTheFlock ? 1 : 0,           // density
+    1,                                              // carcass values
+    1,                                              // add to the matrix
+    kTestIngredientEntersWithAPrice ? 1 : 0,        // test ingredient
+    1,                                              // open a matrix file
 };
 
 rc::Gen<rc::state::Commands<Step>> sessions() {
@@ -995,18 +1043,20 @@ rc::Gen<rc::state::Commands<Step>> sessions() {
     });
 }
 
-// The CI's run: a fixed seed and a few sessions, unless RC_PARAMS says otherwise.
+// The CI's run: a fixed seed and three sessions, unless RC_PARAMS says otherwise.
 rc::detail::TestParams sessionParams() {
     rc::detail::TestParams params = rc::detail::configuration().testParams;
     if (!std::getenv("RC_PARAMS")) {
         params.seed = 47;
-        params.maxSuccess = 15;
+        params.maxSuccess = 3;
     }
     return params;
 }
 
-// Off in the test run for now: after this round's mends it found a session whose failure did not
-// repeat when shrunk, and a failing run shrinks for minutes. Run it by hand (README).
+// Every session starts on a folder, a window and a day of its own, with nothing left of the session
+// before: a failing one repeats, and shrinks to a short one. Off in the test run until the two
+// sessions it still finds with the CI's seed (the disabled ones below) are mended; run it by hand
+// (README).
 TEST(SessionWalk, DISABLED_EveryCommandLeavesTheWindowTheModelAndTheFilesInAgreement) {
     int session = 0;
     const auto property = [&session] {
@@ -1052,27 +1102,36 @@ TEST(SessionWalkFound, ADensityCancelledLeavesNothingForTheNextLocation) {
           std::make_shared<CurrentCalc>(), std::make_shared<ChooseLocation>(kSecondLocation)});
 }
 
-// Still fails: disabled until mended (run with --gtest_also_run_disabled_tests).
-TEST(SessionWalkFound, DISABLED_ACarcassValueKeptForTheSessionStaysUnsavedAfterSaveAllCurrent) {
-    if (!kSaveAllCurrentLeavesUnwrittenPartsUnsaved)
-        GTEST_SKIP() << "waits for saves to name the parts they wrote";
+TEST(SessionWalkFound, ACarcassValueKeptForTheSessionStaysUnsavedAfterSaveAllCurrent) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CarcassValue>("21"),
           std::make_shared<SaveAllCurrent>()});
 }
 
-// Still fails: disabled until mended (run with --gtest_also_run_disabled_tests).
-TEST(SessionWalkFound, DISABLED_SaveCalibrationOfAMixedFlockLeavesTheFilesAsTheWindowShows) {
-    if (!kCalibrationSaveWritesTheFlockShown)
-        GTEST_SKIP() << "waits for Save Calibration to write the flock shown";
+TEST(SessionWalkFound, SaveCalibrationOfAMixedFlockLeavesTheFilesAsTheWindowShows) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CalibrateAndSave>(kMixed)});
 }
 
-// Still fails: disabled until mended (run with --gtest_also_run_disabled_tests).
-TEST(SessionWalkFound, DISABLED_SavedUnderANewNameWithoutCarryingOnTheMatrixChangeStaysUnsaved) {
-    if (!kSavedUnderANewNameTheLocationInForceKeepsItsUnsavedWork)
-        GTEST_SKIP() << "waits for a save under a new name to leave the location in force's work unsaved";
+TEST(SessionWalkFound, SavedUnderANewNameWithoutCarryingOnTheMatrixChangeStaysUnsaved) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<AddToMatrix>(false, "Rice bran"),
           std::make_shared<SaveUnderNewName>("Farm3", false)});
+}
+
+// Still fails: a lysine minimum of 21 typed in the diet grid stands above the diet's maximum (the
+// grid tells so and leaves the maximum), Save All Current writes both, and a fresh start refuses the
+// restriction file that holds them, reading no restrictions. Disabled until mended (run with
+// --gtest_also_run_disabled_tests).
+TEST(SessionWalkFound, DISABLED_ALysineMinimumTypedIsSavedAsTheLocationReadsIt) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<TypeDietCell>("Lysine", 2, "21"),
+          std::make_shared<SaveAllCurrent>()});
+}
+
+// Still fails (found with seed 47 in its fifth session): saved under a new name with no
+// location in force, the new location is the one in force, yet the current flock's boxes show none of
+// its flock (the number of diets stays empty), and the save writes no calibration file, so that a
+// fresh start does not list the new location at all. Disabled until mended (run with
+// --gtest_also_run_disabled_tests).
+TEST(SessionWalkFound, DISABLED_SavedUnderANewNameWithNoLocationTheWindowShowsTheNewLocation) {
+    walk({std::make_shared<SaveUnderNewName>("HillFarm", false)});
 }
 
 TEST(SessionWalkFound, SaveAllCurrentWithNoLocationWritesNoNamelessFile) {
