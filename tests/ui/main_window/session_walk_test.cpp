@@ -12,6 +12,7 @@
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -700,8 +701,9 @@ struct TypeDietCell : UserStep {
             if (g.textMatrix(r, 0).rfind(nutrient, 0) == 0) row = r;
         if (row < 0 || diet >= g.cols()) return;
         p.w().SSTab1->setCurrentIndex(core::kCurrentFlockTab);
-        g.setTextMatrix(row, diet, value);
-        emit p.w().GridCurrFeed->afterEdit(row, diet);
+        // Through the cell editor's door, so that the grid's checks of a typed value apply.
+        QAbstractItemModel* cells = p.w().GridCurrFeed->model();
+        cells->setData(cells->index(row - g.fixedRows(), diet), QString::fromStdString(value), Qt::EditRole);
     }
     void show(std::ostream& os) const override {
         os << "type " << value << " as diet " << diet << "'s " << nutrient << " in the diet grid";
@@ -1054,10 +1056,8 @@ rc::detail::TestParams sessionParams() {
 }
 
 // Every session starts on a folder, a window and a day of its own, with nothing left of the session
-// before: a failing one repeats, and shrinks to a short one. Off in the test run until the two
-// sessions it still finds with the CI's seed (the disabled ones below) are mended; run it by hand
-// (README).
-TEST(SessionWalk, DISABLED_EveryCommandLeavesTheWindowTheModelAndTheFilesInAgreement) {
+// before: a failing one repeats, and shrinks to a short one. A longer run is one command (README).
+TEST(SessionWalk, EveryCommandLeavesTheWindowTheModelAndTheFilesInAgreement) {
     int session = 0;
     const auto property = [&session] {
         const rc::state::Commands<Step> steps = *sessions();
@@ -1116,11 +1116,9 @@ TEST(SessionWalkFound, SavedUnderANewNameWithoutCarryingOnTheMatrixChangeStaysUn
           std::make_shared<SaveUnderNewName>("Farm3", false)});
 }
 
-// Still fails: a lysine minimum of 21 typed in the diet grid stands above the diet's maximum (the
-// grid tells so and leaves the maximum), Save All Current writes both, and a fresh start refuses the
-// restriction file that holds them, reading no restrictions. Disabled until mended (run with
-// --gtest_also_run_disabled_tests).
-TEST(SessionWalkFound, DISABLED_ALysineMinimumTypedIsSavedAsTheLocationReadsIt) {
+// A lysine minimum of 21 typed in the diet grid stands above the diet's maximum: the grid refuses it,
+// and the save writes the location as a fresh start reads it again.
+TEST(SessionWalkFound, ALysineMinimumTypedIsSavedAsTheLocationReadsIt) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<TypeDietCell>("Lysine", 2, "21"),
           std::make_shared<SaveAllCurrent>()});
 }
