@@ -4,11 +4,13 @@
 #include "core/data/number_field.h"
 #include "core/data/value_ranges.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "core/data/calib_inputs_file.h"
 #include "core/data/diet_file.h"
 #include "core/data/language.h"
 #include "core/data/location_files.h"
@@ -282,7 +284,30 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
         const bool matrix =
             (noLocation && m.IngCount == 0) || saveMatrixAndRestrictions(m, prompter, 1, boxes.TextBox2);
         m.DataExt = ".clb";
-        return settings.saved() && diets.saved() && matrix;
+        // A location is listed by its calibration file and opened with its calibration inputs: the
+        // new location made with no location in force has none to copy, so it gets its own, of the
+        // growth curves in use and the calibration tab.
+        bool calibration = true;
+        if (noLocation) {
+            // Written from a copy: what no calibration has set yet is taken from the current flock
+            // (its diets), or the defaults a new location starts with (energy, temperatures).
+            const auto calib = std::make_unique<DataModel>(m);
+            DataModel& c = *calib;
+            if (c.PhaseColumns < 1) c.PhaseColumns = std::clamp(c.DietCount, 1, kMaxDiet);
+            for (int k = 1; k <= c.PhaseColumns; ++k)
+                if (c.DietEnergy(1, k) <= 0) c.DietEnergy(1, k) = 3100;
+            for (int k = 1; k <= kCalibTempWeeks; ++k)
+                if (c.WeekTemp(k) == 0) c.WeekTemp(k) = c.WeekTempDefault(k);
+            const SaveResult clb = SaveCalibration(c, prompter, name);
+            m.CalibFileName = c.CalibFileName;
+            tellSaveFailure(m, prompter, clb);
+            m.DataExt = ".cal";
+            const SaveResult inputs = calibstore(m, name + ".cal", boxes.calibInputs);
+            tellSaveFailure(m, prompter, inputs);
+            m.DataExt = ".clb";
+            calibration = clb.saved() && inputs.saved();
+        }
+        return settings.saved() && diets.saved() && matrix && calibration;
     };
 
     if (!noLocation && prompter.askYesNo(langTextWith(m, kTextSaveToLocation, {boxes.List1}))) {
@@ -356,6 +381,7 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     result.saved = true;
     result.newLocation = name;
     result.continueWithNew = continueWithNew;
+    result.firstLocation = noLocation;
     if (continueWithNew) result.List1 = name;
     return result;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/data/calib_inputs_file.h"
 #include "core/data/data_model.h"
 #include "core/data/location_files.h"
 #include "core/data/number_field.h"
@@ -61,13 +62,18 @@ struct SaveAllCurrentBoxes {
     std::string List1;     // the location list's text
     std::string TextBox2;  // the location name typed on the location tab
     SettingsFlock flock;   // the current flock's settings block
+    // The calibration tab's inputs, written when the save makes the first location of the session.
+    CalibInputsText calibInputs;
 };
 
 struct SaveAllCurrentResult {
     bool saved = false;                      // everything was written
     std::optional<std::string> newLocation;  // the location written to, when a new one
     bool continueWithNew = false;            // the user works on with the new location
-    std::string List1;                       // what the location list shows afterwards
+    // There was no location in force: the new one is a whole location of its own (its calibration
+    // file written too), which the program is to open as if the user had chosen it.
+    bool firstLocation = false;
+    std::string List1;  // what the location list shows afterwards
 };
 
 // "Save All Current": the settings, current diets, matrix and restrictions, to the location shown

@@ -272,6 +272,8 @@ bool CalibrationCommands::saveAllCurrent() {
     boxes.List1 = w_.List1->currentText().toStdString();
     boxes.TextBox2 = str(w_.TextBox2);
     boxes.flock = currentFlockSettings();
+    readTab();
+    boxes.calibInputs = core::calibInputsOf(tab_, workspace_.grids());
     const core::SaveAllCurrentResult result =
         core::CommandSaveCurrClick(workspace_.model(), workspace_.grids(), workspace_.prompter(), boxes);
     if (result.newLocation) {
@@ -293,8 +295,15 @@ bool CalibrationCommands::saveAllCurrent() {
                       core::ModelPart::EnzymeTopOff, core::ModelPart::Costs, core::ModelPart::FlockSize,
                       core::ModelPart::WeekTemperatures});
     const DataModel& m = workspace_.model();
-    w_.showStatus(langTextWith(
-        m, kTextSavedIn, {m.LocationFolder + (result.newLocation ? *result.newLocation : m.LocationName)}));
+    const std::string savedIn =
+        m.LocationFolder + (result.newLocation ? *result.newLocation : m.LocationName);
+    if (result.firstLocation) {
+        // The first location of the session: the program stands on it as it would after choosing
+        // it from the list, its boxes and model what its files hold.
+        change.end();
+        w_.locationCommands->openSaved(qs(*result.newLocation));
+    }
+    w_.showStatus(langTextWith(m, kTextSavedIn, {savedIn}));
     return true;
 }
 

@@ -116,6 +116,13 @@ void LocationCommands::List1_Click() {
     }
 }
 
+bool LocationCommands::openSaved(const QString& name) {
+    AddList1();
+    showListed(name);
+    w_.Text1->setText(name);
+    return loadListed(false, name);
+}
+
 bool LocationCommands::loadListed(bool reload, const QString& shownBefore) {
     DataModel& m = w_.model();
     core::Change change(w_.workspace(), &w_);

@@ -26,6 +26,10 @@ class LocationCommands : public QObject {
     void showListed(const QString& name);
     // The user picked the list item (also when it is the one shown).
     void List1_Click();
+    // Opens the location just saved under name as a choice of it from the list opens it: the model
+    // and the window are then what its files give. A refused opening leaves the location in force
+    // as the save made it, shown by name.
+    bool openSaved(const QString& name);
     void Open1_Click();
     void OpenRestrict_Click();
     void ShowFiles_Click();

@@ -7,6 +7,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <deque>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "core/data/number_text.h"
 #include "core/main_window/location_choice.h"
 #include "core/main_window/location_list.h"
+#include "core/model/body_parts.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -365,6 +367,9 @@ TEST(SaveAllCurrent, WithNoLocationInForceItAsksForAName) {
     m->ProgramFolder = kData.string() + "/";
     ASSERT_TRUE(LoadLanguage(*m).loaded);
     SetSettingsLabels(*m);
+    // The program as it starts: its breeds, and a growth curve before any location sets one.
+    LoadBreeds(*m);
+    InitPartModel(*m);
     m->LocationFolder = dir.path().string() + "/";
     core::MainGrids grids;
     core::SaveAllCurrentBoxes boxes;
@@ -387,6 +392,23 @@ TEST(SaveAllCurrent, WithNoLocationInForceItAsksForAName) {
     EXPECT_EQ(m->LocationName, "North");
     for (const std::string& f : namesIn(dir.path())) EXPECT_EQ(f.rfind("North", 0), 0u) << f;
     EXPECT_TRUE(fs::exists(dir / "North.stg"));
+
+    // A whole location: listed by its calibration file, and opened by a fresh start that chooses it.
+    const auto listed = core::AddList1(*m);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "North"), listed.end());
+    auto fresh = std::make_unique<DataModel>();
+    fresh->setStartupDefaults();
+    fresh->ProgramFolder = m->ProgramFolder;
+    ASSERT_TRUE(LoadLanguage(*fresh).loaded);
+    SetSettingsLabels(*fresh);
+    LoadBreeds(*fresh);
+    fresh->LocationFolder = m->LocationFolder;
+    core::MainGrids freshGrids;
+    core::ScriptedPrompter opening;
+    const core::LocationShown opened = core::chooseLocation(*fresh, freshGrids, opening, "North", false, "");
+    EXPECT_TRUE(opened.loaded) << ::testing::PrintToString(opening.problems());
+    EXPECT_EQ(fresh->LocationName, "North");
+    EXPECT_EQ(opened.sexIndex, kMales);
 }
 
 TEST(SaveAllCurrent, ASaveThatFailsPartWayLeavesTheLocationWholeAndSaysSo) {

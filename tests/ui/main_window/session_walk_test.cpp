@@ -1123,12 +1123,10 @@ TEST(SessionWalkFound, ALysineMinimumTypedIsSavedAsTheLocationReadsIt) {
           std::make_shared<SaveAllCurrent>()});
 }
 
-// Still fails (found with seed 47 in its fifth session): saved under a new name with no
-// location in force, the new location is the one in force, yet the current flock's boxes show none of
-// its flock (the number of diets stays empty), and the save writes no calibration file, so that a
-// fresh start does not list the new location at all. Disabled until mended (run with
-// --gtest_also_run_disabled_tests).
-TEST(SessionWalkFound, DISABLED_SavedUnderANewNameWithNoLocationTheWindowShowsTheNewLocation) {
+// Saved under a new name with no location in force, the new location becomes the one in force: its
+// files are a whole location (a calibration file too, so that a fresh start lists it), and the window
+// shows its flock as choosing it would (the number of diets once stayed empty).
+TEST(SessionWalkFound, SavedUnderANewNameWithNoLocationTheWindowShowsTheNewLocation) {
     walk({std::make_shared<SaveUnderNewName>("HillFarm", false)});
 }
 
