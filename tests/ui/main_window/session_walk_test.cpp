@@ -1045,12 +1045,12 @@ rc::Gen<rc::state::Commands<Step>> sessions() {
     });
 }
 
-// The CI's run: a fixed seed and three sessions, unless RC_PARAMS says otherwise.
+// The CI's run: a fixed seed and eight sessions, unless RC_PARAMS says otherwise.
 rc::detail::TestParams sessionParams() {
     rc::detail::TestParams params = rc::detail::configuration().testParams;
     if (!std::getenv("RC_PARAMS")) {
         params.seed = 47;
-        params.maxSuccess = 3;
+        params.maxSuccess = 8;
     }
     return params;
 }
