@@ -99,18 +99,21 @@ void LocationCommands::List1_Click() {
     if (busy_) return;
     const QString text = w_.List1->currentText();
     if (text != w_.Text1->text()) {
+        // The list loses the colour that asks for a first choice once a location is opened; a
+        // choice cancelled or refused leaves it as it was, as it leaves the rest of the window.
+        const QString look = w_.List1->styleSheet();
         w_.List1->setStyleSheet({});
         if (isOpenOtherItem(text)) {
             // Open1_Click loads the location it opens; the list shows the location held before
             // when the user cancels.
             showListed(w_.Text1->text());
             w_.model().DilutionIng = 0;
-            Open1_Click();
+            if (!Open1_Click()) w_.List1->setStyleSheet(look);
             return;
         }
         const QString before = w_.Text1->text();
         w_.Text1->setText(text);
-        loadListed(false, before);
+        if (!loadListed(false, before)) w_.List1->setStyleSheet(look);
     } else {
         loadListed(true, text);
     }
@@ -202,10 +205,10 @@ void LocationCommands::List1_LostFocus() {
     w_.statusBar()->showMessage(qs(langText(w_.model(), kTextNewLocationBySave)), 5000);
 }
 
-void LocationCommands::Open1_Click() {
+bool LocationCommands::Open1_Click() {
     DataModel& m = w_.model();
     const auto chosen = core::chooseCalibrationFile(m, w_.prompter());
-    if (!chosen) return;
+    if (!chosen) return false;
     const std::string folderBefore = m.LocationFolder;
     const QString before = w_.Text1->text();
     m.LocationFolder = chosen->folder;
@@ -226,6 +229,7 @@ void LocationCommands::Open1_Click() {
         AddList1();
         showListed(listedInForce(before));
     }
+    return loaded;
 }
 
 void LocationCommands::OpenRestrict_Click() {

@@ -30,7 +30,8 @@ class LocationCommands : public QObject {
     // and the window are then what its files give. A refused opening leaves the location in force
     // as the save made it, shown by name.
     bool openSaved(const QString& name);
-    void Open1_Click();
+    // A location of another folder, chosen by its calibration file; true when it was opened.
+    bool Open1_Click();
     void OpenRestrict_Click();
     void ShowFiles_Click();
     void CopyComplex_Click();
