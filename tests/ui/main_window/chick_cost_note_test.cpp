@@ -1,5 +1,6 @@
 // The flock-density window open beside the main window: a chick cost set from the main window's menu,
-// saved to the location or kept for the session, shows in the window's note at once.
+// saved to the location or kept for the session, shows in the window's note at once, and the
+// question names the price in the number format in force.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -34,17 +35,21 @@ TEST(ChickCostNote, TheDensityWindowsNoteFollowsAChickCostSetInTheMainWindow) {
     EXPECT_EQ(density->Label5->text().toStdString(), added);
 
     struct Case {
+        int decimalComma;  // the number format in force
         const char* typed;
         const char* asSaved;  // the price as the question names it
         bool saveAtOnce;
         const std::string& note;
     };
     const Case cases[] = {
-        {"0", "0", true, addOne},        // no chick cost, written to the location's settings
-        {"0.47", "0.47", false, added},  // a chick cost again, kept for the session
+        {0, "0", "0", true, addOne},        // no chick cost, written to the location's settings
+        {0, "0.47", "0.47", false, added},  // a chick cost again, kept for the session
+        {1, "0", "0", false, addOne},
+        {1, "0,5", "0,5", false, added},  // named with the decimal comma it was typed with
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
+        m.DecimalComma = c.decimalComma;
         s.prompter.expectInput(langTextWith(m, kTextEnterChickPrice, {showSig4(m, m.ChickCost)}),
                                std::string(c.typed));
         s.prompter.expectYesNo(langTextWith(m, kTextSaveChickCost, {c.asSaved}), c.saveAtOnce);
