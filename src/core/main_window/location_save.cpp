@@ -402,7 +402,9 @@ ChickCostEnd ChickCostClick(DataModel& m, Prompter& prompter, const SettingsFloc
     const double price = *read.value;
     if (price == m.ChickCost) return ChickCostEnd::Kept;
     m.ChickCost = price;
-    if (prompter.askYesNo(langTextWith(m, kTextSaveChickCost, {plainNumber(price)})) &&
+    // The price as the user writes numbers, with the decimal separator in force.
+    if (prompter.askYesNo(
+            langTextWith(m, kTextSaveChickCost, {plainNumberText(price, decimalSeparator(m))})) &&
         !m.LocationName.empty()) {
         m.DataExt = ".stg";
         const SaveResult saved = SaveSettings(m, prompter, m.LocationName, flock);

@@ -155,6 +155,8 @@ void ResetGrid(SortMatrix& s) {
     g.setCellBackColour(0, 0, kCorner);
     g.setRow(0);
     g.setCol(0);
+    // Scrolled back to the corner marked for the next paste, which the fixed headings hid.
+    g.setTopRow(0);
     s.pastedNames.clear();
     matchLabelColumns(s);
 }
@@ -383,7 +385,10 @@ HeadingCheck checkHeadings(const DataModel& m, const Grid& g, int nuts) {
     HeadingCheck out;
     const auto& labels = sortNutrientLabels();
     const int fixed = static_cast<int>(labels.size());
-    const auto label = [&](int position) { return labels[static_cast<std::size_t>(position - 1)]; };
+    // A place is named as the strip above the sheet shows it, in the language in use.
+    const auto label = [&](int position) {
+        return sortHeadingShown(m, labels[static_cast<std::size_t>(position - 1)]);
+    };
     std::vector<std::string> seen{sameNameKey(g.textMatrix(0, 1))};
     std::vector<std::string> said;
     const auto among = [](const std::vector<std::string>& keys, const std::string& key) {

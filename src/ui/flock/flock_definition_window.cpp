@@ -14,6 +14,7 @@
 
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
+#include "core/workspace/model_changes.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
@@ -154,9 +155,17 @@ FlockDefinitionWindow::FlockDefinitionWindow(core::Workspace& workspace, core::M
     vsFlexgrid1->useSharedKeys(&workspace.clipboard());
     resize(760, 560);
     typedData = new platform::TypedDataGuard(*this, workspace_, [this] { cmdOK_Click(); });
+    // The note says whether a chick cost will be added: it follows the chick cost wherever it is set.
+    workspaceAlive_ = workspace.lifetime();
+    costsListener_ = workspace.listen([this](core::ModelParts changed, const void*) {
+        if (!changed.has(core::ModelPart::Costs)) return;
+        core::labelDensityTab(workspace_.model(), density);
+        Label5->setText(qs(density.Label5));
+    });
 }
 
 FlockDefinitionWindow::~FlockDefinitionWindow() {
+    if (costsListener_ != 0 && !workspaceAlive_.expired()) workspace_.stopListening(costsListener_);
     vsFlexgrid1->setGrid(nullptr);
     GridDensity->setGrid(nullptr);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,9 @@ class FlockDefinitionWindow : public QWidget {
     // The density record as the window found it, put back unless OK saved the economics tab.
     core::DensityKept densityKept_;
     bool densitySaved_ = false;
+    // Hears the costs changed by any window or command: the chick-cost note follows them.
+    int costsListener_ = 0;
+    std::weak_ptr<const int> workspaceAlive_;
 };
 
 }  // namespace avistrel::ui

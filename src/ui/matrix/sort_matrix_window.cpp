@@ -17,12 +17,16 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
+#include "core/data/restriction_tables.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/grid/grid.h"
 #include "core/grid/grid_commands.h"
+#include "core/main_window/diet_grid.h"
 #include "core/main_window/location_list.h"
 #include "core/workspace/model_changes.h"
 #include "platform/qt/captions.h"
@@ -216,6 +220,14 @@ void SortMatrixWindow::Command1_Click() {
     const core::SortSave saved = core::saveSortMatrix(sort, m, workspace_.prompter());
     if (saved == core::SortSave::Saved) typedData->taken();
     const bool taken = saved == core::SortSave::Saved || saved == core::SortSave::NotWritten;
+    if (taken) {
+        // The pasted columns stand in the program's nutrient order: each diet row keeps its place
+        // under its new name, and the rows past the matrix's last nutrient hold nothing any more.
+        for (core::Grid* feed : {&workspace_.grids().GridCurrFeed, &workspace_.grids().GridCalibFeed}) {
+            SetMainGridNutrientNames(m, *feed);
+            core::clearRowsPastNutrients(*feed, m);
+        }
+    }
     if (taken && m.LocationName != from) {
         takeLocation(fromFolder, from, saved == core::SortSave::Saved);
     } else if (saved == core::SortSave::Saved) {

@@ -296,9 +296,9 @@ TEST(SortMatrix, CellsThatHoldNoNumberAreNamedAndNothingIsSaved) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "NewFarmMatrix.txt"));
 }
 
-// A paste into an empty worksheet (opened or reset) lands at its corner, wherever the current cell
-// was left, so that the heading line is the headings; a paste into a filled one goes where the user
-// put the current cell.
+// A paste into an empty worksheet (opened or reset, which scrolls it back to its corner) lands at its
+// corner, wherever the current cell was left, so that the heading line is the headings; a paste into a filled
+// one goes where the user put the current cell.
 TEST(SortMatrix, APasteIntoAnEmptyWorksheetTakesItsHeadingLineAsHeadings) {
     testing::TempFolder dir;
     auto m = started(dir);
@@ -307,7 +307,9 @@ TEST(SortMatrix, APasteIntoAnEmptyWorksheetTakesItsHeadingLineAsHeadings) {
     core::pasteSortMatrix(s, kAcross);
     s.GridMat.setRow(2);
     s.GridMat.setCol(1);
+    s.GridMat.setTopRow(2);  // scrolled down past the fixed heading row
     core::ResetGrid(s);
+    EXPECT_EQ(s.GridMat.topRow(), 0) << "the reset sheet shows its corner, where the paste will land";
     for (const auto& [current, col] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 1}}) {
         s.GridMat.setRow(current);
         s.GridMat.setCol(col);
