@@ -310,8 +310,12 @@ int loadAllDietsInOrder(DataModel& m, const DietDisplay& d, MainGrids& g, Curren
 }
 
 void clearDietsOnMainForm(Grid& currFeed) {
+    // No colour of a restriction met stays over a cell that holds no level any more.
     for (int r = 1; r < currFeed.rows(); ++r)
-        for (int c = 1; c < currFeed.cols(); ++c) currFeed.setTextMatrix(r, c, "");
+        for (int c = 1; c < currFeed.cols(); ++c) {
+            currFeed.setTextMatrix(r, c, "");
+            currFeed.setCellBackColour(r, c, kDefaultColour);
+        }
 }
 
 }  // namespace avistrel::core

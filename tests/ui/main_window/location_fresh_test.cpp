@@ -299,11 +299,20 @@ TEST(UnsavedWorkRoad, DietsClearedOnTheMainFormAreWorkToSave) {
     FreshInstall s("diets_cleared");
     MainWindow& w = *s.window;
     choose(w, "DemoFarm");
+    currentCalc(w, s.prompter);
     w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
     w.Command15->click();
     ASSERT_NE(w.currentFlock->dietWindow(), nullptr);
+    const core::Grid& feed = s.workspace.grids().GridCurrFeed;
+    ASSERT_NE(feed.cellBackColour(5, 1), core::kDefaultColour);  // the run coloured the limits met
     w.currentFlock->dietWindow()->CmdClear->click();
     s.workspace.settle();
+    // Nothing of the cleared diets shows: no level and no colour of a limit met.
+    for (int r = 1; r < feed.rows(); ++r)
+        for (int c = 1; c < feed.cols(); ++c) {
+            EXPECT_EQ(feed.textMatrix(r, c), "") << r << "," << c;
+            EXPECT_EQ(feed.cellBackColour(r, c), core::kDefaultColour) << r << "," << c;
+        }
     EXPECT_EQ(s.workspace.changes().unsaved(), ModelParts{ModelPart::Diets});
     closeOtherWindows(w);
     s.prompter.expectYesNoCancel(core::unsavedWorkQuestion(*s.model, {ModelPart::Diets}),
