@@ -46,6 +46,8 @@ void addNote(LocationShown& shown, const std::string& note) {
         shown.notes.push_back(note);
 }
 
+}  // namespace
+
 void showTemperatures(const DataModel& m, Grid& temps) {
     temps.setTextMatrix(0, 0, langText(m, kTextWeek));
     temps.setTextMatrix(0, 1, langText(m, kTextTemperature));
@@ -56,8 +58,6 @@ void showTemperatures(const DataModel& m, Grid& temps) {
         temps.setTextMatrix(k, 1, numberText(m.WeekTemp(k)));
     }
 }
-
-}  // namespace
 
 void clearDietCells(Grid& feed) {
     for (int r = 0; r < feed.rows(); ++r)

@@ -68,6 +68,9 @@ LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter,
 // be read (notes says why).
 bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, bool takeLimits = true);
 
+// The current flock's weekly temperatures (WeekTemp) in its temperature grid, under its headings.
+void showTemperatures(const DataModel& m, Grid& temps);
+
 // Every diet cell of the current-diet grid emptied and uncoloured: a diet the location's file does
 // not fill, or a nutrient its diets leave blank, shows nothing of the location before.
 void clearDietCells(Grid& feed);

@@ -12,6 +12,7 @@
 
 #include "core/data/calib_inputs_file.h"
 #include "core/data/diet_file.h"
+#include "core/data/kept_fields.h"
 #include "core/data/language.h"
 #include "core/data/location_files.h"
 #include "core/data/location_paths.h"
@@ -152,6 +153,7 @@ LocationShown takeSavedFlock(DataModel& model, MainGrids& shownGrids) {
         failed.notes = shown.notes;
         return failed;
     }
+    showTemperatures(m, workGrids->GridCurrTemp);
     model = std::move(m);
     shownGrids = *workGrids;
     shown.loaded = true;
@@ -240,7 +242,14 @@ CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& promp
     flock.dietCountText = tab.TextCalibDiet;
     for (int k = 1; k <= kMaxDiet && k < grids.GridCalibFeed.cols(); ++k)
         flock.dietAmountTexts.push_back(grids.GridCalibFeed.textMatrix(3, k));
-    saved.settings = SaveSettings(m, prompter, m.LocationName + ".stg", flock);
+    {
+        // The settings are the calibration flock's, its weekly temperatures with them; the flock in
+        // force keeps its own until the saved flock is read back.
+        const KeptFields<&DataModel::WeekTemp> currentTemps(m);
+        for (int w = 1; w <= kCalibTempWeeks; ++w)
+            if (m.CalibTempByWeek(w) != 0) m.WeekTemp(w) = m.CalibTempByWeek(w);
+        saved.settings = SaveSettings(m, prompter, m.LocationName + ".stg", flock);
+    }
     tellSaveFailure(m, prompter, saved.settings);
 
     m.DataExt = ".dts";

@@ -199,6 +199,9 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
     // The fit grows the calibration flock; the location's own flock keeps its sex, under which its
     // diet programme is kept and saved, whichever way the fit ends.
     const KeptFields<&DataModel::FlockSex> keepFlockSex(m);
+    // The fit grows it in the calibration's weekly temperatures; the current flock's, which its
+    // grid shows and Save All Current writes, stay as the user left them.
+    const KeptFields<&DataModel::WeekTemp> keepWeekTemps(m);
     m.SavedFlockSex = sex;
     const double target = ConvertWeight(m, 1, weight) * 1000;
     m.FinalWeight = target / 1000;
