@@ -135,6 +135,23 @@ struct Curves {
     }
 };
 
+// The fitted curves alone grow the farm's flock of `sex` to its weight at its age and feed-to-gain.
+void expectFittedCurvesGrowTheFlock(int sex, const FarmBirds& birds, const CalibrationResult& r) {
+    Calibration fresh(sex, birds);
+    DataModel& f = fresh.m();
+    for (int s = 1; s <= 2; ++s) {
+        for (int i = 0; i <= 3; ++i) f.GrowthParam(s, i) = r.growthParam[s][i];
+        f.MaintAdj(s) = r.maintAdj[s];
+    }
+    f.FlockSex = sex;
+    f.DietChangeBasis = 1;
+    f.TargetKind = 1;
+    f.TargetValue = fresh.weight;
+    ASSERT_EQ(RunGrowthModel(f).outcome, GrowthOutcome::Reached);
+    EXPECT_LT(std::abs(f.FinalAge - birds.age), kCalibAgeLimit);
+    EXPECT_LT(std::abs(f.FeedGain - fresh.feedGain), kCalibFeedGainLimit);
+}
+
 // ---- The whole fit ----
 
 TEST(CalibrationFit, FindsAgainAFarmFlockGrownOnShiftedBreedCurves) {
@@ -166,19 +183,7 @@ TEST(CalibrationFit, FindsAgainAFarmFlockGrownOnShiftedBreedCurves) {
             EXPECT_EQ(c.m().DietChangeBasis, 0);
 
             // The fitted curves alone grow the farm's flock to its weight at its age and feed-to-gain.
-            Calibration fresh(sex, birds);
-            DataModel& f = fresh.m();
-            for (int s = 1; s <= 2; ++s) {
-                for (int i = 0; i <= 3; ++i) f.GrowthParam(s, i) = r.growthParam[s][i];
-                f.MaintAdj(s) = r.maintAdj[s];
-            }
-            f.FlockSex = sex;
-            f.DietChangeBasis = 1;
-            f.TargetKind = 1;
-            f.TargetValue = fresh.weight;
-            ASSERT_EQ(RunGrowthModel(f).outcome, GrowthOutcome::Reached);
-            EXPECT_LT(std::abs(f.FinalAge - birds.age), kCalibAgeLimit);
-            EXPECT_LT(std::abs(f.FeedGain - fresh.feedGain), kCalibFeedGainLimit);
+            ASSERT_NO_FATAL_FAILURE(expectFittedCurvesGrowTheFlock(sex, birds, r));
         }
     }
 }
@@ -210,19 +215,7 @@ TEST(CalibrationFit, FindsAgainMixedFlocksOnShiftedCurves) {
         ASSERT_EQ(r.end, CalibrationEnd::Accepted)
             << "age " << r.ageDifference << ", feed-to-gain " << r.feedGainDifference;
 
-        Calibration fresh(kMixed, birds);
-        DataModel& f = fresh.m();
-        for (int s = 1; s <= 2; ++s) {
-            for (int i = 0; i <= 3; ++i) f.GrowthParam(s, i) = r.growthParam[s][i];
-            f.MaintAdj(s) = r.maintAdj[s];
-        }
-        f.FlockSex = kMixed;
-        f.DietChangeBasis = 1;
-        f.TargetKind = 1;
-        f.TargetValue = fresh.weight;
-        ASSERT_EQ(RunGrowthModel(f).outcome, GrowthOutcome::Reached);
-        EXPECT_LT(std::abs(f.FinalAge - birds.age), kCalibAgeLimit);
-        EXPECT_LT(std::abs(f.FeedGain - fresh.feedGain), kCalibFeedGainLimit);
+        ASSERT_NO_FATAL_FAILURE(expectFittedCurvesGrowTheFlock(kMixed, birds, r));
     }
 }
 

@@ -11,26 +11,15 @@
 
 #include "core/data/number_text.h"
 #include "support/current_calc_fixture.h"
-#include "support/memory_clipboard.h"
-#include "support/scripted_prompter.h"
-#include "support/stand_in_main_window.h"
+#include "support/stand_in_location.h"
 
 namespace avistrel::ui {
 namespace {
 
 constexpr int kPhytase = testing::kFixturePhytase;
 
-struct EnzymeSetUpRoad : ::testing::Test {
-    core::ScriptedPrompter prompter;
-    core::MemoryClipboard clipboard;
-    core::Workspace workspace{prompter, clipboard};
-    testing::StandInMainWindow main{workspace};
-    DataModel& m = workspace.model();
-
-    void SetUp() override {
-        testing::fillCurrentCalcLocation(m, workspace.grids().GridCurrFeed, main.form);
-        testing::addFixturePhytase(m);
-    }
+struct EnzymeSetUpRoad : ::testing::Test, testing::StandInLocation {
+    void SetUp() override { testing::addFixturePhytase(m); }
 };
 
 TEST_F(EnzymeSetUpRoad, OnTopThroughCurrentCalcUntilCancelTurnsItOff) {

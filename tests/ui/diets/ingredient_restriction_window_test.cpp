@@ -12,10 +12,7 @@
 #include "core/formulation/restriction_file.h"
 #include "core/grid/grid_commands.h"
 #include "support/current_calc_fixture.h"
-#include "support/memory_clipboard.h"
-#include "support/scripted_prompter.h"
-#include "support/stand_in_main_window.h"
-#include "support/temp_folder.h"
+#include "support/stand_in_location.h"
 
 namespace avistrel::ui {
 namespace {
@@ -24,23 +21,10 @@ constexpr int kSoybean = 2, kFishMeal = 3, kLimestone = 7;
 constexpr const char* kKeepOutNote =
     "A Maximum Restriction of -1 prevents the use of an ingredient, zero is no restriction!";
 
-struct IngredientRestrictionRoad : ::testing::Test {
-    core::ScriptedPrompter prompter;
-    core::MemoryClipboard clipboard;
-    core::Workspace workspace{prompter, clipboard};
-    testing::StandInMainWindow main{workspace};
-    testing::TempFolder folder;
-    DataModel& m = workspace.model();
-
-    void SetUp() override {
-        testing::fillCurrentCalcLocation(m, workspace.grids().GridCurrFeed, main.form);
-        const std::pair<int, const char*> texts[] = {
-            {99, "Diet "}, {440, kKeepOutNote}, {164, "Replace "}, {165, "Create "}, {50, "Save File"}};
-        for (const auto& [n, text] : texts) m.Lingafranca(0, n) = text;
-        m.LocationFolder = folder.path().string() + "/";
-        m.LocationName = "West";
-        main.form.TextBox2 = "West";
-    }
+struct IngredientRestrictionRoad : ::testing::Test, testing::WestLocation {
+    IngredientRestrictionRoad()
+        : WestLocation(
+              {{99, "Diet "}, {440, kKeepOutNote}, {164, "Replace "}, {165, "Create "}, {50, "Save File"}}) {}
 
     static void type(IngredientRestrictionWindow& w, int row, int col, const std::string& text) {
         w.editor.GridRestrict.setTextMatrix(row, col, text);

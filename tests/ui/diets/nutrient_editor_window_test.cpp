@@ -12,10 +12,7 @@
 #include "core/formulation/restriction_file.h"
 #include "core/grid/grid_commands.h"
 #include "support/current_calc_fixture.h"
-#include "support/memory_clipboard.h"
-#include "support/scripted_prompter.h"
-#include "support/stand_in_main_window.h"
-#include "support/temp_folder.h"
+#include "support/stand_in_location.h"
 #include "ui/diets/diet_window.h"
 
 namespace avistrel::ui {
@@ -24,24 +21,16 @@ namespace {
 using testing::kCalciumItem;
 using testing::kLysineItem;
 
-struct NutrientEditorRoad : ::testing::Test {
-    core::ScriptedPrompter prompter;
-    core::MemoryClipboard clipboard;
-    core::Workspace workspace{prompter, clipboard};
-    testing::StandInMainWindow main{workspace};
-    testing::TempFolder folder;
-    DataModel& m = workspace.model();
-
-    void SetUp() override {
-        testing::fillCurrentCalcLocation(m, workspace.grids().GridCurrFeed, main.form);
-        const std::pair<int, const char*> texts[] = {{433, "Amount"},  {676, "Nutrient"}, {99, "Diet "},
-                                                     {260, "Minimum"}, {253, "Maximum"},  {164, "Replace "},
-                                                     {165, "Create "}, {50, "Save File"}};
-        for (const auto& [n, text] : texts) m.Lingafranca(0, n) = text;
-        m.LocationFolder = folder.path().string() + "/";
-        m.LocationName = "West";
-        main.form.TextBox2 = "West";
-    }
+struct NutrientEditorRoad : ::testing::Test, testing::WestLocation {
+    NutrientEditorRoad()
+        : WestLocation({{433, "Amount"},
+                        {676, "Nutrient"},
+                        {99, "Diet "},
+                        {260, "Minimum"},
+                        {253, "Maximum"},
+                        {164, "Replace "},
+                        {165, "Create "},
+                        {50, "Save File"}}) {}
 
     // Types text into a cell as the user does: the grid takes it, then the edit is reported.
     static void type(NutrientEditorWindow& w, int row, int col, const std::string& text) {

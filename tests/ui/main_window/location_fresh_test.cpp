@@ -28,6 +28,7 @@
 #include "platform/qt/window_opening.h"
 #include "support/fresh_install.h"
 #include "support/model_diff.h"
+#include "support/restart.h"
 #include "ui/diets/diet_window.h"
 #include "ui/diets/nutrient_editor_window.h"
 #include "ui/flock/flock_definition_window.h"
@@ -43,36 +44,9 @@ namespace {
 namespace fs = std::filesystem;
 using core::ModelPart;
 using core::ModelParts;
+using testing::currentCalcOnItsDiets;
 using testing::FreshInstall;
-
-// The program started again over the same program folder: a new workspace and window.
-struct Restart {
-    core::ScriptedPrompter prompter;
-    platform::QtClipboard clipboard;
-    core::Workspace workspace{prompter, clipboard};
-    std::unique_ptr<MainWindow> window;
-    explicit Restart(const fs::path& program) {
-        window = std::make_unique<MainWindow>(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
-        EXPECT_TRUE(window->startUp());
-    }
-};
-
-void choose(MainWindow& w, const QString& item) {
-    const int i = w.List1->findText(item);
-    ASSERT_GE(i, 0) << item.toStdString();
-    w.List1->setCurrentIndex(i);
-    emit w.List1->activated(i);
-}
-
-// Current Calc on the diets in their order, as the user runs it after choosing a location.
-void currentCalc(MainWindow& w, core::ScriptedPrompter& prompter) {
-    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
-    w.Command15->click();
-    ASSERT_NE(w.currentFlock->dietWindow(), nullptr);
-    w.currentFlock->dietWindow()->Command4->click();
-    w.Command1->click();
-    ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed()) << ::testing::PrintToString(prompter.shown());
-}
+using testing::Restart;
 
 // What the window shows of a Current Calc: the result boxes and the feed row.
 std::vector<std::string> results(MainWindow& w) {
@@ -149,13 +123,13 @@ TEST(LocationFreshRoad, ALocationChosenAfterASessionIsWhatAFreshStartChoosingItG
 
     // DemoFarm chosen again: its own restrictions taken.
     s.prompter.expectYesNo(langText(*s.model, kTextLoadSavedRestrictions), true);
-    choose(w, "DemoFarm");
+    s.choose("DemoFarm");
     ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
     EXPECT_TRUE(s.workspace.changes().unsaved().empty());
 
     // A fresh start over the same folder, choosing DemoFarm at once.
     Restart fresh(s.program);
-    choose(*fresh.window, "DemoFarm");
+    fresh.choose("DemoFarm");
     ASSERT_TRUE(fresh.prompter.done()) << ::testing::PrintToString(fresh.prompter.problems());
     // The session's report goes on; nothing else of the session comes along.
     fresh.workspace.model().ReportText = s.model->ReportText;
@@ -168,8 +142,8 @@ TEST(LocationFreshRoad, ALocationChosenAfterASessionIsWhatAFreshStartChoosingItG
     EXPECT_EQ(w.ComboCurrSex->currentIndex(), fresh.window->ComboCurrSex->currentIndex());
 
     // And the same figures: the demo's own, 38.9 days.
-    currentCalc(w, s.prompter);
-    currentCalc(*fresh.window, fresh.prompter);
+    currentCalcOnItsDiets(w, s.prompter);
+    currentCalcOnItsDiets(*fresh.window, fresh.prompter);
     EXPECT_EQ(results(w), results(*fresh.window));
     EXPECT_EQ(results(w), first);
 }
@@ -205,14 +179,14 @@ TEST_P(RefusedChoiceRoad, LeavesTheProgramOnTheLocationItHadAndASaveAsksForAName
     w.locationCommands->AddList1();
     if (c.language == 1) w.switchLanguage(1);
     if (c.demoFirst) {
-        choose(w, "DemoFarm");
+        s.choose("DemoFarm");
         ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
     }
     const QString listed = w.List1->currentText();
     const auto before = std::make_unique<DataModel>(m);
     const std::set<std::string> filesBefore = filesIn(s.program);
 
-    choose(w, "BadFarm");
+    s.choose("BadFarm");
     // The one message says why, naming the flock size.
     const std::vector<std::string> problems = s.prompter.problems();
     ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
@@ -260,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Refused, RefusedChoiceRoad,
 TEST(FlockTypedRoad, AFlockSizeOrATemperatureTypedIsSavedWithoutACurrentCalc) {
     FreshInstall s("flock_typed");
     MainWindow& w = *s.window;
-    choose(w, "DemoFarm");
+    s.choose("DemoFarm");
     ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 
     typeOver(w.TextFlockSize, "30000");
@@ -281,7 +255,7 @@ TEST(FlockTypedRoad, AFlockSizeOrATemperatureTypedIsSavedWithoutACurrentCalc) {
     EXPECT_TRUE(s.workspace.changes().unsaved().empty());
 
     Restart again(s.program);
-    choose(*again.window, "DemoFarm");
+    again.choose("DemoFarm");
     EXPECT_EQ(again.workspace.model().FlockSize, 30000);
     EXPECT_EQ(again.window->TextFlockSize->text().trimmed().toStdString(), "30000");
     // The temperature typed comes back, and the weeks not typed keep the calibration flock's.
@@ -298,8 +272,8 @@ TEST(FlockTypedRoad, AFlockSizeOrATemperatureTypedIsSavedWithoutACurrentCalc) {
 TEST(UnsavedWorkRoad, DietsClearedOnTheMainFormAreWorkToSave) {
     FreshInstall s("diets_cleared");
     MainWindow& w = *s.window;
-    choose(w, "DemoFarm");
-    currentCalc(w, s.prompter);
+    s.choose("DemoFarm");
+    currentCalcOnItsDiets(w, s.prompter);
     w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
     w.Command15->click();
     ASSERT_NE(w.currentFlock->dietWindow(), nullptr);

@@ -20,6 +20,7 @@
 #include "core/data/text_ids.h"
 #include "core/main_window/location_list.h"
 #include "support/fresh_install.h"
+#include "support/restart.h"
 #include "ui/main_window/calibration_commands.h"
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/location_commands.h"
@@ -32,6 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::FreshInstall;
+using testing::Restart;
 
 // The result boxes and the feed row of a Current Calc, as the window shows them.
 std::vector<std::string> resultsOf(MainWindow& w) {
@@ -43,38 +45,6 @@ std::vector<std::string> resultsOf(MainWindow& w) {
         r.push_back("feed" + std::to_string(k) + "=" + w.grids.GridCurrFeed.textMatrix(3, k));
     return r;
 }
-
-// The program started again over the same folder: a new workspace, a new window.
-struct Restart {
-    core::ScriptedPrompter prompter;
-    platform::QtClipboard clipboard;
-    core::Workspace workspace{prompter, clipboard};
-    std::unique_ptr<MainWindow> window;
-    explicit Restart(const fs::path& program) {
-        window = std::make_unique<MainWindow>(workspace, ProgramPaths{AVISTREL_DATA_DIR, program});
-        EXPECT_TRUE(window->startUp());
-    }
-    void choose(const QString& item) {
-        const int i = window->List1->findText(item);
-        ASSERT_GE(i, 0) << item.toStdString();
-        window->List1->setCurrentIndex(i);
-        emit window->List1->activated(i);
-    }
-    // The location opened from the list and its Current Calc run on its diets.
-    std::vector<std::string> currentCalc(const QString& item) {
-        MainWindow& w = *window;
-        choose(item);
-        w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
-        w.Command15->click();
-        EXPECT_NE(w.currentFlock->dietWindow(), nullptr);
-        if (!w.currentFlock->dietWindow()) return {};
-        w.currentFlock->dietWindow()->Command4->click();
-        w.Command1->click();
-        EXPECT_TRUE(w.currentFlock->lastCurrentCalc().completed())
-            << ::testing::PrintToString(prompter.shown());
-        return resultsOf(w);
-    }
-};
 
 enum class Save { Calibration, WithoutCalibration, AllCurrent };
 
@@ -148,7 +118,8 @@ TEST_P(LocationReopenTest, TheLocationOpenedAgainGivesTheCurrentCalcItWasSavedFr
     s.window.reset();
 
     Restart again(s.program);
-    EXPECT_EQ(again.currentCalc(QString::fromStdString(target)), saved);
+    again.currentCalc(QString::fromStdString(target));
+    EXPECT_EQ(resultsOf(*again.window), saved);
     EXPECT_TRUE(again.prompter.done()) << ::testing::PrintToString(again.prompter.problems());
     // Nothing of the save was left half done.
     for (const auto& e : fs::directory_iterator(s.program))
@@ -219,7 +190,8 @@ TEST(LocationReopenRoad, WhatTheUserSetForALocationComesBackAfterARestart) {
     s.window.reset();
 
     Restart again(s.program);
-    EXPECT_EQ(again.currentCalc("DemoFarm"), priced) << "the sale price came back";
+    again.currentCalc("DemoFarm");
+    EXPECT_EQ(resultsOf(*again.window), priced) << "the sale price came back";
     EXPECT_EQ(again.workspace.model().BirdPrice, 3.5);
     const DataModel& m = again.workspace.model();
     ASSERT_EQ(m.ObservedCount, 3) << "the observed weights came back";
@@ -280,7 +252,8 @@ TEST(LocationReopenRoad, ACalibrationOfAnotherSexKeepsTheDietProgramme) {
     s.window.reset();
 
     Restart again(s.program);
-    EXPECT_EQ(again.currentCalc("DemoFarm"), saved);
+    again.currentCalc("DemoFarm");
+    EXPECT_EQ(resultsOf(*again.window), saved);
     const DataModel& back = again.workspace.model();
     EXPECT_EQ(back.FlockSex, kMixed);
     for (int k = 1; k < 4; ++k) EXPECT_EQ(back.DietEndAge(kMixed, k), ages[k - 1]) << k;

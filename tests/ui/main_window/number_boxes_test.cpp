@@ -23,6 +23,7 @@
 #include "platform/qt/number_box.h"
 #include "support/active_window.h"
 #include "support/fresh_install.h"
+#include "support/typing.h"
 
 namespace avistrel::ui {
 namespace {
@@ -41,15 +42,7 @@ struct Case {
 // Enters the box holding `old`, types the text over it and leaves it for `next`, as a click does.
 void typeAndLeave(QLineEdit* box, const QString& old, const QString& typed, QWidget* next) {
     box->setText(old);
-    box->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-    box->selectAll();
-    if (typed.isEmpty())
-        QTest::keyClick(box, Qt::Key_Delete);
-    else
-        QTest::keyClicks(box, typed);
-    next->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
+    testing::typeOverAndLeave(box, typed, next);
 }
 
 class NumberBoxesTest : public ::testing::Test {

@@ -25,6 +25,7 @@
 #include "core/data/text_ids.h"
 #include "platform/qt/number_box.h"
 #include "support/fresh_install.h"
+#include "support/typing.h"
 #include "ui/main_window/calibration_commands.h"
 #include "ui/requirements/dilution_window.h"
 
@@ -32,7 +33,10 @@
 namespace avistrel::ui::number_formats {
 namespace {
 
+using testing::cellIndex;
 using testing::FreshInstall;
+using testing::typeInCell;
+using testing::typeOverAndLeave;
 
 // The desktop's locale for the program's start: what the program reads its number format from.
 class DesktopLocale {
@@ -60,37 +64,6 @@ struct Case {
     const char* taken;  // what the box or cell shows once it takes the text; nullptr: refused
     const char* says;   // a piece of the refusal, in either language: the example of the format
 };
-
-// Enters the box holding `old`, types the text over it and leaves it for `next`, as a click does.
-void typeOver(QLineEdit* box, const QString& old, const QString& typed, QWidget* next) {
-    box->setText(old);
-    box->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-    box->selectAll();
-    QTest::keyClicks(box, typed);
-    next->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-}
-
-QModelIndex cellIndex(platform::GridView* view, int row, int col) {
-    return view->model()->index(row - view->grid()->fixedRows(), col);
-}
-
-// Types into a cell through its editor and ends with Return.
-void typeInCell(platform::GridView* view, int row, int col, const QString& text) {
-    const QModelIndex at = cellIndex(view, row, col);
-    view->setFocus();
-    view->setCurrentIndex(at);
-    view->edit(at);
-    QLineEdit* editor = nullptr;
-    for (auto* e : view->viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible()) editor = e;
-    ASSERT_NE(editor, nullptr);
-    editor->clear();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
-}
 
 void expectCases(const Format& format, const std::vector<Case>& cases) {
     DesktopLocale desktop(format.desktop);
@@ -129,7 +102,8 @@ void expectCases(const Format& format, const std::vector<Case>& cases) {
                 ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
                 QLineEdit* box = birds ? w.TextFlockSize : w.textCurrLivewt;
                 name = platform::NumberBox::captionOf(birds ? w.Label35 : w.Label4, "");
-                typeOver(box, "3", QString::fromUtf8(c.typed), w.List1);
+                box->setText("3");
+                typeOverAndLeave(box, QString::fromUtf8(c.typed), w.List1);
                 shows = box->text().toStdString();
                 break;
             }

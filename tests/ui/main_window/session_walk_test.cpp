@@ -98,31 +98,6 @@ Answer fileAnswer(fs::path file) {
     return a;
 }
 
-// Checks that wait for faults being mended: each is switched on once its fault is.
-// A flock size typed in its box is the model's, and is unsaved work, before any Current Calc.
-constexpr bool kTypedFlockSizeIsTaken = true;
-// A refused choice of a location leaves the program wholly on the location it had, or on none (the
-// location list shows no prompt text as a location's name).
-constexpr bool kRefusedChoiceLeavesTheProgramAsItWas = true;
-// A location chosen is built from a fresh model and its files: nothing of the location before stays
-// in the model (today the diet change ages of the other sexes stay, and a diet's nutrient typed in the
-// diet grid stays in the restrictions of the location chosen again). While it waits, the unsaved work
-// is compared with what choosing the location left, as long as its files are unchanged.
-constexpr bool kLocationChosenIsBuiltFresh = true;
-// Save All Current with no location in force asks for a name, and writes no file without one.
-constexpr bool kSaveWithoutLocationAsksForName = true;
-// A density evaluated in the flock density window (then OK without fixing one, or Cancel) leaves the
-// flock as it was: no density evaluated stays for the next Current Calc or location.
-constexpr bool kDensityCancelLeavesTheFlock = true;
-// Save All Current in Portuguese writes the location's own nutrient names, and leaves the diet grid's
-// rows named as they were.
-constexpr bool kSaveAllCurrentKeepsTheLocationsNames = true;
-// A tested ingredient enters the matrix only with a price the user gave; the matrix saved with it is
-// read back as it was saved.
-constexpr bool kTestIngredientEntersWithAPrice = true;
-// The diet grid of a location chosen shows nothing of the location before (its figures, colours).
-constexpr bool kDietGridOfLocationChosenIsFresh = true;
-
 // The second location, beside the demo location: another flock on the same matrix.
 constexpr const char* kSecondLocation = "Farm2";
 // A location whose settings hold a flock size no box takes: choosing it is refused.
@@ -198,20 +173,8 @@ std::vector<std::string> figuresOf(MainWindow& w, core::Workspace& ws) {
     return r;
 }
 
-// The model as the checks compare it: while a location chosen still keeps the diet change ages of
-// the sexes its files do not set, those are left out.
-std::unique_ptr<DataModel> comparedModel(const DataModel& held) {
-    auto m = std::make_unique<DataModel>(held);
-    if (!kLocationChosenIsBuiltFresh)
-        for (int sex = 0; sex <= 3; ++sex)
-            if (sex != m->FlockSex)
-                for (int d = 1; d <= kMaxDiet; ++d) m->DietEndAge(sex, d) = 0;
-    return m;
-}
-
 Look lookOf(MainWindow& w, core::Workspace& ws) {
-    const auto compared = comparedModel(ws.model());
-    const DataModel& m = *compared;
+    const DataModel& m = ws.model();
     Look look;
     for (int p = 0; p < core::kModelParts; ++p)
         look.parts[p] = core::partFingerprint(m, ws.grids(), static_cast<core::ModelPart>(p));
@@ -251,11 +214,9 @@ Look lookOf(MainWindow& w, core::Workspace& ws) {
         look.shown.push_back(box->objectName().toStdString() + "=" + text(box));
     look.shown.push_back("ComboCurrSex=" + std::to_string(w.ComboCurrSex->currentIndex()));
     look.shown.push_back("List1=" + w.List1->currentText().toStdString());
-    if (kDietGridOfLocationChosenIsFresh) {
-        const core::Grid& g = ws.grids().GridCurrFeed;
-        for (int r = 0; r < g.rows(); ++r)
-            for (int c = 0; c < g.cols(); ++c) look.shown.push_back(g.textMatrix(r, c));
-    }
+    const core::Grid& g = ws.grids().GridCurrFeed;
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c) look.shown.push_back(g.textMatrix(r, c));
     return look;
 }
 
@@ -429,12 +390,6 @@ class Program {
         allowed_.clear();
     }
 
-    // What choosing the location in force left, and the files it was chosen from.
-    void noteChosen() {
-        chosenFiles_ = folderText(folder_, true);
-        chosen_ = lookOf(w(), ws());
-    }
-
     // The files now in the folder, to tell those that appear by the next command. The files of the
     // location in force (its results, its side files) carry the name the user chose it by.
     void noteFiles() {
@@ -496,19 +451,12 @@ class Program {
         if (!location_.empty()) {
             same("the number of diets", text(ww.textCurrDiet), std::to_string(mm.DietCount));
             same("the location list", ww.List1->currentText().toStdString(), mm.LocationName);
-            if (kTypedFlockSizeIsTaken)
-                same("Flock Size", text(ww.TextFlockSize), std::to_string(mm.FlockSize));
+            same("Flock Size", text(ww.TextFlockSize), std::to_string(mm.FlockSize));
         }
     }
 
     void checkUnsaved(const std::string& command) {
-        const bool asChosen =
-            !kLocationChosenIsBuiltFresh && !location_.empty() && chosenFiles_ == folderText(folder_, true);
-        const Look& filed = asChosen ? chosen_ : fresh(location_).chosen;
-        // While a location chosen carries what the one before left, a fresh start on files saved since
-        // may read other restrictions than the session holds: only work marked unsaved that the files
-        // hold is told then.
-        const bool bothWays = kLocationChosenIsBuiltFresh || asChosen || location_.empty();
+        const Look& filed = fresh(location_).chosen;
         const Look now = lookOf(w(), ws());
         const core::ModelParts unsaved = ws().changes().unsaved();
         for (int p = 0; p < core::kModelParts; ++p) {
@@ -517,7 +465,7 @@ class Program {
             if (p == static_cast<int>(core::ModelPart::Calibration)) continue;
             const bool differs = now.parts[p] != filed.parts[p];
             const bool marked = unsaved.has(static_cast<core::ModelPart>(p));
-            if (differs != marked && (bothWays || marked))
+            if (differs != marked)
                 RC_FAIL(command + ": " + partName(p) +
                         (marked ? " is unsaved work, yet the files hold it"
                                 : " differs from the files, yet is no unsaved work") +
@@ -533,8 +481,6 @@ class Program {
     std::string location_;
     std::set<std::string> files_;
     std::set<std::string> allowed_;
-    FolderText chosenFiles_;
-    Look chosen_;
     FixedToday day_{CalendarDate{2026, 6, 15}};
 };
 
@@ -584,10 +530,7 @@ struct ChooseLocation : UserStep {
         p.ws().settle();
         const FreshStart& f = p.fresh(p.location());
         const Look now = lookOf(p.w(), p.ws());
-        p.noteChosen();
-        const bool modelFresh =
-            !kLocationChosenIsBuiltFresh || (now.fields == f.chosen.fields && now.parts == f.chosen.parts);
-        if (!modelFresh || now.shown != f.chosen.shown) {
+        if (now.fields != f.chosen.fields || now.parts != f.chosen.parts || now.shown != f.chosen.shown) {
             std::string parts;
             for (int k = 0; k < core::kModelParts; ++k)
                 if (now.parts[k] != f.chosen.parts[k]) parts += " " + partName(k);
@@ -653,7 +596,6 @@ struct SaveAllCurrent : UserStep {
                 return textAnswer(t.substr(langText(m, kTextFileWillBeReplaced).size()));
             return std::nullopt;
         });
-        if (!kSaveWithoutLocationAsksForName && p.location().empty()) return;
         p.allowFilesOf(p.location());
         p.w().SSTab1->setCurrentIndex(core::kCurrentFlockTab);
         p.w().CommandSaveCurr->click();
@@ -932,9 +874,7 @@ struct CloseProgram : UserStep {
     explicit CloseProgram(CloseAnswer a) : answer(a) {}
     void act(Program& p) const override {
         const DataModel& m = p.m();
-        const bool nameless = !kSaveWithoutLocationAsksForName && p.location().empty();
-        const core::YesNoCancel three = answer == CloseAnswer::Save
-                                            ? (nameless ? core::YesNoCancel::No : core::YesNoCancel::Yes)
+        const core::YesNoCancel three = answer == CloseAnswer::Save      ? core::YesNoCancel::Yes
                                         : answer == CloseAnswer::Discard ? core::YesNoCancel::No
                                                                          : core::YesNoCancel::Cancel;
         p.prompter().answer([&m, three](Kind k, const std::string& t) -> std::optional<Answer> {
@@ -967,8 +907,7 @@ StepPtr stepFrom(int kind, int a, int b) {
     static const char* const values[] = {"1.15", "1.3", "21", "0.9"};
     switch (kind) {
         case 0:
-            return std::make_shared<ChooseLocation>(kRefusedChoiceLeavesTheProgramAsItWas && a % 5 == 0
-                                                        ? kRefusedLocation
+            return std::make_shared<ChooseLocation>(a % 5 == 0   ? kRefusedLocation
                                                     : a % 2 == 0 ? "DemoFarm"
                                                                  : kSecondLocation);
         case 1:
@@ -994,7 +933,7 @@ StepPtr stepFrom(int kind, int a, int b) {
         case 11:
             return std::make_shared<ThinOrSplit>(a % 2 == 0, b % 2 == 0);
         case 12:
-            return std::make_shared<EvaluateDensity>(8 + a % 8, !kDensityCancelLeavesTheFlock || b % 2 == 0);
+            return std::make_shared<EvaluateDensity>(8 + a % 8, b % 2 == 0);
         case 13:
             return std::make_shared<CarcassValue>(values[a % 4]);
         case 14:
@@ -1005,25 +944,25 @@ StepPtr stepFrom(int kind, int a, int b) {
             return std::make_shared<OpenMatrixFile>();
     }
 }
-// How often each kind of command is drawn, against the others (0: waits for a fault's mending).
+// How often each kind of command is drawn, against the others.
 constexpr int kWeights[] = {
-    4,                                              // choose a location
-    3,                                              // Current Calc
-    2,                                              // Run LP
-    2,                                              // Flock Size typed
-    kSaveAllCurrentKeepsTheLocationsNames ? 1 : 0,  // language switch
-    1,                                              // Save All Current
-    1,                                              // save under a new name
-    1,                                              // close
-    3,                                              // a diet grid cell typed
-    1,                                              // calibrate and save
-    1,                                              // optimise and transfer
-    1,                                              // thinning or split
-    kDensityCancelLeavesTheFlock ? 1 : 0,           // density
-    1,                                              // carcass values
-    1,                                              // add to the matrix
-    kTestIngredientEntersWithAPrice ? 1 : 0,        // test ingredient
-    1,                                              // open a matrix file
+    4,  // choose a location
+    3,  // Current Calc
+    2,  // Run LP
+    2,  // Flock Size typed
+    1,  // language switch
+    1,  // Save All Current
+    1,  // save under a new name
+    1,  // close
+    3,  // a diet grid cell typed
+    1,  // calibrate and save
+    1,  // optimise and transfer
+    1,  // thinning or split
+    1,  // density
+    1,  // carcass values
+    1,  // add to the matrix
+    1,  // test ingredient
+    1,  // open a matrix file
 };
 
 rc::Gen<rc::state::Commands<Step>> sessions() {
@@ -1086,18 +1025,15 @@ void walk(const std::vector<StepPtr>& steps) {
 }
 
 TEST(SessionWalkFound, ALocationChosenAfterAnotherIsTheOneAFreshStartChooses) {
-    if (!kLocationChosenIsBuiltFresh) GTEST_SKIP() << "waits for locations chosen on a fresh model";
     walk({std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<ChooseLocation>("DemoFarm")});
 }
 
 TEST(SessionWalkFound, ALocationChosenAgainForgetsADietValueTypedInTheGrid) {
-    if (!kLocationChosenIsBuiltFresh) GTEST_SKIP() << "waits for locations chosen on a fresh model";
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<TypeDietCell>("Lysine", 4, "1.15"),
           std::make_shared<ChooseLocation>("DemoFarm")});
 }
 
 TEST(SessionWalkFound, ADensityCancelledLeavesNothingForTheNextLocation) {
-    if (!kDensityCancelLeavesTheFlock) GTEST_SKIP() << "waits for Cancel to put the density back";
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<EvaluateDensity>(10, false),
           std::make_shared<CurrentCalc>(), std::make_shared<ChooseLocation>(kSecondLocation)});
 }
@@ -1131,13 +1067,10 @@ TEST(SessionWalkFound, SavedUnderANewNameWithNoLocationTheWindowShowsTheNewLocat
 }
 
 TEST(SessionWalkFound, SaveAllCurrentWithNoLocationWritesNoNamelessFile) {
-    if (!kSaveWithoutLocationAsksForName) GTEST_SKIP() << "waits for a save without a location to ask a name";
     walk({std::make_shared<SaveAllCurrent>()});
 }
 
 TEST(SessionWalkFound, ARefusedFirstChoiceLeavesTheProgramOnNoLocation) {
-    if (!kRefusedChoiceLeavesTheProgramAsItWas)
-        GTEST_SKIP() << "waits for a refused choice to leave no trace";
     walk({std::make_shared<ChooseLocation>(kRefusedLocation)});
 }
 

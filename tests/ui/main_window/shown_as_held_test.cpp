@@ -27,6 +27,7 @@
 #include "core/main_window/diet_grid_rows.h"
 #include "core/main_window/run_optimisation.h"
 #include "core/workspace/main_form.h"
+#include "support/demo_desktop.h"
 #include "support/fresh_install.h"
 #include "ui/main_window/optimisation_commands.h"
 
@@ -34,24 +35,10 @@ namespace avistrel::ui {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Desktop;
 using testing::FreshInstall;
-
-struct Desktop {
-    const char* name;
-    bool portuguese;
-    int decimalComma;
-};
-const Desktop kDesktops[] = {
-    {"English, decimal point", false, 0},
-    {"Portuguese, decimal comma", true, 1},
-};
-
-// The demo chosen on the desktop, in its language, its diets grown by Current Calc.
-void startDemo(FreshInstall& s, const Desktop& d) {
-    s.model->DecimalComma = d.decimalComma;
-    if (d.portuguese) s.window->PortChoice->trigger();
-    s.runDemoCurrentCalc();
-}
+using testing::kDesktops;
+using testing::startDemo;
 
 // A number as the user types it on the desktop.
 std::string typed(const Desktop& d, std::string text) {

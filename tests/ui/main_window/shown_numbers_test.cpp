@@ -17,6 +17,7 @@
 #include "core/data/units.h"
 #include "core/main_window/diet_grid.h"
 #include "platform/qt/locale_info.h"
+#include "support/demo_desktop.h"
 #include "support/fresh_install.h"
 #include "ui/requirements/requirements_commands.h"
 #include "ui/requirements/units_window.h"
@@ -24,7 +25,10 @@
 namespace avistrel::ui {
 namespace {
 
+using testing::Desktop;
 using testing::FreshInstall;
+using testing::kDesktops;
+using testing::startDemo;
 
 // What a cell of a view shows, its headings included.
 std::string shown(const platform::GridView& view, int row, int col) {
@@ -32,27 +36,6 @@ std::string shown(const platform::GridView& view, int row, int col) {
     if (row < fixed)
         return view.model()->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
     return view.model()->index(row - fixed, col).data(Qt::DisplayRole).toString().toStdString();
-}
-
-struct Desktop {
-    const char* name;
-    bool portuguese;
-    int decimalComma;
-    const char* datePattern;
-    const char* date;  // the demo diets' date, 1 June 2025
-    const char* cost;  // the demo starter's price
-};
-const Desktop kDesktops[] = {
-    {"English, decimal point", false, 0, "M/d/yy", "6/1/25", "0.3223"},
-    {"Portuguese, decimal comma", true, 1, "dd/MM/yyyy", "01/06/25", "0,3223"},
-};
-
-// The demo started on the desktop, in its language, with Current Calc run on its diets.
-void startDemo(FreshInstall& s, const Desktop& d) {
-    s.model->DecimalComma = d.decimalComma;
-    s.model->ShortDateFormat = d.datePattern;
-    if (d.portuguese) s.window->PortChoice->trigger();
-    s.runDemoCurrentCalc();
 }
 
 // The calibration flock's diets are the current flock's: their dates, prices and feed amounts read
@@ -63,8 +46,9 @@ TEST(ShownNumbersTest, TheCalibrationDietsReadAsTheCurrentDiets) {
         FreshInstall s("shown_calibration");
         MainWindow& w = *s.window;
         startDemo(s, d);
-        EXPECT_EQ(shown(*w.GridCalibFeed, 1, 1), d.date);
-        EXPECT_EQ(shown(*w.GridCalibFeed, 2, 1), d.cost);
+        // The demo diets' date, 1 June 2025, and the demo starter's price.
+        EXPECT_EQ(shown(*w.GridCalibFeed, 1, 1), d.portuguese ? "01/06/25" : "6/1/25");
+        EXPECT_EQ(shown(*w.GridCalibFeed, 2, 1), d.portuguese ? "0,3223" : "0.3223");
         for (int k = 1; k <= 4; ++k)
             for (int row = 0; row <= 3; ++row)
                 EXPECT_EQ(shown(*w.GridCalibFeed, row, k), shown(*w.GridCurrFeed, row, k))

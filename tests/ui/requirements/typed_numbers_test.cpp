@@ -27,6 +27,7 @@
 #include "platform/qt/number_box.h"
 #include "support/active_window.h"
 #include "support/fresh_install.h"
+#include "support/typing.h"
 #include "ui/diets/enzyme_set_up_window.h"
 #include "ui/main_window/calibration_commands.h"
 #include "ui/matrix/matrix_window.h"
@@ -39,7 +40,10 @@
 namespace avistrel::ui {
 namespace {
 
+using testing::cellIndex;
 using testing::FreshInstall;
+using testing::typeInCell;
+using testing::typeOverAndLeave;
 
 // A text typed into a cell, and what the message says ("" when the cell takes it).
 struct Typed {
@@ -47,27 +51,6 @@ struct Typed {
     const char* text;
     const char* says;
 };
-
-QModelIndex indexOf(platform::GridView* view, int row, int col) {
-    return view->model()->index(row - view->grid()->fixedRows(), col);
-}
-
-// Types the text into the cell through its editor, as the user does, and ends it with Return.
-void typeInto(platform::GridView* view, int row, int col, const QString& text) {
-    const QModelIndex at = indexOf(view, row, col);
-    view->setFocus();
-    view->setCurrentIndex(at);
-    view->edit(at);
-    // The editor just opened: one that closed before may wait to be deleted.
-    QLineEdit* editor = nullptr;
-    for (auto* e : view->viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible()) editor = e;
-    ASSERT_NE(editor, nullptr) << row << "," << col;
-    editor->clear();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
-}
 
 // Each case typed into a cell that holds "7": a refused text leaves "7" and one message that names
 // the cell's column (its heading) and the range; a taken one leaves its number, with the decimal
@@ -78,7 +61,7 @@ void expectTyped(FreshInstall& s, platform::GridView* view, const std::vector<Ty
         SCOPED_TRACE(g.name() + " " + std::to_string(c.row) + "," + std::to_string(c.col) + " " + c.text);
         g.setTextMatrix(c.row, c.col, "7");
         const std::size_t before = s.prompter.shown().size();
-        typeInto(view, c.row, c.col, QString::fromUtf8(c.text));
+        typeInCell(view, c.row, c.col, QString::fromUtf8(c.text));
         if (std::string(c.says).empty()) {
             EXPECT_EQ(g.textMatrix(c.row, c.col), showNumberText(*s.model, fileNumberText(c.text)));
             EXPECT_EQ(s.prompter.shown().size(), before);
@@ -99,7 +82,7 @@ void expectTyped(FreshInstall& s, platform::GridView* view, const std::vector<Ty
 void pasteAt(FreshInstall& s, platform::GridView* view, int row, int col, const std::string& text) {
     s.clipboard.setText(text);
     view->setFocus();
-    view->setCurrentIndex(indexOf(view, row, col));
+    view->setCurrentIndex(cellIndex(view, row, col));
     view->grid()->select(row, col, row, col);
     QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
     QCoreApplication::processEvents();
@@ -235,16 +218,6 @@ TEST(TypedNumbers, TheRequirementWindowsAndTheMatrixEditorKeepWhatTheyHeldWhenTh
 void showDialogActive(QWidget& window) {
     avistrel::testing::makeActive(window);
     ASSERT_EQ(QApplication::activeWindow(), &window);
-}
-
-// Types the text over what the box holds and leaves it for `next`, as a click does.
-void typeOverAndLeave(QLineEdit* box, const QString& typed, QWidget* next) {
-    box->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-    box->selectAll();
-    QTest::keyClicks(box, typed);
-    next->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
 }
 
 // A box of a dialog: the text typed, a piece of the one message it gives ("" when it takes the text),
