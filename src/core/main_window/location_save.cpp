@@ -231,6 +231,10 @@ CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& promp
     m.DataExt = ".cal";
     saved.inputs = calibstore(m, m.LocationName + ".cal", calibInputsOf(tab, grids));
     tellSaveFailure(m, prompter, saved.inputs);
+    if (!saved.inputs.saved()) {
+        finishLocationSave(m, batch, prompter, m.LocationName);
+        return saved;
+    }
 
     m.DataExt = ".stg";
     SettingsFlock flock;
