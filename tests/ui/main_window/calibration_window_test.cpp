@@ -190,7 +190,7 @@ TEST(CalibrationWindowTest, ACalibrationSavedToANewLocationReloadsToTheSameNumbe
 
 // Save Calibration with a value its own reader would refuse (protein 150 % in a calibration diet, which
 // the diet's cell lets through) writes nothing: one message names the file, line and field, the new
-// location is not made and the location in force keeps its files.
+// location is not made, and the location in force keeps its files and stays the one in force.
 TEST(CalibrationWindowTest, ASaveItsReadersWouldRefuseWritesNothing) {
     FreshInstall s("calibration_refused");
     MainWindow& w = *s.window;
@@ -212,6 +212,8 @@ TEST(CalibrationWindowTest, ASaveItsReadersWouldRefuseWritesNothing) {
     EXPECT_TRUE(filesOf(s.program, "HillFarm").empty()) << "no file of the new location";
     EXPECT_LT(w.List1->findText("HillFarm"), 0) << "no new location listed";
     EXPECT_EQ(filesOf(s.program, "DemoFarm"), demoBefore) << "the demo location is left as it was";
+    EXPECT_EQ(s.model->LocationName, "DemoFarm") << "the program goes on with the location it had";
+    EXPECT_EQ(s.model->CalibFileName, "DemoFarm.clb");
 }
 
 }  // namespace
