@@ -1,4 +1,5 @@
 // Fuzz target: the calibration-inputs file (".cal"); what it reads, saved again, reads back the same.
+#include <filesystem>
 #include <memory>
 
 #include "core/data/calib_inputs_file.h"
@@ -52,14 +53,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     DataModel& m = *model;
     takeObservedWeights(m, boxes);
-    auto saveAndRead = [&](const CalibInputsText& saved) {
-        if (!calibstore(m, "Saved.cal", saved).saved()) fuzz::fault("the inputs could not be saved");
+    // Inputs the reader takes in the model's units are saved so that they read back; inputs it refuses
+    // are not written at all.
+    bool readable = true;
+    try {
+        readCalibInputs(file, m);
+    } catch (const FileError&) {
+        readable = false;
+    }
+    const auto saved = fuzz::scratch() / "Saved.cal";
+    std::filesystem::remove(saved);
+    auto saveAndRead = [&](const CalibInputsText& inputs) {
+        if (!calibstore(m, "Saved.cal", inputs).saved()) fuzz::fault("the inputs could not be saved");
         try {
-            return readCalibInputs(fuzz::scratch() / "Saved.cal");
+            return readCalibInputs(saved, m);
         } catch (const FileError& e) {
             fuzz::fault(std::string("saved inputs do not read back: ") + e.what());
         }
     };
+    if (!readable) {
+        if (calibstore(m, "Saved.cal", boxes).saved()) {
+            try {
+                readCalibInputs(saved, m);
+            } catch (const FileError& e) {
+                fuzz::fault(std::string("inputs were saved that do not read back: ") + e.what());
+            }
+        } else if (std::filesystem::exists(saved)) {
+            fuzz::fault("refused inputs were written");
+        }
+        return 0;
+    }
     const CalibInputsText once = saveAndRead(boxes);
     saveAndRead(once);
     if (once.observed != boxes.observed) fuzz::fault("the observed weights did not read back the same");

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 
 #include "core/data/location_paths.h"
 #include "core/data/number_field.h"
@@ -12,6 +14,8 @@
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/told.h"
+#include "core/data/units.h"
 #include "core/data/value_ranges.h"
 
 namespace avistrel {
@@ -58,6 +62,8 @@ std::string field(const std::string& text) {
     return '"' + inner + '"';
 }
 
+CalibInputsText readInputs(SeqReader& in, const DataModel* m);
+
 }  // namespace
 
 SaveResult calibstore(const DataModel& m, const std::string& name, const CalibInputsText& inputs) {
@@ -94,15 +100,63 @@ SaveResult calibstore(const DataModel& m, const std::string& name, const CalibIn
         }
     }
 
-    return saveTextLines(locationFile(m, name), out.lines());
+    // A file its own reader would refuse is not written: the old one stays as it was.
+    const std::filesystem::path path = locationFile(m, name);
+    try {
+        SeqReader back(path, out.lines());
+        readInputs(back, &m);
+    } catch (const FileError& e) {
+        return refusedSave(path, e.told());
+    }
+    return saveTextLines(path, out.lines());
 }
 
 namespace {
 
-// The file read whole; with weightRange, each observed weight is held to it.
-CalibInputsText readInputs(const std::filesystem::path& path, const NumberField* weightRange) {
-    if (!std::filesystem::exists(path)) throw FileError(path, 0, told(kTextFileDoesNotExist));
-    SeqReader in(path);
+// The labels of the calibration feed grid's rows (ApplyLanguageTexts names them so): diet name, date,
+// feed cost, feed amount, then energy and the nutrients 2..14.
+constexpr int kDietRowTexts[kCalibDietRows] = {113, 108, 150, 156, 123, 312, 17,  207, 243,
+                                               402, 431, 432, 254, 255, 395, 230, 221, 406};
+
+// The range of a diet's row, as a diet file holds the same rows: the feed cost, the feed amount, the
+// energy, then nutrients in % of the diet. Rows 0 and 1 (name, date) are text.
+const NumberField& dietRowRange(std::size_t row) {
+    return row == 2   ? valueRange(ValueRange::IngredientPrice)
+           : row == 3 ? valueRange(ValueRange::DietAmountKg)
+           : row == 4 ? valueRange(ValueRange::NutrientEnergy)
+                      : valueRange(ValueRange::NutrientPercent);
+}
+
+std::string trimmedText(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(" \t");
+    return std::string(s.substr(first, last - first + 1));
+}
+
+// A value of the file as the box or cell that shows it takes it: empty where that may stand empty,
+// otherwise a number of its range (a whole one where it takes only whole numbers). The name is told
+// only for a value refused.
+template <typename Name>
+void valueIn(const std::string& text, const NumberField& range, Name name, const std::filesystem::path& path,
+             int line) {
+    const std::string t = trimmedText(text);
+    if (t.empty()) return;
+    const std::optional<double> v = wholeNumberText(t);
+    if (!v) throw FileError(path, line, told(kTextNumberExpectedFor, {name(), toldValue("\"" + t + "\"")}));
+    fileValueIn(*v, range, name(), path, line);
+    if (range.whole && *v != std::floor(*v))
+        throw FileError(path, line,
+                        toldJoined({name(), toldValue(" "),
+                                    told(kTextWholeNumberFromTo,
+                                         {toldNumber(static_cast<long>(range.min)),
+                                          toldNumber(static_cast<long>(range.max)), toldNumber(t)})}));
+}
+
+// The file read whole. Each value is held to the range of the box or grid cell that shows it; with
+// m, the weights too, in m's weight unit (the unit the file keeps them in).
+CalibInputsText readInputs(SeqReader& in, const DataModel* m) {
+    const std::filesystem::path& path = in.path();
     CalibInputsText t;
     // One value on each of the six lines.
     auto field = [&](int line) {
@@ -121,6 +175,27 @@ CalibInputsText readInputs(const std::filesystem::path& path, const NumberField*
     t.age = field(4);
     t.dietCount = field(5);
     t.fittedAge = field(6);
+    if (m) {
+        // The live-weight box names its unit after its caption.
+        const NumberField weight = fileWeightRange(*m, ValueRange::LiveWeightKg);
+        valueIn(
+            t.liveWeight, weight,
+            [&] {
+                std::string unit = weightUnitLabel(*m);
+                unit.erase(0, std::min(unit.size(), unit.find_first_not_of(' ')));
+                return toldJoined({told(kTextFlockWeight), toldValue(unit.empty() ? "" : ", " + unit)});
+            },
+            path, 2);
+    }
+    valueIn(
+        t.feedGain, valueRange(ValueRange::FeedGain), [] { return told(kTextFlockFeedConversion); }, path, 3);
+    valueIn(
+        t.age, valueRange(ValueRange::AgeDays), [] { return told(kTextAverageFlockAgeDays); }, path, 4);
+    valueIn(
+        t.dietCount, valueRange(ValueRange::DietCount), [] { return told(kTextNumberOfDiets); }, path, 5);
+    // The fitted curve's final age: a result the tab shows, a day of a growout.
+    valueIn(
+        t.fittedAge, valueRange(ValueRange::AgeDays), [] { return told(kTextFinalAge); }, path, 6);
     // The diets and temperatures that follow the six values, when the file holds them.
     std::string label;
     while (!in.eof() && label.empty()) label = TrimTrailingBlanks(in.readLine());
@@ -133,6 +208,16 @@ CalibInputsText readInputs(const std::filesystem::path& path, const NumberField*
         if (t.diets.size() == static_cast<std::size_t>(kMaxDiet)) in.fail(told(kTextTooManyCalibDiets));
         std::vector<std::string> cells = splitAtTabs(line);
         if (cells.size() > static_cast<std::size_t>(kCalibDietRows)) in.fail(told(kTextDietTooManyValues));
+        const long diet = static_cast<long>(t.diets.size()) + 1;
+        for (std::size_t r = 2; r < cells.size(); ++r) {
+            fileNumber(cells[r], path, in.lineNumber());
+            valueIn(
+                cells[r], dietRowRange(r),
+                [&] {
+                    return told(kTextCalibDietValue, {toldNumber(diet), told(kDietRowTexts[r])});
+                },
+                path, in.lineNumber());
+        }
         t.diets.push_back(std::move(cells));
     }
     bool observed = false;
@@ -148,9 +233,17 @@ CalibInputsText readInputs(const std::filesystem::path& path, const NumberField*
         std::size_t used = 0;
         if (!trimmed.empty() && (!std::isfinite(readLeadingNumber(trimmed, &used)) || used == 0))
             in.fail(told(kTextTemperatureNotNumber));
+        // A week at 0 is left to the default temperatures, as in the calibration file.
+        const long week = static_cast<long>(t.temperatures.size()) + 1;
+        if (wholeNumberText(trimmed) != 0.0)
+            valueIn(
+                trimmed, valueRange(ValueRange::Temperature),
+                [&] { return told(kTextWeekTemperature, {toldNumber(week)}); }, path, in.lineNumber());
         t.temperatures.push_back(trimmed);
     }
     while (!t.temperatures.empty() && t.temperatures.back().empty()) t.temperatures.pop_back();
+    std::optional<NumberField> weightRange;
+    if (m) weightRange = fileWeightRange(*m, ValueRange::ObservedWeightKg);
     while (observed && !in.eof()) {
         const std::string line = TrimTrailingBlanks(in.readLine());
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
@@ -182,13 +275,18 @@ CalibInputsText readInputs(const std::filesystem::path& path, const NumberField*
     return t;
 }
 
+CalibInputsText readInputs(const std::filesystem::path& path, const DataModel* m) {
+    if (!std::filesystem::exists(path)) throw FileError(path, 0, told(kTextFileDoesNotExist));
+    SeqReader in(path);
+    return readInputs(in, m);
+}
+
 }  // namespace
 
 CalibInputsText readCalibInputs(const std::filesystem::path& path) { return readInputs(path, nullptr); }
 
 CalibInputsText readCalibInputs(const std::filesystem::path& path, const DataModel& m) {
-    const NumberField weight = fileWeightRange(m, ValueRange::ObservedWeightKg);
-    return readInputs(path, &weight);
+    return readInputs(path, &m);
 }
 
 void takeObservedWeights(DataModel& m, const CalibInputsText& inputs) {

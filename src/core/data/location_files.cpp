@@ -5,6 +5,9 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/data/breeds.h"
 #include "core/data/file_name_prompt.h"
@@ -113,6 +116,9 @@ bool isQuoted(const std::string& s) { return !s.empty() && s.front() == '"'; }
 void checkLine(const SeqReader& in, int line, int what) {
     if (in.lineNumber() != line) throw FileError(in.path(), line, told(kTextTooFewValuesFor, {told(what)}));
 }
+
+// Reads a calibration file's lines into m (readCalibrationFile).
+bool readCalibration(DataModel& m, SeqReader& in);
 
 // A value of the file held to the range of the box or cell that shows it.
 double inRange(const SeqReader& in, double value, ValueRange range, int line) {
@@ -246,7 +252,18 @@ SaveResult SaveCalibration(DataModel& m, core::Prompter& prompter, const std::st
         for (int p = 1; p <= 4; ++p) m.CalibParamSet(s, p) = m.GrowthParam(s, p - 1);
         m.CalibParamSet(s, 5) = m.TissueParam(s, 1);
     }
-    return saveTextLines(locationFile(m, m.CalibFileName), calibrationFileLines(m, title));
+    // A file its own reader would refuse (diet end ages that fall, a value out of its range) is not
+    // written: the old one stays as it was.
+    const fs::path path = locationFile(m, m.CalibFileName);
+    const std::vector<std::string> lines = calibrationFileLines(m, title);
+    try {
+        const auto readBack = std::make_unique<DataModel>(m);
+        SeqReader in(path, lines);
+        readCalibration(*readBack, in);
+    } catch (const FileError& e) {
+        return refusedSave(path, e.told());
+    }
+    return saveTextLines(path, lines);
 }
 
 SaveResult SaveSettings(DataModel& m, core::Prompter& prompter, const std::string& name,
@@ -305,8 +322,9 @@ std::optional<int> flockSexFromText(const DataModel& m, const std::string& text)
     return std::nullopt;
 }
 
-bool readCalibrationFile(DataModel& m, const fs::path& path) {
-    SeqReader in(path);
+namespace {
+
+bool readCalibration(DataModel& m, SeqReader& in) {
     in.readLine();  // title
 
     in.readField();
@@ -423,6 +441,13 @@ bool readCalibrationFile(DataModel& m, const fs::path& path) {
     m.BreedYieldAdj(m.BreedFemale) = femaleYield;
     m.CalibEnergyAdj = inRange(in, in.readNumber(), ValueRange::EnergyAdj, 32);
     return traditional;
+}
+
+}  // namespace
+
+bool readCalibrationFile(DataModel& m, const fs::path& path) {
+    SeqReader in(path);
+    return readCalibration(m, in);
 }
 
 std::vector<std::string> readSettingsFile(DataModel& m, const fs::path& path) {

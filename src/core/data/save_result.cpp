@@ -2,6 +2,7 @@
 #include "core/data/save_result.h"
 
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
 
 namespace avistrel {
 
@@ -14,6 +15,14 @@ SaveResult saveTextLines(const std::filesystem::path& path, const std::vector<st
     } catch (const FileError& e) {
         r.fail(e.told());
     }
+    return r;
+}
+
+SaveResult refusedSave(const std::filesystem::path& path, const Told& fault) {
+    SaveResult r;
+    r.path = path;
+    r.fail(told(kTextNotSavedUnreadable, {fault}));
+    if (FileBatch* batch = FileBatch::current()) batch->refuse(r.told);
     return r;
 }
 

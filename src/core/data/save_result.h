@@ -28,4 +28,9 @@ struct SaveResult {
 // the new one is complete) and says how it went.
 SaveResult saveTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
+// A file that its own reader would refuse (fault: the reader's, naming the file and line) is not
+// written: Failed, told as such. Within a save of several files (FileBatch), that save puts none of
+// its files in place and tells this once, when it finishes.
+SaveResult refusedSave(const std::filesystem::path& path, const Told& fault);
+
 }  // namespace avistrel

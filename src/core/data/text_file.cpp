@@ -385,6 +385,11 @@ void FileBatch::removeTemps() {
 
 FileBatch* FileBatch::current() { return currentBatch; }
 
+void FileBatch::refuse(Told why) {
+    failed_ = true;
+    if (!writeFault(this)) writeFaults.emplace_back(this, std::move(why));
+}
+
 void FileBatch::stage(fs::path temp, fs::path target) {
     staged_.push_back({std::move(temp), std::move(target)});
 }

@@ -90,6 +90,9 @@ class FileBatch {
     // Used by the writers.
     void stage(std::filesystem::path temp, std::filesystem::path target);
     void markFailed() { failed_ = true; }
+    // A file of the save refused before it was written (why, naming it): nothing of the save is put
+    // in place, and commit tells why, once for the whole save.
+    void refuse(Told why);
     // True when target is among the files this batch will write.
     bool writes(const std::filesystem::path& target) const;
 

@@ -1434,5 +1434,10 @@ inline constexpr int kTextRangeWindowTwips = 3065;         // "Window size, twip
 inline constexpr int kTextRangeColumnTwips = 3066;         // "Column width, twips"
 inline constexpr int kTextDbRecordFault = 3067;            // "table #1, record #2: #3"
 inline constexpr int kTextNoFlockSizeKept = 3068;          // "a flock size of 0 is read as none given, ..."
+inline constexpr int kTextAverageFlockAgeDays = 22;        // "Average Flock Age, Days"
+inline constexpr int kTextFlockFeedConversion = 186;       // "Flock Feed Conversion"
+inline constexpr int kTextCalibDietValue = 3130;           // "diet #1, #2"
+inline constexpr int kTextWeekTemperature = 3131;          // "temperature of week #1"
+inline constexpr int kTextNotSavedUnreadable = 3132;       // "The file is not saved: the program would ..."
 
 }  // namespace avistrel

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/data/calib_inputs_file.h"
 #include "core/data/diet_file.h"
 #include "core/data/display_format.h"
 #include "core/data/language.h"
@@ -135,6 +136,13 @@ LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& 
     if (reload) m.GrowthParam(1, 1) = 0;
     const LoadResult load = LoadLocationInto(m, name);
     if (!load.ok) return refuse(toldText(m, load.told, load.message));
+    // The calibration tab shows the location's calibration inputs (their weights in its weight unit):
+    // a file of them that cannot be read whole refuses the location, as its other files do.
+    try {
+        readCalibInputs(findFileCaseInsensitive(fs::path(m.LocationFolder), name + ".cal"), m);
+    } catch (const FileError& e) {
+        return refuse(failureText(m, e));
+    }
     // The diet grid has rows for this location's nutrients only: a row the location before had past
     // them (a nutrient this matrix lacks) would show its name and values as this location's.
     clearRowsPastNutrients(grids.GridCurrFeed, m);

@@ -160,9 +160,11 @@ LocationShown takeSavedFlock(DataModel& model, MainGrids& shownGrids) {
     return shown;
 }
 
-CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& prompter, CalibrationTab& tab,
-                                 const std::string& sexText, const std::string& today,
-                                 std::string_view inForce) {
+namespace {
+
+CalibrationSave writeCalibrationSave(DataModel& m, MainGrids& grids, Prompter& prompter, CalibrationTab& tab,
+                                     const std::string& sexText, const std::string& today,
+                                     std::string_view inForce) {
     CalibrationSave saved;
     const fs::path fromFolder(m.LocationFolder);
     std::string from(inForce);
@@ -233,6 +235,10 @@ CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& promp
     m.DataExt = ".cal";
     saved.inputs = calibstore(m, m.LocationName + ".cal", calibInputsOf(tab, grids));
     tellSaveFailure(m, prompter, saved.inputs);
+    if (!saved.inputs.saved()) {
+        finishLocationSave(m, batch, prompter, m.LocationName);
+        return saved;
+    }
 
     m.DataExt = ".stg";
     SettingsFlock flock;
@@ -271,6 +277,19 @@ CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& promp
         for (const std::string& note : saved.flock.notes) notes += (notes.empty() ? "" : "\n") + note;
         if (!notes.empty()) prompter.message(notes);
     }
+    return saved;
+}
+
+}  // namespace
+
+CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& prompter, CalibrationTab& tab,
+                                 const std::string& sexText, const std::string& today,
+                                 std::string_view inForce) {
+    // A save that does not put every file in place leaves the location in force as it was: the
+    // program goes on with the files it has, not under the name of files never written.
+    const LocationNames before(m);
+    CalibrationSave saved = writeCalibrationSave(m, grids, prompter, tab, sexText, today, inForce);
+    if (!saved.saved()) before.put(m);
     return saved;
 }
 

@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "core/data/language.h"
 #include "core/data/text_file.h"
 #include "support/temp_folder.h"
+#include "support/told_in_portuguese.h"
 
 namespace avistrel {
 namespace {
@@ -115,7 +117,7 @@ TEST(CalibInputsFile, ObservedWeightsAreHeldToTheGridsRangeInTheWeightUnit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         m->Units(1) = c.unit;
-        dir.write("Flock.cal", std::string(" 0 \r\n2.5\r\n1.6\r\n40\r\n2\r\n39.9\r\n\"Calibration Diets\"\r\n"
+        dir.write("Flock.cal", std::string(" 0 \r\n\r\n1.6\r\n40\r\n2\r\n39.9\r\n\"Calibration Diets\"\r\n"
                                            "\"Temperature by week\"\r\n\"Observed Weights\"\r\n") +
                                    c.row + "\r\n");
         try {
@@ -127,6 +129,116 @@ TEST(CalibInputsFile, ObservedWeightsAreHeldToTheGridsRangeInTheWeightUnit) {
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
         }
     }
+}
+
+// Every value of the file is held to the range of the box or grid cell of the calibration tab that
+// shows it: a value the box would refuse refuses the file, naming its line and field; a box that may
+// stand empty may be empty in the file, and a decimal comma of an older file reads as a number.
+TEST(CalibInputsFile, EveryValueIsHeldToTheRangeOfTheBoxOrCellThatShowsIt) {
+    TempFolder dir;
+    auto m = std::make_unique<DataModel>();
+    const std::string diets[2] = {"Starter\t06/01/25\t.32\t0.8\t2975\t22.6",
+                                  "Grower\t\t1,5\t1.9\t3075\t20.7"};
+    const struct {
+        int line;           // 2..6 the boxes, 8 and 9 the diets, 11 on the weeks
+        const char* value;  // the line as the file holds it
+        const char* says;   // nullptr: taken
+    } cases[] = {
+        {2, "", nullptr},
+        {2, "25", "line 2: Flock Weight, kg 25 lies outside its range 0.05 to 20"},
+        {3, "12", "line 3: Flock Feed Conversion 12 lies outside its range 0.5 to 10"},
+        {3, "\"1,62\"", nullptr},
+        {4, "0", "line 4: Average Flock Age, Days 0 lies outside its range 1 to 100"},
+        {5, "2.5", "line 5: Number of Diets must be a whole number from 1 to 5, not 2.5"},
+        {5, "9", "line 5: Number of Diets 9 lies outside its range 1 to 5"},
+        {6, "abc", "line 6: a number was expected for Final Age, not \"abc\""},
+        {6, "", nullptr},
+        {8, "Starter\t06/01/25\t-1\t0.8\t2975",
+         "line 8: diet 1, Feed Cost -1 lies outside its range 0 to 100000"},
+        {8, "Starter\t06/01/25\t.32\t25\t2975",
+         "line 8: diet 1, Feed Amount 25 lies outside its range 0 to 20"},
+        {8, "Starter\t06/01/25\t.32\t0.8\t12000",
+         "line 8: diet 1, Energy 12000 lies outside its range 0 to 10000"},
+        {9, "Grower\t\t\t1.9\t3075\t150", "line 9: diet 2, Protein 150 lies outside its range 0 to 100"},
+        {9, "Grower\t\t\t1.9\t3075\t20.7\t1.2\t0.5\tlots",
+         "line 9: a number was expected for diet 2, Lysine, not \"lots\""},
+        {12, "200", "line 12: temperature of week 2 200 lies outside its range 5 to 113"},
+        {12, "0", nullptr},
+        {12, "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        std::string lines[13] = {" 0 ",
+                                 "2.5",
+                                 "1.6",
+                                 "40",
+                                 "2",
+                                 "39.9",
+                                 "\"Calibration Diets\"",
+                                 diets[0],
+                                 diets[1],
+                                 "\"Temperature by week\"",
+                                 "32",
+                                 "29.5",
+                                 "23"};
+        lines[c.line - 1] = c.value;
+        std::string text;
+        for (const std::string& line : lines) text += line + "\r\n";
+        dir.write("Flock.cal", text);
+        try {
+            readCalibInputs(dir / "Flock.cal", *m);
+            EXPECT_EQ(c.says, nullptr) << "taken";
+        } catch (const FileError& e) {
+            ASSERT_NE(c.says, nullptr) << e.what();
+            EXPECT_EQ(e.what(), (dir / "Flock.cal").string() + ", " + c.says);
+        }
+    }
+    // The field is named in the language in use.
+    testing::showInPortuguese(*m);
+    dir.write("Flock.cal", " 0 \r\n2.5\r\n1.6\r\n40\r\n2\r\n39.9\r\n\"Calibration Diets\"\r\n" + diets[0] +
+                               "\r\nGrower\t\t\t1.9\t3075\t150\r\n\"Temperature by week\"\r\n");
+    try {
+        readCalibInputs(dir / "Flock.cal", *m);
+        ADD_FAILURE() << "protein 150 taken";
+    } catch (const FileError& e) {
+        EXPECT_EQ(failureText(*m, e),
+                  (dir / "Flock.cal").string() +
+                      ", linha 9: dieta 2, Proteína 150 está fora da sua faixa de 0 a 100");
+    }
+}
+
+// A file the reader would refuse is never written: the old file stays as it was and the user is told
+// what is wrong; within a save of several files, none of them is put in place.
+TEST(CalibInputsFile, ASaveItsReaderWouldRefuseWritesNothing) {
+    TempFolder dir;
+    auto m = std::make_unique<DataModel>();
+    m->LocationFolder = dir.path().string() + "/";
+    const std::string old = " 0 \r\n2.5\r\n1.6\r\n40\r\n2\r\n39.9\r\n";
+    dir.write("North.cal", old);
+    CalibInputsText in{kMixed, "2.5", "1.6", "40", "2", "39.9"};
+    in.diets = {{"Starter", "", "", "0.8", "2975", "22.6"}, {"Grower", "", "", "1.9", "3075", "150"}};
+    const std::string says = "The file is not saved: the program would refuse to read it back. " +
+                             (dir / "North.cal").string() +
+                             ", line 9: diet 2, Protein 150 lies outside its range 0 to 100";
+
+    const SaveResult alone = calibstore(*m, "North.cal", in);
+    EXPECT_EQ(alone.status, SaveResult::Status::Failed);
+    EXPECT_EQ(alone.message, says);
+    EXPECT_EQ(TempFolder::read(dir / "North.cal"), old);
+
+    {
+        FileBatch batch(dir.path(), "North");
+        ASSERT_TRUE(saveTextLines(dir / "North.stg", {"North"}).saved());
+        EXPECT_FALSE(calibstore(*m, "North.cal", in).saved());
+        std::string error;
+        EXPECT_FALSE(batch.commit(&error));
+        EXPECT_EQ(error, says) << "the save tells the refusal once, for all its files";
+    }
+    EXPECT_EQ(TempFolder::read(dir / "North.cal"), old);
+    EXPECT_FALSE(std::filesystem::exists(dir / "North.stg")) << "nothing of the save is put in place";
+
+    in.diets[1][5] = "20.7";
+    EXPECT_TRUE(calibstore(*m, "North.cal", in).saved());
 }
 
 }  // namespace

@@ -479,22 +479,36 @@ TEST(DamagedFiles, ADietFileCutShortOrHoldingAnInfinityChangesNothing) {
     }
 }
 
-TEST(DamagedFiles, CalibrationInputsBoxesWithCommasReadBackAsSaved) {
+TEST(DamagedFiles, CalibrationInputsBoxesWithCommasReadBackAsSavedOrAreNotSaved) {
     TempFolder dir;
     DataModel m;
     m.LocationFolder = dir.path().string() + "/";
-    CalibInputsText boxes = readCalibInputs(kDamaged / "cal-quoted-comma-box-saved-unreadable.cal");
-    EXPECT_EQ(boxes.dietCount, ",4");
-    // A text between double quotes cannot hold one: a box that needs them and holds a quote comes
-    // back without its quotes.
+    // A diet count of ",4" (a box saved with its comma by an earlier version) is no count of diets.
+    try {
+        readCalibInputs(kDamaged / "cal-quoted-comma-box-saved-unreadable.cal");
+        ADD_FAILURE() << "a diet count of \",4\" was read";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.line, 5);
+        EXPECT_NE(std::string(e.what()).find("Number of Diets"), std::string::npos) << e.what();
+    }
+    // A box's text is saved so that it reads back as it was; a text between double quotes cannot hold
+    // one, so a box that needs them and holds a quote comes back without its quotes. A text the reader
+    // would refuse is not saved at all.
+    CalibInputsText boxes{kMales, "2.8", "1.53", "39", "4", "38.9"};
     const struct {
         const char* box;
-        const char* back;
-    } cases[] = {{",4", ",4"},   {"4,5", "4,5"}, {" 4", " 4"},
-                 {"4\"", "4\""}, {"\"4", "4"},   {"4, \"5\"", "4, 5"}};
+        const char* back;  // nullptr: not saved
+    } cases[] = {{" 4", " 4"},     {"\"4", "4"},     {",4", nullptr},
+                 {"4,5", nullptr}, {"4\"", nullptr}, {"4, \"5\"", nullptr}};
     for (const auto& c : cases) {
+        dir.write("North.cal", "as it was\r\n");
         boxes.dietCount = c.box;
-        ASSERT_TRUE(calibstore(m, "North.cal", boxes).saved());
+        const bool saved = calibstore(m, "North.cal", boxes).saved();
+        EXPECT_EQ(saved, c.back != nullptr) << c.box;
+        if (!saved) {
+            EXPECT_EQ(TempFolder::read(dir / "North.cal"), "as it was\r\n") << c.box;
+            continue;
+        }
         const CalibInputsText back = readCalibInputs(dir / "North.cal");
         EXPECT_EQ(back.dietCount, c.back) << c.box;
         EXPECT_EQ(back.liveWeight, "2.8");

@@ -55,6 +55,37 @@ TEST(CalibrationFile, IsWrittenByteForByte) {
     EXPECT_EQ(TempFolder::read(dir / "North.clb"), expected);
 }
 
+// A calibration file its own reader would refuse (diet end ages that fall, a value out of its range) is
+// not written: the old file stays as it was, and the result tells what is wrong, naming file and line.
+TEST(CalibrationFile, ASaveItsReaderWouldRefuseWritesNothing) {
+    const struct {
+        void (*spoil)(DataModel&);
+        const char* says;
+    } cases[] = {
+        {[](DataModel& m) { m.DietEndAge(kMales, 2) = 5; },
+         ", line 7: the end age 5 of diet 2 lies before the end age of diet 1"},
+        {[](DataModel& m) { m.DietEnergy(1, 3) = 6000; },
+         ", line 9: Diet energy, kcal/kg 6000 lies outside its range 0 to 5000"},
+        {[](DataModel& m) { m.MaintAdj(kFemales) = 50; },
+         ", line 11: Maintenance adjustment 50 lies outside its range -0.99 to 10"},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        auto m = testing::northModel(dir.path());
+        const std::string path = (dir / "North.clb").string();
+        dir.write("North.clb", "North as it was\r\n");
+        c.spoil(*m);
+        core::ScriptedPrompter p;
+        p.expectInput("Replace the file " + path, path);
+        const SaveResult r = SaveCalibration(*m, p, "North calibration");
+        EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
+        EXPECT_EQ(r.status, SaveResult::Status::Failed);
+        EXPECT_EQ(r.message,
+                  "The file is not saved: the program would refuse to read it back. " + path + c.says);
+        EXPECT_EQ(TempFolder::read(dir / "North.clb"), "North as it was\r\n");
+    }
+}
+
 TEST(SettingsFile, IsWrittenByteForByteForTheCurrentFlock) {
     TempFolder dir;
     auto m = testing::northModel(dir.path());

@@ -237,9 +237,9 @@ TEST(LocationChoice, ALocationWithoutSettingsOrCalibrationInputsLoadsNothing) {
     }
 }
 
-// A location whose calibration, settings, matrix or diet file is refused is not opened: the location
-// in force keeps every value of its model and every cell of its grids, and the user is told which
-// file and line.
+// A location whose calibration, settings, matrix, calibration-inputs or diet file is refused is not
+// opened: the location in force keeps every value of its model and every cell of its grids, and the
+// user is told which file and line.
 TEST(LocationChoice, ARefusedFileLeavesTheLocationInForce) {
     const struct {
         const char* file;  // the file of location Other that is damaged
@@ -252,6 +252,7 @@ TEST(LocationChoice, ARefusedFileLeavesTheLocationInForce) {
         {"Other.stg", "\r\n 4 \r\n", "\r\n 9 \r\n", 7, false},
         {"OtherMatrix.txt", nullptr, nullptr, 0, false},
         {"Other.clb", nullptr, nullptr, 0, false},
+        {"Other.cal", "\r\n1.53\r\n", "\r\n15.3\r\n", 3, false},
     };
     for (const auto& c : cases) {
         TempFolder folder;

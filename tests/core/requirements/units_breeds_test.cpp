@@ -135,6 +135,10 @@ TEST(UnitsDialog, OpensOnTheStoredChoicesUnlessTheLocationWasJustImported) {
 TEST(UnitsDialog, BreastMeatTickGoesToTheBreedShownAndASumChangeSavesTheCalibration) {
     testing::TempFolder dir;
     auto m = started(dir.path());
+    // A location read from its files has a diet programme, which its calibration file keeps.
+    m->PhaseColumns = 1;
+    m->DietEndAge(m->FlockSex, 1) = 42;
+    m->DietEnergy(1, 1) = 3100;
     m->BreedMale = 1;
     m->BreedFemale = 2;
     ASSERT_EQ(m->BreedYieldAdj(1), 0);

@@ -188,5 +188,33 @@ TEST(CalibrationWindowTest, ACalibrationSavedToANewLocationReloadsToTheSameNumbe
     EXPECT_TRUE(w.Command4->isEnabled());
 }
 
+// Save Calibration with a value its own reader would refuse (protein 150 % in a calibration diet, which
+// the diet's cell lets through) writes nothing: one message names the file, line and field, the new
+// location is not made, and the location in force keeps its files and stays the one in force.
+TEST(CalibrationWindowTest, ASaveItsReadersWouldRefuseWritesNothing) {
+    FreshInstall s("calibration_refused");
+    MainWindow& w = *s.window;
+    s.choose("DemoFarm");
+    w.Command4->click();
+    ASSERT_EQ(w.calibration->lastRun().end, core::RunCalibrationEnd::Accepted);
+    ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    const auto demoBefore = filesOf(s.program, "DemoFarm");
+
+    w.grids.GridCalibFeed.setTextMatrix(5, 2, "150");
+    w.TextBox2->setText("Hill Farm");
+    s.prompter.expectSaveFile("Save New Location", s.program / "HillFarm.clb");
+    s.prompter.expectMessage("The file is not saved: the program would refuse to read it back. " +
+                             (s.program / "HillFarm.cal").string() +
+                             ", line 9: diet 2, Protein 150 lies outside its range 0 to 100\n"
+                             "Nothing of HillFarm was saved: its files are as they were.");
+    w.CommandSave->click();
+    ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    EXPECT_TRUE(filesOf(s.program, "HillFarm").empty()) << "no file of the new location";
+    EXPECT_LT(w.List1->findText("HillFarm"), 0) << "no new location listed";
+    EXPECT_EQ(filesOf(s.program, "DemoFarm"), demoBefore) << "the demo location is left as it was";
+    EXPECT_EQ(s.model->LocationName, "DemoFarm") << "the program goes on with the location it had";
+    EXPECT_EQ(s.model->CalibFileName, "DemoFarm.clb");
+}
+
 }  // namespace
 }  // namespace avistrel::ui
