@@ -118,15 +118,6 @@ namespace {
 constexpr int kDietRowTexts[kCalibDietRows] = {113, 108, 150, 156, 123, 312, 17,  207, 243,
                                                402, 431, 432, 254, 255, 395, 230, 221, 406};
 
-// The range of a diet's row, as a diet file holds the same rows: the feed cost, the feed amount, the
-// energy, then nutrients in % of the diet. Rows 0 and 1 (name, date) are text.
-const NumberField& dietRowRange(std::size_t row) {
-    return row == 2   ? valueRange(ValueRange::IngredientPrice)
-           : row == 3 ? valueRange(ValueRange::DietAmountKg)
-           : row == 4 ? valueRange(ValueRange::NutrientEnergy)
-                      : valueRange(ValueRange::NutrientPercent);
-}
-
 std::string trimmedText(std::string_view s) {
     const auto first = s.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
@@ -212,7 +203,7 @@ CalibInputsText readInputs(SeqReader& in, const DataModel* m) {
         for (std::size_t r = 2; r < cells.size(); ++r) {
             fileNumber(cells[r], path, in.lineNumber());
             valueIn(
-                cells[r], dietRowRange(r),
+                cells[r], calibDietRowRange(static_cast<int>(r)),
                 [&] {
                     return told(kTextCalibDietValue, {toldNumber(diet), told(kDietRowTexts[r])});
                 },
@@ -319,6 +310,13 @@ std::string locationOfCalibInputs(const std::filesystem::path& path) {
     std::string s = path.string();
     if (s.size() >= 4 && s.compare(s.size() - 4, 4, ".cal") == 0) s.resize(s.size() - 4);
     return s;
+}
+
+const NumberField& calibDietRowRange(int row) {
+    return row == 2   ? valueRange(ValueRange::IngredientPrice)
+           : row == 3 ? valueRange(ValueRange::DietAmountKg)
+           : row == 4 ? valueRange(ValueRange::NutrientEnergy)
+                      : valueRange(ValueRange::NutrientPercent);
 }
 
 }  // namespace avistrel

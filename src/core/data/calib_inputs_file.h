@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/data/data_model.h"
+#include "core/data/number_field.h"
 #include "core/data/save_result.h"
 
 namespace avistrel {
@@ -37,6 +38,10 @@ struct CalibInputsText {
 // Rows of a calibration diet kept in the file, and weeks of temperature.
 inline constexpr int kCalibDietRows = 18;
 inline constexpr int kCalibTempWeeks = 15;
+
+// The range of row 2..17 of a calibration diet, as a diet file holds the same rows: the feed cost,
+// the feed amount, the energy, then nutrients in % of the diet (rows 0 and 1, name and date, are text).
+const NumberField& calibDietRowRange(int row);
 
 // Writes the file LocationFolder + name: the six values, then, when there are any, the diets (a
 // labelled block, one line a diet, its cells Tab-separated), the temperatures (a labelled block,

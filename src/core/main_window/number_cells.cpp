@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/data/calib_inputs_file.h"
 #include "core/data/carcass_file.h"
 #include "core/data/display_format.h"
 #include "core/data/language.h"
@@ -68,6 +69,13 @@ NumberField dietValue(const DataModel&, const Grid& g, int row, int) {
     }
     return nutrientRange(rowName(g, row));
 }
+// A calibration diet column: its rows are fixed (feed cost, amount, energy, then the nutrients in %),
+// each held to the range its calibration-inputs file holds it to; an empty cell is no value.
+NumberField calibDietValue(const DataModel&, const Grid&, int row, int) {
+    NumberField f = calibDietRowRange(row);
+    f.blankAllowed = true;
+    return f;
+}
 NumberField temperature(const DataModel&, const Grid&, int, int) {
     NumberField t = valueRange(ValueRange::Temperature);
     t.blankAllowed = true;
@@ -112,7 +120,7 @@ const CellRule kRules[] = {
     {"GridPlot", 7, 7, 1, 1, -1, -1, plotFactor},
     {"GridOpt", 1, 3 * kMaxDiet, 3, 5, 0, 1, optimisationRange},
     {"GridCurrFeed", 3, kMaxNut + 2, 1, kMaxDiet, 0, 0, dietValue},
-    {"GridCalibFeed", 3, kMaxNut + 2, 1, kMaxDiet, 0, 0, dietValue},
+    {"GridCalibFeed", 2, kCalibDietRows - 1, 1, kMaxDiet, 0, 0, calibDietValue},
     {"GridCurrTemp", 1, 30, 1, 1, 0, 0, temperature},
     {"gridCalibTemp", 1, 30, 1, 1, 0, 0, temperature},
     {"GridParts", 1, 16, 1, 1, 0, 0, partValue},

@@ -3,6 +3,7 @@
 // comes to with its verdict, and a calibration saved to a new location reloads to the same numbers.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -214,6 +215,45 @@ TEST(CalibrationWindowTest, ASaveItsReadersWouldRefuseWritesNothing) {
     EXPECT_EQ(filesOf(s.program, "DemoFarm"), demoBefore) << "the demo location is left as it was";
     EXPECT_EQ(s.model->LocationName, "DemoFarm") << "the program goes on with the location it had";
     EXPECT_EQ(s.model->CalibFileName, "DemoFarm.clb");
+}
+
+// The calibration diets' cells take what their calibration-inputs file takes, row by row (the grid
+// names its nutrients without a unit, so the row says what a value is): what the save would refuse,
+// the cell refuses as it is typed, keeping what it held.
+TEST(CalibrationWindowTest, DietCellsRefuseWhatTheSaveWouldRefuse) {
+    FreshInstall s("calibration_cells");
+    MainWindow& w = *s.window;
+    s.choose("DemoFarm");
+    w.SSTab1->setCurrentIndex(core::kCalibrationTab);
+    core::Grid& feed = w.grids.GridCalibFeed;
+    struct Case {
+        int row;
+        const char* typed;
+        bool taken;
+    };
+    const Case cases[] = {
+        {2, "-0.1", false},   // feed cost
+        {3, "25", false},     // feed amount, kg
+        {4, "20000", false},  // energy, kcal/kg
+        {4, "3000", true},    //
+        {5, "150", false},    // protein, %
+        {5, "22.5", true},    //
+        {17, "101", false},   // valine, %
+        {17, "", true},       // an empty cell is no value
+    };
+    for (const Case& c : cases) {
+        feed.setTextMatrix(c.row, 2, "7");
+        const std::size_t told = s.prompter.shown().size();
+        // Through the cell editor's door, so that the grid's check of a typed value applies.
+        QAbstractItemModel* cells = w.GridCalibFeed->model();
+        cells->setData(cells->index(c.row - feed.fixedRows(), 2), QString::fromUtf8(c.typed), Qt::EditRole);
+        s.prompter.forget();  // the refusal is the message the cell gives
+        EXPECT_EQ(s.prompter.shown().size() - told, c.taken ? 0u : 1u) << c.row << " " << c.typed;
+        if (c.taken)
+            EXPECT_NE(feed.textMatrix(c.row, 2), "7") << c.row << " " << c.typed;
+        else
+            EXPECT_EQ(feed.textMatrix(c.row, 2), "7") << c.row << " " << c.typed;
+    }
 }
 
 }  // namespace
