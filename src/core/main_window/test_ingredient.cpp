@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "core/data/breeds.h"
 #include "core/data/display_format.h"
@@ -116,6 +117,14 @@ void headOutcomeGrid(Grid& out, const DataModel& m) {
         out.setTextMatrix(kOutcomeBestRow, 0, langText(m, kTextBestFit));
         out.setTextMatrix(kOutcomeDietsRow, 0, langText(m, kTextAdjustedDiets));
     }
+    // The hint beside the best fit, as an analysis wrote it in whichever language.
+    for (const auto& [row, text] : {std::pair{3, kTextForHelp}, std::pair{4, kTextDblClickHere}})
+        if (out.inside(row, 4) && isLangText(m, text, out.textMatrix(row, 4)))
+            out.setTextMatrix(row, 4, langText(m, text));
+}
+
+std::string outcomeCellShown(const DataModel& m, int row, int col, const std::string& text) {
+    return col == 0 && row > kOutcomeDietsRow ? nutrientNameShown(m, text) : text;
 }
 
 namespace {
