@@ -178,6 +178,8 @@ TEST_F(TestTab, AdjustedDietsNameTheirNutrientsAsTheCurrentDietsDoInEitherLangua
         EXPECT_EQ(shownCell(*w.Gridoutcome, 6, 0), langText(m, kTextAdjustedDiets));
         EXPECT_EQ(shownCell(*w.Gridoutcome, 3, 4), langText(m, kTextForHelp));
         EXPECT_EQ(shownCell(*w.Gridoutcome, 4, 4), langText(m, kTextDblClickHere));
+        EXPECT_TRUE(shownCell(*w.Gridoutcome, 5, 3).ends_with(" " + langText(m, kTextDays)))
+            << shownCell(*w.Gridoutcome, 5, 3);
         for (int j = 1; j <= 14; ++j) {
             const std::string held = out.textMatrix(6 + j, 0);
             ASSERT_FALSE(held.empty()) << "row " << 6 + j;
