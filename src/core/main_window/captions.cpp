@@ -90,7 +90,6 @@ const std::vector<Caption>& languageCaptions() {
         {"HelpClk", 206},
         // Labels
         {"Label1", 193},
-        {"Label10", 224},
         {"Label11", 186},
         {"Label12", 142},
         {"Label15", 69},
@@ -109,7 +108,6 @@ const std::vector<Caption>& languageCaptions() {
         {"Label35", 190},
         {"Label36", 49},
         {"Label5", 186},
-        {"Label6", 224},
         {"Label7", 65},
         {"Label8", 241},
         {"Label9", 189},

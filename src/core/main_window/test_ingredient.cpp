@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "core/data/breeds.h"
 #include "core/data/display_format.h"
@@ -116,6 +117,26 @@ void headOutcomeGrid(Grid& out, const DataModel& m) {
         out.setTextMatrix(kOutcomeBestRow, 0, langText(m, kTextBestFit));
         out.setTextMatrix(kOutcomeDietsRow, 0, langText(m, kTextAdjustedDiets));
     }
+    // The best fit's age with its unit, and the hint beside it, as an analysis wrote them in whichever
+    // language.
+    if (out.inside(kOutcomeBestRow, 3)) {
+        const std::string& age = out.textMatrix(kOutcomeBestRow, 3);
+        for (int language = 0; language <= m.Lingafranca.upper(0); ++language) {
+            const std::string unit = " " + m.Lingafranca(language, kTextDays);
+            if (unit.size() > 1 && age.size() > unit.size() && age.ends_with(unit)) {
+                out.setTextMatrix(kOutcomeBestRow, 3,
+                                  age.substr(0, age.size() - unit.size()) + " " + langText(m, kTextDays));
+                break;
+            }
+        }
+    }
+    for (const auto& [row, text] : {std::pair{3, kTextForHelp}, std::pair{4, kTextDblClickHere}})
+        if (out.inside(row, 4) && isLangText(m, text, out.textMatrix(row, 4)))
+            out.setTextMatrix(row, 4, langText(m, text));
+}
+
+std::string outcomeCellShown(const DataModel& m, int row, int col, const std::string& text) {
+    return col == 0 && row > kOutcomeDietsRow ? nutrientNameShown(m, text) : text;
 }
 
 namespace {

@@ -26,6 +26,9 @@ bool testRowTicked(const Grid& ingredients, int row);
 // The outcome grid's headings in the language in use: its columns, and the rows of the best fit and
 // of the adjusted diets once an analysis has written them.
 void headOutcomeGrid(Grid& out, const DataModel& m);
+// What a cell of the outcome grid shows: the adjusted diets' nutrient rows hold the names the
+// current-diet grid holds (the location's), and read as that grid shows them, in the language in use.
+std::string outcomeCellShown(const DataModel& m, int row, int col, const std::string& text);
 // The ingredient grid's headings in the language in use, once the current formulas were copied in:
 // the ingredient's number and name, the tick column and a diet without a name of its own.
 void headTestIngredientGrid(Grid& ingredients, const DataModel& m);

@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QString>
 #include <QVBoxLayout>
 
+#include "core/data/units.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/form_layout.h"
 #include "ui/main_window/main_window.h"
@@ -32,7 +34,8 @@ void MainWindow::buildCalibrationTab(QWidget* tab) {
     AV_NAMED(comboCalibSex, QComboBox);
     AV_NAMED(Label1, QLabel, "Flock Weight");
     AV_NAMED(Text3, QLineEdit);
-    AV_NAMED(Label10, QLabel, "Kg");
+    // The weight unit as every weight of the program is told, whatever the language.
+    AV_NAMED(Label10, QLabel, QString::fromUtf8(weightUnitLabel(model_)));
     AV_NAMED(Label11, QLabel, "Flock Feed Conversion");
     AV_NAMED(Text4, QLineEdit);
     AV_NAMED(Label17, QLabel, "Average Flock Age, Days");

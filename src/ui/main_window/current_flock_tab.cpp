@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QString>
 #include <QVBoxLayout>
 
+#include "core/data/units.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/form_layout.h"
 #include "ui/main_window/main_window.h"
@@ -49,7 +51,8 @@ void MainWindow::buildCurrentFlockTab(QWidget* tab) {
     Line1->setFrameShadow(QFrame::Sunken);
     AV_NAMED(Label4, QLabel, "Flock Final Weight");
     AV_NAMED(textCurrLivewt, QLineEdit);
-    AV_NAMED(Label6, QLabel, "Kg");
+    // The weight unit as every weight of the program is told, whatever the language.
+    AV_NAMED(Label6, QLabel, QString::fromUtf8(weightUnitLabel(model_)));
     AV_NAMED(Label34, QLabel, "Final Age");
     AV_NAMED(Text6, QLineEdit);
     AV_NAMED(Label18, QLabel, "days");

@@ -21,6 +21,7 @@
 #include "core/main_window/menu_commands.h"
 #include "core/main_window/opt_tab.h"
 #include "core/main_window/restriction_listing.h"
+#include "core/main_window/test_ingredient.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/diets/diets_commands.h"
@@ -167,7 +168,11 @@ void MainWindow::wireGrids() {
             core::optAfterEdit(grids.GridOpt, model_, row, col, prompter());
     });
 
-    // Analysis results: only Ctrl+T, which switches editing on and off.
+    // Analysis results: the adjusted diets' nutrients read as the current diets' rows do.
+    Gridoutcome->setShownText([this](int row, int col, const std::string& text) {
+        return core::outcomeCellShown(model_, row, col, text);
+    });
+    // Only Ctrl+T, which switches editing on and off.
     connect(Gridoutcome, &platform::GridView::keyDown, this, [this](int key, int shift) {
         if (key == 84 && shift == core::kCtrlKey) {
             grids.Gridoutcome.setEditable(!grids.Gridoutcome.editable());
@@ -219,7 +224,8 @@ void MainWindow::onCurrFeedKey(int key, int shift) {
         case core::CurrFeedKey::PrintRestrictions:
             try {
                 core::PrintRestrictVals(model_);
-                statusBar()->showMessage(qs(langTextWith(model_, kTextListingsWritten, {model_.LocationName})), 5000);
+                statusBar()->showMessage(
+                    qs(langTextWith(model_, kTextListingsWritten, {model_.LocationName})), 5000);
             } catch (const FileError& e) {
                 prompter().message(failureText(model_, e));
             }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QWindow>
 #include <algorithm>
@@ -22,6 +23,7 @@
 
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
+#include "core/main_window/test_ingredient.h"
 #include "core/requirements/units_breeds.h"
 #include "core/workspace/main_form.h"
 #include "platform/qt/grid_view.h"
@@ -31,6 +33,7 @@
 #include "ui/flock/flock_commands.h"
 #include "ui/main_window/calibration_commands.h"
 #include "ui/main_window/location_commands.h"
+#include "ui/main_window/main_window.h"
 #include "ui/main_window/optimisation_commands.h"
 #include "ui/main_window/test_ingredient_commands.h"
 #include "ui/matrix/matrix_commands.h"
@@ -349,8 +352,8 @@ TEST(EveryWindowLanguage, OpenWindowsFollowPortugueseAndBackKeepingWhatWasTyped)
 }
 
 // Grids filled in English before the switch, and a run made in Portuguese after it over the copies an
-// English run left (Keep Track's previous diets, the ingredient-testing grid, the formulas): in
-// Portuguese none of them shows an English text of the table.
+// English run left (Keep Track's previous diets, the ingredient-testing grid and its analysis, the
+// formulas): in Portuguese none of them shows an English text of the table or nutrient name.
 TEST(EveryWindowLanguage, GridsFilledInEnglishReadInPortugueseAfterTheSwitchAndTheNextRun) {
     FreshInstall s("grids_filled_in_english");
     MainWindow& w = *s.window;
@@ -358,6 +361,13 @@ TEST(EveryWindowLanguage, GridsFilledInEnglishReadInPortugueseAfterTheSwitchAndT
     s.runDemoCurrentCalc();
     w.SSTab1->setCurrentIndex(core::kTestTab);
     w.Command19->click();  // the current formulas into the ingredient-testing grid
+    // An analysis of the first ingredient against the current flock fills the results' diet rows.
+    emit w.GridEnzIngred->cellClicked(1, core::kTestTickColumn);
+    w.TextTestWt->setText(w.textCurrLivewt->text());
+    w.TextTestKvo->setText(w.TextCurrFG->text());
+    w.TextTestAge->setText(w.Text6->text());
+    w.CommandEnzTest->click();
+    ASSERT_EQ(w.testIngredient->state.fitted, 1) << ::testing::PrintToString(s.prompter.shown());
     QApplication::processEvents();
 
     w.switchLanguage(1);
@@ -375,6 +385,13 @@ TEST(EveryWindowLanguage, GridsFilledInEnglishReadInPortugueseAfterTheSwitchAndT
     // The location's diets keep the names it gave them (the demo's are the table's English words).
     const core::Grid& diets = s.workspace.grids().GridCurrFeed;
     for (int c = 1; c < diets.cols(); ++c) englishOnly.erase(trimmed(diets.textMatrix(0, c)));
+    // A nutrient the program names in Portuguese, shown with its English name (the location's), is
+    // English left as well, with or without its unit.
+    std::set<std::string> ingredients;
+    for (int i = 0; i <= s.model->IngCount; ++i) ingredients.insert(trimmed(s.model->IngName(i)));
+    const auto englishNutrient = [&](const std::string& text) {
+        return !ingredients.contains(trimmed(text)) && nutrientNameShown(*s.model, text) != text;
+    };
     for (QWidget* window : {static_cast<QWidget*>(&w), keepTrack})
         for (platform::GridView* view : window->findChildren<platform::GridView*>()) {
             const QAbstractItemModel* cells = view->model();
@@ -384,7 +401,7 @@ TEST(EveryWindowLanguage, GridsFilledInEnglishReadInPortugueseAfterTheSwitchAndT
                     << view->objectName().toStdString() << " still heads a column \"" << heading << "\"";
                 for (int r = 0; r < cells->rowCount(); ++r) {
                     const std::string text = cells->data(cells->index(r, c)).toString().toStdString();
-                    EXPECT_FALSE(englishOnly.contains(trimmed(text)))
+                    EXPECT_FALSE(englishOnly.contains(trimmed(text)) || englishNutrient(text))
                         << view->objectName().toStdString() << " still shows \"" << text << "\"";
                 }
             }

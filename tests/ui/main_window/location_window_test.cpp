@@ -9,12 +9,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QString>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
+#include "core/data/units.h"
 #include "support/fresh_install.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
@@ -36,6 +38,14 @@ TEST(LocationWindowTest, ChoosingTheDemoFarmShowsItsDietsTemperaturesAndTarget) 
     EXPECT_EQ(w.List1->itemText(w.List1->count() - 1).toStdString(), langText(*s.model, 337));
     EXPECT_EQ(w.List1->currentText(), "") << "no location is chosen before the user picks one";
     EXPECT_TRUE(w.Command15->isHidden()) << "the diet commands wait for a location";
+    // The weight unit beside the flock weights reads as every weight is told, in either language,
+    // before a location is chosen and after.
+    for (int language : {0, 1, 0}) {
+        w.switchLanguage(language);
+        EXPECT_EQ(w.Label6->text(), QString::fromUtf8(weightUnitLabel(*s.model))) << language;
+        EXPECT_EQ(w.Label10->text(), w.Label6->text()) << language;
+    }
+    EXPECT_EQ(w.Label6->text(), " kg");
 
     s.choose("DemoFarm");
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
@@ -45,6 +55,7 @@ TEST(LocationWindowTest, ChoosingTheDemoFarmShowsItsDietsTemperaturesAndTarget) 
     EXPECT_EQ(w.textCurrDiet->text(), "4");
     EXPECT_EQ(w.ComboCurrSex->currentIndex(), kMales);
     EXPECT_EQ(w.Label6->text(), " kg");
+    EXPECT_EQ(w.Label10->text(), " kg");
     EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(0, 1), "Starter");
     EXPECT_EQ(w.grids.GridCurrTemp.textMatrix(2, 1), " 29");
     EXPECT_FALSE(w.LabelRestrict->isHidden());

@@ -147,6 +147,67 @@ TEST_F(TestTab, AnUpgradedIngredientIsNeverBoughtForNothing) {
     EXPECT_GE(TextToDouble(w.Text8->text().toStdString()), costPerBird - 0.02);
 }
 
+// What a cell of a view shows (below its fixed rows).
+std::string shownCell(const platform::GridView& view, int row, int col) {
+    const int below = row - view.grid()->fixedRows();
+    return view.model()->index(below, col).data(Qt::DisplayRole).toString().toStdString();
+}
+
+// The adjusted diets' nutrient rows of the results read as the current-diet grid reads them, and the
+// results' own words read in the language in use, whether the analysis ran before the change of
+// language or after it.
+TEST_F(TestTab, AdjustedDietsNameTheirNutrientsAsTheCurrentDietsDoInEitherLanguage) {
+    MainWindow& w = *window;
+    const QString weight = w.textCurrLivewt->text(), feedGain = w.TextCurrFG->text(), age = w.Text6->text();
+    const core::Grid& out = w.grids.Gridoutcome;
+    const auto runAnalysis = [&] {
+        w.SSTab1->setCurrentIndex(core::kTestTab);
+        w.Command19->click();
+        emit w.GridEnzIngred->cellClicked(1, core::kTestTickColumn);
+        w.TextTestWt->setText(weight);
+        w.TextTestKvo->setText(feedGain);
+        w.TextTestAge->setText(age);
+        w.CommandEnzTest->click();
+        ASSERT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+        ASSERT_EQ(w.testIngredient->state.fitted, 1);
+    };
+    // Rows 7 on under "Adjusted Diets" hold the current diets' nutrients from row 4 on.
+    const auto expectRowsRead = [&](int language, const char* order) {
+        SCOPED_TRACE(std::string(order) + (language == 1 ? ", in Portuguese" : ", in English"));
+        ASSERT_EQ(m.Language, language);
+        EXPECT_EQ(shownCell(*w.Gridoutcome, 6, 0), langText(m, kTextAdjustedDiets));
+        EXPECT_EQ(shownCell(*w.Gridoutcome, 3, 4), langText(m, kTextForHelp));
+        EXPECT_EQ(shownCell(*w.Gridoutcome, 4, 4), langText(m, kTextDblClickHere));
+        EXPECT_TRUE(shownCell(*w.Gridoutcome, 5, 3).ends_with(" " + langText(m, kTextDays)))
+            << shownCell(*w.Gridoutcome, 5, 3);
+        for (int j = 1; j <= 14; ++j) {
+            const std::string held = out.textMatrix(6 + j, 0);
+            ASSERT_FALSE(held.empty()) << "row " << 6 + j;
+            const std::string shown = shownCell(*w.Gridoutcome, 6 + j, 0);
+            EXPECT_EQ(shown, shownCell(*w.GridCurrFeed, 3 + j, 0)) << "row " << 6 + j;
+            EXPECT_EQ(shown, language == 0 ? held : nutrientNameShown(m, held)) << "row " << 6 + j;
+        }
+        // The demo names its energy and protein in English: in Portuguese they read otherwise.
+        for (int row : {7, 8})
+            EXPECT_EQ(shownCell(*w.Gridoutcome, row, 0) == out.textMatrix(row, 0), language == 0)
+                << "row " << row;
+    };
+
+    runAnalysis();
+    expectRowsRead(0, "run in English");
+    w.switchLanguage(1);
+    expectRowsRead(1, "run in English");
+    w.switchLanguage(0);
+    expectRowsRead(0, "run in English, back");
+
+    w.switchLanguage(1);
+    runAnalysis();
+    expectRowsRead(1, "run in Portuguese");
+    shot(w, "test_tab_portuguese.png");
+    w.switchLanguage(0);
+    expectRowsRead(0, "run in Portuguese, back");
+}
+
 // "Diet Dilution": a number that is no ingredient is refused and nothing runs; a real one runs the
 // study, whose costs per bird before and after show in the status line.
 TEST_F(TestTab, DilutionStudyFromItsButton) {
