@@ -28,6 +28,7 @@
 #include "platform/qt/window_opening.h"
 #include "support/fresh_install.h"
 #include "support/model_diff.h"
+#include "support/refused_location.h"
 #include "support/restart.h"
 #include "ui/diets/diet_window.h"
 #include "ui/diets/nutrient_editor_window.h"
@@ -47,6 +48,7 @@ using core::ModelParts;
 using testing::currentCalcOnItsDiets;
 using testing::FreshInstall;
 using testing::Restart;
+using testing::writeRefusedLocation;
 
 // What the window shows of a Current Calc: the result boxes and the feed row.
 std::vector<std::string> results(MainWindow& w) {
@@ -163,19 +165,7 @@ TEST_P(RefusedChoiceRoad, LeavesTheProgramOnTheLocationItHadAndASaveAsksForAName
     FreshInstall s(std::string("refused_") + c.name);
     MainWindow& w = *s.window;
     DataModel& m = *s.model;
-    // BadFarm: DemoFarm's files with a flock size no box would take.
-    for (const char* ending : {".cal", ".clb", ".crc", ".dts", ".stg", "Matrix.txt", "restrict.dat"})
-        fs::copy_file(s.program / (std::string("DemoFarm") + ending),
-                      s.program / (std::string("BadFarm") + ending));
-    std::vector<std::string> lines = readTextLines(s.program / "BadFarm.stg");
-    bool sizeFound = false;
-    for (std::string& line : lines)
-        if (line.find("25000") != std::string::npos) {
-            line = " 10000001 ";
-            sizeFound = true;
-        }
-    ASSERT_TRUE(sizeFound);
-    writeTextLines(s.program / "BadFarm.stg", lines);
+    writeRefusedLocation(s.program, s.program, "BadFarm");
     w.locationCommands->AddList1();
     if (c.language == 1) w.switchLanguage(1);
     if (c.demoFirst) {

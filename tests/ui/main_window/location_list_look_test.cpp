@@ -17,6 +17,7 @@
 #include "core/workspace/main_form.h"
 #include "platform/qt/qt_helpers.h"
 #include "support/fresh_install.h"
+#include "support/refused_location.h"
 #include "ui/main_window/location_commands.h"
 #include "ui/main_window/main_window.h"
 
@@ -25,23 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::FreshInstall;
-
-// DemoFarm's files under another name in folder, with a flock size no box would take.
-void writeRefusedLocation(const fs::path& from, const fs::path& folder, const std::string& name) {
-    fs::create_directories(folder);
-    for (const char* ending : {".cal", ".clb", ".crc", ".dts", ".stg", "Matrix.txt", "restrict.dat"})
-        fs::copy_file(from / (std::string("DemoFarm") + ending), folder / (name + ending),
-                      fs::copy_options::overwrite_existing);
-    std::vector<std::string> lines = readTextLines(folder / (name + ".stg"));
-    bool sizeFound = false;
-    for (std::string& line : lines)
-        if (line.find("25000") != std::string::npos) {
-            line = " 10000001 ";
-            sizeFound = true;
-        }
-    ASSERT_TRUE(sizeFound);
-    writeTextLines(folder / (name + ".stg"), lines);
-}
+using testing::writeRefusedLocation;
 
 void pick(MainWindow& w, const QString& item) {
     const int i = w.List1->findText(item);
