@@ -327,7 +327,9 @@ void showFittedNumbers(Grid& calibNo, const DataModel& m) {
     if (calibNo.cols() < 3) calibNo.setCols(3);
     for (int r = 1; r <= 5; ++r) calibNo.setTextMatrix(r, 0, "Calib " + std::to_string(r));
     for (int s = kMales; s <= kFemales; ++s) {
-        for (int r = 1; r <= 4; ++r) calibNo.setTextMatrix(r, s, fullNumber(m.GrowthParam(s, r - 1)));
+        // Every digit kept, so that saving the grid gives the fit back, in the format in force.
+        for (int r = 1; r <= 4; ++r)
+            calibNo.setTextMatrix(r, s, showNumberText(m, fullNumber(m.GrowthParam(s, r - 1))));
         calibNo.setTextMatrix(5, s, showSig4(m, m.MaintAdj(s)));
     }
 }

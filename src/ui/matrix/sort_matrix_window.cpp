@@ -272,6 +272,8 @@ void SortMatrixWindow::Command4_Click() { core::Transpose(sort); }
 
 void SortMatrixWindow::Command5_Click() {
     core::ResetGrid(sort);
+    // An empty sheet is nothing to save: closing it asks nothing until something is pasted or typed.
+    typedData->taken();
     sort.namesFixed = false;
     showNamesFixed();
 }

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QTabWidget>
 #include <QTest>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "core/main_window/menu_commands.h"
+#include "core/main_window/run_calibration.h"
 #include "platform/qt/number_box.h"
 #include "support/fresh_install.h"
 #include "support/typing.h"
@@ -193,6 +196,55 @@ TEST(NumberFormats, EnglishOnADecimalCommaDesktop) {
 
 TEST(NumberFormats, PortugueseOnADecimalCommaDesktop) {
     expectCases({"Portuguese, pt_BR", QLocale(QLocale::Portuguese, QLocale::Brazil), true}, kDecimalComma);
+}
+
+// The growth numbers a calibration fitted are shown in the format in force, every digit kept: saved
+// from the grid, they give the fit back.
+TEST(NumberFormats, TheFittedCalibrationNumbersShowTheDecimalCommaAndSaveBackWhole) {
+    DesktopLocale desktop(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    FreshInstall s(std::string("calib_numbers_") + std::to_string(getpid()));
+    MainWindow& w = *s.window;
+    ASSERT_NO_FATAL_FAILURE(s.runDemoCurrentCalc());
+    w.switchLanguage(1);
+    DataModel& m = *s.model;
+    ASSERT_EQ(decimalSeparator(m), ',');
+    w.SSTab1->setCurrentIndex(core::kCalibrationTab);
+    w.Command4->click();
+    ASSERT_EQ(w.calibration->lastRun().end, core::RunCalibrationEnd::Accepted);
+    const core::Grid& numbers = w.grids.GridCalibNo;
+    const auto fitted = m.GrowthParam;
+    const auto maintenance = m.MaintAdj;
+    int fractions = 0;
+    for (int r = 1; r <= 5; ++r)
+        for (int sex = kMales; sex <= kFemales; ++sex) {
+            const std::string& shown = numbers.textMatrix(r, sex);
+            SCOPED_TRACE("row " + std::to_string(r) + ", sex " + std::to_string(sex) + ": " + shown);
+            EXPECT_EQ(shown.find('.'), std::string::npos);
+            fractions += shown.find(',') != std::string::npos;
+            // Fifteen digits: the growth numbers as held (the adjustment shows four).
+            if (r <= 4) {
+                const double held = m.GrowthParam(sex, r - 1);
+                EXPECT_NEAR(TextToDouble(shown), held, std::abs(held) * 1e-14);
+            }
+        }
+    EXPECT_GT(fractions, 0);
+    double shownAdjustment[kFemales + 1] = {};
+    for (int sex = kMales; sex <= kFemales; ++sex)
+        shownAdjustment[sex] = std::stod(CommaToPoint(numbers.textMatrix(5, sex)));
+    // Saved from the grid: the fit as it was.
+    s.prompter.expectMessage(langText(m, kTextSavedValues));
+    w.calibration->GridCalibNo_DblClick(core::kCalibNoSaveRow);
+    for (int sex = kMales; sex <= kFemales; ++sex) {
+        for (int p = 0; p <= 3; ++p)
+            EXPECT_NEAR(m.GrowthParam(sex, p), fitted(sex, p), std::abs(fitted(sex, p)) * 1e-14);
+        // The adjustment as shown, read with its comma.
+        EXPECT_EQ(m.MaintAdj(sex), shownAdjustment[sex]);
+        EXPECT_NEAR(m.MaintAdj(sex), maintenance(sex), 1e-3);
+    }
+    // Back in English on the same desktop, the numbers are shown again with the comma.
+    w.switchLanguage(0);
+    EXPECT_EQ(numbers.textMatrix(1, kMales).find('.'), std::string::npos);
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }
 
 // A long paste into a number box is refused for its length, naming the box; the weight boxes take no

@@ -114,6 +114,46 @@ TEST(PastedMatrixRoads, ASmallerMatrixSavedForANewNameLeavesNoDietRowPastItsNutr
         << "the calibration diets as the location chosen afresh shows them";
 }
 
+// A sheet emptied with Reset WorkSheet holds nothing to save: it closes without a question, while a
+// sheet holding a paste, or a cell typed after the reset, asks before it closes.
+TEST(PastedMatrixRoads, AnEmptiedSheetClosesWithoutAQuestion) {
+    FreshInstall s("paste_reset");
+    MainWindow& w = *s.window;
+    DataModel& m = *s.model;
+    s.runDemoCurrentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    struct Case {
+        const char* what;
+        bool reset;
+        const char* typedAfter;  // typed into a cell of the sheet after the paste (and reset)
+        bool asks;
+    };
+    const Case cases[] = {
+        {"pasted, reset", true, nullptr, false},
+        {"pasted", false, nullptr, true},
+        {"pasted, reset, a name typed", true, "Maize", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.MatCopy->trigger();
+        SortMatrixWindow* dialog = w.matrixCommands->sorter();
+        ASSERT_NE(dialog, nullptr);
+        s.clipboard.setText(pastedText(m, 6));
+        dialog->Paste_Click();
+        if (c.reset) dialog->Command5->click();  // Reset WorkSheet
+        if (c.typedAfter) {
+            dialog->sort.GridMat.setTextMatrix(1, 0, c.typedAfter);
+            emit dialog->GridMat->afterEdit(1, 0);
+        }
+        if (c.asks) s.prompter.expectYesNoCancel(langText(m, kTextSaveYourChanges), core::YesNoCancel::No);
+        EXPECT_TRUE(dialog->close());
+        QApplication::processEvents();
+        EXPECT_EQ(w.matrixCommands->sorter(), nullptr);
+        EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+        s.prompter.forget();
+    }
+}
+
 TEST(PastedMatrixRoads, APlaceWithoutAColumnIsNamedAsTheStripShowsIt) {
     struct Case {
         const char* language;
