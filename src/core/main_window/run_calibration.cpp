@@ -241,7 +241,7 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
         m.DietTable(d, 1) = ConvertEnergy(m, 1, TextToDouble(energyText));
         if (m.DietTable(d, 1) < 2000) {
             const auto answer = prompter.inputText(langTextWith(m, kTextCalibEnergyIs, {energyText}), {},
-                                                   fullNumber(m.DietTable(d, 1)));
+                                                   showNumberText(m, fullNumber(m.DietTable(d, 1))));
             // The energy typed is read as a box reads it, in the format in force: "3,100" is 3100
             // with a decimal point, never 3.1.
             m.DietTable(d, 1) = 0;

@@ -367,6 +367,23 @@ TEST(RunCalibration, CountsTheDietsWhenNoCountIsTypedAndAsksForTheEnergyBelow200
     EXPECT_TRUE(q.done()) << ::testing::PrintToString(q.problems());
     EXPECT_EQ(q.defaults().at(0), "1950");
     EXPECT_EQ(e.m().DietTable(2, 1), 1950);
+
+    // The energy proposed is written in the format in force, so that OK on it reads it back.
+    for (const int comma : {0, 1}) {
+        DemoTab f;
+        f.m().DecimalComma = comma;
+        const std::string typed = comma ? "1950,5" : "1950.5";
+        f.grids.GridCalibFeed.setTextMatrix(4, 2, typed);
+        f.grids.GridCalibFeed.setTextMatrix(5, 2, "12");
+        ScriptedPrompter r;
+        r.expectInput("Energy is " + typed, typed)
+            .expectMessage(
+                "Check the Energy (1900 to 4600 kcal/kg) and Protein (13 to 30 %) of each Calibration Diet");
+        core::RunCalibration(f.m(), f.grids, r, f.tab);
+        EXPECT_TRUE(r.done()) << ::testing::PrintToString(r.problems());
+        EXPECT_EQ(r.defaults().at(0), typed);
+        EXPECT_EQ(f.m().DietTable(2, 1), 1950.5);
+    }
 }
 
 // The energy asked for is read as a box reads it: with its thousands separator, never a tenth of
