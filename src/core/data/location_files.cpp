@@ -287,7 +287,16 @@ SaveResult SaveSettings(DataModel& m, core::Prompter& prompter, const std::strin
     std::string stem = name;
     if (stem.size() >= 4 && stem.compare(stem.size() - 4, 4, ".stg") == 0) stem.resize(stem.size() - 4);
     m.DietFileName = stem + ".dts";
-    return saveTextLines(path, settingsFileLines(m, flock));
+    // A file its own reader would refuse (diet end ages that fall, a value out of its range) is not
+    // written: the old one stays as it was.
+    const std::vector<std::string> lines = settingsFileLines(m, flock);
+    try {
+        const auto readBack = std::make_unique<DataModel>(m);
+        readSettingsLines(*readBack, path, lines);
+    } catch (const FileError& e) {
+        return refusedSave(path, e.told());
+    }
+    return saveTextLines(path, lines);
 }
 
 std::optional<std::string> SaveNewLocationDialog(DataModel& m, core::Prompter& prompter,
@@ -451,8 +460,13 @@ bool readCalibrationFile(DataModel& m, const fs::path& path) {
 }
 
 std::vector<std::string> readSettingsFile(DataModel& m, const fs::path& path) {
+    return readSettingsLines(m, path, readTextLines(path));
+}
+
+std::vector<std::string> readSettingsLines(DataModel& m, const fs::path& path,
+                                           std::vector<std::string> lines) {
     std::vector<std::string> notes;
-    LineCursor in(path, readTextLines(path));
+    LineCursor in(path, std::move(lines));
     in.take(kTextItemLocationName);
 
     in.label(kTextItemFlockSex);
@@ -489,9 +503,12 @@ std::vector<std::string> readSettingsFile(DataModel& m, const fs::path& path) {
     perDiet(kTextItemDietEndAges, [&](int k, double v) {
         m.DietEndAge(m.FlockSex, k) = checked(v, ValueRange::DietEndAge);
         // A diet cannot end before the one it follows.
-        if (k > 1 && v < m.DietEndAge(m.FlockSex, k - 1))
-            in.fail(told(kTextEndAgeBeforeEarlier,
-                         {toldNumber(numberText(v)), toldNumber(k), toldNumber(k - 1)}));
+        if (k > 1 && v < m.DietEndAge(m.FlockSex, k - 1)) {
+            // The age as the user would type it, without the file's sign blank.
+            std::string written = numberText(v);
+            written.erase(0, written.find_first_not_of(' '));
+            in.fail(told(kTextEndAgeBeforeEarlier, {toldNumber(written), toldNumber(k), toldNumber(k - 1)}));
+        }
     });
     perDiet(kTextItemDietAmounts,
             [&](int k, double v) { m.DietAmount(k) = checked(v, ValueRange::DietAmountKg); });

@@ -62,5 +62,8 @@ bool readCalibrationFile(DataModel& m, const std::filesystem::path& path);
 // wrote for a location without one, keeps the flock size in force; the notes returned tell the user
 // so, naming the file, the line and the range. Any other flock size out of its range refuses the file.
 std::vector<std::string> readSettingsFile(DataModel& m, const std::filesystem::path& path);
+// The same, of the settings file's lines as given (path names them in a message).
+std::vector<std::string> readSettingsLines(DataModel& m, const std::filesystem::path& path,
+                                           std::vector<std::string> lines);
 
 }  // namespace avistrel

@@ -86,6 +86,40 @@ TEST(CalibrationFile, ASaveItsReaderWouldRefuseWritesNothing) {
     }
 }
 
+// The same for the settings file: the end ages of the flock's diet programme that fall, or a chick
+// cost beyond its box's range, leave the old file whole.
+TEST(SettingsFile, ASaveItsReaderWouldRefuseWritesNothing) {
+    const struct {
+        void (*spoil)(DataModel&);
+        const char* says;
+    } cases[] = {
+        {[](DataModel& m) { m.DietEndAge(m.FlockSex, 3) = 2; }, "the end age 2 of diet 3"},
+        {[](DataModel& m) { m.FlockSize = 20000000; }, "20000000"},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        auto m = testing::northModel(dir.path());
+        const std::string path = (dir / "North.stg").string();
+        dir.write("North.stg", "North as it was\r\n");
+        c.spoil(*m);
+        core::ScriptedPrompter p;
+        p.expectInput("Replace the file " + path, path);
+        SettingsFlock flock;
+        flock.currentFlock = true;
+        flock.sexIndex = kMales;
+        flock.liveWeightText = "2.8";
+        const SaveResult r = SaveSettings(*m, p, "North", flock);
+        EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
+        EXPECT_EQ(r.status, SaveResult::Status::Failed);
+        EXPECT_EQ(
+            r.message.rfind("The file is not saved: the program would refuse to read it back. " + path, 0),
+            0u)
+            << r.message;
+        EXPECT_NE(r.message.find(c.says), std::string::npos) << r.message;
+        EXPECT_EQ(TempFolder::read(dir / "North.stg"), "North as it was\r\n");
+    }
+}
+
 TEST(SettingsFile, IsWrittenByteForByteForTheCurrentFlock) {
     TempFolder dir;
     auto m = testing::northModel(dir.path());
