@@ -235,6 +235,24 @@ std::vector<std::string> settingsFileLines(const DataModel& m, const SettingsFlo
     return out.lines();
 }
 
+namespace {
+
+// Writes the lines unless the file's own reader, reading them into a copy of m, would refuse them
+// (diet end ages that fall, a value out of its range): the old file then stays as it was.
+template <typename Read>
+SaveResult saveWhatReadsBack(const DataModel& m, const fs::path& path, const std::vector<std::string>& lines,
+                             Read read) {
+    try {
+        const auto readBack = std::make_unique<DataModel>(m);
+        read(*readBack);
+    } catch (const FileError& e) {
+        return refusedSave(path, e.told());
+    }
+    return saveTextLines(path, lines);
+}
+
+}  // namespace
+
 SaveResult SaveCalibration(DataModel& m, core::Prompter& prompter, const std::string& title) {
     m.CalibFileName =
         m.LocationName.find(".clb") != std::string::npos ? m.LocationName : m.LocationName + ".clb";
@@ -252,18 +270,12 @@ SaveResult SaveCalibration(DataModel& m, core::Prompter& prompter, const std::st
         for (int p = 1; p <= 4; ++p) m.CalibParamSet(s, p) = m.GrowthParam(s, p - 1);
         m.CalibParamSet(s, 5) = m.TissueParam(s, 1);
     }
-    // A file its own reader would refuse (diet end ages that fall, a value out of its range) is not
-    // written: the old one stays as it was.
     const fs::path path = locationFile(m, m.CalibFileName);
     const std::vector<std::string> lines = calibrationFileLines(m, title);
-    try {
-        const auto readBack = std::make_unique<DataModel>(m);
+    return saveWhatReadsBack(m, path, lines, [&](DataModel& readBack) {
         SeqReader in(path, lines);
-        readCalibration(*readBack, in);
-    } catch (const FileError& e) {
-        return refusedSave(path, e.told());
-    }
-    return saveTextLines(path, lines);
+        readCalibration(readBack, in);
+    });
 }
 
 SaveResult SaveSettings(DataModel& m, core::Prompter& prompter, const std::string& name,
@@ -287,16 +299,9 @@ SaveResult SaveSettings(DataModel& m, core::Prompter& prompter, const std::strin
     std::string stem = name;
     if (stem.size() >= 4 && stem.compare(stem.size() - 4, 4, ".stg") == 0) stem.resize(stem.size() - 4);
     m.DietFileName = stem + ".dts";
-    // A file its own reader would refuse (diet end ages that fall, a value out of its range) is not
-    // written: the old one stays as it was.
     const std::vector<std::string> lines = settingsFileLines(m, flock);
-    try {
-        const auto readBack = std::make_unique<DataModel>(m);
-        readSettingsLines(*readBack, path, lines);
-    } catch (const FileError& e) {
-        return refusedSave(path, e.told());
-    }
-    return saveTextLines(path, lines);
+    return saveWhatReadsBack(m, path, lines,
+                             [&](DataModel& readBack) { readSettingsLines(readBack, path, lines); });
 }
 
 std::optional<std::string> SaveNewLocationDialog(DataModel& m, core::Prompter& prompter,

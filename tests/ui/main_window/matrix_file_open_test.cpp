@@ -51,6 +51,21 @@ void writeReorderedMatrix(const DataModel& demo, const std::filesystem::path& fi
     writeMatrixFile(file, *other);
 }
 
+// Load Least Cost > Open Existing Mat File on the reordered demo matrix without Chloride and with
+// Wheat renamed: the user is told the restrictions of both were dropped.
+void openReorderedMatrix(testing::FreshInstall& s) {
+    const DataModel& m = *s.model;
+    const std::filesystem::path file = s.program / "ImportFarmMatrix.txt";
+    writeReorderedMatrix(m, file, "Chloride %", "Wheat", "Wheat grain");
+    s.prompter.expectOpenFile(langText(m, kTextOpenMatrixFile), file)
+        .expectMessage(
+            langTextWith(m, kTextRestrictionsDropped,
+                         {"ImportFarmMatrix.txt", nutrientNameShown(m, "Chloride %") + ", Wheat"}));
+    s.window->DIetFile->trigger();
+    s.workspace.settle();
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
 int placeOf(const DataModel& m, const std::string& name, bool nutrient) {
     const int count = nutrient ? m.NutCount : m.IngCount;
     for (int k = nutrient ? 2 : 1; k <= count; ++k)
@@ -77,15 +92,7 @@ TEST(MatrixFileOpenRoad, RestrictionsFollowTheirNamesIntoAnotherMatrixFile) {
     ASSERT_NE(NutrientEditorWindow::instance(), nullptr);
     ASSERT_NE(IngredientRestrictionWindow::instance(), nullptr);
 
-    const std::filesystem::path file = s.program / "ImportFarmMatrix.txt";
-    writeReorderedMatrix(m, file, "Chloride %", "Wheat", "Wheat grain");
-    s.prompter.expectOpenFile(langText(m, kTextOpenMatrixFile), file)
-        .expectMessage(
-            langTextWith(m, kTextRestrictionsDropped,
-                         {"ImportFarmMatrix.txt", nutrientNameShown(m, "Chloride %") + ", Wheat"}));
-    w.DIetFile->trigger();
-    s.workspace.settle();
-    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    openReorderedMatrix(s);
     ASSERT_EQ(placeOf(m, "Linoleic Acid %", true), kFixedNutrients + 1);
 
     // Every limit on the name it was set for, wherever the file put it; the lost ones gone.
@@ -142,15 +149,7 @@ TEST(MatrixFileOpenRoad, TheDietGridsRowsFollowTheNutrientsOfAnotherMatrixFile) 
     const core::Grid current = w.grids.GridCurrFeed, calibration = w.grids.GridCalibFeed;
     const int lastRow = m.NutCount + 2;
 
-    const std::filesystem::path file = s.program / "ImportFarmMatrix.txt";
-    writeReorderedMatrix(m, file, "Chloride %", "Wheat", "Wheat grain");
-    s.prompter.expectOpenFile(langText(m, kTextOpenMatrixFile), file)
-        .expectMessage(
-            langTextWith(m, kTextRestrictionsDropped,
-                         {"ImportFarmMatrix.txt", nutrientNameShown(m, "Chloride %") + ", Wheat"}));
-    w.DIetFile->trigger();
-    s.workspace.settle();
-    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    openReorderedMatrix(s);
     ASSERT_EQ(m.NutCount, before->NutCount - 1);
 
     for (const auto& [grid, was] :
