@@ -311,6 +311,7 @@ void becomeNewLocation(Workspace& ws, const std::filesystem::path& fromFolder, c
     // The pasted matrix and the restrictions that follow its names are the new location's own.
     if (copied)
         change.wrote({ModelPart::Matrix, ModelPart::NutrientRestrictions, ModelPart::IngredientRestrictions});
+    change.commit();
 }
 
 }  // namespace avistrel::core

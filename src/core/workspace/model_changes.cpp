@@ -192,6 +192,16 @@ ModelParts ModelChanges::notice() {
     return moved;
 }
 
+ModelParts ModelChanges::unnoticed() const {
+    ModelParts moved;
+    if (!model_) return moved;
+    for (int p = 0; p < kModelParts; ++p) {
+        const auto part = static_cast<ModelPart>(p);
+        if (partFingerprint(*model_, *grids_, part) != seen_[p]) moved |= ModelParts{part};
+    }
+    return moved;
+}
+
 ModelParts ModelChanges::takeMoved() {
     const ModelParts moved = moved_;
     moved_ = {};
@@ -226,6 +236,7 @@ void ModelChanges::locationChosen() {
     // The command that chose the location goes on filling the model and the grids from its files:
     // what it leaves there is the location as read.
     newLocation_ = model_ != nullptr;
+    locationInUse_ = newLocation_;
 }
 
 void ModelReading::take(const ModelChanges& changes) {

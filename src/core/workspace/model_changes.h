@@ -22,9 +22,8 @@ namespace avistrel::core {
 std::uint64_t partFingerprint(const DataModel& m, const MainGrids& g, ModelPart p);
 
 // The changes of the model, found where they happen: the workspace watches its model and grids,
-// and after every command (the program notices once the command is done, a test calls notice())
-// each part whose fingerprint differs from the last one seen has changed. No window tells of its
-// changes itself.
+// and when a command's change ends (core::Change) each part whose fingerprint differs from the last
+// one seen has changed. No window tells of its changes itself.
 class ModelChanges {
   public:
     // Watches this model and these grids from now on: what they hold now is in the location's files.
@@ -35,6 +34,9 @@ class ModelChanges {
     // Every part whose counter moved since the last call, by a notice or by any call below: what
     // the listeners have not heard yet. Nothing noticed along the way is lost to them.
     ModelParts takeMoved();
+    // The parts that differ from what the last notice saw, leaving everything as it is: what a
+    // notice would find now.
+    ModelParts unnoticed() const;
 
     // These parts changed in a way their fingerprints cannot show: their counters move on, and
     // they are unsaved until written.
@@ -50,6 +52,8 @@ class ModelChanges {
     void locationSavedAs(bool filesCopied);
 
     std::uint64_t counter(ModelPart p) const { return counters_[static_cast<int>(p)]; }
+    // A location was chosen since the model was first watched: the model holds a user's work.
+    bool locationInUse() const { return locationInUse_; }
     // The parts changed in this session and not written since.
     ModelParts unsaved() const { return unsaved_; }
 
@@ -62,6 +66,7 @@ class ModelChanges {
     ModelParts unsaved_;
     ModelParts moved_;
     bool newLocation_ = false;
+    bool locationInUse_ = false;
 };
 
 // What an editing window read: the parts it shows and their counters when it read them.

@@ -1,6 +1,10 @@
 // The program's workspace: the data model, the engines, the main grids, the prompter and the clipboard.
 #include "core/workspace/workspace.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 namespace avistrel::core {
 
 Workspace::Workspace(Prompter& prompter, Clipboard& clipboard)
@@ -15,14 +19,36 @@ Workspace::Workspace(Prompter& prompter, Clipboard& clipboard)
     changes_.watch(*model_, *grids_);
 }
 
-ModelParts Workspace::settle(const void* by) {
-    if (openChanges_ > 0) return {};
-    return tell(by);
+ModelParts Workspace::notice() {
+    if (openChanges_ == 0) checkNothingUnnoticed();
+    return changes_.notice();
+}
+
+void Workspace::checkNothingUnnoticed() const {
+#ifndef NDEBUG
+    // Before the program has chosen its first location, the model holds nobody's work yet: the
+    // program is still setting itself up.
+    if (!changes_.locationInUse()) return;
+    const ModelParts stray = changes_.unnoticed();
+    if (stray.empty()) return;
+    std::string parts;
+    for (int p = 0; p < kModelParts; ++p)
+        if (stray.has(static_cast<ModelPart>(p))) parts += " " + std::to_string(p);
+    std::fprintf(stderr, "Parts of the model were written outside any change:%s\n", parts.c_str());
+    std::abort();
+#endif
 }
 
 ModelParts Workspace::tell(const void* by) {
-    if (settling_) return {};
-    settling_ = true;
+    if (telling_) return {};
+    // Whatever way the telling ends (a listener may throw), the workspace tells again next time.
+    struct Telling {
+        bool& on;
+        explicit Telling(bool& flag) : on(flag) { on = true; }
+        ~Telling() { on = false; }
+        Telling(const Telling&) = delete;
+        Telling& operator=(const Telling&) = delete;
+    } telling(telling_);
     changes_.notice();
     // A listener that refreshes its window may itself change what others show: each hears of
     // every round until the model is still.
@@ -45,32 +71,54 @@ ModelParts Workspace::tell(const void* by) {
         round = changes_.takeMoved();
         all |= round;
     }
-    settling_ = false;
     return all;
 }
 
 Change::Change(Workspace& workspace, const void* author) : workspace_(&workspace) {
+    if (workspace.openChanges_ == 0) workspace.checkNothingUnnoticed();
     if (workspace.openChanges_++ == 0 || !workspace.changeAuthor_) workspace.changeAuthor_ = author;
 }
 
+Change::~Change() {
+    Workspace* ws = close();
+    if (!ws) return;
+    // Not committed: what the command changed stays counted, and nobody is told.
+    ws->changes_.notice();
+    if (ws->openChanges_ == 0) ws->changes_.takeMoved();
+}
+
 void Change::wrote(ModelParts parts) {
-    if (workspace_ && !parts.empty()) workspace_->changes_.written(parts);
+    if (!workspace_ || parts.empty()) return;
+    workspace_->changes_.written(parts);
+    filed_ = true;
 }
 
 void Change::choseLocation() {
-    if (workspace_) workspace_->changes_.locationChosen();
+    if (!workspace_) return;
+    workspace_->changes_.locationChosen();
+    filed_ = true;
 }
 
-ModelParts Change::end() {
+Workspace* Change::close() {
     Workspace* ws = workspace_;
-    if (!ws) return {};
+    if (!ws) return nullptr;
     workspace_ = nullptr;
-    // Counters move on as each change ends, so that a window taking its parts as read right after
-    // its own save holds them as they are; only the outermost change tells.
-    ws->changes_.notice();
-    if (--ws->openChanges_ > 0) return {};
-    const void* by = ws->changeAuthor_;
-    ws->changeAuthor_ = nullptr;
+    if (--ws->openChanges_ == 0) ws->changeAuthor_ = nullptr;
+    return ws;
+}
+
+ModelParts Change::commit() {
+    const void* by = workspace_ ? workspace_->changeAuthor_ : nullptr;
+    Workspace* ws = close();
+    if (!ws) return {};
+    // Only the outermost change tells. One inside it that wrote parts to the location's files (or
+    // read a location) moves the counters on as it ends, so that a window taking its parts as read
+    // right after its own save holds them as they are; the others leave the looking to the
+    // outermost, however many a command runs.
+    if (ws->openChanges_ > 0) {
+        if (filed_) ws->changes_.notice();
+        return {};
+    }
     return ws->tell(by);
 }
 

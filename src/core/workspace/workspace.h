@@ -65,11 +65,10 @@ class Workspace {
     ModelChanges& changes() { return changes_; }
     const ModelChanges& changes() const { return changes_; }
 
-    // Finds the parts of the model that changed since it last looked and tells every listener
-    // which, as a change by `by` that wrote nothing (see Change): for what no command opened a
-    // change around, and for a test after the command it drives. Inside an open change it does
-    // nothing: that change tells when it ends. Gives back the parts told.
-    ModelParts settle(const void* by = nullptr);
+    // Finds what the change open now did to the model so far: the counters of the parts it changed
+    // move on, and the listeners hear of them when it ends. A window that reads its parts in the
+    // middle of a command takes them as they are. Gives back the parts found.
+    ModelParts notice();
 
     // A window that shows parts of the model hears of their changes: `heard` is called once when a
     // command's change ends, with the parts it changed and its author. Stop listening with the number given
@@ -90,6 +89,9 @@ class Workspace {
     friend class Change;
     // Notices what changed and tells each listener, round after round until the model is still.
     ModelParts tell(const void* by);
+    // A write to a watched part is made inside a change: the one beginning now finds the model as
+    // the last change left it. Checked in a debug build only (it fingerprints the whole model).
+    void checkNothingUnnoticed() const;
 
     std::unique_ptr<DataModel> model_;
     std::unique_ptr<MainGrids> grids_;
@@ -100,7 +102,7 @@ class Workspace {
     ModelChanges changes_;
     std::vector<std::pair<int, ChangeListener>> listeners_;
     int nextListener_ = 1;
-    bool settling_ = false;
+    bool telling_ = false;
     int openChanges_ = 0;
     const void* changeAuthor_ = nullptr;
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
@@ -108,18 +110,24 @@ class Workspace {
     Clipboard* clipboard_;
 };
 
-// One command's change of the model, for the life of the object: made at the start of a command or
-// a window's save, naming its author (the window it ran in), it tells every listener once, when it
-// ends, which parts the command changed, by any way it changed them, and by whom. The parts the
-// command wrote to the location's files are named with wrote() as they are written.
+// One command's change of the model: made where a user's action reaches the program (the dispatch
+// of a button, a menu item, a cell edit or a typed box: platform::runCommand), naming its author
+// (the window the command runs in). Every write to the model belongs to one. When it is committed,
+// it tells every listener once which parts the command changed, by any way it changed them, and by
+// whom. The parts the command wrote to the location's files are named with wrote() as they are
+// written.
 //
 // Changes nest: one made while another is open (a save run by a command, a question asked inside
 // one) belongs to the outer one, which alone tells. Its author stands for the whole when the outer
 // one names none.
+//
+// The commit is explicit: a change that goes without it (its command ended by an exception) tells
+// nobody. What the command changed stays counted as changed and unsaved, so that no work is lost
+// from view, but no window is told of a command that did not finish.
 class Change {
   public:
     Change(Workspace& workspace, const void* author);
-    ~Change() { end(); }
+    ~Change();
     Change(const Change&) = delete;
     Change& operator=(const Change&) = delete;
 
@@ -128,13 +136,16 @@ class Change {
     void wrote(ModelParts parts);
     // A location was chosen, or read again: every part is new (see ModelChanges::locationChosen).
     void choseLocation();
-    // The command is done with the model: tells now rather than when the object goes (before a
-    // message that waits for the user, say). Gives back the parts told; nothing for a change
-    // inside another, or one ended already.
-    ModelParts end();
+    // The command is done: the counters move on and, for the outermost change, every listener
+    // hears what it changed. Gives back the parts told; nothing for a change inside another, or
+    // one committed already.
+    ModelParts commit();
 
   private:
+    // Closes the change, told or not.
+    Workspace* close();
     Workspace* workspace_;
+    bool filed_ = false;  // it wrote parts to the location's files, or read a location
 };
 
 }  // namespace avistrel::core

@@ -7,6 +7,7 @@
 
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
+#include "platform/qt/command_dispatch.h"
 
 namespace avistrel::platform {
 
@@ -18,7 +19,8 @@ EditorGuard::EditorGuard(QWidget& window, core::Workspace& workspace, core::Mode
       reading_(reads),
       hooks_(std::move(hooks)),
       titleBase_(std::move(titleBase)) {
-    workspace.settle();
+    // What the command opening the window changed so far, the window reads as it is.
+    workspace.notice();
     reading_.take(workspace.changes());
     window.installEventFilter(this);
     workspaceAlive_ = workspace.lifetime();
@@ -58,9 +60,6 @@ void EditorGuard::showTitle() {
 bool EditorGuard::mayWrite() {
     const bool edited = hooks_.edited && hooks_.edited();
     asking_ = true;
-    // What changed since the last command is this window's own doing (the program settles after
-    // every command): it is taken as read before the window writes.
-    workspace_.settle(&window_);
     const core::WriteBack w = core::beforeWriteBack(workspace_.model(), reading_, workspace_.changes(),
                                                     edited, workspace_.prompter());
     asking_ = false;
@@ -79,7 +78,10 @@ void EditorGuard::saved(core::ModelParts filed) {
     {
         core::Change change(workspace_, &window_);
         change.wrote(filed);
+        change.commit();
     }
+    // Inside the command that ran the save, what it changed is found now: the window holds it.
+    workspace_.notice();
     asking_ = false;
     taken();
 }
@@ -89,6 +91,13 @@ bool EditorGuard::closing(QCloseEvent* event) {
         event->accept();
         return true;
     }
+    // The user closing the window with edits, and the save the answer may run, are one command.
+    bool closed = false;
+    runCommandOf(&window_, [&] { closed = askClosing(event); });
+    return closed;
+}
+
+bool EditorGuard::askClosing(QCloseEvent* event) {
     asking_ = true;
     const core::YesNoCancel answer =
         workspace_.prompter().askYesNoCancel(langText(workspace_.model(), kTextSaveYourChanges));

@@ -77,6 +77,8 @@ class EditorGuard : public QObject {
     std::weak_ptr<const int> workspaceAlive_;
 
     void heard(core::ModelParts changed, const void* by);
+    // closing() for a window with edits.
+    bool askClosing(QCloseEvent* event);
 };
 
 }  // namespace avistrel::platform

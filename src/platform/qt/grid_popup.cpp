@@ -6,6 +6,7 @@
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
 
@@ -24,16 +25,16 @@ GridPopup::GridPopup(core::Clipboard& clipboard, const DataModel& m, QWidget* pa
     aPaste->setObjectName("aPaste");
     // The captions follow the language as the window's do.
     followLanguage(*this, m).retranslate([this] { caption(); }).apply();
-    connect(CopyHot, &QAction::triggered, this, [this] {
+    onCommand(CopyHot, &QAction::triggered, this, [this] {
         if (activeGrid) core::GridKeyDown(*activeGrid, core::kKeyC, core::kCtrlKey, clipboard_);
     });
-    connect(CopyAll, &QAction::triggered, this, [this] {
+    onCommand(CopyAll, &QAction::triggered, this, [this] {
         if (activeGrid) core::copyAllToClipboard(*activeGrid, clipboard_);
     });
-    connect(Clear, &QAction::triggered, this, [this] {
+    onCommand(Clear, &QAction::triggered, this, [this] {
         if (activeGrid) core::ClearGridSelection(*activeGrid);
     });
-    connect(aPaste, &QAction::triggered, this, [this] {
+    onCommand(aPaste, &QAction::triggered, this, [this] {
         if (!activeGrid) return;
         core::PasteClipboardToGrid(*activeGrid, core::kKeyV, core::kCtrlKey, clipboard_);
         if (afterPaste_) afterPaste_();
@@ -48,11 +49,11 @@ void GridPopup::caption() {
 }
 
 void GridPopup::attach(GridView* view, core::Grid* grid, std::function<void()> afterPaste) {
-    connect(view, &GridView::focused, this, [this, grid, afterPaste] {
+    onCommand(view, &GridView::focused, this, [this, grid, afterPaste] {
         activeGrid = grid;
         afterPaste_ = afterPaste;
     });
-    connect(view, &GridView::mouseDown, this, [this, grid, afterPaste](int button, int, int, int) {
+    onCommand(view, &GridView::mouseDown, this, [this, grid, afterPaste](int button, int, int, int) {
         activeGrid = grid;
         if (button != 2) return;
         afterPaste_ = afterPaste;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/grid/grid_commands.h"
+#include "platform/qt/command_dispatch.h"
 
 namespace avistrel::platform {
 
@@ -167,8 +168,11 @@ class GridItemModel : public QAbstractTableModel {
             if (!checked) return false;
             taken = std::move(*checked);
         }
-        grid()->setTextMatrix(r, c, taken);
-        emit view_->afterEdit(r, c);
+        // The cell typed in and what its window makes of it are one command of the user's.
+        runCommandOf(view_, [&] {
+            grid()->setTextMatrix(r, c, taken);
+            emit view_->afterEdit(r, c);
+        });
         return true;
     }
 
@@ -445,6 +449,11 @@ int GridView::keyCodeOf(const QKeyEvent* e) {
 
 void GridView::keyPressEvent(QKeyEvent* event) {
     if (!grid_) return QTableView::keyPressEvent(event);
+    // A key's handlers and the shared keys' paste or cut are one command of the user's.
+    runCommandOf(this, [&] { keyPressed(event); });
+}
+
+void GridView::keyPressed(QKeyEvent* event) {
     const int key = keyCodeOf(event);
     const int shift = shiftStateOf(event->modifiers());
     consumed_ = false;

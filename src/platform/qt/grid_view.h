@@ -143,6 +143,8 @@ class GridView : public QTableView, private core::GridObserver {
     void shapeChanged() override;
     void cursorChanged() override;
 
+    // What a key pressed does, as one command.
+    void keyPressed(QKeyEvent* event);
     void applyLayout();
     // The pixels column c needs for its titles (and captions, in a fixed column) of rows first to
     // last, or 0 when it holds no such text there.

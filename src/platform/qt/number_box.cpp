@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/qt/command_dispatch.h"
+
 namespace avistrel::platform {
 
 namespace {
@@ -149,7 +151,7 @@ QString NumberBox::takenText(const QLineEdit* box) {
 
 bool NumberBox::refuse(const std::string& message, bool tellLater) {
     box_->setText(kept_);  // no longer modified
-    if (refused_) refused_();
+    if (refused_) runCommandOf(box_, [&] { refused_(); });
     if (!tellLater) {
         prompter_.message(message);
         return false;
@@ -187,7 +189,8 @@ bool NumberBox::checkTyped(bool tellLater) {
     }
     box_->setModified(false);
     kept_ = taken;
-    if (taken_) taken_(*read.value);
+    // What the program does with a number taken is a command of the user's, by the box's window.
+    if (taken_) runCommandOf(box_, [&] { taken_(*read.value); });
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "core/workspace/model_changes.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/grid_view.h"
 
 namespace avistrel::platform {
@@ -19,8 +20,8 @@ TypedDataGuard::TypedDataGuard(QWidget& window, core::Workspace& workspace, std:
                                core::ModelParts writes)
     : QObject(&window), window_(window), workspace_(workspace), save_(std::move(save)), writes_(writes) {
     if (!writes_.empty()) {
-        // What changed before the window was made is what it read.
-        workspace.settle();
+        // What changed before the window was made (by the command opening it, too) is what it read.
+        workspace.notice();
         read();
         workspaceAlive_ = workspace.lifetime();
         listener_ = workspace.listen([this](core::ModelParts changed, const void* by) {
@@ -61,8 +62,6 @@ core::ModelParts TypedDataGuard::staleParts() const {
 
 bool TypedDataGuard::mayWrite() {
     if (writes_.empty()) return true;
-    // Changes no command has told of yet (a box or a cell of another window) count as another's.
-    workspace_.settle();
     const core::ModelParts stale = staleParts();
     if (stale.empty()) return true;
     const DataModel& m = workspace_.model();
@@ -81,6 +80,13 @@ bool TypedDataGuard::mayWrite() {
 bool TypedDataGuard::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &window_ || event->type() != QEvent::Close || !typed_ || asking_)
         return QObject::eventFilter(watched, event);
+    // The user closing the window with typed data, and the save the answer may run, are one command.
+    bool handled = false;
+    runCommandOf(&window_, [&] { handled = askClosing(event); });
+    return handled || QObject::eventFilter(watched, event);
+}
+
+bool TypedDataGuard::askClosing(QEvent* event) {
     asking_ = true;
     const core::YesNoCancel answer =
         workspace_.prompter().askYesNoCancel(langText(workspace_.model(), kTextSaveYourChanges));
@@ -88,7 +94,7 @@ bool TypedDataGuard::eventFilter(QObject* watched, QEvent* event) {
     switch (answer) {
         case core::YesNoCancel::No:
             typed_ = false;
-            return QObject::eventFilter(watched, event);
+            return false;
         case core::YesNoCancel::Cancel:
             event->ignore();
             return true;
@@ -104,7 +110,7 @@ bool TypedDataGuard::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         return true;
     }
-    return QObject::eventFilter(watched, event);
+    return false;
 }
 
 }  // namespace avistrel::platform

@@ -49,6 +49,10 @@ class TypedDataGuard : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Asks about the close: true when it goes no further (the window stays open, or the save
+    // closed it already).
+    bool askClosing(QEvent* event);
+
     QWidget& window_;
     core::Workspace& workspace_;
     std::function<void()> save_;

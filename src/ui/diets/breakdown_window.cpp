@@ -9,6 +9,7 @@
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
 
@@ -42,11 +43,11 @@ BreakdownWindow::BreakdownWindow(core::Workspace& workspace, QWidget* parent)
         .title(kTextMoreInfo)
         .apply();
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { close(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Grid1, &platform::GridView::keyDown, this,
-            [this](int key, int shift) { Grid1_KeyDown(key, shift); });
+    platform::onCommand(workspace_, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::onCommand(workspace_, Command2, &QPushButton::clicked, this, [this] { close(); });
+    platform::onCommand(workspace_, Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    platform::onCommand(workspace_, Grid1, &platform::GridView::keyDown, this,
+                        [this](int key, int shift) { Grid1_KeyDown(key, shift); });
     showLook();
     resize(420, 240);
 }

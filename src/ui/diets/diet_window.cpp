@@ -16,6 +16,7 @@
 #include "core/diets/ingredient_list.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/editor_guard.h"
 #include "platform/qt/grid_popup.h"
 #include "platform/qt/qt_helpers.h"
@@ -106,28 +107,30 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
     const bool otherTab = mainWindow.currentTab() != core::kCalibrationTab;
     Command2->setStyleSheet(otherTab ? "background-color: rgb(128, 255, 128)" : "");
 
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(CmdSave, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(CmdClear, &QPushButton::clicked, this, [this] { CmdClear_Click(); });
-    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
-    connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
-    connect(CmdCalib, &QPushButton::clicked, this, [this] { CmdCalib_Click(); });
-    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-    connect(CommandIngOpen, &QPushButton::clicked, this, [this] { CommandIngOpen_Click(); });
-    connect(GridIngView, &platform::GridView::afterEdit, this,
-            [this](int r, int c) { GridIng_AfterEdit(r, c); });
-    connect(Command1, &QPushButton::clicked, this, [this] { hide(); });
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { onTabChanged(tab); });
-    connect(Grid2, &platform::GridView::keyDown, this, [this](int key, int shift) {
+    platform::onCommand(workspace_, Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    platform::onCommand(workspace_, CmdSave, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
+    platform::onCommand(workspace_, Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    platform::onCommand(workspace_, Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    platform::onCommand(workspace_, CmdClear, &QPushButton::clicked, this, [this] { CmdClear_Click(); });
+    platform::onCommand(workspace_, Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    platform::onCommand(workspace_, Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    platform::onCommand(workspace_, Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    platform::onCommand(workspace_, Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+    platform::onCommand(workspace_, CmdCalib, &QPushButton::clicked, this, [this] { CmdCalib_Click(); });
+    platform::onCommand(workspace_, Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    platform::onCommand(workspace_, CommandIngOpen, &QPushButton::clicked, this,
+                        [this] { CommandIngOpen_Click(); });
+    platform::onCommand(workspace_, GridIngView, &platform::GridView::afterEdit, this,
+                        [this](int r, int c) { GridIng_AfterEdit(r, c); });
+    platform::onCommand(workspace_, Command1, &QPushButton::clicked, this, [this] { hide(); });
+    platform::onCommand(workspace_, SSTab1, &QTabWidget::currentChanged, this,
+                        [this](int tab) { onTabChanged(tab); });
+    platform::onCommand(workspace_, Grid2, &platform::GridView::keyDown, this, [this](int key, int shift) {
         // A diet number typed into the number column is the handler's to write, not an edit.
         if (display.Grid2.col() == 0 && key >= 49 && key <= 53) Grid2->consumeKey();
         Grid2_KeyDown(key, shift);
     });
-    connect(Grid2, &platform::GridView::cellClicked, this, [this](int r, int c) {
+    platform::onCommand(workspace_, Grid2, &platform::GridView::cellClicked, this, [this](int r, int c) {
         if (r == core::kShowLimitsRow && c == 0) core::showDietLimits(display, !display.limitsShown);
     });
     Grid2->useSharedKeys(&workspace.clipboard());
@@ -142,7 +145,8 @@ DietWindow::DietWindow(core::Workspace& workspace, core::MainWindowAccess& mainW
     guard = new platform::EditorGuard(
         *this, workspace, {core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions},
         {[this] { return edited_; }, [this] { Gridload(); }, [this] { return saveDiets(); }});
-    connect(Grid2, &platform::GridView::afterEdit, this, [this](int, int) { edited_ = true; });
+    platform::onCommand(workspace_, Grid2, &platform::GridView::afterEdit, this,
+                        [this](int, int) { edited_ = true; });
     resize(900, 500);
 }
 
@@ -284,8 +288,8 @@ void DietWindow::Command6_Click() {
 void DietWindow::Command5_Click() {
     platform::openWindow<IngredientListWindow>(*this, [this](QWidget* parent) {
         auto* list = new IngredientListWindow(workspace_, mainWindow_, parent);
-        connect(list, &IngredientListWindow::ingredientChosen, this,
-                [this](int ingredient) { takeIngredient(ingredient); });
+        platform::onCommand(workspace_, list, &IngredientListWindow::ingredientChosen, this,
+                            [this](int ingredient) { takeIngredient(ingredient); });
         return list;
     });
 }

@@ -6,6 +6,7 @@
 
 #include "core/diets/ingredient_list.h"
 #include "core/main_window/grid_events.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_opening.h"
 #include "ui/diets/breakdown_window.h"
@@ -31,12 +32,15 @@ DietsCommands::DietsCommands(core::Workspace& workspace, MainWindow& window)
     };
     for (const auto& [button, handler] : buttons) {
         platform::markAvailable(button);
-        connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
+        platform::onCommand(workspace_, button, &QPushButton::clicked, this,
+                            [this, h = handler] { (this->*h)(); });
     }
     platform::markAvailable(window.commandShadow);
     platform::markAvailable(window.Command18);
-    connect(window.commandShadow, &QPushButton::clicked, this, [this] { commandShadow_Click(); });
-    connect(window.Command18, &QPushButton::clicked, this, [this] { Command18_Click(); });
+    platform::onCommand(workspace_, window.commandShadow, &QPushButton::clicked, this,
+                        [this] { commandShadow_Click(); });
+    platform::onCommand(workspace_, window.Command18, &QPushButton::clicked, this,
+                        [this] { Command18_Click(); });
 }
 
 void DietsCommands::CmdDiet1_Click() { NutrientEditorWindow::open(workspace_, window_, &window_); }
@@ -74,9 +78,11 @@ void DietsCommands::Command18_Click() {
     platform::openWindow<IngredientListWindow>(window_, [&](QWidget* parent) {
         auto* list = new IngredientListWindow(workspace_, window_, parent);
         // Chosen while another tab than the test-ingredient tab shows: for the diet window's feeds.
-        connect(list, &IngredientListWindow::ingredientChosen, this, [this](int ingredient) {
-            if (DietWindow* diets = window_.currentFlock->dietWindow()) diets->takeIngredient(ingredient);
-        });
+        platform::onCommand(workspace_, list, &IngredientListWindow::ingredientChosen, this,
+                            [this](int ingredient) {
+                                if (DietWindow* diets = window_.currentFlock->dietWindow())
+                                    diets->takeIngredient(ingredient);
+                            });
         return list;
     });
 }

@@ -12,6 +12,7 @@
 
 #include "core/data/text_ids.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
@@ -104,11 +105,12 @@ EnzymeSetUpWindow::EnzymeSetUpWindow(core::Workspace& workspace, core::MainWindo
         {[this] { return edited(); }, [this] { load(); }, [this] { return save(); }},
         windowTitle().toStdString());
 
-    connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
-    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
-    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
-    connect(Label3, &QPushButton::clicked, this, [this] { Label3_Click(); });
-    connect(TextNumber, &QLineEdit::textEdited, this, [this] { TextNumber_KeyUp(); });
+    platform::onCommand(workspace_, OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+    platform::onCommand(workspace_, CancelButton, &QPushButton::clicked, this,
+                        [this] { CancelButton_Click(); });
+    platform::onCommand(workspace_, Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    platform::onCommand(workspace_, Label3, &QPushButton::clicked, this, [this] { Label3_Click(); });
+    platform::onCommand(workspace_, TextNumber, &QLineEdit::textEdited, this, [this] { TextNumber_KeyUp(); });
     // The ingredient number is held to the matrix as any number box is, named by its label; the name
     // beside it follows the box back when a text is refused.
     auto* numberBox = new platform::NumberBox(TextNumber, workspace_.model(), workspace_.prompter(), [this] {
@@ -117,8 +119,8 @@ EnzymeSetUpWindow::EnzymeSetUpWindow(core::Workspace& workspace, core::MainWindo
         return field;
     });
     numberBox->onRefused([this] { TextNumber_KeyUp(); });
-    connect(GridNames, &platform::GridView::cellDoubleClicked, this,
-            [this](int r, int) { GridNames_DblClick(r); });
+    platform::onCommand(workspace_, GridNames, &platform::GridView::cellDoubleClicked, this,
+                        [this](int r, int) { GridNames_DblClick(r); });
     // The notes wrap: the boxes take the height their wrapped lines need at the narrowest.
     formBox->setMinimumHeight(form->heightForWidth(formBox->minimumWidth()));
     adjustSize();

@@ -8,6 +8,7 @@
 
 #include "core/data/text_ids.h"
 #include "core/diets/ingredient_list.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/grid_popup.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
@@ -40,8 +41,8 @@ IngredientListWindow::IngredientListWindow(core::Workspace& workspace, core::Mai
     gridIngList->useSharedKeys(&workspace.clipboard());
     Popup1 = new platform::GridPopup(workspace.clipboard(), workspace.model(), this);
     Popup1->attach(gridIngList, &list);
-    connect(gridIngList, &platform::GridView::cellDoubleClicked, this,
-            [this](int, int) { gridIngList_DblClick(); });
+    platform::onCommand(workspace_, gridIngList, &platform::GridView::cellDoubleClicked, this,
+                        [this](int, int) { gridIngList_DblClick(); });
     resize(420, 520);
 }
 

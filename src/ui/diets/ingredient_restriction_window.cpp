@@ -11,6 +11,7 @@
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
 #include "platform/qt/window_opening.h"
@@ -61,17 +62,20 @@ IngredientRestrictionWindow::IngredientRestrictionWindow(core::Workspace& worksp
         {[this] { return editor.changed; }, [this] { load(); }, [this] { return saveForSession(); }},
         langText(workspace.model(), kTextTitleIngredientRestrictions));
 
-    connect(CommandSave, &QPushButton::clicked, this, [this] { CommandSave_Click(); });
-    connect(CommandSaveFile, &QPushButton::clicked, this, [this] { CommandSaveFile_Click(); });
-    connect(GridRestrict, &platform::GridView::cellDoubleClicked, this,
-            [this](int r, int c) { GridRestrict_DblClick(r, c); });
-    connect(GridRestrict, &platform::GridView::afterEdit, this,
-            [this](int r, int c) { GridRestrict_AfterEdit(r, c); });
-    connect(GridRestrict, &platform::GridView::keyDown, this, [this](int key, int shift) {
-        if (!isSharedKey(key, shift)) return;
-        GridRestrict_KeyDown(key, shift);
-        GridRestrict->consumeKey();
-    });
+    platform::onCommand(workspace_, CommandSave, &QPushButton::clicked, this,
+                        [this] { CommandSave_Click(); });
+    platform::onCommand(workspace_, CommandSaveFile, &QPushButton::clicked, this,
+                        [this] { CommandSaveFile_Click(); });
+    platform::onCommand(workspace_, GridRestrict, &platform::GridView::cellDoubleClicked, this,
+                        [this](int r, int c) { GridRestrict_DblClick(r, c); });
+    platform::onCommand(workspace_, GridRestrict, &platform::GridView::afterEdit, this,
+                        [this](int r, int c) { GridRestrict_AfterEdit(r, c); });
+    platform::onCommand(workspace_, GridRestrict, &platform::GridView::keyDown, this,
+                        [this](int key, int shift) {
+                            if (!isSharedKey(key, shift)) return;
+                            GridRestrict_KeyDown(key, shift);
+                            GridRestrict->consumeKey();
+                        });
     // Wide enough for every diet's limits beside the buttons, where the screen allows.
     const int wanted = GridRestrict->columnsWidth() + CommandSaveFile->sizeHint().width() + 40;
     resize(std::min(wanted, platform::twipsToPixels(18000, this)), 520);
@@ -106,7 +110,8 @@ IngredientRestrictionWindow& IngredientRestrictionWindow::listAgain(core::Worksp
         return *open;
     }
     IngredientRestrictionWindow& made = platform::keepWindow<IngredientRestrictionWindow>(
-        parent, [&](QWidget* owner) { return new IngredientRestrictionWindow(workspace, mainWindow, owner); });
+        parent,
+        [&](QWidget* owner) { return new IngredientRestrictionWindow(workspace, mainWindow, owner); });
     platform::showBehind(made, *parent->window(), inFront);
     return made;
 }

@@ -13,6 +13,7 @@
 #include "core/diets/ingredient_list.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
 #include "platform/qt/window_opening.h"
@@ -91,17 +92,18 @@ NutrientEditorWindow::NutrientEditorWindow(core::Workspace& workspace, core::Mai
 
     // Both listings show every nutrient.
     for (QRadioButton* option : {Option1, Option2})
-        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+        platform::onCommand(workspace_, option, &QRadioButton::toggled, this, [this](bool on) {
             if (on) core::DIETIN(workspace_.model(), editor);
         });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(CMDIngrid, &QPushButton::clicked, this, [this] { CMDIngrid_Click(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(CmdDeleteNut, &QPushButton::clicked, this,
-            [this] { core::deletenut(workspace_.model(), editor, editor.NUTS.rowSel()); });
-    connect(NUTS, &platform::GridView::afterEdit, this, [this](int r, int c) { NUTS_AfterEdit(r, c); });
-    connect(NUTS, &platform::GridView::keyDown, this, [this](int key, int shift) {
+    platform::onCommand(workspace_, Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    platform::onCommand(workspace_, CMDIngrid, &QPushButton::clicked, this, [this] { CMDIngrid_Click(); });
+    platform::onCommand(workspace_, Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    platform::onCommand(workspace_, Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    platform::onCommand(workspace_, CmdDeleteNut, &QPushButton::clicked, this,
+                        [this] { core::deletenut(workspace_.model(), editor, editor.NUTS.rowSel()); });
+    platform::onCommand(workspace_, NUTS, &platform::GridView::afterEdit, this,
+                        [this](int r, int c) { NUTS_AfterEdit(r, c); });
+    platform::onCommand(workspace_, NUTS, &platform::GridView::keyDown, this, [this](int key, int shift) {
         if (!isSharedKey(key, shift)) return;
         NUTS_KeyDown(key, shift);
         NUTS->consumeKey();

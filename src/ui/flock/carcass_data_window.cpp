@@ -12,6 +12,7 @@
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
 
@@ -74,9 +75,9 @@ CarcassDataWindow::CarcassDataWindow(core::Workspace& workspace, core::MainWindo
     Option1->setVisible(data.loaded && calibrationMode);
     SSTab1->setCurrentIndex(data.tab);
 
-    connect(Commandcal, &QPushButton::clicked, this, [this] { Commandcal_Click(); });
-    connect(Option1, &QPushButton::clicked, this, [this] { Option1_Click(); });
-    connect(Savex, &QPushButton::clicked, this, [this] { Savex_Click(); });
+    platform::onCommand(workspace_, Commandcal, &QPushButton::clicked, this, [this] { Commandcal_Click(); });
+    platform::onCommand(workspace_, Option1, &QPushButton::clicked, this, [this] { Option1_Click(); });
+    platform::onCommand(workspace_, Savex, &QPushButton::clicked, this, [this] { Savex_Click(); });
     resize(calibrationMode ? 900 : 720, 560);
 }
 

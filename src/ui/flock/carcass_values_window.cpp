@@ -13,6 +13,7 @@
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
 
@@ -96,18 +97,24 @@ CarcassValuesWindow::CarcassValuesWindow(core::Workspace& workspace, core::MainW
     CmdAccept->setVisible(false);
     CmdCancel->setVisible(dialog.acceptShown);
 
-    connect(ComboCarcValue, &QComboBox::activated, this, [this](int i) { ComboCarcValue_Click(i); });
-    connect(CommandOpen, &QPushButton::clicked, this, [this] { CommandOpen_Click(); });
-    connect(CommandSave, &QPushButton::clicked, this, [this] { CommandSave_Click(); });
-    connect(CommandTemp, &QPushButton::clicked, this, [this] { CommandTemp_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(CmdAccept, &QPushButton::clicked, this, [this] { CmdAccept_Click(); });
-    connect(CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });
-    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
-    connect(Option1, &QPushButton::clicked, this, [this] { Option1_Click(); });
+    platform::onCommand(workspace_, ComboCarcValue, &QComboBox::activated, this,
+                        [this](int i) { ComboCarcValue_Click(i); });
+    platform::onCommand(workspace_, CommandOpen, &QPushButton::clicked, this,
+                        [this] { CommandOpen_Click(); });
+    platform::onCommand(workspace_, CommandSave, &QPushButton::clicked, this,
+                        [this] { CommandSave_Click(); });
+    platform::onCommand(workspace_, CommandTemp, &QPushButton::clicked, this,
+                        [this] { CommandTemp_Click(); });
+    platform::onCommand(workspace_, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::onCommand(workspace_, CmdAccept, &QPushButton::clicked, this, [this] { CmdAccept_Click(); });
+    platform::onCommand(workspace_, CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });
+    platform::onCommand(workspace_, CommandCancel, &QPushButton::clicked, this,
+                        [this] { CommandCancel_Click(); });
+    platform::onCommand(workspace_, Option1, &QPushButton::clicked, this, [this] { Option1_Click(); });
     for (platform::GridView* grid : {GridParts, GridCalib}) {
-        connect(grid, &platform::GridView::afterEdit, this, [this](int, int) { edited_ = true; });
-        connect(grid, &platform::GridView::keyDown, this, [this](int key, int shift) {
+        platform::onCommand(workspace_, grid, &platform::GridView::afterEdit, this,
+                            [this](int, int) { edited_ = true; });
+        platform::onCommand(workspace_, grid, &platform::GridView::keyDown, this, [this](int key, int shift) {
             if (core::isPasteKey(key, shift) || key == 46 /* Delete */ ||
                 (shift == core::kCtrlKey && key == core::kKeyX))
                 edited_ = true;
@@ -207,9 +214,11 @@ void CarcassValuesWindow::finish(bool restore) {
 
 void CarcassValuesWindow::closeEvent(QCloseEvent* event) {
     // Parts typed and not saved are asked about; Cancel keeps the dialog open with them.
-    if (!finished_ && !guard->closing(event)) return;
-    if (!finished_) core::closeCarcassValues(workspace_.model(), dialog);
-    QWidget::closeEvent(event);
+    platform::runCommand(workspace_, this, [&] {
+        if (!finished_ && !guard->closing(event)) return;
+        if (!finished_) core::closeCarcassValues(workspace_.model(), dialog);
+        QWidget::closeEvent(event);
+    });
 }
 
 }  // namespace avistrel::ui

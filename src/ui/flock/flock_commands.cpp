@@ -8,6 +8,7 @@
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_opening.h"
 #include "ui/flock/carcass_data_window.h"
@@ -22,27 +23,30 @@ FlockCommands::FlockCommands(core::Workspace& workspace, MainWindow& window)
     : QObject(&window), workspace_(workspace), window_(window) {
     platform::markAvailable(window.SplitThin);
     platform::markAvailable(window.FlockDensity);
-    connect(window.SplitThin, &QAction::triggered, this, [this] { openFlockDefinition(0); });
-    connect(window.FlockDensity, &QAction::triggered, this, [this] { openFlockDefinition(1); });
+    platform::onCommand(workspace_, window.SplitThin, &QAction::triggered, this,
+                        [this] { openFlockDefinition(0); });
+    platform::onCommand(workspace_, window.FlockDensity, &QAction::triggered, this,
+                        [this] { openFlockDefinition(1); });
     for (QAction* a : {window.CarcWt, window.Daily1, window.CarcValue, window.MillHaul})
         platform::markAvailable(a);
     platform::markAvailable(window.CommandCarcYield);
-    connect(window.CarcWt, &QAction::triggered, this, [this] {
+    platform::onCommand(workspace_, window.CarcWt, &QAction::triggered, this, [this] {
         if (TextToDouble(window_.readForm().Text6) != 0) openCarcassData(core::kCarcassTreeMode, false);
     });
-    connect(window.CommandCarcYield, &QPushButton::clicked, this, [this] {
+    platform::onCommand(workspace_, window.CommandCarcYield, &QPushButton::clicked, this, [this] {
         workspace_.model().CarcMode(0) = 1;
         openCarcassData(core::kCarcassTreeMode, true);
     });
-    connect(window.Daily1, &QAction::triggered, this, [this] {
+    platform::onCommand(workspace_, window.Daily1, &QAction::triggered, this, [this] {
         if (window_.readForm().Text6.empty()) {
             workspace_.prompter().message(langText(workspace_.model(), kTextRunTheCalcFirst));
             return;
         }
         openCarcassData(core::kDailyGrowthMode, false);
     });
-    connect(window.CarcValue, &QAction::triggered, this, [this] { openCarcassValues(); });
-    connect(window.MillHaul, &QAction::triggered, this, [this] { MillHaul_Click(); });
+    platform::onCommand(workspace_, window.CarcValue, &QAction::triggered, this,
+                        [this] { openCarcassValues(); });
+    platform::onCommand(workspace_, window.MillHaul, &QAction::triggered, this, [this] { MillHaul_Click(); });
 }
 
 CarcassDataWindow* FlockCommands::openCarcassData(int formMode, bool calibrationMode) {

@@ -16,6 +16,7 @@
 #include "core/data/text_ids.h"
 #include "core/workspace/model_changes.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
@@ -141,17 +142,18 @@ FlockDefinitionWindow::FlockDefinitionWindow(core::Workspace& workspace, core::M
     SSTab1->setCurrentIndex(tab == 1 ? 1 : 0);
 
     for (int i = 0; i < 3; ++i)
-        connect(optThinType[i], &QRadioButton::toggled, this, [this, i](bool on) {
+        platform::onCommand(workspace_, optThinType[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) optThinType_Click(i);
         });
-    connect(cmbNumThinnings, &QComboBox::activated, this, [this](int i) { cmbNumThinnings_Click(i); });
-    connect(vsFlexgrid1, &platform::GridView::afterEdit, this,
-            [this](int r, int c) { vsFlexgrid1_AfterEdit(r, c); });
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(CmdCancel, &QPushButton::clicked, this, [this] { close(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Evaluate, &QPushButton::clicked, this, [this] { Evaluate_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    platform::onCommand(workspace_, cmbNumThinnings, &QComboBox::activated, this,
+                        [this](int i) { cmbNumThinnings_Click(i); });
+    platform::onCommand(workspace_, vsFlexgrid1, &platform::GridView::afterEdit, this,
+                        [this](int r, int c) { vsFlexgrid1_AfterEdit(r, c); });
+    platform::onCommand(workspace_, cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    platform::onCommand(workspace_, CmdCancel, &QPushButton::clicked, this, [this] { close(); });
+    platform::onCommand(workspace_, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::onCommand(workspace_, Evaluate, &QPushButton::clicked, this, [this] { Evaluate_Click(); });
+    platform::onCommand(workspace_, Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     vsFlexgrid1->useSharedKeys(&workspace.clipboard());
     resize(760, 560);
     typedData = new platform::TypedDataGuard(*this, workspace_, [this] { cmdOK_Click(); });
@@ -255,10 +257,12 @@ void FlockDefinitionWindow::Command2_Click() {
 }
 
 void FlockDefinitionWindow::closeEvent(QCloseEvent* event) {
-    // Cancel, or OK on the thinning tab: what the density commands tried goes with the window.
-    core::closeDensityTab(workspace_.model(), densitySaved_ ? nullptr : &densityKept_);
-    // Closed without OK: the notices show the flock's plan again.
-    mainWindow_.showThinningNotices(workspace_.model().ThinType > core::kNoThinning);
+    platform::runCommand(workspace_, this, [&] {
+        // Cancel, or OK on the thinning tab: what the density commands tried goes with the window.
+        core::closeDensityTab(workspace_.model(), densitySaved_ ? nullptr : &densityKept_);
+        // Closed without OK: the notices show the flock's plan again.
+        mainWindow_.showThinningNotices(workspace_.model().ThinType > core::kNoThinning);
+    });
     QWidget::closeEvent(event);
 }
 

@@ -17,6 +17,7 @@
 #include "core/data/text_ids.h"
 #include "core/flock/optimisation_limits.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
@@ -80,7 +81,7 @@ AgeLimitWindow::AgeLimitWindow(core::Workspace& workspace, QWidget* parent)
         platform::NumberBox::attach(boxes[b], workspace_.model(), workspace_.prompter(),
                                     core::ageLimitField(b + 1),
                                     qobject_cast<QLabel*>(form->labelForField(boxes[b])));
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::onCommand(workspace_, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     fitHeight(this, 460);
 }
 
@@ -118,9 +119,9 @@ FeedGainWindow::FeedGainWindow(core::Workspace& workspace, core::MainWindowAcces
     Check1->setChecked(workspace_.model().UseFgTarget == 1);
     platform::NumberBox::attach(Text1, workspace_.model(), workspace_.prompter(), core::feedGainField());
     // A number taken (the box has checked it first) names the target at once.
-    connect(Text1, &QLineEdit::editingFinished, this, [this] { Text1_LostFocus(); });
-    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::onCommand(workspace_, Text1, &QLineEdit::editingFinished, this, [this] { Text1_LostFocus(); });
+    platform::onCommand(workspace_, Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    platform::onCommand(workspace_, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     fitHeight(this, 440);
 }
 
@@ -171,8 +172,8 @@ MillHaulWindow::MillHaulWindow(core::Workspace& workspace, QWidget* parent)
                 Combo1->setItemText(i, qs(units[i]));
         })
         .apply();
-    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::onCommand(workspace_, Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    platform::onCommand(workspace_, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     fitHeight(this, 400);
 }
 

@@ -22,6 +22,7 @@
 #include "core/main_window/location_list.h"
 #include "core/main_window/opt_tab.h"
 #include "core/main_window/window_boxes.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/main_window.h"
@@ -54,22 +55,26 @@ bool pasteGuard(QKeyEvent* key, core::Clipboard& clipboard) {
 
 BoxCommands::BoxCommands(MainWindow& window) : QObject(&window), w_(window) {
     setObjectName("BoxCommands");
-    connect(w_.SSTab1, &QTabWidget::currentChanged, this, &BoxCommands::tabChanged);
+    platform::onCommand(w_.workspace(), w_.SSTab1, &QTabWidget::currentChanged, this,
+                        &BoxCommands::tabChanged);
     w_.SSTab1->tabBar()->installEventFilter(this);
-    connect(w_.ScrollCalibDiet, &QScrollBar::valueChanged, this, &BoxCommands::ScrollCalibDiet_Change);
-    connect(w_.ScrollCurrDiet, &QScrollBar::valueChanged, this, &BoxCommands::ScrollCurrDiet_Change);
-    connect(w_.ScrollOptDiet, &QScrollBar::valueChanged, this, &BoxCommands::ScrollOptDiet_Change);
+    platform::onCommand(w_.workspace(), w_.ScrollCalibDiet, &QScrollBar::valueChanged, this,
+                        &BoxCommands::ScrollCalibDiet_Change);
+    platform::onCommand(w_.workspace(), w_.ScrollCurrDiet, &QScrollBar::valueChanged, this,
+                        &BoxCommands::ScrollCurrDiet_Change);
+    platform::onCommand(w_.workspace(), w_.ScrollOptDiet, &QScrollBar::valueChanged, this,
+                        &BoxCommands::ScrollOptDiet_Change);
     for (QLineEdit* box : {w_.Text3, w_.Text4, w_.Text5, w_.Text6, w_.Text8, w_.TextBox2, w_.TextCalibDiet,
                            w_.textCurrDiet, w_.TextCurrFG, w_.textCurrLivewt})
         box->installEventFilter(this);
     for (QLineEdit* box : {w_.Text3, w_.Text4, w_.Text5})
-        connect(box, &QLineEdit::textEdited, this, &BoxCommands::calibgo);
+        platform::onCommand(w_.workspace(), box, &QLineEdit::textEdited, this, &BoxCommands::calibgo);
     // Over the temperature grid, and anywhere while the optimisation tab is shown, the wheel scrolls
     // nothing.
     for (platform::GridView* view :
          {w_.GridCalibFeed, w_.gridCalibTemp, w_.GridCalibNo, w_.GridCurrFeed, w_.GridCurrTemp,
           w_.Gridformula, w_.GridOpt, w_.GridEnzIngred, w_.Gridoutcome}) {
-        connect(view, &platform::GridView::wheelTurned, this, [this, view] {
+        platform::onCommand(w_.workspace(), view, &platform::GridView::wheelTurned, this, [this, view] {
             if (w_.SSTab1->currentIndex() == core::kOptimisationTab || view == w_.GridCurrTemp)
                 view->consumeWheel();
         });

@@ -16,6 +16,7 @@
 #include "core/data/text_ids.h"
 #include "core/main_window/current_calc.h"
 #include "core/main_window/menu_commands.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_opening.h"
@@ -57,17 +58,19 @@ CalibrationCommands::CalibrationCommands(core::Workspace& workspace, MainWindow&
     };
     for (const auto& [button, handler] : buttons) {
         platform::markAvailable(button);
-        connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
+        platform::onCommand(workspace_, button, &QPushButton::clicked, this,
+                            [this, h = handler] { (this->*h)(); });
     }
     platform::markAvailable(w_.ChickCost);
-    connect(w_.ChickCost, &QAction::triggered, this, [this] { ChickCost_Click(); });
+    platform::onCommand(workspace_, w_.ChickCost, &QAction::triggered, this, [this] { ChickCost_Click(); });
     // Run Calibration waits for a weight, a feed-to-gain and an age.
     w_.Command4->setEnabled(false);
     for (QLineEdit* box : {w_.Text3, w_.Text4, w_.Text5})
-        connect(box, &QLineEdit::textEdited, this, [this] { calibgo(); });
-    connect(w_.TextCalibDiet, &QLineEdit::editingFinished, this, [this] { calibgo(); });
-    connect(w_.GridCalibNo, &platform::GridView::cellDoubleClicked, this,
-            [this](int row, int) { GridCalibNo_DblClick(row); });
+        platform::onCommand(workspace_, box, &QLineEdit::textEdited, this, [this] { calibgo(); });
+    platform::onCommand(workspace_, w_.TextCalibDiet, &QLineEdit::editingFinished, this,
+                        [this] { calibgo(); });
+    platform::onCommand(workspace_, w_.GridCalibNo, &platform::GridView::cellDoubleClicked, this,
+                        [this](int row, int) { GridCalibNo_DblClick(row); });
     w_.TextFinalAge->installEventFilter(this);
 }
 
@@ -210,7 +213,10 @@ bool CalibrationCommands::saveCalibration() {
     showTab();
     w_.locationCommands->AddList1();
     const DataModel& m = workspace_.model();
-    if (!saved.saved()) return false;
+    if (!saved.saved()) {
+        change.commit();
+        return false;
+    }
     // The location in force is the one just saved, under whatever name.
     w_.locationCommands->showListed(qs(m.LocationName));
     w_.Text1->setText(qs(m.LocationName));
@@ -226,6 +232,7 @@ bool CalibrationCommands::saveCalibration() {
                                     core::ModelPart::IngredientRestrictions};
     change.wrote(written);
     w_.showStatus(langTextWith(m, kTextCalibrationSavedIn, {m.LocationFolder + m.LocationName}));
+    change.commit();
     return true;
 }
 
@@ -283,7 +290,10 @@ bool CalibrationCommands::saveAllCurrent() {
             w_.Text1->setText(qs(result.List1));
         }
     }
-    if (!result.saved) return false;
+    if (!result.saved) {
+        change.commit();
+        return false;
+    }
     // The files written hold the settings (costs, flock size, temperatures, diet programme), the
     // diets, the matrix with its enzyme set-up, and the restrictions. The calibration and its
     // numbers, the breeds and the carcass values live in files this save leaves as they were: what
@@ -300,10 +310,11 @@ bool CalibrationCommands::saveAllCurrent() {
     if (result.firstLocation) {
         // The first location of the session: the program stands on it as it would after choosing
         // it from the list, its boxes and model what its files hold.
-        change.end();
+        change.commit();
         w_.locationCommands->openSaved(qs(*result.newLocation));
     }
     w_.showStatus(langTextWith(m, kTextSavedIn, {savedIn}));
+    change.commit();
     return true;
 }
 
@@ -316,6 +327,7 @@ void CalibrationCommands::ChickCost_Click() {
     // Saved with the location's settings, which keep the flock size and the temperatures as well.
     if (end == core::ChickCostEnd::Saved)
         change.wrote({core::ModelPart::Costs, core::ModelPart::FlockSize, core::ModelPart::WeekTemperatures});
+    change.commit();
 }
 
 void CalibrationCommands::TextFinalAge_DblClick() {

@@ -16,6 +16,7 @@
 #include "core/main_window/diet_grid.h"
 #include "core/main_window/least_cost_run.h"
 #include "core/main_window/restriction_savings.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_opening.h"
@@ -77,20 +78,23 @@ void CurrentFlockCommands::wire() {
     };
     for (const auto& [button, handler] : buttons) {
         platform::markAvailable(button);
-        connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
+        platform::onCommand(workspace_, button, &QPushButton::clicked, this,
+                            [this, h = handler] { (this->*h)(); });
     }
     // Current Calc waits for a location's diets.
     w.Command1->setEnabled(false);
-    connect(w.ComboCurrSex, &QComboBox::activated, this, [this](int index) {
+    platform::onCommand(workspace_, w.ComboCurrSex, &QComboBox::activated, this, [this](int index) {
         core::ComboCurrSexClick(model(), index, window_.ComboCurrSex->currentText().toStdString());
     });
     // The calibration flock's sex list follows the current flock's choice.
-    connect(w.comboCalibSex, &QComboBox::activated, this,
-            [this](int) { model().FlockSex = std::clamp(window_.ComboCurrSex->currentIndex(), 0, 2); });
+    platform::onCommand(workspace_, w.comboCalibSex, &QComboBox::activated, this, [this](int) {
+        model().FlockSex = std::clamp(window_.ComboCurrSex->currentIndex(), 0, 2);
+    });
     w.combotarget->installEventFilter(new TargetFocusWatch(w, workspace_, w.combotarget));
     // Toggled, not clicked: the boxes set by code at start-up and by one another run the same rules.
     for (QCheckBox* box : {w.Check2, w.Check3, w.Check5})
-        connect(box, &QCheckBox::toggled, this, [this, box](bool on) { ratioBoxToggled(box, on); });
+        platform::onCommand(workspace_, box, &QCheckBox::toggled, this,
+                            [this, box](bool on) { ratioBoxToggled(box, on); });
 }
 
 void CurrentFlockCommands::ratioBoxToggled(QCheckBox* box, bool on) {
@@ -175,6 +179,7 @@ void CurrentFlockCommands::Command15_Click() {
     if (!(model().IngRestrict == ingredientLimits)) change.wrote({core::ModelPart::IngredientRestrictions});
     diets.taken();
     platform::present(diets, &window_);
+    change.commit();
 }
 
 void CurrentFlockCommands::Command21_Click() {
@@ -218,6 +223,7 @@ void CurrentFlockCommands::Command7_Click() {
         core::CommandContext ctx = workspace_.commandContext();
         change.wrote(core::SaveDiets(ctx, form));
     });
+    change.commit();
 }
 
 void CurrentFlockCommands::commandReCalc_Click() {

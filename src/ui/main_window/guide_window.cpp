@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/grid_view.h"
 
 namespace avistrel::ui {
@@ -24,7 +25,7 @@ GuideWindow::GuideWindow(const std::filesystem::path& page, QWidget* parent) : Q
     connect(browser, &QTextBrowser::sourceChanged, this,
             [this] { setWindowTitle(browser->documentTitle()); });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    platform::onCommand(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(browser);
     layout->addWidget(buttons);

@@ -22,6 +22,7 @@
 #include "core/main_window/location_choice.h"
 #include "core/main_window/location_list.h"
 #include "core/main_window/program_folder.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_opening.h"
@@ -47,15 +48,19 @@ LocationCommands::LocationCommands(MainWindow& window) : QObject(&window), w_(wi
     setObjectName("LocationCommands");
     // A name typed into the list is a new location's name, never a new item of the list.
     w_.List1->setInsertPolicy(QComboBox::NoInsert);
-    connect(w_.List1, &QComboBox::activated, this, [this] { List1_Click(); });
-    connect(w_.List2, &QComboBox::currentIndexChanged, this,
-            [this](int index) { w_.model().DietChangeBasis = std::max(index, 0); });
+    platform::onCommand(w_.workspace(), w_.List1, &QComboBox::activated, this, [this] { List1_Click(); });
+    platform::onCommand(w_.workspace(), w_.List2, &QComboBox::currentIndexChanged, this,
+                        [this](int index) { w_.model().DietChangeBasis = std::max(index, 0); });
     w_.List1->installEventFilter(this);
-    connect(w_.Open1, &QAction::triggered, this, &LocationCommands::Open1_Click);
-    connect(w_.OpenRestrict, &QAction::triggered, this, &LocationCommands::OpenRestrict_Click);
-    connect(w_.ShowFiles, &QAction::triggered, this, &LocationCommands::ShowFiles_Click);
-    connect(w_.CopyComplex, &QAction::triggered, this, &LocationCommands::CopyComplex_Click);
-    connect(w_.Deletefile, &QAction::triggered, this, &LocationCommands::Deletefile_Click);
+    platform::onCommand(w_.workspace(), w_.Open1, &QAction::triggered, this, &LocationCommands::Open1_Click);
+    platform::onCommand(w_.workspace(), w_.OpenRestrict, &QAction::triggered, this,
+                        &LocationCommands::OpenRestrict_Click);
+    platform::onCommand(w_.workspace(), w_.ShowFiles, &QAction::triggered, this,
+                        &LocationCommands::ShowFiles_Click);
+    platform::onCommand(w_.workspace(), w_.CopyComplex, &QAction::triggered, this,
+                        &LocationCommands::CopyComplex_Click);
+    platform::onCommand(w_.workspace(), w_.Deletefile, &QAction::triggered, this,
+                        &LocationCommands::Deletefile_Click);
     for (QAction* a : {w_.Open1, w_.OpenRestrict, w_.ShowFiles, w_.CopyComplex, w_.Deletefile})
         platform::markAvailable(a);
 }
@@ -137,6 +142,7 @@ bool LocationCommands::loadListed(bool reload, const QString& shownBefore) {
     if (!shown.loaded) {
         w_.Text1->setText(shownBefore);
         showListed(listedInForce(shownBefore));
+        change.commit();
         return false;
     }
     w_.LabelRestrict->setVisible(true);
@@ -187,7 +193,7 @@ bool LocationCommands::loadListed(bool reload, const QString& shownBefore) {
     if (shown.dietsRead) platform::enableIfAvailable(w_.Command1);
     if (w_.calibration) w_.calibration->locationChosen();
     // What the location's files hold is what the next changes are told apart from.
-    change.end();
+    change.commit();
     if (!shown.notes.empty()) w_.prompter().message(joined(shown.notes));
     w_.statusBar()->showMessage(qs(m.LocationFolder + m.LocationName), 5000);
     return true;
@@ -239,6 +245,7 @@ void LocationCommands::OpenRestrict_Click() {
         change.wrote({core::ModelPart::NutrientRestrictions, core::ModelPart::IngredientRestrictions});
         w_.statusBar()->showMessage(qs(langText(w_.model(), kTextRestrictionsRead)), 5000);
     }
+    change.commit();
 }
 
 void LocationCommands::ShowFiles_Click() {

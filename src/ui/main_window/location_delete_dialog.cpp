@@ -13,6 +13,7 @@
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/main_window/location_list.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/window_language.h"
 
 namespace avistrel::ui {
@@ -50,10 +51,10 @@ LocationDeleteDialog::LocationDeleteDialog(DataModel& model, core::Prompter& pro
 
     // The entries keep the main list's positions; its last item is not a location.
     for (int i = 0; i + 1 < locations_->count(); ++i) List1->addItem(locations_->itemText(i));
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Delete, &QPushButton::clicked, this, &LocationDeleteDialog::Delete_Click);
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Delete->setVisible(true); });
+    platform::onCommand(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    platform::onCommand(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    platform::onCommand(Delete, &QPushButton::clicked, this, &LocationDeleteDialog::Delete_Click);
+    platform::onCommand(List1, &QListWidget::itemDoubleClicked, this, [this] { Delete->setVisible(true); });
 }
 
 void LocationDeleteDialog::Delete_Click() {

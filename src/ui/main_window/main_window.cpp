@@ -40,7 +40,7 @@
 #include "core/workspace/main_form.h"
 #include "core/workspace/workspace.h"
 #include "platform/qt/captions.h"
-#include "platform/qt/change_watch.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/locale_info.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/qt_translations.h"
@@ -129,8 +129,6 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     locationCommands = new LocationCommands(*this);
     boxCommands = new BoxCommands(*this);
     menuCommands = new MenuCommands(*this);
-    // Every change of the model, by any command or window, is found once the command is done.
-    new platform::ChangeWatch(workspace_, this);
     currentFlock = new CurrentFlockCommands(workspace_, *this);
     dietsCommands = new DietsCommands(workspace_, *this);
     matrixCommands = new MatrixCommands(workspace_, *this);
@@ -326,13 +324,16 @@ bool MainWindow::startUp() {
     place.shortDateFormat = platform::GetInfo(platform::kLocaleShortDate);
     place.decimalPoint = platform::localeDecimalPoint();
     StartUp steps(*this);
+    // The start is one change, by the main window.
+    core::Change change(workspace_, this);
     if (!core::startProgram(workspace_, place, steps)) {
         EndProgram(-1);
         return false;
     }
     started_ = true;
     // What the start read (the settings, and the demo on a first start) is what the files hold.
-    core::Change(workspace_, this).choseLocation();
+    change.choseLocation();
+    change.commit();
     return true;
 }
 
@@ -498,12 +499,15 @@ void MainWindow::CenterForm(QWidget* form) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!ended_ && started_ && !mayEnd()) {
-        event->ignore();
-        return;
-    }
-    EndProgram(-1);
-    event->accept();
+    // The user closing the program, the questions and the saves they may run, are one command.
+    platform::runCommand(workspace_, this, [&] {
+        if (!ended_ && started_ && !mayEnd()) {
+            event->ignore();
+            return;
+        }
+        EndProgram(-1);
+        event->accept();
+    });
 }
 
 bool MainWindow::mayEnd() {
@@ -514,7 +518,7 @@ bool MainWindow::mayEnd() {
             w->activateWindow();
             return false;
         }
-    workspace_.settle();
+    workspace_.notice();
     const core::ModelParts unsaved = workspace_.changes().unsaved();
     const std::string question = core::unsavedWorkQuestion(model(), unsaved);
     if (question.empty()) return true;

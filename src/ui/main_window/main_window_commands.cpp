@@ -13,6 +13,7 @@
 
 #include "core/grid/grid_commands.h"
 #include "core/main_window/start_up.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_opening.h"
 #include "ui/main_window/help_window.h"
@@ -21,47 +22,50 @@
 namespace avistrel::ui {
 
 void MainWindow::wireCommands() {
-    connect(BailOut, &QAction::triggered, this, [this] { close(); });
-    connect(CopyAll, &QAction::triggered, this, [this] {
+    platform::onCommand(workspace_, BailOut, &QAction::triggered, this, [this] { close(); });
+    platform::onCommand(workspace_, CopyAll, &QAction::triggered, this, [this] {
         if (ActiveGrid) core::copyAllToClipboard(*ActiveGrid, clipboard());
     });
-    connect(CopyHot, &QAction::triggered, this, [this] {
+    platform::onCommand(workspace_, CopyHot, &QAction::triggered, this, [this] {
         if (ActiveGrid) core::GridKeyDown(*ActiveGrid, core::kKeyC, core::kCtrlKey, clipboard());
     });
-    connect(Clear, &QAction::triggered, this, [this] {
+    platform::onCommand(workspace_, Clear, &QAction::triggered, this, [this] {
         if (core::Grid* grid = ActiveGrid)
             changeCellsAsTyped(*grid, [grid] { core::ClearGridSelection(*grid); });
     });
-    connect(aPaste, &QAction::triggered, this, [this] {
+    platform::onCommand(workspace_, aPaste, &QAction::triggered, this, [this] {
         if (core::Grid* grid = ActiveGrid)
             changeCellsAsTyped(*grid, [this, grid] {
                 core::PasteClipboardToGrid(*grid, core::kKeyV, core::kCtrlKey, clipboard());
             });
     });
-    connect(EnglishChoice, &QAction::triggered, this, [this] { switchLanguage(0); });
-    connect(PortChoice, &QAction::triggered, this, [this] { switchLanguage(1); });
+    platform::onCommand(workspace_, EnglishChoice, &QAction::triggered, this, [this] { switchLanguage(0); });
+    platform::onCommand(workspace_, PortChoice, &QAction::triggered, this, [this] { switchLanguage(1); });
     // The help options show the page of their tab while they are ticked; unticking one, clicking
     // the page or going to another tab closes it.
     const std::pair<QRadioButton*, int> helps[] = {
         {OptionHelp, 0}, {OptionHelp1, 1}, {OptionHelp2, 3}, {OptionHelp3, 2}, {OptionHelp4, 4}};
     for (auto [option, topic] : helps) {
-        connect(option, &QRadioButton::clicked, this, [this, option = option, topic = topic](bool ticked) {
-            if (ticked)
-                showHelp(topic, option);
-            else
-                closeHelp();
-        });
+        platform::onCommand(workspace_, option, &QRadioButton::clicked, this,
+                            [this, option = option, topic = topic](bool ticked) {
+                                if (ticked)
+                                    showHelp(topic, option);
+                                else
+                                    closeHelp();
+                            });
     }
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { closeHelp(); });
+    platform::onCommand(workspace_, SSTab1, &QTabWidget::currentChanged, this, [this] { closeHelp(); });
     // Toggled, not clicked: setting the boxes by code at start-up must run the same handling.
-    connect(CheckTemp, &QCheckBox::toggled, this, [this] { showtemp(); });
-    connect(CheckColor, &QCheckBox::toggled, this,
-            [this](bool on) { ChangeMarkColour = on ? core::rgb(255, 128, 128) : core::rgb(255, 255, 255); });
-    connect(CheckFormula, &QCheckBox::toggled, this, [this](bool on) { showFormulaEditing(on); });
+    platform::onCommand(workspace_, CheckTemp, &QCheckBox::toggled, this, [this] { showtemp(); });
+    platform::onCommand(workspace_, CheckColor, &QCheckBox::toggled, this, [this](bool on) {
+        ChangeMarkColour = on ? core::rgb(255, 128, 128) : core::rgb(255, 255, 255);
+    });
+    platform::onCommand(workspace_, CheckFormula, &QCheckBox::toggled, this,
+                        [this](bool on) { showFormulaEditing(on); });
     auto* plotKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
     plotKey->setContext(Qt::WindowShortcut);
-    connect(plotKey, &QShortcut::activated, this,
-            [this] { cmdPlotFeed1->setVisible(cmdPlotFeed1->isHidden()); });
+    platform::onCommand(workspace_, plotKey, &QShortcut::activated, this,
+                        [this] { cmdPlotFeed1->setVisible(cmdPlotFeed1->isHidden()); });
 }
 
 // Ticked, "Adjust Formula to Change Nutrients" holds the formula grid still and offers "Transfer

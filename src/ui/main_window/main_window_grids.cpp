@@ -22,6 +22,7 @@
 #include "core/main_window/opt_tab.h"
 #include "core/main_window/restriction_listing.h"
 #include "core/main_window/test_ingredient.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/diets/diets_commands.h"
@@ -55,45 +56,50 @@ void MainWindow::wireGrids() {
         s.view->setGrid(s.grid);
         if (s.sharedKeys) s.view->useSharedKeys(&clipboard());
         core::Grid* grid = s.grid;
-        connect(s.view, &platform::GridView::focused, this, [this, grid] { ActiveGrid = grid; });
+        platform::onCommand(workspace_, s.view, &platform::GridView::focused, this,
+                            [this, grid] { ActiveGrid = grid; });
         if (s.popup) {
             QAction* extra = grid == &grids.GridCalibFeed || grid == &grids.GridCurrFeed ? ResetGrid
                              : grid == &grids.Gridoutcome                                ? SaveExcel
                                                                                          : nullptr;
-            connect(s.view, &platform::GridView::mouseDown, this,
-                    [this, grid, extra](int button, int, int, int) {
-                        ActiveGrid = grid;
-                        if (button == 2) showPopup(grid, extra);
-                    });
+            platform::onCommand(workspace_, s.view, &platform::GridView::mouseDown, this,
+                                [this, grid, extra](int button, int, int, int) {
+                                    ActiveGrid = grid;
+                                    if (button == 2) showPopup(grid, extra);
+                                });
         }
     }
 
     // What the model takes from these grids as they are typed in, it takes from a paste, a cut or
     // a clear of their cells alike.
     for (platform::GridView* view : {GridCurrFeed, GridCurrTemp, GridCalibFeed, gridCalibTemp}) {
-        connect(view, &platform::GridView::keyDown, this, [this, view](int key, int shift) {
-            core::Grid* grid = view->grid();
-            if (!grid || !(core::isPasteKey(key, shift) || (key == core::kKeyX && shift == core::kCtrlKey)))
-                return;
-            view->consumeKey();
-            changeCellsAsTyped(
-                *grid, [this, grid, key, shift] { core::GridKeyDown(*grid, key, shift, clipboard()); });
-        });
+        platform::onCommand(
+            workspace_, view, &platform::GridView::keyDown, this, [this, view](int key, int shift) {
+                core::Grid* grid = view->grid();
+                if (!grid ||
+                    !(core::isPasteKey(key, shift) || (key == core::kKeyX && shift == core::kCtrlKey)))
+                    return;
+                view->consumeKey();
+                changeCellsAsTyped(
+                    *grid, [this, grid, key, shift] { core::GridKeyDown(*grid, key, shift, clipboard()); });
+            });
     }
 
     // Calibration diets
-    connect(GridCalibFeed, &platform::GridView::keyDown, this, [this](int key, int shift) {
-        if (key == 77 && shift == core::kCtrlKey) {  // Ctrl+M: the calibration numbers
-            GridCalibFeed->consumeKey();
-            core::ShowCalibNumbers(grids.GridCalibNo, model_);
-            GridCalibNo->setMaximumWidth(platform::gridTwipsToPixels(5300, GridCalibNo));
-            GridCalibNo->setVisible(true);
-        }
-    });
-    connect(GridCalibFeed, &platform::GridView::afterEdit, this, [this](int, int col) {
-        core::calibFeedAfterEdit(model_, col);
-        Command7->setEnabled(true);
-    });
+    platform::onCommand(workspace_, GridCalibFeed, &platform::GridView::keyDown, this,
+                        [this](int key, int shift) {
+                            if (key == 77 && shift == core::kCtrlKey) {  // Ctrl+M: the calibration numbers
+                                GridCalibFeed->consumeKey();
+                                core::ShowCalibNumbers(grids.GridCalibNo, model_);
+                                GridCalibNo->setMaximumWidth(platform::gridTwipsToPixels(5300, GridCalibNo));
+                                GridCalibNo->setVisible(true);
+                            }
+                        });
+    platform::onCommand(workspace_, GridCalibFeed, &platform::GridView::afterEdit, this,
+                        [this](int, int col) {
+                            core::calibFeedAfterEdit(model_, col);
+                            Command7->setEnabled(true);
+                        });
     // The calibration numbers can be edited before a double click takes them (CalibrationCommands).
     grids.GridCalibNo.setEditable(true);
 
@@ -109,47 +115,54 @@ void MainWindow::wireGrids() {
             return row == 1 && col > 0 ? fileDateOfTyped(model_, typed) : typed;
         });
     }
-    connect(GridCurrFeed, &platform::GridView::focused, this, [this] {
+    platform::onCommand(workspace_, GridCurrFeed, &platform::GridView::focused, this, [this] {
         core::toggleCurrFeedHeader(grids.GridCurrFeed, model_, currFeedHeaderFixed);
         LabelRestrict->setVisible(true);
         grids.GridCurrFeed.setToolTipText(core::currFeedToolTip(model_, grids.GridCurrFeed.row()));
     });
-    connect(GridCurrFeed, &platform::GridView::rowColChanged, this, [this] {
+    platform::onCommand(workspace_, GridCurrFeed, &platform::GridView::rowColChanged, this, [this] {
         grids.GridCurrFeed.setToolTipText(core::currFeedToolTip(model_, grids.GridCurrFeed.row()));
     });
-    connect(GridCurrFeed, &platform::GridView::keyDown, this, &MainWindow::onCurrFeedKey);
-    connect(GridCurrFeed, &platform::GridView::afterEdit, this, &MainWindow::onCurrFeedAfterEdit);
-    connect(GridCurrFeed, &platform::GridView::cellDoubleClicked, this, &MainWindow::onCurrFeedDoubleClick);
-    connect(GridCurrFeed, &platform::GridView::columnWidthChanged, this, [this](int) {
+    platform::onCommand(workspace_, GridCurrFeed, &platform::GridView::keyDown, this,
+                        &MainWindow::onCurrFeedKey);
+    platform::onCommand(workspace_, GridCurrFeed, &platform::GridView::afterEdit, this,
+                        &MainWindow::onCurrFeedAfterEdit);
+    platform::onCommand(workspace_, GridCurrFeed, &platform::GridView::cellDoubleClicked, this,
+                        &MainWindow::onCurrFeedDoubleClick);
+    platform::onCommand(workspace_, GridCurrFeed, &platform::GridView::columnWidthChanged, this, [this](int) {
         if (core::storeColumnWidth(grids.GridCurrFeed, 0, ColWidthCurrFeed)) LabelRestrict->setVisible(false);
     });
 
     // Weekly temperatures
-    connect(GridCurrTemp, &platform::GridView::afterEdit, this,
-            [this](int row, int col) { core::currTempAfterEdit(grids.GridCurrTemp, model_, row, col); });
+    platform::onCommand(
+        workspace_, GridCurrTemp, &platform::GridView::afterEdit, this,
+        [this](int row, int col) { core::currTempAfterEdit(grids.GridCurrTemp, model_, row, col); });
 
     // Formulas
-    connect(Gridformula, &platform::GridView::cellDoubleClicked, this, [this](int row, int col) {
-        if (auto text = core::formulaLimitsText(grids.Gridformula, model_, row, col))
-            prompter().message(*text);
-    });
-    connect(Gridformula, &platform::GridView::afterEdit, this, [this](int row, int col) {
-        if (row <= FormulaRowCount) {
-            core::formulaIngredientEdit(grids.Gridformula, model_, row, col);
-            core::updateIngMin(grids.Gridformula, model_, row, col);
-        } else if (row == FormulaRowCount + 1) {
-            grids.Gridformula.select(row, col, row, col);
-            grids.Gridformula.setFixedCols(formulaRecalculated ? 0 : 2);
-        } else if (row == FormulaRowCount + 2) {
-            // The edited formulas define the diets from now on: they are costed as given.
-            if (core::formula_recalc(grids, model_)) LPCHOICE->setCurrentIndex(core::kGivenCosts);
-            formulaRecalculated = true;
-        } else if (row == FormulaRowCount + 3) {
-            currentFlock->commandReCalc_Click();
-        }
-    });
-    connect(Gridformula, &platform::GridView::columnWidthChanged, this,
-            [this](int) { core::storeColumnWidth(grids.Gridformula, 1, ColWidthFormula); });
+    platform::onCommand(workspace_, Gridformula, &platform::GridView::cellDoubleClicked, this,
+                        [this](int row, int col) {
+                            if (auto text = core::formulaLimitsText(grids.Gridformula, model_, row, col))
+                                prompter().message(*text);
+                        });
+    platform::onCommand(workspace_, Gridformula, &platform::GridView::afterEdit, this,
+                        [this](int row, int col) {
+                            if (row <= FormulaRowCount) {
+                                core::formulaIngredientEdit(grids.Gridformula, model_, row, col);
+                                core::updateIngMin(grids.Gridformula, model_, row, col);
+                            } else if (row == FormulaRowCount + 1) {
+                                grids.Gridformula.select(row, col, row, col);
+                                grids.Gridformula.setFixedCols(formulaRecalculated ? 0 : 2);
+                            } else if (row == FormulaRowCount + 2) {
+                                // The edited formulas define the diets from now on: they are costed as given.
+                                if (core::formula_recalc(grids, model_))
+                                    LPCHOICE->setCurrentIndex(core::kGivenCosts);
+                                formulaRecalculated = true;
+                            } else if (row == FormulaRowCount + 3) {
+                                currentFlock->commandReCalc_Click();
+                            }
+                        });
+    platform::onCommand(workspace_, Gridformula, &platform::GridView::columnWidthChanged, this,
+                        [this](int) { core::storeColumnWidth(grids.Gridformula, 1, ColWidthFormula); });
 
     // Optimisation table: its variables' nutrients read in the language chosen, as the diets' rows do.
     GridOpt->setShownText([this](int row, int col, const std::string& text) {
@@ -160,29 +173,32 @@ void MainWindow::wireGrids() {
         const int shown = platform::NumberBox::takenText(TextOptDiet).trimmed().toInt(&ok);
         core::optFocus(grids.GridOpt, model_, ok ? shown : 0, prompter());
     };
-    connect(GridOpt, &platform::GridView::focused, this, optFocus);
-    connect(GridOpt, &platform::GridView::afterEdit, this, [this, optFocus](int row, int col) {
-        if (col == 2)
-            optFocus();
-        else
-            core::optAfterEdit(grids.GridOpt, model_, row, col, prompter());
-    });
+    platform::onCommand(workspace_, GridOpt, &platform::GridView::focused, this, optFocus);
+    platform::onCommand(workspace_, GridOpt, &platform::GridView::afterEdit, this,
+                        [this, optFocus](int row, int col) {
+                            if (col == 2)
+                                optFocus();
+                            else
+                                core::optAfterEdit(grids.GridOpt, model_, row, col, prompter());
+                        });
 
     // Analysis results: the adjusted diets' nutrients read as the current diets' rows do.
     Gridoutcome->setShownText([this](int row, int col, const std::string& text) {
         return core::outcomeCellShown(model_, row, col, text);
     });
     // Only Ctrl+T, which switches editing on and off.
-    connect(Gridoutcome, &platform::GridView::keyDown, this, [this](int key, int shift) {
-        if (key == 84 && shift == core::kCtrlKey) {
-            grids.Gridoutcome.setEditable(!grids.Gridoutcome.editable());
-            Gridoutcome->setGrid(&grids.Gridoutcome);
-        }
-        if (shift & (core::kCtrlKey | core::kShiftKey)) Gridoutcome->consumeKey();
-    });
-    connect(Gridoutcome, &platform::GridView::cellDoubleClicked, this, [this](int row, int col) {
-        if (auto hint = core::outcomeHint(model_, row, col)) prompter().message(*hint);
-    });
+    platform::onCommand(workspace_, Gridoutcome, &platform::GridView::keyDown, this,
+                        [this](int key, int shift) {
+                            if (key == 84 && shift == core::kCtrlKey) {
+                                grids.Gridoutcome.setEditable(!grids.Gridoutcome.editable());
+                                Gridoutcome->setGrid(&grids.Gridoutcome);
+                            }
+                            if (shift & (core::kCtrlKey | core::kShiftKey)) Gridoutcome->consumeKey();
+                        });
+    platform::onCommand(workspace_, Gridoutcome, &platform::GridView::cellDoubleClicked, this,
+                        [this](int row, int col) {
+                            if (auto hint = core::outcomeHint(model_, row, col)) prompter().message(*hint);
+                        });
 }
 
 void MainWindow::showPopup(core::Grid* grid, QAction* extra) {

@@ -31,6 +31,7 @@
 #include "core/main_window/run_calibration.h"
 #include "core/matrix/matrix_editor.h"
 #include "core/print/print_document.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_opening.h"
@@ -57,8 +58,9 @@ MenuCommands::MenuCommands(MainWindow& window) : QObject(&window), w_(window) {
         w_.model().PrintKind = kind;
         showPrint();
     };
-    connect(w_.PrintCurr, &QAction::triggered, this, [print] { print(core::kPrintCurrentFormulas); });
-    connect(w_.CurrReport, &QAction::triggered, this, [this, print] {
+    platform::onCommand(w_.workspace(), w_.PrintCurr, &QAction::triggered, this,
+                        [print] { print(core::kPrintCurrentFormulas); });
+    platform::onCommand(w_.workspace(), w_.CurrReport, &QAction::triggered, this, [this, print] {
         // The file is settled before the print window opens: a cancelled choice opens nothing.
         DataModel& m = w_.model();
         const std::string printFile = m.PrintFileName;
@@ -69,37 +71,45 @@ MenuCommands::MenuCommands(MainWindow& window) : QObject(&window), w_(window) {
         }
         print(core::kPrintReportFile);
     });
-    connect(w_.ExistReport, &QAction::triggered, this, [this] {
+    platform::onCommand(w_.workspace(), w_.ExistReport, &QAction::triggered, this, [this] {
         if (core::previousReport(w_.model(), w_.prompter())) showPrint();
     });
-    connect(w_.MatPrint, &QAction::triggered, this, [print] { print(core::kPrintMatrix); });
-    connect(w_.CMDPrintForm, &QPushButton::clicked, this, [print] { print(core::kPrintFormulas); });
-    connect(w_.DIetFile, &QAction::triggered, this, &MenuCommands::DIetFile_Click);
-    connect(w_.SetWithdrawal, &QAction::triggered, this,
-            [this] { core::SetWithdrawal(w_.model(), w_.prompter()); });
-    connect(w_.PricedeBird, &QAction::triggered, this,
-            [this] { core::PricedeBird(w_.model(), w_.prompter()); });
-    connect(w_.ResetGrid, &QAction::triggered, this,
-            [this] { core::ResetGrid(w_.model(), w_.grids.GridCurrFeed); });
-    connect(w_.SaveExcel, &QAction::triggered, this, [this] {
+    platform::onCommand(w_.workspace(), w_.MatPrint, &QAction::triggered, this,
+                        [print] { print(core::kPrintMatrix); });
+    platform::onCommand(w_.workspace(), w_.CMDPrintForm, &QPushButton::clicked, this,
+                        [print] { print(core::kPrintFormulas); });
+    platform::onCommand(w_.workspace(), w_.DIetFile, &QAction::triggered, this,
+                        &MenuCommands::DIetFile_Click);
+    platform::onCommand(w_.workspace(), w_.SetWithdrawal, &QAction::triggered, this,
+                        [this] { core::SetWithdrawal(w_.model(), w_.prompter()); });
+    platform::onCommand(w_.workspace(), w_.PricedeBird, &QAction::triggered, this,
+                        [this] { core::PricedeBird(w_.model(), w_.prompter()); });
+    platform::onCommand(w_.workspace(), w_.ResetGrid, &QAction::triggered, this,
+                        [this] { core::ResetGrid(w_.model(), w_.grids.GridCurrFeed); });
+    platform::onCommand(w_.workspace(), w_.SaveExcel, &QAction::triggered, this, [this] {
         if (!w_.ActiveGrid) return;
         if (const auto file = core::SaveExcel(w_.model(), w_.prompter(), *w_.ActiveGrid,
                                               w_.List1->currentText().toStdString()))
             w_.statusBar()->showMessage(
                 platform::qs(langTextWith(w_.model(), kTextSavedIn, {file->string()})), 5000);
     });
-    connect(w_.farmdist, &QAction::triggered, this, &MenuCommands::farmdist_Click);
-    connect(w_.HelpClk, &QAction::triggered, this, &MenuCommands::HelpClk_Click);
-    connect(w_.EnzUse, &QAction::triggered, this, &MenuCommands::EnzUse_Click);
-    connect(w_.Save1, &QAction::triggered, this, [this] {
+    platform::onCommand(w_.workspace(), w_.farmdist, &QAction::triggered, this,
+                        &MenuCommands::farmdist_Click);
+    platform::onCommand(w_.workspace(), w_.HelpClk, &QAction::triggered, this, &MenuCommands::HelpClk_Click);
+    platform::onCommand(w_.workspace(), w_.EnzUse, &QAction::triggered, this, &MenuCommands::EnzUse_Click);
+    platform::onCommand(w_.workspace(), w_.Save1, &QAction::triggered, this, [this] {
         if (w_.CommandSaveCurr->isEnabled()) w_.CommandSaveCurr->click();
     });
-    connect(w_.CommandSAveNew, &QPushButton::clicked, this, &MenuCommands::CommandSAveNew_Click);
-    connect(w_.LPCHOICE, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index == core::kGivenCosts) core::clearGivenCostMarks(w_.grids.GridCurrFeed, w_.model());
-    });
-    connect(w_.Option1, &QRadioButton::clicked, this, &MenuCommands::Option1_Click);
-    connect(w_.Option2, &QRadioButton::clicked, this, [this] {
+    platform::onCommand(w_.workspace(), w_.CommandSAveNew, &QPushButton::clicked, this,
+                        &MenuCommands::CommandSAveNew_Click);
+    platform::onCommand(w_.workspace(), w_.LPCHOICE, &QComboBox::currentIndexChanged, this,
+                        [this](int index) {
+                            if (index == core::kGivenCosts)
+                                core::clearGivenCostMarks(w_.grids.GridCurrFeed, w_.model());
+                        });
+    platform::onCommand(w_.workspace(), w_.Option1, &QRadioButton::clicked, this,
+                        &MenuCommands::Option1_Click);
+    platform::onCommand(w_.workspace(), w_.Option2, &QRadioButton::clicked, this, [this] {
         // The diet window is built afresh the next time it opens.
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == "DietDisplay") top->close();

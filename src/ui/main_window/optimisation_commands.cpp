@@ -19,6 +19,7 @@
 #include "core/workspace/command_context.h"
 #include "core/workspace/main_form.h"
 #include "core/workspace/main_window_access.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/window_opening.h"
@@ -65,22 +66,25 @@ OptimisationCommands::OptimisationCommands(core::Workspace& workspace, MainWindo
     };
     for (const auto& [button, handler] : buttons) {
         platform::markAvailable(button);
-        connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
+        platform::onCommand(workspace_, button, &QPushButton::clicked, this,
+                            [this, h = handler] { (this->*h)(); });
     }
     // The limits and target options open dialogs of their own; the carcass options ask here.
     for (QCheckBox* box : {w.Check1, w.Check4, w.CheckCarc, w.CheckAge, w.Checkkvo})
         platform::markAvailable(box);
     // The boxes follow their toggles, so that a click, the space key and the accessibility actions
     // all run the same command; the window ticks CheckAge itself without one (signals blocked).
-    connect(w.CheckAge, &QCheckBox::toggled, this, [this](bool ticked) { CheckAge_Click(ticked); });
-    connect(w.Checkkvo, &QCheckBox::toggled, this, [this](bool ticked) { Checkkvo_Click(ticked); });
+    platform::onCommand(workspace_, w.CheckAge, &QCheckBox::toggled, this,
+                        [this](bool ticked) { CheckAge_Click(ticked); });
+    platform::onCommand(workspace_, w.Checkkvo, &QCheckBox::toggled, this,
+                        [this](bool ticked) { Checkkvo_Click(ticked); });
     // Viewing, transferring and saving wait for an accepted run.
     for (QPushButton* b : {w.Command9, w.CmdTrans, w.Command17}) b->setEnabled(false);
-    connect(w.Check1, &QCheckBox::toggled, this, [this](bool ticked) {
+    platform::onCommand(workspace_, w.Check1, &QCheckBox::toggled, this, [this](bool ticked) {
         window_.CheckCarc->setVisible(
             core::FixCarcassClick(workspace_.model(), ticked, workspace_.prompter(), &carcassCostFloats_));
     });
-    connect(w.CheckCarc, &QCheckBox::toggled, this, [this](bool ticked) {
+    platform::onCommand(workspace_, w.CheckCarc, &QCheckBox::toggled, this, [this](bool ticked) {
         if (ticked) core::ResetCarcassValues(workspace_.model(), workspace_.prompter());
     });
 }

@@ -13,6 +13,7 @@
 #include "core/data/units.h"
 #include "core/main_window/diet_row_optimisation.h"
 #include "core/model/downhill_simplex.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_opening.h"
@@ -49,11 +50,12 @@ TestIngredientCommands::TestIngredientCommands(core::Workspace& workspace, MainW
     };
     for (const auto& [button, handler] : buttons) {
         platform::markAvailable(button);
-        connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
+        platform::onCommand(workspace_, button, &QPushButton::clicked, this,
+                            [this, h = handler] { (this->*h)(); });
     }
     platform::markAvailable(w.CheckAA);
-    connect(w.GridEnzIngred, &platform::GridView::cellClicked, this,
-            [this](int row, int col) { GridEnzIngred_Click(row, col); });
+    platform::onCommand(workspace_, w.GridEnzIngred, &platform::GridView::cellClicked, this,
+                        [this](int row, int col) { GridEnzIngred_Click(row, col); });
 }
 
 void TestIngredientCommands::GridEnzIngred_Click(int row, int col) {

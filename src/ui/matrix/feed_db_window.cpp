@@ -16,10 +16,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/data/today.h"
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
+#include "core/data/today.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
 
@@ -94,15 +95,17 @@ FeedDbWindow::FeedDbWindow(core::Workspace& workspace, core::MainWindowAccess& m
     markNextStep(Command2, true);
     for (QWidget* wdg : std::initializer_list<QWidget*>{Command3, Label2, Undo}) wdg->setVisible(false);
 
-    connect(OpenBase, &QAction::triggered, this, [this] { OpenBase_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Undo, &QPushButton::clicked, this, [this] { Undo_Click(); });
-    connect(GridTarget, &platform::GridView::cellDoubleClicked, this,
-            [this](int r, int) { GridTarget_DblClick(r); });
-    connect(GridTarget, &platform::GridView::afterEdit, this, [this](int, int) { CheckColor(); });
-    connect(Grid1, &platform::GridView::dragStarted, this, [this](int, int) { startDrag(); });
+    platform::onCommand(workspace_, OpenBase, &QAction::triggered, this, [this] { OpenBase_Click(); });
+    platform::onCommand(workspace_, Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    platform::onCommand(workspace_, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::onCommand(workspace_, Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    platform::onCommand(workspace_, Undo, &QPushButton::clicked, this, [this] { Undo_Click(); });
+    platform::onCommand(workspace_, GridTarget, &platform::GridView::cellDoubleClicked, this,
+                        [this](int r, int) { GridTarget_DblClick(r); });
+    platform::onCommand(workspace_, GridTarget, &platform::GridView::afterEdit, this,
+                        [this](int, int) { CheckColor(); });
+    platform::onCommand(workspace_, Grid1, &platform::GridView::dragStarted, this,
+                        [this](int, int) { startDrag(); });
     resize(1000, 640);
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/matrix/matrix_editor.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_opening.h"
 #include "ui/main_window/main_window.h"
@@ -18,11 +19,12 @@ MatrixCommands::MatrixCommands(core::Workspace& workspace, MainWindow& window)
     : QObject(&window), workspace_(workspace), window_(window) {
     setObjectName("MatrixCommands");
     platform::markAvailable(window.CmdIng);
-    connect(window.CmdIng, &QPushButton::clicked, this, [this] { CmdIng_Click(); });
+    platform::onCommand(workspace_, window.CmdIng, &QPushButton::clicked, this, [this] { CmdIng_Click(); });
     platform::markAvailable(window.MatCopy);
-    connect(window.MatCopy, &QAction::triggered, this, [this] { MatCopy_Click(); });
+    platform::onCommand(workspace_, window.MatCopy, &QAction::triggered, this, [this] { MatCopy_Click(); });
     platform::markAvailable(window.ImportOFM);
-    connect(window.ImportOFM, &QAction::triggered, this, [this] { ImportOFM_Click(); });
+    platform::onCommand(workspace_, window.ImportOFM, &QAction::triggered, this,
+                        [this] { ImportOFM_Click(); });
 }
 
 SortMatrixWindow& MatrixCommands::MatCopy_Click() {

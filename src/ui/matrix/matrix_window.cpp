@@ -22,6 +22,7 @@
 #include "core/grid/grid_commands.h"
 #include "core/matrix/pasted_table.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
 #include "platform/qt/window_opening.h"
@@ -132,31 +133,35 @@ MatrixWindow::MatrixWindow(core::Workspace& workspace, core::MainWindowAccess& m
     GridImport->useSharedKeys(&workspace.clipboard());
     showModeLook();
     // A sheet is pasted the way its names run, which the user confirms.
-    connect(GridImport, &platform::GridView::keyDown, this, [this](int key, int shift) {
-        if (editor.formMode != core::kSheetMode || !core::isPasteKey(key, shift)) return;
-        GridImport->consumeKey();
-        pasteSheet();
-    });
+    platform::onCommand(workspace_, GridImport, &platform::GridView::keyDown, this,
+                        [this](int key, int shift) {
+                            if (editor.formMode != core::kSheetMode || !core::isPasteKey(key, shift)) return;
+                            GridImport->consumeKey();
+                            pasteSheet();
+                        });
 
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    connect(DeleteIng, &QPushButton::clicked, this, [this] { DeleteIng_Click(); });
-    connect(CmdDeleteNut, &QPushButton::clicked, this, [this] { CmdDeleteNut_Click(); });
-    connect(Cmdedit, &QPushButton::clicked, this, [this] { Cmdedit_Click(); });
-    connect(CmdEnzyme, &QPushButton::clicked, this, [this] { CmdEnzyme_Click(); });
+    platform::onCommand(workspace_, Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    platform::onCommand(workspace_, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::onCommand(workspace_, Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    platform::onCommand(workspace_, Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    platform::onCommand(workspace_, DeleteIng, &QPushButton::clicked, this, [this] { DeleteIng_Click(); });
+    platform::onCommand(workspace_, CmdDeleteNut, &QPushButton::clicked, this,
+                        [this] { CmdDeleteNut_Click(); });
+    platform::onCommand(workspace_, Cmdedit, &QPushButton::clicked, this, [this] { Cmdedit_Click(); });
+    platform::onCommand(workspace_, CmdEnzyme, &QPushButton::clicked, this, [this] { CmdEnzyme_Click(); });
     // What the user types, pastes, cuts or clears in the grid is an edit to save or to drop.
-    connect(GridImport, &platform::GridView::afterEdit, this, [this](int, int) { edited_ = true; });
-    connect(GridImport, &platform::GridView::keyDown, this, [this](int key, int shift) {
-        if (core::isPasteKey(key, shift) || key == 46 /* Delete */ ||
-            (shift == core::kCtrlKey && key == core::kKeyX))
-            edited_ = true;
-    });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(CmdSheet, &QPushButton::clicked, this, [this] { CmdSheet_Click(); });
-    connect(GridImport, &platform::GridView::cellDoubleClicked, this,
-            [this](int r, int c) { GridImport_DblClick(r, c); });
+    platform::onCommand(workspace_, GridImport, &platform::GridView::afterEdit, this,
+                        [this](int, int) { edited_ = true; });
+    platform::onCommand(workspace_, GridImport, &platform::GridView::keyDown, this,
+                        [this](int key, int shift) {
+                            if (core::isPasteKey(key, shift) || key == 46 /* Delete */ ||
+                                (shift == core::kCtrlKey && key == core::kKeyX))
+                                edited_ = true;
+                        });
+    platform::onCommand(workspace_, Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    platform::onCommand(workspace_, CmdSheet, &QPushButton::clicked, this, [this] { CmdSheet_Click(); });
+    platform::onCommand(workspace_, GridImport, &platform::GridView::cellDoubleClicked, this,
+                        [this](int r, int c) { GridImport_DblClick(r, c); });
     resize(1130, 732);
 }
 
@@ -289,7 +294,8 @@ void MatrixWindow::closeEvent(QCloseEvent* event) {
     QTimer::singleShot(0, [parent, &workspace, &mainWindow] {
         const IngredientRestrictionWindow* open = IngredientRestrictionWindow::instance();
         if (open && open->isVisible() && parent)
-            IngredientRestrictionWindow::reopen(workspace, mainWindow, parent);
+            platform::runCommand(workspace, parent,
+                                 [&] { IngredientRestrictionWindow::reopen(workspace, mainWindow, parent); });
     });
 }
 

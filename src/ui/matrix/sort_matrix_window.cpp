@@ -30,6 +30,7 @@
 #include "core/main_window/location_list.h"
 #include "core/workspace/model_changes.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
 
@@ -129,52 +130,56 @@ SortMatrixWindow::SortMatrixWindow(core::Workspace& workspace, core::MainWindowA
     showLocations();
     showNamesFixed();
 
-    connect(Command1, &QPushButton::clicked, this, &SortMatrixWindow::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &SortMatrixWindow::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &SortMatrixWindow::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &SortMatrixWindow::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &SortMatrixWindow::Command5_Click);
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+    platform::onCommand(workspace_, Command1, &QPushButton::clicked, this, &SortMatrixWindow::Command1_Click);
+    platform::onCommand(workspace_, Command2, &QPushButton::clicked, this, &SortMatrixWindow::Command2_Click);
+    platform::onCommand(workspace_, Command3, &QPushButton::clicked, this, &SortMatrixWindow::Command3_Click);
+    platform::onCommand(workspace_, Command4, &QPushButton::clicked, this, &SortMatrixWindow::Command4_Click);
+    platform::onCommand(workspace_, Command5, &QPushButton::clicked, this, &SortMatrixWindow::Command5_Click);
+    platform::onCommand(workspace_, Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on) Option1_Click();
     });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+    platform::onCommand(workspace_, Option2, &QRadioButton::toggled, this, [this](bool on) {
         if (on) Option2_Click();
     });
-    connect(List1, &QComboBox::activated, this, &SortMatrixWindow::List1_Click);
-    connect(List1->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& text) { sort.locationBox = text.toStdString(); });
-    connect(GridNutnames, &platform::GridView::cellDoubleClicked, this,
-            [this](int, int col) { GridNutnames_DblClick(col); });
-    connect(GridMat, &platform::GridView::cellDoubleClicked, this,
-            [this](int, int col) { GridMat_DblClick(col); });
-    connect(GridMat, &platform::GridView::mouseDown, this, [this](int button, int, int row, int col) {
-        if (button == 2) Popup1->popup(QCursor::pos());
-        pressedRow_ = button == 1 && sort.namesFixed && col == 0 && row >= 1 ? row : 0;
-    });
-    connect(GridMat, &platform::GridView::cellClicked, this, [this](int row, int) {
+    platform::onCommand(workspace_, List1, &QComboBox::activated, this, &SortMatrixWindow::List1_Click);
+    platform::onCommand(workspace_, List1->lineEdit(), &QLineEdit::textEdited, this,
+                        [this](const QString& text) { sort.locationBox = text.toStdString(); });
+    platform::onCommand(workspace_, GridNutnames, &platform::GridView::cellDoubleClicked, this,
+                        [this](int, int col) { GridNutnames_DblClick(col); });
+    platform::onCommand(workspace_, GridMat, &platform::GridView::cellDoubleClicked, this,
+                        [this](int, int col) { GridMat_DblClick(col); });
+    platform::onCommand(workspace_, GridMat, &platform::GridView::mouseDown, this,
+                        [this](int button, int, int row, int col) {
+                            if (button == 2) Popup1->popup(QCursor::pos());
+                            pressedRow_ = button == 1 && sort.namesFixed && col == 0 && row >= 1 ? row : 0;
+                        });
+    platform::onCommand(workspace_, GridMat, &platform::GridView::cellClicked, this, [this](int row, int) {
         if (pressedRow_ > 0 && row != pressedRow_) moveIngredients(pressedRow_, row);
         pressedRow_ = 0;
     });
-    connect(GridMat->horizontalHeader(), &QHeaderView::sectionMoved, this,
-            [this](int, int fromVisual, int toVisual) {
-                // The header only shows the move; the grid's columns make it.
-                QHeaderView* header = GridMat->horizontalHeader();
-                const QSignalBlocker quiet(header);
-                header->moveSection(toVisual, fromVisual);
-                moveNutrient(fromVisual, toVisual);
-            });
-    connect(GridMat, &platform::GridView::keyDown, this, &SortMatrixWindow::keyDown);
+    platform::onCommand(workspace_, GridMat->horizontalHeader(), &QHeaderView::sectionMoved, this,
+                        [this](int, int fromVisual, int toVisual) {
+                            // The header only shows the move; the grid's columns make it.
+                            QHeaderView* header = GridMat->horizontalHeader();
+                            const QSignalBlocker quiet(header);
+                            header->moveSection(toVisual, fromVisual);
+                            moveNutrient(fromVisual, toVisual);
+                        });
+    platform::onCommand(workspace_, GridMat, &platform::GridView::keyDown, this, &SortMatrixWindow::keyDown);
     connect(GridMat->horizontalScrollBar(), &QScrollBar::valueChanged, GridNutnames->horizontalScrollBar(),
             &QScrollBar::setValue);
-    connect(CopyHot, &QAction::triggered, this,
-            [this] { core::GridKeyDown(sort.GridMat, core::kKeyC, core::kCtrlKey, workspace_.clipboard()); });
-    connect(CopyAll, &QAction::triggered, this,
-            [this] { core::copyAllToClipboard(sort.GridMat, workspace_.clipboard()); });
-    connect(Clear, &QAction::triggered, this, [this] { core::ClearGridSelection(sort.GridMat); });
-    connect(aPaste, &QAction::triggered, this, &SortMatrixWindow::Paste_Click);
-    connect(SaveExcel, &QAction::triggered, this, &SortMatrixWindow::SaveExcel_Click);
-    connect(AddColumn, &QAction::triggered, this, &SortMatrixWindow::AddColumn_Click);
-    connect(RemoveColumn, &QAction::triggered, this, &SortMatrixWindow::RemoveColumn_Click);
+    platform::onCommand(workspace_, CopyHot, &QAction::triggered, this, [this] {
+        core::GridKeyDown(sort.GridMat, core::kKeyC, core::kCtrlKey, workspace_.clipboard());
+    });
+    platform::onCommand(workspace_, CopyAll, &QAction::triggered, this,
+                        [this] { core::copyAllToClipboard(sort.GridMat, workspace_.clipboard()); });
+    platform::onCommand(workspace_, Clear, &QAction::triggered, this,
+                        [this] { core::ClearGridSelection(sort.GridMat); });
+    platform::onCommand(workspace_, aPaste, &QAction::triggered, this, &SortMatrixWindow::Paste_Click);
+    platform::onCommand(workspace_, SaveExcel, &QAction::triggered, this, &SortMatrixWindow::SaveExcel_Click);
+    platform::onCommand(workspace_, AddColumn, &QAction::triggered, this, &SortMatrixWindow::AddColumn_Click);
+    platform::onCommand(workspace_, RemoveColumn, &QAction::triggered, this,
+                        &SortMatrixWindow::RemoveColumn_Click);
     resize(1000, 640);
     // Save Matrix replaces the working matrix and the restrictions that follow its names.
     typedData = new platform::TypedDataGuard(
@@ -237,6 +242,7 @@ void SortMatrixWindow::Command1_Click() {
     if (saved == core::SortSave::Saved)
         mainWindow_.showStatus(langText(m, kTextMatrixSavedFor) + m.LocationName);
     Command2->setEnabled(sort.sortSaveOn);
+    change.commit();
 }
 
 void SortMatrixWindow::takeLocation(const std::string& fromFolder, const std::string& from, bool written) {

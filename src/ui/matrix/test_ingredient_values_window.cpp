@@ -11,6 +11,7 @@
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/grid_popup.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/number_box.h"
@@ -80,13 +81,14 @@ TestIngredientValuesWindow::TestIngredientValuesWindow(core::Workspace& workspac
                                          [this] { return core::testDoseField(workspace_.model()); });
     dose->setUnitMark("%");
 
-    connect(CommandSave, &QPushButton::clicked, this, [this] { CommandSave_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(SaveExcel, &QPushButton::clicked, this, [this] { SaveExcel_Click(); });
-    connect(CancelButton, &QPushButton::clicked, this, [this] { close(); });
+    platform::onCommand(workspace_, CommandSave, &QPushButton::clicked, this,
+                        [this] { CommandSave_Click(); });
+    platform::onCommand(workspace_, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::onCommand(workspace_, Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    platform::onCommand(workspace_, SaveExcel, &QPushButton::clicked, this, [this] { SaveExcel_Click(); });
+    platform::onCommand(workspace_, CancelButton, &QPushButton::clicked, this, [this] { close(); });
     // The name typed shows at the head of the new ingredient's column at once.
-    connect(Text2, &QLineEdit::textEdited, this, [this](const QString& text) {
+    platform::onCommand(workspace_, Text2, &QLineEdit::textEdited, this, [this](const QString& text) {
         dialog.GridOneValue.setTextMatrix(0, 1, text.toStdString());
         Command1->setEnabled(true);
     });

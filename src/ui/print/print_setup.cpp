@@ -34,6 +34,7 @@
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/data/value_ranges.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
@@ -297,7 +298,7 @@ void PrintSetup::buildControls() {
     resize(size);
 
     // A printer's entry holds the printer's name; the PDF file's entry holds none.
-    connect(cmbDevice, &QComboBox::activated, this, [this](int index) {
+    platform::onCommand(cmbDevice, &QComboBox::activated, this, [this](int index) {
         const QString device = cmbDevice->itemData(index).toString();
         const bool pdf = device.isEmpty();
         if (pdf == (printer_.outputFormat() == QPrinter::PdfFormat) &&
@@ -313,7 +314,7 @@ void PrintSetup::buildControls() {
         fillPaperSizes();
         UpdatePreview();
     });
-    connect(cmbPaperSizes, &QComboBox::activated, this, [this] {
+    platform::onCommand(cmbPaperSizes, &QComboBox::activated, this, [this] {
         const int code = cmbPaperSizes->currentData().toInt();
         if (code != paperCode_) {
             ClearPreview();
@@ -326,7 +327,7 @@ void PrintSetup::buildControls() {
         UpdatePreview();
     });
     for (int i = 0; i < 2; ++i) {
-        connect(opOrient[i], &QRadioButton::toggled, this, [this, i](bool on) {
+        platform::onCommand(opOrient[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on) return;
             const auto orientation = i == 0 ? QPageLayout::Portrait : QPageLayout::Landscape;
             if (printer_.pageLayout().orientation() == orientation) return;
@@ -335,12 +336,12 @@ void PrintSetup::buildControls() {
             UpdatePreview();
         });
     }
-    connect(cmbBorders, &QComboBox::activated, this, [this](int index) {
+    platform::onCommand(cmbBorders, &QComboBox::activated, this, [this](int index) {
         if (index == border_) return;
         border_ = index;
         UpdatePreview();
     });
-    connect(cmbColumns, &QComboBox::activated, this, [this] {
+    platform::onCommand(cmbColumns, &QComboBox::activated, this, [this] {
         const int n = cmbColumns->currentText().toInt();
         if (n == columns_) return;
         columns_ = n;
@@ -357,7 +358,7 @@ void PrintSetup::buildControls() {
             new platform::NumberBox(txtMargin[i], model_, prompter_, [this, i] { return marginRange(i); });
         marginBox[i]->setUnitMark(metric_ ? "mm" : "\"");
         marginBox[i]->onTaken([this, i](double shown) { applyMargin(i, marginInches(shown)); });
-        connect(scrlMargin[i], &QScrollBar::valueChanged, this, [this, i](int v) {
+        platform::onCommand(scrlMargin[i], &QScrollBar::valueChanged, this, [this, i](int v) {
             if (const auto shown =
                     scrollStep(scrlMargin[i], marginBox[i], marginRange(i), metric_ ? 1 : 0.1, v))
                 applyMargin(i, marginInches(*shown));
@@ -370,18 +371,18 @@ void PrintSetup::buildControls() {
         });
         paperSizeBox[i]->setUnitMark("\"");
         paperSizeBox[i]->onTaken([this](double) { applyPaperSize(); });
-        connect(scrlPaperSize[i], &QScrollBar::valueChanged, this, [this, i](int v) {
+        platform::onCommand(scrlPaperSize[i], &QScrollBar::valueChanged, this, [this, i](int v) {
             if (scrollStep(scrlPaperSize[i], paperSizeBox[i], valueRange(ValueRange::PaperSizeInches), 0.1,
                            v))
                 applyPaperSize();
         });
     }
-    connect(CMDPAGEUP, &QPushButton::clicked, this, &PrintSetup::CMDPAGEUP_Click);
-    connect(CMDPageDown, &QPushButton::clicked, this, &PrintSetup::CMDPageDown_Click);
-    connect(CMDZOOMIN, &QPushButton::clicked, this, &PrintSetup::CMDZOOMIN_Click);
-    connect(CMDzoomout, &QPushButton::clicked, this, &PrintSetup::CMDzoomout_Click);
-    connect(cmdOK, &QPushButton::clicked, this, &PrintSetup::cmdOK_Click);
-    connect(CmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    platform::onCommand(CMDPAGEUP, &QPushButton::clicked, this, &PrintSetup::CMDPAGEUP_Click);
+    platform::onCommand(CMDPageDown, &QPushButton::clicked, this, &PrintSetup::CMDPageDown_Click);
+    platform::onCommand(CMDZOOMIN, &QPushButton::clicked, this, &PrintSetup::CMDZOOMIN_Click);
+    platform::onCommand(CMDzoomout, &QPushButton::clicked, this, &PrintSetup::CMDzoomout_Click);
+    platform::onCommand(cmdOK, &QPushButton::clicked, this, &PrintSetup::cmdOK_Click);
+    platform::onCommand(CmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool PrintSetup::eventFilter(QObject* watched, QEvent* event) {

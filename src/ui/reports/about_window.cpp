@@ -8,6 +8,7 @@
 
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
 
@@ -34,7 +35,7 @@ AboutWindow::AboutWindow(const DataModel& model, QWidget* parent) : QDialog(pare
     buttons->addStretch(1);
     buttons->addWidget(cmdOK);
     layout->addLayout(buttons);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    platform::onCommand(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     resize(420, 180);
     platform::followLanguage(*this, model)
         .title(kTextAbout)

@@ -29,6 +29,7 @@
 #include "core/data/text_ids.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/chart_numbers.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
 
@@ -151,14 +152,16 @@ GridPlotWindow::GridPlotWindow(core::Workspace& workspace, QWidget* parent)
         .retranslate([this] { retranslate(); })
         .apply();
 
-    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
-    connect(ComboCarcass, &QComboBox::activated, this, [this] { ComboCarcass_Click(); });
+    platform::onCommand(workspace_, Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    platform::onCommand(workspace_, ComboCarcass, &QComboBox::activated, this,
+                        [this] { ComboCarcass_Click(); });
     for (int i = 0; i < 5; ++i)
-        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
-    connect(CheckBest, &QCheckBox::clicked, this, [this] { CheckBest_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Gridplot, &QTableWidget::cellDoubleClicked, this,
-            [this](int r, int c) { Gridplot_DblClick(r, c); });
+        platform::onCommand(workspace_, Option1[i], &QRadioButton::clicked, this,
+                            [this, i] { Option1_Click(i); });
+    platform::onCommand(workspace_, CheckBest, &QCheckBox::clicked, this, [this] { CheckBest_Click(); });
+    platform::onCommand(workspace_, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::onCommand(workspace_, Gridplot, &QTableWidget::cellDoubleClicked, this,
+                        [this](int r, int c) { Gridplot_DblClick(r, c); });
 }
 
 void GridPlotWindow::retranslate() {

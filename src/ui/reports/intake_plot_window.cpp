@@ -16,6 +16,7 @@
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "platform/qt/chart_numbers.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
@@ -64,8 +65,8 @@ IntakePlotWindow::IntakePlotWindow(core::Workspace& workspace, QWidget* parent)
             Combo1_Click();
         })
         .apply();
-    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::onCommand(workspace_, Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    platform::onCommand(workspace_, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
 IntakePlotWindow::~IntakePlotWindow() { Grid1->setGrid(nullptr); }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/data/text_ids.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
@@ -44,10 +45,10 @@ PlotRangeWindow::PlotRangeWindow(core::Workspace& workspace, QWidget* parent)
             showHelp();
         })
         .apply();
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(GridPlot, &platform::GridView::afterEdit, this,
-            [this](int r, int c) { GridPlot_AfterEdit(r, c); });
+    platform::onCommand(workspace_, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::onCommand(workspace_, Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    platform::onCommand(workspace_, GridPlot, &platform::GridView::afterEdit, this,
+                        [this](int r, int c) { GridPlot_AfterEdit(r, c); });
     typedData = new platform::TypedDataGuard(*this, workspace_, [this] { Command1_Click(); });
 }
 

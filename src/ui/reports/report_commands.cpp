@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/reports/report_window.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_opening.h"
 #include "ui/main_window/main_window.h"
@@ -19,10 +20,12 @@ ReportCommands::ReportCommands(core::Workspace& workspace, MainWindow& window)
     : QObject(&window), workspace_(workspace), window_(window) {
     setObjectName("ReportCommands");
     MainWindow& w = window_;
-    connect(w.CMDReport, &QPushButton::clicked, this, &ReportCommands::CMDReport_Click);
-    connect(w.Command8, &QPushButton::clicked, this, &ReportCommands::Command8_Click);
-    connect(w.CmdKeepTrack, &QPushButton::clicked, this, &ReportCommands::CmdKeepTrack_Click);
-    connect(w.About, &QAction::triggered, this, &ReportCommands::About_Click);
+    platform::onCommand(workspace_, w.CMDReport, &QPushButton::clicked, this,
+                        &ReportCommands::CMDReport_Click);
+    platform::onCommand(workspace_, w.Command8, &QPushButton::clicked, this, &ReportCommands::Command8_Click);
+    platform::onCommand(workspace_, w.CmdKeepTrack, &QPushButton::clicked, this,
+                        &ReportCommands::CmdKeepTrack_Click);
+    platform::onCommand(workspace_, w.About, &QAction::triggered, this, &ReportCommands::About_Click);
     for (QObject* o : std::initializer_list<QObject*>{w.CMDReport, w.Command8, w.CmdKeepTrack, w.About})
         platform::markAvailable(o);
 }

@@ -14,6 +14,7 @@
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "core/print/print_document.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
@@ -58,12 +59,12 @@ ReportWindow::ReportWindow(core::Workspace& workspace, QWidget* parent)
         })
         .apply();
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    connect(CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
+    platform::onCommand(workspace_, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::onCommand(workspace_, Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    platform::onCommand(workspace_, Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    platform::onCommand(workspace_, Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    platform::onCommand(workspace_, Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    platform::onCommand(workspace_, CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
     showTextFace(true);
     resize(760, 520);
 }
@@ -141,7 +142,9 @@ void ReportWindow::showTabs(int caption, const std::vector<Tab>& tabs, std::func
         view->setGrid(tab.grid);
         view->useSharedKeys(&workspace_.clipboard());
         pageLayout->addWidget(view, 1);
-        if (tab.doubleClicked) connect(view, &platform::GridView::cellDoubleClicked, page, tab.doubleClicked);
+        if (tab.doubleClicked)
+            platform::onCommand(workspace_, view, &platform::GridView::cellDoubleClicked, page,
+                                tab.doubleClicked);
         if (tab.scrolled)
             connect(view->verticalScrollBar(), &QScrollBar::valueChanged, page,
                     [view, scrolled = tab.scrolled] {

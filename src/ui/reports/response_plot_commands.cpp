@@ -16,6 +16,7 @@
 #include "core/main_window/response_scan.h"
 #include "core/reports/intake_plot.h"
 #include "core/reports/plot_ranges.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_opening.h"
 #include "ui/main_window/main_window.h"
@@ -55,22 +56,30 @@ ResponsePlotCommands::ResponsePlotCommands(core::Workspace& workspace, MainWindo
     : QObject(&window), workspace_(workspace), window_(window) {
     setObjectName("ResponsePlotCommands");
     platform::markAvailable(window.cmdPlotFeed1);
-    connect(window.cmdPlotFeed1, &QPushButton::clicked, this, &ResponsePlotCommands::cmdPlotFeed1_Click);
+    platform::onCommand(workspace_, window.cmdPlotFeed1, &QPushButton::clicked, this,
+                        &ResponsePlotCommands::cmdPlotFeed1_Click);
     platform::markAvailable(window.PlotRange);
-    connect(window.PlotRange, &QAction::triggered, this, &ResponsePlotCommands::PlotRange_Click);
+    platform::onCommand(workspace_, window.PlotRange, &QAction::triggered, this,
+                        &ResponsePlotCommands::PlotRange_Click);
     // The button starts hidden; it works whenever it is shown.
     platform::markAvailable(window.cmdPlotFeed);
-    connect(window.cmdPlotFeed, &QPushButton::clicked, this, &ResponsePlotCommands::cmdPlotFeed_Click);
+    platform::onCommand(workspace_, window.cmdPlotFeed, &QPushButton::clicked, this,
+                        &ResponsePlotCommands::cmdPlotFeed_Click);
     platform::markAvailable(window.CmdPlot1);
-    connect(window.CmdPlot1, &QPushButton::clicked, this, &ResponsePlotCommands::CmdPlot1_Click);
+    platform::onCommand(workspace_, window.CmdPlot1, &QPushButton::clicked, this,
+                        &ResponsePlotCommands::CmdPlot1_Click);
     platform::markAvailable(window.CommandCaP);
-    connect(window.CommandCaP, &QPushButton::clicked, this, &ResponsePlotCommands::CommandCaP_Click);
+    platform::onCommand(workspace_, window.CommandCaP, &QPushButton::clicked, this,
+                        &ResponsePlotCommands::CommandCaP_Click);
     platform::markAvailable(window.Command2);
-    connect(window.Command2, &QPushButton::clicked, this, &ResponsePlotCommands::Command2_Click);
+    platform::onCommand(workspace_, window.Command2, &QPushButton::clicked, this,
+                        &ResponsePlotCommands::Command2_Click);
     platform::markAvailable(window.cmdAA);
-    connect(window.cmdAA, &QPushButton::clicked, this, &ResponsePlotCommands::cmdAA_Click);
+    platform::onCommand(workspace_, window.cmdAA, &QPushButton::clicked, this,
+                        &ResponsePlotCommands::cmdAA_Click);
     platform::markAvailable(window.LeastCost);
-    connect(window.LeastCost, &QAction::triggered, this, &ResponsePlotCommands::LeastCost_Click);
+    platform::onCommand(workspace_, window.LeastCost, &QAction::triggered, this,
+                        &ResponsePlotCommands::LeastCost_Click);
 }
 
 void ResponsePlotCommands::cmdPlotFeed1_Click() {

@@ -16,6 +16,7 @@
 #include "core/grid/grid_commands.h"
 #include "core/print/print_document.h"
 #include "core/reports/run_comparison_window.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
@@ -48,16 +49,16 @@ RunComparisonWindow::RunComparisonWindow(core::Workspace& workspace, QWidget* pa
     clear->setObjectName("clearHot");
     QAction* paste = Popup1->addAction(QString());
     paste->setObjectName("paste");
-    connect(copyHot, &QAction::triggered, this, [this] {
+    platform::onCommand(workspace_, copyHot, &QAction::triggered, this, [this] {
         if (activeGrid_) core::GridKeyDown(*activeGrid_, core::kKeyC, core::kCtrlKey, workspace_.clipboard());
     });
-    connect(copyAll, &QAction::triggered, this, [this] {
+    platform::onCommand(workspace_, copyAll, &QAction::triggered, this, [this] {
         if (activeGrid_) core::copyAllToClipboard(*activeGrid_, workspace_.clipboard());
     });
-    connect(clear, &QAction::triggered, this, [this] {
+    platform::onCommand(workspace_, clear, &QAction::triggered, this, [this] {
         if (activeGrid_) core::ClearGridSelection(*activeGrid_);
     });
-    connect(paste, &QAction::triggered, this, [this] {
+    platform::onCommand(workspace_, paste, &QAction::triggered, this, [this] {
         if (activeGrid_)
             core::PasteClipboardToGrid(*activeGrid_, core::kKeyV, core::kCtrlKey, workspace_.clipboard());
     });
@@ -66,11 +67,13 @@ RunComparisonWindow::RunComparisonWindow(core::Workspace& workspace, QWidget* pa
         // Every grid takes the clipboard keys, the previous formulas as well.
         view->useSharedKeys(&workspace_.clipboard());
         core::Grid* g = grid;
-        connect(view, &platform::GridView::focused, this, [this, g] { activeGrid_ = g; });
-        connect(view, &platform::GridView::mouseDown, this, [this, g](int button, int, int, int) {
-            activeGrid_ = g;
-            if (button == 2) showPopup(g);
-        });
+        platform::onCommand(workspace_, view, &platform::GridView::focused, this,
+                            [this, g] { activeGrid_ = g; });
+        platform::onCommand(workspace_, view, &platform::GridView::mouseDown, this,
+                            [this, g](int button, int, int, int) {
+                                activeGrid_ = g;
+                                if (button == 2) showPopup(g);
+                            });
     }
 
     AV_NAMED(Label1, QLabel);
@@ -115,9 +118,9 @@ RunComparisonWindow::RunComparisonWindow(core::Workspace& workspace, QWidget* pa
                 view->shownTextChanged();
         })
         .apply();
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
+    platform::onCommand(workspace_, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::onCommand(workspace_, Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    platform::onCommand(workspace_, CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
     resize(platform::twipsToPixels(13000, this), platform::twipsToPixels(8200, this));
 }
 

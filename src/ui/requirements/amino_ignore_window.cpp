@@ -10,6 +10,7 @@
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
 
@@ -57,7 +58,7 @@ AminoIgnoreWindow::AminoIgnoreWindow(core::Workspace& workspace, QWidget* parent
         })
         .apply();
     resize(520, 380);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::onCommand(workspace_, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
 void AminoIgnoreWindow::Command1_Click() {

@@ -10,6 +10,7 @@
 #include "core/data/text_ids.h"
 #include "core/workspace/main_form.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
 
@@ -74,9 +75,9 @@ AminoImpactWindow::AminoImpactWindow(core::Workspace& workspace, core::MainWindo
         view->useSharedKeys(&workspace_.clipboard());
     }
     resize(std::max(GridAAMin->columnsWidth() + 80, 640), 560);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(GridAAMin, &platform::GridView::cellDoubleClicked, this,
-            [this](int r, int c) { GridAAMin_DblClick(r, c); });
+    platform::onCommand(workspace_, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::onCommand(workspace_, GridAAMin, &platform::GridView::cellDoubleClicked, this,
+                        [this](int r, int c) { GridAAMin_DblClick(r, c); });
 }
 
 AminoImpactWindow::~AminoImpactWindow() {

@@ -13,6 +13,7 @@
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
 
@@ -64,7 +65,8 @@ AANeedsWindow::AANeedsWindow(core::Workspace& workspace, core::MainWindowAccess&
         .apply();
     Combo1_Click(view.Combo1);
     resize(std::min(GridMales->columnsWidth() + 60, 1200), 640);
-    connect(Combo1, &QComboBox::activated, this, [this](int position) { Combo1_Click(position); });
+    platform::onCommand(workspace, Combo1, &QComboBox::activated, this,
+                        [this](int position) { Combo1_Click(position); });
 }
 
 AANeedsWindow::~AANeedsWindow() {
@@ -110,8 +112,8 @@ LimitingAAWindow::LimitingAAWindow(core::Workspace& workspace, core::MainWindowA
     Popup1 = new platform::GridPopup(workspace.clipboard(), workspace.model(), this);
     Popup1->setObjectName("Popup1");
     Popup1->attach(GridAA, &grid);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::close);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
+    platform::onCommand(workspace, OKButton, &QPushButton::clicked, this, &QDialog::close);
+    platform::onCommand(workspace, CancelButton, &QPushButton::clicked, this, &QDialog::close);
     resize(std::max(GridAA->columnsWidth() + 60, 420), 310 * 96 / 72 + 150);
 }
 

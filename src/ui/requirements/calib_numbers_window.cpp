@@ -12,6 +12,7 @@
 #include "core/main_window/run_calibration.h"
 #include "core/requirements/calib_numbers.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
@@ -110,10 +111,11 @@ CalibNumbersWindow::CalibNumbersWindow(core::Workspace& workspace, QWidget* pare
             new platform::NumberBox(
                 curves[s - kMales][p], workspace_.model(), workspace_.prompter(),
                 [this, s, p] { return core::calibNumberField(workspace_.model(), s, p); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { close(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(CommandBreed, &QPushButton::clicked, this, [this] { CommandBreed_Click(); });
+    platform::onCommand(workspace_, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::onCommand(workspace_, Command2, &QPushButton::clicked, this, [this] { close(); });
+    platform::onCommand(workspace_, Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    platform::onCommand(workspace_, CommandBreed, &QPushButton::clicked, this,
+                        [this] { CommandBreed_Click(); });
 
     load();
     guard = new platform::EditorGuard(

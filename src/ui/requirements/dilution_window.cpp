@@ -12,6 +12,7 @@
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
@@ -84,15 +85,17 @@ DilutionWindow::DilutionWindow(core::Workspace& workspace, core::MainWindowAcces
     Popup1 = new platform::GridPopup(workspace_.clipboard(), workspace_.model(), this);
     Popup1->setObjectName("Popup1");
     Popup1->attach(GridDilution, &dialog.GridDilution);
-    connect(Combo1, &QComboBox::activated, this, [this](int position) { Combo1_Click(position); });
-    connect(Text1, &QLineEdit::textEdited, this, [this](const QString& text) { Text1_Change(text); });
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+    platform::onCommand(workspace_, Combo1, &QComboBox::activated, this,
+                        [this](int position) { Combo1_Click(position); });
+    platform::onCommand(workspace_, Text1, &QLineEdit::textEdited, this,
+                        [this](const QString& text) { Text1_Change(text); });
+    platform::onCommand(workspace_, Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on) Option_Click(true);
     });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+    platform::onCommand(workspace_, Option2, &QRadioButton::toggled, this, [this](bool on) {
         if (on) Option_Click(false);
     });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::onCommand(workspace_, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     resize(900, 480);
     typedData = new platform::TypedDataGuard(*this, workspace_, [this] { Command1_Click(); });
 }

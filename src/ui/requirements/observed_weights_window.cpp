@@ -10,6 +10,7 @@
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
 
@@ -44,9 +45,9 @@ ObservedWeightsWindow::ObservedWeightsWindow(core::Workspace& workspace, core::M
         .retranslate([this] { core::labelObservedWeights(workspace_.model(), Grid1); })
         .apply();
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Grid1View, &platform::GridView::keyDown, this,
-            [this](int key, int shift) { Grid1_KeyDown(key, shift); });
+    platform::onCommand(workspace_, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::onCommand(workspace_, Grid1View, &platform::GridView::keyDown, this,
+                        [this](int key, int shift) { Grid1_KeyDown(key, shift); });
     typedData = new platform::TypedDataGuard(*this, workspace_, [this] { Command1_Click(); });
 }
 

@@ -16,6 +16,7 @@
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
 
@@ -39,17 +40,18 @@ RatioWindowBase::RatioWindowBase(core::Workspace& workspace, QWidget* parent)
     CopyAll = Popup1->addAction(QString());
     aPaste = Popup1->addAction(QString());
     core::Clipboard& clipboard = workspace_.clipboard();
-    connect(CopyAll, &QAction::triggered, this, [this, &clipboard] {
+    platform::onCommand(workspace_, CopyAll, &QAction::triggered, this, [this, &clipboard] {
         if (activeGrid_) core::copyAllToClipboard(*activeGrid_, clipboard);
     });
-    connect(aPaste, &QAction::triggered, this, [this, &clipboard] {
+    platform::onCommand(workspace_, aPaste, &QAction::triggered, this, [this, &clipboard] {
         if (activeGrid_) core::PasteClipboardToGrid(*activeGrid_, 86, core::kCtrlKey, clipboard);
     });
     for (auto [view, grid] : {std::pair{GridAA, &state.GridAA}, std::pair{Grid2, &state.Grid2}}) {
-        connect(view, &platform::GridView::mouseDown, this, [this, grid = grid](int button, int, int, int) {
-            activeGrid_ = grid;
-            if (button == 2) Popup1->popup(QCursor::pos());
-        });
+        platform::onCommand(workspace_, view, &platform::GridView::mouseDown, this,
+                            [this, grid = grid](int button, int, int, int) {
+                                activeGrid_ = grid;
+                                if (button == 2) Popup1->popup(QCursor::pos());
+                            });
     }
 }
 
@@ -107,11 +109,13 @@ LysineRatioWindow::LysineRatioWindow(core::Workspace& workspace, QWidget* parent
         .retranslate([this] { relabel(); })
         .apply();
     resize(GridAA->columnsWidth() + 60, 760);
-    connect(Combo1, &QComboBox::activated, this, [this](int position) { Combo1_Click(position); });
-    connect(GridAA, &platform::GridView::afterEdit, this, [this](int r, int c) { GridAA_AfterEdit(r, c); });
-    connect(Grid2, &platform::GridView::cellDoubleClicked, this,
-            [this](int r, int c) { Grid2_DblClick(r, c); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::onCommand(workspace_, Combo1, &QComboBox::activated, this,
+                        [this](int position) { Combo1_Click(position); });
+    platform::onCommand(workspace_, GridAA, &platform::GridView::afterEdit, this,
+                        [this](int r, int c) { GridAA_AfterEdit(r, c); });
+    platform::onCommand(workspace_, Grid2, &platform::GridView::cellDoubleClicked, this,
+                        [this](int r, int c) { Grid2_DblClick(r, c); });
+    platform::onCommand(workspace_, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     typedData = new platform::TypedDataGuard(*this, workspace_, [this] { Command1_Click(); });
 }
 
@@ -159,10 +163,12 @@ AARatioWindow::AARatioWindow(core::Workspace& workspace, QWidget* parent)
         .retranslate([this] { relabel(); })
         .apply();
     resize(GridAA->columnsWidth() + 60, 820);
-    connect(Combo1, &QComboBox::activated, this, [this](int position) { Combo1_Click(position); });
-    connect(GridAA, &platform::GridView::afterEdit, this, [this](int r, int c) { GridAA_AfterEdit(r, c); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    platform::onCommand(workspace_, Combo1, &QComboBox::activated, this,
+                        [this](int position) { Combo1_Click(position); });
+    platform::onCommand(workspace_, GridAA, &platform::GridView::afterEdit, this,
+                        [this](int r, int c) { GridAA_AfterEdit(r, c); });
+    platform::onCommand(workspace_, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::onCommand(workspace_, Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     typedData = new platform::TypedDataGuard(*this, workspace_, [this] { Command1_Click(); });
 }
 

@@ -8,6 +8,7 @@
 #include "core/data/text_ids.h"
 #include "core/main_window/diet_grid.h"
 #include "core/requirements/amino_needs.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_opening.h"
 #include "ui/main_window/main_window.h"
@@ -31,11 +32,12 @@ RequirementsCommands::RequirementsCommands(core::Workspace& workspace, MainWindo
     };
     for (auto [action, handler] : items) {
         platform::markAvailable(action);
-        connect(action, &QAction::triggered, this, [this, h = handler] { (this->*h)(); });
+        platform::onCommand(workspace_, action, &QAction::triggered, this,
+                            [this, h = handler] { (this->*h)(); });
     }
     setObjectName("RequirementsCommands");
     platform::markAvailable(window.EnAAPr);
-    connect(window.EnAAPr, &QAction::triggered, this, [this] { openUnitsWindow(); });
+    platform::onCommand(workspace_, window.EnAAPr, &QAction::triggered, this, [this] { openUnitsWindow(); });
 }
 
 UnitsWindow& RequirementsCommands::openUnitsWindow(bool importedLocation) {

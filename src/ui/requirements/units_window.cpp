@@ -15,6 +15,7 @@
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "platform/qt/captions.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
 
@@ -124,16 +125,23 @@ UnitsWindow::UnitsWindow(core::Workspace& workspace, core::MainWindowAccess& mai
         windowTitle().toStdString());
 
     // The unit lists are taken on OK.
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int i) { dialog.Combo1 = i; });
-    connect(Combo2, &QComboBox::currentIndexChanged, this, [this](int i) { dialog.Combo2 = i; });
-    connect(Combo3, &QComboBox::currentIndexChanged, this, [this](int i) { dialog.Combo3 = i; });
-    connect(Combo4, &QComboBox::currentIndexChanged, this, [this](int i) { dialog.Combo4 = i; });
-    connect(ComboMales, &QComboBox::currentIndexChanged, this, &UnitsWindow::ComboMales_Click);
-    connect(ComboFemales, &QComboBox::currentIndexChanged, this, &UnitsWindow::ComboFemales_Click);
-    connect(CheckMales, &QCheckBox::toggled, this, &UnitsWindow::CheckMales_Click);
-    connect(Checkfemales, &QCheckBox::toggled, this, &UnitsWindow::Checkfemales_Click);
-    connect(Option2, &QRadioButton::toggled, this, &UnitsWindow::Option2_Click);
-    connect(OKButton, &QPushButton::clicked, this, &UnitsWindow::OKButton_Click);
+    platform::onCommand(workspace_, Combo1, &QComboBox::currentIndexChanged, this,
+                        [this](int i) { dialog.Combo1 = i; });
+    platform::onCommand(workspace_, Combo2, &QComboBox::currentIndexChanged, this,
+                        [this](int i) { dialog.Combo2 = i; });
+    platform::onCommand(workspace_, Combo3, &QComboBox::currentIndexChanged, this,
+                        [this](int i) { dialog.Combo3 = i; });
+    platform::onCommand(workspace_, Combo4, &QComboBox::currentIndexChanged, this,
+                        [this](int i) { dialog.Combo4 = i; });
+    platform::onCommand(workspace_, ComboMales, &QComboBox::currentIndexChanged, this,
+                        &UnitsWindow::ComboMales_Click);
+    platform::onCommand(workspace_, ComboFemales, &QComboBox::currentIndexChanged, this,
+                        &UnitsWindow::ComboFemales_Click);
+    platform::onCommand(workspace_, CheckMales, &QCheckBox::toggled, this, &UnitsWindow::CheckMales_Click);
+    platform::onCommand(workspace_, Checkfemales, &QCheckBox::toggled, this,
+                        &UnitsWindow::Checkfemales_Click);
+    platform::onCommand(workspace_, Option2, &QRadioButton::toggled, this, &UnitsWindow::Option2_Click);
+    platform::onCommand(workspace_, OKButton, &QPushButton::clicked, this, &UnitsWindow::OKButton_Click);
     resize(sizeHint().width() < 640 ? 640 : sizeHint().width(), sizeHint().height());
 }
 

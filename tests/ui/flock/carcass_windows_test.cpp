@@ -122,7 +122,6 @@ TEST_F(CarcassWindowsRoad, CancelInTheValuesWindowKeepsTheAdjustmentsMadeMeanwhi
         yield.data.GridCurrCarc.setTextMatrix(1, core::kActualCol, valuesEdited ? "0.45" : "0.4");
         yield.Commandcal->click();
         // The program finds what the command changed once it is done, in the window it ran in.
-        workspace.settle(&yield);
         const auto adjusted = m.PartAdj;
         ASSERT_FALSE(adjusted == before) << valuesEdited;
 

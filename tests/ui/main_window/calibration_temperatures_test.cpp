@@ -96,7 +96,6 @@ TEST(CalibrationTemperatures, AFitAloneLeavesTheCurrentFlocksTemperaturesForSave
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         EXPECT_EQ(s.model->WeekTemp(kWeek), 24);
         EXPECT_EQ(shownTemperature(w, kWeek), 24);
-        s.workspace.settle();
         EXPECT_FALSE(s.workspace.changes().unsaved().has(core::ModelPart::WeekTemperatures));
 
         s.prompter.expectYesNo(langTextWith(*s.model, kTextSaveToLocation, {"DemoFarm"}), true);
@@ -121,7 +120,6 @@ TEST(CalibrationTemperatures, ACalibrationSavedShowsItsTemperaturesAsTheLocation
         EXPECT_EQ(savedTemperature(s, kWeek), calibration);
         EXPECT_EQ(s.model->WeekTemp(kWeek), calibration);
         EXPECT_EQ(shownTemperature(w, kWeek), calibration) << "the current flock shows what was saved";
-        s.workspace.settle();
         EXPECT_TRUE(s.workspace.changes().unsaved().empty());
 
         w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);

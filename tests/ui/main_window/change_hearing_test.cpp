@@ -69,8 +69,8 @@ TEST(ChangeHearing, ACommandIsHeardOnceByItsWindowWithWhatItChangedWrittenOrNot)
         EXPECT_TRUE(heard[0].parts.has(ModelPart::Costs));
         EXPECT_EQ(heard[0].by, static_cast<const void*>(&w));
         EXPECT_EQ(ws.changes().unsaved(), c.unsaved);
-        // The program looks again once it waits for the user: nothing is heard twice.
-        ws.settle(&w);
+        // Nothing is heard twice, whatever the program does while it waits for the user.
+        QApplication::processEvents();
         EXPECT_EQ(heard.size(), 1u);
         ws.stopListening(listener);
     }

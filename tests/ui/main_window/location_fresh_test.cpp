@@ -121,9 +121,6 @@ TEST(LocationFreshRoad, ALocationChosenAfterASessionIsWhatAFreshStartChoosingItG
     emit w.GridCurrTemp->afterEdit(2, 1);
     typeOver(w.TextFlockSize, "30000");
     w.Command1->click();
-    s.workspace.settle();
-
-    // DemoFarm chosen again: its own restrictions taken.
     s.prompter.expectYesNo(langText(*s.model, kTextLoadSavedRestrictions), true);
     s.choose("DemoFarm");
     ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
@@ -229,19 +226,16 @@ TEST(FlockTypedRoad, AFlockSizeOrATemperatureTypedIsSavedWithoutACurrentCalc) {
 
     typeOver(w.TextFlockSize, "30000");
     ASSERT_TRUE(w.numberBoxes->allTaken());  // as the next click does
-    s.workspace.settle();
     EXPECT_EQ(s.workspace.changes().unsaved(), ModelParts{ModelPart::FlockSize});
 
     w.grids.GridCurrTemp.setTextMatrix(3, 1, "27");
     emit w.GridCurrTemp->afterEdit(3, 1);
-    s.workspace.settle();
     EXPECT_EQ(s.workspace.changes().unsaved(),
               (ModelParts{ModelPart::FlockSize, ModelPart::WeekTemperatures}));
 
     s.prompter.expectYesNo("Save to DemoFarm?", true);
     w.CommandSaveCurr->click();
     ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
-    s.workspace.settle();
     EXPECT_TRUE(s.workspace.changes().unsaved().empty());
 
     Restart again(s.program);
@@ -254,7 +248,6 @@ TEST(FlockTypedRoad, AFlockSizeOrATemperatureTypedIsSavedWithoutACurrentCalc) {
     EXPECT_EQ(QString::fromStdString(again.window->grids.GridCurrTemp.textMatrix(3, 1)).trimmed(), "27");
     EXPECT_EQ(reopened.WeekTemp(1), reopened.CalibTempByWeek(1));
     EXPECT_EQ(reopened.WeekTemp(5), reopened.CalibTempByWeek(5));
-    again.workspace.settle();
     EXPECT_TRUE(again.workspace.changes().unsaved().empty());
 }
 
@@ -270,8 +263,6 @@ TEST(UnsavedWorkRoad, DietsClearedOnTheMainFormAreWorkToSave) {
     const core::Grid& feed = s.workspace.grids().GridCurrFeed;
     ASSERT_NE(feed.cellBackColour(5, 1), core::kDefaultColour);  // the run coloured the limits met
     w.currentFlock->dietWindow()->CmdClear->click();
-    s.workspace.settle();
-    // Nothing of the cleared diets shows: no level and no colour of a limit met.
     for (int r = 1; r < feed.rows(); ++r)
         for (int c = 1; c < feed.cols(); ++c) {
             EXPECT_EQ(feed.textMatrix(r, c), "") << r << "," << c;
@@ -298,7 +289,6 @@ TEST(UnsavedWorkRoad, NutrientSpecsLookedAtWithNoLocationAreNoWorkToSave) {
     ASSERT_TRUE(specs->isVisible());
     specs->Command5->click();
     QApplication::processEvents();
-    s.workspace.settle();
     EXPECT_EQ(s.workspace.changes().unsaved(), ModelParts{});
     w.BailOut->trigger();
     EXPECT_TRUE(w.ended());

@@ -62,7 +62,6 @@ void openReorderedMatrix(testing::FreshInstall& s) {
             langTextWith(m, kTextRestrictionsDropped,
                          {"ImportFarmMatrix.txt", nutrientNameShown(m, "Chloride %") + ", Wheat"}));
     s.window->DIetFile->trigger();
-    s.workspace.settle();
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }
 

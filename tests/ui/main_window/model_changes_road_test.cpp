@@ -198,15 +198,22 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
         // Windows that work out and show results.
         {"the reports, plots and studies of the last run",
          [&] {
-             w.reportCommands->CMDReport_Click();
-             w.reportCommands->CmdKeepTrack_Click();
+             // Each through its control: a study tries values on the model while it runs.
+             const auto click = [](QPushButton* run) {
+                 EXPECT_TRUE(run->isEnabled()) << run->objectName().toStdString();
+                 run->click();
+             };
+             click(w.CMDReport);
+             click(w.CmdKeepTrack);
              prompter.expectYesNo("This will take a little time, ok?", true);
-             w.responsePlots->CmdPlot1_Click();
-             w.responsePlots->cmdPlotFeed1_Click();
-             w.requirementsCommands->AALimit_Click();
-             w.requirementsCommands->AAImpact_Click();
-             w.dietsCommands->commandShadow_Click();
-             w.dietsCommands->CmdAdjust_Click();
+             click(w.CmdPlot1);
+             click(w.cmdPlotFeed1);
+             for (QAction* run : {w.AALimit, w.AAImpact}) {
+                 EXPECT_TRUE(run->isEnabled()) << run->objectName().toStdString();
+                 run->trigger();
+             }
+             click(w.commandShadow);
+             click(w.CmdAdjust);
          },
          {}},
         {"a diet's lysine typed in the diet grid",
@@ -599,12 +606,10 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
         // nothing unsaved.
         prompter.expectYesNo(langText(m, kTextLoadSavedRestrictions), true);
         s.runDemoCurrentCalc();
-        ws.settle();
         ASSERT_TRUE(prompter.done()) << c.what << ": " << ::testing::PrintToString(prompter.problems());
         ASSERT_TRUE(ws.changes().unsaved().empty()) << c.what << ": " << partsText(ws.changes().unsaved());
         const auto seen = static_cast<std::ptrdiff_t>(prompter.shown().size());
         c.act();
-        ws.settle();
         EXPECT_EQ(partsText(ws.changes().unsaved()), partsText(c.unsaved)) << c.what;
         EXPECT_TRUE(prompter.done()) << c.what << ": " << ::testing::PrintToString(prompter.problems())
                                      << "\nshown: "
@@ -626,7 +631,6 @@ TEST(ModelChangesRoad, ARunStraightAfterTheFirstChoiceLeavesNothingToSave) {
     w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
     for (QPushButton* run : {w.Command1, w.Command14}) {
         run->click();
-        ws.settle();
         EXPECT_EQ(partsText(ws.changes().unsaved()), "nothing") << run->text().toStdString();
     }
     EXPECT_TRUE(w.mayEnd());
@@ -642,7 +646,6 @@ TEST(ModelChangesRoad, AnOpenEditorWithoutEditsShowsWhatAnotherCommandChanged) {
     const std::vector<std::string> before = cells(editor.editor.NUTS);
 
     w.Commandrequirements->click();  // the diets' values become their minimums
-    ws.settle();
 
     core::NutrientEditor fresh;
     core::loadNutrientEditor(ws.model(), fresh, w.textCurrDiet->text().toStdString());
@@ -863,10 +866,8 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
         closeOtherWindows(w);
         prompter.expectYesNo(langText(m, kTextLoadSavedRestrictions), true);
         s.runDemoCurrentCalc();
-        ws.settle();
         QWidget* editor = e.open();
         ASSERT_NE(editor, nullptr) << e.what;
-        ws.settle();
     };
     for (const Editor& e : editors) {
         SCOPED_TRACE(e.what);
@@ -876,7 +877,6 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
         const std::vector<std::string> before = e.shown();
         EXPECT_EQ(before, e.fresh()) << "as opened";
         e.other();
-        ws.settle();
         if (e.showsTheChange) {
             EXPECT_NE(e.shown(), before) << "the other command changed nothing it shows";
         }
@@ -892,12 +892,10 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
             e.edit();
             const std::vector<std::string> edited = e.shown();
             e.other();
-            ws.settle();
             EXPECT_EQ(e.shown(), edited) << "the edits stay on screen";
             const std::vector<std::string> theirs = e.fresh();
             prompter.expectYesNo(langText(m, kTextChangedElsewhere), takeTheirs);
             e.save();
-            ws.settle();
             EXPECT_EQ(e.fresh(), theirs) << "the save wrote over the other command's change";
             EXPECT_EQ(e.shown(), takeTheirs ? theirs : edited);
             if (!takeTheirs && e.asksOnClose)

@@ -148,7 +148,6 @@ TEST(SavedAsShownRoad, TheFlockSavedWithACalibrationIsTheFlockShown) {
         EXPECT_EQ(TextToDouble(CommaToPoint(w.textCurrLivewt->text().toStdString())), 3.0)
             << w.textCurrLivewt->text().toStdString();
         EXPECT_EQ(w.Text8->text().toStdString(), "") << "the males' cost per bird " << grownBefore;
-        s.workspace.settle();
         EXPECT_TRUE(s.workspace.changes().unsaved().empty());
 
         growCurrentFlock(w, s);
@@ -196,7 +195,6 @@ TEST(SavedAsShownRoad, ACalibrationSavedUnderANewNameIsAWholeLocation) {
             << ending;
     EXPECT_EQ(w.List1->currentText(), "HillFarm");
     EXPECT_EQ(w.Text1->text(), "HillFarm");
-    s.workspace.settle();
     EXPECT_TRUE(s.workspace.changes().unsaved().empty());
 
     growCurrentFlock(w, s);
@@ -244,8 +242,6 @@ TEST(SavedAsShownRoad, TheOptimumSavedOnClosingIsTheAnswerShown) {
     std::vector<std::string> diets;
     for (int k = 1; k <= m.DietCount; ++k)
         for (int r = 2; r <= 17; ++r) diets.push_back(CommaToPoint(feed.textMatrix(r, k)));
-
-    s.workspace.settle();
     s.prompter.expectYesNoCancel(core::unsavedWorkQuestion(m, s.workspace.changes().unsaved()),
                                  core::YesNoCancel::Yes);
     s.prompter.expectYesNo("Save to DemoFarm?", true);

@@ -318,7 +318,6 @@ class Program {
         window_ = std::make_unique<MainWindow>(*workspace_, ProgramPaths{AVISTREL_DATA_DIR, folder_});
         RC_ASSERT(window_->startUp());
         location_.clear();
-        workspace_->settle();
     }
 
     // The location chosen from the list, as the user does.
@@ -334,7 +333,6 @@ class Program {
     void currentCalc() {
         w().SSTab1->setCurrentIndex(core::kCurrentFlockTab);
         w().Command1->click();
-        ws().settle();
     }
 
     // What a fresh start on the folder as it is now gives for the location.
@@ -362,11 +360,9 @@ class Program {
                 w.List1->setCurrentIndex(i);
                 emit w.List1->activated(i);
             }
-            ws.settle();
             f.chosen = lookOf(w, ws);
             w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
             w.Command1->click();
-            ws.settle();
             f.figures = figuresOf(w, ws);
             w.hide();
         }
@@ -381,8 +377,6 @@ class Program {
 
     // Every check after a command.
     void check(const std::string& command) {
-        ws().settle();
-        // The location in force: one chosen, or the new name a save carried on with.
         location_ = m().LocationName;
         checkFiles(command);
         checkShownIsModel(command);
@@ -518,7 +512,6 @@ struct ChooseLocation : UserStep {
             const std::string was = p.location();
             const Look before = lookOf(p.w(), p.ws());
             RC_ASSERT(p.choose(name));
-            p.ws().settle();
             const Look after = lookOf(p.w(), p.ws());
             if (p.location() != was || after.fields != before.fields || after.shown != before.shown ||
                 after.parts != before.parts)
@@ -527,7 +520,6 @@ struct ChooseLocation : UserStep {
             return;
         }
         RC_ASSERT(p.choose(name));
-        p.ws().settle();
         const FreshStart& f = p.fresh(p.location());
         const Look now = lookOf(p.w(), p.ws());
         if (now.fields != f.chosen.fields || now.parts != f.chosen.parts || now.shown != f.chosen.shown) {
@@ -622,7 +614,6 @@ struct SaveUnderNewName : UserStep {
         p.allowFilesOf(name);
         p.w().SSTab1->setCurrentIndex(core::kCurrentFlockTab);
         p.w().CommandSaveCurr->click();
-        p.ws().settle();
     }
     void show(std::ostream& os) const override {
         os << "Save All Current under the new name " << name << (carryOn ? ", carry on with it" : ", stay");
@@ -672,10 +663,8 @@ struct CalibrateAndSave : UserStep {
         w.comboCalibSex->setCurrentIndex(sex);
         emit w.comboCalibSex->activated(sex);
         w.Command4->click();
-        p.ws().settle();
         if (w.calibration->lastRun().end != core::RunCalibrationEnd::Accepted) return;
         w.CommandSave->click();
-        p.ws().settle();
         if (p.ws().changes().unsaved().has(core::ModelPart::Calibration))
             RC_FAIL("the calibration saved is still unsaved work");
     }
@@ -702,9 +691,7 @@ struct OptimiseAndTransfer : UserStep {
         p.allowFilesOf(p.location());
         w.SSTab1->setCurrentIndex(core::kOptimisationTab);
         w.Command12->click();
-        p.ws().settle();
         w.CommandOpt->click();
-        p.ws().settle();
         w.CmdTrans->click();
     }
     void show(std::ostream& os) const override { os << "fill the optimisation, Run Optimization, Transfer"; }
@@ -833,7 +820,6 @@ struct TestIngredient : UserStep {
         w.TextTestKvo->setText(w.TextCurrFG->text());
         w.TextTestAge->setText(w.Text6->text());
         w.CommandEnzTest->click();
-        p.ws().settle();
         if (w.Command20->isHidden()) return;
         w.Command20->click();
         TestIngredientValuesWindow* review = w.testIngredient->review();
@@ -858,7 +844,6 @@ struct OpenMatrixFile : UserStep {
             return std::nullopt;
         });
         p.w().DIetFile->trigger();
-        p.ws().settle();
         if (MatrixWindow* editor = p.w().matrixCommands->editor(); editor && editor->isVisible())
             editor->close();
     }

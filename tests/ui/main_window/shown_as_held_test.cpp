@@ -138,7 +138,6 @@ TEST(ShownAsHeldTest, ASaveNeverWritesRestrictionsItsReaderRefuses) {
     m.NutRestrict(1, kMin, kItem) = 1.6;
     s.prompter.expectYesNo(langTextWith(m, kTextSaveToLocation, {"DemoFarm"}), true);
     w.CommandSaveCurr->click();
-    s.workspace.settle();
     const std::vector<std::string>& told = s.prompter.shown();
     ASSERT_GE(told.size(), 2u) << ::testing::PrintToString(told);
     EXPECT_NE(
@@ -212,7 +211,6 @@ TEST(ShownAsHeldTest, ANameTypedIntoTheLocationListRenamesNothing) {
 
         s.prompter.expectYesNo(langTextWith(m, kTextSaveToLocation, {"DemoFarm"}), true);
         w.CommandSaveCurr->click();
-        s.workspace.settle();
         EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
         EXPECT_EQ(m.LocationName, "DemoFarm");
         for (const auto& entry : fs::directory_iterator(m.LocationFolder)) {

@@ -26,6 +26,7 @@
 #include "core/data/text_ids.h"
 #include "core/main_window/menu_commands.h"
 #include "core/matrix/matrix_editor.h"
+#include "core/workspace/workspace.h"
 #include "support/current_calc_fixture.h"
 #include "support/english_texts.h"
 #include "support/fresh_install.h"
@@ -373,8 +374,11 @@ TEST(SideBySideWindows, AnEditorKeepsItsEditsUnsavedWhenTheUserSaysNo) {
     e.open(kNutrients);
     e.open(kMatrix);
     e.edit(kMatrix);
-    e.m.NutRestrict(1, kMin, 3) = 0.5;  // arginine, by another window
-    e.workspace.settle();               // as the program does after that window's command
+    {
+        core::Change other(e.workspace, nullptr);  // another window's command
+        e.m.NutRestrict(1, kMin, 3) = 0.5;         // arginine
+        other.commit();
+    }
     Snapshot expected = start;
     expected.nutrientLimits["Arginine"][0] = 0.5;
     e.prompter.expectYesNo(langText(e.m, kTextChangedElsewhere), false);
@@ -485,7 +489,6 @@ void addFarmB(const fs::path& folder) {
 
 MatrixWindow* openMatrix(MainWindow& w) {
     w.CmdIng->click();
-    w.workspace().settle(&w);  // as the program does after a command
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* editor = qobject_cast<MatrixWindow*>(top); editor && editor->isVisible()) return editor;
     return nullptr;
@@ -497,7 +500,6 @@ TEST(SideBySideWindows, AMatrixLeftOpenWhileAnotherLocationIsChosenWritesNothing
     DataModel& m = *s.model;
     addFarmB(fs::path(m.LocationFolder));
     w.locationCommands->AddList1();
-    w.workspace().settle(&w);  // as the program does after a command
     s.choose("FarmB");
     ASSERT_EQ(m.LocationName, "FarmB");
     ASSERT_EQ(m.IngName(1), "Maize");
@@ -557,7 +559,6 @@ TEST(ProgramClosing, AsksAboutAnOpenEditorsEditsThenAboutWorkNotInTheFiles) {
     ASSERT_FALSE(before.empty());
 
     w.CmdDiet1->click();
-    w.workspace().settle(&w);  // as the program does after a command
     NutrientEditorWindow* editor = NutrientEditorWindow::instance();
     ASSERT_NE(editor, nullptr);
     const int r = Editors::rowNamed(editor->editor.NUTS, 1, "Lysine %");
@@ -596,16 +597,13 @@ TEST(ProgramClosing, AnEditorSavedWithoutEditsLeavesNothingToAskAndNoWindowBehin
         w.show();
         s.choose("DemoFarm");
         w.SSTab1->setCurrentIndex(1);
-        w.workspace().settle(&w);  // as the program does after a command
         const core::ModelChanges before = w.workspace().changes();
         if (which == kNutrientEditor) {
             w.CmdDiet1->click();
-            w.workspace().settle(&w);  // as the program does after a command
             ASSERT_NE(NutrientEditorWindow::instance(), nullptr);
             NutrientEditorWindow::instance()->Command4->click();
         } else if (which == kIngredientEditor) {
             w.CommandRest1->click();
-            w.workspace().settle(&w);  // as the program does after a command
             ASSERT_NE(IngredientRestrictionWindow::instance(), nullptr);
             IngredientRestrictionWindow::instance()->CommandSave->click();
         } else {
@@ -640,7 +638,6 @@ TEST(ProgramClosing, AsksAboutCostsNotSavedWithTheLocationsSettings) {
 
         if (change == kMillingCostTyped) {
             w.MillHaul->trigger();
-            w.workspace().settle(&w);  // as the program does after a command
             MillHaulWindow* mill = nullptr;
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (auto* h = qobject_cast<MillHaulWindow*>(top); h && h->isVisible()) mill = h;
@@ -655,7 +652,6 @@ TEST(ProgramClosing, AsksAboutCostsNotSavedWithTheLocationsSettings) {
                                    atOnce);
             if (atOnce) s.prompter.expectInput(langText(m, 164) + settings.string(), "DemoFarm.stg");
             w.ChickCost->trigger();
-            w.workspace().settle(&w);  // as the program does after a command
             EXPECT_DOUBLE_EQ(m.ChickCost, 0.77);
         }
         EXPECT_TRUE(s.prompter.done()) << where << ::testing::PrintToString(s.prompter.problems());
@@ -684,12 +680,9 @@ void demoDiets(testing::FreshInstall& s) {
     w.show();
     s.choose("DemoFarm");
     w.SSTab1->setCurrentIndex(1);
-    w.workspace().settle(&w);  // as the program does after a command
     w.Command15->click();
-    w.workspace().settle(&w);  // as the program does after a command
     ASSERT_NE(w.currentFlock->dietWindow(), nullptr);
     w.currentFlock->dietWindow()->Command4->click();
-    w.workspace().settle(&w);  // as the program does after a command
 }
 
 // The ways the user changes a cell of the main window's diet grid.
@@ -704,17 +697,14 @@ void changeDietValue(testing::FreshInstall& s, GridChange how, int row, int diet
     if (how == GridChange::Typed) {
         g.setTextMatrix(row, diet, value);
         emit w.GridCurrFeed->afterEdit(row, diet);
-        w.workspace().settle(&w);  // as the program does after a command
         return;
     }
     s.clipboard.setText(value);
     g.select(row, diet, row, diet);
     emit w.GridCurrFeed->focused();
-    w.workspace().settle(&w);  // as the program does after a command
     switch (how) {
         case GridChange::PopupPaste:
             w.aPaste->trigger();
-            w.workspace().settle(&w);  // as the program does after a command
             break;
         case GridChange::CtrlV:
             QTest::keyClick(w.GridCurrFeed, Qt::Key_V, Qt::ControlModifier);
@@ -724,7 +714,6 @@ void changeDietValue(testing::FreshInstall& s, GridChange how, int row, int diet
             break;
         case GridChange::PopupClear:
             w.Clear->trigger();
-            w.workspace().settle(&w);  // as the program does after a command
             break;
         case GridChange::CtrlX:
             QTest::keyClick(w.GridCurrFeed, Qt::Key_X, Qt::ControlModifier);
@@ -732,7 +721,6 @@ void changeDietValue(testing::FreshInstall& s, GridChange how, int row, int diet
         case GridChange::Typed:
             break;
     }
-    w.workspace().settle(&w);  // as the program does once the key is handled
 }
 
 TEST(SideBySideWindows, TheMainWindowsDietGridAndTheNutrientEditorHoldEachOthersSaves) {
@@ -759,7 +747,6 @@ TEST(SideBySideWindows, TheMainWindowsDietGridAndTheNutrientEditorHoldEachOthers
         demoDiets(s);
         ASSERT_NE(m.NutRestrict(1, kMin, kItem), 0) << where;
         w.CmdDiet1->click();
-        w.workspace().settle(&w);  // as the program does after a command
         NutrientEditorWindow* editor = NutrientEditorWindow::instance();
         ASSERT_NE(editor, nullptr);
         const auto editValine = [&] {
@@ -809,7 +796,6 @@ TEST(SideBySideWindows, TheMainWindowsDietGridAndTheNutrientEditorHoldEachOthers
         s.prompter.expectInput(langText(m, 164) + (folder / "DemoFarmrestrict.dat").string(),
                                "DemoFarmrestrict.dat");
         w.Command7->click();
-        w.workspace().settle(&w);  // as the program does after a command
         EXPECT_TRUE(w.workspace().changes().unsaved().empty());
         EXPECT_TRUE(w.close());
         EXPECT_TRUE(s.prompter.done()) << where << ::testing::PrintToString(s.prompter.problems());
@@ -852,7 +838,6 @@ TEST(MainWindowGrids, APasteOrACutInTheTemperatureAndCalibrationDietGridsIsTaken
             w.aPaste->trigger();
         else
             w.Clear->trigger();
-        w.workspace().settle(&w);  // as the program does after a command
         EXPECT_EQ(g.textMatrix(row, col), k.value) << k.name;
         if (k.calibrationDiets)
             EXPECT_EQ(m.CalibDietChanged(col), 1) << k.name;
@@ -869,14 +854,11 @@ TEST(SideBySideWindows, ChangeRequirementsReachesTheNutrientEditorOpenBesideIt) 
     DataModel& m = *s.model;
     demoDiets(s);
     w.CmdDiet1->click();
-    w.workspace().settle(&w);  // as the program does after a command
     NutrientEditorWindow* editor = NutrientEditorWindow::instance();
     ASSERT_NE(editor, nullptr);
     // A diet's value on the grid (as a run leaves it) made its minimum by Change Requirements.
     w.grids.GridCurrFeed.setTextMatrix(kItem + 3, 2, "1.41");
     w.Commandrequirements->click();
-    w.workspace().settle(&w);  // as the program does after a command
-    w.workspace().settle(&w);  // as the program does once the command is done
     ASSERT_DOUBLE_EQ(m.NutRestrict(2, kMin, kItem), 1.41);
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(editor, &activate);
@@ -897,11 +879,9 @@ TEST(SideBySideWindows, OpenDietsReadsTheIngredientLimitsAgainAndTheirEditorShow
     w.show();
     s.choose("DemoFarm");
     w.SSTab1->setCurrentIndex(1);
-    w.workspace().settle(&w);  // as the program does after a command
     const auto inFile = m.IngRestrict;
     // The second ingredient's diet-1 maximum saved for the session, then the editor opened again on it.
     w.CommandRest1->click();
-    w.workspace().settle(&w);  // as the program does after a command
     IngredientRestrictionWindow* editor = IngredientRestrictionWindow::instance();
     ASSERT_NE(editor, nullptr);
     const int r = Editors::rowNamed(editor->editor.GridRestrict, 0, m.IngName(2));
@@ -910,14 +890,12 @@ TEST(SideBySideWindows, OpenDietsReadsTheIngredientLimitsAgainAndTheirEditorShow
     editor->CommandSave->click();
     ASSERT_EQ(m.IngRestrict(1, kMax, r), 0.33);
     w.CommandRest1->click();
-    w.workspace().settle(&w);  // as the program does after a command
     editor = IngredientRestrictionWindow::instance();
     ASSERT_NE(editor, nullptr);
     EXPECT_DOUBLE_EQ(TextToDouble(editor->editor.GridRestrict.textMatrix(r, 2)), 0.33);
 
     // Open Diets reads the location's restriction file: the limits are the file's again.
     w.Command15->click();
-    w.workspace().settle(&w);  // as the program does after a command
     EXPECT_TRUE(m.IngRestrict == inFile);
     EXPECT_TRUE(w.workspace().changes().unsaved().empty()) << "what was read is what the file holds";
     QEvent activate(QEvent::WindowActivate);
@@ -940,7 +918,6 @@ TEST(SideBySideWindows, TheCalibrationNumbersWindowFollowsTheNumbersSavedOnTheCa
         w.show();
         s.choose("DemoFarm");
         w.CommandCalibNo->click();
-        w.workspace().settle(&w);  // as the program does after a command
         CalibNumbersWindow* numbers = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* c = qobject_cast<CalibNumbersWindow*>(top); c && c->isVisible()) numbers = c;
@@ -955,7 +932,6 @@ TEST(SideBySideWindows, TheCalibrationNumbersWindowFollowsTheNumbersSavedOnTheCa
         calibNo.setTextMatrix(1, kMales, "47.5");
         s.prompter.expectMessage("Saved Values");
         emit w.GridCalibNo->cellDoubleClicked(core::kCalibNoSaveRow, 0);
-        w.workspace().settle(&w);  // as the program does after a command
         ASSERT_DOUBLE_EQ(m.GrowthParam(kMales, 0), 47.5);
 
         if (windowEdited) {

@@ -21,6 +21,7 @@
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/workspace/model_changes.h"
+#include "core/workspace/workspace.h"
 #include "support/fresh_install.h"
 #include "ui/matrix/matrix_commands.h"
 
@@ -103,8 +104,11 @@ TEST(SortMatrixWindowRoad, PastedTransposedMatchedAndSavedAsANewLocationsMatrix)
         unsure += "\n" + langTextWith(m, kTextSortNutrientMissing, {acid});
     // The chick cost changed and not saved in the location before: the new location, a copy of its
     // files, does not hold it either.
-    m.ChickCost += 0.05;
-    s.workspace.settle();
+    {
+        core::Change chickCost(s.workspace, s.window.get());
+        m.ChickCost += 0.05;
+        chickCost.commit();
+    }
     ASSERT_EQ(s.workspace.changes().unsaved(), core::ModelParts{core::ModelPart::Costs});
     const std::uint64_t unitsRead = s.workspace.changes().counter(core::ModelPart::Units);
     s.prompter.expectYesNo(unsure + "\n" + langText(m, kTextSortSaveAsItStands), true);
@@ -115,8 +119,6 @@ TEST(SortMatrixWindowRoad, PastedTransposedMatchedAndSavedAsANewLocationsMatrix)
     EXPECT_TRUE(std::filesystem::exists(matrix));
     EXPECT_EQ(m.LocationName, "NewFarm");
     EXPECT_EQ(w.List1->currentText().toStdString(), "NewFarm") << "the main window is on it too";
-    s.workspace.settle();
-    // The pasted matrix and its restrictions are the new location's files; the cost is still to save.
     EXPECT_EQ(s.workspace.changes().unsaved(), core::ModelParts{core::ModelPart::Costs});
     EXPECT_NE(s.workspace.changes().counter(core::ModelPart::Units), unitsRead)
         << "every window shows the new location afresh";
@@ -225,8 +227,11 @@ TEST(SortMatrixWindowRoad, SaveMatrixAsksBeforeReplacingAMatrixChangedElsewhere)
         dialog->Paste_Click();
         dialog->List1->setEditText("DemoFarm");
 
-        m.IngPrice(1) += 0.01;
-        s.workspace.settle();
+        {
+            core::Change other(s.workspace, s.window.get());  // another window's command
+            m.IngPrice(1) += 0.01;
+            other.commit();
+        }
         const double price = m.IngPrice(1);
         const std::filesystem::path matrix = std::filesystem::path(s.program) / "DemoFarmMatrix.txt";
         const std::string question = langText(m, kTextChangedAfterRead) + "\n  - " +

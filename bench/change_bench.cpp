@@ -1,5 +1,5 @@
-// What the program does after every click and key: the workspace compares each part of the model
-// with what it was, on the demo location, when nothing changed and when a price did.
+// What the program does at the end of every click and key: the command's change compares each part
+// of the model with what it was, on the demo location, when nothing changed and when a price did.
 #include <benchmark/benchmark.h>
 
 #include "core/data/location_load.h"
@@ -15,31 +15,36 @@ struct DemoWorkspace {
     avistrel::core::Workspace workspace{prompter, clipboard};
     bool ok = false;
     DemoWorkspace() {
+        avistrel::core::Change change(workspace, nullptr);
         avistrel::DataModel& m = workspace.model();
         m.setStartupDefaults();
         m.LocationFolder = AVISTREL_DATA_DIR "/";
         ok = avistrel::LoadLocation(m, "DemoFarm").ok;
-        workspace.changes().locationChosen();
-        workspace.settle();
+        change.choseLocation();
+        change.commit();
     }
 };
 
-void BM_SettleUnchanged(benchmark::State& state) {
+void BM_CommandChangingNothing(benchmark::State& state) {
     DemoWorkspace demo;
     if (!demo.ok) state.SkipWithError("the demo location was not read");
-    for (auto _ : state) benchmark::DoNotOptimize(demo.workspace.settle());
+    for (auto _ : state) {
+        avistrel::core::Change change(demo.workspace, nullptr);
+        benchmark::DoNotOptimize(change.commit());
+    }
 }
-BENCHMARK(BM_SettleUnchanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CommandChangingNothing)->Unit(benchmark::kMicrosecond);
 
-void BM_SettleAfterAPrice(benchmark::State& state) {
+void BM_CommandChangingAPrice(benchmark::State& state) {
     DemoWorkspace demo;
     if (!demo.ok) state.SkipWithError("the demo location was not read");
     double& price = demo.workspace.model().IngPrice(1);
     for (auto _ : state) {
+        avistrel::core::Change change(demo.workspace, nullptr);
         price += 0.001;
-        benchmark::DoNotOptimize(demo.workspace.settle());
+        benchmark::DoNotOptimize(change.commit());
     }
 }
-BENCHMARK(BM_SettleAfterAPrice)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CommandChangingAPrice)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
