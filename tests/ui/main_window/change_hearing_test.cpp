@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <functional>
@@ -18,7 +20,9 @@
 #include "platform/qt/grid_view.h"
 #include "platform/qt/window_language.h"
 #include "support/fresh_install.h"
+#include "support/typing.h"
 #include "ui/diets/diet_window.h"
+#include "ui/diets/ingredient_restriction_window.h"
 #include "ui/main_window/current_flock_commands.h"
 
 namespace avistrel::ui {
@@ -74,6 +78,75 @@ TEST(ChangeHearing, ACommandIsHeardOnceByItsWindowWithWhatItChangedWrittenOrNot)
         EXPECT_EQ(heard.size(), 1u);
         ws.stopListening(listener);
     }
+}
+
+// Every user action, whatever its control (a typed cell, a typed box, a list, a button of a side
+// window) and however many handlers its command sets off on the way, is one change: heard once, by
+// the window it ran in, by the time its control is done with it; the program waiting afterwards
+// tells nothing more.
+TEST(ChangeHearing, EachUserActionIsHeardOnceByTheWindowItRanInAsItsControlIsDone) {
+    FreshInstall s("hearing_actions");
+    MainWindow& w = *s.window;
+    core::Workspace& ws = s.workspace;
+    DataModel& m = ws.model();
+    w.show();
+    s.choose("DemoFarm");
+    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+    QApplication::processEvents();
+    std::vector<HeardChange> heard;
+    const int listener = ws.listen([&](ModelParts parts, const void* by) { heard.push_back({parts, by}); });
+
+    struct Case {
+        const char* what;
+        std::function<const QWidget*()> act;  // the window the action ran in
+        ModelPart part;
+    };
+    const Case cases[] = {
+        // First, with no work to ask about: every handler the choice sets off is inside it.
+        {"the location chosen again from its list",
+         [&] {
+             s.choose("DemoFarm");
+             return &w;
+         },
+         ModelPart::Matrix},
+        {"a temperature typed in its cell",
+         [&] {
+             testing::typeInCell(w.GridCurrTemp, 2, 1, "31");
+             return &w;
+         },
+         ModelPart::WeekTemperatures},
+        {"the flock size typed and left",
+         [&] {
+             testing::typeOverAndLeave(w.TextFlockSize, "30000", w.textCurrLivewt);
+             return &w;
+         },
+         ModelPart::FlockSize},
+        {"an ingredient's limit typed and saved in the restriction window",
+         [&]() -> const QWidget* {
+             w.CommandRest1->click();
+             IngredientRestrictionWindow* limits = IngredientRestrictionWindow::instance();
+             if (!limits) return nullptr;
+             heard.clear();  // the window opened: a command of the main window's
+             testing::typeInCell(limits->GridRestrict, 2, 2, "35");
+             EXPECT_TRUE(heard.empty()) << "a cell of the window's own grid is no change of the model";
+             limits->CommandSave->click();
+             EXPECT_EQ(m.IngRestrict(1, kMax, 2), 35);
+             return limits;
+         },
+         ModelPart::IngredientRestrictions},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        heard.clear();
+        const QWidget* by = c.act();
+        ASSERT_NE(by, nullptr);
+        ASSERT_EQ(heard.size(), 1u) << "heard once, as the control was done";
+        EXPECT_TRUE(heard[0].parts.has(c.part));
+        EXPECT_EQ(heard[0].by, static_cast<const void*>(by));
+        QApplication::processEvents();
+        EXPECT_EQ(heard.size(), 1u) << "told again as the program waits";
+    }
+    ws.stopListening(listener);
 }
 
 int dietWindowsShownNow() {
