@@ -282,6 +282,7 @@ TEST(SaveAllCurrent, ANewLocationLeavesTheOldFilesByteForByte) {
         p.answers = {false, true, carryOn};  // not the same location; same folder; carry on?
         p.texts = {std::string("West")};
         core::SaveAllCurrentBoxes boxes;
+        boxes.inForce = "DemoFarm";
         boxes.List1 = "DemoFarm";
         boxes.TextBox2 = "DemoFarm";
         boxes.flock.sexIndex = kMales;
@@ -311,6 +312,7 @@ TEST(SaveAllCurrent, TheSameLocationOrNoNewName) {
     DataModel& m = d.m();
     m.ChickCost = 0.61;
     core::SaveAllCurrentBoxes boxes;
+    boxes.inForce = "DemoFarm";
     boxes.List1 = "DemoFarm";
     boxes.flock.sexIndex = kMales;
     boxes.flock.liveWeightText = "2.8";
@@ -428,6 +430,7 @@ TEST(SaveAllCurrent, ASaveThatFailsPartWayLeavesTheLocationWholeAndSaysSo) {
         p.answers = newName ? std::deque<bool>{false, true, true, true} : std::deque<bool>{true};
         p.texts = {std::string("West")};
         core::SaveAllCurrentBoxes boxes;
+        boxes.inForce = "DemoFarm";
         boxes.List1 = "DemoFarm";
         boxes.flock.sexIndex = kMales;
         boxes.flock.liveWeightText = "2.8";
@@ -457,6 +460,7 @@ TEST(SaveAllCurrent, TemporaryFilesOfAKilledSaveGoWhenTheLocationIsSavedOrOpened
     for (const char* f : kept) d.dir.write(f, "someone else's");
     AnsweringPrompter p;
     core::SaveAllCurrentBoxes boxes;
+    boxes.inForce = "DemoFarm";
     boxes.List1 = "DemoFarm";
     boxes.flock.sexIndex = kMales;
     boxes.flock.liveWeightText = "2.8";
@@ -582,6 +586,7 @@ bool saveAllCurrent(OpenDemo& d, bool second, const std::string& to = {}) {
                            : std::deque<bool>{false, true, false};
     p.texts = {to};
     core::SaveAllCurrentBoxes boxes;
+    boxes.inForce = "DemoFarm";
     boxes.List1 = "DemoFarm";
     boxes.TextBox2 = "DemoFarm";
     boxes.flock.sexIndex = kMales;
