@@ -131,7 +131,7 @@ namespace {
 // The names a location's writers take their files from.
 struct LocationNames {
     std::string LocationName, LocationFolder, CalibFileName, SettingsFileName, MatrixFileName, MatFileName,
-        DietFileName, RestrictFileName, CalFileName;
+        DietFileName, RestrictFileName, CalFileName, CarcFileName;
     explicit LocationNames(const DataModel& m)
         : LocationName(m.LocationName),
           LocationFolder(m.LocationFolder),
@@ -141,7 +141,8 @@ struct LocationNames {
           MatFileName(m.MatFileName),
           DietFileName(m.DietFileName),
           RestrictFileName(m.RestrictFileName),
-          CalFileName(m.CalFileName) {}
+          CalFileName(m.CalFileName),
+          CarcFileName(m.CarcFileName) {}
     void put(DataModel& m) const {
         m.LocationName = LocationName;
         m.LocationFolder = LocationFolder;
@@ -152,6 +153,7 @@ struct LocationNames {
         m.DietFileName = DietFileName;
         m.RestrictFileName = RestrictFileName;
         m.CalFileName = CalFileName;
+        m.CarcFileName = CarcFileName;
     }
 };
 
@@ -218,7 +220,12 @@ CalibrationSave writeCalibrationSave(DataModel& m, MainGrids& grids, Prompter& p
     // The files go under the name chosen in the dialog, all of them.
     // A location's name holds no blanks, on every save: its files are named without them.
     RemoveBlanks(stem);
-    if (isLocationName(stem)) m.LocationName = stem;
+    if (isLocationName(stem)) {
+        m.LocationName = stem;
+        SetLocationFileNames(m);
+    }
+    // Its carcass set is the location's own, where opening the location finds it.
+    m.CarcFileName = findFileCaseInsensitive(fs::path(m.LocationFolder), m.LocationName + ".crc").string();
 
     // The file dialog asked about replacing the chosen location; every file of the save is written
     // before any of them replaces the location's own.
@@ -387,7 +394,8 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     };
     // Every file the save means to write was written.
     const auto whole = [&](const LocationFilesWritten& f) {
-        return f.settings && f.diets && f.matrix && f.restrictions && (!noLocation || (f.calibration && f.inputs));
+        return f.settings && f.diets && f.matrix && f.restrictions &&
+               (!noLocation || (f.calibration && f.inputs));
     };
 
     if (!noLocation && prompter.askYesNo(langTextWith(m, kTextSaveToLocation, {boxes.List1}))) {
@@ -454,6 +462,8 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     if (!folderText.empty() && folderText.back() != '/') folderText += '/';
     m.LocationFolder = folderText;
     SetLocationFileNames(m);
+    // The carcass set is the new location's copy, where opening the location finds it.
+    m.CarcFileName = findFileCaseInsensitive(fs::path(m.LocationFolder), name + ".crc").string();
     const LocationFilesWritten files = writeAll(name);
     const bool saved = finishLocationSave(m, batch, prompter, name) && whole(files);
     if (!saved || !continueWithNew) {

@@ -145,10 +145,9 @@ bool LocationCommands::loadListed(bool reload, const QString& shownBefore, bool 
     DataModel& m = w_.model();
     core::Change change(w_.workspace(), &w_);
     busy_ = true;
-    const core::LocationShown shown =
-        core::chooseLocation(m, w_.grids, w_.prompter(), w_.List1->currentText().toStdString(), reload,
-                             platform::NumberBox::takenText(w_.TextFlockSize).toStdString(), started_.get(),
-                             justSaved);
+    const core::LocationShown shown = core::chooseLocation(
+        m, w_.grids, w_.prompter(), w_.List1->currentText().toStdString(), reload,
+        platform::NumberBox::takenText(w_.TextFlockSize).toStdString(), started_.get(), justSaved);
     busy_ = false;
     if (!shown.loaded) {
         w_.Text1->setText(shownBefore);
