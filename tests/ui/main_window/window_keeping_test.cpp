@@ -97,7 +97,7 @@ TEST(WindowKeeping, EverySideWindowIsOneWindowGoneWhenClosedAndHearsALanguageCha
         kind<EnzymeSetUpWindow>("enzyme set-up", [&] { w.CommandEnzyme2->click(); }),
         kind<ShadowWindow>("shadow prices", [&] { w.commandShadow->click(); }),
         kind<IngredientListWindow>("ingredient list", [&] { w.dietsCommands->Command18_Click(); }),
-        kind<BreakdownWindow>("cost breakdown", [&] { w.dietsCommands->showBreakdown(1, -1, "cost"); }),
+        kind<BreakdownWindow>("cost breakdown", [&] { w.onCurrFeedDoubleClick(2, 1); }),
         kind<MatrixWindow>("ingredient matrix", [&] { w.CmdIng->click(); }),
         kind<SortMatrixWindow>("paste and sort", [&] { w.MatCopy->trigger(); }),
         kind<FeedDbWindow>("feed data base", [&] { w.matrixCommands->ImportOFM_Click(); }),
