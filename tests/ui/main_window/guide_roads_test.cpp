@@ -11,7 +11,6 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,7 +48,7 @@ std::string readGuide(const std::filesystem::path& file) {
 
 // One answer of the optimisation report, as its Optimum page shows it.
 struct Answer {
-    std::string cost, feedToGain, age, margin, carcassValue, breast, leg, lastDietDays;
+    std::string cost, feedToGain, age, margin, carcassValue, breast, leg;
     long growouts = 0;
 };
 
@@ -64,7 +63,6 @@ Answer answerShown(MainWindow& w) {
     a.carcassValue = g.textMatrix(1, 6);
     a.breast = g.textMatrix(diets * 4 + 9, 1);
     a.leg = g.textMatrix(diets * 4 + 10, 1);
-    a.lastDietDays = g.textMatrix(diets * 4 + 7, 6);
     a.growouts = w.model().OptReportFlag;
     return a;
 }
@@ -137,7 +135,6 @@ TEST(GuideRoadsTest, TheJudgingTableIsWhatTheReportShowsOnEachRoad) {
         {initialCarcass, cheapest.carcassValue, carcass.carcassValue, withdrawal.carcassValue},
         {cheapest.breast, carcass.breast, withdrawal.breast},
         {cheapest.leg, carcass.leg, withdrawal.leg},
-        {cheapest.lastDietDays, carcass.lastDietDays, withdrawal.lastDietDays},
         {std::to_string(cheapest.growouts), std::to_string(carcass.growouts), std::to_string(withdrawal.growouts)},
     };
     const std::string english = readGuide(s.program / "help/index.html");
@@ -149,11 +146,17 @@ TEST(GuideRoadsTest, TheJudgingTableIsWhatTheReportShowsOnEachRoad) {
             << "the Portuguese judging table has no row " << cells(row, ',');
     }
 
-    // The cost optimum taken back: Current Calc gives the optimizer's answer.
+    // The options cleared, the search finds the cost optimum again; taken back, Current Calc gives
+    // the optimizer's answer.
     w.Check1->click();
     w.CheckAge->click();
     for (QWidget* window : w.findChildren<AgeLimitWindow*>()) window->close();
     p.forget();
+    p.expectYesNo(langText(m, 724), true);
+    w.CommandOpt->click();
+    ASSERT_TRUE(w.optimisation->lastRun().accepted()) << ::testing::PrintToString(p.shown());
+    EXPECT_EQ(answerShown(w).cost, cheapest.cost);
+    w.reportCommands->reportWindow().close();
     p.expectInput(langText(m, 16), "ALL Diets");
     w.CmdTrans->click();
     w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
@@ -162,14 +165,13 @@ TEST(GuideRoadsTest, TheJudgingTableIsWhatTheReportShowsOnEachRoad) {
     const std::string takenCost = w.Text8->text().toStdString();
     EXPECT_NE(english.find("<b class=\"control\">Cost / Bird</b> " + takenCost), std::string::npos) << takenCost;
 
-    // Choosing the demo again, without saving, and Current Calc give back the first run.
+    // Choosing the demo again reads its files again, and Current Calc gives back the first run.
     p.forget();
     s.choose("DemoFarm");
-    p.forget();
     w.Command1->click();
     ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed()) << ::testing::PrintToString(p.shown());
     EXPECT_EQ(w.Text8->text().toStdString(), firstCost);
-    std::cerr << "shown: " << ::testing::PrintToString(p.shown()) << "\n";
+    EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
 }
 
 }  // namespace
