@@ -79,8 +79,9 @@ std::string cells(const std::vector<std::string>& figures, char mark) {
 
 // The guide's main road to the cost optimum, then the two searches the judging section makes from
 // the same first Current Calc (the carcass composition held, then with a withdrawal of 5 to 10 days):
-// every figure of the judging table is what the report showed, in both guides. Taking the cost optimum
-// back and choosing the demo again brings back the first Current Calc, as the guide says.
+// every figure of the judging table is what the report showed, in both guides. Choosing the demo
+// again brings back the first Current Calc, and the cost optimum found from it again and taken back
+// gives what the guide's road gives.
 TEST(GuideRoadsTest, TheJudgingTableIsWhatTheReportShowsOnEachRoad) {
     FreshInstall s("guide_roads_" + std::to_string(getpid()));
     MainWindow& w = *s.window;
@@ -104,7 +105,8 @@ TEST(GuideRoadsTest, TheJudgingTableIsWhatTheReportShowsOnEachRoad) {
     w.reportCommands->reportWindow().close();
 
     // Fix Carcass Composition, answered Yes: the cost held at or below the first Current Calc's.
-    p.expectMessage(langText(m, kTextCarcassValueOptimisation)).expectYesNo(langText(m, kTextHoldFeedCost), true);
+    p.expectMessage(langText(m, kTextCarcassValueOptimisation))
+        .expectYesNo(langText(m, kTextHoldFeedCost), true);
     w.Check1->click();
     ASSERT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
     p.expectYesNo(langText(m, 724), true);
@@ -135,7 +137,8 @@ TEST(GuideRoadsTest, TheJudgingTableIsWhatTheReportShowsOnEachRoad) {
         {initialCarcass, cheapest.carcassValue, carcass.carcassValue, withdrawal.carcassValue},
         {cheapest.breast, carcass.breast, withdrawal.breast},
         {cheapest.leg, carcass.leg, withdrawal.leg},
-        {std::to_string(cheapest.growouts), std::to_string(carcass.growouts), std::to_string(withdrawal.growouts)},
+        {std::to_string(cheapest.growouts), std::to_string(carcass.growouts),
+         std::to_string(withdrawal.growouts)},
     };
     const std::string english = readGuide(s.program / "help/index.html");
     const std::string portuguese = readGuide(s.program / "help/index-pt.html");
@@ -146,16 +149,26 @@ TEST(GuideRoadsTest, TheJudgingTableIsWhatTheReportShowsOnEachRoad) {
             << "the Portuguese judging table has no row " << cells(row, ',');
     }
 
-    // The options cleared, the search finds the cost optimum again; taken back, Current Calc gives
-    // the optimizer's answer.
+    // Choosing the demo again reads its files again and takes the limits of the searches away:
+    // Current Calc gives back the first run, the search from it finds the cost optimum again, and
+    // taken back, Current Calc gives the optimizer's answer the guide names.
     w.Check1->click();
     w.CheckAge->click();
     for (QWidget* window : w.findChildren<AgeLimitWindow*>()) window->close();
     p.forget();
+    p.expectYesNo(langText(m, kTextLoadSavedRestrictions), true);
+    s.choose("DemoFarm");
+    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+    w.Command1->click();
+    ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed()) << ::testing::PrintToString(p.shown());
+    EXPECT_EQ(w.Text8->text().toStdString(), firstCost);
+    w.SSTab1->setCurrentIndex(core::kOptimisationTab);
+    w.Command12->click();
     p.expectYesNo(langText(m, 724), true);
     w.CommandOpt->click();
     ASSERT_TRUE(w.optimisation->lastRun().accepted()) << ::testing::PrintToString(p.shown());
     EXPECT_EQ(answerShown(w).cost, cheapest.cost);
+    EXPECT_EQ(answerShown(w).growouts, cheapest.growouts);
     w.reportCommands->reportWindow().close();
     p.expectInput(langText(m, 16), "ALL Diets");
     w.CmdTrans->click();
@@ -163,14 +176,8 @@ TEST(GuideRoadsTest, TheJudgingTableIsWhatTheReportShowsOnEachRoad) {
     w.Command1->click();
     ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed()) << ::testing::PrintToString(p.shown());
     const std::string takenCost = w.Text8->text().toStdString();
-    EXPECT_NE(english.find("<b class=\"control\">Cost / Bird</b> " + takenCost), std::string::npos) << takenCost;
-
-    // Choosing the demo again reads its files again, and Current Calc gives back the first run.
-    p.forget();
-    s.choose("DemoFarm");
-    w.Command1->click();
-    ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed()) << ::testing::PrintToString(p.shown());
-    EXPECT_EQ(w.Text8->text().toStdString(), firstCost);
+    EXPECT_NE(english.find("<b class=\"control\">Cost / Bird</b> " + takenCost), std::string::npos)
+        << takenCost;
     EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
 }
 
