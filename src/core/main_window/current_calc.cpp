@@ -419,7 +419,7 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
         form.costPerTonShown = form.windowTall;
     } else {
         form.TextCurrFG = showSig4(m, m.ThinTotal);
-        form.Text8 = showSig5(m, m.ThinCost);
+        form.Text8 = showSig4(m, m.ThinCost);
         // The thinned flock's cost per bird placed over the live weight it sells per bird placed.
         form.TextCostperTon = fnCostperTon(m, form.Text8, showSig4(m, ConvertWeight(m, 2, m.ThinBirds)));
         form.costPerTonShown = form.windowTall;

@@ -287,14 +287,10 @@ NewLocationSave SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& pro
 void ShowCalibNumbers(Grid& calibNo, const DataModel& m) {
     calibNo.setRows(8);
     if (calibNo.cols() < 3) calibNo.setCols(3);
-    for (int r = 1; r <= 4; ++r) {
-        calibNo.setTextMatrix(r, 0, langText(m, kTextCalibB));
-        for (int s = kMales; s <= kFemales; ++s)
-            calibNo.setTextMatrix(r, s, showNumber(m, m.GrowthParam(s, r - 1), "0.#######"));
-    }
+    for (int r = 1; r <= 4; ++r) calibNo.setTextMatrix(r, 0, langText(m, kTextCalibB));
     calibNo.setTextMatrix(5, 0, langText(m, kTextEnergyAdj));
-    for (int s = kMales; s <= kFemales; ++s)
-        calibNo.setTextMatrix(5, s, showNumber(m, m.MaintAdj(s), "##0.#######"));
+    for (int r = 1; r <= 5; ++r)
+        for (int s = kMales; s <= kFemales; ++s) calibNo.setTextMatrix(r, s, calibNumberShown(m, r, s));
     calibNo.setTextMatrix(6, 0, langText(m, kTextDblClickTo));
     calibNo.setTextMatrix(6, 1, langText(m, kTextToClose));
     calibNo.setTextMatrix(7, 0, langText(m, kTextClickHere));

@@ -205,17 +205,18 @@ std::optional<NumberField> numberCellField(const DataModel& m, const Grid& grid,
             col > rule.lastCol)
             continue;
         NumberField field = rule.field(m, grid, row, col);
-        // The cell as the user sees it: its column heading and its row's name.
+        // The cell as the user sees it: its column heading and its row's name, a nutrient's in the
+        // language in force.
         std::string heading;
         for (int r = 0; r < grid.fixedRows(); ++r) {
-            const std::string part = trimmed(grid.textMatrix(r, col));
+            const std::string part = nutrientNameShown(m, trimmed(grid.textMatrix(r, col)));
             if (part.empty()) continue;
             if (!heading.empty()) heading += ' ';
             heading += part;
         }
         std::string rowName;
         for (int c = std::max(rule.firstNameCol, 0); c <= rule.lastNameCol && c < grid.cols(); ++c) {
-            const std::string part = trimmed(grid.textMatrix(row, c));
+            const std::string part = nutrientNameShown(m, trimmed(grid.textMatrix(row, c)));
             if (part.empty()) continue;
             if (!rowName.empty()) rowName += ' ';
             rowName += part;

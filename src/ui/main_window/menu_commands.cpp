@@ -150,8 +150,13 @@ void MenuCommands::DIetFile_Click() {
 void MenuCommands::farmdist_Click() {
     DataModel& m = w_.model();
     const auto program = core::farmDistributionProgram(m);
-    if (!program || w_.Text6->text().isEmpty()) {
+    if (w_.Text6->text().isEmpty()) {
         w_.prompter().message(langText(m, kTextFarmDistributionAfterCalc));
+        return;
+    }
+    // After a run the only thing missing is the program itself: say where it was looked for.
+    if (!program) {
+        w_.prompter().message(langTextWith(m, kTextFarmDistributionMissing, {core::folderText(m.ProgramFolder)}));
         return;
     }
     w_.clipboard().setText(m.LocationFolder + m.LocationName + "CARCDATA.TXT");

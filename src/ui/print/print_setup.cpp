@@ -58,7 +58,6 @@ QString cellBorder(int border) {
             return "border-top: 1px solid black; border-left: 1px solid black; border-right: 1px solid "
                    "black;";
         case 3:
-        case 4:
             return "border: 1px solid black;";
         default:
             return {};

@@ -16,6 +16,7 @@
 #include "core/matrix/matrix_editor.h"
 #include "support/memory_clipboard.h"
 #include "support/scripted_prompter.h"
+#include "support/told_in_portuguese.h"
 
 namespace avistrel::core {
 namespace {
@@ -107,6 +108,17 @@ std::unique_ptr<DataModel> englishModel() {
     m->ProgramFolder = std::string(AVISTREL_DATA_DIR) + "/";
     EXPECT_TRUE(LoadLanguage(*m).loaded);
     return m;
+}
+
+// A refusal names the cell as the grid shows it in the language chosen: a nutrient's row by the
+// nutrient's name in that language, a diet by the name it was given.
+TEST(NumberCells, ARefusalNamesANutrientInTheLanguageChosen) {
+    auto m = testing::portugueseModel();
+    Grid feed{"GridCurrFeed", 30, 6, 1, 1};
+    feed.setTextMatrix(0, 1, "Starter");
+    feed.setTextMatrix(5, 0, "Phenylalanine %");
+    expectCases(*m, {{&feed, 5, 1, "abc", "Em Starter (Fenilalanina %), abc não é um número."}});
+    EXPECT_EQ(numberCellField(*m, feed, 5, 1)->name, "Starter (Fenilalanina %)");
 }
 
 TEST(NumberCells, TheRequirementGridsTakeNumbersOfTheirRanges) {

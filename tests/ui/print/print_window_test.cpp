@@ -178,9 +178,10 @@ TEST(PrintWindowTest, PaperLayoutZoomAndPages) {
     EXPECT_LE(pdfPageCount(two), pdfPageCount(one));
     EXPECT_TRUE(holds(joinedLines(pdfText(two)), s.model->IngName(s.model->IngCount)));
 
-    w.cmbBorders->setCurrentIndex(4);
-    emit w.cmbBorders->activated(4);
-    EXPECT_EQ(w.tableBorder(), 4);
+    EXPECT_EQ(w.cmbBorders->count(), 4);
+    w.cmbBorders->setCurrentIndex(3);
+    emit w.cmbBorders->activated(3);
+    EXPECT_EQ(w.tableBorder(), 3);
 
     w.opOrient[1]->click();
     EXPECT_EQ(w.printer().pageLayout().orientation(), QPageLayout::Landscape);
