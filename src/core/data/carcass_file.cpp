@@ -65,12 +65,12 @@ void readCarcassSet(const fs::path& path, CarcassSet& set) {
         if (tab2 == std::string::npos) in.fail(told(kTextPartLineCells));
         set.names(p) = line.substr(0, tab1);
         const std::string_view value = std::string_view(line).substr(tab1 + 1, tab2 - tab1 - 1);
-        set.values(p) = fileValueIn(
-            fileFieldNumber(value, path, in.lineNumber(), [&] { return ofPart(carcassPartValueField(), set.names(p)); }),
-            carcassPartValueField(), path, in.lineNumber());
-        const double count = fileFieldNumber(std::string_view(line).substr(tab2 + 1), path, in.lineNumber(),
-                                             [&] { return told(kTextItemMemberCount); });
-        const std::optional<long> members = wholeNumberIn(count, -32768, 32767);
+        set.values(p) = fileValueIn(fileNumber(value, path, in.lineNumber(), nullptr,
+                                               [&] { return ofPart(carcassPartValueField(), set.names(p)); }),
+                                    carcassPartValueField(), path, in.lineNumber());
+        const double memberCount = fileNumber(std::string_view(line).substr(tab2 + 1), path, in.lineNumber(),
+                                              nullptr, [&] { return told(kTextItemMemberCount); });
+        const std::optional<long> members = wholeNumberIn(memberCount, -32768, 32767);
         if (!members) in.fail(told(kTextPartMembersNotNumber, {toldNumber(p)}));
         checkRange(in, *members, 0, kMaxMembers, kTextItemMemberCount);
         set.def(p, 0) = *members;
@@ -101,12 +101,11 @@ void readCarcassCalibration(const fs::path& path, Dbl<kMaxCalibIndex>& factors) 
         if (tab == std::string::npos) throw FileError(path, lineNo, told(kTextCarcCalLineCells));
         const NumberField& factor = valueRange(ValueRange::YieldFactor);
         const std::optional<long> index =
-            wholeNumberIn(fileFieldNumber(std::string_view(line).substr(0, tab), path, lineNo), 0, kMaxCalibIndex);
+            wholeNumberIn(fileNumber(std::string_view(line).substr(0, tab), path, lineNo), 0, kMaxCalibIndex);
         if (!index) throw FileError(path, lineNo, told(kTextCarcCalIndexRange));
-        factors(*index) = fileValueIn(
-            fileFieldNumber(std::string_view(line).substr(tab + 1), path, lineNo,
-                            [&] { return toldFieldName(factor); }),
-            factor, path, lineNo);
+        factors(*index) = fileValueIn(fileNumber(std::string_view(line).substr(tab + 1), path, lineNo,
+                                                 nullptr, [&] { return toldFieldName(factor); }),
+                                      factor, path, lineNo);
     }
 }
 

@@ -288,16 +288,9 @@ double fileFieldNumber(std::string_view text, const std::filesystem::path& file,
     if (field.empty()) return 0.0;
     std::size_t used = 0;
     const double value = fileNumber(field, file, line, &used, name);
-    if (used != field.size()) throw FileError(file, line, toldNotANumber(fieldShown(field), name ? name() : Told{}));
+    if (used != field.size())
+        throw FileError(file, line, toldNotANumber(fieldShown(field), name ? name() : Told{}));
     return value;
-}
-
-std::optional<long> fileWholeNumber(std::string_view text, long lo, long hi, const std::filesystem::path& file,
-                                    int line, FunctionRef<Told()> name) {
-    const double value = fileFieldNumber(text, file, line, name);
-    const std::optional<long> whole = wholeNumberIn(value, lo, hi);
-    if (!whole || static_cast<double>(*whole) != value) return std::nullopt;
-    return whole;
 }
 
 double fileLeadingNumber(std::string_view line, const std::filesystem::path& file, int lineNo,

@@ -93,11 +93,6 @@ double fileLeadingNumber(std::string_view line, const std::filesystem::path& fil
 // field by name where given (toldNotANumber).
 double fileFieldNumber(std::string_view text, const std::filesystem::path& file, int line,
                        FunctionRef<Told()> name = {});
-// A field that holds one whole number from lo to hi (lo..hi within a 32-bit integer), as
-// fileFieldNumber reads it; nothing for a number outside the range or with a fraction. An empty
-// field reads as 0.
-std::optional<long> fileWholeNumber(std::string_view text, long lo, long hi, const std::filesystem::path& file,
-                                    int line, FunctionRef<Told()> name = {});
 // The fault of a field that should hold a number and does not, the field as the file holds it
 // between double quotes: "a number was expected for <name>, not \"abc\"", or without a name "a
 // number was expected, not \"abc\"".

@@ -187,7 +187,8 @@ std::vector<std::string> readTextLines(const fs::path& path, TextFileKind kind) 
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
     if (!error && size > largestTextFile(kind))
-        throw FileError(path, 0, told(kTextFileTooLarge, {toldMegabytes(size), toldMegabytes(largestTextFile(kind))}));
+        throw FileError(path, 0,
+                        told(kTextFileTooLarge, {toldMegabytes(size), toldMegabytes(largestTextFile(kind))}));
     std::ifstream in(path, std::ios::binary);
     if (!in) throw FileError(path, 0, told(kTextCannotOpenFile));
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

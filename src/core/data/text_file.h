@@ -45,10 +45,10 @@ Told fileFault(const std::filesystem::path& path, Told fault);
 enum class TextFileKind {
     // A location's settings, calibration, carcass, restriction, diet and side files and the program's
     // own small files (the language file, the window settings): the largest real one, a restriction
-    // file holding every limit of five diets over the fullest matrix, is under 150 KB.
+    // file holding every limit of five diets over the fullest matrix, is about 80 KB.
     Location,
     // A matrix, a list of feeds, a table of feeds to import, a report to print: the fullest matrix
-    // (100 ingredients by 121 nutrients, a line for each value with its names) is about 1.3 MB.
+    // (100 ingredients by 121 nutrients, a line for each value with names of 40 characters) is 1.1 MB.
     Table,
 };
 std::uintmax_t largestTextFile(TextFileKind kind);

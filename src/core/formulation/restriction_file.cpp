@@ -99,9 +99,8 @@ std::vector<Entry> readEntries(const fs::path& path, int nutCount, int ingCount)
                             told(nutrient ? kTextRestrictNutrientOutside : kTextRestrictIngredientOutside,
                                  {toldNumber(*item), toldNumber(lastItem)}));
         const NumberField range = sectionRange(section);
-        const double value = fileFieldNumber(f[2], path, lineNo, [&] {
-            return range.name.empty() ? Told{} : toldFieldName(range);
-        });
+        const double value = fileFieldNumber(
+            f[2], path, lineNo, [&] { return range.name.empty() ? Told{} : toldFieldName(range); });
         // Held to the range of the editors' cells.
         fileValueIn(value, range, path, lineNo);
         entries.push_back({section, static_cast<int>(*diet), static_cast<int>(*item), value, lineNo});

@@ -146,7 +146,8 @@ CalorieScanOutcome LeastCost_Click(CommandContext& ctx, CurrentFlockForm& form,
     outcome.log = log.string();
     // The report names the scan once, where its steps are.
     if (!m.ReportText.empty())
-        m.ReportText += langTextWith(m, kTextCalorieScanInReport, {std::to_string(outcome.steps), outcome.log}) + "\n";
+        m.ReportText +=
+            langTextWith(m, kTextCalorieScanInReport, {std::to_string(outcome.steps), outcome.log}) + "\n";
     // What the scan found, in one message: where the log is and each diet's cheapest step.
     std::string said = langTextWith(m, kTextCalorieScanWritten, {outcome.log});
     for (int d = 1; d <= diets; ++d) {

@@ -365,8 +365,8 @@ void PrintSetup::buildControls() {
     }
     // The paper's height and width in the margins' unit.
     for (int i = 0; i < 2; ++i) {
-        paperSizeBox[i] =
-            new platform::NumberBox(txtPaperSize[i], model_, prompter_, [this, i] { return paperSizeRange(i); });
+        paperSizeBox[i] = new platform::NumberBox(txtPaperSize[i], model_, prompter_,
+                                                  [this, i] { return paperSizeRange(i); });
         paperSizeBox[i]->setUnitMark(metric_ ? "mm" : "\"");
         paperSizeBox[i]->onTaken([this](double) { applyPaperSize(); });
         connect(scrlPaperSize[i], &QScrollBar::valueChanged, this, [this, i](int v) {
@@ -616,8 +616,8 @@ NumberField PrintSetup::paperSizeRange(int index) const {
     static constexpr int inchNames[2] = {kTextPaperHeightInches, kTextPaperWidthInches};
     static constexpr int millimetreNames[2] = {kTextPaperHeightMillimetres, kTextPaperWidthMillimetres};
     const int i = std::clamp(index, 0, 1);
-    NumberField field =
-        namedRange(ValueRange::PaperSizeInches, langText(model_, metric_ ? millimetreNames[i] : inchNames[i]));
+    NumberField field = namedRange(ValueRange::PaperSizeInches,
+                                   langText(model_, metric_ ? millimetreNames[i] : inchNames[i]));
     if (metric_) {
         field.min *= kMillimetresPerInch;
         field.max *= kMillimetresPerInch;

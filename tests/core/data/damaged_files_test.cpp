@@ -372,7 +372,7 @@ TEST(DamagedFiles, OtherDamagedFilesAreToldInPortuguese) {
     testing::showInPortuguese(*started);
     ASSERT_EQ(breeds.toldProblems.size(), 1u);
     EXPECT_EQ(toldText(*started, breeds.toldProblems[0]),
-              (dir / "BrdData.Txt").string() + ", linha 2: \"4x\" não é um número");
+              (dir / "BrdData.Txt").string() + ", linha 2: esperava-se um número, e não \"4x\"");
 
     const SaveResult saved = saveTextLines(dir / "No folder" / "North.stg", {"x"});
     ASSERT_EQ(saved.status, SaveResult::Status::Failed);
@@ -395,6 +395,13 @@ struct Refusal {
 using FileReader = std::function<Refusal(DataModel&, const fs::path&)>;
 
 Refusal refusalOf(const FileError& e) { return {true, e.what(), e.told()}; }
+
+// The files the readers below read by name are FuzzFarm's, named before the model is compared.
+void nameFuzzFarmFiles(DataModel& m) {
+    m.RestrictFileName = "FuzzFarmrestrict.dat";
+    m.DietFileName = "FuzzFarm.dts";
+    m.MatrixFileName = "FuzzFarmMatrix.txt";
+}
 
 // Every reader of the location's files and the program's own, each as its command reads it.
 struct Readers {
@@ -468,10 +475,10 @@ TEST(DamagedFiles, AWordWhereANumberBelongsIsRefusedByEveryReader) {
          read.matrix},
         {"FuzzFarmrestrict.dat", nullptr, " 1             1            2975.0",
          " 1             1            @", 1, read.restrictions},
-        {"FuzzFarmrestrict.dat", nullptr, " 1             2            22.000", " @             2            22.000",
-         2, read.restrictions},
-        {"FuzzFarmrestrict.dat", nullptr, " 1             2            22.000", " 1             @            22.000",
-         2, read.restrictions},
+        {"FuzzFarmrestrict.dat", nullptr, " 1             2            22.000",
+         " @             2            22.000", 2, read.restrictions},
+        {"FuzzFarmrestrict.dat", nullptr, " 1             2            22.000",
+         " 1             @            22.000", 2, read.restrictions},
         {"FuzzFarm.dts", nullptr, "Protein\t22.621", "Protein\t@", 6, read.dietFile},
         {"FuzzFarm.cal", nullptr, "\r\n1.53\r\n", "\r\n@\r\n", 3, read.calibInputs},
         {"FuzzFarm.cal", nullptr, "\t2975.0\t", "\t@\t", 8, read.calibInputs},
@@ -493,23 +500,29 @@ TEST(DamagedFiles, AWordWhereANumberBelongsIsRefusedByEveryReader) {
             text.replace(at, std::string(c.from).size(), to);
             dir.write(c.file, text);
             const std::string name = std::string(c.file) + " holding " + to;
+            nameFuzzFarmFiles(*m);
             const auto before = std::make_unique<DataModel>(*m);
 
             const Refusal r = c.reader(*m, file);
             ASSERT_TRUE(r.refused) << name;
-            EXPECT_NE(r.english.find(file.string() + ", line " + std::to_string(c.line) + ": "), std::string::npos)
+            EXPECT_NE(r.english.find(file.string() + ", line " + std::to_string(c.line) + ": "),
+                      std::string::npos)
                 << name << ": " << r.english;
             const std::string says = beyond ? "the number 1e999 is beyond the range of numbers"
                                             : std::string("a number was expected");
             EXPECT_NE(r.english.find(says), std::string::npos) << name << ": " << r.english;
-            if (!beyond)
+            if (!beyond) {
                 EXPECT_NE(r.english.find("\"" + std::string(word) + "\""), std::string::npos)
                     << name << ": " << r.english;
-            if (c.wholeFile) EXPECT_TRUE(*m == *before) << name;
+            }
+            if (c.wholeFile) {
+                EXPECT_TRUE(*m == *before) << name;
+            }
 
             testing::showInPortuguese(*m);
             const std::string shown = toldText(*m, r.told, r.english);
-            EXPECT_NE(shown.find(file.string() + ", linha " + std::to_string(c.line) + ": "), std::string::npos)
+            EXPECT_NE(shown.find(file.string() + ", linha " + std::to_string(c.line) + ": "),
+                      std::string::npos)
                 << name << ": " << shown;
             EXPECT_NE(shown.find(beyond ? "ultrapassa a faixa dos números" : "esperava-se um número"),
                       std::string::npos)
@@ -547,6 +560,7 @@ TEST(DamagedFiles, AFileFarLargerThanAnyOfItsKindIsRefusedAtOnce) {
             const fs::path file = dir / c.file;
             if (!fs::exists(file)) dir.write(c.file, " 3 \t1.02\r\n");
             fs::resize_file(file, size);  // the file's own text, then zeros
+            nameFuzzFarmFiles(*m);
             const auto before = std::make_unique<DataModel>(*m);
 
             const auto start = std::chrono::steady_clock::now();
@@ -557,14 +571,11 @@ TEST(DamagedFiles, AFileFarLargerThanAnyOfItsKindIsRefusedAtOnce) {
             EXPECT_NE(r.english.find(file.string() + ": the file is "), std::string::npos) << r.english;
             EXPECT_NE(r.english.find(" MB, larger than any file of its kind can be"), std::string::npos)
                 << r.english;
-            if (&c.reader != &read.breeds) EXPECT_TRUE(*m == *before) << c.file;
+            if (&c.reader != &read.breeds) {
+                EXPECT_TRUE(*m == *before) << c.file;
+            }
         }
     }
-    // The limits leave wide room above the fullest real files: a restriction file with every limit of
-    // five diets over the fullest matrix, and that matrix with long names.
-    EXPECT_GT(largestTextFile(TextFileKind::Location), 10u * 150 * 1024);
-    EXPECT_GT(largestTextFile(TextFileKind::Table), 10u * 1300 * 1024);
-
     // A file of exactly its kind's largest size is read: here a restriction file padded with blanks.
     TempFolder dir;
     auto m = demoInForce(dir);

@@ -294,18 +294,46 @@ TEST(PrintWindowTest, MarginsAndPaperSizeInMillimetresWhereTheLocaleIsMetric) {
         double inches;
         const char* shows;
         const char* refusal;
-        const char* a4[2];          // A4's height and width as shown
-        const char* customHeight;   // typed for a custom paper, and read in inches
+        const char* a4[2];         // A4's height and width as shown
+        const char* customHeight;  // typed for a custom paper, and read in inches
         double customInches;
     } cases[] = {
-        {QLocale(QLocale::Portuguese, QLocale::Brazil), 1, "20", 20 / 25.4, "20 mm",
-         "In Left margin, mm, 200 is outside the range 0 to 127.", {"297 mm", "210 mm"}, "300", 300 / 25.4},
-        {QLocale(QLocale::German, QLocale::Germany), 0, "12.7mm", 0.5, "12.7 mm",
-         "In Left margin, mm, 200 is outside the range 0 to 127.", {"297 mm", "210 mm"}, "254", 10},
-        {QLocale(QLocale::English, QLocale::UnitedStates), 0, "1.5", 1.5, "1.5\"",
-         "In Left margin, inches, 200 is outside the range 0 to 5.", {"11.69\"", "8.27\""}, "10", 10},
-        {QLocale::c(), 0, "1.5", 1.5, "1.5\"", "In Left margin, inches, 200 is outside the range 0 to 5.",
-         {"11.69\"", "8.27\""}, "10", 10},
+        {QLocale(QLocale::Portuguese, QLocale::Brazil),
+         1,
+         "20",
+         20 / 25.4,
+         "20 mm",
+         "In Left margin, mm, 200 is outside the range 0 to 127.",
+         {"297 mm", "210 mm"},
+         "300",
+         300 / 25.4},
+        {QLocale(QLocale::German, QLocale::Germany),
+         0,
+         "12.7mm",
+         0.5,
+         "12.7 mm",
+         "In Left margin, mm, 200 is outside the range 0 to 127.",
+         {"297 mm", "210 mm"},
+         "254",
+         10},
+        {QLocale(QLocale::English, QLocale::UnitedStates),
+         0,
+         "1.5",
+         1.5,
+         "1.5\"",
+         "In Left margin, inches, 200 is outside the range 0 to 5.",
+         {"11.69\"", "8.27\""},
+         "10",
+         10},
+        {QLocale::c(),
+         0,
+         "1.5",
+         1.5,
+         "1.5\"",
+         "In Left margin, inches, 200 is outside the range 0 to 5.",
+         {"11.69\"", "8.27\""},
+         "10",
+         10},
     };
     for (const auto& c : cases) {
         QLocale::setDefault(c.locale);
