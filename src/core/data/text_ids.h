@@ -274,6 +274,7 @@ inline constexpr int kTextIntakeNotPositiveDilution =
 inline constexpr int kTextIntakeNotPositiveMature =
     1162;  // "The growout stopped on day #1: ... The birds had reached #3 % of their mature weight, ..."
 inline constexpr int kTextCalorieScanWritten = 1158;  // "The least-cost calorie scan is written to #1."
+inline constexpr int kTextCalorieScanInReport = 2906;  // "Least-cost calorie scan: #1 steps, each ..."
 inline constexpr int kTextCalorieScanLowest = 1159;   // "Diet #1: the lowest cost per bird, #2, at an ..."
 inline constexpr int kTextCalorieScanNoStep = 1160;   // "Diet #1: no step could be formulated and grown."
 inline constexpr int kTextYieldCalibMalesOnly =
@@ -751,6 +752,8 @@ inline constexpr int kTextTopMarginInches = 1542;  // "Top margin, inches"
 inline constexpr int kTextBottomMarginInches = 1543;  // "Bottom margin, inches"
 inline constexpr int kTextPaperHeightInches = 1544;  // "Paper height, inches"
 inline constexpr int kTextPaperWidthInches = 1545;  // "Paper width, inches"
+inline constexpr int kTextPaperHeightMillimetres = 2904;  // "Paper height, mm"
+inline constexpr int kTextPaperWidthMillimetres = 2905;  // "Paper width, mm"
 inline constexpr int kTextTestDosePercent = 1546;  // "Dose of the test ingredient (%)"
 inline constexpr int kTextNamesColumnOrRowChoice = 1547;  // "Names in the first column (1) or in the top row (2)"
 
@@ -1299,6 +1302,7 @@ inline constexpr int kTextOutsideItsRange = 2010;  // "lies outside its range #1
 inline constexpr int kTextFileEndsBeforeAllValues = 2011;  // "the file ends before all its values we ..."
 inline constexpr int kTextIsNotANumber = 2012;  // "is not a number"
 inline constexpr int kTextNumberTooLarge = 2013;  // "the number #1 is too large"
+inline constexpr int kTextFileTooLarge = 2120;  // "the file is #1 MB, larger than any file of its ..."
 
 // The calibration and settings files of a location; the names of their values (the "#1" of the faults).
 inline constexpr int kTextFileEndsBefore = 2014;  // "the file ends before #1"
