@@ -1446,5 +1446,6 @@ inline constexpr int kTextFlockFeedConversion = 186;       // "Flock Feed Conver
 inline constexpr int kTextCalibDietValue = 3130;           // "diet #1, #2"
 inline constexpr int kTextWeekTemperature = 3131;          // "temperature of week #1"
 inline constexpr int kTextNotSavedUnreadable = 3132;       // "The file is not saved: the program would ..."
+inline constexpr int kTextWeightsNotConverted = 3160;      // "Weights are not converted: every weight ..."
 
 }  // namespace avistrel

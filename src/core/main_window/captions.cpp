@@ -42,7 +42,6 @@ const std::vector<Caption>& languageCaptions() {
         {"CmdTrans", 43, T::ToolTip},
         // Tool tips of the boxes and buttons
         {"Text1", kTextTipLocationInUse, T::ToolTip},
-        {"Text6", kTextTipWholeDayAge, T::ToolTip},
         {"TextCostperTon", kTextTipCostPerTonneLive, T::ToolTip},
         {"TextProfitperBird", kTextTipProfitPerBird, T::ToolTip},
         {"CommandSaveCurr", kTextTipSaveAllChanges, T::ToolTip},

@@ -13,6 +13,7 @@
 #include "core/data/told.h"
 #include "core/data/units.h"
 #include "core/data/value_ranges.h"
+#include "core/main_window/diet_grid.h"
 #include "core/main_window/response_scan.h"
 #include "core/model/thinning.h"
 #include "core/requirements/dilution.h"
@@ -60,8 +61,14 @@ NumberField plotFactor(const DataModel&, const Grid&, int row, int) {
 NumberField optimisationRange(const DataModel&, const Grid&, int, int) {
     return valueRange(ValueRange::OptimisationValue);
 }
-// A diet column: the feed amount in row 3, then the nutrients by their names.
+// A diet column: its feed cost in row 2 (in the feed-cost unit; empty, none given yet), the feed
+// amount in row 3, then the nutrients by their names.
 NumberField dietValue(const DataModel&, const Grid& g, int row, int) {
+    if (row == kPriceRow) {
+        NumberField cost = valueRange(ValueRange::IngredientPrice);
+        cost.blankAllowed = true;
+        return cost;
+    }
     if (row == 3) {
         NumberField amount = valueRange(ValueRange::DietAmountKg);
         amount.blankAllowed = true;
@@ -76,9 +83,12 @@ NumberField calibDietValue(const DataModel&, const Grid&, int row, int) {
     f.blankAllowed = true;
     return f;
 }
+// A week's temperature; blank or 0 leaves the week at its standard temperature, as the location's
+// files keep it.
 NumberField temperature(const DataModel&, const Grid&, int, int) {
     NumberField t = valueRange(ValueRange::Temperature);
     t.blankAllowed = true;
+    t.zeroAllowed = true;
     return t;
 }
 NumberField partValue(const DataModel&, const Grid&, int, int) {
@@ -119,7 +129,7 @@ const CellRule kRules[] = {
     {"GridPlot", 4, 4, 1, 1, -1, -1, plotFactor},
     {"GridPlot", 7, 7, 1, 1, -1, -1, plotFactor},
     {"GridOpt", 1, 3 * kMaxDiet, 3, 5, 0, 1, optimisationRange},
-    {"GridCurrFeed", 3, kMaxNut + 2, 1, kMaxDiet, 0, 0, dietValue},
+    {"GridCurrFeed", kPriceRow, kMaxNut + 2, 1, kMaxDiet, 0, 0, dietValue},
     {"GridCalibFeed", 2, kCalibDietRows - 1, 1, kMaxDiet, 0, 0, calibDietValue},
     {"GridCurrTemp", 1, 30, 1, 1, 0, 0, temperature},
     {"gridCalibTemp", 1, 30, 1, 1, 0, 0, temperature},

@@ -31,6 +31,7 @@
 #include "core/main_window/run_calibration.h"
 #include "core/matrix/matrix_editor.h"
 #include "core/print/print_document.h"
+#include "core/workspace/command_context.h"
 #include "core/workspace/workspace.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
@@ -180,8 +181,7 @@ void MenuCommands::HelpClk_Click() {
 }
 
 void MenuCommands::EnzUse_Click() {
-    // The feed conversion box holds a number once a Current Calc has run.
-    if (TextToDouble(str(w_.TextCurrFG)) > 0)
+    if (core::flockResultsShown(w_.workspace().flockValues()))
         w_.SSTab1->setCurrentIndex(core::kTestTab);
     else
         w_.prompter().message(langText(w_.model(), kTextRunCurrentCalcDotFirst));

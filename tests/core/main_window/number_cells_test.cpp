@@ -343,6 +343,48 @@ TEST(NumberCells, APasteKeepsTheRefusedCellsAndSaysSoOnce) {
     setPasteCheck(nullptr);
 }
 
+// The main window's own grids: the current diets' feed cost, typed with Given Costs, is a number of
+// the price's range in the number format in force, as every other number cell; a week's temperature
+// takes 0 beside its range, as the standard temperature the location's files keep as 0.
+TEST(NumberCells, TheFeedCostAndTheTemperaturesOfTheMainWindow) {
+    auto m = englishModel();
+    Grid feed{"GridCurrFeed", 124, 7, 1, 1};
+    feed.setTextMatrix(0, 1, "Starter");
+    feed.setTextMatrix(2, 0, "Feed Cost");
+    feed.setTextMatrix(0, 0, "");
+    Grid temps{"GridCurrTemp", 20, 2, 1, 1};
+    temps.setTextMatrix(0, 1, "Temperature");
+    Grid calibTemps{"gridCalibTemp", 20, 2, 1, 1};
+    calibTemps.setTextMatrix(0, 1, "Temperature");
+    expectCases(*m, {
+                        {&feed, 2, 1, "abc", "In Starter (Feed Cost), abc is not a number."},
+                        {&feed, 2, 1, "2,8", "In Starter (Feed Cost), 2,8 is not a number as written here"},
+                        {&feed, 2, 1, "-1", "In Starter (Feed Cost), -1 is outside the range 0 to 100000."},
+                        {&feed, 2, 1, "1e999", "In Starter (Feed Cost), 1e999 is not a number."},
+                        {&feed, 2, 1, "2.8", ""},
+                        {&feed, 2, 1, "", ""},  // no cost given yet
+                        {&feed, 2, 0, "Feed Cost $/kg", ""},
+                        {&temps, 2, 1, "0", ""},
+                        {&temps, 2, 1, "0.0", ""},
+                        {&temps, 2, 1, "3", "In Temperature, 3 is outside the range 5 to 113."},
+                        {&temps, 2, 1, "-1", "In Temperature, -1 is outside the range 5 to 113."},
+                        {&calibTemps, 2, 1, "0", ""},
+                        {&calibTemps, 2, 1, "32", ""},
+                        {&calibTemps, 2, 1, "x", "In Temperature, x is not a number."},
+                    });
+    // With a decimal comma the feed cost is read that way: "2,8" is 2.8, and "2.8" no number.
+    m->DecimalComma = 1;
+    expectCases(*m, {
+                        {&feed, 2, 1, "2,8", ""},
+                        {&feed, 2, 1, "2.8", "In Starter (Feed Cost), 2.8 is not a number as written here"},
+                    });
+    ScriptedPrompter told;
+    EXPECT_EQ(typedCellTaken(*m, feed, 2, 1, "2,8", told), std::optional<std::string>("2,8"));
+    // A paste of a word into the feed cost is refused too.
+    std::vector<PastedCell> cells{{2, 1, "abc"}, {2, 2, "3,1"}};
+    EXPECT_EQ(pastedCellsTaken(*m, feed, cells, told), (std::vector<bool>{false, true}));
+}
+
 // Cutting or clearing cells empties them only where a cell may be left empty.
 TEST(NumberCells, ACellThatMustHoldANumberIsNotEmptiedByCutOrClear) {
     auto m = englishModel();
