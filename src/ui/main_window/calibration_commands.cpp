@@ -83,7 +83,7 @@ ObservedWeightsWindow* CalibrationCommands::observedWeightsWindow() const {
 
 bool CalibrationCommands::eventFilter(QObject* watched, QEvent* event) {
     if (watched == w_.TextFinalAge && event->type() == QEvent::MouseButtonDblClick) {
-        TextFinalAge_DblClick();
+        platform::runCommand(workspace_, this, [this] { TextFinalAge_DblClick(); });
         return true;
     }
     return QObject::eventFilter(watched, event);

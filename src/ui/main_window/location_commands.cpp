@@ -69,7 +69,8 @@ LocationCommands::LocationCommands(MainWindow& window) : QObject(&window), w_(wi
 }
 
 bool LocationCommands::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == w_.List1 && event->type() == QEvent::FocusOut && !busy_) List1_LostFocus();
+    if (watched == w_.List1 && event->type() == QEvent::FocusOut && !busy_)
+        platform::runCommand(w_.workspace(), this, [this] { List1_LostFocus(); });
     return QObject::eventFilter(watched, event);
 }
 

@@ -133,7 +133,8 @@ void MenuCommands::followRoutedCommands() {
 }
 
 bool MenuCommands::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == w_.Label43 && event->type() == QEvent::MouseButtonRelease) Label43_Click();
+    if (watched == w_.Label43 && event->type() == QEvent::MouseButtonRelease)
+        platform::runCommand(w_.workspace(), this, [this] { Label43_Click(); });
     return QObject::eventFilter(watched, event);
 }
 
