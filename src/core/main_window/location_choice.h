@@ -11,6 +11,7 @@
 
 #include "core/data/data_model.h"
 #include "core/data/location_paths.h"
+#include "core/data/model_parts.h"
 #include "core/grid/prompter.h"
 #include "core/workspace/main_grids.h"
 
@@ -110,8 +111,10 @@ auto readChosenFile(DataModel& m, const std::filesystem::path& chosen, std::stri
 
 // Reads a restriction file the user chooses in any folder into the nutrient limits of the five
 // diets (ingredient limits as the file gives them). The location folder and the location's own
-// restriction file name stay as they were. False when the user cancels or the file cannot be read
-// (the user is told why).
-bool OpenRestrict(DataModel& m, Prompter& prompter);
+// restriction file name stay as they were. Nothing when the user cancels or the file cannot be read
+// (the user is told why); otherwise the parts that now hold what the location's files hold: the
+// restrictions when the file read is the location's own restriction file, none for any other file,
+// whose limits are the user's to save to the location.
+std::optional<ModelParts> OpenRestrict(DataModel& m, Prompter& prompter);
 
 }  // namespace avistrel::core

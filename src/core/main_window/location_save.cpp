@@ -87,11 +87,11 @@ bool replaceLocationFiles(const DataModel& m, Prompter& prompter, const std::fil
 bool saveMatrixAndRestrictions(DataModel& m, Prompter& prompter, int tab, const std::string& locationBox) {
     bool ok = false;
     try {
-        ok = SaveMatrix(m, prompter, MatrixSaveContext{tab, locationBox, {}});
+        ok = !SaveMatrix(m, prompter, MatrixSaveContext{tab, locationBox}).empty();
     } catch (const FileError& e) {
         if (!toldByTheSave()) prompter.message(failureText(m, e));
     }
-    return SaveRestrictionsForLocation(m, prompter, locationBox) && ok;
+    return !SaveRestrictionsForLocation(m, prompter, locationBox).empty() && ok;
 }
 
 namespace {
