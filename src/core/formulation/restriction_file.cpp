@@ -291,7 +291,13 @@ core::ModelParts SaveMatrixWithItsRestrictions(DataModel& m, core::Prompter& pro
                                                const MatrixSaveContext& context) {
     const std::optional<fs::path> matrix = settleMatrixFile(m, prompter, context);
     if (!matrix) return {};
-    const std::string location = m.LocationName.empty() ? context.locationBox : m.LocationName;
+    std::string location = m.LocationName.empty() ? context.locationBox : m.LocationName;
+    if (location.empty()) {
+        // No location named anywhere: the matrix file's name names it.
+        location = SplitPathName(m.MatrixFileName).name;
+        const auto ending = location.find("Matrix.txt");
+        location.resize(ending != std::string::npos ? ending : std::min(location.size(), location.rfind('.')));
+    }
     const std::string restrictName = utf8Length(m.RestrictFileName) >= 3 ? SplitPathName(m.RestrictFileName).name
                                                                        : location + "restrict.dat";
     core::ModelParts wrote;

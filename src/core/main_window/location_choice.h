@@ -83,11 +83,13 @@ std::optional<PathParts> chooseCalibrationFile(const DataModel& m, Prompter& pro
 // Reads a file chosen in any folder with a reader that looks in the outside folder (DietFileFolder)
 // for the file that fileName (the reader's own file-name variable) names. During the read fileName
 // names the chosen file; afterwards it names the location's own file again (the chosen one while no
-// location is open). The location folder stays as it is. Returns what read returns.
+// location is open). The location folder stays as it is, and so does the outside folder once the
+// read is over. Returns what read returns.
 template <typename Read>
 auto readChosenFile(DataModel& m, const std::filesystem::path& chosen, std::string& fileName, Read read) {
     const PathParts parts = SplitPathName(chosen.string());
     const std::string own = fileName;
+    const std::string ownFolder = m.DietFileFolder;
     std::error_code ec;
     m.DietFileFolder = parts.folder;
     m.UseDietFileFolder = std::filesystem::equivalent(std::filesystem::path(parts.folder),
@@ -97,6 +99,7 @@ auto readChosenFile(DataModel& m, const std::filesystem::path& chosen, std::stri
     fileName = parts.name;
     const auto restore = [&] {
         m.UseDietFileFolder = 0;
+        m.DietFileFolder = ownFolder;
         fileName = m.LocationName.empty() ? parts.name : own;
     };
     try {

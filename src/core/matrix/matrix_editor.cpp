@@ -8,6 +8,7 @@
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
+#include "core/data/location_load.h"
 #include "core/data/location_paths.h"
 #include "core/data/matrix_file.h"
 #include "core/data/number_field.h"
@@ -255,8 +256,10 @@ ModelParts saveMatrixChangesToFile(DataModel& m, MatrixEditor& e, MainGrids& g, 
         return {};
     }
     if (wrote.empty()) return {};
+    // The location goes on with its matrix as the file gives it back, as a choice of it would read it.
     const MatrixLoad load = LoadLP(m);
     if (!load.message.empty()) prompter.message(toldText(m, load.told, load.message));
+    copyWorkingToImportSide(m);
     return wrote;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
+#include "core/data/location_load.h"
 #include "core/data/location_paths.h"
 #include "core/data/matrix_file.h"
 #include "core/data/number_field.h"
@@ -550,7 +551,13 @@ SortSaveResult saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter) {
         MatrixSaveContext context;
         context.locationBox = m.LocationName;
         const ModelParts wrote = SaveMatrixWithItsRestrictions(m, prompter, context);
-        return {wrote.empty() ? SortSave::NotWritten : SortSave::Saved, wrote};
+        if (wrote.empty()) return {SortSave::NotWritten, {}};
+        // The location goes on with its matrix as the file gives it back, as a choice of it would
+        // read it.
+        const MatrixLoad load = LoadLP(m);
+        if (!load.message.empty()) prompter.message(toldText(m, load.told, load.message));
+        copyWorkingToImportSide(m);
+        return {SortSave::Saved, wrote};
     } catch (const FileError& e) {
         prompter.message(failureText(m, e));
         return {SortSave::NotWritten, {}};

@@ -13,6 +13,7 @@
 #include "core/data/language.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/formulation/restriction_file.h"
 #include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
@@ -459,6 +460,13 @@ TEST(SortMatrix, SaveMatrixKeepsEachRestrictionWithItsNutrientAndIngredient) {
     EXPECT_EQ(m->IngRestrict(3, kMin, 3), 0.01);  // Oil
     for (int i = 4; i <= kMaxIng; ++i)
         EXPECT_EQ(m->IngRestrict(1, kMax, i), 0) << "Fish's limit goes with it";
+
+    // The location's restriction file, written with the matrix, gives them back in their new places.
+    EXPECT_EQ(m->RestrictFileName, "NewFarmrestrict.dat");
+    auto back = std::make_unique<DataModel>(*m);
+    ASSERT_TRUE(LoadRestrictions(*back).found);
+    EXPECT_TRUE(back->NutRestrictEdit == m->NutRestrict);
+    EXPECT_TRUE(back->IngRestrict == m->IngRestrict);
 }
 
 // The headings by which the program knows its own nutrients, in English and Portuguese; any other
