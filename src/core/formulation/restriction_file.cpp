@@ -310,6 +310,9 @@ core::ModelParts SaveMatrixWithItsRestrictions(DataModel& m, core::Prompter& pro
         wrote |= writeRestrictionFile(locationFile(m, restrictName), m, m.NutRestrict, false);
         if (batch.commit(&error, &why)) {
             m.RestrictFileName = restrictName;
+            // The editing side of the limits, too, is what the file gives back, as a choice of the
+            // location reads it.
+            LoadRestrictions(m);
             return wrote;
         }
         later = batch.finishedLater();

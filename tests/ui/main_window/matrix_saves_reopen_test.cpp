@@ -60,36 +60,52 @@ void savedWhole(FreshInstall& s) {
     }
 }
 
-// The session after its save and Current Calc, against the program started again on its folder,
-// the location chosen from the list and grown on its diets. Diets carried from the optimiser are
-// saved as the diet grid shows them, which then rounds what the session grows from them by a last
-// digit: for such a save (dietsAsShown) the matrix and the restrictions are compared field by field,
-// and the figures as shown.
+// The matrix and the limits of two models: every nutrient limit a restriction file keeps (item 0,
+// the amount, is each run's own) and every ingredient limit.
+void sameMatrixAndLimits(const DataModel& saved, const DataModel& fresh) {
+    std::vector<std::string> differ;
+    for (int d = 1; d <= kMaxDiet; ++d)
+        for (int k = kMin; k <= kMax; ++k)
+            for (int n = 1; n <= kMaxNut; ++n)
+                if (saved.NutRestrict(d, k, n) != fresh.NutRestrict(d, k, n))
+                    differ.push_back(std::to_string(d) + "," + std::to_string(k) + "," + std::to_string(n) + ": " +
+                                     restrictionValueText(saved.NutRestrict(d, k, n), false) + " against " +
+                                     restrictionValueText(fresh.NutRestrict(d, k, n), false));
+    EXPECT_EQ(differ, std::vector<std::string>{});
+    EXPECT_TRUE(saved.IngRestrict == fresh.IngRestrict);
+    EXPECT_TRUE(saved.NutMatrix == fresh.NutMatrix);
+    EXPECT_TRUE(saved.IngPrice == fresh.IngPrice);
+    EXPECT_TRUE(saved.NutName == fresh.NutName);
+    EXPECT_TRUE(saved.IngName == fresh.IngName);
+}
+
+// The session as its save left it, then after a Current Calc, against the program started again on
+// its folder: the location chosen from the list holds the matrix and the limits the save left in
+// force (a run works some limits out again from the diets, so they are compared before one), and
+// grown on its diets it gives the same figures and the same model, every field. Diets carried from
+// the optimiser are saved as the diet grid shows them, which then rounds what the session grows from
+// them by a last digit: for such a save (dietsAsShown) the figures as shown are compared, not the
+// model after the run.
 void reopensAsSaved(FreshInstall& s, const std::string& location, bool dietsAsShown = false) {
     MainWindow& w = *s.window;
+    const auto saved = std::make_unique<DataModel>(*s.model);
     ASSERT_NO_FATAL_FAILURE(testing::currentCalcOnItsDiets(w, s.prompter));
     const std::vector<std::string> results = resultsOf(w);
     const auto session = std::make_unique<DataModel>(*s.model);
     s.window.reset();
 
     Restart again(s.program);
-    ASSERT_NO_FATAL_FAILURE(again.currentCalc(QString::fromStdString(location)));
+    ASSERT_NO_FATAL_FAILURE(again.choose(QString::fromStdString(location)));
+    DataModel& fresh = again.workspace.model();
+    sameMatrixAndLimits(*saved, fresh);
+    ASSERT_NO_FATAL_FAILURE(testing::currentCalcOnItsDiets(*again.window, again.prompter));
     EXPECT_TRUE(again.prompter.done()) << ::testing::PrintToString(again.prompter.problems());
     EXPECT_EQ(resultsOf(*again.window), results);
-    DataModel& fresh = again.workspace.model();
+    if (dietsAsShown) return;
     // The session's report goes on, and the folder its last save started from is that save's own
     // note; nothing else of the session differs.
     fresh.ReportText = session->ReportText;
     fresh.StopFileFolder = session->StopFileFolder;
-    if (dietsAsShown) {
-        EXPECT_TRUE(session->NutRestrict == fresh.NutRestrict);
-        EXPECT_TRUE(session->NutRestrictEdit == fresh.NutRestrictEdit);
-        EXPECT_TRUE(session->IngRestrict == fresh.IngRestrict);
-        EXPECT_TRUE(session->IngRestrictCopy == fresh.IngRestrictCopy);
-        EXPECT_TRUE(session->NutMatrix == fresh.NutMatrix);
-        EXPECT_TRUE(session->IngPrice == fresh.IngPrice);
-        return;
-    }
     EXPECT_EQ(avistrel::testing::fieldsThatDiffer(*session, fresh), std::vector<std::string>{});
     EXPECT_TRUE(*session == fresh);
 }
