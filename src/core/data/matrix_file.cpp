@@ -8,6 +8,7 @@
 
 #include "core/data/error_text.h"
 #include "core/data/file_name_prompt.h"
+#include "core/data/function_ref.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_field.h"
@@ -15,6 +16,7 @@
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/told.h"
 #include "core/data/value_ranges.h"
 
 namespace avistrel {
@@ -45,9 +47,19 @@ bool isEnzymeProduct(std::string name) {
     return contains(name, "rova");
 }
 
+// "Crude Protein % of Maize": a value of the matrix as a fault names it.
+Told valueName(const std::string& nutrient, const std::string& ingredient) {
+    return toldJoined({toldValue(nutrient + " "), told(kTextOfIngredient, {toldValue(ingredient)})});
+}
+
+Told priceName(const std::string& ingredient) {
+    return toldJoined({toldFieldName(ingredientPriceField()), toldValue(" "),
+                       told(kTextOfIngredient, {toldValue(ingredient)})});
+}
+
 std::unique_ptr<MatrixCopy> readMatrix(const fs::path& path, bool markEnzymes) {
     auto copy = std::make_unique<MatrixCopy>();
-    SeqReader in(path);
+    SeqReader in(path, TextFileKind::Table);
     const long ings = in.readInteger();
     const long nuts = in.readInteger();
     if (ings < 0 || ings > kMaxIng) in.fail(told(kTextMatrixTooManyIngredients, {toldNumber(ings)}));
@@ -64,24 +76,24 @@ std::unique_ptr<MatrixCopy> readMatrix(const fs::path& path, bool markEnzymes) {
         }
     }
     for (int n = 2; n <= copy->nutCount; ++n) copy->nutName(n) = in.readLine();
-    // The number before the first Tab of each line; the labels after it are for a human reader.
-    auto value = [&] {
+    // The number before the first Tab of each line; the labels after it are for a human reader. A
+    // word where the number belongs is refused, naming the value.
+    auto value = [&](FunctionRef<Told()> name) {
         const std::string line = in.readLine();
-        return fileLeadingNumber(line, path, in.lineNumber());
+        return fileLeadingNumber(line, path, in.lineNumber(), name);
     };
     for (int i = 1; i <= copy->ingCount; ++i) {
-        copy->price(i) = value();
+        // A value's name is made only for a value refused: a matrix holds thousands.
+        copy->price(i) = value([&] { return priceName(copy->ingName(i)); });
         fileValueIn(copy->price(i), ingredientPriceField(), path, in.lineNumber());
         copy->values(1, i) = 100;
         // Each value in the range its nutrient's unit gives it, as the matrix editor's cell takes it.
         for (int n = 2; n <= copy->nutCount; ++n) {
-            copy->values(n, i) = value();
+            const auto name = [&] { return valueName(copy->nutName(n), copy->ingName(i)); };
+            copy->values(n, i) = value(name);
             const NumberField range = nutrientRange(copy->nutName(n));
-            // The value's name is made only for a value out of its range: a matrix holds thousands.
             if (copy->values(n, i) >= range.min && copy->values(n, i) <= range.max) continue;
-            const Told name = toldJoined(
-                {toldValue(copy->nutName(n) + " "), told(kTextOfIngredient, {toldValue(copy->ingName(i))})});
-            fileValueIn(copy->values(n, i), range, name, path, in.lineNumber());
+            fileValueIn(copy->values(n, i), range, name(), path, in.lineNumber());
         }
     }
     return copy;

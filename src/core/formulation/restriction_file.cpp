@@ -21,6 +21,7 @@
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/told.h"
 #include "core/data/value_ranges.h"
 
 namespace avistrel {
@@ -86,8 +87,9 @@ std::vector<Entry> readEntries(const fs::path& path, int nutCount, int ingCount)
         const std::vector<std::string> f = fields(lines[k]);
         if (f.empty()) continue;
         if (f.size() < 3) throw FileError(path, lineNo, told(kTextRestrictLineShort));
-        const std::optional<int> diet = TextToInteger(f[0]);
-        const std::optional<int> item = TextToInteger(f[1]);
+        // A word where the diet or the item belongs is no end of a section.
+        const std::optional<long> diet = wholeNumberIn(fileFieldNumber(f[0], path, lineNo), -32768, 32767);
+        const std::optional<long> item = wholeNumberIn(fileFieldNumber(f[1], path, lineNo), -32768, 32767);
         if (!diet || !item) throw FileError(path, lineNo, told(kTextRestrictNotWhole));
         if (*diet == 0) {
             ++section;  // "0  0  0" ends the section
@@ -101,10 +103,12 @@ std::vector<Entry> readEntries(const fs::path& path, int nutCount, int ingCount)
             throw FileError(path, lineNo,
                             told(nutrient ? kTextRestrictNutrientOutside : kTextRestrictIngredientOutside,
                                  {toldNumber(*item), toldNumber(lastItem)}));
-        const double value = fileNumber(f[2], path, lineNo);
+        const NumberField range = sectionRange(section);
+        const double value = fileFieldNumber(
+            f[2], path, lineNo, [&] { return range.name.empty() ? Told{} : toldFieldName(range); });
         // Held to the range of the editors' cells.
-        fileValueIn(value, sectionRange(section), path, lineNo);
-        entries.push_back({section, *diet, *item, value, lineNo});
+        fileValueIn(value, range, path, lineNo);
+        entries.push_back({section, static_cast<int>(*diet), static_cast<int>(*item), value, lineNo});
     }
     checkMinimumsBelowMaximums(path, entries);
     return entries;

@@ -105,7 +105,7 @@ std::string incompleteLocationText(const DataModel& m, const std::string& fileNa
 
 LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& prompter,
                              std::string_view listText, bool reload, std::string_view flockSizeText,
-                             const DataModel* started) {
+                             const DataModel* started, bool justSaved) {
     LocationShown shown;
     std::string name(listText);
     RemoveBlanks(name);
@@ -164,7 +164,7 @@ LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& 
     shown.textCurrDiet = std::to_string(m.DietCount);
     shown.sexIndex = m.FlockSex;
     shown.TextCalibDiet = std::to_string(m.PhaseColumns);
-    shown.textCurrLivewt = showSig5(m, m.FinalWeight);
+    shown.textCurrLivewt = showSig4(m, m.FinalWeight);
     shown.LabelCostperTon = langText(m, m.Units(1) == 1 ? kTextCostPerTon : kTextCostPerTonne);
     shown.Label6 = weightUnitLabel(m);
     // The box shows the flock size the location's settings hold, which Current Calc and the
@@ -190,7 +190,7 @@ LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& 
                 for (int n = 2; n <= kMaxNut; ++n) m.NutRestrict(d, k, n) = 0;
                 for (int i = 1; i <= kMaxIng; ++i) m.IngRestrict(d, k, i) = 0;
             }
-        takeLimits = prompter.askYesNo(langText(m, kTextLoadSavedRestrictions));
+        takeLimits = justSaved || prompter.askYesNo(langText(m, kTextLoadSavedRestrictions));
     }
 
     shown.fourDiets = m.DietCount == 4;

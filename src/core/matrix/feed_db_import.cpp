@@ -467,7 +467,7 @@ MatchFileRead readMatchFile(const fs::path& path, Grid& target) {
     MatchFileRead result;
     std::vector<std::string> lines;
     try {
-        lines = readTextLines(path);
+        lines = readTextLines(path, TextFileKind::Table);
     } catch (const FileError& e) {
         result.ok = false;
         result.message = e.what();

@@ -107,7 +107,7 @@ const std::vector<Caption>& matrixEditorCaptions() {
         {"CmdEnzyme", kTextEnzymeMatrixValue},
         {"Command2", kTextViewIngRestrict},
         {"labeling", kTextMaxMinusOnePrevents},
-        {"LabelWiden", kTextWidenRowHelp},
+        {"LabelWiden", kTextWidenColumnHelp},
         {"Label4", kTextAddIngredientHelp},
         {"Label1", kTextExcelFile},
         {"Label2", kTextSheet},
@@ -439,7 +439,7 @@ std::optional<NumberField> matrixCellField(const DataModel& m, const MatrixEdito
     // A nutrient's values in the range its unit gives them: 0 to 100 for a percentage.
     if (col != o + 1) field = nutrientRange(heading);
     if (!heading.empty())
-        field.name = heading;
+        field.name = nutrientNameShown(m, heading);
     else if (col == o + 1 && !langText(m, kTextPrice).empty())
         field.name = langText(m, kTextPrice);
     const std::string ingredient = trimBlanksAndTabs(g.textMatrix(row, o));

@@ -69,7 +69,7 @@ TEST(LocationChoice, TheDemoLocationFillsTheModelAndTheGrids) {
     EXPECT_GT(m->GrowthParam(kMales, 1), 0);
     EXPECT_EQ(shown.textCurrDiet, "4");
     EXPECT_EQ(shown.sexIndex, kMales);
-    EXPECT_EQ(shown.textCurrLivewt, "2.8000");
+    EXPECT_EQ(shown.textCurrLivewt, "2.800");
     EXPECT_EQ(shown.Label6, " kg");
     EXPECT_EQ(shown.LabelCostperTon, "Cost/Tonne");
     EXPECT_TRUE(shown.fourDiets);
