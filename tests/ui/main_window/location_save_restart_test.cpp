@@ -34,7 +34,7 @@
 #include "ui/main_window/number_boxes.h"
 
 namespace avistrel::ui {
-namespace {
+namespace location_save_restart {
 
 namespace fs = std::filesystem;
 using testing::currentCalcOnItsDiets;
@@ -358,5 +358,5 @@ TEST(LocationSaveRestartRoad, AFirstLocationChangedIsSavedOnClosing) {
     EXPECT_EQ(differing(*session, again.workspace.model()), "");
 }
 
-}  // namespace
+}  // namespace location_save_restart
 }  // namespace avistrel::ui
