@@ -120,7 +120,7 @@ void commit(DataModel& m, const MatrixCopy& copy) {
 
 const NumberField& ingredientPriceField() { return valueRange(ValueRange::IngredientPrice); }
 
-void writeMatrixFile(const fs::path& path, const DataModel& m) {
+core::ModelParts writeMatrixFile(const fs::path& path, const DataModel& m) {
     SeqWriter out;
     out.integer(m.IngCount).zone().integer(m.NutCount).endLine();
     for (int i = 1; i <= m.IngCount; ++i) out.text(m.IngName(i)).endLine();
@@ -137,6 +137,7 @@ void writeMatrixFile(const fs::path& path, const DataModel& m) {
                 .endLine();
     }
     out.save(path);
+    return {core::ModelPart::Matrix};
 }
 
 MatrixLoad LoadLP(DataModel& m) {
@@ -149,7 +150,7 @@ MatrixLoad LoadLP(DataModel& m) {
         m.LocationFolder = locationFolder;
         m.MatrixFileName = parts.name;
     };
-    fs::path path = findFileCaseInsensitive(folder, m.KeepTempMat ? "Temp.mat" : parts.name);
+    fs::path path = findFileCaseInsensitive(folder, parts.name);
     if (!FileExists(path)) {
         path = findFileCaseInsensitive(folder, m.MatFileName);
         if (!FileExists(path)) {
@@ -175,50 +176,45 @@ MatrixLoad LoadLP(DataModel& m) {
     return {true, {}, {}};
 }
 
-bool SaveMatrix(DataModel& m, core::Prompter& prompter, const MatrixSaveContext& context) {
-    std::string name;
-    std::string keptName;
-    if (!m.KeepTempMat) {
-        // The counts follow the names: the editors leave a matrix's names contiguous from 1.
-        int nuts = 0;
-        for (int n = 1; n <= kFixedNutrients; ++n) {
-            if (m.NutName(n).empty()) m.NutName(n) = m.NutShortNames(n + 3);
-            ++nuts;
-        }
-        for (int n = kFixedNutrients + 1; n <= kMaxNut; ++n)
-            if (utf8Length(m.NutName(n)) >= 2) ++nuts;
-        int ings = 0;
-        for (int i = 1; i <= kMaxIng; ++i)
-            if (utf8Length(m.IngName(i)) > 2) ++ings;
-        m.NutCount = nuts;
-        m.IngCount = ings;
-        if (ings == 0 || nuts == 0) return false;
-
-        name = (context.tab == 0 || context.tab == 3) ? m.LocationName + "Matrix.txt" : m.MatrixFileName;
-        if (!contains(name, "Matrix.txt") && !contains(name, ".mat"))
-            name = context.locationBox + "Matrix.txt";
-        if (contains(name, ".mat")) name = m.LocationName;
-        name = SplitPathName(name).name;
-        if (!contains(name, ".")) name += "Matrix.txt";
-        if (name == "Matrix.txt") name = context.locationBox + "Matrix.txt";
-
-        const fs::path path = locationFile(m, name);
-        const std::optional<std::string> answer =
-            askSaveFileName(m, prompter, path, path.string(), langText(m, kTextMatrixFileLead));
-        if (!answer || utf8Length(*answer) < 4) return false;
-        const PathParts chosen = SplitPathName(*answer);
-        if (!chosen.folder.empty()) m.LocationFolder = chosen.folder;
-        m.MatrixFileName = chosen.name;
-        name = chosen.name;
-    } else {
-        keptName = m.MatrixFileName;
-        StripExtension(keptName);
-        name = context.nameBox + "Matrix.txt";
+std::optional<fs::path> settleMatrixFile(DataModel& m, core::Prompter& prompter, const MatrixSaveContext& context) {
+    // The counts follow the names: the editors leave a matrix's names contiguous from 1.
+    int nuts = 0;
+    for (int n = 1; n <= kFixedNutrients; ++n) {
+        if (m.NutName(n).empty()) m.NutName(n) = m.NutShortNames(n + 3);
+        ++nuts;
     }
+    for (int n = kFixedNutrients + 1; n <= kMaxNut; ++n)
+        if (utf8Length(m.NutName(n)) >= 2) ++nuts;
+    int ings = 0;
+    for (int i = 1; i <= kMaxIng; ++i)
+        if (utf8Length(m.IngName(i)) > 2) ++ings;
+    m.NutCount = nuts;
+    m.IngCount = ings;
+    if (ings == 0 || nuts == 0) return std::nullopt;
+
+    std::string name = (context.tab == 0 || context.tab == 3) ? m.LocationName + "Matrix.txt" : m.MatrixFileName;
+    if (!contains(name, "Matrix.txt") && !contains(name, ".mat")) name = context.locationBox + "Matrix.txt";
+    if (contains(name, ".mat")) name = m.LocationName;
+    name = SplitPathName(name).name;
+    if (!contains(name, ".")) name += "Matrix.txt";
+    if (name == "Matrix.txt") name = context.locationBox + "Matrix.txt";
+
+    const fs::path path = locationFile(m, name);
+    const std::optional<std::string> answer =
+        askSaveFileName(m, prompter, path, path.string(), langText(m, kTextMatrixFileLead));
+    if (!answer || utf8Length(*answer) < 4) return std::nullopt;
+    const PathParts chosen = SplitPathName(*answer);
+    if (!chosen.folder.empty()) m.LocationFolder = chosen.folder;
+    m.MatrixFileName = chosen.name;
+    name = chosen.name;
     if (!contains(name, "Matrix.txt") && !contains(name, ".mat")) name += "Matrix.txt";
-    writeMatrixFile(locationFile(m, name), m);
-    if (m.KeepTempMat) m.MatrixFileName = keptName;
-    return true;
+    return locationFile(m, name);
+}
+
+core::ModelParts SaveMatrix(DataModel& m, core::Prompter& prompter, const MatrixSaveContext& context) {
+    const std::optional<fs::path> path = settleMatrixFile(m, prompter, context);
+    if (!path) return {};
+    return writeMatrixFile(*path, m);
 }
 
 }  // namespace avistrel

@@ -90,8 +90,8 @@ void saveIngredientChanges(DataModel& m, IngredientEditor& e) {
     e.changed = false;
 }
 
-bool saveIngredientChangesToFile(DataModel& m, IngredientEditor& e, Prompter& prompter,
-                                 std::string_view locationBox) {
+ModelParts saveIngredientChangesToFile(DataModel& m, IngredientEditor& e, Prompter& prompter,
+                                       std::string_view locationBox) {
     saveIngredientChanges(m, e);
     return SaveRestrictionsForLocation(m, prompter, locationBox);
 }

@@ -236,8 +236,8 @@ void saveNutrientsForSession(DataModel& m, NutrientEditor& e, Grid& currFeed) {
     e.changed = 0;
 }
 
-bool saveNutrientsToFile(DataModel& m, NutrientEditor& e, Grid& currFeed, Prompter& prompter,
-                         std::string_view locationBox) {
+ModelParts saveNutrientsToFile(DataModel& m, NutrientEditor& e, Grid& currFeed, Prompter& prompter,
+                               std::string_view locationBox) {
     readBackNutrients(m, e);
     diet_save(m, currFeed);
     e.changed = 0;

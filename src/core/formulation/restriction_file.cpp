@@ -3,8 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <string>
 #include <optional>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 #include "core/data/file_name_prompt.h"
@@ -109,6 +114,22 @@ std::vector<Entry> readEntries(const fs::path& path, int nutCount, int ingCount)
     return entries;
 }
 
+}  // namespace
+
+std::string restrictionValueText(double v, bool shortValues) {
+    if (shortValues) return FormatSig4(v);
+    // Five significant digits hold what the user types; a limit worked out by the program (by the
+    // optimiser, say) keeps every digit it has, so that the file gives back what was in force.
+    std::string text = FormatSig5(v);
+    if (TextToDouble(text) == v || !std::isfinite(v)) return text;
+    std::array<char, 512> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed);
+    if (error == std::errc()) text.assign(buffer.data(), end);
+    return text;
+}
+
+namespace {
+
 void writeSection(SeqWriter& out, int count, bool shortValues, auto&& value) {
     for (int d = 1; d <= kMaxDiet; ++d) {
         for (int n = 1; n <= count; ++n) {
@@ -118,7 +139,7 @@ void writeSection(SeqWriter& out, int count, bool shortValues, auto&& value) {
                 .zone()
                 .integer(n)
                 .zone()
-                .text(shortValues ? FormatSig4(v) : FormatSig5(v))
+                .text(restrictionValueText(v, shortValues))
                 .endLine();
         }
     }
@@ -143,7 +164,7 @@ void checkReadable(const fs::path& path, const DataModel& m,
             for (int n = 1; n <= count; ++n) {
                 const double v = value(d, n);
                 if (v == 0) continue;
-                const double written = TextToDouble(shortValues ? FormatSig4(v) : FormatSig5(v));
+                const double written = TextToDouble(restrictionValueText(v, shortValues));
                 fileValueIn(written, sectionRange(section), path, 0);
                 entries.push_back({section, d, n, written, 0});
             }
@@ -158,8 +179,8 @@ void checkReadable(const fs::path& path, const DataModel& m,
 
 }  // namespace
 
-void writeRestrictionFile(const fs::path& path, const DataModel& m,
-                          const decltype(DataModel::NutRestrict)& nutrients, bool shortValues) {
+core::ModelParts writeRestrictionFile(const fs::path& path, const DataModel& m,
+                                      const decltype(DataModel::NutRestrict)& nutrients, bool shortValues) {
     checkReadable(path, m, nutrients, shortValues);
     SeqWriter out;
     writeSection(out, m.NutCount, shortValues, [&](int d, int n) { return nutrients(d, kMin, n); });
@@ -169,6 +190,7 @@ void writeRestrictionFile(const fs::path& path, const DataModel& m,
     writeSection(out, m.IngCount, shortValues,
                  [&](int d, int i) { return savedIngredientBound(m, d, kMax, i); });
     out.save(path);
+    return kRestrictionFileParts;
 }
 
 RestrictionLoad LoadRestrictions(DataModel& m) {
@@ -228,7 +250,8 @@ void SaveRestrictions(DataModel& m) {
     writeRestrictionFile(locationFile(m, m.RestrictFileName), m, m.OptNutRestrict, true);
 }
 
-bool SaveRestrictionsForLocation(DataModel& m, core::Prompter& prompter, std::string_view locationBox) {
+core::ModelParts SaveRestrictionsForLocation(DataModel& m, core::Prompter& prompter,
+                                             std::string_view locationBox) {
     // The location is named after its diet file; a diet file chosen elsewhere brings its folder,
     // which is no part of the name.
     if (!m.DietFileName.empty()) {
@@ -243,14 +266,14 @@ bool SaveRestrictionsForLocation(DataModel& m, core::Prompter& prompter, std::st
     return SaveRestrictionsAs(m, prompter, locationFile(m, parts.name));
 }
 
-bool SaveRestrictionsAs(DataModel& m, core::Prompter& prompter, const fs::path& suggested) {
+core::ModelParts SaveRestrictionsAs(DataModel& m, core::Prompter& prompter, const fs::path& suggested) {
     const std::optional<std::string> answer = askSaveFileName(m, prompter, suggested, suggested.string());
-    if (!answer || utf8Length(*answer) < 5) return false;
+    if (!answer || utf8Length(*answer) < 5) return {};
     const PathParts chosen = SplitPathName(*answer);
     if (!chosen.folder.empty()) m.LocationFolder = chosen.folder;
     m.RestrictFileName = chosen.name;
     try {
-        writeRestrictionFile(locationFile(m, m.RestrictFileName), m, m.NutRestrict, false);
+        return writeRestrictionFile(locationFile(m, m.RestrictFileName), m, m.NutRestrict, false);
     } catch (const FileError& e) {
         // The file and the cause: a read-only folder, a full disk, limits its reader would refuse.
         // Within a save of a whole location, the save tells a failed write once for all its files;
@@ -260,13 +283,51 @@ bool SaveRestrictionsAs(DataModel& m, core::Prompter& prompter, const fs::path& 
         if (!batch || !batch->failed())
             prompter.message(langTextWith(m, kTextErrorSavingRestrictions, {failureText(m, e)}));
         if (batch) batch->markFailed();
-        return false;
+        return {};
     } catch (const std::exception& e) {
         prompter.message(langTextWith(m, kTextErrorSavingRestrictionsTo,
                                       {locationFile(m, m.RestrictFileName).string(), e.what()}));
-        return false;
+        return {};
     }
-    return true;
+}
+
+core::ModelParts SaveMatrixWithItsRestrictions(DataModel& m, core::Prompter& prompter,
+                                               const MatrixSaveContext& context) {
+    const std::optional<fs::path> matrix = settleMatrixFile(m, prompter, context);
+    if (!matrix) return {};
+    std::string location = m.LocationName.empty() ? context.locationBox : m.LocationName;
+    if (location.empty()) {
+        // No location named anywhere: the matrix file's name names it.
+        location = SplitPathName(m.MatrixFileName).name;
+        const auto ending = location.find("Matrix.txt");
+        location.resize(ending != std::string::npos ? ending : std::min(location.size(), location.rfind('.')));
+    }
+    const std::string restrictName = utf8Length(m.RestrictFileName) >= 3 ? SplitPathName(m.RestrictFileName).name
+                                                                       : location + "restrict.dat";
+    core::ModelParts wrote;
+    std::string error;
+    Told why;
+    bool later = false;
+    try {
+        FileBatch batch(fs::path(m.LocationFolder), location);
+        wrote |= writeMatrixFile(*matrix, m);
+        wrote |= writeRestrictionFile(locationFile(m, restrictName), m, m.NutRestrict, false);
+        if (batch.commit(&error, &why)) {
+            m.RestrictFileName = restrictName;
+            // The editing side of the limits, too, is what the file gives back, as a choice of the
+            // location reads it.
+            LoadRestrictions(m);
+            return wrote;
+        }
+        later = batch.finishedLater();
+    } catch (const FileError& e) {
+        // Nothing of the save is put in place: the location keeps the files it had.
+        prompter.message(failureText(m, e) + "\n" + langTextWith(m, kTextNothingSaved, {location}));
+        return {};
+    }
+    prompter.message((error.empty() ? std::string() : toldText(m, why, error) + "\n") +
+                     langTextWith(m, later ? kTextSaveFinishedLater : kTextNothingSaved, {location}));
+    return {};
 }
 
 }  // namespace avistrel

@@ -164,8 +164,7 @@ ModelParts SaveDiets(CommandContext& ctx, CurrentFlockForm& form) {
     const int lastRow = std::min(m.NutCount + 1, currFeed.rows() - 1);
     for (int r = 3; r <= lastRow; ++r)
         for (int k = 1; k <= diets; ++k) ctx.values.GridBaseline(k, r - 3) = currFeed.valueMatrix(r, k);
-    if (SaveRestrictionsForLocation(m, ctx.prompter, form.TextBox2))
-        written |= ModelParts{ModelPart::NutrientRestrictions, ModelPart::IngredientRestrictions};
+    written |= SaveRestrictionsForLocation(m, ctx.prompter, form.TextBox2);
     checkgrid(currFeed, m, ctx.values.GridBaseline);
     return written;
 }

@@ -118,12 +118,12 @@ void saveMatrixAndRestrictions(DataModel& m, Prompter& prompter, int tab, const 
             writeMatrixFile(locationFile(m, m.MatrixFileName), m);
             written.matrix = true;
         } else {
-            written.matrix = SaveMatrix(m, prompter, MatrixSaveContext{tab, locationBox, {}});
+            written.matrix = !SaveMatrix(m, prompter, MatrixSaveContext{tab, locationBox}).empty();
         }
     } catch (const FileError& e) {
         if (!toldByTheSave()) prompter.message(failureText(m, e));
     }
-    written.restrictions = SaveRestrictionsForLocation(m, prompter, locationBox);
+    written.restrictions = !SaveRestrictionsForLocation(m, prompter, locationBox).empty();
 }
 
 namespace {

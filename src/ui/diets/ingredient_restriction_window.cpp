@@ -135,12 +135,7 @@ void IngredientRestrictionWindow::CommandSave_Click() {
 void IngredientRestrictionWindow::CommandSaveFile_Click() {
     if (!guard->mayWrite()) return;
     const std::string location = mainWindow_.readForm().TextBox2;
-    const bool written =
-        core::saveIngredientChangesToFile(workspace_.model(), editor, workspace_.prompter(), location);
-    // The restriction file holds every diet's nutrient and ingredient limits.
-    guard->saved(written ? core::ModelParts{core::ModelPart::NutrientRestrictions,
-                                            core::ModelPart::IngredientRestrictions}
-                         : core::ModelParts{});
+    guard->saved(core::saveIngredientChangesToFile(workspace_.model(), editor, workspace_.prompter(), location));
     close();
 }
 

@@ -155,12 +155,8 @@ void NutrientEditorWindow::CMDIngrid_Click() {
     if (!guard->mayWrite()) return;
     DataModel& m = workspace_.model();
     const std::string location = mainWindow_.readForm().TextBox2;
-    const bool written = core::saveNutrientsToFile(m, editor, workspace_.grids().GridCurrFeed,
-                                                   workspace_.prompter(), location);
-    // The restriction file holds every diet's nutrient and ingredient limits.
-    guard->saved(written ? core::ModelParts{core::ModelPart::NutrientRestrictions,
-                                            core::ModelPart::IngredientRestrictions}
-                         : core::ModelParts{});
+    guard->saved(core::saveNutrientsToFile(m, editor, workspace_.grids().GridCurrFeed, workspace_.prompter(),
+                                           location));
     close();
 }
 

@@ -256,9 +256,10 @@ bool LocationCommands::Open1_Click() {
 
 void LocationCommands::OpenRestrict_Click() {
     core::Change change(w_.workspace(), &w_);
-    if (core::OpenRestrict(w_.model(), w_.prompter())) {
-        // The restrictions read from a file are in the files, and new to the windows that show them.
-        change.wrote({core::ModelPart::NutrientRestrictions, core::ModelPart::IngredientRestrictions});
+    if (const auto read = core::OpenRestrict(w_.model(), w_.prompter())) {
+        // The limits of the location's own file are as its files hold them; those of another file
+        // are the user's to save.
+        change.wrote(*read);
         w_.statusBar()->showMessage(qs(langText(w_.model(), kTextRestrictionsRead)), 5000);
     }
     change.commit();
