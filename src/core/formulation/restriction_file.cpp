@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "core/data/file_name_prompt.h"
@@ -224,6 +225,16 @@ void SaveRestrictions(DataModel& m) {
 }
 
 bool SaveRestrictionsForLocation(DataModel& m, core::Prompter& prompter, std::string_view locationBox) {
+    // A save cancelled at the file's name, or not written, leaves the location's name, folder and
+    // restriction file as they were.
+    const std::string locationName = m.LocationName, locationFolder = m.LocationFolder,
+                      restrictFile = m.RestrictFileName;
+    const auto keep = [&] {
+        m.LocationName = locationName;
+        m.LocationFolder = locationFolder;
+        m.RestrictFileName = restrictFile;
+        return false;
+    };
     // The location is named after its diet file; a diet file chosen elsewhere brings its folder,
     // which is no part of the name.
     if (!m.DietFileName.empty()) {
@@ -235,7 +246,7 @@ bool SaveRestrictionsForLocation(DataModel& m, core::Prompter& prompter, std::st
         (m.LocationName.empty() ? std::string(locationBox) : m.LocationName) + "restrict.dat";
     const PathParts parts = SplitPathName(name);
     if (!parts.folder.empty()) m.LocationFolder = parts.folder;
-    return SaveRestrictionsAs(m, prompter, locationFile(m, parts.name));
+    return SaveRestrictionsAs(m, prompter, locationFile(m, parts.name)) || keep();
 }
 
 bool SaveRestrictionsAs(DataModel& m, core::Prompter& prompter, const fs::path& suggested) {

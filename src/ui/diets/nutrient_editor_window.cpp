@@ -153,12 +153,13 @@ void NutrientEditorWindow::CMDIngrid_Click() {
     if (!guard->mayWrite()) return;
     DataModel& m = workspace_.model();
     const std::string location = mainWindow_.readForm().TextBox2;
-    const bool written = core::saveNutrientsToFile(m, editor, workspace_.grids().GridCurrFeed,
-                                                   workspace_.prompter(), location);
+    // Cancelled at the file's name, or not written: the window stays open with its edits, and
+    // nothing else changed.
+    if (!core::saveNutrientsToFile(m, editor, workspace_.grids().GridCurrFeed, workspace_.prompter(),
+                                   location))
+        return;
     // The restriction file holds every diet's nutrient and ingredient limits.
-    guard->saved(written ? core::ModelParts{core::ModelPart::NutrientRestrictions,
-                                            core::ModelPart::IngredientRestrictions}
-                         : core::ModelParts{});
+    guard->saved({core::ModelPart::NutrientRestrictions, core::ModelPart::IngredientRestrictions});
     close();
 }
 

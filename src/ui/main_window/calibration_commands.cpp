@@ -216,11 +216,12 @@ bool CalibrationCommands::saveCalibration() {
     w_.Text1->setText(qs(m.LocationName));
     if (saved.flock.loaded) showSavedFlock(saved.flock);
     if (saved.newLocation) workspace_.changes().locationSavedAs(saved.filesCopied);
-    // The settings file goes with the calibration: the costs, the flock size and the temperatures
-    // kept in it are written too.
+    // The settings file goes with the calibration: the costs, the flock's size, sex and weight and
+    // the temperatures kept in it are written too.
     core::ModelParts written{core::ModelPart::Calibration, core::ModelPart::CalibrationNumbers,
                              core::ModelPart::Diets,       core::ModelPart::Costs,
-                             core::ModelPart::FlockSize,   core::ModelPart::WeekTemperatures};
+                             core::ModelPart::FlockSize,   core::ModelPart::WeekTemperatures,
+                             core::ModelPart::FlockTarget};
     if (saved.matrix)
         written |= core::ModelParts{core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
                                     core::ModelPart::IngredientRestrictions};
@@ -284,16 +285,16 @@ bool CalibrationCommands::saveAllCurrent() {
         }
     }
     if (!result.saved) return false;
-    // The files written hold the settings (costs, flock size, temperatures, diet programme), the
-    // diets, the matrix with its enzyme set-up, and the restrictions. The calibration and its
-    // numbers, the breeds and the carcass values live in files this save leaves as they were: what
-    // the session changed of them stays unsaved. Under a new name without carrying on, the location
-    // in force is the one before, whose files did not change.
+    // The files written hold the settings (costs, the flock's size, sex and weight, temperatures,
+    // diet programme), the diets, the matrix with its enzyme set-up, and the restrictions. The
+    // calibration and its numbers, the breeds and the carcass values live in files this save leaves
+    // as they were: what the session changed of them stays unsaved. Under a new name without
+    // carrying on, the location in force is the one before, whose files did not change.
     if (!result.newLocation || result.continueWithNew)
         change.wrote({core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
                       core::ModelPart::IngredientRestrictions, core::ModelPart::Diets,
                       core::ModelPart::EnzymeTopOff, core::ModelPart::Costs, core::ModelPart::FlockSize,
-                      core::ModelPart::WeekTemperatures});
+                      core::ModelPart::WeekTemperatures, core::ModelPart::FlockTarget});
     const DataModel& m = workspace_.model();
     const std::string savedIn =
         m.LocationFolder + (result.newLocation ? *result.newLocation : m.LocationName);
@@ -314,8 +315,14 @@ void CalibrationCommands::ChickCost_Click() {
         core::ChickCostClick(workspace_.model(), workspace_.prompter(),
                              calibrationTab ? calibrationFlockSettings() : currentFlockSettings());
     // Saved with the location's settings, which keep the flock size and the temperatures as well.
+    // On the calibration tab the settings take the calibration flock's sex and weight: the current
+    // flock's stay as they were, saved or not.
     if (end == core::ChickCostEnd::Saved)
-        change.wrote({core::ModelPart::Costs, core::ModelPart::FlockSize, core::ModelPart::WeekTemperatures});
+        change.wrote(calibrationTab
+                         ? core::ModelParts{core::ModelPart::Costs, core::ModelPart::FlockSize,
+                                            core::ModelPart::WeekTemperatures}
+                         : core::ModelParts{core::ModelPart::Costs, core::ModelPart::FlockSize,
+                                            core::ModelPart::WeekTemperatures, core::ModelPart::FlockTarget});
 }
 
 void CalibrationCommands::TextFinalAge_DblClick() {

@@ -16,6 +16,7 @@
 #include <QStatusBar>
 
 #include "core/data/language.h"
+#include "core/data/model_parts.h"
 #include "core/data/text_ids.h"
 #include "core/diets/enzyme_top_off.h"
 #include "core/main_window/current_calc.h"
@@ -111,12 +112,27 @@ void LocationCommands::List1_Click() {
             if (!Open1_Click()) w_.List1->setStyleSheet(look);
             return;
         }
+        if (!mayLeave(text)) {
+            w_.List1->setStyleSheet(look);
+            return;
+        }
         const QString before = w_.Text1->text();
         w_.Text1->setText(text);
         if (!loadListed(false, before)) w_.List1->setStyleSheet(look);
-    } else {
+    } else if (mayLeave(text)) {
         loadListed(true, text);
     }
+}
+
+bool LocationCommands::mayLeave(const QString& chosen) {
+    // While the question is asked and its Yes saved, the list shows the location in force, under
+    // whose name the save writes; Cancel leaves it so.
+    showListed(listedInForce(w_.Text1->text()));
+    busy_ = true;
+    const bool leave = w_.mayReplaceWork(core::ModelParts::all(), kTextSaveBeforeLocation);
+    busy_ = false;
+    if (leave) showListed(chosen);
+    return leave;
 }
 
 bool LocationCommands::openSaved(const QString& name) {
@@ -208,7 +224,7 @@ void LocationCommands::List1_LostFocus() {
 bool LocationCommands::Open1_Click() {
     DataModel& m = w_.model();
     const auto chosen = core::chooseCalibrationFile(m, w_.prompter());
-    if (!chosen) return false;
+    if (!chosen || !mayLeave(w_.List1->currentText())) return false;
     const std::string folderBefore = m.LocationFolder;
     const QString before = w_.Text1->text();
     m.LocationFolder = chosen->folder;

@@ -49,6 +49,10 @@ class LocationCommands : public QObject {
     // and Text1 show it again (shownBefore: what Text1 held before the choice).
     bool loadListed(bool reload, const QString& shownBefore);
     bool isOpenOtherItem(const QString& text) const;
+    // Before the location chosen replaces the one in force: its unsaved work asked about as closing
+    // asks. False on Cancel (or a save that did not go through): the list shows the location in
+    // force. Otherwise the list shows chosen again.
+    bool mayLeave(const QString& chosen);
     // What the list shows again after a choice was refused: the location in force, or no name.
     QString listedInForce(const QString& shownBefore) const;
 

@@ -79,7 +79,7 @@ std::string partsText(ModelParts parts) {
     static const char* const names[] = {
         "Matrix",       "NutrientRestrictions", "IngredientRestrictions", "Diets",       "Units",
         "EnzymeTopOff", "CalibrationNumbers",   "CarcassParts",           "Calibration", "Costs",
-        "FlockSize",    "WeekTemperatures"};
+        "FlockSize",    "WeekTemperatures",     "FlockTarget"};
     static_assert(std::size(names) == core::kModelParts);
     std::string text;
     for (int p = 0; p < core::kModelParts; ++p)
