@@ -37,6 +37,7 @@
 #include "ui/diets/nutrient_editor_window.h"
 #include "ui/flock/flock_definition_window.h"
 #include "ui/main_window/location_commands.h"
+#include "ui/main_window/number_boxes.h"
 #include "ui/matrix/matrix_commands.h"
 #include "ui/matrix/matrix_window.h"
 
@@ -78,7 +79,8 @@ int rowStarting(const core::Grid& g, const std::string& lead, int col) {
     return -1;
 }
 
-std::string text(const QLineEdit* box) { return box->text().trimmed().toStdString(); }
+// A weight box's number, however many places it shows.
+double weight(const QLineEdit* box) { return box->text().trimmed().toDouble(); }
 
 // DemoFarm with the work of a session on it: diet 1's lysine typed in the diet grid and the flock's
 // final weight typed, neither saved.
@@ -92,8 +94,11 @@ struct DemoWithWork {
         makeFarm2(s);
         s.choose("DemoFarm");
         lysine = rowStarting(s.workspace.grids().GridCurrFeed, "Lysine", 0);
-        typeInCell(w.GridCurrFeed, lysine, 1, "1.35");
+        // The diet grid takes a typed cell as its editor gives it.
+        s.workspace.grids().GridCurrFeed.setTextMatrix(lysine, 1, "1.35");
+        emit w.GridCurrFeed->afterEdit(lysine, 1);
         typeOverAndLeave(w.textCurrLivewt, "2.9", w.TextFlockSize);
+        EXPECT_TRUE(w.numberBoxes->allTaken());  // as the next click does
         s.workspace.settle();
     }
     double lysineMinimum() const { return m.NutRestrict(1, kMin, lysine - 3); }
@@ -128,14 +133,14 @@ TEST(WorkKeptRoad, ChoosingAnotherLocationAsksAboutTheUnsavedWork) {
             EXPECT_EQ(d.m.LocationName, "DemoFarm");
             EXPECT_EQ(w.List1->currentText().toStdString(), "DemoFarm");
             EXPECT_EQ(w.Text1->text().toStdString(), "DemoFarm");
-            EXPECT_EQ(text(w.textCurrLivewt), "2.9");
+            EXPECT_DOUBLE_EQ(weight(w.textCurrLivewt), 2.9);
             EXPECT_DOUBLE_EQ(d.lysineMinimum(), 1.35);
             s.workspace.settle();
             EXPECT_EQ(s.workspace.changes().unsaved(), work);
             continue;
         }
         EXPECT_EQ(d.m.LocationName, "Farm2");
-        EXPECT_EQ(text(w.textCurrLivewt), "2.4");
+        EXPECT_DOUBLE_EQ(weight(w.textCurrLivewt), 2.4);
         EXPECT_TRUE(s.workspace.changes().unsaved().empty());
 
         // Back on DemoFarm: its files hold the work only when it was saved.
@@ -143,12 +148,12 @@ TEST(WorkKeptRoad, ChoosingAnotherLocationAsksAboutTheUnsavedWork) {
         s.choose("DemoFarm");
         ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
         const bool saved = answer == YesNoCancel::Yes;
-        EXPECT_EQ(text(w.textCurrLivewt), saved ? "2.9" : "2.8");
+        EXPECT_DOUBLE_EQ(weight(w.textCurrLivewt), saved ? 2.9 : 2.8);
         EXPECT_EQ(d.lysineMinimum() == 1.35, saved) << d.lysineMinimum();
         if (saved) {
             Restart again(s.program);
             again.choose("DemoFarm");
-            EXPECT_EQ(text(again.window->textCurrLivewt), "2.9");
+            EXPECT_DOUBLE_EQ(weight(again.window->textCurrLivewt), 2.9);
             EXPECT_DOUBLE_EQ(again.workspace.model().NutRestrict(1, kMin, d.lysine - 3), 1.35);
         }
     }
@@ -186,47 +191,60 @@ TEST(WorkKeptRoad, OpeningAnotherMatrixAsksAboutTheEditedMatrix) {
     EXPECT_TRUE(s.workspace.changes().unsaved().empty());
 }
 
-// The flock definition window, from the main window's menu: a thinning typed on its first tab and
-// OK pressed on the density tab, or the density typed and OK pressed on the thinning tab, keeps what
-// was typed; the tab nobody touched writes no file. A fresh start finds the thinning.
+// The flock definition window, from the main window's menu: what is typed on one tab is kept by OK
+// on the other; the tab shown is kept too, and a tab neither typed in nor shown writes no file. A
+// fresh start finds the thinning.
 TEST(WorkKeptRoad, OkOnEitherTabOfTheFlockDefinitionKeepsBothTabs) {
-    for (const bool thinningTyped : {true, false}) {
-        FreshInstall s(thinningTyped ? "ok_on_density" : "ok_on_thinning");
+    struct Case {
+        const char* name;
+        int opened;  // the tab the menu opens
+        bool thin;   // a thinning typed on the first tab
+        bool dense;  // 12 birds a square metre typed on the second
+        int okOn;
+    };
+    const Case cases[] = {{"thinning_ok_on_density", 0, true, false, 1},
+                          {"density_ok_on_thinning", 1, false, true, 0},
+                          {"density_only", 0, false, true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshInstall s(c.name);
         MainWindow& w = *s.window;
         DataModel& m = *s.model;
         s.choose("DemoFarm");
         ASSERT_FALSE(fs::exists(s.program / "DemoFarm.thn"));
         ASSERT_FALSE(fs::exists(s.program / "DemoFarm.den"));
-        (thinningTyped ? w.SplitThin : w.FlockDensity)->trigger();
+        (c.opened == 0 ? w.SplitThin : w.FlockDensity)->trigger();
         auto* flock = platform::openWindowOf<FlockDefinitionWindow>();
         ASSERT_NE(flock, nullptr);
-        if (thinningTyped) {
+        if (c.thin) {
             // Thin, one thinning: 2.0 kg, 20 % of the birds, all of them males.
+            flock->SSTab1->setCurrentIndex(0);
             flock->optThinType[core::kThinFlock]->click();
             flock->cmbNumThinnings->setCurrentIndex(0);
             flock->cmbNumThinnings_Click(0);
             typeInCell(flock->vsFlexgrid1, 1, 0, "2.0");
             typeInCell(flock->vsFlexgrid1, 1, 1, "20");
             typeInCell(flock->vsFlexgrid1, 1, 2, "100");
-            EXPECT_TRUE(w.LabelThin->isVisibleTo(&w));
-            flock->SSTab1->setCurrentIndex(1);
-        } else {
-            typeOverAndLeave(flock->txtBirdNo, "12", flock->txtDaysOpen);
-            flock->SSTab1->setCurrentIndex(0);
+            EXPECT_FALSE(w.LabelThin->isHidden());
         }
+        if (c.dense) {
+            flock->SSTab1->setCurrentIndex(1);
+            typeOverAndLeave(flock->txtBirdNo, "12", flock->txtDaysOpen);
+        }
+        flock->SSTab1->setCurrentIndex(c.okOn);
         flock->cmdOK->click();
         QApplication::processEvents();
         ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
         EXPECT_FALSE(flock->isVisible());
-        EXPECT_EQ(fs::exists(s.program / "DemoFarm.thn"), thinningTyped);
-        EXPECT_EQ(fs::exists(s.program / "DemoFarm.den"), !thinningTyped);
-        if (!thinningTyped) {
+        EXPECT_EQ(fs::exists(s.program / "DemoFarm.thn"), c.thin || c.okOn == 0);
+        EXPECT_EQ(fs::exists(s.program / "DemoFarm.den"), c.dense || c.okOn == 1);
+        if (c.dense) {
             EXPECT_DOUBLE_EQ(m.Density(1), 12);
-            continue;
         }
-        EXPECT_EQ(m.ThinType, core::kThinFlock);
+        EXPECT_EQ(m.ThinType, c.thin ? core::kThinFlock : core::kNoThinning);
+        EXPECT_EQ(w.LabelThin->isHidden(), !c.thin);
+        if (!c.thin) continue;
         EXPECT_EQ(m.NumThin, 1);
-        EXPECT_TRUE(w.LabelThin->isVisibleTo(&w));
         Restart again(s.program);
         again.choose("DemoFarm");
         const DataModel& read = again.workspace.model();
@@ -234,7 +252,7 @@ TEST(WorkKeptRoad, OkOnEitherTabOfTheFlockDefinitionKeepsBothTabs) {
         EXPECT_EQ(read.NumThin, 1);
         EXPECT_DOUBLE_EQ(read.ThinPlan(1, 0), m.ThinPlan(1, 0));
         EXPECT_DOUBLE_EQ(read.ThinLiveWt(1, m.FlockSex), m.ThinLiveWt(1, m.FlockSex));
-        EXPECT_TRUE(again.window->LabelThin->isVisibleTo(again.window.get()));
+        EXPECT_FALSE(again.window->LabelThin->isHidden());
     }
 }
 
@@ -319,9 +337,11 @@ TEST(WorkKeptRoad, AValueBeingTypedIsTakenOrRefusedBeforeTheLanguageChanges) {
     const core::Grid& feed = s.workspace.grids().GridCurrFeed;
     const int lysine = rowStarting(feed, "Lysine", 0);
     ASSERT_GT(lysine, 0);
+    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
     const auto typeWithoutLeaving = [&](const char* typed) {
-        const QModelIndex at = testing::cellIndex(w.GridCurrFeed, lysine, 1);
         w.GridCurrFeed->setFocus();
+        QApplication::processEvents();
+        const QModelIndex at = testing::cellIndex(w.GridCurrFeed, lysine, 1);
         w.GridCurrFeed->setCurrentIndex(at);
         w.GridCurrFeed->edit(at);
         QLineEdit* editor = nullptr;
@@ -352,7 +372,7 @@ TEST(WorkKeptRoad, AValueBeingTypedIsTakenOrRefusedBeforeTheLanguageChanges) {
     QTest::keyClicks(w.textCurrLivewt, "2.95");
     w.EnglishChoice->trigger();
     EXPECT_EQ(m.Language, 0);
-    EXPECT_EQ(text(w.textCurrLivewt), "2.95");
+    EXPECT_DOUBLE_EQ(weight(w.textCurrLivewt), 2.95);
     EXPECT_DOUBLE_EQ(m.FlockWeightTarget, 2.95);
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }
@@ -366,8 +386,12 @@ TEST(WorkKeptRoad, TheFlocksSexAndFinalWeightAreWorkToSave) {
         void (*check)(const MainWindow&);
     };
     const Case cases[] = {
-        {"final_weight", [](MainWindow& w) { typeOverAndLeave(w.textCurrLivewt, "3.1", w.TextFlockSize); },
-         [](const MainWindow& w) { EXPECT_EQ(text(w.textCurrLivewt), "3.1"); }},
+        {"final_weight",
+         [](MainWindow& w) {
+             typeOverAndLeave(w.textCurrLivewt, "3.1", w.TextFlockSize);
+             EXPECT_TRUE(w.numberBoxes->allTaken());  // as the next click does
+         },
+         [](const MainWindow& w) { EXPECT_DOUBLE_EQ(weight(w.textCurrLivewt), 3.1); }},
         {"flock_sex",
          [](MainWindow& w) {
              w.ComboCurrSex->setCurrentIndex(kFemales);
