@@ -96,7 +96,11 @@ QString LocationCommands::listedInForce(const QString& shownBefore) const {
     return w_.model().LocationName.empty() ? QString() : shownBefore;
 }
 
-void LocationCommands::List1_Click() {
+void LocationCommands::List1_Click() { chooseListed(true); }
+
+void LocationCommands::openMade() { chooseListed(false); }
+
+void LocationCommands::chooseListed(bool askFirst) {
     if (busy_) return;
     const QString text = w_.List1->currentText();
     if (text != w_.Text1->text()) {
@@ -112,19 +116,22 @@ void LocationCommands::List1_Click() {
             if (!Open1_Click()) w_.List1->setStyleSheet(look);
             return;
         }
-        if (!mayLeave(text)) {
+        if (askFirst && !mayLeave(text)) {
             w_.List1->setStyleSheet(look);
             return;
         }
         const QString before = w_.Text1->text();
         w_.Text1->setText(text);
         if (!loadListed(false, before)) w_.List1->setStyleSheet(look);
-    } else if (mayLeave(text)) {
+    } else if (!askFirst || mayLeave(text)) {
         loadListed(true, text);
     }
 }
 
 bool LocationCommands::mayLeave(const QString& chosen) {
+    // Before any location is in force the model holds the program's start, which no location's
+    // files are told apart from: there is no location's work to lose.
+    if (w_.model().LocationName.empty()) return true;
     // While the question is asked and its Yes saved, the list shows the location in force, under
     // whose name the save writes; Cancel leaves it so.
     showListed(listedInForce(w_.Text1->text()));
