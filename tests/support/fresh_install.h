@@ -40,8 +40,8 @@ inline void expectWorkDropped(core::ScriptedPrompter& prompter, core::Workspace&
     workspace.settle();
     const core::ModelParts unsaved = workspace.changes().unsaved();
     if (unsaved.empty() || workspace.model().LocationName.empty()) return;
-    prompter.expectYesNoCancel(
-        core::unsavedWorkQuestion(workspace.model(), unsaved, kTextSaveBeforeLocation), core::YesNoCancel::No);
+    prompter.expectYesNoCancel(core::unsavedWorkQuestion(workspace.model(), unsaved, kTextSaveBeforeLocation),
+                               core::YesNoCancel::No);
 }
 
 struct FreshInstall {
