@@ -363,7 +363,6 @@ struct DataModel {
     std::string DietFileFolder;
     int UseDietFileFolder = 0;
     std::string DataExt;
-    bool KeepTempMat = false;
     bool RestrictLoaded = false;  // set when the restriction file was not found
     std::string StopFileFolder;
     int DietCountCopy = 0;

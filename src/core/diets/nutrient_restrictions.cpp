@@ -238,8 +238,8 @@ void saveNutrientsForSession(DataModel& m, NutrientEditor& e, Grid& currFeed) {
     e.changed = 0;
 }
 
-bool saveNutrientsToFile(DataModel& m, NutrientEditor& e, Grid& currFeed, Prompter& prompter,
-                         std::string_view locationBox) {
+ModelParts saveNutrientsToFile(DataModel& m, NutrientEditor& e, Grid& currFeed, Prompter& prompter,
+                               std::string_view locationBox) {
     // The edits are taken into a copy of the model and the diet grid, which become the program's
     // only once the file is written: a save cancelled at its file name, or refused, leaves the
     // session's restrictions, the diets shown and the editor's edits as they were.
@@ -247,11 +247,12 @@ bool saveNutrientsToFile(DataModel& m, NutrientEditor& e, Grid& currFeed, Prompt
     Grid feed = currFeed;
     readBackNutrients(*work, e);
     diet_save(*work, feed);
-    if (!SaveRestrictionsForLocation(*work, prompter, locationBox)) return false;
+    const ModelParts written = SaveRestrictionsForLocation(*work, prompter, locationBox);
+    if (written.empty()) return {};
     m = std::move(*work);
     currFeed = feed;
     e.changed = 0;
-    return true;
+    return written;
 }
 
 void exitNutrientEditor(DataModel& m, NutrientEditor& e, Grid& currFeed, Prompter& prompter) {

@@ -11,6 +11,7 @@
 
 #include "core/data/data_model.h"
 #include "core/data/location_paths.h"
+#include "core/data/model_parts.h"
 #include "core/grid/prompter.h"
 #include "core/workspace/main_grids.h"
 
@@ -60,8 +61,11 @@ std::unique_ptr<DataModel> modelForLocation(const DataModel& started, const Data
 // without started the model in use stands for the model the program started with. The current
 // diets' grid keeps nothing of the location before: its diet cells are emptied and uncoloured
 // before the location's diets are shown.
+// justSaved: the location was saved from the model in force a moment ago, its restrictions with it:
+// it takes its own without a question.
 LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter, std::string_view listText,
-                             bool reload, std::string_view flockSizeText, const DataModel* started = nullptr);
+                             bool reload, std::string_view flockSizeText, const DataModel* started = nullptr,
+                             bool justSaved = false);
 
 // The location's diet file read and its diets put into the current-diet grid, with the location's
 // restrictions in force unless takeLimits is false. False when there is no diet file or it could not
@@ -82,11 +86,13 @@ std::optional<PathParts> chooseCalibrationFile(const DataModel& m, Prompter& pro
 // Reads a file chosen in any folder with a reader that looks in the outside folder (DietFileFolder)
 // for the file that fileName (the reader's own file-name variable) names. During the read fileName
 // names the chosen file; afterwards it names the location's own file again (the chosen one while no
-// location is open). The location folder stays as it is. Returns what read returns.
+// location is open). The location folder stays as it is, and so does the outside folder once the
+// read is over. Returns what read returns.
 template <typename Read>
 auto readChosenFile(DataModel& m, const std::filesystem::path& chosen, std::string& fileName, Read read) {
     const PathParts parts = SplitPathName(chosen.string());
     const std::string own = fileName;
+    const std::string ownFolder = m.DietFileFolder;
     std::error_code ec;
     m.DietFileFolder = parts.folder;
     m.UseDietFileFolder = std::filesystem::equivalent(std::filesystem::path(parts.folder),
@@ -96,6 +102,7 @@ auto readChosenFile(DataModel& m, const std::filesystem::path& chosen, std::stri
     fileName = parts.name;
     const auto restore = [&] {
         m.UseDietFileFolder = 0;
+        m.DietFileFolder = ownFolder;
         fileName = m.LocationName.empty() ? parts.name : own;
     };
     try {
@@ -110,8 +117,10 @@ auto readChosenFile(DataModel& m, const std::filesystem::path& chosen, std::stri
 
 // Reads a restriction file the user chooses in any folder into the nutrient limits of the five
 // diets (ingredient limits as the file gives them). The location folder and the location's own
-// restriction file name stay as they were. False when the user cancels or the file cannot be read
-// (the user is told why).
-bool OpenRestrict(DataModel& m, Prompter& prompter);
+// restriction file name stay as they were. Nothing when the user cancels or the file cannot be read
+// (the user is told why); otherwise the parts that now hold what the location's files hold: the
+// restrictions when the file read is the location's own restriction file, none for any other file,
+// whose limits are the user's to save to the location.
+std::optional<ModelParts> OpenRestrict(DataModel& m, Prompter& prompter);
 
 }  // namespace avistrel::core

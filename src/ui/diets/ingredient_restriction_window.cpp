@@ -133,10 +133,10 @@ void IngredientRestrictionWindow::CommandSaveFile_Click() {
     const std::string location = mainWindow_.readForm().TextBox2;
     // Cancelled at the file's name, or not written: the window stays open with its edits, and
     // nothing else changed.
-    if (!core::saveIngredientChangesToFile(workspace_.model(), editor, workspace_.prompter(), location))
-        return;
-    // The restriction file holds every diet's nutrient and ingredient limits.
-    guard->saved({core::ModelPart::NutrientRestrictions, core::ModelPart::IngredientRestrictions});
+    const core::ModelParts written =
+        core::saveIngredientChangesToFile(workspace_.model(), editor, workspace_.prompter(), location);
+    if (written.empty()) return;
+    guard->saved(written);
     close();
 }
 

@@ -155,11 +155,10 @@ void NutrientEditorWindow::CMDIngrid_Click() {
     const std::string location = mainWindow_.readForm().TextBox2;
     // Cancelled at the file's name, or not written: the window stays open with its edits, and
     // nothing else changed.
-    if (!core::saveNutrientsToFile(m, editor, workspace_.grids().GridCurrFeed, workspace_.prompter(),
-                                   location))
-        return;
-    // The restriction file holds every diet's nutrient and ingredient limits.
-    guard->saved({core::ModelPart::NutrientRestrictions, core::ModelPart::IngredientRestrictions});
+    const core::ModelParts written =
+        core::saveNutrientsToFile(m, editor, workspace_.grids().GridCurrFeed, workspace_.prompter(), location);
+    if (written.empty()) return;
+    guard->saved(written);
     close();
 }
 

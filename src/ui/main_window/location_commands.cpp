@@ -14,9 +14,12 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <filesystem>
+#include <string>
 
 #include "core/data/language.h"
 #include "core/data/model_parts.h"
+#include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/diets/enzyme_top_off.h"
 #include "core/main_window/current_calc.h"
@@ -96,6 +99,18 @@ QString LocationCommands::listedInForce(const QString& shownBefore) const {
     return w_.model().LocationName.empty() ? QString() : shownBefore;
 }
 
+QString LocationCommands::inForce() const {
+    // Text1 names the location in force; before any it holds the prompt to choose one, which names
+    // no location's files.
+    const QString shown = w_.Text1->text();
+    std::string name = shown.toStdString();
+    RemoveBlanks(name);
+    if (!core::isLocationName(name) ||
+        core::locationFilesPresent(std::filesystem::path(w_.model().LocationFolder), name).empty())
+        return {};
+    return shown;
+}
+
 void LocationCommands::List1_Click() { chooseListed(true); }
 
 void LocationCommands::openMade() { chooseListed(false); }
@@ -131,10 +146,11 @@ void LocationCommands::chooseListed(bool askFirst) {
 bool LocationCommands::mayLeave(const QString& chosen) {
     // Before any location is in force the model holds the program's start, which no location's
     // files are told apart from: there is no location's work to lose.
-    if (w_.model().LocationName.empty()) return true;
+    const QString current = inForce();
+    if (current.isEmpty()) return true;
     // While the question is asked and its Yes saved, the list shows the location in force, under
     // whose name the save writes; Cancel leaves it so.
-    showListed(listedInForce(w_.Text1->text()));
+    showListed(current);
     busy_ = true;
     const bool leave = w_.mayReplaceWork(core::ModelParts::all(), kTextSaveBeforeLocation);
     busy_ = false;
@@ -146,16 +162,16 @@ bool LocationCommands::openSaved(const QString& name) {
     AddList1();
     showListed(name);
     w_.Text1->setText(name);
-    return loadListed(false, name);
+    return loadListed(false, name, true);
 }
 
-bool LocationCommands::loadListed(bool reload, const QString& shownBefore) {
+bool LocationCommands::loadListed(bool reload, const QString& shownBefore, bool justSaved) {
     DataModel& m = w_.model();
     core::Change change(w_.workspace(), &w_);
     busy_ = true;
-    const core::LocationShown shown =
-        core::chooseLocation(m, w_.grids, w_.prompter(), w_.List1->currentText().toStdString(), reload,
-                             platform::NumberBox::takenText(w_.TextFlockSize).toStdString(), started_.get());
+    const core::LocationShown shown = core::chooseLocation(
+        m, w_.grids, w_.prompter(), w_.List1->currentText().toStdString(), reload,
+        platform::NumberBox::takenText(w_.TextFlockSize).toStdString(), started_.get(), justSaved);
     busy_ = false;
     if (!shown.loaded) {
         w_.Text1->setText(shownBefore);
@@ -257,9 +273,10 @@ bool LocationCommands::Open1_Click() {
 
 void LocationCommands::OpenRestrict_Click() {
     core::Change change(w_.workspace(), &w_);
-    if (core::OpenRestrict(w_.model(), w_.prompter())) {
-        // The restrictions read from a file are in the files, and new to the windows that show them.
-        change.wrote({core::ModelPart::NutrientRestrictions, core::ModelPart::IngredientRestrictions});
+    if (const auto read = core::OpenRestrict(w_.model(), w_.prompter())) {
+        // The limits of the location's own file are as its files hold them; those of another file
+        // are the user's to save.
+        change.wrote(*read);
         w_.statusBar()->showMessage(qs(langText(w_.model(), kTextRestrictionsRead)), 5000);
     }
 }

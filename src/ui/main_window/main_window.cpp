@@ -30,6 +30,7 @@
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "core/main_window/captions.h"
+#include "core/main_window/current_calc.h"
 #include "core/main_window/diet_grid_rows.h"
 #include "core/main_window/grid_events.h"
 #include "core/main_window/layout.h"
@@ -375,6 +376,8 @@ void MainWindow::applyLanguageWords() {
             captionMisses_.push_back(miss);
         if (Text4->property(kThinningTipProperty).toBool())
             Text4->setToolTip(qs(langText(m, kTextTipThinningFeedConversion)));
+        // The example of a whole day is written as numbers are typed here.
+        Text6->setToolTip(qs(core::wholeDayAgeTip(m)));
         fillLists();
     }
     core::setTemperatureGridHeadings(grids, m);

@@ -32,6 +32,8 @@
 #include "core/main_window/run_calibration.h"
 #include "core/matrix/matrix_editor.h"
 #include "core/print/print_document.h"
+#include "core/workspace/command_context.h"
+#include "core/workspace/workspace.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_opening.h"
@@ -154,8 +156,13 @@ void MenuCommands::DIetFile_Click() {
 void MenuCommands::farmdist_Click() {
     DataModel& m = w_.model();
     const auto program = core::farmDistributionProgram(m);
-    if (!program || w_.Text6->text().isEmpty()) {
+    if (w_.Text6->text().isEmpty()) {
         w_.prompter().message(langText(m, kTextFarmDistributionAfterCalc));
+        return;
+    }
+    // After a run the only thing missing is the program itself: say where it was looked for.
+    if (!program) {
+        w_.prompter().message(langTextWith(m, kTextFarmDistributionMissing, {core::folderText(m.ProgramFolder)}));
         return;
     }
     w_.clipboard().setText(m.LocationFolder + m.LocationName + "CARCDATA.TXT");
@@ -179,8 +186,7 @@ void MenuCommands::HelpClk_Click() {
 }
 
 void MenuCommands::EnzUse_Click() {
-    // The feed conversion box holds a number once a Current Calc has run.
-    if (TextToDouble(str(w_.TextCurrFG)) > 0)
+    if (core::flockResultsShown(w_.workspace().flockValues()))
         w_.SSTab1->setCurrentIndex(core::kTestTab);
     else
         w_.prompter().message(langText(w_.model(), kTextRunCurrentCalcDotFirst));
@@ -229,10 +235,19 @@ void MenuCommands::CommandSAveNew_Click() {
     boxes.flock.dietCountText = str(w_.TextCalibDiet);
     for (int k = 1; k <= kMaxDiet; ++k)
         boxes.flock.dietAmountTexts.push_back(w_.grids.GridCalibFeed.textMatrix(3, k));
-    if (!core::SaveWithoutCalibration(m, w_.grids, w_.prompter(), boxes)) return;
+    core::Change change(w_.workspace(), &w_);
+    const core::NewLocationSave saved = core::SaveWithoutCalibration(m, w_.grids, w_.prompter(), boxes);
     w_.locationCommands->AddList1();
-    w_.statusBar()->showMessage(
-        platform::qs(langTextWith(m, kTextSavedIn, {m.LocationFolder + m.LocationName})), 5000);
+    if (!saved.saved) {
+        change.wrote(saved.wrote);
+        return;
+    }
+    const std::string savedIn = m.LocationFolder + m.LocationName;
+    // The new location is the one in force from now on: the program stands on it as it would after
+    // choosing it from the list, its boxes and model what its files hold.
+    change.end();
+    w_.locationCommands->openSaved(platform::qs(m.LocationName));
+    w_.statusBar()->showMessage(platform::qs(langTextWith(m, kTextSavedIn, {savedIn})), 5000);
 }
 
 }  // namespace avistrel::ui
