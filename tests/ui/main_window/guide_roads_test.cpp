@@ -32,7 +32,7 @@ namespace {
 
 using testing::FreshInstall;
 
-std::string readGuide(const std::filesystem::path& file) {
+std::string readWholeGuide(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -140,8 +140,8 @@ TEST(GuideRoadsTest, TheJudgingTableIsWhatTheReportShowsOnEachRoad) {
         {std::to_string(cheapest.growouts), std::to_string(carcass.growouts),
          std::to_string(withdrawal.growouts)},
     };
-    const std::string english = readGuide(s.program / "help/index.html");
-    const std::string portuguese = readGuide(s.program / "help/index-pt.html");
+    const std::string english = readWholeGuide(s.program / "help/index.html");
+    const std::string portuguese = readWholeGuide(s.program / "help/index-pt.html");
     for (const auto& row : rows) {
         EXPECT_NE(english.find(cells(row, '.')), std::string::npos)
             << "the English judging table has no row " << cells(row, '.');

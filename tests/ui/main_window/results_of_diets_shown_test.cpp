@@ -38,14 +38,7 @@ using testing::Desktop;
 using testing::FreshInstall;
 using testing::kDesktops;
 using testing::startDemo;
-
-// A number as the user types it on the desktop.
-std::string typed(const Desktop& d, std::string text) {
-    if (d.decimalComma)
-        for (char& c : text)
-            if (c == '.') c = ',';
-    return text;
-}
+using testing::typed;
 
 // A text typed into a cell through its view, as the cell editor writes it: false when refused.
 bool typeCell(platform::GridView* view, int row, int col, const std::string& text) {
