@@ -1,5 +1,5 @@
 // Typing as the user does: over what a box holds, then leaving it for another control; into a cell of
-// a grid through the cell's editor.
+// a grid through the cell's editor, or what that editor gives the cell.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "platform/qt/grid_view.h"
+#include "support/cell_edit.h"
 
 namespace avistrel::ui::testing {
 
@@ -34,6 +35,9 @@ inline void typeOverAndLeave(QLineEdit* box, const QString& typed, QWidget* next
     next->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
 }
+
+// What the cell's editor gives the cell as the user leaves it.
+using avistrel::testing::editCell;
 
 // Types the text into the cell through its editor, as the user does, and ends it with Return.
 inline void typeInCell(platform::GridView* view, int row, int col, const QString& text) {

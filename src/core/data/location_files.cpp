@@ -529,6 +529,7 @@ std::vector<std::string> readSettingsLines(DataModel& m, const fs::path& path,
     if (m.FinalWeight != 0)
         fileValueIn(m.FinalWeight, fileWeightRange(m, ValueRange::LiveWeightKg),
                     toldFileWeightName(m, ValueRange::LiveWeightKg), path, weightLine);
+    m.FlockWeightTarget = m.FinalWeight;
     // Lines of a label (or week number), a Tab and a value.
     auto valueAfterTab = [&](int what) {
         std::string line = in.take(what);

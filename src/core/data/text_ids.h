@@ -660,7 +660,7 @@ inline constexpr int kTextSaveChangesForSession = 1436;  // "Save Changes for Se
 inline constexpr int kTextChangeRequirementsHere = 1437;  // "Change Nutrient Requirements and Names Here"
 inline constexpr int kTextRestrictionsGoToDiets = 1438;  // "Changes to Restrictions will be placed as values on the ..."
 inline constexpr int kTextAddDeleteNutrientsWhere = 1439;  // "Add or Delete Nutrients with the Show Ingredient Matrix ..."
-inline constexpr int kTextSavedUntilProgramEnds = 1440;  // "Changes saved here last until the program ends. Click S ..."
+inline constexpr int kTextSavedWhileLocationOpen = 1440;  // "Changes saved here are used on this loc ..."
 inline constexpr int kTextSaveIngNutrientChangesToFile = 1441;  // "Save Ing. and Nutrient Changes to File"
 inline constexpr int kTextAddEnzymeOnFormulation = 1442;  // "ADD an Enzyme onto the Existing Formulation"
 inline constexpr int kTextIngredientNo = 1443;  // "Ingredient No."
@@ -1446,6 +1446,9 @@ inline constexpr int kTextFlockFeedConversion = 186;       // "Flock Feed Conver
 inline constexpr int kTextCalibDietValue = 3130;           // "diet #1, #2"
 inline constexpr int kTextWeekTemperature = 3131;          // "temperature of week #1"
 inline constexpr int kTextNotSavedUnreadable = 3132;       // "The file is not saved: the program would ..."
+inline constexpr int kTextPartFlockTarget = 3133;          // "the flock's sex and final weight"
+inline constexpr int kTextSaveBeforeLocation = 3134;       // "Save them before the location chosen is ..."
+inline constexpr int kTextSaveBeforeMatrix = 3135;         // "Save them before the matrix chosen is op ..."
 inline constexpr int kTextWeightsNotConverted = 3160;      // "Weights are not converted: every weight ..."
 
 }  // namespace avistrel

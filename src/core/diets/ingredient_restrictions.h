@@ -45,7 +45,8 @@ void restrictDoubleClick(const DataModel& m, IngredientEditor& e, int row, int c
 void saveIngredientChanges(DataModel& m, IngredientEditor& e);
 
 // "Save Ing. and Nutrient Changes to File": Save Changes, then the location's restriction file after
-// the user confirms its name. Gives back the parts written: nothing when no file was written.
+// the user confirms its name. Gives back the parts written: nothing when no file was written, and
+// then nothing changed (the editor keeps its edits).
 ModelParts saveIngredientChangesToFile(DataModel& m, IngredientEditor& e, Prompter& prompter,
                                        std::string_view locationBox);
 

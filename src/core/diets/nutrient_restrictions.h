@@ -77,7 +77,8 @@ void ClearGrid(const DataModel& m, Grid& currFeed);
 void saveNutrientsForSession(DataModel& m, NutrientEditor& e, Grid& currFeed);
 
 // "Save Changes to File": read back, save, and write the location's restriction file after the user
-// confirms its name. Gives back the parts written: nothing when no file was written.
+// confirms its name. Gives back the parts written: nothing when no file was written, and then
+// nothing changed (the editor keeps its edits).
 ModelParts saveNutrientsToFile(DataModel& m, NutrientEditor& e, Grid& currFeed, Prompter& prompter,
                                std::string_view locationBox);
 

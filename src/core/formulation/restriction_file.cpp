@@ -252,6 +252,10 @@ void SaveRestrictions(DataModel& m) {
 
 core::ModelParts SaveRestrictionsForLocation(DataModel& m, core::Prompter& prompter,
                                              std::string_view locationBox) {
+    // A save cancelled at the file's name, or not written, leaves the location's name, folder and
+    // restriction file as they were.
+    const std::string locationName = m.LocationName, locationFolder = m.LocationFolder,
+                      restrictFile = m.RestrictFileName;
     // The location is named after its diet file; a diet file chosen elsewhere brings its folder,
     // which is no part of the name.
     if (!m.DietFileName.empty()) {
@@ -263,7 +267,13 @@ core::ModelParts SaveRestrictionsForLocation(DataModel& m, core::Prompter& promp
         (m.LocationName.empty() ? std::string(locationBox) : m.LocationName) + "restrict.dat";
     const PathParts parts = SplitPathName(name);
     if (!parts.folder.empty()) m.LocationFolder = parts.folder;
-    return SaveRestrictionsAs(m, prompter, locationFile(m, parts.name));
+    const core::ModelParts written = SaveRestrictionsAs(m, prompter, locationFile(m, parts.name));
+    if (written.empty()) {
+        m.LocationName = locationName;
+        m.LocationFolder = locationFolder;
+        m.RestrictFileName = restrictFile;
+    }
+    return written;
 }
 
 core::ModelParts SaveRestrictionsAs(DataModel& m, core::Prompter& prompter, const fs::path& suggested) {

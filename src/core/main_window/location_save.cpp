@@ -86,7 +86,9 @@ bool replaceLocationFiles(const DataModel& m, Prompter& prompter, const std::fil
 
 ModelParts LocationFilesWritten::parts() const {
     ModelParts p;
-    if (settings) p |= ModelParts{ModelPart::Costs, ModelPart::FlockSize, ModelPart::WeekTemperatures};
+    if (settings)
+        p |= ModelParts{ModelPart::Costs, ModelPart::FlockSize, ModelPart::WeekTemperatures,
+                        ModelPart::FlockTarget};
     if (settings && diets) p |= ModelParts{ModelPart::Diets};
     if (calibration) p |= ModelParts{ModelPart::CalibrationNumbers};
     if (calibration && inputs) p |= ModelParts{ModelPart::Calibration};

@@ -135,7 +135,12 @@ void IngredientRestrictionWindow::CommandSave_Click() {
 void IngredientRestrictionWindow::CommandSaveFile_Click() {
     if (!guard->mayWrite()) return;
     const std::string location = mainWindow_.readForm().TextBox2;
-    guard->saved(core::saveIngredientChangesToFile(workspace_.model(), editor, workspace_.prompter(), location));
+    // Cancelled at the file's name, or not written: the window stays open with its edits, and
+    // nothing else changed.
+    const core::ModelParts written =
+        core::saveIngredientChangesToFile(workspace_.model(), editor, workspace_.prompter(), location);
+    if (written.empty()) return;
+    guard->saved(written);
     close();
 }
 

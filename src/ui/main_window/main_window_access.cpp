@@ -165,7 +165,7 @@ void MainWindow::openLocation(const std::string& name) {
         List1->setCurrentIndex(at);
     else
         List1->setEditText(qs(name));
-    locationCommands->List1_Click();
+    locationCommands->openMade();
 }
 
 void MainWindow::showLocationName(const std::string& name) {

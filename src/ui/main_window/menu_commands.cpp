@@ -20,6 +20,7 @@
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
+#include "core/data/model_parts.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
@@ -147,7 +148,11 @@ PrintSetup* MenuCommands::showPrint() {
 
 void MenuCommands::DIetFile_Click() {
     const std::vector<std::string> rows = core::dietRowNames(w_.model());
-    if (!core::openMatrixFile(w_.model(), w_.prompter())) return;
+    // The matrix in use may hold work not saved: asked about, as closing asks, once the file is chosen.
+    const auto mayOpen = [this] {
+        return w_.mayReplaceWork({core::ModelPart::Matrix}, kTextSaveBeforeMatrix);
+    };
+    if (!core::openMatrixFile(w_.model(), w_.prompter(), mayOpen)) return;
     // The diet grids' rows follow the nutrients of the matrix read, each keeping its own figures.
     core::carryDietRowsByName(w_.grids.GridCurrFeed, w_.model(), rows);
     core::carryDietRowsByName(w_.grids.GridCalibFeed, w_.model(), rows);

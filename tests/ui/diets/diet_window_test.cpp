@@ -18,6 +18,7 @@
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "platform/qt/window_language.h"
+#include "support/cell_edit.h"
 #include "support/english_texts.h"
 #include "support/memory_clipboard.h"
 #include "support/scripted_prompter.h"
@@ -195,10 +196,7 @@ TEST_F(DietWindowRoad, ClosingWithATypedDietAsksFirst) {
     const std::string choose = langText(m, kTextChooseDietFile);
     DietWindow window(workspace, main);
     window.Gridload();
-    const auto typeADiet = [&] {
-        window.display.Grid2.setTextMatrix(3, 2, "0.35");
-        emit window.Grid2->afterEdit(3, 2);
-    };
+    const auto typeADiet = [&] { EXPECT_TRUE(testing::editCell(window.Grid2, 3, 2, "0.35")); };
     window.show();
     typeADiet();
 
@@ -249,10 +247,9 @@ TEST_F(DietWindowRoad, FeedsOfIngredientsGoToTheMainGridsAndTheirFile) {
     // Two ingredients typed, a third chosen from the ingredient list.
     core::Grid& feeds = window.feeds.GridIng;
     const char* typed[][3] = {{"1", "60", "70"}, {"2", "40", "30"}};
-    for (int r = 1; r <= 2; ++r) {
-        for (int c = 0; c < 3; ++c) feeds.setTextMatrix(r, c == 0 ? 0 : c + 1, typed[r - 1][c]);
-        emit window.GridIngView->afterEdit(r, 0);
-    }
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_TRUE(testing::editCell(window.GridIngView, r, c == 0 ? 0 : c + 1, typed[r - 1][c]));
     EXPECT_EQ(feeds.textMatrix(2, 1), "Soybean meal");
     window.Command5->click();
     ASSERT_NE(window.ingredientList(), nullptr);
@@ -260,7 +257,7 @@ TEST_F(DietWindowRoad, FeedsOfIngredientsGoToTheMainGridsAndTheirFile) {
     window.ingredientList()->list.setRow(3);
     window.ingredientList()->gridIngList_DblClick();
     EXPECT_EQ(feeds.textMatrix(3, 1), "Limestone");
-    feeds.setTextMatrix(3, 2, "0");
+    EXPECT_TRUE(testing::editCell(window.GridIngView, 3, 2, "0"));
 
     window.Command9->click();
     EXPECT_EQ(main.form.textCurrDiet, "2");

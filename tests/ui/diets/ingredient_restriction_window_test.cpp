@@ -11,6 +11,7 @@
 #include "core/data/number_text.h"
 #include "core/formulation/restriction_file.h"
 #include "core/grid/grid_commands.h"
+#include "support/cell_edit.h"
 #include "support/current_calc_fixture.h"
 #include "support/stand_in_location.h"
 
@@ -27,8 +28,7 @@ struct IngredientRestrictionRoad : ::testing::Test, testing::WestLocation {
               {{99, "Diet "}, {440, kKeepOutNote}, {164, "Replace "}, {165, "Create "}, {50, "Save File"}}) {}
 
     static void type(IngredientRestrictionWindow& w, int row, int col, const std::string& text) {
-        w.editor.GridRestrict.setTextMatrix(row, col, text);
-        emit w.GridRestrict->afterEdit(row, col);
+        EXPECT_TRUE(testing::editCell(w.GridRestrict, row, col, QString::fromStdString(text)));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "core/data/number_text.h"
 #include "core/formulation/restriction_file.h"
 #include "core/grid/grid_commands.h"
+#include "support/cell_edit.h"
 #include "support/current_calc_fixture.h"
 #include "support/stand_in_location.h"
 #include "ui/diets/diet_window.h"
@@ -34,8 +35,7 @@ struct NutrientEditorRoad : ::testing::Test, testing::WestLocation {
 
     // Types text into a cell as the user does: the grid takes it, then the edit is reported.
     static void type(NutrientEditorWindow& w, int row, int col, const std::string& text) {
-        w.editor.NUTS.setTextMatrix(row, col, text);
-        emit w.NUTS->afterEdit(row, col);
+        EXPECT_TRUE(testing::editCell(w.NUTS, row, col, QString::fromStdString(text)));
     }
 };
 

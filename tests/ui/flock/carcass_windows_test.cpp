@@ -19,6 +19,7 @@
 #include "support/growth_fixture.h"
 #include "support/memory_clipboard.h"
 #include "support/scripted_prompter.h"
+#include "support/typing.h"
 #include "ui/flock/carcass_data_window.h"
 #include "ui/flock/carcass_values_window.h"
 #include "ui/flock/flock_commands.h"
@@ -114,8 +115,7 @@ TEST_F(CarcassWindowsRoad, CancelInTheValuesWindowKeepsTheAdjustmentsMadeMeanwhi
         CarcassValuesWindow values(workspace, main);
         values.show();
         if (valuesEdited) {
-            values.dialog.GridParts.setTextMatrix(1, 1, "4");
-            emit values.GridParts->afterEdit(1, 1);
+            EXPECT_TRUE(testing::editCell(values.GridParts, 1, 1, "4"));
         }
         CarcassDataWindow yield(workspace, main, core::kCarcassTreeMode, true);
         yield.show();

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "core/data/text_file.h"
+#include "support/cell_edit.h"
 #include "support/english_texts.h"
 #include "support/growth_fixture.h"
 #include "support/memory_clipboard.h"
@@ -63,13 +64,10 @@ TEST_F(FlockDefinitionRoad, ThinningTypedAndSavedWithOkAndCancelChangesNothing) 
         EXPECT_TRUE(main.notices);
         window.cmbNumThinnings->setCurrentIndex(1);
         window.cmbNumThinnings_Click(1);
-        window.thinning.vsFlexgrid1.setTextMatrix(1, 0, "1.8");
-        window.thinning.vsFlexgrid1.setTextMatrix(1, 1, "20");
-        window.thinning.vsFlexgrid1.setTextMatrix(1, 2, "50");
-        window.thinning.vsFlexgrid1.setTextMatrix(2, 0, "2.4");
-        window.thinning.vsFlexgrid1.setTextMatrix(2, 1, "30");
-        window.thinning.vsFlexgrid1.setTextMatrix(2, 2, "0");
-        emit window.vsFlexgrid1->afterEdit(2, 1);
+        const char* cells[2][3] = {{"1.8", "20", "50"}, {"2.4", "30", "0"}};
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 3; ++c)
+                EXPECT_TRUE(testing::editCell(window.vsFlexgrid1, r + 1, c, cells[r][c]));
         EXPECT_DOUBLE_EQ(window.thinning.PercentFlock, 50);
         window.grab().save("/tmp/flock_definition_thinning.png");
         window.cmdOK->click();

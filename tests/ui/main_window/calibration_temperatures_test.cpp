@@ -25,6 +25,7 @@
 #include "platform/qt/qt_clipboard.h"
 #include "support/fresh_install.h"
 #include "support/scripted_prompter.h"
+#include "support/typing.h"
 #include "ui/main_window/calibration_commands.h"
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/main_window.h"
@@ -69,8 +70,7 @@ void typedTemperatureThenFit(FreshInstall& s, const TemperatureCase& c) {
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     if (c.language != 0) w.switchLanguage(c.language);
     s.model->DecimalComma = c.decimalComma ? 1 : 0;
-    w.grids.GridCurrTemp.setTextMatrix(kWeek, 1, "24");
-    emit w.GridCurrTemp->afterEdit(kWeek, 1);
+    EXPECT_TRUE(testing::editCell(w.GridCurrTemp, kWeek, 1, "24"));
     s.prompter.expectYesNo(langTextWith(*s.model, kTextSaveToLocation, {"DemoFarm"}), true);
     w.CommandSaveCurr->click();
     ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());

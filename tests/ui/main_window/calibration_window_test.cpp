@@ -22,6 +22,7 @@
 #include "core/data/text_ids.h"
 #include "core/main_window/location_list.h"
 #include "core/main_window/run_calibration.h"
+#include "core/workspace/model_changes.h"
 #include "support/fresh_install.h"
 #include "ui/main_window/calibration_commands.h"
 
@@ -166,15 +167,23 @@ TEST(CalibrationWindowTest, ACalibrationSavedToANewLocationReloadsToTheSameNumbe
     ASSERT_GE(w.List1->findText("HillFarm"), 0) << "the new location is listed";
     EXPECT_EQ(filesOf(s.program, "DemoFarm"), demoBefore) << "the demo location is left as it was";
 
-    // Another location in between, so that nothing of the fit is left in memory.
+    // Another location in between, so that nothing of the fit is left in memory: cleared by hand, as
+    // one change of the session's work.
+    core::Change byHand(s.workspace, nullptr);
     for (int sex : {kMales, kFemales})
         for (int p = 0; p <= 3; ++p) s.model->GrowthParam(sex, p) = 0;
     w.Text3->clear();
     w.Text7->clear();
     w.TextFinalAge->clear();
     w.grids.GridCalibFeed.setTextMatrix(4, 2, "");
+    byHand.commit();
 
-    s.prompter.expectYesNo(langText(*s.model, kTextLoadSavedRestrictions), true);
+    // The growth numbers cleared by hand are the session's work: left unsaved.
+    s.prompter
+        .expectYesNoCancel(
+            core::unsavedWorkQuestion(*s.model, s.workspace.changes().unsaved(), kTextSaveBeforeLocation),
+            core::YesNoCancel::No)
+        .expectYesNo(langText(*s.model, kTextLoadSavedRestrictions), true);
     s.choose("HillFarm");
     ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
     EXPECT_EQ(s.model->LocationName, "HillFarm");

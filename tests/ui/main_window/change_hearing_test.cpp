@@ -167,8 +167,7 @@ TEST(ChangeHearing, ADietWindowMadeAfreshTakesThePlaceOfTheOneOpenWhichAsksAbout
     DietWindow* first = w.currentFlock->dietWindow();
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(first->isVisible());
-    first->display.Grid2.setTextMatrix(2, 1, "3100");
-    emit first->Grid2->afterEdit(2, 1);
+    EXPECT_TRUE(testing::editCell(first->Grid2, 2, 1, "3100"));
     ASSERT_TRUE(first->edited());
 
     // Cancel: the window stays with its edits, and the command leaves it at that.

@@ -30,7 +30,9 @@
 #include "platform/qt/grid_view.h"
 #include "platform/qt/qt_clipboard.h"
 #include "support/core_run.h"
+#include "support/nutrient_specs.h"
 #include "support/scripted_prompter.h"
+#include "support/typing.h"
 #include "ui/diets/diet_window.h"
 #include "ui/diets/diets_commands.h"
 #include "ui/diets/nutrient_editor_window.h"
@@ -234,13 +236,14 @@ TEST(CurrentCalcWindowTest, AnInfeasibleStarterLeavesNoEarlierResultsOnShow) {
                                              text(w.Text8), text(w.TextCostperTon)};
     ASSERT_FALSE(before[3].empty());
 
-    // Lysine, restriction item 5, shown in row 8: a starter minimum of 3.5 % cannot be met.
+    // Lysine, restriction item 5, shown in row 8: a starter minimum of 3.5 % (set in Diet Nutrient
+    // Restrictions, above the starter's maximum) cannot be met.
     const int lysineRow = 8;
     ASSERT_EQ(w.grids.GridCurrFeed.textMatrix(lysineRow, 0).rfind("Lysine", 0), 0u)
         << w.grids.GridCurrFeed.textMatrix(lysineRow, 0);
     const std::string lysine = w.grids.GridCurrFeed.textMatrix(lysineRow, 1);
-    w.grids.GridCurrFeed.setTextMatrix(lysineRow, 1, "3.5");
-    emit w.GridCurrFeed->afterEdit(lysineRow, 1);
+    testing::setMinimumInNutrientSpecs(w, "Lysine %", 1, "3.5");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     // What was said since the last look.
     std::size_t seen = demo.prompter.shown().size();
     auto said = [&] {
@@ -305,8 +308,7 @@ TEST(CurrentCalcWindowTest, AnInfeasibleStarterLeavesNoEarlierResultsOnShow) {
     // The starter's lysine put back: Current Calc gives the first run's results again, and the
     // windows no longer speak of an infeasible diet.
     w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
-    w.grids.GridCurrFeed.setTextMatrix(lysineRow, 1, lysine);
-    emit w.GridCurrFeed->afterEdit(lysineRow, 1);
+    EXPECT_TRUE(testing::editCell(w.GridCurrFeed, lysineRow, 1, QString::fromStdString(lysine)));
     w.Command1->click();
     ASSERT_TRUE(demo.commands().lastCurrentCalc().completed())
         << ::testing::PrintToString(demo.prompter.shown());

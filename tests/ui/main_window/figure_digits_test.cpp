@@ -17,6 +17,7 @@
 #include "core/flock/stocking_density.h"
 #include "core/main_window/run_calibration.h"
 #include "support/fresh_install.h"
+#include "support/typing.h"
 #include "ui/flock/flock_commands.h"
 #include "ui/flock/flock_definition_window.h"
 #include "ui/main_window/calibration_commands.h"
@@ -65,10 +66,8 @@ TEST(FigureDigitsTest, EachKindOfFigureKeepsItsDigitsOnEveryRoad) {
         plan.optThinType[core::kThinFlock]->click();
         plan.cmbNumThinnings->setCurrentIndex(0);
         plan.cmbNumThinnings_Click(0);
-        plan.thinning.vsFlexgrid1.setTextMatrix(1, 0, "2.0");
-        plan.thinning.vsFlexgrid1.setTextMatrix(1, 1, "20");
-        plan.thinning.vsFlexgrid1.setTextMatrix(1, 2, "100");
-        emit plan.vsFlexgrid1->afterEdit(1, 1);
+        const char* cells[3] = {"2.0", "20", "100"};
+        for (int c = 0; c < 3; ++c) EXPECT_TRUE(testing::editCell(plan.vsFlexgrid1, 1, c, cells[c]));
         s.prompter.forget();
         plan.cmdOK->click();
     }

@@ -30,6 +30,7 @@
 #include "support/model_diff.h"
 #include "support/refused_location.h"
 #include "support/restart.h"
+#include "support/typing.h"
 #include "ui/diets/diet_window.h"
 #include "ui/diets/nutrient_editor_window.h"
 #include "ui/flock/flock_definition_window.h"
@@ -117,11 +118,16 @@ TEST(LocationFreshRoad, ALocationChosenAfterASessionIsWhatAFreshStartChoosingItG
 
     // More work of the session that no file keeps: another sex, a temperature, a flock size.
     w.ComboCurrSex->setCurrentIndex(kMixed);
-    w.grids.GridCurrTemp.setTextMatrix(2, 1, "31");
-    emit w.GridCurrTemp->afterEdit(2, 1);
+    EXPECT_TRUE(testing::editCell(w.GridCurrTemp, 2, 1, "31"));
     typeOver(w.TextFlockSize, "30000");
     w.Command1->click();
-    s.prompter.expectYesNo(langText(*s.model, kTextLoadSavedRestrictions), true);
+
+    // DemoFarm chosen again without saving that work: its own restrictions taken.
+    s.prompter
+        .expectYesNoCancel(
+            core::unsavedWorkQuestion(*s.model, s.workspace.changes().unsaved(), kTextSaveBeforeLocation),
+            core::YesNoCancel::No)
+        .expectYesNo(langText(*s.model, kTextLoadSavedRestrictions), true);
     s.choose("DemoFarm");
     ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
     EXPECT_TRUE(s.workspace.changes().unsaved().empty());
@@ -225,8 +231,7 @@ TEST(FlockTypedRoad, AFlockSizeOrATemperatureTypedIsSavedWithoutACurrentCalc) {
     ASSERT_TRUE(w.numberBoxes->allTaken());  // as the next click does
     EXPECT_EQ(s.workspace.changes().unsaved(), ModelParts{ModelPart::FlockSize});
 
-    w.grids.GridCurrTemp.setTextMatrix(3, 1, "27");
-    emit w.GridCurrTemp->afterEdit(3, 1);
+    EXPECT_TRUE(testing::editCell(w.GridCurrTemp, 3, 1, "27"));
     EXPECT_EQ(s.workspace.changes().unsaved(),
               (ModelParts{ModelPart::FlockSize, ModelPart::WeekTemperatures}));
 

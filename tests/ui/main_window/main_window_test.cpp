@@ -23,6 +23,7 @@
 #include "core/workspace/workspace.h"
 #include "platform/qt/qt_clipboard.h"
 #include "support/scripted_prompter.h"
+#include "support/typing.h"
 #include "ui/diets/enzyme_set_up_window.h"
 #include "ui/diets/ingredient_restriction_window.h"
 #include "ui/diets/nutrient_editor_window.h"
@@ -153,16 +154,14 @@ TEST(MainWindowTest, GridEditsReachTheirRules) {
     Started s(AVISTREL_DATA_DIR, program.path);
     ASSERT_TRUE(s.ok);
     MainWindow& w = *s.window;
-    w.grids.GridCurrTemp.setTextMatrix(2, 1, "95");
-    emit w.GridCurrTemp->afterEdit(2, 1);
+    EXPECT_TRUE(testing::editCell(w.GridCurrTemp, 2, 1, "95"));
     EXPECT_DOUBLE_EQ(s.model->WeekTemp(2), 35);
     EXPECT_EQ(s.model->TempFahrenheit, 1);
 
     s.model->DietCount = 2;
     s.model->ShortDateFormat = "dd/MM/yyyy";  // a Brazilian desktop's
     const FixedToday fixed({2026, 3, 7});
-    w.grids.GridCurrFeed.setTextMatrix(8, 2, "1.2");
-    emit w.GridCurrFeed->afterEdit(8, 2);
+    EXPECT_TRUE(testing::editCell(w.GridCurrFeed, 8, 2, "1.2"));
     EXPECT_DOUBLE_EQ(s.model->NutRestrict(2, kMin, 5), 1.2);
     // The diet is dated today as the diet files write dates, month first, whatever the locale; the
     // grid shows it in the locale's order.
@@ -194,8 +193,7 @@ TEST(MainWindowTest, RatioBoxesParkProteinOnceAndGivenDietsFollowTheirProtein) {
     w.LPCHOICE->setCurrentIndex(1);
     m.DietTable(2, 2) = 20;
     m.DietTable(2, 5) = 1.0;
-    w.grids.GridCurrFeed.setTextMatrix(5, 2, "22");
-    emit w.GridCurrFeed->afterEdit(5, 2);
+    EXPECT_TRUE(testing::editCell(w.GridCurrFeed, 5, 2, "22"));
     EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(8, 2), "1.1000");
     EXPECT_TRUE(s.prompter.done() && s.prompter.problems().empty());
 }

@@ -34,6 +34,7 @@
 #include "platform/qt/window_opening.h"
 #include "support/english_texts.h"
 #include "support/fresh_install.h"
+#include "support/typing.h"
 #include "ui/diets/diet_window.h"
 #include "ui/diets/diets_commands.h"
 #include "ui/diets/enzyme_set_up_window.h"
@@ -79,7 +80,7 @@ std::string partsText(ModelParts parts) {
     static const char* const names[] = {
         "Matrix",       "NutrientRestrictions", "IngredientRestrictions", "Diets",       "Units",
         "EnzymeTopOff", "CalibrationNumbers",   "CarcassParts",           "Calibration", "Costs",
-        "FlockSize",    "WeekTemperatures"};
+        "FlockSize",    "WeekTemperatures",     "FlockTarget"};
     static_assert(std::size(names) == core::kModelParts);
     std::string text;
     for (int p = 0; p < core::kModelParts; ++p)
@@ -162,9 +163,8 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
     };
     const int lysineRow = gridRowStarting(ws.grids().GridCurrFeed, "Lysine");
     ASSERT_GT(lysineRow, 0);
-    const auto typeInto = [](platform::GridView* view, core::Grid& g, int row, int col, const char* text) {
-        g.setTextMatrix(row, col, text);
-        emit view->afterEdit(row, col);
+    const auto typeInto = [](platform::GridView* view, int row, int col, const char* text) {
+        EXPECT_TRUE(testing::editCell(view, row, col, QString::fromUtf8(text)));
     };
     // The question before a file of the location is written over: Yes, its own name.
     const auto replacing = [&](const char* file) {
@@ -193,7 +193,7 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
          },
          {ModelPart::FlockSize}},
         {"a weekly temperature typed",
-         [&] { typeInto(w.GridCurrTemp, ws.grids().GridCurrTemp, 2, 1, "31"); },
+         [&] { typeInto(w.GridCurrTemp, 2, 1, "31"); },
          {ModelPart::WeekTemperatures}},
         // Windows that work out and show results.
         {"the reports, plots and studies of the last run",
@@ -217,7 +217,7 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
          },
          {}},
         {"a diet's lysine typed in the diet grid",
-         [&] { typeInto(w.GridCurrFeed, ws.grids().GridCurrFeed, lysineRow, 1, "1.3"); },
+         [&] { typeInto(w.GridCurrFeed, lysineRow, 1, "1.3"); },
          {ModelPart::NutrientRestrictions}},
         {"the diets' values made their minimums",
          [&] { w.Commandrequirements->click(); },
@@ -243,7 +243,7 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
         {"a price typed in the matrix editor, Save Changes",
          [&] {
              MatrixWindow& editor = matrixEditor();
-             typeInto(editor.GridImport, editor.editor.GridImport, 2, 1, "0.5");
+             typeInto(editor.GridImport, 2, 1, "0.5");
              editor.Command3->click();
          },
          {ModelPart::Matrix}},
@@ -274,7 +274,7 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
         {"a price typed in the matrix editor, saved to the matrix file",
          [&] {
              MatrixWindow& editor = matrixEditor();
-             typeInto(editor.GridImport, editor.editor.GridImport, 2, 1, "0.55");
+             typeInto(editor.GridImport, 2, 1, "0.55");
              const std::string file = (s.program / "DemoFarmMatrix.txt").string();
              prompter.expectInput("Ingredient Matrix - " + langText(m, kTextFileWillBeReplaced) + file, file);
              editor.Command1->click();
@@ -298,7 +298,7 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
              NutrientEditorWindow& editor = *NutrientEditorWindow::instance();
              const int row = gridRowStarting(editor.editor.NUTS, "Lysine", 1);
              ASSERT_GT(row, 0);
-             typeInto(editor.NUTS, editor.editor.NUTS, row, 2, "1.4");
+             typeInto(editor.NUTS, row, 2, "1.4");
              editor.Command4->click();
              EXPECT_EQ(m.NutRestrict(1, kMin, row - 1), 1.4);
          },
@@ -308,7 +308,7 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
              w.dietsCommands->CmdDiet1_Click();
              NutrientEditorWindow& editor = *NutrientEditorWindow::instance();
              const int row = gridRowStarting(editor.editor.NUTS, "Lysine", 1);
-             typeInto(editor.NUTS, editor.editor.NUTS, row, 2, "1.45");
+             typeInto(editor.NUTS, row, 2, "1.45");
              replacing("DemoFarmrestrict.dat");
              editor.CMDIngrid->click();
              EXPECT_EQ(m.NutRestrict(1, kMin, row - 1), 1.45);
@@ -318,7 +318,7 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
          [&] {
              w.dietsCommands->CommandRest1_Click();
              IngredientRestrictionWindow& editor = *IngredientRestrictionWindow::instance();
-             typeInto(editor.GridRestrict, editor.editor.GridRestrict, 2, 2, "40");
+             typeInto(editor.GridRestrict, 2, 2, "40");
              replacing("DemoFarmrestrict.dat");
              editor.CommandSaveFile->click();
              EXPECT_EQ(m.IngRestrict(1, kMax, 2), 40);
@@ -328,7 +328,7 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
          [&] {
              w.dietsCommands->CommandRest1_Click();
              IngredientRestrictionWindow& editor = *IngredientRestrictionWindow::instance();
-             typeInto(editor.GridRestrict, editor.editor.GridRestrict, 2, 2, "35");
+             typeInto(editor.GridRestrict, 2, 2, "35");
              editor.CommandSave->click();
          },
          {ModelPart::IngredientRestrictions}},
@@ -378,7 +378,7 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
         {"a carcass part's value kept for the session",
          [&] {
              CarcassValuesWindow& values = *w.flockCommands->openCarcassValues();
-             typeInto(values.GridParts, values.dialog.GridParts, 1, 1, "4");
+             typeInto(values.GridParts, 1, 1, "4");
              values.CommandTemp->click();
          },
          {ModelPart::CarcassParts}},
@@ -396,7 +396,7 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
         {"a carcass part's value saved to the location's file",
          [&] {
              CarcassValuesWindow& values = *w.flockCommands->openCarcassValues();
-             typeInto(values.GridParts, values.dialog.GridParts, 1, 1, "4.5");
+             typeInto(values.GridParts, 1, 1, "4.5");
              replacing("DemoFarm.crc");
              values.CommandSave->click();
          },
@@ -454,7 +454,7 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
          {}},
         {"a diet's lysine typed, then Save Diets",
          [&] {
-             typeInto(w.GridCurrFeed, ws.grids().GridCurrFeed, lysineRow, 1, "1.32");
+             typeInto(w.GridCurrFeed, lysineRow, 1, "1.32");
              replacing("DemoFarm.dts");
              replacing("DemoFarmrestrict.dat");
              w.Command7->click();
@@ -502,7 +502,7 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
          {ModelPart::NutrientRestrictions}},
         {"Save All Current after a change",
          [&] {
-             typeInto(w.GridCurrFeed, ws.grids().GridCurrFeed, lysineRow, 1, "1.31");
+             typeInto(w.GridCurrFeed, lysineRow, 1, "1.31");
              prompter.expectYesNo(langTextWith(m, kTextSaveToLocation, {"DemoFarm"}), true);
              w.CommandSaveCurr->click();
          },
@@ -602,8 +602,9 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
     // The cases that write the location's files take values of their own, which the cases after
     // them still change.
     for (const Case& c : cases) {
-        // Read again, with the restrictions saved with it, its diets moved in and Current Calc run:
-        // nothing unsaved.
+        // Read again, the work of the case before dropped, with the restrictions saved with it, its
+        // diets moved in and Current Calc run: nothing unsaved.
+        testing::expectWorkDropped(prompter, ws);
         prompter.expectYesNo(langText(m, kTextLoadSavedRestrictions), true);
         s.runDemoCurrentCalc();
         ASSERT_TRUE(prompter.done()) << c.what << ": " << ::testing::PrintToString(prompter.problems());
@@ -665,9 +666,8 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
     core::Workspace& ws = s.workspace;
     DataModel& m = ws.model();
     core::ScriptedPrompter& prompter = s.prompter;
-    const auto typeInto = [](platform::GridView* view, core::Grid& g, int row, int col, const char* text) {
-        g.setTextMatrix(row, col, text);
-        emit view->afterEdit(row, col);
+    const auto typeInto = [](platform::GridView* view, int row, int col, const char* text) {
+        EXPECT_TRUE(testing::editCell(view, row, col, QString::fromUtf8(text)));
     };
     const auto dietCount = [&] { return w.textCurrDiet->text().toStdString(); };
 
@@ -699,12 +699,11 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
          },
          [&] {
              const int row = gridRowStarting(ws.grids().GridCurrFeed, "Lysine");
-             typeInto(w.GridCurrFeed, ws.grids().GridCurrFeed, row, 1, "1.3");
+             typeInto(w.GridCurrFeed, row, 1, "1.3");
          },
          [&] {
              NutrientEditorWindow& editor = *NutrientEditorWindow::instance();
-             typeInto(editor.NUTS, editor.editor.NUTS, gridRowStarting(editor.editor.NUTS, "Calcium", 1), 2,
-                      "0.99");
+             typeInto(editor.NUTS, gridRowStarting(editor.editor.NUTS, "Calcium", 1), 2, "0.99");
          },
          [&] { NutrientEditorWindow::instance()->Command4->click(); }},
         {"ingredient restrictions, a diet of the diet file moved to the main window",
@@ -726,7 +725,7 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
          },
          [&] {
              IngredientRestrictionWindow& editor = *IngredientRestrictionWindow::instance();
-             typeInto(editor.GridRestrict, editor.editor.GridRestrict, 2, 2, "35");
+             typeInto(editor.GridRestrict, 2, 2, "35");
          },
          [&] { IngredientRestrictionWindow::instance()->CommandSave->click(); }},
         {"matrix editor, a tested ingredient added to the matrix",
@@ -748,7 +747,7 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
          },
          [&] {
              MatrixWindow& editor = *w.matrixCommands->editor();
-             typeInto(editor.GridImport, editor.editor.GridImport, 2, 1, "0.5");
+             typeInto(editor.GridImport, 2, 1, "0.5");
          },
          [&] { w.matrixCommands->editor()->Command3->click(); }},
         {"calibration numbers, Run Calibration accepted",
@@ -800,7 +799,7 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
          },
          [&] {
              CarcassValuesWindow& values = *platform::openWindowOf<CarcassValuesWindow>();
-             typeInto(values.GridParts, values.dialog.GridParts, 1, 1, "4");
+             typeInto(values.GridParts, 1, 1, "4");
          },
          [&] { platform::openWindowOf<CarcassValuesWindow>()->CommandTemp->click(); }},
         {"diet window, a minimum saved in the nutrient restrictions",
@@ -818,13 +817,12 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
          [&] {
              w.dietsCommands->CmdDiet1_Click();
              NutrientEditorWindow& editor = *NutrientEditorWindow::instance();
-             typeInto(editor.NUTS, editor.editor.NUTS, gridRowStarting(editor.editor.NUTS, "Lysine", 1), 2,
-                      "1.4");
+             typeInto(editor.NUTS, gridRowStarting(editor.editor.NUTS, "Lysine", 1), 2, "1.4");
              editor.Command4->click();
          },
          [&] {
              DietWindow& diets = *w.currentFlock->dietWindow();
-             typeInto(diets.Grid2, diets.display.Grid2, 1, 5, "1.25");
+             typeInto(diets.Grid2, 1, 5, "1.25");
          },
          [&] { w.currentFlock->dietWindow()->Command4->click(); }},
         {"enzyme set-up, an ingredient's limit saved in the ingredient restrictions",
@@ -849,7 +847,7 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
          [&] {
              w.dietsCommands->CommandRest1_Click();
              IngredientRestrictionWindow& limits = *IngredientRestrictionWindow::instance();
-             typeInto(limits.GridRestrict, limits.editor.GridRestrict, 2, 2, "35");
+             typeInto(limits.GridRestrict, 2, 2, "35");
              limits.CommandSave->click();
              EXPECT_EQ(m.IngRestrict(1, kMax, 2), 35);
          },
@@ -864,6 +862,7 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
 
     const auto start = [&](const Editor& e) {
         closeOtherWindows(w);
+        testing::expectWorkDropped(prompter, ws);
         prompter.expectYesNo(langText(m, kTextLoadSavedRestrictions), true);
         s.runDemoCurrentCalc();
         QWidget* editor = e.open();

@@ -25,6 +25,7 @@
 #include "core/main_window/run_optimisation.h"
 #include "platform/qt/window_opening.h"
 #include "support/fresh_install.h"
+#include "support/typing.h"
 #include "ui/flock/flock_definition_window.h"
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/optimisation_commands.h"
@@ -185,10 +186,8 @@ TEST(OptimisationRoads, CostPerTonneFollowsTheThinnedFlock) {
     plan->optThinType[core::kThinFlock]->click();
     plan->cmbNumThinnings->setCurrentIndex(0);
     plan->cmbNumThinnings_Click(0);
-    plan->thinning.vsFlexgrid1.setTextMatrix(1, 0, "1.6");
-    plan->thinning.vsFlexgrid1.setTextMatrix(1, 1, "30");
-    plan->thinning.vsFlexgrid1.setTextMatrix(1, 2, "100");
-    emit plan->vsFlexgrid1->afterEdit(1, 1);
+    const char* cells[3] = {"1.6", "30", "100"};
+    for (int c = 0; c < 3; ++c) EXPECT_TRUE(testing::editCell(plan->vsFlexgrid1, 1, c, cells[c]));
     plan->cmdOK->click();
     ASSERT_EQ(t.m.ThinType, core::kThinFlock);
 

@@ -20,6 +20,7 @@
 #include "core/data/text_ids.h"
 #include "core/grid/grid.h"
 #include "support/fresh_install.h"
+#include "support/typing.h"
 #include "ui/matrix/matrix_commands.h"
 #include "ui/matrix/sort_matrix_window.h"
 
@@ -142,8 +143,7 @@ TEST(PastedMatrixRoads, AnEmptiedSheetClosesWithoutAQuestion) {
         dialog->Paste_Click();
         if (c.reset) dialog->Command5->click();  // Reset WorkSheet
         if (c.typedAfter) {
-            dialog->sort.GridMat.setTextMatrix(1, 0, c.typedAfter);
-            emit dialog->GridMat->afterEdit(1, 0);
+            EXPECT_TRUE(testing::editCell(dialog->GridMat, 1, 0, QString::fromStdString(c.typedAfter)));
         }
         if (c.asks) s.prompter.expectYesNoCancel(langText(m, kTextSaveYourChanges), core::YesNoCancel::No);
         EXPECT_TRUE(dialog->close());

@@ -23,6 +23,7 @@
 #include "platform/qt/grid_view.h"
 #include "support/english_texts.h"
 #include "support/fresh_install.h"
+#include "support/typing.h"
 #include "ui/diets/breakdown_window.h"
 #include "ui/diets/diet_window.h"
 #include "ui/diets/diets_commands.h"
@@ -95,10 +96,11 @@ TEST(ReachableControls, FormulaHandEditsAndTheirTransfer) {
     const int ingredient = *TextToInteger(formula.textMatrix(1, 0));
     const double share = TextToDouble(formula.textMatrix(1, 2));
     const std::string energy = w.grids.GridCurrFeed.textMatrix(4, 1);
-    formula.setTextMatrix(1, 2, FormatSig4(share * 1.2));
-    emit w.Gridformula->afterEdit(1, 2);
+    EXPECT_TRUE(testing::editCell(w.Gridformula, 1, 2, QString::fromStdString(FormatSig4(share * 1.2))));
     EXPECT_NEAR(m.IngRestrict(1, kMin, ingredient), TextToDouble(FormatSig4(share * 1.2)), 1e-9);
-    emit w.Gridformula->afterEdit(w.FormulaRowCount + 2, 2);
+    const int recalculation = w.FormulaRowCount + 2;
+    EXPECT_TRUE(testing::editCell(w.Gridformula, recalculation, 2,
+                                  QString::fromStdString(formula.textMatrix(recalculation, 2))));
     EXPECT_NE(w.grids.GridCurrFeed.textMatrix(4, 1), energy) << "diet 1 recosted from its edited formula";
     EXPECT_EQ(w.LPCHOICE->currentIndex(), core::kGivenCosts);
 

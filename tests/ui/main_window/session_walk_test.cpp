@@ -57,6 +57,7 @@
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/window_opening.h"
 #include "support/answering_prompter.h"
+#include "support/typing.h"
 #include "ui/flock/carcass_values_window.h"
 #include "ui/flock/flock_commands.h"
 #include "ui/flock/flock_definition_window.h"
@@ -107,6 +108,12 @@ constexpr const char* kRefusedLocation = "Farm9";
 // The program under test.
 
 // Whether `text` is the language text n, whatever its marks hold.
+// The text ends with text n of the language table (a question after a list of parts).
+bool endsWithText(const DataModel& m, int n, const std::string& text) {
+    const std::string& end = langText(m, n);
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 bool isText(const DataModel& m, int n, const std::string& text) {
     const std::string& pattern = langText(m, n);
     std::size_t at = 0, from = 0;
@@ -234,7 +241,7 @@ std::string partName(int p) {
     static const char* const names[] = {
         "Matrix",       "NutrientRestrictions", "IngredientRestrictions", "Diets",       "Units",
         "EnzymeTopOff", "CalibrationNumbers",   "CarcassParts",           "Calibration", "Costs",
-        "FlockSize",    "WeekTemperatures"};
+        "FlockSize",    "WeekTemperatures",     "FlockTarget"};
     static_assert(std::size(names) == core::kModelParts, "a name for every part");
     return names[p];
 }
@@ -251,6 +258,9 @@ struct FreshStart {
 void answerChoosing(AnsweringPrompter& prompter, const DataModel& m) {
     prompter.answer([&m](Kind k, const std::string& t) -> std::optional<Answer> {
         if (k == Kind::YesNo && isText(m, kTextLoadSavedRestrictions, t)) return yesAnswer(true);
+        // The session's unsaved work goes with the location left.
+        if (k == Kind::YesNoCancel && endsWithText(m, kTextSaveBeforeLocation, t))
+            return threeWayAnswer(core::YesNoCancel::No);
         return std::nullopt;
     });
 }
@@ -717,8 +727,8 @@ struct ThinOrSplit : UserStep {
             window->cmbNumThinnings_Click(1);
             const char* cells[2][3] = {{"1.8", "20", "50"}, {"2.4", "30", "0"}};
             for (int r = 0; r < 2; ++r)
-                for (int c = 0; c < 3; ++c) window->thinning.vsFlexgrid1.setTextMatrix(r + 1, c, cells[r][c]);
-            emit window->vsFlexgrid1->afterEdit(2, 1);
+                for (int c = 0; c < 3; ++c)
+                    RC_ASSERT(testing::editCell(window->vsFlexgrid1, r + 1, c, cells[r][c]));
         }
         (ok ? window->cmdOK : window->CmdCancel)->click();
         if (window->isVisible()) window->close();
@@ -762,8 +772,7 @@ struct CarcassValue : UserStep {
         if (p.location().empty()) return;
         CarcassValuesWindow* values = p.w().flockCommands->openCarcassValues();
         RC_ASSERT(values != nullptr);
-        values->dialog.GridParts.setTextMatrix(1, 1, value);
-        emit values->GridParts->afterEdit(1, 1);
+        EXPECT_TRUE(testing::editCell(values->GridParts, 1, 1, QString::fromStdString(value)));
         values->CommandTemp->click();
         if (values->isVisible()) values->close();
     }
@@ -839,8 +848,11 @@ struct TestIngredient : UserStep {
 struct OpenMatrixFile : UserStep {
     void act(Program& p) const override {
         const fs::path file = p.folder() / (kSecondLocation + std::string("Matrix.txt"));
-        p.prompter().answer([file](Kind k, const std::string&) -> std::optional<Answer> {
+        p.prompter().answer([file, &p](Kind k, const std::string& t) -> std::optional<Answer> {
             if (k == Kind::OpenFile) return fileAnswer(file);
+            // The matrix edited in the session goes.
+            if (k == Kind::YesNoCancel && endsWithText(p.m(), kTextSaveBeforeMatrix, t))
+                return threeWayAnswer(core::YesNoCancel::No);
             return std::nullopt;
         });
         p.w().DIetFile->trigger();

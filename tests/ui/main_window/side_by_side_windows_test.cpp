@@ -34,6 +34,7 @@
 #include "support/scripted_prompter.h"
 #include "support/stand_in_main_window.h"
 #include "support/temp_folder.h"
+#include "support/typing.h"
 #include "ui/diets/diet_window.h"
 #include "ui/diets/enzyme_set_up_window.h"
 #include "ui/diets/ingredient_restriction_window.h"
@@ -215,21 +216,18 @@ struct Editors {
         } else if (k == kNutrients) {
             core::Grid& g = nutrients->editor.NUTS;
             const int r = rowNamed(g, 1, "Valine");
-            g.setTextMatrix(r, 2, "0.77");
-            emit nutrients->NUTS->afterEdit(r, 2);
+            EXPECT_TRUE(testing::editCell(nutrients->NUTS, r, 2, "0.77"));
         } else if (k == kEnzyme) {
             enzyme->TextNumber->setText(QString::number(kPhytase));
             emit enzyme->TextNumber->textEdited(enzyme->TextNumber->text());
             for (int d = 1; d <= 3; ++d) enzyme->TextDose[d]->setText("0.1");
         } else if (k == kDiets) {
             const int r = core::kMinLabelRow + 1, c = avistrel::testing::kLysineItem + 4;
-            diets->display.Grid2.setTextMatrix(r, c, "1.23");
-            emit diets->Grid2->afterEdit(r, c);
+            EXPECT_TRUE(testing::editCell(diets->Grid2, r, c, "1.23"));
         } else {
             core::Grid& g = ingredients->editor.GridRestrict;
             const int r = rowNamed(g, 0, "Soybean meal");
-            g.setTextMatrix(r, 2, "0.33");
-            emit ingredients->GridRestrict->afterEdit(r, 2);
+            EXPECT_TRUE(testing::editCell(ingredients->GridRestrict, r, 2, "0.33"));
         }
     }
 
@@ -520,8 +518,7 @@ TEST(SideBySideWindows, AMatrixLeftOpenWhileAnotherLocationIsChosenWritesNothing
     editor = openMatrix(w);
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->windowTitle().endsWith(" - DemoFarm"));
-    editor->editor.GridImport.setTextMatrix(1, 1, "0.5");
-    emit editor->GridImport->afterEdit(1, 1);
+    EXPECT_TRUE(testing::editCell(editor->GridImport, 1, 1, "0.5"));
     s.prompter.expectYesNo(langText(m, 237), true);
     s.choose("FarmB");
     s.prompter.expectYesNo(langText(m, kTextChangedElsewhere), false);
@@ -562,8 +559,7 @@ TEST(ProgramClosing, AsksAboutAnOpenEditorsEditsThenAboutWorkNotInTheFiles) {
     NutrientEditorWindow* editor = NutrientEditorWindow::instance();
     ASSERT_NE(editor, nullptr);
     const int r = Editors::rowNamed(editor->editor.NUTS, 1, "Lysine %");
-    editor->editor.NUTS.setTextMatrix(r, 2, "1.4");
-    emit editor->NUTS->afterEdit(r, 2);
+    EXPECT_TRUE(testing::editCell(editor->NUTS, r, 2, "1.4"));
 
     // The editor is asked first; Cancel there keeps the program and the editor open.
     s.prompter.expectYesNoCancel(avistrel::testing::kSaveChangesQuestion, YesNoCancel::Cancel);
@@ -695,8 +691,7 @@ void changeDietValue(testing::FreshInstall& s, GridChange how, int row, int diet
     MainWindow& w = *s.window;
     core::Grid& g = w.grids.GridCurrFeed;
     if (how == GridChange::Typed) {
-        g.setTextMatrix(row, diet, value);
-        emit w.GridCurrFeed->afterEdit(row, diet);
+        EXPECT_TRUE(testing::editCell(w.GridCurrFeed, row, diet, QString::fromStdString(value)));
         return;
     }
     s.clipboard.setText(value);
@@ -751,8 +746,7 @@ TEST(SideBySideWindows, TheMainWindowsDietGridAndTheNutrientEditorHoldEachOthers
         ASSERT_NE(editor, nullptr);
         const auto editValine = [&] {
             const int r = Editors::rowNamed(editor->editor.NUTS, 1, m.NutName(kItem + 1));
-            editor->editor.NUTS.setTextMatrix(r, 2, "0.91");
-            emit editor->NUTS->afterEdit(r, 2);
+            EXPECT_TRUE(testing::editCell(editor->NUTS, r, 2, "0.91"));
             return r;
         };
         if (editorEdited) editValine();
@@ -773,8 +767,7 @@ TEST(SideBySideWindows, TheMainWindowsDietGridAndTheNutrientEditorHoldEachOthers
         EXPECT_DOUBLE_EQ(TextToDouble(editor->editor.NUTS.textMatrix(r, 2)), value)
             << where << ": shown afresh";
         // The editor's own edit, of diet 2, saved: the grid's edit of diet 1 stays.
-        editor->editor.NUTS.setTextMatrix(r, 4, "0.91");
-        emit editor->NUTS->afterEdit(r, 4);
+        EXPECT_TRUE(testing::editCell(editor->NUTS, r, 4, "0.91"));
         editor->Command4->click();
         EXPECT_DOUBLE_EQ(m.NutRestrict(1, kMin, kItem), value) << where;
         EXPECT_DOUBLE_EQ(m.NutRestrict(2, kMin, kItem), 0.91) << where;
@@ -885,8 +878,7 @@ TEST(SideBySideWindows, OpenDietsReadsTheIngredientLimitsAgainAndTheirEditorShow
     IngredientRestrictionWindow* editor = IngredientRestrictionWindow::instance();
     ASSERT_NE(editor, nullptr);
     const int r = Editors::rowNamed(editor->editor.GridRestrict, 0, m.IngName(2));
-    editor->editor.GridRestrict.setTextMatrix(r, 2, "0.33");
-    emit editor->GridRestrict->afterEdit(r, 2);
+    EXPECT_TRUE(testing::editCell(editor->GridRestrict, r, 2, "0.33"));
     editor->CommandSave->click();
     ASSERT_EQ(m.IngRestrict(1, kMax, r), 0.33);
     w.CommandRest1->click();

@@ -30,6 +30,8 @@
 #include "core/main_window/location_list.h"
 #include "core/main_window/run_optimisation.h"
 #include "support/fresh_install.h"
+#include "support/nutrient_specs.h"
+#include "support/typing.h"
 #include "ui/diets/diets_commands.h"
 #include "ui/diets/enzyme_set_up_window.h"
 #include "ui/flock/carcass_data_window.h"
@@ -168,6 +170,7 @@ TEST(WindowFiguresRoads, CarcassAndLocationWindowsShowTheRunAndLocationInForce) 
     w.locationCommands->AddList1();
     const int linoleicRow = m.NutCount + 2;
     ASSERT_EQ(w.grids.GridCurrFeed.textMatrix(linoleicRow, 0), "Linoleic Acid %");
+    testing::expectWorkDropped(s.prompter, s.workspace);
     s.prompter.expectYesNo(langText(m, kTextLoadSavedRestrictions), true);
     s.choose("HillFarm");
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
@@ -180,6 +183,7 @@ TEST(WindowFiguresRoads, CarcassAndLocationWindowsShowTheRunAndLocationInForce) 
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(linoleicRow, 0), "");
 
+    testing::expectWorkDropped(s.prompter, s.workspace);
     s.prompter.expectYesNo(langText(m, kTextLoadSavedRestrictions), true);
     s.runDemoCurrentCalc();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
@@ -236,6 +240,7 @@ TEST(WindowFiguresRoads, AnEnzymeOnTopGoesWithTheLocationItWasSetFor) {
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_NE(resultsOf(w), start) << "the enzyme on top changed nothing";
 
+    testing::expectWorkDropped(s.prompter, s.workspace);
     s.prompter.expectYesNo(langText(m, kTextLoadSavedRestrictions), true);
     s.runDemoCurrentCalc();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
@@ -363,13 +368,11 @@ TEST(WindowFiguresRoads, TheDietGridsMarksShowTheFormulationAfterEveryRun) {
 
     // Lysine typed up in diet 1: at its minimum still; typed back, the grid is as after the first run.
     const std::string lysine = w.grids.GridCurrFeed.textMatrix(kLysineRow, 1);
-    w.grids.GridCurrFeed.setTextMatrix(kLysineRow, 1, "1.40");
-    emit w.GridCurrFeed->afterEdit(kLysineRow, 1);
+    EXPECT_TRUE(testing::editCell(w.GridCurrFeed, kLysineRow, 1, "1.40"));
     EXPECT_EQ(w.grids.GridCurrFeed.cellBackColour(kLysineRow, 1), core::kAtMinimumColour);
     currentCalc(s);
     EXPECT_EQ(w.grids.GridCurrFeed.cellBackColour(kLysineRow, 1), core::kAtMinimumColour);
-    w.grids.GridCurrFeed.setTextMatrix(kLysineRow, 1, lysine);
-    emit w.GridCurrFeed->afterEdit(kLysineRow, 1);
+    EXPECT_TRUE(testing::editCell(w.GridCurrFeed, kLysineRow, 1, QString::fromStdString(lysine)));
     currentCalc(s);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     EXPECT_EQ(marks(w, m), first);
@@ -379,9 +382,9 @@ TEST(WindowFiguresRoads, TheDietGridsMarksShowTheFormulationAfterEveryRun) {
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }
 
-// A lysine minimum typed above the diet's maximum is formulated with the maximum at the minimum, and
-// the user is told; the maximum itself is never moved, so that with the level typed back the diet's
-// limits, its More Information and the results are those of the start.
+// A lysine minimum set above the diet's maximum (in Diet Nutrient Restrictions) is formulated with the
+// maximum at the minimum, and the user is told; the maximum itself is never moved, so that with the level
+// typed back the diet's limits, its More Information and the results are those of the start.
 TEST(WindowFiguresRoads, AMaximumBelowATypedMinimumIsToldAndNotMoved) {
     FreshInstall s("figures_limit_" + std::to_string(::getpid()));
     MainWindow& w = *s.window;
@@ -399,8 +402,8 @@ TEST(WindowFiguresRoads, AMaximumBelowATypedMinimumIsToldAndNotMoved) {
     ASSERT_NE(information.find("Max  " + FormatSig4(maximum)), std::string::npos) << information;
 
     const std::string lysine = w.grids.GridCurrFeed.textMatrix(kLysineRow, 1);
-    w.grids.GridCurrFeed.setTextMatrix(kLysineRow, 1, "1.60");
-    emit w.GridCurrFeed->afterEdit(kLysineRow, 1);
+    testing::setMinimumInNutrientSpecs(w, "Lysine %", 1, "1.60");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     s.prompter.expectMessage(
         langTextWith(m, kTextMaximumBelowMinimum, {"Lysine %", "1", FormatSig4(maximum), FormatSig4(1.6)}));
     currentCalc(s);
@@ -409,8 +412,7 @@ TEST(WindowFiguresRoads, AMaximumBelowATypedMinimumIsToldAndNotMoved) {
     EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(kLysineRow, 1), "1.600") << "formulated at the minimum";
     EXPECT_EQ(m.NutRestrict(1, kMax, kLysineItem), maximum);
 
-    w.grids.GridCurrFeed.setTextMatrix(kLysineRow, 1, lysine);
-    emit w.GridCurrFeed->afterEdit(kLysineRow, 1);
+    EXPECT_TRUE(testing::editCell(w.GridCurrFeed, kLysineRow, 1, QString::fromStdString(lysine)));
     currentCalc(s);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     EXPECT_EQ(m.NutRestrict(1, kMin, kLysineItem), minimum);

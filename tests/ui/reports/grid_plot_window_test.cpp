@@ -37,6 +37,7 @@
 #include "core/main_window/response_scan.h"
 #include "platform/qt/grid_view.h"
 #include "support/fresh_install.h"
+#include "support/typing.h"
 #include "ui/main_window/main_window.h"
 #include "ui/print/print_setup.h"
 #include "ui/reports/grid_plot_window.h"
@@ -141,8 +142,7 @@ TEST(GridPlotWindowTest, PlotRangesSavedFromTheMenuSetTheNextScan) {
     EXPECT_TRUE(ranges->isVisible());
     const core::Grid& g = ranges->ranges.GridPlot;
     EXPECT_EQ(g.textMatrix(1, 3), w.grids.GridCurrFeed.textMatrix(4, 1));
-    ranges->ranges.GridPlot.setTextMatrix(1, 1, "5");
-    emit ranges->GridPlot->afterEdit(1, 1);
+    EXPECT_TRUE(testing::editCell(ranges->GridPlot, 1, 1, "5"));
     const double energy = w.grids.GridCurrFeed.valueMatrix(4, 1);
     EXPECT_EQ(g.textMatrix(2, 3), FormatSig4(energy - 100 * energyPerFactorUnitOf(m)));
     if (const char* shot = std::getenv("AVISTREL_SHOTS"))
@@ -201,8 +201,7 @@ TEST(GridPlotWindowTest, FeedIntakeEffectOpensThePlotRangesForTheFeedIntakeStudy
             QString("plus or minus %1 percent (the Feed Intake").arg(factor));
     };
     EXPECT_TRUE(feedFactorTold("50"));
-    ranges->ranges.GridPlot.setTextMatrix(7, 1, "20");
-    emit ranges->GridPlot->afterEdit(7, 1);
+    EXPECT_TRUE(testing::editCell(ranges->GridPlot, 7, 1, "20"));
     EXPECT_EQ(g.textMatrix(8, 4), FormatSig3(amount * 0.8));
     EXPECT_TRUE(feedFactorTold("20"));
     ranges->ranges.GridPlot.setTextMatrix(7, 1, "10");
