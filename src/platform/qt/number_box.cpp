@@ -151,8 +151,12 @@ QString NumberBox::takenText(const QLineEdit* box) {
 }
 
 bool NumberBox::refuse(const std::string& message, bool tellLater) {
-    box_->setText(kept_);  // no longer modified
-    if (refused_) runCommandOf(box_, [&] { refused_(); });
+    // The value put back, and what the window does after a refusal, are one command of the user's by
+    // the box's window: a window may follow the box's text in the model.
+    runCommandOf(box_, [&] {
+        box_->setText(kept_);  // no longer modified
+        if (refused_) refused_();
+    });
     if (!tellLater) {
         prompter_.message(message);
         return false;
@@ -180,18 +184,21 @@ bool NumberBox::checkTyped(bool tellLater) {
     const QString typed = box_->text();
     const FieldReading read = reading();
     if (!read) return refuse(read.message, tellLater);
-    // A number written again plainly keeps the unit the user typed after it.
-    QString taken = QString::fromStdString(read.text);
-    if (taken.toStdString() != numberText()) {
-        if (!unitMark_.isEmpty() && typed.trimmed().endsWith(unitMark_)) taken += unitMark_;
-        box_->setText(taken);
-    } else {
-        taken = typed;
-    }
-    box_->setModified(false);
-    kept_ = taken;
-    // What the program does with a number taken is a command of the user's, by the box's window.
-    if (taken_) runCommandOf(box_, [&] { taken_(*read.value); });
+    // The number written back as taken and what the program does with it are one command of the
+    // user's, by the box's window.
+    runCommandOf(box_, [&] {
+        // A number written again plainly keeps the unit the user typed after it.
+        QString taken = QString::fromStdString(read.text);
+        if (taken.toStdString() != numberText()) {
+            if (!unitMark_.isEmpty() && typed.trimmed().endsWith(unitMark_)) taken += unitMark_;
+            box_->setText(taken);
+        } else {
+            taken = typed;
+        }
+        box_->setModified(false);
+        kept_ = taken;
+        if (taken_) taken_(*read.value);
+    });
     return true;
 }
 

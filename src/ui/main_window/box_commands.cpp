@@ -98,22 +98,25 @@ bool BoxCommands::eventFilter(QObject* watched, QEvent* event) {
             weightHeld_ = w_.textCurrLivewt->text();
         if (watched == w_.Text6 && !w_.Text6->isModified()) ageHeld_ = w_.Text6->text();
     }
-    if (type == QEvent::FocusOut) {
-        if (watched == w_.Text6) targetLeft(w_.Text6, true, ageHeld_);
-        if (watched == w_.TextBox2) TextBox2_LostFocus();
-        if (watched == w_.TextCalibDiet) TextCalibDiet_LostFocus();
-        if (watched == w_.textCurrDiet) textCurrDiet_LostFocus();
-        if (watched == w_.textCurrLivewt) textCurrLivewt_LostFocus();
-    }
-    if (type == QEvent::MouseButtonDblClick) {
-        const DataModel& m = w_.model();
-        if (watched == w_.Text6) w_.prompter().message(core::dietChangeAgesText(m));
-        if (watched == w_.Text8) w_.prompter().message(core::costPerBirdText(m, str(w_.TextCostperTon)));
-        if (watched == w_.TextCurrFG)
-            w_.prompter().message(core::feedToGainText(m, str(w_.textCurrLivewt), str(w_.Text8)));
-        if (watched == w_.textCurrLivewt)
-            for (const std::string& text : core::liveWeightTexts(m)) w_.prompter().message(text);
-    }
+    // A box left, or double-clicked, is a command of the user's.
+    if (type == QEvent::FocusOut)
+        platform::runCommand(w_.workspace(), this, [&] {
+            if (watched == w_.Text6) targetLeft(w_.Text6, true, ageHeld_);
+            if (watched == w_.TextBox2) TextBox2_LostFocus();
+            if (watched == w_.TextCalibDiet) TextCalibDiet_LostFocus();
+            if (watched == w_.textCurrDiet) textCurrDiet_LostFocus();
+            if (watched == w_.textCurrLivewt) textCurrLivewt_LostFocus();
+        });
+    if (type == QEvent::MouseButtonDblClick)
+        platform::runCommand(w_.workspace(), this, [&] {
+            const DataModel& m = w_.model();
+            if (watched == w_.Text6) w_.prompter().message(core::dietChangeAgesText(m));
+            if (watched == w_.Text8) w_.prompter().message(core::costPerBirdText(m, str(w_.TextCostperTon)));
+            if (watched == w_.TextCurrFG)
+                w_.prompter().message(core::feedToGainText(m, str(w_.textCurrLivewt), str(w_.Text8)));
+            if (watched == w_.textCurrLivewt)
+                for (const std::string& text : core::liveWeightTexts(m)) w_.prompter().message(text);
+        });
     return QObject::eventFilter(watched, event);
 }
 

@@ -202,7 +202,10 @@ bool FeedDbWindow::eventFilter(QObject* watched, QEvent* event) {
             auto* e = static_cast<QDropEvent*>(event);
             const auto [row, col] = GridTarget->cellAt(e->position().toPoint());
             (void)col;
-            if (row >= 1) GridTarget_Drop(row, e->mimeData()->text().toStdString());
+            // A drop is a command of the user's.
+            if (row >= 1)
+                platform::runCommandOf(GridTarget,
+                                       [&] { GridTarget_Drop(row, e->mimeData()->text().toStdString()); });
             e->acceptProposedAction();
             return true;
         }

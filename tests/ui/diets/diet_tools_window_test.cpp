@@ -123,7 +123,7 @@ TEST_F(DemoRun, ShadowPricesOpenOnceTheDietsAreFormulated) {
 }
 
 TEST_F(DemoRun, IngredientListHandsTheChosenIngredientToTheTestGrids) {
-    ASSERT_TRUE(LoadLocation(m, "DemoFarm").ok);
+    install.choose("DemoFarm");
     MainWindow& w = *window;
     w.SSTab1->setCurrentIndex(core::kTestTab);
     EXPECT_TRUE(w.Command18->isEnabled());

@@ -1,6 +1,7 @@
 // The optimisation's limits, target and mill cost dialogs opened from the main window's boxes and
 // menu: their captions, what they show on opening, and what they keep.
 #include "ui/flock/optimisation_limits_windows.h"
+#include "platform/qt/command_dispatch.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -89,8 +90,10 @@ TEST(OptimisationLimitsRoad, LimitsTargetAndMillCostFromTheMainWindow) {
 
     // "Feed Milling and Hauling Cost": a unit chosen and not confirmed changes nothing; the
     // confirm keeps the unit and the cost typed with a decimal comma.
-    m.Units(3) = 0;
-    m.MillHaulCost = 3;
+    platform::runCommandOf(&w, [&] {
+        m.Units(3) = 0;
+        m.MillHaulCost = 3;
+    });
     ASSERT_TRUE(w.MillHaul->isEnabled());
     w.MillHaul->trigger();
     auto* mill = w.findChild<MillHaulWindow*>("frmMillHaul");

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QWheelEvent>
 
+#include "platform/qt/command_dispatch.h"
 #include "support/fresh_install.h"
 #include "ui/main_window/box_commands.h"
 
@@ -26,8 +27,10 @@ TEST(BoxWindowTest, DietCountsStayWithinTheFiveDiets) {
     ASSERT_EQ(s.model->DietCount, 4);
 
     // A typed 6 is held to 5.
-    w.textCurrDiet->setText("6");
-    w.boxCommands->textCurrDiet_LostFocus();
+    platform::runCommandOf(&w, [&] {
+        w.textCurrDiet->setText("6");
+        w.boxCommands->textCurrDiet_LostFocus();
+    });
     EXPECT_EQ(s.model->DietCount, 5);
     EXPECT_EQ(w.textCurrDiet->text(), "5");
     EXPECT_EQ(w.TextOptDiet->text(), "5");

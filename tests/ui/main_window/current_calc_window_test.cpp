@@ -27,6 +27,7 @@
 #include "core/data/units.h"
 #include "core/main_window/current_calc.h"
 #include "core/workspace/workspace.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/qt_clipboard.h"
 #include "support/core_run.h"
@@ -149,10 +150,11 @@ TEST(CurrentCalcWindowTest, NewUserOpensTheDemoDietsAndRunsCurrentCalc) {
     EXPECT_FALSE(w.commandShadow->isHidden());
 
     // Choosing the language again leaves the live weight the user sees (and grows to) as it is.
-    w.textCurrLivewt->setText("2.5");
+    platform::runCommandOf(&w, [&] { w.textCurrLivewt->setText("2.5"); });
     w.EnglishChoice->trigger();
     EXPECT_EQ(text(w.textCurrLivewt), "2.5");
-    w.textCurrLivewt->setText(QString::fromStdString(expected.form.textCurrLivewt));
+    platform::runCommandOf(
+        &w, [&] { w.textCurrLivewt->setText(QString::fromStdString(expected.form.textCurrLivewt)); });
 
     // Given costs: the same diets as shown grow the same flock.
     const double age = m.FinalAge;
@@ -205,8 +207,10 @@ TEST(CurrentCalcWindowTest, InfeasibleDietIsReportedAndNoFlockIsGrown) {
     w.Command15->click();
     demo.commands().dietWindow()->Command4->click();
     // Diet 2 may hold no more than 10 % protein.
-    demo.model->NutRestrict(2, kMax, 2) = 10;
-    demo.model->NutRestrict(2, kMin, 2) = 0;
+    platform::runCommandOf(&w, [&] {
+        demo.model->NutRestrict(2, kMax, 2) = 10;
+        demo.model->NutRestrict(2, kMin, 2) = 0;
+    });
     w.Command1->click();
     EXPECT_EQ(demo.commands().lastCurrentCalc().end, core::CurrentCalcEnd::Infeasible);
     ASSERT_EQ(demo.prompter.shown().size(), 1u) << ::testing::PrintToString(demo.prompter.shown());
@@ -365,7 +369,7 @@ TEST(CurrentCalcWindowTest, CurrentAndCalibrationDietsAreChosenAndSaved) {
     ASSERT_NE(diets, nullptr);
     EXPECT_EQ(w.LPCHOICE->currentIndex(), core::kGivenCosts);
     diets->display.Grid2.select(3, 0, 3, 0);
-    diets->Grid2_KeyDown('1', 0);
+    emit diets->Grid2->keyDown('1', 0);
     EXPECT_EQ(w.grids.GridCalibFeed.textMatrix(0, 1), diets->display.Grid2.textMatrix(3, 1));
     EXPECT_TRUE(demo.prompter.done()) << ::testing::PrintToString(demo.prompter.problems());
 }

@@ -21,6 +21,7 @@
 #include "core/data/text_file.h"
 #include "core/main_window/window_settings.h"
 #include "core/workspace/workspace.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_clipboard.h"
 #include "support/scripted_prompter.h"
 #include "support/typing.h"
@@ -158,8 +159,10 @@ TEST(MainWindowTest, GridEditsReachTheirRules) {
     EXPECT_DOUBLE_EQ(s.model->WeekTemp(2), 35);
     EXPECT_EQ(s.model->TempFahrenheit, 1);
 
-    s.model->DietCount = 2;
-    s.model->ShortDateFormat = "dd/MM/yyyy";  // a Brazilian desktop's
+    platform::runCommandOf(&w, [&] {
+        s.model->DietCount = 2;
+        s.model->ShortDateFormat = "dd/MM/yyyy";  // a Brazilian desktop's
+    });
     const FixedToday fixed({2026, 3, 7});
     EXPECT_TRUE(testing::editCell(w.GridCurrFeed, 8, 2, "1.2"));
     EXPECT_DOUBLE_EQ(s.model->NutRestrict(2, kMin, 5), 1.2);
@@ -175,11 +178,13 @@ TEST(MainWindowTest, RatioBoxesParkProteinOnceAndGivenDietsFollowTheirProtein) {
     ASSERT_TRUE(s.ok);
     MainWindow& w = *s.window;
     DataModel& m = *s.model;
-    m.DietCount = 2;
-    for (int d = 1; d <= 2; ++d) {
-        m.NutRestrict(d, kMin, 2) = 20 + d;
-        m.NutRestrict(d, kMax, 2) = 25;
-    }
+    platform::runCommandOf(&w, [&] {
+        m.DietCount = 2;
+        for (int d = 1; d <= 2; ++d) {
+            m.NutRestrict(d, kMin, 2) = 20 + d;
+            m.NutRestrict(d, kMax, 2) = 25;
+        }
+    });
     w.Check3->setChecked(true);
     w.Check5->setChecked(true);
     EXPECT_FALSE(w.Check3->isChecked());
@@ -222,8 +227,10 @@ TEST(MainWindowTest, RestrictionButtonsOpenTheirEditorsAndTheTopOffShows) {
         EXPECT_EQ(opened(), nullptr);
     }
 
-    s.model->IngCount = 1;
-    s.model->IngName(1) = "Phytase";
+    platform::runCommandOf(&w, [&] {
+        s.model->IngCount = 1;
+        s.model->IngName(1) = "Phytase";
+    });
     w.CommandEnzyme2->click();
     EnzymeSetUpWindow& enzyme = *EnzymeSetUpWindow::instance();
     enzyme.TextNumber->setText("1");

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/workspace/main_form.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/number_box.h"
 #include "support/active_window.h"
 #include "support/fresh_install.h"
@@ -39,9 +40,10 @@ struct Case {
     const char* kept = nullptr;  // the text a box that takes it keeps, when not the one typed
 };
 
-// Enters the box holding `old`, types the text over it and leaves it for `next`, as a click does.
+// Enters the box holding `old` (shown as a command of its window shows it), types the text over it and
+// leaves it for `next`, as a click does.
 void typeAndLeave(QLineEdit* box, const QString& old, const QString& typed, QWidget* next) {
-    box->setText(old);
+    platform::runCommandOf(box, [&] { box->setText(old); });
     testing::typeOverAndLeave(box, typed, next);
 }
 
@@ -122,7 +124,7 @@ TEST_F(NumberBoxesTest, ARefusedTextIsToldOnceAndTheBoxKeepsItsOldValue) {
 }
 
 TEST_F(NumberBoxesTest, AWeightInPoundsIsHeldToTwentyKilograms) {
-    s.model->Units(1) = 1;
+    platform::runCommandOf(&w, [&] { s.model->Units(1) = 1; });
     w.SSTab1->setCurrentIndex(1);
     const std::size_t before = s.prompter.shown().size();
     typeAndLeave(w.textCurrLivewt, "5", "50", w.List1);
@@ -322,7 +324,7 @@ TEST_F(NumberBoxesTest, TheReportTakesATargetOnlyWhenItsValueChanged) {
         setTarget(c.ageTarget ? core::kTargetAge : core::kTargetLiveWeight);
         QApplication::processEvents();
         QLineEdit* box = c.ageTarget ? w.Text6 : w.textCurrLivewt;
-        box->setText(c.held);
+        platform::runCommandOf(box, [&] { box->setText(c.held); });
         const std::string before = s.model->ReportText;
         for (const char* typed : c.typed) typeAndLeave(box, box->text(), typed, w.List1);
         ASSERT_EQ(s.model->ReportText.substr(0, before.size()), before);

@@ -26,6 +26,7 @@
 #include "core/data/text_ids.h"
 #include "core/main_window/menu_commands.h"
 #include "core/main_window/run_calibration.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/number_box.h"
 #include "support/fresh_install.h"
 #include "support/typing.h"
@@ -105,7 +106,7 @@ void expectCases(const Format& format, const std::vector<Case>& cases) {
                 ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
                 QLineEdit* box = birds ? w.TextFlockSize : w.textCurrLivewt;
                 name = platform::NumberBox::captionOf(birds ? w.Label35 : w.Label4, "");
-                box->setText("3");
+                platform::runCommandOf(box, [&] { box->setText("3"); });
                 typeOverAndLeave(box, QString::fromUtf8(c.typed), w.List1);
                 shows = box->text().toStdString();
                 break;
@@ -131,7 +132,7 @@ void expectCases(const Format& format, const std::vector<Case>& cases) {
                 EXPECT_EQ(dose.textMatrix(2, 3), "20");
                 break;
             case Where::ChickPrice: {
-                m.ChickCost = 0.3;
+                platform::runCommandOf(&w, [&] { m.ChickCost = 0.3; });
                 held = plainNumberText(m.ChickCost, sep);
                 s.prompter.expectInput(langTextWith(m, kTextEnterChickPrice, {showSig4(m, m.ChickCost)}),
                                        c.typed);
@@ -250,7 +251,7 @@ TEST(NumberFormats, AnOverlongPasteIsRefusedAndTheWeightBoxesTakeNoPaste) {
     const QString paste(10000, QChar('7'));
 
     w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
-    w.TextFlockSize->setText("5000");
+    platform::runCommandOf(&w, [&] { w.TextFlockSize->setText("5000"); });
     w.TextFlockSize->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     w.TextFlockSize->selectAll();
@@ -270,7 +271,7 @@ TEST(NumberFormats, AnOverlongPasteIsRefusedAndTheWeightBoxesTakeNoPaste) {
     for (QLineEdit* box : {w.Text3, w.textCurrLivewt}) {
         SCOPED_TRACE(box->objectName().toStdString());
         w.SSTab1->setCurrentIndex(box == w.Text3 ? core::kCalibrationTab : core::kCurrentFlockTab);
-        box->setText("2.5");
+        platform::runCommandOf(box, [&] { box->setText("2.5"); });
         box->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
         box->selectAll();

@@ -23,6 +23,7 @@
 #include "core/main_window/diet_grid.h"
 #include "core/main_window/run_comparison.h"
 #include "core/main_window/run_optimisation.h"
+#include "platform/qt/command_dispatch.h"
 #include "platform/qt/window_opening.h"
 #include "support/fresh_install.h"
 #include "support/typing.h"
@@ -314,8 +315,10 @@ TEST(OptimisationRoads, AnAnswerSoldBeforeItsLastChangeGrowsAgainToItself) {
     DemoOptimisation t("optroad_early_sale");
     MainWindow& w = t.w;
     DataModel& m = t.m;
-    w.textCurrLivewt->setText("2");
-    w.Text9->setText("2");
+    platform::runCommandOf(&w, [&] {
+        w.textCurrLivewt->setText("2");
+        w.Text9->setText("2");
+    });
     t.currentCalc();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_LT(m.FinalAge, m.DietEndAge(m.FlockSex, 3));

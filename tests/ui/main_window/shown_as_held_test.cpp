@@ -27,6 +27,7 @@
 #include "core/main_window/diet_grid_rows.h"
 #include "core/main_window/run_optimisation.h"
 #include "core/workspace/main_form.h"
+#include "platform/qt/command_dispatch.h"
 #include "support/demo_desktop.h"
 #include "support/fresh_install.h"
 #include "ui/main_window/optimisation_commands.h"
@@ -97,8 +98,10 @@ TEST(ShownAsHeldTest, CurrentCalcGrowsGivenDietsAtThePricesTheGridShows) {
         startDemo(s, d);
         w.LPCHOICE->setCurrentIndex(core::kGivenCosts);
         w.combotarget->setCurrentIndex(core::kTargetAge);
-        w.Text6->setText("40");
-        w.textCurrLivewt->setText("");
+        platform::runCommandOf(&w, [&] {
+            w.Text6->setText("40");
+            w.textCurrLivewt->setText("");
+        });
         ASSERT_TRUE(typeCell(w, core::kPriceRow, 1, typed(d, "0.6")));
         w.Command1->click();
         ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed())
@@ -128,7 +131,7 @@ TEST(ShownAsHeldTest, ASaveNeverWritesRestrictionsItsReaderRefuses) {
         files.emplace_back(folder / ("DemoFarm" + std::string(ending)),
                            bytesOf(folder / ("DemoFarm" + std::string(ending))));
 
-    m.NutRestrict(1, kMin, kItem) = 1.6;
+    platform::runCommandOf(&w, [&] { m.NutRestrict(1, kMin, kItem) = 1.6; });
     s.prompter.expectYesNo(langTextWith(m, kTextSaveToLocation, {"DemoFarm"}), true);
     w.CommandSaveCurr->click();
     const std::vector<std::string>& told = s.prompter.shown();
