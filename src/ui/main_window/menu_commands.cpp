@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
@@ -83,8 +85,13 @@ MenuCommands::MenuCommands(MainWindow& window) : QObject(&window), w_(window) {
                         [print] { print(core::kPrintFormulas); });
     platform::onCommand(w_.workspace(), w_.DIetFile, &QAction::triggered, this,
                         &MenuCommands::DIetFile_Click);
-    platform::onCommand(w_.workspace(), w_.SetWithdrawal, &QAction::triggered, this,
-                        [this] { core::SetWithdrawal(w_.model(), w_.prompter()); });
+    platform::onCommand(w_.workspace(), w_.SetWithdrawal, &QAction::triggered, this, [this] {
+        // The withdrawal time is one of the optimiser's limits: their box shows it is set, without
+        // opening their window.
+        if (!core::SetWithdrawal(w_.model(), w_.prompter())) return;
+        const QSignalBlocker quiet(w_.CheckAge);
+        w_.CheckAge->setChecked(true);
+    });
     platform::onCommand(w_.workspace(), w_.PricedeBird, &QAction::triggered, this,
                         [this] { core::PricedeBird(w_.model(), w_.prompter()); });
     platform::onCommand(w_.workspace(), w_.ResetGrid, &QAction::triggered, this,
