@@ -72,7 +72,7 @@ void DIETCHANGE(const DataModel& m, Grid& currFeed) {
         }
     } else {
         currFeed.setTextMatrix(kChangeRow, 0, "Feed Wt");
-        for (int k = 1; k <= diets; ++k) currFeed.setTextMatrix(kChangeRow, k, showSig4(m, m.DietFeed(k)));
+        for (int k = 1; k <= diets; ++k) currFeed.setTextMatrix(kChangeRow, k, dietCellText(m, kChangeRow, m.DietFeed(k)));
     }
 }
 
@@ -84,7 +84,7 @@ void filldiets(DataModel& m, Grid& currFeed, CurrentFlockForm& form) {
             currFeed.setTextMatrix(0, d, m.DietFileLabels(d, 1));
             currFeed.setTextMatrix(1, d, m.DietFileLabels(d, 2));
             for (int r = 2; r <= kLastDietFileRow; ++r)
-                currFeed.setTextMatrix(r, d, showSig5(m, m.DietFileValues(d, r - 2)));
+                currFeed.setTextMatrix(r, d, dietCellTextKept(m, r, m.DietFileValues(d, r - 2)));
         }
         for (int kind = kMin; kind <= kMax; ++kind) {
             for (int n = 1; n <= std::min(m.ImpNutCount, kMaxNut); ++n)

@@ -107,8 +107,8 @@ TEST(TransferOptToCurrent, TakesADietInUseOrAllOfThem) {
             EXPECT_EQ(opt.textMatrix(4, 3), "20");
         } else {
             EXPECT_EQ(t.m.ReportText, c.transferred == 1 ? "t314\nt1002" : "t314\n3 diets.");
-            EXPECT_EQ(t.g.GridCurrFeed.textMatrix(3, 2), FormatSig5(3));
-            EXPECT_EQ(t.g.GridCurrFeed.textMatrix(4, 2), FormatSig5(t.m.DietTable(2, 1)));
+            EXPECT_EQ(t.g.GridCurrFeed.textMatrix(3, 2), FormatSig4Wide(3));
+            EXPECT_EQ(t.g.GridCurrFeed.textMatrix(4, 2), FormatSig4Wide(t.m.DietTable(2, 1)));
             EXPECT_EQ(t.g.GridCurrFeed.textMatrix(2, 2), FormatSig5(t.m.DietTable(2, 0)));
             // The next search starts at the answer's change age, its range stretched to hold it.
             EXPECT_EQ(opt.textMatrix(4, 3), FormatSig4(14));
