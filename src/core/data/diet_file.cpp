@@ -112,6 +112,7 @@ DietFileResult LoadDietFile(DataModel& m) {
 
         auto labels = m.DietFileLabels;
         auto values = m.DietFileValues;
+        auto empty = m.DietFileEmpty;
         for (int k = 1; k <= count; ++k) {
             for (int row = 0; row < kDietBlockLines; ++row) {
                 const int lineNo = (k - 1) * kDietBlockLines + row;
@@ -135,10 +136,14 @@ DietFileResult LoadDietFile(DataModel& m) {
                                     told(kTextNumberExpectedNot, {toldValue("\"" + value + "\"")}));
                 values(k, row - 2) = dietFileValueIn(
                     v, row, tabbed ? line.substr(0, line.find('\t')) : label(line), path, lineNo + 1);
+                // An empty cell was saved as nothing after its label: 0 to every calculation, as
+                // ever, and shown empty as it was.
+                empty(k, row - 2) = used == 0;
             }
         }
         m.DietFileLabels = labels;
         m.DietFileValues = values;
+        m.DietFileEmpty = empty;
         m.DietFileFlag = tabbed ? 1 : 0;
         m.DietBlockFlag = 0;
         m.DietCountCopy = count;
@@ -149,6 +154,11 @@ DietFileResult LoadDietFile(DataModel& m) {
         result.tell(e.told());
     }
     return result;
+}
+
+std::string dietFileValueText(const DataModel& m, int k, int v) {
+    return m.DietFileEmpty(k, v) ? std::string()
+                                 : dietCellTextKept(m, v + kDietPriceRow, m.DietFileValues(k, v));
 }
 
 int ReadFeedProgramGrid(DataModel& m, int which, const core::Grid& grid, const FeedProgramBoxes& boxes) {

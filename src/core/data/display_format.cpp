@@ -51,7 +51,9 @@ std::string keptText(const DataModel& m, std::string text, double x) {
 
 std::string temperatureText(const DataModel& m, double t) { return showNumber(m, t, "0.#"); }
 
-std::string temperatureTextKept(const DataModel& m, double t) { return keptText(m, temperatureText(m, t), t); }
+std::string temperatureTextKept(const DataModel& m, double t) {
+    return keptText(m, temperatureText(m, t), t);
+}
 
 std::string temperatureTextOf(const DataModel& m, const std::string& text) {
     const NumberTextReading read = readNumberText(text, numberFormatOf(m));

@@ -91,8 +91,7 @@ void Gridload(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlockForm& form
         grid.setTextMatrix(k, 1, m.DietFileLabels(k, 1));
         grid.setTextMatrix(k, 2, m.DietFileLabels(k, 2));
         // Column c shows what row c - 1 of the main window's diet grid shows, digits alike.
-        for (int c = 3; c <= kLastValueColumn; ++c)
-            grid.setTextMatrix(k, c, dietCellTextKept(m, c - 1, m.DietFileValues(k, c - 3)));
+        for (int c = 3; c <= kLastValueColumn; ++c) grid.setTextMatrix(k, c, dietFileValueText(m, k, c - 3));
         grid.setTextMatrix(kMinLabelRow + k, 1, m.DietFileLabels(k, 1));
         grid.setTextMatrix(kMaxLabelRow + k, 1, m.DietFileLabels(k, 1));
         for (int n = 1; n <= items; ++n) {

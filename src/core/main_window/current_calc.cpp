@@ -246,7 +246,8 @@ CurrentCalcResult calibrationRoad(CommandContext& ctx, CurrentFlockForm& form) {
         m.EnergyEaten += m.DietTable(k, 1) * m.DietFeed(k);
         m.TotalFeed += m.DietFeed(k);
         if (k < calibFeed.cols())
-            calibFeed.setTextMatrix(kFeedRow, k, dietCellText(m, kFeedRow, ConvertWeight(m, 2, m.DietFeed(k))));
+            calibFeed.setTextMatrix(kFeedRow, k,
+                                    dietCellText(m, kFeedRow, ConvertWeight(m, 2, m.DietFeed(k))));
     }
     if (finalGrams > 0) form.Text7 = showSig4(m, m.TotalFeed * 1000 / finalGrams);
     form.Text5 = showSig4(m, m.FinalAge);

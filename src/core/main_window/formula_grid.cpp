@@ -226,7 +226,8 @@ bool formula_recalc(MainGrids& g, DataModel& m) {
         CalcDietNutrients(m, k, shares, sums, formula);
         if (k >= currFeed.cols()) continue;
         currFeed.setTextMatrix(kPriceRow, k, dietCellText(m, kPriceRow, sums(1) / total));
-        for (int j = 2; j + 2 <= lastRow; ++j) currFeed.setTextMatrix(j + 2, k, dietCellText(m, j + 2, sums(j) / total));
+        for (int j = 2; j + 2 <= lastRow; ++j)
+            currFeed.setTextMatrix(j + 2, k, dietCellText(m, j + 2, sums(j) / total));
     }
     return true;
 }

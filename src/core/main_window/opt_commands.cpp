@@ -164,7 +164,8 @@ int TransferOptToCurrent(DataModel& m, Grid& currFeed, Grid& opt, bool leastCost
         if (m.DietChangeBasis == 0) m.DietEndAge(sex, k) = m.OptDietEndAge(k);
     }
     for (int k = 1; k <= diets && k < currFeed.cols(); ++k) {
-        if (leastCost) currFeed.setTextMatrix(2, k, dietCellText(m, 2, ConvertFeedAmount(m, 2, m.DietTable(k, 0))));
+        if (leastCost)
+            currFeed.setTextMatrix(2, k, dietCellText(m, 2, ConvertFeedAmount(m, 2, m.DietTable(k, 0))));
         currFeed.setTextMatrix(3, k, dietCellText(m, 3, m.IngInclusion(k, 0)));
         for (int row = 4; row <= m.NutCount + 2 && row < currFeed.rows(); ++row)
             currFeed.setTextMatrix(row, k, dietCellText(m, row, m.DietTable(k, row - 3)));

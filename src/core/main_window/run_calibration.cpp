@@ -438,7 +438,8 @@ void showCalibInputs(const DataModel& m, const CalibInputsText& inputs, Calibrat
     Grid& temps = grids.gridCalibTemp;
     for (std::size_t w = 0; w < inputs.temperatures.size(); ++w) {
         const int row = static_cast<int>(w) + 1;
-        if (row < temps.rows()) temps.setTextMatrix(row, 1, temperatureTextOf(m, showNumberText(m, inputs.temperatures[w])));
+        if (row < temps.rows())
+            temps.setTextMatrix(row, 1, temperatureTextOf(m, showNumberText(m, inputs.temperatures[w])));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/diet_file.h"
 #include "core/data/display_format.h"
 #include "core/data/file_name_prompt.h"
 #include "core/data/language.h"
@@ -72,7 +73,8 @@ void DIETCHANGE(const DataModel& m, Grid& currFeed) {
         }
     } else {
         currFeed.setTextMatrix(kChangeRow, 0, "Feed Wt");
-        for (int k = 1; k <= diets; ++k) currFeed.setTextMatrix(kChangeRow, k, dietCellText(m, kChangeRow, m.DietFeed(k)));
+        for (int k = 1; k <= diets; ++k)
+            currFeed.setTextMatrix(kChangeRow, k, dietCellText(m, kChangeRow, m.DietFeed(k)));
     }
 }
 
@@ -84,7 +86,7 @@ void filldiets(DataModel& m, Grid& currFeed, CurrentFlockForm& form) {
             currFeed.setTextMatrix(0, d, m.DietFileLabels(d, 1));
             currFeed.setTextMatrix(1, d, m.DietFileLabels(d, 2));
             for (int r = 2; r <= kLastDietFileRow; ++r)
-                currFeed.setTextMatrix(r, d, dietCellTextKept(m, r, m.DietFileValues(d, r - 2)));
+                currFeed.setTextMatrix(r, d, dietFileValueText(m, d, r - 2));
         }
         for (int kind = kMin; kind <= kMax; ++kind) {
             for (int n = 1; n <= std::min(m.ImpNutCount, kMaxNut); ++n)

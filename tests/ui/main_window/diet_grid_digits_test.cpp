@@ -54,8 +54,9 @@ struct Format {
     int language;
     char sep;
 };
-const Format kFormats[] = {{"English, decimal point", QLocale::c(), 0, '.'},
-                           {"Portuguese, decimal comma", QLocale(QLocale::Portuguese, QLocale::Brazil), 1, ','}};
+const Format kFormats[] = {
+    {"English, decimal point", QLocale::c(), 0, '.'},
+    {"Portuguese, decimal comma", QLocale(QLocale::Portuguese, QLocale::Brazil), 1, ','}};
 
 constexpr int kPrice = 2;
 
@@ -86,8 +87,8 @@ std::vector<std::string> brokenCells(const core::Grid& g, const DataModel& m, ch
             if (t.empty()) continue;
             const std::string why = breaksRowRule(t, r, sep);
             if (!why.empty())
-                broken.push_back(g.name() + " " + g.textMatrix(r, 0) + " diet " + std::to_string(k) + " \"" + t +
-                                 "\": " + why);
+                broken.push_back(g.name() + " " + g.textMatrix(r, 0) + " diet " + std::to_string(k) + " \"" +
+                                 t + "\": " + why);
         }
     return broken;
 }
@@ -138,7 +139,8 @@ TEST(DietGridDigits, EachRowKeepsItsDigitsOnEveryRoadInBothFormats) {
         const struct {
             int row;
             const char* shown;
-        } kStarter[] = {{kPrice, "0.3223"}, {3, "0.261"}, {4, "2975"}, {5, "22.621"}, {7, "0.5766"}, {8, "1.320"}};
+        } kStarter[] = {{kPrice, "0.3223"}, {3, "0.261"},  {4, "2975"},
+                        {5, "22.621"},      {7, "0.5766"}, {8, "1.320"}};
         for (const auto& c : kStarter)
             EXPECT_EQ(feed.textMatrix(c.row, 1), withSep(c.shown, f.sep)) << feed.textMatrix(c.row, 0);
 
@@ -151,7 +153,8 @@ TEST(DietGridDigits, EachRowKeepsItsDigitsOnEveryRoadInBothFormats) {
             EXPECT_EQ(feed.textMatrix(c.row, 1), withSep(c.shown, f.sep)) << "Open Diets";
 
         w.Command1->click();
-        ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed()) << ::testing::PrintToString(s.prompter.shown());
+        ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed())
+            << ::testing::PrintToString(s.prompter.shown());
         expectRule("Current Calc");
         const std::vector<std::string> grown = dietTexts(feed, m);
 
@@ -211,7 +214,8 @@ TEST(DietGridDigits, EachRowKeepsItsDigitsOnEveryRoadInBothFormats) {
         for (std::size_t i = 0; i < saved.size(); ++i)
             EXPECT_EQ(opened[i], saved[i]) << "row " << i / static_cast<std::size_t>(m.DietCount) << ", diet "
                                            << 1 + i % static_cast<std::size_t>(m.DietCount);
-        EXPECT_EQ(brokenCells(again.workspace.grids().GridCurrFeed, reopened, f.sep, reopened.DietCount).size(), 1u)
+        EXPECT_EQ(
+            brokenCells(again.workspace.grids().GridCurrFeed, reopened, f.sep, reopened.DietCount).size(), 1u)
             << "only the typed sixth digit";
     }
 }
@@ -237,7 +241,8 @@ TEST(DietGridDigits, TemperaturesShowAlikeBeforeAndAfterRunCalibration) {
         ASSERT_EQ(w.calibration->lastRun().end, core::RunCalibrationEnd::Accepted)
             << ::testing::PrintToString(s.prompter.shown());
         for (int week = 1; week <= 15; ++week) {
-            EXPECT_EQ(temps.textMatrix(week, 1), before[static_cast<std::size_t>(week - 1)]) << "week " << week;
+            EXPECT_EQ(temps.textMatrix(week, 1), before[static_cast<std::size_t>(week - 1)])
+                << "week " << week;
             EXPECT_EQ(temps.textMatrix(week, 1).find(std::string(1, f.sep) + "0"), std::string::npos)
                 << "no tenth of 0: " << temps.textMatrix(week, 1);
         }
