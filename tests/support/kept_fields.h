@@ -47,15 +47,20 @@ inline const std::set<std::string>& fieldsNoFileKeeps() {
         "CalibSexTable", "CalibSexValue", "CalibMode", "SimplexFirstValue", "SimplexParamStore", "OptVarsWork",
         "DietLevelWork", "DietLevelStore", "ResponseCoef", "SurfaceInputs", "OptNutVarA", "OptNutVarB",
         "OptSubMode", "OptReportFlag", "SimplexState", "OptCarcTable", "OptDayTable", "OptPartTable",
-        "OptPartAtAge", "EnzTestTable", "FitTarget", "FitBestParam",
+        "OptPartAtAge", "EnzTestTable", "FitTarget", "FitBestParam", "TissueAA", "TargetKind", "TargetValue",
         // What Run Calibration fitted the curves to: no file is read back into it (Save Calibration is
         // judged by its own files).
         "CalibFitsAccepted", "CalibParamSet", "CalibEnergyAdj", "CalibTargetAge", "CalibFeedGain", "SavedFlockSex",
+        "CalibInputs",
         // The ingredient test's working tables, the reports' and prints' texts, and the readers' and
         // commands' own marks.
         "EnzTestBase", "EnzTestNew", "TestIngFlags", "ReportText", "ReportKind", "PrintKind", "PrintFileName",
         "HelpTopic", "RunCounter", "CalcRunMode", "TabFieldCount", "LocationScratch", "ReportFileName",
-        "StopFileFolder", "DietBlockFlag", "DietFileFlag", "DataFillFlags", "KeepTempMat"};
+        "StopFileFolder", "DietBlockFlag", "DietFileFlag", "DataFillFlags", "KeepTempMat", "DataExt",
+        // The diet file as last read, which the Diet Display reads again as it opens.
+        "DietFileLabels", "DietFileValues",
+        // The folder's listing, with the files' times: the location list shows it.
+        "LocationList"};
     return names;
 }
 

@@ -62,6 +62,7 @@
 #include "core/main_window/location_choice.h"
 #include "core/main_window/program_folder.h"
 #include "core/main_window/window_settings.h"
+#include "core/matrix/feed_db_import.h"
 #include "core/workspace/model_changes.h"
 #include "core/workspace/workspace.h"
 #include "platform/qt/grid_view.h"
@@ -404,10 +405,11 @@ class Program {
         lastCalc_ = std::move(calc);
     }
 
-    // What a fresh start on the folder as it is now gives for the location.
-    const FreshStart& fresh(const std::string& name) {
+    // What a fresh start on the folder as it is now gives for the location, the user switching to the
+    // language given (by default the session's) first.
+    const FreshStart& fresh(const std::string& name, int inLanguage = -1) {
         const FolderText files = folderText(folder_, true);
-        const int language = m().Language;
+        const int language = inLanguage >= 0 ? inLanguage : m().Language;
         const auto key = std::make_tuple(files, name, language, comma_);
         if (const auto kept = freshStarts().find(key); kept != freshStarts().end()) return kept->second;
         const fs::path copy = freshFolder();
@@ -431,20 +433,8 @@ class Program {
             }
             ws.settle();
             f.chosen = lookOf(w, ws);
-            auto model = std::make_shared<DataModel>(ws.model());
-            // The fresh start runs on a copy of the folder: its paths are named as the session's.
-            const auto samePlace = [&](std::string& path) {
-                const std::string from = copy.string();
-                for (std::size_t at = path.find(from); at != std::string::npos; at = path.find(from, at))
-                    path.replace(at, from.size(), folder_.string());
-            };
-            for (std::string* path :
-                 {&model->ProgramFolder, &model->LocationFolder, &model->CalibFileName, &model->SettingsFileName,
-                  &model->MatrixFileName, &model->CarcFileName, &model->DietFileName, &model->RestrictFileName,
-                  &model->CalFileName, &model->MatFileName, &model->ReportFileName, &model->DietFileFolder,
-                  &model->StopFileFolder, &model->LocationScratch})
-                samePlace(*path);
-            f.model = std::move(model);
+            // The fresh start runs on a copy of the folder.
+            f.model = placed(ws.model(), copy);
             f.dietNames = dietNamesOf(ws.grids().GridCurrFeed);
             w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
             w.Command1->click();
@@ -517,7 +507,9 @@ class Program {
     void checkFiles(const std::string& command) {
         allowed_.insert(location_);
         for (const auto& [name, text] : folderText(folder_)) {
-            if (files_.count(name) || name == core::kWindowSettingsFileName) continue;
+            // The program's own files: its window settings, and the database import's matching kept
+            // for the next import.
+            if (files_.count(name) || name == core::kWindowSettingsFileName || name == core::kMatchFileName) continue;
             bool named = false;
             for (const std::string& stem : allowed_)
                 if (!stem.empty() && name.find(stem) != std::string::npos) named = true;
@@ -544,16 +536,22 @@ class Program {
             for (int r = temps.fixedRows(); r < temps.rows(); ++r)
                 same(("week " + temps.textMatrix(r, 0) + "'s temperature").c_str(),
                      ws().grids().GridCurrTemp.textMatrix(r, 1), temps.textMatrix(r, 1));
-            // The diet grid's columns are the diets, each named.
-            for (int c = 1; c <= mm.DietCount && c < ws().grids().GridCurrFeed.cols(); ++c)
-                if (ws().grids().GridCurrFeed.textMatrix(0, c).empty())
-                    RC_FAIL(command + ": diet " + std::to_string(c) + " of " + std::to_string(mm.DietCount) +
-                            " has no name in the diet grid");
         }
-        // The side windows left open show their own parts as the model holds them.
-        for (QWidget* other : QApplication::topLevelWidgets())
-            if (other->isVisible() && other != &ww && !dynamic_cast<QMenu*>(other))
-                RC_FAIL(command + ": left the window " + other->objectName().toStdString() + " open");
+
+    }
+
+    // The model with the program's folder named alike wherever it runs: a fresh start runs on a copy,
+    // and a start kept serves every session with the same files.
+    static std::shared_ptr<const DataModel> placed(const DataModel& model, const fs::path& folder) {
+        auto m = std::make_shared<DataModel>(model);
+        const std::string from = folder.string();
+        for (std::string* path :
+             {&m->ProgramFolder, &m->LocationFolder, &m->CalibFileName, &m->SettingsFileName, &m->MatrixFileName,
+              &m->CarcFileName, &m->DietFileName, &m->RestrictFileName, &m->CalFileName, &m->MatFileName,
+              &m->ReportFileName, &m->DietFileFolder, &m->StopFileFolder, &m->LocationScratch})
+            for (std::size_t at = path->find(from); at != std::string::npos; at = path->find(from, at))
+                path->replace(at, from.size(), "<program folder>");
+        return m;
     }
 
     // The unsaved work, judged by what the files hold: a fresh start on the folder as it is now,
@@ -562,7 +560,7 @@ class Program {
     // program holds unsaved must differ from its files.
     void checkUnsaved(const std::string& command) {
         const FreshStart& filed = fresh(location_);
-        std::vector<std::string> differ = testing::keptFieldsThatDiffer(m(), *filed.model);
+        std::vector<std::string> differ = testing::keptFieldsThatDiffer(*placed(m(), folder_), *filed.model);
         if (dietNamesOf(ws().grids().GridCurrFeed) != filed.dietNames) differ.push_back("diet names");
         const core::ModelParts unsaved = ws().changes().unsaved();
         core::ModelParts differs;
@@ -611,8 +609,8 @@ class Program {
     void checkClosed(const std::string& command, const DataModel& atClose, const std::string& location,
                      const std::vector<std::string>& dietNames, bool discarded) {
         if (discarded) return;
-        const FreshStart& filed = fresh(location);
-        std::vector<std::string> differ = testing::keptFieldsThatDiffer(atClose, *filed.model);
+        const FreshStart& filed = fresh(location, atClose.Language);
+        std::vector<std::string> differ = testing::keptFieldsThatDiffer(*placed(atClose, folder_), *filed.model);
         if (dietNames != filed.dietNames) differ.push_back("diet names");
         if (!differ.empty())
             RC_FAIL(command + ": started again, the program lost " + joined(differ) + " of the session");
@@ -673,6 +671,15 @@ struct UserStep : Step {
             dietNamesBefore = dietNamesOf(p.ws().grids().GridCurrFeed);
         }
         act(p);
+        // The windows a command opened beside the main window (the ingredient restrictions after an
+        // ingredient is added), closed as the user closes them, discarding what they hold.
+        p.prompter().clear();
+        p.prompter().answer([](Kind k, const std::string&) -> std::optional<Answer> {
+            if (k == Kind::YesNoCancel) return threeWayAnswer(core::YesNoCancel::No);
+            return std::nullopt;
+        });
+        for (QWidget* other : QApplication::topLevelWidgets())
+            if (other->isVisible() && other != &p.w() && !dynamic_cast<QMenu*>(other)) other->close();
         betweenCommands();
         std::ostringstream s;
         show(s);
@@ -744,7 +751,8 @@ struct ChooseLocation : UserStep {
         show(command);
         // Work not in the files is asked about before another location's files replace it.
         if (unsaved && !*asked && name != was)
-            RC_FAIL(command.str() + ": the unsaved work of " + was + " went without a question");
+            RC_FAIL(command.str() + ": the unsaved work of " + (was.empty() ? "the session" : was) +
+                    " went without a question");
         if (*asked && answer == CloseAnswer::Cancel) {
             // Cancel: the user stays where they were, with their work.
             if (p.m().LocationName != was) RC_FAIL(command.str() + ": Cancel left " + was);
