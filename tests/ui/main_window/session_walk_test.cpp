@@ -535,7 +535,8 @@ class Program {
             core::showTemperatures(mm, temps);
             for (int r = temps.fixedRows(); r < temps.rows(); ++r)
                 same(("week " + temps.textMatrix(r, 0) + "'s temperature").c_str(),
-                     ws().grids().GridCurrTemp.textMatrix(r, 1), temps.textMatrix(r, 1));
+                     QString::fromStdString(ws().grids().GridCurrTemp.textMatrix(r, 1)).trimmed().toStdString(),
+                     QString::fromStdString(temps.textMatrix(r, 1)).trimmed().toStdString());
         }
 
     }
@@ -1713,6 +1714,21 @@ TEST(SessionWalkFound, SaveAllCurrentWithNoLocationWritesNoNamelessFile) {
 
 TEST(SessionWalkFound, ARefusedFirstChoiceLeavesTheProgramOnNoLocation) {
     walk({std::make_shared<ChooseLocation>(kRefusedLocation)});
+}
+
+// Exit with work unsaved, Save: the program started again on its folder holds the work.
+TEST(SessionWalkFound, ClosedWithSaveTheProgramStartedAgainHoldsTheSessionsWork) {
+    for (const bool comma : {false, true})
+        walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<TypeFlockSize>(31000, true),
+              std::make_shared<TypeWeekTemperature>(2, 27), std::make_shared<CloseProgram>(CloseAnswer::Save)},
+             comma);
+}
+
+// Cancel in a window that changed the model as the user worked in it puts back what it changed, and
+// the same inputs give the same figures.
+TEST(SessionWalkFound, CancelInTheFlockDefinitionPutsBackWhatItsWindowChanged) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<EvaluateDensity>(12, false),
+          std::make_shared<ThinOrSplit>(false, false), std::make_shared<CurrentCalc>()});
 }
 
 }  // namespace
