@@ -460,8 +460,8 @@ class Program {
         location_ = m().LocationName;
         checkFiles(command);
         checkShownIsModel(command);
-        checkUnsaved(command);
-        if (saved_) checkSavedFigures(command);
+        const bool asFiled = checkUnsaved(command);
+        if (saved_ && asFiled) checkSavedFigures(command);
         saved_ = false;
         allowed_.clear();
     }
@@ -558,8 +558,9 @@ class Program {
     // The unsaved work, judged by what the files hold: a fresh start on the folder as it is now,
     // choosing the location in force, and the session's model compared with it field by field. A
     // field that differs is work the program must know unsaved (the close asks about it); a part the
-    // program holds unsaved must differ from its files.
-    void checkUnsaved(const std::string& command) {
+    // program holds unsaved must differ from its files. True when the session holds what the files
+    // hold.
+    bool checkUnsaved(const std::string& command) {
         const FreshStart& filed = fresh(location_);
         std::vector<std::string> differ = testing::keptFieldsThatDiffer(*placed(m(), folder_), *filed.model);
         if (dietNamesOf(ws().grids().GridCurrFeed) != filed.dietNames) differ.push_back("diet names");
@@ -591,11 +592,12 @@ class Program {
         }
         if (!partless.empty() && unsaved.empty())
             RC_FAIL(command + ": " + joined(partless) + " differ from the files, yet nothing is unsaved work");
+        return differ.empty();
     }
 
-    // After a save that left nothing unsaved, the session's Current Calc is a fresh start's.
+    // After a save that left the session as its files hold it, the session's Current Calc is a fresh
+    // start's.
     void checkSavedFigures(const std::string& command) {
-        if (!ws().changes().unsaved().empty()) return;
         const std::vector<std::string> expected = fresh(location_).figures;
         currentCalc(command);
         const std::vector<std::string> figures = figuresOf(w(), ws());
