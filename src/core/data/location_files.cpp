@@ -380,7 +380,9 @@ bool readCalibration(DataModel& m, SeqReader& in) {
         in.fail(told(kTextEndAgeTooLarge));
     }
     if (m.PhaseColumns < 1 || m.PhaseColumns > kMaxDiet) in.fail(told(kTextLineHoldsDiets));
-    // Each end age in range, and none before the one of the diet it follows, as the settings file's.
+    // Each end age in range, and none before the one of the diet it follows, as the settings file's
+    // (the last diet's excepted, as there).
+    const auto fields = static_cast<int>(std::count(endAges.begin(), endAges.end(), '\t'));
     int diet = 0;
     double previous = 0;
     for (std::size_t tab = endAges.find('\t'); tab != std::string::npos; tab = endAges.find('\t', tab + 1)) {
@@ -390,7 +392,7 @@ bool readCalibration(DataModel& m, SeqReader& in) {
         const bool empty = field.find_first_not_of(" ") == std::string::npos;
         const double age =
             empty ? 0 : inRange(in, fileNumber(field, in.path(), 7), ValueRange::DietEndAge, 7);
-        if (diet > 1 && age < previous) {
+        if (diet > 1 && diet < fields && age < previous) {
             std::string written = TrimTrailingBlanks(asText(age));
             written.erase(0, written.find_first_not_of(' '));
             throw FileError(in.path(), 7,
@@ -507,8 +509,10 @@ std::vector<std::string> readSettingsLines(DataModel& m, const fs::path& path,
     };
     perDiet(kTextItemDietEndAges, [&](int k, double v) {
         m.DietEndAge(m.FlockSex, k) = checked(v, ValueRange::DietEndAge);
-        // A diet cannot end before the one it follows.
-        if (k > 1 && v < m.DietEndAge(m.FlockSex, k - 1)) {
+        // A diet cannot end before the one it follows. The last diet ends with the growout: a flock
+        // that reached its target before the last diet's start ends it at that age, earlier than the
+        // end of the diet before, and the diet is never fed.
+        if (k > 1 && k < diets && v < m.DietEndAge(m.FlockSex, k - 1)) {
             // The age as the user would type it, without the file's sign blank.
             std::string written = numberText(v);
             written.erase(0, written.find_first_not_of(' '));

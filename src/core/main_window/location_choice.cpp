@@ -103,7 +103,7 @@ std::string incompleteLocationText(const DataModel& m, const std::string& fileNa
 
 LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& prompter,
                              std::string_view listText, bool reload, std::string_view flockSizeText,
-                             const DataModel* started) {
+                             const DataModel* started, bool justSaved) {
     LocationShown shown;
     std::string name(listText);
     RemoveBlanks(name);
@@ -188,7 +188,7 @@ LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& 
                 for (int n = 2; n <= kMaxNut; ++n) m.NutRestrict(d, k, n) = 0;
                 for (int i = 1; i <= kMaxIng; ++i) m.IngRestrict(d, k, i) = 0;
             }
-        takeLimits = prompter.askYesNo(langText(m, kTextLoadSavedRestrictions));
+        takeLimits = justSaved || prompter.askYesNo(langText(m, kTextLoadSavedRestrictions));
     }
 
     shown.fourDiets = m.DietCount == 4;

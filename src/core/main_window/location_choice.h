@@ -60,8 +60,11 @@ std::unique_ptr<DataModel> modelForLocation(const DataModel& started, const Data
 // without started the model in use stands for the model the program started with. The current
 // diets' grid keeps nothing of the location before: its diet cells are emptied and uncoloured
 // before the location's diets are shown.
+// justSaved: the location was saved from the model in force a moment ago, its restrictions with it:
+// it takes its own without a question.
 LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter, std::string_view listText,
-                             bool reload, std::string_view flockSizeText, const DataModel* started = nullptr);
+                             bool reload, std::string_view flockSizeText, const DataModel* started = nullptr,
+                             bool justSaved = false);
 
 // The location's diet file read and its diets put into the current-diet grid, with the location's
 // restrictions in force unless takeLimits is false. False when there is no diet file or it could not

@@ -84,14 +84,46 @@ bool replaceLocationFiles(const DataModel& m, Prompter& prompter, const std::fil
     return prompter.askYesNo(langTextWith(m, kTextReplaceLocationFiles, {name}));
 }
 
-bool saveMatrixAndRestrictions(DataModel& m, Prompter& prompter, int tab, const std::string& locationBox) {
-    bool ok = false;
+ModelParts LocationFilesWritten::parts() const {
+    ModelParts p;
+    if (settings) p |= ModelParts{ModelPart::Costs, ModelPart::FlockSize, ModelPart::WeekTemperatures};
+    if (settings && diets) p |= ModelParts{ModelPart::Diets};
+    if (calibration) p |= ModelParts{ModelPart::CalibrationNumbers};
+    if (calibration && inputs) p |= ModelParts{ModelPart::Calibration};
+    if (calibration && settings) p |= ModelParts{ModelPart::Units};
+    if (matrix) p |= ModelParts{ModelPart::Matrix};
+    if (restrictions) p |= ModelParts{ModelPart::NutrientRestrictions, ModelPart::IngredientRestrictions};
+    if (matrix && restrictions) p |= ModelParts{ModelPart::EnzymeTopOff};
+    return p;
+}
+
+namespace {
+
+// No ingredient is named: there is no matrix in force (the matrix save counts the ingredients by
+// their names).
+bool noMatrix(const DataModel& m) {
+    for (int i = 1; i <= kMaxIng; ++i)
+        if (utf8Length(m.IngName(i)) > 2) return false;
+    return true;
+}
+
+}  // namespace
+
+void saveMatrixAndRestrictions(DataModel& m, Prompter& prompter, int tab, const std::string& locationBox,
+                               LocationFilesWritten& written) {
     try {
-        ok = SaveMatrix(m, prompter, MatrixSaveContext{tab, locationBox, {}});
+        if (noMatrix(m)) {
+            // The matrix as it is, empty, under the location's name, where opening it looks.
+            m.MatrixFileName = m.LocationName + "Matrix.txt";
+            writeMatrixFile(locationFile(m, m.MatrixFileName), m);
+            written.matrix = true;
+        } else {
+            written.matrix = SaveMatrix(m, prompter, MatrixSaveContext{tab, locationBox, {}});
+        }
     } catch (const FileError& e) {
         if (!toldByTheSave()) prompter.message(failureText(m, e));
     }
-    return SaveRestrictionsForLocation(m, prompter, locationBox) && ok;
+    written.restrictions = SaveRestrictionsForLocation(m, prompter, locationBox);
 }
 
 namespace {
@@ -99,7 +131,7 @@ namespace {
 // The names a location's writers take their files from.
 struct LocationNames {
     std::string LocationName, LocationFolder, CalibFileName, SettingsFileName, MatrixFileName, MatFileName,
-        DietFileName, RestrictFileName, CalFileName;
+        DietFileName, RestrictFileName, CalFileName, CarcFileName;
     explicit LocationNames(const DataModel& m)
         : LocationName(m.LocationName),
           LocationFolder(m.LocationFolder),
@@ -109,7 +141,8 @@ struct LocationNames {
           MatFileName(m.MatFileName),
           DietFileName(m.DietFileName),
           RestrictFileName(m.RestrictFileName),
-          CalFileName(m.CalFileName) {}
+          CalFileName(m.CalFileName),
+          CarcFileName(m.CarcFileName) {}
     void put(DataModel& m) const {
         m.LocationName = LocationName;
         m.LocationFolder = LocationFolder;
@@ -120,6 +153,7 @@ struct LocationNames {
         m.DietFileName = DietFileName;
         m.RestrictFileName = RestrictFileName;
         m.CalFileName = CalFileName;
+        m.CarcFileName = CarcFileName;
     }
 };
 
@@ -184,7 +218,14 @@ CalibrationSave writeCalibrationSave(DataModel& m, MainGrids& grids, Prompter& p
     if (const auto dot = stem.find('.'); dot != std::string::npos) stem.resize(dot);
     if (chosen->find(tab.TextBox2) == std::string::npos) tab.TextBox2 = stem;
     // The files go under the name chosen in the dialog, all of them.
-    if (isLocationName(stem)) m.LocationName = stem;
+    // A location's name holds no blanks, on every save: its files are named without them.
+    RemoveBlanks(stem);
+    if (isLocationName(stem)) {
+        m.LocationName = stem;
+        SetLocationFileNames(m);
+    }
+    // Its carcass set is the location's own, where opening the location finds it.
+    m.CarcFileName = findFileCaseInsensitive(fs::path(m.LocationFolder), m.LocationName + ".crc").string();
 
     // The file dialog asked about replacing the chosen location; every file of the save is written
     // before any of them replaces the location's own.
@@ -263,10 +304,18 @@ CalibrationSave writeCalibrationSave(DataModel& m, MainGrids& grids, Prompter& p
     saved.diets = SaveGridAsText(m, prompter, grids.GridCalibFeed);
     tellSaveFailure(m, prompter, saved.diets);
 
-    if (m.NutMatrix(1, 1) > 0) saved.matrix = saveMatrixAndRestrictions(m, prompter, 0, tab.TextBox2);
+    LocationFilesWritten files;
+    saveMatrixAndRestrictions(m, prompter, 0, tab.TextBox2, files);
+    saved.matrix = files.matrix && files.restrictions;
     if (!finishLocationSave(m, batch, prompter, m.LocationName)) {
         saved = CalibrationSave{};
         saved.calibration.status = SaveResult::Status::Failed;
+    } else {
+        files.calibration = saved.calibration.saved();
+        files.inputs = saved.inputs.saved();
+        files.settings = saved.settings.saved();
+        files.diets = saved.diets.saved();
+        saved.wrote = files.parts();
     }
     AddList1(m);
     // The location now opens with the calibration flock as its flock, on the calibration diets:
@@ -297,25 +346,30 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
                                           const SaveAllCurrentBoxes& boxes) {
     SaveAllCurrentResult result;
     result.List1 = boxes.List1;
-    m.StopFileFolder = m.LocationFolder;
+    // The location in force is the one saved to, or copied from: a name typed for a new location
+    // names no files yet.
+    std::string inForce = boxes.inForce;
+    RemoveBlanks(inForce);
     // With no location in force (none chosen yet, or the one chosen was refused) there is no
     // location to save to: the save asks for a name, whatever the list shows.
-    const bool noLocation = !isLocationName(m.LocationName);
+    const bool noLocation = !isLocationName(inForce);
+    if (!noLocation) m.LocationName = inForce;
+    m.StopFileFolder = m.LocationFolder;
     const auto writeAll = [&](const std::string& name) {
+        LocationFilesWritten files;
         m.DataExt = ".stg";
         const SaveResult settings = SaveSettings(m, prompter, name, boxes.flock);
         tellSaveFailure(m, prompter, settings);
+        files.settings = settings.saved();
         m.DataExt = ".dts";
         const SaveResult diets = SaveGridAsText(m, prompter, grids.GridCurrFeed);
         tellSaveFailure(m, prompter, diets);
-        // Without a location in force there may be no matrix to write, as with Save Calibration.
-        const bool matrix =
-            (noLocation && m.IngCount == 0) || saveMatrixAndRestrictions(m, prompter, 1, boxes.TextBox2);
+        files.diets = diets.saved();
+        saveMatrixAndRestrictions(m, prompter, 1, boxes.TextBox2, files);
         m.DataExt = ".clb";
         // A location is listed by its calibration file and opened with its calibration inputs: the
         // new location made with no location in force has none to copy, so it gets its own, of the
         // growth curves in use and the calibration tab.
-        bool calibration = true;
         if (noLocation) {
             // Written from a copy: what no calibration has set yet is taken from the current flock
             // (its diets), or the defaults a new location starts with (energy, temperatures).
@@ -333,16 +387,24 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
             const SaveResult inputs = calibstore(m, name + ".cal", boxes.calibInputs);
             tellSaveFailure(m, prompter, inputs);
             m.DataExt = ".clb";
-            calibration = clb.saved() && inputs.saved();
+            files.calibration = clb.saved();
+            files.inputs = inputs.saved();
         }
-        return settings.saved() && diets.saved() && matrix && calibration;
+        return files;
+    };
+    // Every file the save means to write was written.
+    const auto whole = [&](const LocationFilesWritten& f) {
+        return f.settings && f.diets && f.matrix && f.restrictions &&
+               (!noLocation || (f.calibration && f.inputs));
     };
 
     if (!noLocation && prompter.askYesNo(langTextWith(m, kTextSaveToLocation, {boxes.List1}))) {
         if (!settleBeforeSave(m, prompter, fs::path(m.LocationFolder), m.LocationName)) return result;
         FileBatch batch(fs::path(m.LocationFolder), m.LocationName);
-        const bool written = writeAll(m.LocationName);
-        result.saved = finishLocationSave(m, batch, prompter, m.LocationName) && written;
+        const LocationFilesWritten files = writeAll(m.LocationName);
+        if (!finishLocationSave(m, batch, prompter, m.LocationName)) return result;
+        result.wrote = files.parts();
+        result.saved = whole(files);
         return result;
     }
 
@@ -400,8 +462,10 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     if (!folderText.empty() && folderText.back() != '/') folderText += '/';
     m.LocationFolder = folderText;
     SetLocationFileNames(m);
-    const bool written = writeAll(name);
-    const bool saved = finishLocationSave(m, batch, prompter, name) && written;
+    // The carcass set is the new location's copy, where opening the location finds it.
+    m.CarcFileName = findFileCaseInsensitive(fs::path(m.LocationFolder), name + ".crc").string();
+    const LocationFilesWritten files = writeAll(name);
+    const bool saved = finishLocationSave(m, batch, prompter, name) && whole(files);
     if (!saved || !continueWithNew) {
         old.put(m);
         if (!saved) return result;
@@ -410,11 +474,21 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     result.newLocation = name;
     result.continueWithNew = continueWithNew;
     result.firstLocation = noLocation;
-    if (continueWithNew) result.List1 = name;
+    result.filesCopied = !noLocation;
+    if (continueWithNew) {
+        result.List1 = name;
+        result.wrote = files.parts();
+    }
     return result;
 }
 
 NumberField chickCostField() { return valueRange(ValueRange::ChickCost); }
+
+ModelParts chickCostWrote(ChickCostEnd end) {
+    LocationFilesWritten files;
+    files.settings = end == ChickCostEnd::Saved;
+    return files.parts();
+}
 
 ChickCostEnd ChickCostClick(DataModel& m, Prompter& prompter, const SettingsFlock& flock) {
     const std::string current = showSig4(m, m.ChickCost);

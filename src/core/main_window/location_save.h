@@ -9,6 +9,7 @@
 #include "core/data/calib_inputs_file.h"
 #include "core/data/data_model.h"
 #include "core/data/location_files.h"
+#include "core/data/model_parts.h"
 #include "core/data/number_field.h"
 #include "core/data/text_file.h"
 #include "core/grid/prompter.h"
@@ -17,6 +18,19 @@
 #include "core/workspace/main_grids.h"
 
 namespace avistrel::core {
+
+// The files of a location a save put in place. A part of the model kept in two files (the diet
+// programme in the settings and the diets in the diet file, the units in the calibration and the
+// settings files) is written only when both are.
+struct LocationFilesWritten {
+    bool calibration = false;   // ".clb": the growth curves, breeds and units
+    bool inputs = false;        // ".cal": the calibration flock's inputs
+    bool settings = false;      // ".stg": the flock, its programme, costs, flock size, temperatures, units
+    bool diets = false;         // ".dts"
+    bool matrix = false;        // the matrix file
+    bool restrictions = false;  // "restrict.dat", which keeps the enzyme top-off's limits too
+    ModelParts parts() const;
+};
 
 // What "Save Calibration" did, file by file (a file not reached stays Cancelled).
 struct CalibrationSave {
@@ -32,6 +46,9 @@ struct CalibrationSave {
     // The current flock as the files saved hold it, now in force (flock.loaded), for the current
     // flock's boxes to show.
     LocationShown flock;
+    // The parts of the location now in force whose files the save wrote (none when it saved
+    // nothing): what they hold now is what those files hold.
+    ModelParts wrote;
     bool saved() const { return calibration.saved() && inputs.saved() && settings.saved() && diets.saved(); }
 };
 
@@ -59,6 +76,9 @@ LocationShown takeSavedFlock(DataModel& m, MainGrids& grids);
 
 // The main window's state "Save All Current" reads and sets.
 struct SaveAllCurrentBoxes {
+    // The location in force, as the location list names it (its files are those of the name without
+    // blanks); empty when none is. The name typed for a new location is no location in force.
+    std::string inForce;
     std::string List1;     // the location list's text
     std::string TextBox2;  // the location name typed on the location tab
     SettingsFlock flock;   // the current flock's settings block
@@ -74,6 +94,11 @@ struct SaveAllCurrentResult {
     // file written too), which the program is to open as if the user had chosen it.
     bool firstLocation = false;
     std::string List1;  // what the location list shows afterwards
+    // The new location began as a copy of the files of the location in force.
+    bool filesCopied = false;
+    // The parts of the location in force after the save whose files it wrote: nothing when the
+    // location in force stays the old one, whose files the save left as they were.
+    ModelParts wrote;
 };
 
 // "Save All Current": the settings, current diets, matrix and restrictions, to the location shown
@@ -84,9 +109,11 @@ struct SaveAllCurrentResult {
 SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompter& prompter,
                                           const SaveAllCurrentBoxes& boxes);
 
-// The matrix and the restrictions of the location in force (tab: the main window's tab); false when
-// either was not written.
-bool saveMatrixAndRestrictions(DataModel& m, Prompter& prompter, int tab, const std::string& locationBox);
+// The matrix and the restrictions of the location in force (tab: the main window's tab), each marked
+// in written when its file was written. With no matrix in force the location keeps an empty matrix
+// file, so that it opens again as it was saved, without a matrix and without a message about one.
+void saveMatrixAndRestrictions(DataModel& m, Prompter& prompter, int tab, const std::string& locationBox,
+                               LocationFilesWritten& written);
 
 // A file of a save that failed: told at once, unless it was a write of a save of several files that
 // failed, which the save tells once for all of its files when it finishes.
@@ -117,8 +144,11 @@ enum class ChickCostEnd {
     Changed,  // a new price, not yet in the location's settings file
     Saved,    // a new price, written with the location's settings
 };
-// An answer that is no price of its range is told and keeps the price.
+// An answer that is no price of its range is told and keeps the price. Saved, the parts the settings
+// file keeps are written (chickCostWrote).
 ChickCostEnd ChickCostClick(DataModel& m, Prompter& prompter, const SettingsFlock& flock);
 NumberField chickCostField();
+// The parts of the location's files the chick cost's end wrote.
+ModelParts chickCostWrote(ChickCostEnd end);
 
 }  // namespace avistrel::core

@@ -204,26 +204,28 @@ fs::path WriteXminFile(DataModel& m) {
     return file;
 }
 
-bool SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter, const NewLocationBoxes& boxes) {
+NewLocationSave SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter,
+                                       const NewLocationBoxes& boxes) {
+    NewLocationSave result;
     std::string typed = boxes.TextBox2;
     RemoveBlanks(typed);
     if (typed.empty()) {
         prompter.message(langText(m, kTextTypeNewLocationName));
-        return false;
+        return result;
     }
     if (TextToDouble(boxes.Text3) == 0) {
         prompter.message(langText(m, kTextSetFlockWeight));
-        return false;
+        return result;
     }
     // A calibration file without its diets could not be read back.
     if (m.PhaseColumns < 1 || m.PhaseColumns > kMaxDiet) {
         prompter.message(langText(m, kTextSetNumberOfDiets));
-        return false;
+        return result;
     }
     // The one question about files of this save, asked before anything changes.
     std::string target = boxes.TextBox2;
     RemoveBlanks(target);
-    if (!replaceLocationFiles(m, prompter, fs::path(m.LocationFolder), target)) return false;
+    if (!replaceLocationFiles(m, prompter, fs::path(m.LocationFolder), target)) return result;
     complexnamer(m, boxes.TextBox2, boxes.today);
     FileBatch batch(fs::path(m.LocationFolder), m.LocationName);
     m.DataExt = ".clb";
@@ -247,7 +249,7 @@ bool SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter, cons
     if (!calibration.saved()) {
         tellSaveFailure(m, prompter, calibration);
         finishLocationSave(m, batch, prompter, m.LocationName);
-        return false;
+        return result;
     }
 
     g.gridCalibTemp.setTextMatrix(0, 0, langText(m, kTextWeek));
@@ -269,11 +271,17 @@ bool SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter, cons
     m.DietFileName = m.LocationName + ".dts";
     const SaveResult diets = SaveGridAsText(m, prompter, g.GridCalibFeed);
     tellSaveFailure(m, prompter, diets);
-    const bool tables =
-        m.NutMatrix(1, 1) > 0 ? saveMatrixAndRestrictions(m, prompter, 0, boxes.TextBox2) : true;
+    LocationFilesWritten files;
+    saveMatrixAndRestrictions(m, prompter, 0, boxes.TextBox2, files);
     g.GridCalibFeed.setFixedRows(0);
-    const bool written = inputs.saved() && settings.saved() && diets.saved() && tables;
-    return finishLocationSave(m, batch, prompter, m.LocationName) && written;
+    if (!finishLocationSave(m, batch, prompter, m.LocationName)) return result;
+    files.calibration = true;
+    files.inputs = inputs.saved();
+    files.settings = settings.saved();
+    files.diets = diets.saved();
+    result.wrote = files.parts();
+    result.saved = files.inputs && files.settings && files.diets && files.matrix && files.restrictions;
+    return result;
 }
 
 void ShowCalibNumbers(Grid& calibNo, const DataModel& m) {

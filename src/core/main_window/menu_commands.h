@@ -11,6 +11,7 @@
 #include "core/data/calib_inputs_file.h"
 #include "core/data/data_model.h"
 #include "core/data/location_files.h"
+#include "core/data/model_parts.h"
 #include "core/data/number_field.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
@@ -81,11 +82,20 @@ struct NewLocationBoxes {
     SettingsFlock flock;
 };
 
+// What "Save without Calibration" did: the location saved (named in LocationName), and the parts
+// whose files it wrote.
+struct NewLocationSave {
+    bool saved = false;  // every file of the location was written
+    ModelParts wrote;
+};
+
 // "Save without Calibration": a new location from the calibration tab with the breeds' standard
 // growth curves: its name from the new-name box, its weekly temperatures from the calibration tab
-// (a week left at 0 takes the standard temperature), then its calibration, calibration-inputs and
-// settings files. False when a box is missing or the user cancelled the calibration file's name.
-bool SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter, const NewLocationBoxes& boxes);
+// (a week left at 0 takes the standard temperature), then its calibration, calibration-inputs,
+// settings, diet, matrix and restriction files. Not saved when a box is missing or the user
+// cancelled the calibration file's name.
+NewLocationSave SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& prompter,
+                                       const NewLocationBoxes& boxes);
 
 // The calibration numbers shown for editing: the growth-curve parameters and the maintenance
 // adjustment of each sex, with the hints of the two rows that close and store them.

@@ -216,15 +216,7 @@ bool CalibrationCommands::saveCalibration() {
     w_.Text1->setText(qs(m.LocationName));
     if (saved.flock.loaded) showSavedFlock(saved.flock);
     if (saved.newLocation) workspace_.changes().locationSavedAs(saved.filesCopied);
-    // The settings file goes with the calibration: the costs, the flock size and the temperatures
-    // kept in it are written too.
-    core::ModelParts written{core::ModelPart::Calibration, core::ModelPart::CalibrationNumbers,
-                             core::ModelPart::Diets,       core::ModelPart::Costs,
-                             core::ModelPart::FlockSize,   core::ModelPart::WeekTemperatures};
-    if (saved.matrix)
-        written |= core::ModelParts{core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
-                                    core::ModelPart::IngredientRestrictions};
-    change.wrote(written);
+    change.wrote(saved.wrote);
     w_.showStatus(langTextWith(m, kTextCalibrationSavedIn, {m.LocationFolder + m.LocationName}));
     return true;
 }
@@ -269,6 +261,7 @@ void CalibrationCommands::CommandSaveCurr_Click() {
 bool CalibrationCommands::saveAllCurrent() {
     core::Change change(workspace_, &w_);
     core::SaveAllCurrentBoxes boxes;
+    boxes.inForce = w_.locationCommands->inForce().toStdString();
     boxes.List1 = w_.List1->currentText().toStdString();
     boxes.TextBox2 = str(w_.TextBox2);
     boxes.flock = currentFlockSettings();
@@ -283,17 +276,14 @@ bool CalibrationCommands::saveAllCurrent() {
             w_.Text1->setText(qs(result.List1));
         }
     }
+    // Carrying on with a new location made as a copy of the location in force, each part the save
+    // did not write is in the new location's files as it was in the old one's.
+    if (result.continueWithNew && !result.firstLocation)
+        workspace_.changes().locationSavedAs(result.filesCopied);
+    // What the calibration file and the carcass files keep, which this save leaves as they were,
+    // stays unsaved when the session changed it.
+    change.wrote(result.wrote);
     if (!result.saved) return false;
-    // The files written hold the settings (costs, flock size, temperatures, diet programme), the
-    // diets, the matrix with its enzyme set-up, and the restrictions. The calibration and its
-    // numbers, the breeds and the carcass values live in files this save leaves as they were: what
-    // the session changed of them stays unsaved. Under a new name without carrying on, the location
-    // in force is the one before, whose files did not change.
-    if (!result.newLocation || result.continueWithNew)
-        change.wrote({core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
-                      core::ModelPart::IngredientRestrictions, core::ModelPart::Diets,
-                      core::ModelPart::EnzymeTopOff, core::ModelPart::Costs, core::ModelPart::FlockSize,
-                      core::ModelPart::WeekTemperatures});
     const DataModel& m = workspace_.model();
     const std::string savedIn =
         m.LocationFolder + (result.newLocation ? *result.newLocation : m.LocationName);
@@ -313,9 +303,7 @@ void CalibrationCommands::ChickCost_Click() {
     const core::ChickCostEnd end =
         core::ChickCostClick(workspace_.model(), workspace_.prompter(),
                              calibrationTab ? calibrationFlockSettings() : currentFlockSettings());
-    // Saved with the location's settings, which keep the flock size and the temperatures as well.
-    if (end == core::ChickCostEnd::Saved)
-        change.wrote({core::ModelPart::Costs, core::ModelPart::FlockSize, core::ModelPart::WeekTemperatures});
+    change.wrote(core::chickCostWrote(end));
 }
 
 void CalibrationCommands::TextFinalAge_DblClick() {

@@ -14,8 +14,11 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <filesystem>
+#include <string>
 
 #include "core/data/language.h"
+#include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/diets/enzyme_top_off.h"
 #include "core/main_window/current_calc.h"
@@ -95,6 +98,18 @@ QString LocationCommands::listedInForce(const QString& shownBefore) const {
     return w_.model().LocationName.empty() ? QString() : shownBefore;
 }
 
+QString LocationCommands::inForce() const {
+    // Text1 names the location in force; before any it holds the prompt to choose one, which names
+    // no location's files.
+    const QString shown = w_.Text1->text();
+    std::string name = shown.toStdString();
+    RemoveBlanks(name);
+    if (!core::isLocationName(name) ||
+        core::locationFilesPresent(std::filesystem::path(w_.model().LocationFolder), name).empty())
+        return {};
+    return shown;
+}
+
 void LocationCommands::List1_Click() {
     if (busy_) return;
     const QString text = w_.List1->currentText();
@@ -123,16 +138,16 @@ bool LocationCommands::openSaved(const QString& name) {
     AddList1();
     showListed(name);
     w_.Text1->setText(name);
-    return loadListed(false, name);
+    return loadListed(false, name, true);
 }
 
-bool LocationCommands::loadListed(bool reload, const QString& shownBefore) {
+bool LocationCommands::loadListed(bool reload, const QString& shownBefore, bool justSaved) {
     DataModel& m = w_.model();
     core::Change change(w_.workspace(), &w_);
     busy_ = true;
-    const core::LocationShown shown =
-        core::chooseLocation(m, w_.grids, w_.prompter(), w_.List1->currentText().toStdString(), reload,
-                             platform::NumberBox::takenText(w_.TextFlockSize).toStdString(), started_.get());
+    const core::LocationShown shown = core::chooseLocation(
+        m, w_.grids, w_.prompter(), w_.List1->currentText().toStdString(), reload,
+        platform::NumberBox::takenText(w_.TextFlockSize).toStdString(), started_.get(), justSaved);
     busy_ = false;
     if (!shown.loaded) {
         w_.Text1->setText(shownBefore);

@@ -30,6 +30,9 @@ class LocationCommands : public QObject {
     // and the window are then what its files give. A refused opening leaves the location in force
     // as the save made it, shown by name.
     bool openSaved(const QString& name);
+    // The location in force as the list names it: the one whose files the model was read from or
+    // last saved to; empty before any (a name typed for a new location is none).
+    QString inForce() const;
     // A location of another folder, chosen by its calibration file; true when it was opened.
     bool Open1_Click();
     void OpenRestrict_Click();
@@ -46,8 +49,9 @@ class LocationCommands : public QObject {
   private:
     void List1_LostFocus();
     // Loads the location the list shows; a location refused leaves the one in force, and the list
-    // and Text1 show it again (shownBefore: what Text1 held before the choice).
-    bool loadListed(bool reload, const QString& shownBefore);
+    // and Text1 show it again (shownBefore: what Text1 held before the choice). justSaved: the
+    // location was just saved from the model in force, and takes its own restrictions unasked.
+    bool loadListed(bool reload, const QString& shownBefore, bool justSaved = false);
     bool isOpenOtherItem(const QString& text) const;
     // What the list shows again after a choice was refused: the location in force, or no name.
     QString listedInForce(const QString& shownBefore) const;

@@ -31,6 +31,7 @@
 #include "core/main_window/run_calibration.h"
 #include "core/matrix/matrix_editor.h"
 #include "core/print/print_document.h"
+#include "core/workspace/workspace.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_opening.h"
@@ -224,10 +225,19 @@ void MenuCommands::CommandSAveNew_Click() {
     boxes.flock.dietCountText = str(w_.TextCalibDiet);
     for (int k = 1; k <= kMaxDiet; ++k)
         boxes.flock.dietAmountTexts.push_back(w_.grids.GridCalibFeed.textMatrix(3, k));
-    if (!core::SaveWithoutCalibration(m, w_.grids, w_.prompter(), boxes)) return;
+    core::Change change(w_.workspace(), &w_);
+    const core::NewLocationSave saved = core::SaveWithoutCalibration(m, w_.grids, w_.prompter(), boxes);
     w_.locationCommands->AddList1();
-    w_.statusBar()->showMessage(
-        platform::qs(langTextWith(m, kTextSavedIn, {m.LocationFolder + m.LocationName})), 5000);
+    if (!saved.saved) {
+        change.wrote(saved.wrote);
+        return;
+    }
+    const std::string savedIn = m.LocationFolder + m.LocationName;
+    // The new location is the one in force from now on: the program stands on it as it would after
+    // choosing it from the list, its boxes and model what its files hold.
+    change.end();
+    w_.locationCommands->openSaved(platform::qs(m.LocationName));
+    w_.statusBar()->showMessage(platform::qs(langTextWith(m, kTextSavedIn, {savedIn})), 5000);
 }
 
 }  // namespace avistrel::ui

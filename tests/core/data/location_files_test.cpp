@@ -93,7 +93,7 @@ TEST(SettingsFile, ASaveItsReaderWouldRefuseWritesNothing) {
         void (*spoil)(DataModel&);
         const char* says;
     } cases[] = {
-        {[](DataModel& m) { m.DietEndAge(m.FlockSex, 3) = 2; }, "the end age 2 of diet 3"},
+        {[](DataModel& m) { m.DietEndAge(m.FlockSex, 2) = 2; }, "the end age 2 of diet 2"},
         {[](DataModel& m) { m.FlockSize = 20000000; }, "20000000"},
     };
     for (const auto& c : cases) {
@@ -215,6 +215,32 @@ TEST(LocationFiles, RoundTripKeepsEveryValue) {
     EXPECT_EQ(back->MillHaulCost, m->MillHaulCost);
     EXPECT_EQ(back->FlockSize, 25000);
     EXPECT_EQ(back->ChickCost, 0.385);
+}
+
+// A flock sold before its last diet starts ends that diet at the age it was sold, before the end of
+// the diet it follows: both files are written and read back with that age, where a diet before the
+// last that ends early is still refused.
+TEST(LocationFiles, ALastDietNeverFedBecauseTheFlockWasSoldFirstReadsBack) {
+    TempFolder dir;
+    auto m = testing::northModel(dir.path());
+    m->DietEndAge(kMales, 3) = 23.8378135051048;
+    SettingsFlock flock;
+    flock.sexIndex = kMales;
+    flock.liveWeightText = "2.0";
+    saveBoth(*m, dir, flock);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto back = readBack(dir);
+    EXPECT_EQ(back->DietCount, 3);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(back->DietEndAge(kMales, k), m->DietEndAge(kMales, k)) << k;
+
+    m->DietEndAge(kMales, 2) = 9;
+    core::ScriptedPrompter p;
+    const std::string stg = (dir / "North.stg").string();
+    p.expectInput("Replace the file " + stg, stg);
+    const SaveResult r = SaveSettings(*m, p, "North", flock);
+    EXPECT_EQ(r.status, SaveResult::Status::Failed);
+    EXPECT_NE(r.message.find("the end age 9 of diet 2 lies before the end age of diet 1"), std::string::npos)
+        << r.message;
 }
 
 TEST(LocationFiles, CalibrationTabSettingsWriteAsManyDietsAsTheirCount) {

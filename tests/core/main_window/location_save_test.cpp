@@ -282,6 +282,7 @@ TEST(SaveAllCurrent, ANewLocationLeavesTheOldFilesByteForByte) {
         p.answers = {false, true, carryOn};  // not the same location; same folder; carry on?
         p.texts = {std::string("West")};
         core::SaveAllCurrentBoxes boxes;
+        boxes.inForce = "DemoFarm";
         boxes.List1 = "DemoFarm";
         boxes.TextBox2 = "DemoFarm";
         boxes.flock.sexIndex = kMales;
@@ -311,6 +312,7 @@ TEST(SaveAllCurrent, TheSameLocationOrNoNewName) {
     DataModel& m = d.m();
     m.ChickCost = 0.61;
     core::SaveAllCurrentBoxes boxes;
+    boxes.inForce = "DemoFarm";
     boxes.List1 = "DemoFarm";
     boxes.flock.sexIndex = kMales;
     boxes.flock.liveWeightText = "2.8";
@@ -428,6 +430,7 @@ TEST(SaveAllCurrent, ASaveThatFailsPartWayLeavesTheLocationWholeAndSaysSo) {
         p.answers = newName ? std::deque<bool>{false, true, true, true} : std::deque<bool>{true};
         p.texts = {std::string("West")};
         core::SaveAllCurrentBoxes boxes;
+        boxes.inForce = "DemoFarm";
         boxes.List1 = "DemoFarm";
         boxes.flock.sexIndex = kMales;
         boxes.flock.liveWeightText = "2.8";
@@ -448,6 +451,35 @@ TEST(SaveAllCurrent, ASaveThatFailsPartWayLeavesTheLocationWholeAndSaysSo) {
     }
 }
 
+// A settings file its reader would refuse (a diet that ends before the one it follows) refuses the
+// whole save before any file is put in place, in place or under a new name: the location's files
+// stay as they were, the save tells why, no temporary file of it stays, and nothing is marked written.
+TEST(SaveAllCurrent, ASaveItsReaderWouldRefuseLeavesNoFileBehind) {
+    for (const bool newName : {false, true}) {
+        OpenDemo d;
+        DataModel& m = d.m();
+        m.DietEndAge(m.FlockSex, 2) = 5;
+        const auto demo = d.filesOf("DemoFarm");
+        const auto names = namesIn(d.dir.path());
+        AnsweringPrompter p;
+        p.answers = newName ? std::deque<bool>{false, true, true} : std::deque<bool>{true};
+        p.texts = {std::string("West")};
+        core::SaveAllCurrentBoxes boxes;
+        boxes.inForce = "DemoFarm";
+        boxes.List1 = "DemoFarm";
+        boxes.flock.sexIndex = kMales;
+        boxes.flock.liveWeightText = "2.8";
+        const core::SaveAllCurrentResult r = core::CommandSaveCurrClick(m, d.grids, p, boxes);
+        EXPECT_FALSE(r.saved);
+        EXPECT_EQ(r.wrote, core::ModelParts{});
+        EXPECT_EQ(d.filesOf("DemoFarm"), demo) << "new name " << newName;
+        EXPECT_EQ(namesIn(d.dir.path()), names) << "new name " << newName;
+        const std::string told = ::testing::PrintToString(p.shown);
+        EXPECT_NE(told.find("the end age 5 of diet 2 lies before the end age of diet 1"), std::string::npos)
+            << told;
+    }
+}
+
 TEST(SaveAllCurrent, TemporaryFilesOfAKilledSaveGoWhenTheLocationIsSavedOrOpened) {
     OpenDemo d;
     DataModel& m = d.m();
@@ -457,6 +489,7 @@ TEST(SaveAllCurrent, TemporaryFilesOfAKilledSaveGoWhenTheLocationIsSavedOrOpened
     for (const char* f : kept) d.dir.write(f, "someone else's");
     AnsweringPrompter p;
     core::SaveAllCurrentBoxes boxes;
+    boxes.inForce = "DemoFarm";
     boxes.List1 = "DemoFarm";
     boxes.flock.sexIndex = kMales;
     boxes.flock.liveWeightText = "2.8";
@@ -582,6 +615,7 @@ bool saveAllCurrent(OpenDemo& d, bool second, const std::string& to = {}) {
                            : std::deque<bool>{false, true, false};
     p.texts = {to};
     core::SaveAllCurrentBoxes boxes;
+    boxes.inForce = "DemoFarm";
     boxes.List1 = "DemoFarm";
     boxes.TextBox2 = "DemoFarm";
     boxes.flock.sexIndex = kMales;

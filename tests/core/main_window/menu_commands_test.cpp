@@ -236,16 +236,16 @@ TEST(MenuCommands, SaveWithoutCalibrationWritesANewLocationWithTheBreedCurves) {
     ScriptedPrompter p;
     p.expectMessage(langText(*m, 362)).expectMessage("Set Flock Weight");
     boxes.TextBox2 = "   ";
-    EXPECT_FALSE(SaveWithoutCalibration(*m, g, p, boxes));
+    EXPECT_FALSE(SaveWithoutCalibration(*m, g, p, boxes).saved);
     boxes.TextBox2 = "New Farm";
     boxes.Text3 = "0";
-    EXPECT_FALSE(SaveWithoutCalibration(*m, g, p, boxes));
+    EXPECT_FALSE(SaveWithoutCalibration(*m, g, p, boxes).saved);
     boxes.Text3 = "2.5";
     p.expectMessage("Set the Number of Diets");
-    EXPECT_FALSE(SaveWithoutCalibration(*m, g, p, boxes));
+    EXPECT_FALSE(SaveWithoutCalibration(*m, g, p, boxes).saved);
     m->PhaseColumns = 3;
     // A new location's files: nothing is asked about them, one by one or at all.
-    ASSERT_TRUE(SaveWithoutCalibration(*m, g, p, boxes));
+    ASSERT_TRUE(SaveWithoutCalibration(*m, g, p, boxes).saved);
     EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
     EXPECT_EQ(m->LocationName, "NewFarm");
     for (const char* ending : {".clb", ".cal", ".stg"})

@@ -193,12 +193,9 @@ TEST_P(RefusedChoiceRoad, LeavesTheProgramOnTheLocationItHadAndASaveAsksForAName
         s.prompter.expectYesNo(langTextWith(m, kTextSaveToLocation, {"DemoFarm"}), true);
     } else {
         // The new location is then opened as a choice of it would open it: with no matrix in force
-        // it was saved without one, which the opening tells.
+        // it was saved with an empty one, and opens without a message.
         s.prompter.expectInput(langText(m, kTextEnterNewName), "NewFarm")
-            .expectYesNo(langText(m, kTextStoreInSameFolder), true)
-            .expectMessage(
-                langTextWith(m, kTextNoMatrixFileFor, {"NewFarm"}) + "\n" +
-                langTextWith(m, kTextNoRestrictionFile, {(s.program / "NewFarmrestrict.dat").string()}));
+            .expectYesNo(langText(m, kTextStoreInSameFolder), true);
     }
     w.CommandSaveCurr->click();
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
