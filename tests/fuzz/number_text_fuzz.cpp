@@ -1,6 +1,7 @@
 // Fuzz target: number text as boxes and files give it: the number readers, the checked readers of
 // files, and the formatters on what was read (whose text must read back to about the same value).
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "core/data/number_text.h"
@@ -36,13 +37,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GetLeadingNumber(text);
     if (const auto whole = TextToInteger(text); whole && (*whole < -32768 || *whole > 32767))
         fuzz::fault("TextToInteger beyond 16 bits");
+    // A file refuses a number beyond the range of a Double and a word where a number belongs, and
+    // takes any text that begins with a finite number, or holds only blanks.
+    bool beginsWithNumber = false;
+    try {
+        std::size_t taken = 0;
+        fileNumber(text, "Fuzz.txt", 1, &taken);
+        beginsWithNumber = taken > 0 || text.find_first_not_of(" \t\r\n") == std::string::npos;
+    } catch (const FileError&) {
+    }
     try {
         const double checked = fileNumber(text, "Fuzz.txt", 1);
         if (!std::isfinite(checked)) fuzz::fault("a file number that is not finite");
+    } catch (const FileError& e) {
+        if (beginsWithNumber && std::isfinite(value))
+            fuzz::fault(std::string("a finite number refused: ") + e.what());
+    }
+    try {
         fileLeadingNumber(text, "Fuzz.txt", 1);
     } catch (const FileError& e) {
-        if (std::isfinite(value) && std::isfinite(GetLeadingNumber(text)))
-            fuzz::fault(std::string("a finite number refused: ") + e.what());
+        if (beginsWithNumber && std::isfinite(value) && std::isfinite(GetLeadingNumber(text)))
+            fuzz::fault(std::string("a finite leading number refused: ") + e.what());
+    }
+    try {
+        if (!std::isfinite(fileFieldNumber(text, "Fuzz.txt", 1)))
+            fuzz::fault("a file field that is not finite");
+    } catch (const FileError&) {
     }
     if (const auto w = wholeNumberIn(value, -2147483647, 2147483647); w && std::fabs(*w - value) > 0.5)
         fuzz::fault("a whole number far from its value");

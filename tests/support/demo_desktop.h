@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAction>
+#include <string>
 
 #include "support/fresh_install.h"
 #include "ui/main_window/main_window.h"
@@ -26,6 +27,14 @@ inline void startDemo(FreshInstall& s, const Desktop& d) {
     s.model->ShortDateFormat = d.datePattern;
     if (d.portuguese) s.window->PortChoice->trigger();
     s.runDemoCurrentCalc();
+}
+
+// A number as the user types it on the desktop.
+inline std::string typed(const Desktop& d, std::string text) {
+    if (d.decimalComma)
+        for (char& c : text)
+            if (c == '.') c = ',';
+    return text;
 }
 
 }  // namespace avistrel::ui::testing

@@ -15,7 +15,10 @@
 
 #include <unistd.h>
 
+#include "core/data/model_parts.h"
+#include "core/data/text_ids.h"
 #include "core/main_window/program_folder.h"
+#include "core/workspace/model_changes.h"
 #include "core/workspace/workspace.h"
 #include "platform/qt/qt_clipboard.h"
 #include "support/scripted_prompter.h"
@@ -29,6 +32,16 @@ namespace avistrel::ui::testing {
 inline void shot(QWidget& widget, const char* name) {
     if (const char* folder = std::getenv("AVISTREL_SHOTS"))
         widget.grab().save(QString::fromStdString((std::filesystem::path(folder) / name).string()));
+}
+
+// The location in force is about to be left without saving the session's work: the question about
+// that work, when there is any, is answered No.
+inline void expectWorkDropped(core::ScriptedPrompter& prompter, core::Workspace& workspace) {
+    workspace.settle();
+    const core::ModelParts unsaved = workspace.changes().unsaved();
+    if (unsaved.empty() || workspace.model().LocationName.empty()) return;
+    prompter.expectYesNoCancel(core::unsavedWorkQuestion(workspace.model(), unsaved, kTextSaveBeforeLocation),
+                               core::YesNoCancel::No);
 }
 
 struct FreshInstall {

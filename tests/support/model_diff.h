@@ -297,7 +297,6 @@ inline std::vector<std::string> fieldsThatDiffer(const DataModel& a, const DataM
     AVISTREL_FIELD(DietFileFolder)
     AVISTREL_FIELD(UseDietFileFolder)
     AVISTREL_FIELD(DataExt)
-    AVISTREL_FIELD(KeepTempMat)
     AVISTREL_FIELD(RestrictLoaded)
     AVISTREL_FIELD(StopFileFolder)
     AVISTREL_FIELD(DietCountCopy)

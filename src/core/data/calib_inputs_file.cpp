@@ -153,8 +153,10 @@ CalibInputsText readInputs(SeqReader& in, const DataModel* m) {
     auto field = [&](int line) {
         std::string s = in.readField();
         if (in.lineNumber() != line) in.fail(told(kTextLineHoldsOneValue));
-        // The boxes hold numbers: one beyond the range of numbers marks a damaged file.
-        fileNumber(s, path, line);
+        // The boxes hold numbers: one beyond the range of numbers marks a damaged file. A word is
+        // told by the box's name below.
+        std::size_t used = 0;
+        fileNumber(s, path, line, &used);
         return s;
     };
     const long sex = in.readInteger();
@@ -201,7 +203,8 @@ CalibInputsText readInputs(SeqReader& in, const DataModel* m) {
         if (cells.size() > static_cast<std::size_t>(kCalibDietRows)) in.fail(told(kTextDietTooManyValues));
         const long diet = static_cast<long>(t.diets.size()) + 1;
         for (std::size_t r = 2; r < cells.size(); ++r) {
-            fileNumber(cells[r], path, in.lineNumber());
+            std::size_t used = 0;  // a word is told by the value's name below
+            fileNumber(cells[r], path, in.lineNumber(), &used);
             valueIn(
                 cells[r], calibDietRowRange(static_cast<int>(r)),
                 [&] {

@@ -1,17 +1,21 @@
 // The location's carcass set file and carcass yield calibration file.
 #include "core/data/carcass_file.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/data/file_name_prompt.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
+#include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/told.h"
 #include "core/data/value_ranges.h"
 #include "core/grid/prompter.h"
 
@@ -40,6 +44,11 @@ void checkRange(const SeqReader& in, long v, long lo, long hi, int what) {
                             told(kTextLiesOutsideBounds, {toldNumber(lo), toldNumber(hi)})}));
 }
 
+// "Value per kg of Breast fillet": a part's value as a fault names it.
+Told ofPart(const NumberField& field, const std::string& part) {
+    return toldJoined({toldFieldName(field), toldValue(" "), told(kTextOfIngredient, {toldValue(part)})});
+}
+
 void readCarcassSet(const fs::path& path, CarcassSet& set) {
     std::vector<std::string> lines = readTextLines(path);
     // Blank lines after the last record end the file as well.
@@ -55,10 +64,13 @@ void readCarcassSet(const fs::path& path, CarcassSet& set) {
         const std::size_t tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
         if (tab2 == std::string::npos) in.fail(told(kTextPartLineCells));
         set.names(p) = line.substr(0, tab1);
-        set.values(p) = fileValueIn(
-            fileNumber(std::string_view(line).substr(tab1 + 1, tab2 - tab1 - 1), path, in.lineNumber()),
-            carcassPartValueField(), path, in.lineNumber());
-        const std::optional<int> members = TextToInteger(std::string_view(line).substr(tab2 + 1));
+        const std::string_view value = std::string_view(line).substr(tab1 + 1, tab2 - tab1 - 1);
+        set.values(p) = fileValueIn(fileNumber(value, path, in.lineNumber(), nullptr,
+                                               [&] { return ofPart(carcassPartValueField(), set.names(p)); }),
+                                    carcassPartValueField(), path, in.lineNumber());
+        const double memberCount = fileNumber(std::string_view(line).substr(tab2 + 1), path, in.lineNumber(),
+                                              nullptr, [&] { return told(kTextItemMemberCount); });
+        const std::optional<long> members = wholeNumberIn(memberCount, -32768, 32767);
         if (!members) in.fail(told(kTextPartMembersNotNumber, {toldNumber(p)}));
         checkRange(in, *members, 0, kMaxMembers, kTextItemMemberCount);
         set.def(p, 0) = *members;
@@ -87,11 +99,13 @@ void readCarcassCalibration(const fs::path& path, Dbl<kMaxCalibIndex>& factors) 
         const int lineNo = static_cast<int>(i) + 1;
         const std::size_t tab = line.find('\t');
         if (tab == std::string::npos) throw FileError(path, lineNo, told(kTextCarcCalLineCells));
-        const std::optional<int> index = TextToInteger(std::string_view(line).substr(0, tab));
-        if (!index || *index < 0 || *index > kMaxCalibIndex)
-            throw FileError(path, lineNo, told(kTextCarcCalIndexRange));
-        factors(*index) = fileValueIn(fileNumber(std::string_view(line).substr(tab + 1), path, lineNo),
-                                      valueRange(ValueRange::YieldFactor), path, lineNo);
+        const NumberField& factor = valueRange(ValueRange::YieldFactor);
+        const std::optional<long> index =
+            wholeNumberIn(fileNumber(std::string_view(line).substr(0, tab), path, lineNo), 0, kMaxCalibIndex);
+        if (!index) throw FileError(path, lineNo, told(kTextCarcCalIndexRange));
+        factors(*index) = fileValueIn(fileNumber(std::string_view(line).substr(tab + 1), path, lineNo,
+                                                 nullptr, [&] { return toldFieldName(factor); }),
+                                      factor, path, lineNo);
     }
 }
 

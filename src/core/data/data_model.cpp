@@ -13,7 +13,6 @@ void DataModel::setStartupDefaults() {
     LysineMode = false;
     FixCarcass = false;
     CarcValueOn = false;
-    KeepTempMat = false;
     GrowthError = false;
     EnzymeOn = false;
     DataExt = ".dts";

@@ -151,6 +151,9 @@ struct DataModel {
     int TargetKind = 0;
     double TargetValue = 0;
     double FinalWeight = 0;
+    // The current flock's final live weight as its box holds it, in the user's weight unit: what the
+    // settings file keeps (FinalWeight is what a growout reached once a flock was grown).
+    double FlockWeightTarget = 0;
     bool EmpiricalTermOn = false;
     Dbl<10, 5, 14> LysRatio;
     Str<10> LysRatioNames;
@@ -360,7 +363,6 @@ struct DataModel {
     std::string DietFileFolder;
     int UseDietFileFolder = 0;
     std::string DataExt;
-    bool KeepTempMat = false;
     bool RestrictLoaded = false;  // set when the restriction file was not found
     std::string StopFileFolder;
     int DietCountCopy = 0;

@@ -393,8 +393,8 @@ bool readCalibration(DataModel& m, SeqReader& in) {
         const double age =
             empty ? 0 : inRange(in, fileNumber(field, in.path(), 7), ValueRange::DietEndAge, 7);
         if (diet > 1 && diet < fields && age < previous) {
-            std::string written = TrimTrailingBlanks(asText(age));
-            written.erase(0, written.find_first_not_of(' '));
+            // The age with at most two decimals, as the diet grids show an end age.
+            const std::string written = formatNumber(age, "0.##");
             throw FileError(in.path(), 7,
                             told(kTextEndAgeBeforeEarlier,
                                  {toldNumber(written), toldNumber(diet), toldNumber(diet - 1)}));
@@ -513,9 +513,8 @@ std::vector<std::string> readSettingsLines(DataModel& m, const fs::path& path,
         // that reached its target before the last diet's start ends it at that age, earlier than the
         // end of the diet before, and the diet is never fed.
         if (k > 1 && k < diets && v < m.DietEndAge(m.FlockSex, k - 1)) {
-            // The age as the user would type it, without the file's sign blank.
-            std::string written = numberText(v);
-            written.erase(0, written.find_first_not_of(' '));
+            // The age with at most two decimals, as the diet grids show an end age.
+            const std::string written = formatNumber(v, "0.##");
             in.fail(told(kTextEndAgeBeforeEarlier, {toldNumber(written), toldNumber(k), toldNumber(k - 1)}));
         }
     });
@@ -530,6 +529,7 @@ std::vector<std::string> readSettingsLines(DataModel& m, const fs::path& path,
     if (m.FinalWeight != 0)
         fileValueIn(m.FinalWeight, fileWeightRange(m, ValueRange::LiveWeightKg),
                     toldFileWeightName(m, ValueRange::LiveWeightKg), path, weightLine);
+    m.FlockWeightTarget = m.FinalWeight;
     // Lines of a label (or week number), a Tab and a value.
     auto valueAfterTab = [&](int what) {
         std::string line = in.take(what);

@@ -33,9 +33,8 @@ void clearWorkingMatrix(DataModel& m) {
     m.NutCount = 18;
 }
 
-// The matrix editor and the restriction editors work on the import side: it starts as an exact
-// copy of the matrix just read (never a copy through the grids' number text, which would round
-// every price) and of the ingredient limits in force.
+}  // namespace
+
 void copyWorkingToImportSide(DataModel& m) {
     m.ImpIngCount = m.IngCount;
     m.ImpNutCount = m.NutCount;
@@ -51,6 +50,8 @@ void copyWorkingToImportSide(DataModel& m) {
         for (int k = kMin; k <= kMax; ++k)
             for (int i = 1; i <= kMaxIng; ++i) m.IngRestrictCopy(d, k, i) = m.IngRestrict(d, k, i);
 }
+
+namespace {
 
 void setTemperatureDefaults(DataModel& m) {
     m.WeekTempDefault(1) = 35;

@@ -28,6 +28,11 @@ struct LoadResult {
     }
 };
 
+// The matrix editor and the restriction editors work on the import side: it starts as an exact
+// copy of the matrix just read (never a copy through the grids' number text, which would round
+// every price) and of the ingredient limits in force.
+void copyWorkingToImportSide(DataModel& m);
+
 // Loads the location called name (its calibration file name + ".clb") from LocationFolder; a
 // name that holds a folder loads from that folder. All or nothing: when any file is missing,
 // short or garbled the model is left exactly as it was and the result says which file and line.

@@ -8,6 +8,7 @@
 
 #include "core/data/error_text.h"
 #include "core/data/file_name_prompt.h"
+#include "core/data/function_ref.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_field.h"
@@ -15,6 +16,7 @@
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/told.h"
 #include "core/data/value_ranges.h"
 
 namespace avistrel {
@@ -45,9 +47,19 @@ bool isEnzymeProduct(std::string name) {
     return contains(name, "rova");
 }
 
+// "Crude Protein % of Maize": a value of the matrix as a fault names it.
+Told valueName(const std::string& nutrient, const std::string& ingredient) {
+    return toldJoined({toldValue(nutrient + " "), told(kTextOfIngredient, {toldValue(ingredient)})});
+}
+
+Told priceName(const std::string& ingredient) {
+    return toldJoined({toldFieldName(ingredientPriceField()), toldValue(" "),
+                       told(kTextOfIngredient, {toldValue(ingredient)})});
+}
+
 std::unique_ptr<MatrixCopy> readMatrix(const fs::path& path, bool markEnzymes) {
     auto copy = std::make_unique<MatrixCopy>();
-    SeqReader in(path);
+    SeqReader in(path, TextFileKind::Table);
     const long ings = in.readInteger();
     const long nuts = in.readInteger();
     if (ings < 0 || ings > kMaxIng) in.fail(told(kTextMatrixTooManyIngredients, {toldNumber(ings)}));
@@ -64,24 +76,24 @@ std::unique_ptr<MatrixCopy> readMatrix(const fs::path& path, bool markEnzymes) {
         }
     }
     for (int n = 2; n <= copy->nutCount; ++n) copy->nutName(n) = in.readLine();
-    // The number before the first Tab of each line; the labels after it are for a human reader.
-    auto value = [&] {
+    // The number before the first Tab of each line; the labels after it are for a human reader. A
+    // word where the number belongs is refused, naming the value.
+    auto value = [&](FunctionRef<Told()> name) {
         const std::string line = in.readLine();
-        return fileLeadingNumber(line, path, in.lineNumber());
+        return fileLeadingNumber(line, path, in.lineNumber(), name);
     };
     for (int i = 1; i <= copy->ingCount; ++i) {
-        copy->price(i) = value();
+        // A value's name is made only for a value refused: a matrix holds thousands.
+        copy->price(i) = value([&] { return priceName(copy->ingName(i)); });
         fileValueIn(copy->price(i), ingredientPriceField(), path, in.lineNumber());
         copy->values(1, i) = 100;
         // Each value in the range its nutrient's unit gives it, as the matrix editor's cell takes it.
         for (int n = 2; n <= copy->nutCount; ++n) {
-            copy->values(n, i) = value();
+            const auto name = [&] { return valueName(copy->nutName(n), copy->ingName(i)); };
+            copy->values(n, i) = value(name);
             const NumberField range = nutrientRange(copy->nutName(n));
-            // The value's name is made only for a value out of its range: a matrix holds thousands.
             if (copy->values(n, i) >= range.min && copy->values(n, i) <= range.max) continue;
-            const Told name = toldJoined(
-                {toldValue(copy->nutName(n) + " "), told(kTextOfIngredient, {toldValue(copy->ingName(i))})});
-            fileValueIn(copy->values(n, i), range, name, path, in.lineNumber());
+            fileValueIn(copy->values(n, i), range, name(), path, in.lineNumber());
         }
     }
     return copy;
@@ -108,7 +120,7 @@ void commit(DataModel& m, const MatrixCopy& copy) {
 
 const NumberField& ingredientPriceField() { return valueRange(ValueRange::IngredientPrice); }
 
-void writeMatrixFile(const fs::path& path, const DataModel& m) {
+core::ModelParts writeMatrixFile(const fs::path& path, const DataModel& m) {
     SeqWriter out;
     out.integer(m.IngCount).zone().integer(m.NutCount).endLine();
     for (int i = 1; i <= m.IngCount; ++i) out.text(m.IngName(i)).endLine();
@@ -125,6 +137,7 @@ void writeMatrixFile(const fs::path& path, const DataModel& m) {
                 .endLine();
     }
     out.save(path);
+    return {core::ModelPart::Matrix};
 }
 
 MatrixLoad LoadLP(DataModel& m) {
@@ -137,7 +150,7 @@ MatrixLoad LoadLP(DataModel& m) {
         m.LocationFolder = locationFolder;
         m.MatrixFileName = parts.name;
     };
-    fs::path path = findFileCaseInsensitive(folder, m.KeepTempMat ? "Temp.mat" : parts.name);
+    fs::path path = findFileCaseInsensitive(folder, parts.name);
     if (!FileExists(path)) {
         path = findFileCaseInsensitive(folder, m.MatFileName);
         if (!FileExists(path)) {
@@ -163,50 +176,45 @@ MatrixLoad LoadLP(DataModel& m) {
     return {true, {}, {}};
 }
 
-bool SaveMatrix(DataModel& m, core::Prompter& prompter, const MatrixSaveContext& context) {
-    std::string name;
-    std::string keptName;
-    if (!m.KeepTempMat) {
-        // The counts follow the names: the editors leave a matrix's names contiguous from 1.
-        int nuts = 0;
-        for (int n = 1; n <= kFixedNutrients; ++n) {
-            if (m.NutName(n).empty()) m.NutName(n) = m.NutShortNames(n + 3);
-            ++nuts;
-        }
-        for (int n = kFixedNutrients + 1; n <= kMaxNut; ++n)
-            if (utf8Length(m.NutName(n)) >= 2) ++nuts;
-        int ings = 0;
-        for (int i = 1; i <= kMaxIng; ++i)
-            if (utf8Length(m.IngName(i)) > 2) ++ings;
-        m.NutCount = nuts;
-        m.IngCount = ings;
-        if (ings == 0 || nuts == 0) return false;
-
-        name = (context.tab == 0 || context.tab == 3) ? m.LocationName + "Matrix.txt" : m.MatrixFileName;
-        if (!contains(name, "Matrix.txt") && !contains(name, ".mat"))
-            name = context.locationBox + "Matrix.txt";
-        if (contains(name, ".mat")) name = m.LocationName;
-        name = SplitPathName(name).name;
-        if (!contains(name, ".")) name += "Matrix.txt";
-        if (name == "Matrix.txt") name = context.locationBox + "Matrix.txt";
-
-        const fs::path path = locationFile(m, name);
-        const std::optional<std::string> answer =
-            askSaveFileName(m, prompter, path, path.string(), langText(m, kTextMatrixFileLead));
-        if (!answer || utf8Length(*answer) < 4) return false;
-        const PathParts chosen = SplitPathName(*answer);
-        if (!chosen.folder.empty()) m.LocationFolder = chosen.folder;
-        m.MatrixFileName = chosen.name;
-        name = chosen.name;
-    } else {
-        keptName = m.MatrixFileName;
-        StripExtension(keptName);
-        name = context.nameBox + "Matrix.txt";
+std::optional<fs::path> settleMatrixFile(DataModel& m, core::Prompter& prompter, const MatrixSaveContext& context) {
+    // The counts follow the names: the editors leave a matrix's names contiguous from 1.
+    int nuts = 0;
+    for (int n = 1; n <= kFixedNutrients; ++n) {
+        if (m.NutName(n).empty()) m.NutName(n) = m.NutShortNames(n + 3);
+        ++nuts;
     }
+    for (int n = kFixedNutrients + 1; n <= kMaxNut; ++n)
+        if (utf8Length(m.NutName(n)) >= 2) ++nuts;
+    int ings = 0;
+    for (int i = 1; i <= kMaxIng; ++i)
+        if (utf8Length(m.IngName(i)) > 2) ++ings;
+    m.NutCount = nuts;
+    m.IngCount = ings;
+    if (ings == 0 || nuts == 0) return std::nullopt;
+
+    std::string name = (context.tab == 0 || context.tab == 3) ? m.LocationName + "Matrix.txt" : m.MatrixFileName;
+    if (!contains(name, "Matrix.txt") && !contains(name, ".mat")) name = context.locationBox + "Matrix.txt";
+    if (contains(name, ".mat")) name = m.LocationName;
+    name = SplitPathName(name).name;
+    if (!contains(name, ".")) name += "Matrix.txt";
+    if (name == "Matrix.txt") name = context.locationBox + "Matrix.txt";
+
+    const fs::path path = locationFile(m, name);
+    const std::optional<std::string> answer =
+        askSaveFileName(m, prompter, path, path.string(), langText(m, kTextMatrixFileLead));
+    if (!answer || utf8Length(*answer) < 4) return std::nullopt;
+    const PathParts chosen = SplitPathName(*answer);
+    if (!chosen.folder.empty()) m.LocationFolder = chosen.folder;
+    m.MatrixFileName = chosen.name;
+    name = chosen.name;
     if (!contains(name, "Matrix.txt") && !contains(name, ".mat")) name += "Matrix.txt";
-    writeMatrixFile(locationFile(m, name), m);
-    if (m.KeepTempMat) m.MatrixFileName = keptName;
-    return true;
+    return locationFile(m, name);
+}
+
+core::ModelParts SaveMatrix(DataModel& m, core::Prompter& prompter, const MatrixSaveContext& context) {
+    const std::optional<fs::path> path = settleMatrixFile(m, prompter, context);
+    if (!path) return {};
+    return writeMatrixFile(*path, m);
 }
 
 }  // namespace avistrel

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/data/data_model.h"
+#include "core/data/model_parts.h"
 #include "core/data/number_field.h"
 #include "core/grid/prompter.h"
 
@@ -19,8 +21,9 @@ namespace avistrel {
 // per unit of feed; a file with a price outside it is refused.
 const NumberField& ingredientPriceField();
 
-// Writes the matrix of the model (IngCount, NutCount, names, IngPrice, NutMatrix). Throws FileError.
-void writeMatrixFile(const std::filesystem::path& path, const DataModel& m);
+// Writes the matrix of the model (IngCount, NutCount, names, IngPrice, NutMatrix); gives back the part
+// the file keeps. Throws FileError.
+core::ModelParts writeMatrixFile(const std::filesystem::path& path, const DataModel& m);
 
 struct MatrixLoad {
     // A matrix file was read: the caller refreshes what shows the matrix.
@@ -37,8 +40,7 @@ struct MatrixLoad {
     }
 };
 
-// Reads the location's matrix file (MatrixFileName, "Temp.mat" while KeepTempMat is set, else
-// MatFileName) into the working matrix. Without a file nothing changes. A file that cannot be read
+// Reads the location's matrix file (MatrixFileName, else MatFileName) into the working matrix. Without a file nothing changes. A file that cannot be read
 // whole changes nothing either and gives the error message, which names the file and line. The
 // enzyme products (names holding "Rova", while EnzymeOn is set) take the enzyme slots.
 MatrixLoad LoadLP(DataModel& m);
@@ -47,12 +49,17 @@ MatrixLoad LoadLP(DataModel& m);
 struct MatrixSaveContext {
     int tab = 0;              // the main window's tab: 0 location, 3 enzyme and test ingredient
     std::string locationBox;  // the location name typed on the location tab
-    std::string nameBox;      // the name typed on the enzyme tab, used while KeepTempMat is set
 };
 
-// Writes the working matrix after recounting it from its names and settling the file name with the
-// user. Returns false when nothing was written (no ingredients or nutrients, or the user cancelled).
-// Throws FileError when the file cannot be written.
-bool SaveMatrix(DataModel& m, core::Prompter& prompter, const MatrixSaveContext& context);
+// Recounts the working matrix from its names and settles the matrix file's name with the user: the
+// folder chosen becomes the location folder, the name the location's matrix file. Gives back the file
+// to write; nothing when nothing is to be written (no ingredients or nutrients, or the user
+// cancelled).
+std::optional<std::filesystem::path> settleMatrixFile(DataModel& m, core::Prompter& prompter,
+                                                      const MatrixSaveContext& context);
+
+// Writes the working matrix to the file settleMatrixFile settles. Gives back the parts written:
+// nothing when nothing was written. Throws FileError when the file cannot be written.
+core::ModelParts SaveMatrix(DataModel& m, core::Prompter& prompter, const MatrixSaveContext& context);
 
 }  // namespace avistrel

@@ -21,8 +21,9 @@ enum class ModelPart : int {
     Costs,                   // the chick cost and the milling and hauling cost, kept with the settings
     FlockSize,               // the birds placed, kept with the settings
     WeekTemperatures,        // the current flock's weekly temperatures, kept with the settings
+    FlockTarget,             // the current flock's sex and final live weight, kept with the settings
 };
-inline constexpr int kModelParts = 12;
+inline constexpr int kModelParts = 13;
 
 // A set of parts, one bit each.
 class ModelParts {

@@ -212,7 +212,7 @@ FieldReading readNumberField(const DataModel& m, const NumberField& field, std::
     const NumberTextReading reading = readNumberText(t, format);
     const std::optional<double> v = reading.value;
     const bool notWhole = v && field.whole && (reading.decimalPart || *v != std::floor(*v));
-    if (v && *v >= field.min && *v <= field.max && !notWhole) {
+    if (v && ((*v >= field.min && *v <= field.max) || (field.zeroAllowed && *v == 0)) && !notWhole) {
         FieldReading taken{v, {}, {}};
         taken.text = plainNumberText(*v, format.decimal);
         return taken;

@@ -26,6 +26,8 @@ struct NumberField {
     bool whole = false;
     // The language text of a name from the table of ranges; 0 for a name given by a box or cell.
     int nameText = 0;
+    // 0 is taken beside the range where it stands for the standard value (a week's temperature).
+    bool zeroAllowed = false;
 };
 
 // The field's name in the language chosen: its text while the name is still that text's wording (in

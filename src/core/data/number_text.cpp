@@ -233,7 +233,30 @@ double GetLeadingNumber(std::string_view line) {
     return TextToDouble(line);
 }
 
-double fileNumber(std::string_view text, const std::filesystem::path& file, int line, std::size_t* used) {
+namespace {
+
+// text without the blanks, tabs and line ends around it.
+std::string_view trimmedField(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") + 1 - first);
+}
+
+// A field as a message shows it: cut short, on one line.
+std::string fieldShown(std::string_view text) {
+    constexpr std::size_t kLongest = 40;
+    std::string shown;
+    for (const char c : trimmedField(text)) {
+        if (shown.size() == kLongest) return shown + "...";
+        shown += static_cast<unsigned char>(c) < 32 ? ' ' : c;
+    }
+    return shown;
+}
+
+}  // namespace
+
+double fileNumber(std::string_view text, const std::filesystem::path& file, int line, std::size_t* used,
+                  FunctionRef<Told()> name) {
     const std::string clean = CommaToPoint(std::string(text));
     std::size_t taken = 0;
     const double value = readLeadingNumber(clean, &taken);
@@ -243,18 +266,35 @@ double fileNumber(std::string_view text, const std::filesystem::path& file, int 
         shown.erase(0, first == std::string::npos ? shown.size() : first);
         throw FileError(file, line, told(kTextNumberBeyondRange, {toldValue(shown)}));
     }
-    if (used) *used = taken;
+    if (used) {
+        *used = taken;
+    } else if (taken == 0 && !trimmedField(text).empty()) {
+        throw FileError(file, line, toldNotANumber(fieldShown(text), name ? name() : Told{}));
+    }
     return value;
 }
 
-Told toldNotANumber(std::string_view field) {
+Told toldNotANumber(std::string_view field, const Told& name) {
     std::string quoted = "\"";
     quoted.append(field);
-    quoted += "\" ";
-    return toldJoined({toldValue(std::move(quoted)), told(kTextIsNotANumber)});
+    quoted += "\"";
+    if (name.empty()) return told(kTextNumberExpectedNot, {toldValue(std::move(quoted))});
+    return told(kTextNumberExpectedFor, {name, toldValue(std::move(quoted))});
 }
 
-double fileLeadingNumber(std::string_view line, const std::filesystem::path& file, int lineNo) {
+double fileFieldNumber(std::string_view text, const std::filesystem::path& file, int line,
+                       FunctionRef<Told()> name) {
+    const std::string_view field = trimmedField(text);
+    if (field.empty()) return 0.0;
+    std::size_t used = 0;
+    const double value = fileNumber(field, file, line, &used, name);
+    if (used != field.size())
+        throw FileError(file, line, toldNotANumber(fieldShown(field), name ? name() : Told{}));
+    return value;
+}
+
+double fileLeadingNumber(std::string_view line, const std::filesystem::path& file, int lineNo,
+                         FunctionRef<Told()> name) {
     // The text GetLeadingNumber reads, checked as every number of a file is.
     const std::size_t tab = line.find('\t');
     std::string_view text = line;
@@ -264,7 +304,7 @@ double fileLeadingNumber(std::string_view line, const std::filesystem::path& fil
         const std::size_t comma = line.find(',');
         if (comma != std::string_view::npos && comma > 0) text = line.substr(0, comma);
     }
-    return fileNumber(text, file, lineNo);
+    return fileNumber(text, file, lineNo, nullptr, name);
 }
 
 std::optional<long> wholeNumberIn(double value, long lo, long hi) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/data/data_model.h"
+#include "core/data/function_ref.h"
 #include "core/data/told.h"
 
 namespace avistrel {
@@ -72,16 +73,30 @@ double GetLeadingNumber(std::string_view line);
 
 // ---- Numbers in files ----
 // A file of the program holds only numbers a Double can hold: "1e999" (an infinity when read) marks
-// a damaged or foreign file, and every file reader refuses it through these two, with the file and
-// line in the error. Each throws FileError for such a number; otherwise it reads as TextToDouble
-// (fileNumber) and GetLeadingNumber (fileLeadingNumber) do. used receives the count of characters
-// of text taken by the number (0 when it does not begin with one).
+// a damaged or foreign file, and every file reader refuses it through these, with the file and line
+// in the error. Nor is a word where a number belongs read as 0: "abc", "nan", "inf" and "Infinity"
+// are refused as not numbers. fileNumber and fileLeadingNumber read as TextToDouble and
+// GetLeadingNumber do, what follows the number left to the caller; fileFieldNumber takes a field
+// that must be one number and nothing more.
+
+// The number at the start of text (what follows it is the caller's: a label, a unit). A text
+// holding more than blanks that does not begin with a number is refused, naming the field by name
+// where given (toldNotANumber), unless used is given: the caller then tells that fault in its own
+// words, finding used 0. used receives the count of characters of text taken by the number.
 double fileNumber(std::string_view text, const std::filesystem::path& file, int line,
-                  std::size_t* used = nullptr);
-double fileLeadingNumber(std::string_view line, const std::filesystem::path& file, int lineNo);
-// The fault of a field that should hold a number and does not: "\"abc\" is not a number", the field
-// as the file holds it between double quotes.
-Told toldNotANumber(std::string_view field);
+                  std::size_t* used = nullptr, FunctionRef<Told()> name = {});
+// The number that begins a line, as GetLeadingNumber finds it, checked as fileNumber checks it.
+double fileLeadingNumber(std::string_view line, const std::filesystem::path& file, int lineNo,
+                         FunctionRef<Told()> name = {});
+// A field that holds one number, with blanks around it at most ("," as decimal point taken too); an
+// empty field reads as 0. Anything else ("abc", "nan", "12abc") is refused, the fault naming the
+// field by name where given (toldNotANumber).
+double fileFieldNumber(std::string_view text, const std::filesystem::path& file, int line,
+                       FunctionRef<Told()> name = {});
+// The fault of a field that should hold a number and does not, the field as the file holds it
+// between double quotes: "a number was expected for <name>, not \"abc\"", or without a name "a
+// number was expected, not \"abc\"".
+Told toldNotANumber(std::string_view field, const Told& name = {});
 
 // value rounded to a whole number (halves to the even one) when it is finite and the result lies in
 // lo..hi; nothing otherwise. A number from a file or a box becomes an integer only through this,

@@ -129,7 +129,8 @@ void SeqWriter::save(const fs::path& path) {
 
 // ---- SeqReader ----
 
-SeqReader::SeqReader(fs::path path) : path_(std::move(path)), lines_(readTextLines(path_)) {}
+SeqReader::SeqReader(fs::path path, TextFileKind kind)
+    : path_(std::move(path)), lines_(readTextLines(path_, kind)) {}
 
 SeqReader::SeqReader(fs::path path, std::vector<std::string> lines)
     : path_(std::move(path)), lines_(std::move(lines)) {}

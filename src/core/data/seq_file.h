@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/text_file.h"
 #include "core/data/told.h"
 
 namespace avistrel {
@@ -76,7 +77,7 @@ class SeqWriter {
 // naming the file and the line. fail() lets a caller report its own fault the same way.
 class SeqReader {
   public:
-    explicit SeqReader(std::filesystem::path path);
+    explicit SeqReader(std::filesystem::path path, TextFileKind kind = TextFileKind::Location);
     // Reads lines already in memory; path is only used in messages.
     SeqReader(std::filesystem::path path, std::vector<std::string> lines);
 

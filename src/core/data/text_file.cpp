@@ -167,7 +167,28 @@ std::string utf8ToWindows1252(std::string_view utf8) {
     return out;
 }
 
-std::vector<std::string> readTextLines(const fs::path& path) {
+std::uintmax_t largestTextFile(TextFileKind kind) {
+    constexpr std::uintmax_t kMegabyte = 1024 * 1024;
+    return kind == TextFileKind::Table ? 16 * kMegabyte : 2 * kMegabyte;
+}
+
+namespace {
+
+// A size in megabytes with one decimal, for a message.
+Told toldMegabytes(std::uintmax_t bytes) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.1f", static_cast<double>(bytes) / (1024.0 * 1024.0));
+    return toldNumber(text.data());
+}
+
+}  // namespace
+
+std::vector<std::string> readTextLines(const fs::path& path, TextFileKind kind) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (!error && size > largestTextFile(kind))
+        throw FileError(path, 0,
+                        told(kTextFileTooLarge, {toldMegabytes(size), toldMegabytes(largestTextFile(kind))}));
     std::ifstream in(path, std::ios::binary);
     if (!in) throw FileError(path, 0, told(kTextCannotOpenFile));
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

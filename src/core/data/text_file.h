@@ -2,6 +2,7 @@
 // lookup of file names stored by older versions of the program.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -37,11 +38,28 @@ Told toldAtLine(const std::filesystem::path& path, int line, const Told& fault);
 // "file: fault", for a fault of a whole file told outside a FileError.
 Told fileFault(const std::filesystem::path& path, Told fault);
 
+// How large a text file of each kind can be. A reader takes a file only up to the size of its kind,
+// so that a file far larger than any of that kind (a wrong file chosen, a damaged disk) is refused at
+// once, before it is read, rather than filling the memory for minutes. Each size leaves wide room
+// above the largest real file of the kind.
+enum class TextFileKind {
+    // A location's settings, calibration, carcass, restriction, diet and side files and the program's
+    // own small files (the language file, the window settings): the largest real one, a restriction
+    // file holding every limit of five diets over the fullest matrix, is about 80 KB.
+    Location,
+    // A matrix, a list of feeds, a table of feeds to import, a report to print: the fullest matrix
+    // (100 ingredients by 121 nutrients, a line for each value with names of 40 characters) is 1.1 MB.
+    Table,
+};
+std::uintmax_t largestTextFile(TextFileKind kind);
+
 // Reads a whole text file as lines, without their line-end characters. Lines may end in CR LF or
 // LF; a last line without a line end counts as a line, a final line end does not start one.
 // A file that is valid UTF-8 is taken as UTF-8 (a leading byte-order mark is dropped); any other
-// file is taken as Windows-1252 and converted. Throws FileError when the file cannot be read.
-std::vector<std::string> readTextLines(const std::filesystem::path& path);
+// file is taken as Windows-1252 and converted. Throws FileError when the file cannot be read, or is
+// larger than a file of its kind can be (largestTextFile), telling its size.
+std::vector<std::string> readTextLines(const std::filesystem::path& path,
+                                       TextFileKind kind = TextFileKind::Location);
 // The same for the bytes of a whole file.
 std::vector<std::string> textLines(std::string_view bytes);
 

@@ -137,7 +137,9 @@ int CostCalc(const DataModel& m, Breakdown& b) {
     const std::vector<BreakdownRow> rows = costBreakdown(m, diet);
     // A diet that costs nothing has no shares of its cost to show.
     if (rows.empty()) return -1;
-    startGrid(m, b, diet, langText(m, kTextFeedCost));
+    // Each ingredient's share of the diet's feed cost, in per cent.
+    startGrid(m, b, diet, langText(m, kTextFeedCostShare));
+    b.Grid1.setColWidth(1, 2000);
     showRows(m, b, rows);
     b.gridHeight = (b.rowsShown + 1) * kRowTwips + 20;
     b.windowHeight = b.gridHeight + 1800;

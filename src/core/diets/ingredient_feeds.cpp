@@ -321,7 +321,7 @@ void readFeedsLines(const std::filesystem::path& path, const std::vector<std::st
 }
 
 void readFeedsFile(const std::filesystem::path& path, Grid& grid) {
-    readFeedsLines(path, readTextLines(path), grid);
+    readFeedsLines(path, readTextLines(path, TextFileKind::Table), grid);
 }
 
 bool openFeedsFile(DataModel& m, IngredientFeeds& f, Prompter& prompter, bool thenRead) {

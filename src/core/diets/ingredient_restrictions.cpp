@@ -2,7 +2,9 @@
 #include "core/diets/ingredient_restrictions.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
@@ -90,10 +92,20 @@ void saveIngredientChanges(DataModel& m, IngredientEditor& e) {
     e.changed = false;
 }
 
-bool saveIngredientChangesToFile(DataModel& m, IngredientEditor& e, Prompter& prompter,
-                                 std::string_view locationBox) {
-    saveIngredientChanges(m, e);
-    return SaveRestrictionsForLocation(m, prompter, locationBox);
+ModelParts saveIngredientChangesToFile(DataModel& m, IngredientEditor& e, Prompter& prompter,
+                                       std::string_view locationBox) {
+    // Taken into a copy of the model, the program's only once the file is written: a save cancelled
+    // at its file name, or refused, leaves the session's limits and the window's edits as they were.
+    const auto work = std::make_unique<DataModel>(m);
+    const bool changed = e.changed;
+    saveIngredientChanges(*work, e);
+    const ModelParts written = SaveRestrictionsForLocation(*work, prompter, locationBox);
+    if (written.empty()) {
+        e.changed = changed;
+        return {};
+    }
+    m = std::move(*work);
+    return written;
 }
 
 void closeIngredientEditor(DataModel& m, IngredientEditor& e, Prompter& prompter) {

@@ -7,6 +7,7 @@
 
 #include "core/data/caption_table.h"
 #include "core/data/data_model.h"
+#include "core/data/model_parts.h"
 #include "core/grid/clipboard.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
@@ -44,9 +45,10 @@ void restrictDoubleClick(const DataModel& m, IngredientEditor& e, int row, int c
 void saveIngredientChanges(DataModel& m, IngredientEditor& e);
 
 // "Save Ing. and Nutrient Changes to File": Save Changes, then the location's restriction file after
-// the user confirms its name. False when no file was written.
-bool saveIngredientChangesToFile(DataModel& m, IngredientEditor& e, Prompter& prompter,
-                                 std::string_view locationBox);
+// the user confirms its name. Gives back the parts written: nothing when no file was written, and
+// then nothing changed (the editor keeps its edits).
+ModelParts saveIngredientChangesToFile(DataModel& m, IngredientEditor& e, Prompter& prompter,
+                                       std::string_view locationBox);
 
 // Closing the window: with edits not saved, asks "Do you want to save your changes?" and saves on Yes.
 void closeIngredientEditor(DataModel& m, IngredientEditor& e, Prompter& prompter);

@@ -2,6 +2,8 @@
 #include "core/diets/nutrient_restrictions.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
@@ -236,12 +238,21 @@ void saveNutrientsForSession(DataModel& m, NutrientEditor& e, Grid& currFeed) {
     e.changed = 0;
 }
 
-bool saveNutrientsToFile(DataModel& m, NutrientEditor& e, Grid& currFeed, Prompter& prompter,
-                         std::string_view locationBox) {
-    readBackNutrients(m, e);
-    diet_save(m, currFeed);
+ModelParts saveNutrientsToFile(DataModel& m, NutrientEditor& e, Grid& currFeed, Prompter& prompter,
+                               std::string_view locationBox) {
+    // The edits are taken into a copy of the model and the diet grid, which become the program's
+    // only once the file is written: a save cancelled at its file name, or refused, leaves the
+    // session's restrictions, the diets shown and the editor's edits as they were.
+    const auto work = std::make_unique<DataModel>(m);
+    Grid feed = currFeed;
+    readBackNutrients(*work, e);
+    diet_save(*work, feed);
+    const ModelParts written = SaveRestrictionsForLocation(*work, prompter, locationBox);
+    if (written.empty()) return {};
+    m = std::move(*work);
+    currFeed = feed;
     e.changed = 0;
-    return SaveRestrictionsForLocation(m, prompter, locationBox);
+    return written;
 }
 
 void exitNutrientEditor(DataModel& m, NutrientEditor& e, Grid& currFeed, Prompter& prompter) {
@@ -290,7 +301,7 @@ const std::vector<Caption>& nutrientEditorCaptions() {
         {"Label5", kTextChangeRequirementsHere},
         {"Label6", kTextRestrictionsGoToDiets},
         {"Label1", kTextAddDeleteNutrientsWhere},
-        {"Label7", kTextSavedUntilProgramEnds},
+        {"Label7", kTextSavedWhileLocationOpen},
         {"Command2", kTextTipCopyMinsMaxs, CaptionTarget::ToolTip},
         {"Command4", kTextTipSaveCurrentPermanently, CaptionTarget::ToolTip},
         {"CmdDeleteNut", kTextTipHighlightNutrient, CaptionTarget::ToolTip},

@@ -9,6 +9,7 @@
 
 #include "core/data/caption_table.h"
 #include "core/data/data_model.h"
+#include "core/data/model_parts.h"
 #include "core/grid/clipboard.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
@@ -76,9 +77,10 @@ void ClearGrid(const DataModel& m, Grid& currFeed);
 void saveNutrientsForSession(DataModel& m, NutrientEditor& e, Grid& currFeed);
 
 // "Save Changes to File": read back, save, and write the location's restriction file after the user
-// confirms its name. False when no file was written.
-bool saveNutrientsToFile(DataModel& m, NutrientEditor& e, Grid& currFeed, Prompter& prompter,
-                         std::string_view locationBox);
+// confirms its name. Gives back the parts written: nothing when no file was written, and then
+// nothing changed (the editor keeps its edits).
+ModelParts saveNutrientsToFile(DataModel& m, NutrientEditor& e, Grid& currFeed, Prompter& prompter,
+                               std::string_view locationBox);
 
 // Exit (and closing the window): with edits not saved, asks "Do you want to save your changes?" and
 // on Yes reads the grid back and saves.

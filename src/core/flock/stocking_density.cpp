@@ -60,6 +60,9 @@ std::string plainNumber(double x) {
 
 namespace {
 
+// A density in birds per square metre, with two decimals whatever its size.
+std::string densityShown(const DataModel& m, double density) { return showNumber(m, density, "0.00"); }
+
 // The captions above the rows of days between flocks.
 void daysSweepCaptions(const DataModel& m, Grid& g) {
     g.setTextMatrix(8, 1, langText(m, kTextNoDensityChange));
@@ -173,7 +176,7 @@ DensitySweep recalculateDensity(DataModel& m, DensityTab& tab, std::string_view 
         SweepGuard guard(m, marketAgeText);
         m.Density(0) = m.Density(1);
         if (!growAndPrice(m, marketAgeText, point)) {
-            prompter.message(langTextWith(m, kTextFlockNotGrownAtDensity, {showSig4(m, m.Density(0))}));
+            prompter.message(langTextWith(m, kTextFlockNotGrownAtDensity, {densityShown(m, m.Density(0))}));
             return {};
         }
     }
@@ -211,12 +214,12 @@ DensitySweep evaluateDensity(DataModel& m, DensityTab& tab, std::string_view mar
             m.Density(0) = density;
             DensityPoint& point = sweep.points[sweep.grown];
             if (!growAndPrice(m, marketAgeText, point)) {
-                prompter.message(langTextWith(m, kTextFlockNotGrownAtDensity, {showSig4(m, density)}));
+                prompter.message(langTextWith(m, kTextFlockNotGrownAtDensity, {densityShown(m, density)}));
                 break;
             }
             appendDensityReport(m, report);
             const int row = kDensityFirstSweepRow + sweep.grown;
-            g.setTextMatrix(row, 0, showSig4(m, density) + langText(m, kTextPerSqMetre));
+            g.setTextMatrix(row, 0, densityShown(m, density) + langText(m, kTextPerSqMetre));
             g.setTextMatrix(row, 1, showSig4(m, point.profit));
             g.setTextMatrix(
                 row, 2,
@@ -286,7 +289,7 @@ void useDifferentDensity(DataModel& m, const DensityTab& tab, Prompter& prompter
     m.DensityOverride = m.Density(0) != 0;
     if (m.DensityOverride)
         prompter.message(
-            langTextWith(m, kTextUsingDensity, {showSig4(m, m.Density(0)), showSig4(m, m.Density(1))}));
+            langTextWith(m, kTextUsingDensity, {densityShown(m, m.Density(0)), densityShown(m, m.Density(1))}));
 }
 
 bool saveDensityTab(DataModel& m, const DensityTab& tab, Prompter& prompter) {

@@ -3,7 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <optional>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 #include "core/data/file_name_prompt.h"
@@ -15,6 +21,7 @@
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/told.h"
 #include "core/data/value_ranges.h"
 
 namespace avistrel {
@@ -80,8 +87,9 @@ std::vector<Entry> readEntries(const fs::path& path, int nutCount, int ingCount)
         const std::vector<std::string> f = fields(lines[k]);
         if (f.empty()) continue;
         if (f.size() < 3) throw FileError(path, lineNo, told(kTextRestrictLineShort));
-        const std::optional<int> diet = TextToInteger(f[0]);
-        const std::optional<int> item = TextToInteger(f[1]);
+        // A word where the diet or the item belongs is no end of a section.
+        const std::optional<long> diet = wholeNumberIn(fileFieldNumber(f[0], path, lineNo), -32768, 32767);
+        const std::optional<long> item = wholeNumberIn(fileFieldNumber(f[1], path, lineNo), -32768, 32767);
         if (!diet || !item) throw FileError(path, lineNo, told(kTextRestrictNotWhole));
         if (*diet == 0) {
             ++section;  // "0  0  0" ends the section
@@ -95,14 +103,32 @@ std::vector<Entry> readEntries(const fs::path& path, int nutCount, int ingCount)
             throw FileError(path, lineNo,
                             told(nutrient ? kTextRestrictNutrientOutside : kTextRestrictIngredientOutside,
                                  {toldNumber(*item), toldNumber(lastItem)}));
-        const double value = fileNumber(f[2], path, lineNo);
+        const NumberField range = sectionRange(section);
+        const double value = fileFieldNumber(
+            f[2], path, lineNo, [&] { return range.name.empty() ? Told{} : toldFieldName(range); });
         // Held to the range of the editors' cells.
-        fileValueIn(value, sectionRange(section), path, lineNo);
-        entries.push_back({section, *diet, *item, value, lineNo});
+        fileValueIn(value, range, path, lineNo);
+        entries.push_back({section, static_cast<int>(*diet), static_cast<int>(*item), value, lineNo});
     }
     checkMinimumsBelowMaximums(path, entries);
     return entries;
 }
+
+}  // namespace
+
+std::string restrictionValueText(double v, bool shortValues) {
+    if (shortValues) return FormatSig4(v);
+    // Five significant digits hold what the user types; a limit worked out by the program (by the
+    // optimiser, say) keeps every digit it has, so that the file gives back what was in force.
+    std::string text = FormatSig5(v);
+    if (TextToDouble(text) == v || !std::isfinite(v)) return text;
+    std::array<char, 512> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed);
+    if (error == std::errc()) text.assign(buffer.data(), end);
+    return text;
+}
+
+namespace {
 
 void writeSection(SeqWriter& out, int count, bool shortValues, auto&& value) {
     for (int d = 1; d <= kMaxDiet; ++d) {
@@ -113,7 +139,7 @@ void writeSection(SeqWriter& out, int count, bool shortValues, auto&& value) {
                 .zone()
                 .integer(n)
                 .zone()
-                .text(shortValues ? FormatSig4(v) : FormatSig5(v))
+                .text(restrictionValueText(v, shortValues))
                 .endLine();
         }
     }
@@ -138,7 +164,7 @@ void checkReadable(const fs::path& path, const DataModel& m,
             for (int n = 1; n <= count; ++n) {
                 const double v = value(d, n);
                 if (v == 0) continue;
-                const double written = TextToDouble(shortValues ? FormatSig4(v) : FormatSig5(v));
+                const double written = TextToDouble(restrictionValueText(v, shortValues));
                 fileValueIn(written, sectionRange(section), path, 0);
                 entries.push_back({section, d, n, written, 0});
             }
@@ -153,8 +179,8 @@ void checkReadable(const fs::path& path, const DataModel& m,
 
 }  // namespace
 
-void writeRestrictionFile(const fs::path& path, const DataModel& m,
-                          const decltype(DataModel::NutRestrict)& nutrients, bool shortValues) {
+core::ModelParts writeRestrictionFile(const fs::path& path, const DataModel& m,
+                                      const decltype(DataModel::NutRestrict)& nutrients, bool shortValues) {
     checkReadable(path, m, nutrients, shortValues);
     SeqWriter out;
     writeSection(out, m.NutCount, shortValues, [&](int d, int n) { return nutrients(d, kMin, n); });
@@ -164,6 +190,7 @@ void writeRestrictionFile(const fs::path& path, const DataModel& m,
     writeSection(out, m.IngCount, shortValues,
                  [&](int d, int i) { return savedIngredientBound(m, d, kMax, i); });
     out.save(path);
+    return kRestrictionFileParts;
 }
 
 RestrictionLoad LoadRestrictions(DataModel& m) {
@@ -223,7 +250,12 @@ void SaveRestrictions(DataModel& m) {
     writeRestrictionFile(locationFile(m, m.RestrictFileName), m, m.OptNutRestrict, true);
 }
 
-bool SaveRestrictionsForLocation(DataModel& m, core::Prompter& prompter, std::string_view locationBox) {
+core::ModelParts SaveRestrictionsForLocation(DataModel& m, core::Prompter& prompter,
+                                             std::string_view locationBox) {
+    // A save cancelled at the file's name, or not written, leaves the location's name, folder and
+    // restriction file as they were.
+    const std::string locationName = m.LocationName, locationFolder = m.LocationFolder,
+                      restrictFile = m.RestrictFileName;
     // The location is named after its diet file; a diet file chosen elsewhere brings its folder,
     // which is no part of the name.
     if (!m.DietFileName.empty()) {
@@ -235,17 +267,23 @@ bool SaveRestrictionsForLocation(DataModel& m, core::Prompter& prompter, std::st
         (m.LocationName.empty() ? std::string(locationBox) : m.LocationName) + "restrict.dat";
     const PathParts parts = SplitPathName(name);
     if (!parts.folder.empty()) m.LocationFolder = parts.folder;
-    return SaveRestrictionsAs(m, prompter, locationFile(m, parts.name));
+    const core::ModelParts written = SaveRestrictionsAs(m, prompter, locationFile(m, parts.name));
+    if (written.empty()) {
+        m.LocationName = locationName;
+        m.LocationFolder = locationFolder;
+        m.RestrictFileName = restrictFile;
+    }
+    return written;
 }
 
-bool SaveRestrictionsAs(DataModel& m, core::Prompter& prompter, const fs::path& suggested) {
+core::ModelParts SaveRestrictionsAs(DataModel& m, core::Prompter& prompter, const fs::path& suggested) {
     const std::optional<std::string> answer = askSaveFileName(m, prompter, suggested, suggested.string());
-    if (!answer || utf8Length(*answer) < 5) return false;
+    if (!answer || utf8Length(*answer) < 5) return {};
     const PathParts chosen = SplitPathName(*answer);
     if (!chosen.folder.empty()) m.LocationFolder = chosen.folder;
     m.RestrictFileName = chosen.name;
     try {
-        writeRestrictionFile(locationFile(m, m.RestrictFileName), m, m.NutRestrict, false);
+        return writeRestrictionFile(locationFile(m, m.RestrictFileName), m, m.NutRestrict, false);
     } catch (const FileError& e) {
         // The file and the cause: a read-only folder, a full disk, limits its reader would refuse.
         // Within a save of a whole location, the save tells a failed write once for all its files;
@@ -255,13 +293,51 @@ bool SaveRestrictionsAs(DataModel& m, core::Prompter& prompter, const fs::path& 
         if (!batch || !batch->failed())
             prompter.message(langTextWith(m, kTextErrorSavingRestrictions, {failureText(m, e)}));
         if (batch) batch->markFailed();
-        return false;
+        return {};
     } catch (const std::exception& e) {
         prompter.message(langTextWith(m, kTextErrorSavingRestrictionsTo,
                                       {locationFile(m, m.RestrictFileName).string(), e.what()}));
-        return false;
+        return {};
     }
-    return true;
+}
+
+core::ModelParts SaveMatrixWithItsRestrictions(DataModel& m, core::Prompter& prompter,
+                                               const MatrixSaveContext& context) {
+    const std::optional<fs::path> matrix = settleMatrixFile(m, prompter, context);
+    if (!matrix) return {};
+    std::string location = m.LocationName.empty() ? context.locationBox : m.LocationName;
+    if (location.empty()) {
+        // No location named anywhere: the matrix file's name names it.
+        location = SplitPathName(m.MatrixFileName).name;
+        const auto ending = location.find("Matrix.txt");
+        location.resize(ending != std::string::npos ? ending : std::min(location.size(), location.rfind('.')));
+    }
+    const std::string restrictName = utf8Length(m.RestrictFileName) >= 3 ? SplitPathName(m.RestrictFileName).name
+                                                                       : location + "restrict.dat";
+    core::ModelParts wrote;
+    std::string error;
+    Told why;
+    bool later = false;
+    try {
+        FileBatch batch(fs::path(m.LocationFolder), location);
+        wrote |= writeMatrixFile(*matrix, m);
+        wrote |= writeRestrictionFile(locationFile(m, restrictName), m, m.NutRestrict, false);
+        if (batch.commit(&error, &why)) {
+            m.RestrictFileName = restrictName;
+            // The editing side of the limits, too, is what the file gives back, as a choice of the
+            // location reads it.
+            LoadRestrictions(m);
+            return wrote;
+        }
+        later = batch.finishedLater();
+    } catch (const FileError& e) {
+        // Nothing of the save is put in place: the location keeps the files it had.
+        prompter.message(failureText(m, e) + "\n" + langTextWith(m, kTextNothingSaved, {location}));
+        return {};
+    }
+    prompter.message((error.empty() ? std::string() : toldText(m, why, error) + "\n") +
+                     langTextWith(m, later ? kTextSaveFinishedLater : kTextNothingSaved, {location}));
+    return {};
 }
 
 }  // namespace avistrel

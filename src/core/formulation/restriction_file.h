@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "core/data/data_model.h"
+#include "core/data/matrix_file.h"
+#include "core/data/model_parts.h"
 #include "core/grid/prompter.h"
 
 namespace avistrel {
@@ -16,12 +18,21 @@ namespace avistrel {
 // print zones. Nutrient item n is matrix nutrient n + 1.
 inline constexpr std::string_view kRestrictionSectionEnd = "0  0  0";
 
+// The parts of the model a restriction file keeps.
+inline constexpr core::ModelParts kRestrictionFileParts{core::ModelPart::NutrientRestrictions,
+                                                        core::ModelPart::IngredientRestrictions};
+
+// A limit as the file holds it: FormatSig4 when shortValues; otherwise FormatSig5, or every digit of
+// a value that five significant digits would change (as the optimiser works limits out), so that
+// the file gives back the value in force.
+std::string restrictionValueText(double v, bool shortValues);
+
 // Writes a restriction file: nutrient limits from nutrients (NutRestrict or OptNutRestrict), ingredient
 // limits from IngRestrict (a topped-off enzyme's own limits, parked in ingredient row 0, in place of
-// the -1 that keeps it out meanwhile); values by FormatSig5, or FormatSig4 when shortValues. Throws
-// FileError.
-void writeRestrictionFile(const std::filesystem::path& path, const DataModel& m,
-                          const decltype(DataModel::NutRestrict)& nutrients, bool shortValues);
+// the -1 that keeps it out meanwhile); values by restrictionValueText. Gives back the parts the file
+// keeps. Throws FileError.
+core::ModelParts writeRestrictionFile(const std::filesystem::path& path, const DataModel& m,
+                                      const decltype(DataModel::NutRestrict)& nutrients, bool shortValues);
 
 struct RestrictionLoad {
     // False when there is no restriction file: the caller shows message and turns the formulation
@@ -43,12 +54,23 @@ void SaveRestrictions(DataModel& m);
 
 // Writes NutRestrict and IngRestrict to the location's restriction file after the user confirms its
 // name. locationBox is the location name typed on the main window, used when no location is loaded.
-// Returns false when nothing was written: the user cancelled, or the write failed and the user was
-// told so.
-bool SaveRestrictionsForLocation(DataModel& m, core::Prompter& prompter, std::string_view locationBox);
+// Gives back the parts written: nothing when the user cancelled, or the write failed and the user
+// was told so.
+core::ModelParts SaveRestrictionsForLocation(DataModel& m, core::Prompter& prompter,
+                                             std::string_view locationBox);
 // Writes NutRestrict and IngRestrict to the file the user chooses, suggested first; the chosen
-// folder becomes the location folder. Returns false when nothing was written: the user cancelled,
-// or the write failed and the user was told so.
-bool SaveRestrictionsAs(DataModel& m, core::Prompter& prompter, const std::filesystem::path& suggested);
+// folder becomes the location folder and the file the location's restriction file. Gives back the
+// parts written: nothing when the user cancelled, or the write failed and the user was told so.
+core::ModelParts SaveRestrictionsAs(DataModel& m, core::Prompter& prompter,
+                                    const std::filesystem::path& suggested);
+
+// The restriction file tells its nutrients and ingredients by their places in the matrix: a matrix
+// saved with its nutrients or ingredients in new places is saved with the restrictions that follow
+// them. The matrix file's name is settled with the user (settleMatrixFile); the restriction file is
+// the location's (RestrictFileName, else the location's name, else locationBox, and
+// "restrict.dat"), and both are written or neither. Gives back the parts written; nothing when the
+// user cancelled or a file was not written, which the user is told, naming the file.
+core::ModelParts SaveMatrixWithItsRestrictions(DataModel& m, core::Prompter& prompter,
+                                               const MatrixSaveContext& context);
 
 }  // namespace avistrel

@@ -22,8 +22,8 @@ std::string caPhosAdviceText(const DataModel& m) {
     return text;
 }
 
-bool CommandCaP_Click(DataModel& m, const std::string& costPerBirdText, int sexChoice, Prompter& prompter) {
-    if (TextToDouble(CommaToPoint(costPerBirdText)) == 0) {
+bool CommandCaP_Click(DataModel& m, const CurrentFlockValues& values, int sexChoice, Prompter& prompter) {
+    if (!flockResultsShown(values)) {
         prompter.message(langText(m, kTextRunCurrentCostFirst));
         return false;
     }

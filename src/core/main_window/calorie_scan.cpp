@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
@@ -47,6 +49,21 @@ class QuietPrompter : public Prompter {
     std::map<std::string, bool> answers_;
 };
 
+// The report as it was before the scan, put back however the scan ends: each step's Current Calc
+// adds a summary of its run, and those runs are the scan's, logged in its own file, not flocks the
+// user grew.
+class ReportKept {
+  public:
+    explicit ReportKept(DataModel& m) : m_(m), text_(m.ReportText) {}
+    ~ReportKept() { m_.ReportText = std::move(text_); }
+    ReportKept(const ReportKept&) = delete;
+    ReportKept& operator=(const ReportKept&) = delete;
+
+  private:
+    DataModel& m_;
+    std::string text_;
+};
+
 }  // namespace
 
 CalorieScanOutcome LeastCost_Click(CommandContext& ctx, CurrentFlockForm& form,
@@ -78,6 +95,7 @@ CalorieScanOutcome LeastCost_Click(CommandContext& ctx, CurrentFlockForm& form,
     CommandContext run{m, ctx.lp, ctx.grids, ctx.values, quiet};
     SeqWriter out;
     const int total = diets * 21;
+    std::optional<ReportKept> report(std::in_place, m);
     for (int d = 1; d <= diets; ++d) {
         for (int s = -100; s <= 100; s += 10) {
             const double base = ctx.values.GridBaseline(d, 1);
@@ -116,6 +134,7 @@ CalorieScanOutcome LeastCost_Click(CommandContext& ctx, CurrentFlockForm& form,
     m.NutRestrict = restrictions;
     for (int d = 1; d <= diets; ++d) feed.setTextMatrix(3, d, feedCells[d]);
     CurrentCalc(run, form);
+    report.reset();
     outcome.ran = true;
     const std::filesystem::path log = locationFile(m, "LCCalorie.txt");
     try {
@@ -125,6 +144,10 @@ CalorieScanOutcome LeastCost_Click(CommandContext& ctx, CurrentFlockForm& form,
         return outcome;
     }
     outcome.log = log.string();
+    // The report names the scan once, where its steps are.
+    if (!m.ReportText.empty())
+        m.ReportText +=
+            langTextWith(m, kTextCalorieScanInReport, {std::to_string(outcome.steps), outcome.log}) + "\n";
     // What the scan found, in one message: where the log is and each diet's cheapest step.
     std::string said = langTextWith(m, kTextCalorieScanWritten, {outcome.log});
     for (int d = 1; d <= diets; ++d) {

@@ -32,7 +32,9 @@ struct CalorieScanOutcome {
 // and feed-per-bird cells are put back afterwards, and a last Current Calc shows the flock as it was.
 // The runs' own messages are not shown one by one: a question is asked once and its answer kept, and
 // the steps that could not be run are told once at the end, with where the log was written and, for
-// each diet, the energy step with the lowest cost per bird. progress(done, total) after each step.
+// each diet, the energy step with the lowest cost per bird. The steps' runs add nothing to the report
+// text: it gains one line naming the scan, its count of steps and its log. progress(done, total)
+// after each step.
 CalorieScanOutcome LeastCost_Click(CommandContext& ctx, CurrentFlockForm& form,
                                    FunctionRef<void(int done, int total)> progress = {});
 

@@ -419,7 +419,7 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
         form.costPerTonShown = form.windowTall;
     } else {
         form.TextCurrFG = showSig4(m, m.ThinTotal);
-        form.Text8 = showSig5(m, m.ThinCost);
+        form.Text8 = showSig4(m, m.ThinCost);
         // The thinned flock's cost per bird placed over the live weight it sells per bird placed.
         form.TextCostperTon = fnCostperTon(m, form.Text8, showSig4(m, ConvertWeight(m, 2, m.ThinBirds)));
         form.costPerTonShown = form.windowTall;
@@ -434,6 +434,7 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
                                  form.textCurrLivewt, form.Text6,
                                  form.Text8,          form.TextCurrFG};
     commonEnd(ctx, form, leastCost, shown);
+    ctx.values.GrownDiets = shownDiets(currFeed);
     return {};
 }
 
@@ -623,8 +624,26 @@ void clearFlockResults(CommandContext& ctx, CurrentFlockForm& form) {
     if (form.targetChoice != kTargetAge) form.Text6.clear();
     if (form.targetChoice != kTargetLiveWeight) form.textCurrLivewt.clear();
     ctx.values.FlockResults.clear();
+    ctx.values.GrownDiets.clear();
     ctx.grids.Gridformula.clearTexts();
     ctx.values.FormulaRowCount = 0;
+}
+
+std::string shownDiets(const Grid& currFeed) {
+    std::string diets;
+    for (int c = 1; c < currFeed.cols(); ++c)
+        for (int r = kPriceRow; r < currFeed.rows(); ++r) {
+            diets += currFeed.textMatrix(r, c);
+            diets += '\t';
+        }
+    return diets;
+}
+
+bool dropResultsOfReplacedDiets(CommandContext& ctx, CurrentFlockForm& form) {
+    if (!flockResultsShown(ctx.values) || shownDiets(ctx.grids.GridCurrFeed) == ctx.values.GrownDiets)
+        return false;
+    clearFlockResults(ctx, form);
+    return true;
 }
 
 CurrentCalcResult CurrentCalc(CommandContext& ctx, CurrentFlockForm& form) {
@@ -644,7 +663,8 @@ CurrentCalcResult CurrentCalc(CommandContext& ctx, CurrentFlockForm& form) {
     try {
         // An age target needs the flock's age, which a run to live weight first shows; a run has been
         // made when a cost per bird was worked out this session.
-        if (form.targetChoice == kTargetAge && form.TextCurrFG.size() < 3 && ctx.values.CostPerBird == 0) {
+        if (form.targetChoice == kTargetAge && !flockResultsShown(ctx.values) &&
+            ctx.values.CostPerBird == 0) {
             ctx.prompter.message(langText(m, kTextRunWithLiveWeightFirst));
             form.targetChoice = kTargetLiveWeight;
             return stopped(CurrentCalcEnd::Refused);
@@ -676,6 +696,10 @@ std::optional<std::string> wholeDaysAge(std::string_view ageText) {
 
 std::string wholeDaysText(const DataModel& m, const std::string& whole) {
     return langTextWith(m, kTextWholeDaysAge, {whole});
+}
+
+std::string wholeDayAgeTip(const DataModel& m) {
+    return langTextWith(m, kTextTipWholeDayAge, {std::string("42") + decimalSeparator(m) + "1"});
 }
 
 void combotargetLostFocus(const DataModel& m, CurrentFlockForm& form, Prompter& prompter) {

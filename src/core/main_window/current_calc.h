@@ -49,6 +49,15 @@ CurrentCalcResult CurrentCalc(CommandContext& ctx, CurrentFlockForm& form);
 // read as its own.
 void clearFlockResults(CommandContext& ctx, CurrentFlockForm& form);
 
+// The diets as the current-diet grid shows them to a growout: the feed cost, amount and nutrient rows
+// of every diet column, in one text.
+std::string shownDiets(const Grid& currFeed);
+
+// After a command: results on show that were grown from other diets than the grid now shows (Run LP
+// formulated others, diets were opened, transferred or taken from the calibration) no longer belong
+// to them and are emptied (clearFlockResults). True when they were.
+bool dropResultsOfReplacedDiets(CommandContext& ctx, CurrentFlockForm& form);
+
 // ---- The computing road without the window: what one Current Calc costs ----
 
 // Formulates diets 1..DietCount at least cost in turn. The formulation's own warnings and, for each
@@ -104,6 +113,10 @@ std::string growthFailureText(const DataModel& m, const GrowthRunStatus& status)
 std::optional<std::string> wholeDaysAge(std::string_view ageText);
 // What the user is told when the age target is made whole days.
 std::string wholeDaysText(const DataModel& m, const std::string& whole);
+
+// The age box's tool tip: a whole day "like 42 not 42.1", the decimal written in the number format in
+// force.
+std::string wholeDayAgeTip(const DataModel& m);
 
 // Leaving the target list: an age target must be a whole number of days; a fraction is rounded
 // (halves to even) and the user told. Current Calc grows an age target to the same whole days.

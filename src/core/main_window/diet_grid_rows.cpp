@@ -11,6 +11,7 @@
 #include "core/data/language.h"
 #include "core/data/restriction_tables.h"
 #include "core/grid/grid.h"
+#include "core/main_window/amino_ratios.h"
 #include "core/main_window/diet_grid.h"
 
 namespace avistrel::core {
@@ -18,6 +19,9 @@ namespace avistrel::core {
 bool dietMinimumTaken(const DataModel& m, int row, int col, double value, Prompter& prompter) {
     const int n = row - 3;
     if (n < 1 || n >= kMaxNut || col < 1 || col > kMaxDiet) return true;
+    // The protein's range moves with its minimum: its maximum is the new minimum plus the diet's
+    // width, so any minimum is within reach.
+    if (n == kProteinItem) return true;
     const double maximum = m.NutRestrict(col, kMax, n);
     if (!(maximum > 0) || !(value > maximum)) return true;
     prompter.message(langTextWith(m, kTextDietMinimumAboveMaximum,

@@ -37,7 +37,7 @@ std::string_view trimmed(std::string_view s) {
 }  // namespace
 
 std::unique_ptr<FormulaCandidates> readFormulaCandidates(const fs::path& file) {
-    const std::vector<std::string> lines = readTextLines(file);
+    const std::vector<std::string> lines = readTextLines(file, TextFileKind::Table);
     int size[3] = {};
     for (std::size_t i = 0; i < 3; ++i) {
         if (i >= lines.size()) refuse(file, i + 1, told(kTextBatchHeaderShort));

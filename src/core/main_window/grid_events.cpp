@@ -7,6 +7,7 @@
 #include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/seq_file.h"
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "core/grid/grid_commands.h"
@@ -58,6 +59,10 @@ CurrFeedEditFollowUp currFeedAfterEdit(MainGrids& g, DataModel& m, int row, int 
                     f.ratioDiet = col;
             }
             m.NutRestrict(col, kMin, n) = TextToDouble(text);
+            // The protein's range moves with its minimum, as every formulation moves it, so that the
+            // restrictions kept never hold a minimum above its maximum.
+            if (n == kProteinItem && m.NutRestrict(col, kMax, n) > 0)
+                m.NutRestrict(col, kMax, n) = m.NutRestrict(col, kMin, n) + m.DietDelta(col);
             if (row == 5) f.dietDelta = col;
         }
     }
@@ -72,9 +77,15 @@ CurrFeedEditFollowUp currFeedAfterEdit(MainGrids& g, DataModel& m, int row, int 
     return f;
 }
 
-void currTempAfterEdit(const Grid& grid, DataModel& m, int row, int col) {
+void currTempAfterEdit(Grid& grid, DataModel& m, int row, int col) {
     if (col != 1 || row < 1 || row > 15) return;
     double t = TextToDouble(grid.textMatrix(row, col));
+    if (t == 0) {
+        // Blank or 0: the week's standard temperature, shown as the grid shows the location's.
+        m.WeekTemp(row) = m.WeekTempDefault(row);
+        grid.setTextMatrix(row, col, numberText(m.WeekTemp(row)));
+        return;
+    }
     m.WeekTemp(row) = ConvertTemperature(m, 1, t);
 }
 

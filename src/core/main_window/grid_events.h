@@ -50,8 +50,9 @@ struct CurrFeedEditFollowUp {
 CurrFeedEditFollowUp currFeedAfterEdit(MainGrids& g, DataModel& m, int row, int col,
                                        const CurrFeedEditContext& ctx);
 
-// An edit of the current flock's weekly temperatures: a value above 50 is taken as degrees F.
-void currTempAfterEdit(const Grid& grid, DataModel& m, int row, int col);
+// An edit of the current flock's weekly temperatures: a value above 50 is taken as degrees F; blank
+// or 0 puts the week back to its standard temperature, which the cell then shows.
+void currTempAfterEdit(Grid& grid, DataModel& m, int row, int col);
 
 // An edit of the calibration diets: the column is marked as changed.
 void calibFeedAfterEdit(DataModel& m, int col);

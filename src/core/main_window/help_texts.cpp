@@ -207,7 +207,7 @@ constexpr Paragraph kPtTopic1[] = {
      " Clique duas vezes em qualquer nutriente para ver as restrições de mínimo e máximo e o preço sombra.  "
      "Clique em [Mais Info.] para ver quanto cada ingrediente fornece desse nutriente."},
     {1,
-     " A separação e o desbaste do lote são definidos no menu [Definição do Lote].  A diluição da dieta é "
+     " A divisão e o desbaste do lote são definidos no menu [Definição do Lote].  A diluição da dieta é "
      "definida no item de menu [Diluição da Dieta].  A barra de menus fica no alto da janela."},
 };
 

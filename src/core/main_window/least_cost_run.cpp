@@ -56,8 +56,12 @@ bool RunLP(CommandContext& ctx, CurrentFlockForm& form) {
     bool infeasible = false;
     for (int k = 1; k <= std::clamp(m.DietCount, 0, kMaxDiet); ++k)
         infeasible = infeasible || m.LPErrorsByDiet(k) > 0;
-    // The flock results shown are those of diets that no longer stand.
-    if (infeasible) clearFlockResults(ctx, form);
+    // The flock results shown are those of diets that no longer stand: of a diet that broke its
+    // restrictions, or of the diets before this formulation where it gave others.
+    if (infeasible)
+        clearFlockResults(ctx, form);
+    else
+        dropResultsOfReplacedDiets(ctx, form);
     ctx.values.FormulaRowCount = LoadFormulas(ctx.grids, m, form.TextFlockSize);
     // The formula of a diet that broke a restriction is shown under a heading that says so.
     Grid& formula = ctx.grids.Gridformula;
@@ -160,8 +164,7 @@ ModelParts SaveDiets(CommandContext& ctx, CurrentFlockForm& form) {
     const int lastRow = std::min(m.NutCount + 1, currFeed.rows() - 1);
     for (int r = 3; r <= lastRow; ++r)
         for (int k = 1; k <= diets; ++k) ctx.values.GridBaseline(k, r - 3) = currFeed.valueMatrix(r, k);
-    if (SaveRestrictionsForLocation(m, ctx.prompter, form.TextBox2))
-        written |= ModelParts{ModelPart::NutrientRestrictions, ModelPart::IngredientRestrictions};
+    written |= SaveRestrictionsForLocation(m, ctx.prompter, form.TextBox2);
     checkgrid(currFeed, m, ctx.values.GridBaseline);
     return written;
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <system_error>
 
 #include "core/data/calib_inputs_file.h"
 #include "core/data/diet_file.h"
@@ -162,7 +164,7 @@ LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& 
     shown.textCurrDiet = std::to_string(m.DietCount);
     shown.sexIndex = m.FlockSex;
     shown.TextCalibDiet = std::to_string(m.PhaseColumns);
-    shown.textCurrLivewt = showSig5(m, m.FinalWeight);
+    shown.textCurrLivewt = showSig4(m, m.FinalWeight);
     shown.LabelCostperTon = langText(m, m.Units(1) == 1 ? kTextCostPerTon : kTextCostPerTonne);
     shown.Label6 = weightUnitLabel(m);
     // The box shows the flock size the location's settings hold, which Current Calc and the
@@ -278,13 +280,16 @@ std::optional<PathParts> chooseCalibrationFile(const DataModel& m, Prompter& pro
     return parts;
 }
 
-bool OpenRestrict(DataModel& m, Prompter& prompter) {
+std::optional<ModelParts> OpenRestrict(DataModel& m, Prompter& prompter) {
     FileChoice choice;
     choice.title = langText(m, kTextOpenRestrictionFile);
     choice.filter = langText(m, kTextRestrictionFile) + "|*.dat";
     choice.folder = fs::path(m.LocationFolder);
     const auto chosen = prompter.chooseOpenFile(choice);
-    if (!chosen) return false;
+    if (!chosen) return std::nullopt;
+    std::error_code ec;
+    const bool own = utf8Length(m.RestrictFileName) >= 3 &&
+                     fs::equivalent(*chosen, locationFile(m, m.RestrictFileName), ec);
 
     // The file is read where it lies; the location keeps its own folder and restriction file.
     bool read = false;
@@ -296,11 +301,13 @@ bool OpenRestrict(DataModel& m, Prompter& prompter) {
     } catch (const FileError& e) {
         prompter.message(failureText(m, e));
     }
-    if (!read) return false;
+    if (!read) return std::nullopt;
     for (int d = 1; d <= kMaxDiet; ++d)
         for (int k = kMin; k <= kMax; ++k)
             for (int n = 1; n <= m.NutCount; ++n) m.NutRestrict(d, k, n) = m.NutRestrictEdit(d, k, n);
-    return true;
+    if (!own) return ModelParts{};
+    // The location's own file, read again: its restrictions are as the file holds them.
+    return kRestrictionFileParts;
 }
 
 }  // namespace avistrel::core

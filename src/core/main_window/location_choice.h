@@ -11,6 +11,7 @@
 
 #include "core/data/data_model.h"
 #include "core/data/location_paths.h"
+#include "core/data/model_parts.h"
 #include "core/grid/prompter.h"
 #include "core/workspace/main_grids.h"
 
@@ -85,11 +86,13 @@ std::optional<PathParts> chooseCalibrationFile(const DataModel& m, Prompter& pro
 // Reads a file chosen in any folder with a reader that looks in the outside folder (DietFileFolder)
 // for the file that fileName (the reader's own file-name variable) names. During the read fileName
 // names the chosen file; afterwards it names the location's own file again (the chosen one while no
-// location is open). The location folder stays as it is. Returns what read returns.
+// location is open). The location folder stays as it is, and so does the outside folder once the
+// read is over. Returns what read returns.
 template <typename Read>
 auto readChosenFile(DataModel& m, const std::filesystem::path& chosen, std::string& fileName, Read read) {
     const PathParts parts = SplitPathName(chosen.string());
     const std::string own = fileName;
+    const std::string ownFolder = m.DietFileFolder;
     std::error_code ec;
     m.DietFileFolder = parts.folder;
     m.UseDietFileFolder = std::filesystem::equivalent(std::filesystem::path(parts.folder),
@@ -99,6 +102,7 @@ auto readChosenFile(DataModel& m, const std::filesystem::path& chosen, std::stri
     fileName = parts.name;
     const auto restore = [&] {
         m.UseDietFileFolder = 0;
+        m.DietFileFolder = ownFolder;
         fileName = m.LocationName.empty() ? parts.name : own;
     };
     try {
@@ -113,8 +117,10 @@ auto readChosenFile(DataModel& m, const std::filesystem::path& chosen, std::stri
 
 // Reads a restriction file the user chooses in any folder into the nutrient limits of the five
 // diets (ingredient limits as the file gives them). The location folder and the location's own
-// restriction file name stay as they were. False when the user cancels or the file cannot be read
-// (the user is told why).
-bool OpenRestrict(DataModel& m, Prompter& prompter);
+// restriction file name stay as they were. Nothing when the user cancels or the file cannot be read
+// (the user is told why); otherwise the parts that now hold what the location's files hold: the
+// restrictions when the file read is the location's own restriction file, none for any other file,
+// whose limits are the user's to save to the location.
+std::optional<ModelParts> OpenRestrict(DataModel& m, Prompter& prompter);
 
 }  // namespace avistrel::core

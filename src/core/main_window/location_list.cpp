@@ -294,11 +294,12 @@ void becomeNewLocation(Workspace& ws, const std::filesystem::path& fromFolder, c
     DataModel& m = ws.model();
     const std::string name = m.LocationName;
     bool copied = false;
+    ModelParts wrote;
     if (written && !from.empty()) {
         const LocationCopy copy = copyLocationFiles(m, fromFolder, from, m.LocationFolder, name);
         try {
-            writeMatrixFile(locationFile(m, m.MatrixFileName), m);
-            writeRestrictionFile(locationFile(m, name + "restrict.dat"), m, m.NutRestrict, false);
+            wrote |= writeMatrixFile(locationFile(m, m.MatrixFileName), m);
+            wrote |= writeRestrictionFile(locationFile(m, name + "restrict.dat"), m, m.NutRestrict, false);
             copied = copy.ok();
         } catch (const FileError& e) {
             ws.prompter().message(failureText(m, e));
@@ -309,8 +310,7 @@ void becomeNewLocation(Workspace& ws, const std::filesystem::path& fromFolder, c
     m.RestrictFileName = name + "restrict.dat";
     ws.changes().locationSavedAs(copied);
     // The pasted matrix and the restrictions that follow its names are the new location's own.
-    if (copied)
-        change.wrote({ModelPart::Matrix, ModelPart::NutrientRestrictions, ModelPart::IngredientRestrictions});
+    if (copied) change.wrote(wrote);
 }
 
 }  // namespace avistrel::core

@@ -86,7 +86,9 @@ bool replaceLocationFiles(const DataModel& m, Prompter& prompter, const std::fil
 
 ModelParts LocationFilesWritten::parts() const {
     ModelParts p;
-    if (settings) p |= ModelParts{ModelPart::Costs, ModelPart::FlockSize, ModelPart::WeekTemperatures};
+    if (settings)
+        p |= ModelParts{ModelPart::Costs, ModelPart::FlockSize, ModelPart::WeekTemperatures,
+                        ModelPart::FlockTarget};
     if (settings && diets) p |= ModelParts{ModelPart::Diets};
     if (calibration) p |= ModelParts{ModelPart::CalibrationNumbers};
     if (calibration && inputs) p |= ModelParts{ModelPart::Calibration};
@@ -118,12 +120,12 @@ void saveMatrixAndRestrictions(DataModel& m, Prompter& prompter, int tab, const 
             writeMatrixFile(locationFile(m, m.MatrixFileName), m);
             written.matrix = true;
         } else {
-            written.matrix = SaveMatrix(m, prompter, MatrixSaveContext{tab, locationBox, {}});
+            written.matrix = !SaveMatrix(m, prompter, MatrixSaveContext{tab, locationBox}).empty();
         }
     } catch (const FileError& e) {
         if (!toldByTheSave()) prompter.message(failureText(m, e));
     }
-    written.restrictions = SaveRestrictionsForLocation(m, prompter, locationBox);
+    written.restrictions = !SaveRestrictionsForLocation(m, prompter, locationBox).empty();
 }
 
 namespace {
@@ -178,7 +180,7 @@ LocationShown takeSavedFlock(DataModel& model, MainGrids& shownGrids) {
             for (int d = 0; d <= kMaxDiet; ++d) m.DietEndAge(sex, d) = 0;
     clearDietCells(workGrids->GridCurrFeed);
     shown.sexIndex = m.FlockSex;
-    shown.textCurrLivewt = showSig5(m, m.FinalWeight);
+    shown.textCurrLivewt = showSig4(m, m.FinalWeight);
     shown.textCurrDiet = std::to_string(m.DietCount);
     shown.TextCalibDiet = std::to_string(m.PhaseColumns);
     shown.TextFlockSize = std::to_string(m.FlockSize);

@@ -10,6 +10,7 @@
 
 #include "core/data/diet_file.h"
 #include "core/data/display_format.h"
+#include "core/data/function_ref.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/matrix_file.h"
@@ -113,13 +114,13 @@ std::optional<fs::path> SaveExcel(const DataModel& m, Prompter& prompter, Grid& 
     return *chosen;
 }
 
-bool openMatrixFile(DataModel& m, Prompter& prompter) {
+bool openMatrixFile(DataModel& m, Prompter& prompter, FunctionRef<bool()> mayOpen) {
     FileChoice choice;
     choice.title = langText(m, kTextOpenMatrixFile);
     choice.filter = langText(m, kTextMatrixFile) + "|*Matrix.txt;*.mat";
     choice.folder = fs::path(m.LocationFolder);
     const auto chosen = prompter.chooseOpenFile(choice);
-    if (!chosen) return false;
+    if (!chosen || (mayOpen && !mayOpen())) return false;
     // The matrix is read where it lies: the location keeps its folder and its own matrix file.
     const auto kept = std::make_unique<RestrictionsByName>(keepRestrictionsByName(m));
     const MatrixLoad load = readChosenFile(m, *chosen, m.MatrixFileName, [&] { return LoadLP(m); });
@@ -287,14 +288,10 @@ NewLocationSave SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& pro
 void ShowCalibNumbers(Grid& calibNo, const DataModel& m) {
     calibNo.setRows(8);
     if (calibNo.cols() < 3) calibNo.setCols(3);
-    for (int r = 1; r <= 4; ++r) {
-        calibNo.setTextMatrix(r, 0, langText(m, kTextCalibB));
-        for (int s = kMales; s <= kFemales; ++s)
-            calibNo.setTextMatrix(r, s, showNumber(m, m.GrowthParam(s, r - 1), "0.#######"));
-    }
+    for (int r = 1; r <= 4; ++r) calibNo.setTextMatrix(r, 0, langText(m, kTextCalibB));
     calibNo.setTextMatrix(5, 0, langText(m, kTextEnergyAdj));
-    for (int s = kMales; s <= kFemales; ++s)
-        calibNo.setTextMatrix(5, s, showNumber(m, m.MaintAdj(s), "##0.#######"));
+    for (int r = 1; r <= 5; ++r)
+        for (int s = kMales; s <= kFemales; ++s) calibNo.setTextMatrix(r, s, calibNumberShown(m, r, s));
     calibNo.setTextMatrix(6, 0, langText(m, kTextDblClickTo));
     calibNo.setTextMatrix(6, 1, langText(m, kTextToClose));
     calibNo.setTextMatrix(7, 0, langText(m, kTextClickHere));

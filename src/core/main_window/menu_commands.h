@@ -10,6 +10,7 @@
 
 #include "core/data/calib_inputs_file.h"
 #include "core/data/data_model.h"
+#include "core/data/function_ref.h"
 #include "core/data/location_files.h"
 #include "core/data/model_parts.h"
 #include "core/data/number_field.h"
@@ -47,9 +48,10 @@ std::optional<std::filesystem::path> SaveExcel(const DataModel& m, Prompter& pro
 // "Open Existing Mat File": a matrix file chosen in any folder becomes the working matrix. The
 // location's folder and its own matrix file name stay as they were. The diets' restrictions stay on
 // the nutrients and ingredients of the same names, wherever the file puts them; the user is told
-// which limits were dropped for want of their name. False when cancelled or the file could not be
-// read (the user is told why).
-bool openMatrixFile(DataModel& m, Prompter& prompter);
+// which limits were dropped for want of their name. mayOpen, when given, is asked once the file is
+// chosen (the matrix in use may hold unsaved work): false opens nothing. False when cancelled or the
+// file could not be read (the user is told why).
+bool openMatrixFile(DataModel& m, Prompter& prompter, FunctionRef<bool()> mayOpen = {});
 
 // "Previous Report": a report file the user chooses becomes the one to print (PrintKind 1). False
 // when nothing is to be printed.

@@ -13,6 +13,7 @@
 #include "core/data/told.h"
 #include "core/data/units.h"
 #include "core/data/value_ranges.h"
+#include "core/main_window/diet_grid.h"
 #include "core/main_window/response_scan.h"
 #include "core/model/thinning.h"
 #include "core/requirements/dilution.h"
@@ -60,8 +61,14 @@ NumberField plotFactor(const DataModel&, const Grid&, int row, int) {
 NumberField optimisationRange(const DataModel&, const Grid&, int, int) {
     return valueRange(ValueRange::OptimisationValue);
 }
-// A diet column: the feed amount in row 3, then the nutrients by their names.
+// A diet column: its feed cost in row 2 (in the feed-cost unit; empty, none given yet), the feed
+// amount in row 3, then the nutrients by their names.
 NumberField dietValue(const DataModel&, const Grid& g, int row, int) {
+    if (row == kPriceRow) {
+        NumberField cost = valueRange(ValueRange::IngredientPrice);
+        cost.blankAllowed = true;
+        return cost;
+    }
     if (row == 3) {
         NumberField amount = valueRange(ValueRange::DietAmountKg);
         amount.blankAllowed = true;
@@ -76,9 +83,12 @@ NumberField calibDietValue(const DataModel&, const Grid&, int row, int) {
     f.blankAllowed = true;
     return f;
 }
+// A week's temperature; blank or 0 leaves the week at its standard temperature, as the location's
+// files keep it.
 NumberField temperature(const DataModel&, const Grid&, int, int) {
     NumberField t = valueRange(ValueRange::Temperature);
     t.blankAllowed = true;
+    t.zeroAllowed = true;
     return t;
 }
 NumberField partValue(const DataModel&, const Grid&, int, int) {
@@ -119,7 +129,7 @@ const CellRule kRules[] = {
     {"GridPlot", 4, 4, 1, 1, -1, -1, plotFactor},
     {"GridPlot", 7, 7, 1, 1, -1, -1, plotFactor},
     {"GridOpt", 1, 3 * kMaxDiet, 3, 5, 0, 1, optimisationRange},
-    {"GridCurrFeed", 3, kMaxNut + 2, 1, kMaxDiet, 0, 0, dietValue},
+    {"GridCurrFeed", kPriceRow, kMaxNut + 2, 1, kMaxDiet, 0, 0, dietValue},
     {"GridCalibFeed", 2, kCalibDietRows - 1, 1, kMaxDiet, 0, 0, calibDietValue},
     {"GridCurrTemp", 1, 30, 1, 1, 0, 0, temperature},
     {"gridCalibTemp", 1, 30, 1, 1, 0, 0, temperature},
@@ -205,17 +215,18 @@ std::optional<NumberField> numberCellField(const DataModel& m, const Grid& grid,
             col > rule.lastCol)
             continue;
         NumberField field = rule.field(m, grid, row, col);
-        // The cell as the user sees it: its column heading and its row's name.
+        // The cell as the user sees it: its column heading and its row's name, a nutrient's in the
+        // language in force.
         std::string heading;
         for (int r = 0; r < grid.fixedRows(); ++r) {
-            const std::string part = trimmed(grid.textMatrix(r, col));
+            const std::string part = nutrientNameShown(m, trimmed(grid.textMatrix(r, col)));
             if (part.empty()) continue;
             if (!heading.empty()) heading += ' ';
             heading += part;
         }
         std::string rowName;
         for (int c = std::max(rule.firstNameCol, 0); c <= rule.lastNameCol && c < grid.cols(); ++c) {
-            const std::string part = trimmed(grid.textMatrix(row, c));
+            const std::string part = nutrientNameShown(m, trimmed(grid.textMatrix(row, c)));
             if (part.empty()) continue;
             if (!rowName.empty()) rowName += ' ';
             rowName += part;

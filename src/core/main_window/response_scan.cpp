@@ -352,7 +352,7 @@ ResponseScanOutcome plotCurrentFeed(CommandContext& ctx, const CurrentFlockForm&
     DataModel& m = ctx.m;
     Prompter& prompter = ctx.prompter;
     ResponseScanOutcome outcome;
-    if (form.Text8.empty()) {
+    if (!flockResultsShown(ctx.values)) {
         prompter.message(langText(m, kTextCostPerBirdMissing));
         outcome.end = ResponseScanEnd::Refused;
         return outcome;

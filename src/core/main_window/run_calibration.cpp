@@ -322,16 +322,24 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
     return result;
 }
 
+std::string calibNumberShown(const DataModel& m, int row, int sex) {
+    // As the calibration numbers window shows them.
+    if (row <= 4) return showNumber(m, m.GrowthParam(sex, row - 1), "#.####0");
+    return showSig5(m, m.MaintAdj(sex));
+}
+
+void sizeCalibNumbers(Grid& calibNo) {
+    calibNo.setColWidth(0, 900);
+    for (int s = kMales; s <= kFemales; ++s) calibNo.setColWidth(s, 1000);
+}
+
 void showFittedNumbers(Grid& calibNo, const DataModel& m) {
     if (calibNo.rows() < 6) calibNo.setRows(6);
     if (calibNo.cols() < 3) calibNo.setCols(3);
+    sizeCalibNumbers(calibNo);
     for (int r = 1; r <= 5; ++r) calibNo.setTextMatrix(r, 0, "Calib " + std::to_string(r));
-    for (int s = kMales; s <= kFemales; ++s) {
-        // Every digit kept, so that saving the grid gives the fit back, in the format in force.
-        for (int r = 1; r <= 4; ++r)
-            calibNo.setTextMatrix(r, s, showNumberText(m, fullNumber(m.GrowthParam(s, r - 1))));
-        calibNo.setTextMatrix(5, s, showSig4(m, m.MaintAdj(s)));
-    }
+    for (int s = kMales; s <= kFemales; ++s)
+        for (int r = 1; r <= 5; ++r) calibNo.setTextMatrix(r, s, calibNumberShown(m, r, s));
 }
 
 void refreshCalibNumbers(Grid& calibNo, const DataModel& m) {
@@ -339,11 +347,8 @@ void refreshCalibNumbers(Grid& calibNo, const DataModel& m) {
     // The numbers shown by the menu are headed "Calib B" in the language they were shown in.
     const std::string& heading = calibNo.textMatrix(1, 0);
     if (heading == m.Lingafranca(0, kTextCalibB) || heading == m.Lingafranca(1, kTextCalibB)) {
-        for (int r = 1; r <= 4; ++r)
-            for (int s = kMales; s <= kFemales; ++s)
-                calibNo.setTextMatrix(r, s, showNumber(m, m.GrowthParam(s, r - 1), "0.#######"));
-        for (int s = kMales; s <= kFemales; ++s)
-            calibNo.setTextMatrix(5, s, showNumber(m, m.MaintAdj(s), "##0.#######"));
+        for (int r = 1; r <= 5; ++r)
+            for (int s = kMales; s <= kFemales; ++s) calibNo.setTextMatrix(r, s, calibNumberShown(m, r, s));
         return;
     }
     showFittedNumbers(calibNo, m);
@@ -355,6 +360,11 @@ int savegomp(DataModel& m, const Grid& calibNo) {
         for (int s = kMales; s <= kFemales; ++s) {
             if (!calibNo.inside(r, s)) continue;
             // The grid shows the separator in force: a decimal comma reads as the point.
+            // A cell that still shows the number in force keeps it with every digit it holds.
+            if (calibNo.textMatrix(r, s) == calibNumberShown(m, r, s)) {
+                ++taken;
+                continue;
+            }
             std::string text = CommaToPoint(calibNo.textMatrix(r, s));
             text.erase(0, std::min(text.size(), text.find_first_not_of(' ')));
             std::size_t used = 0;

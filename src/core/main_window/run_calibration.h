@@ -81,9 +81,14 @@ void calibrationFeedTargets(DataModel& m, int sex, double x);
 // search with what that means for the flock and what to check. One sentence a line.
 std::string calibrationVerdict(const DataModel& m, const CalibrationResult& r);
 
+// Growth number row (1..4 the growth curve's parameters, 5 the maintenance adjustment) of sex as
+// GridCalibNo shows it, with the digits the calibration numbers window gives it.
+std::string calibNumberShown(const DataModel& m, int row, int sex);
+// GridCalibNo's columns wide enough for its names and both sexes' numbers.
+void sizeCalibNumbers(Grid& calibNo);
+
 // GridCalibNo after a fit: "Calib 1".."Calib 5" in column 0, the growth-curve parameters of males
-// (column 1) and females (column 2) in rows 1..4 at full precision, their maintenance adjustments in
-// row 5.
+// (column 1) and females (column 2) in rows 1..4, their maintenance adjustments in row 5.
 void showFittedNumbers(Grid& calibNo, const DataModel& m);
 
 // GridCalibNo shows the growth curves in force again, in the layout it holds, when it holds any
@@ -92,7 +97,8 @@ void refreshCalibNumbers(Grid& calibNo, const DataModel& m);
 
 // savegomp: the numbers of GridCalibNo become the growth curves (rows 1..4) and maintenance
 // adjustments (row 5) of males (column 1) and females (column 2). Only cells that hold a number are
-// taken: an empty grid changes nothing. Returns the number of values taken.
+// taken: an empty grid changes nothing; a cell that still shows the value in force keeps it whole.
+// Returns the number of values taken.
 int savegomp(DataModel& m, const Grid& calibNo);
 
 // The two lines shown on a double click of the fitted final age: the calibration weights and

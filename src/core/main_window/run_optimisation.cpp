@@ -22,6 +22,8 @@
 #include "core/formulation/optimisation_restore.h"
 #include "core/formulation/optimisation_run.h"
 #include "core/grid/grid_commands.h"
+#include "core/main_window/current_calc.h"
+#include "core/main_window/diet_grid.h"
 #include "core/main_window/diet_row_optimisation.h"
 #include "core/main_window/formula_grid.h"
 #include "core/model/carcass.h"
@@ -454,9 +456,11 @@ bool checksPass(CommandContext& ctx, CurrentFlockForm& flock, OptimisationForm& 
     DataModel& m = ctx.m;
     Prompter& prompter = ctx.prompter;
     Grid& opt = ctx.grids.GridOpt;
-    if (TextToDouble(flock.Text8) == 0) {
+    // The search starts from the cost per bird of a Current Calc of the diets shown.
+    dropResultsOfReplacedDiets(ctx, flock);
+    if (!flockResultsShown(ctx.values) || ctx.values.CostPerBird == 0) {
         prompter.message(
-            langText(m, TextToDouble(flock.TextCurrFG) > 0 ? kTextNoCostNoOptimisation : kTextRunCalcFirst));
+            langText(m, flockResultsShown(ctx.values) ? kTextNoCostNoOptimisation : kTextRunCalcFirst));
         return false;
     }
     // The weights are compared as numbers: "2.8" and "2.800" are the same target.
@@ -470,7 +474,7 @@ bool checksPass(CommandContext& ctx, CurrentFlockForm& flock, OptimisationForm& 
         if (!calc.completed()) return false;
     }
     // The baseline is the last Current Calc's own cost per bird, not its rounded display.
-    result.baselineCost = ctx.values.CostPerBird > 0 ? ctx.values.CostPerBird : TextToDouble(flock.Text8);
+    result.baselineCost = ctx.values.CostPerBird;
     m.OptBestVar(0) = result.baselineCost;
     m.AADayValue(0) = m.Density(4);
     m.FixCarcass = form.Check1;

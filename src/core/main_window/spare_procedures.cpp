@@ -96,7 +96,7 @@ void filldiets(DataModel& m, Grid& currFeed, CurrentFlockForm& form) {
     form.calcEnabled = true;
 }
 
-bool save_temps(DataModel& m, Prompter& prompter, const std::string& locationBox) {
+ModelParts save_temps(DataModel& m, Prompter& prompter, const std::string& locationBox) {
     if (utf8Length(m.RestrictFileName) < 3)
         m.RestrictFileName = (m.LocationName.empty() ? locationBox : m.LocationName) + "restrict.dat";
     return SaveRestrictionsAs(m, prompter, locationFile(m, m.RestrictFileName));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/data/data_model.h"
+#include "core/data/model_parts.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
 #include "core/workspace/main_form.h"
@@ -29,9 +30,10 @@ void DIETCHANGE(const DataModel& m, Grid& currFeed);
 void filldiets(DataModel& m, Grid& currFeed, CurrentFlockForm& form);
 
 // Saves the working restrictions as a restriction file under a name the user confirms or types.
-// locationBox is the location list's text, used when no location is loaded. False when nothing
-// was written (cancelled, an answer shorter than 5 characters, or a write that failed and was told).
-bool save_temps(DataModel& m, Prompter& prompter, const std::string& locationBox);
+// locationBox is the location list's text, used when no location is loaded. Gives back the parts
+// written: nothing when nothing was written (cancelled, an answer shorter than 5 characters, or a
+// write that failed and was told).
+ModelParts save_temps(DataModel& m, Prompter& prompter, const std::string& locationBox);
 
 // Asks for each diet's available phosphorus; the answers are not kept.
 void AvailPhosInput(const DataModel& m, Prompter& prompter);

@@ -28,7 +28,6 @@ void setStartValues(DataModel& m) {
     const int parts[16] = {12, 13, 21, 14, 15, 22, 16, 17, 23, 18, 24, 20, 26, 19, 25, 27};
     for (int k = 1; k <= 16; ++k) m.CarcAdjPart(k) = parts[k - 1];
 
-    m.KeepTempMat = false;
     m.LysineMode = false;
     m.LocationName.clear();
     m.CarcValueOn = false;

@@ -467,7 +467,7 @@ MatchFileRead readMatchFile(const fs::path& path, Grid& target) {
     MatchFileRead result;
     std::vector<std::string> lines;
     try {
-        lines = readTextLines(path);
+        lines = readTextLines(path, TextFileKind::Table);
     } catch (const FileError& e) {
         result.ok = false;
         result.message = e.what();
@@ -663,13 +663,13 @@ FeedDbSave saveImportAsLocation(DataModel& m, MainGrids& g, FeedDbWindow& w, Pro
     auto staged = std::make_unique<DataModel>(m);
     applyImport(*staged, w, name);
     try {
-        if (!SaveMatrix(*staged, prompter, MatrixSaveContext{0, name, {}})) return result;
+        if (SaveMatrix(*staged, prompter, MatrixSaveContext{0, name}).empty()) return result;
     } catch (const std::exception& e) {
         prompter.message(failureText(m, e));
         result.status = FeedDbSave::Status::Failed;
         return result;
     }
-    if (!SaveRestrictionsForLocation(*staged, prompter, name)) return result;
+    if (SaveRestrictionsForLocation(*staged, prompter, name).empty()) return result;
     // The calibration inputs (observed flock and its diets) are those of the location in force.
     {
         const fs::path inputs = locationFile(m, m.LocationName + ".cal");

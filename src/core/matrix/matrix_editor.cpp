@@ -8,6 +8,7 @@
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
+#include "core/data/location_load.h"
 #include "core/data/location_paths.h"
 #include "core/data/matrix_file.h"
 #include "core/data/number_field.h"
@@ -17,6 +18,7 @@
 #include "core/data/text_ids.h"
 #include "core/data/text_trim.h"
 #include "core/data/value_ranges.h"
+#include "core/formulation/restriction_file.h"
 
 namespace avistrel::core {
 namespace {
@@ -105,7 +107,7 @@ const std::vector<Caption>& matrixEditorCaptions() {
         {"CmdEnzyme", kTextEnzymeMatrixValue},
         {"Command2", kTextViewIngRestrict},
         {"labeling", kTextMaxMinusOnePrevents},
-        {"LabelWiden", kTextWidenRowHelp},
+        {"LabelWiden", kTextWidenColumnHelp},
         {"Label4", kTextAddIngredientHelp},
         {"Label1", kTextExcelFile},
         {"Label2", kTextSheet},
@@ -235,37 +237,30 @@ bool saveMatrixChanges(DataModel& m, MatrixEditor& e, MainGrids& g, const Curren
     SetOptGridHeaders(m, g.GridOpt);
 
     if (m.LocationName.empty()) m.LocationName = form.Text2;
-
-    // A location without a matrix file of its own gets the temporary matrix, read back as a file is.
-    if (!m.LocationFolder.empty() && !FileExists(locationFile(m, m.MatrixFileName))) {
-        m.KeepTempMat = true;
-        try {
-            writeMatrixFile(locationFile(m, "Temp.mat"), m);
-            LoadLP(m);
-        } catch (const std::exception&) {
-            // The working matrix already holds the changes; the temporary copy is only a convenience.
-        }
-        m.KeepTempMat = false;
-    }
     return true;
 }
 
-bool saveMatrixChangesToFile(DataModel& m, MatrixEditor& e, MainGrids& g, const CurrentFlockForm& form,
-                             Prompter& prompter) {
-    if (!saveMatrixChanges(m, e, g, form, prompter)) return false;
+ModelParts saveMatrixChangesToFile(DataModel& m, MatrixEditor& e, MainGrids& g, const CurrentFlockForm& form,
+                                   Prompter& prompter) {
+    if (!saveMatrixChanges(m, e, g, form, prompter)) return {};
     MatrixSaveContext context;
     context.tab = form.tab;
     context.locationBox = form.TextBox2;
-    context.nameBox = form.Text2;
+    ModelParts wrote;
     try {
-        if (!SaveMatrix(m, prompter, context)) return false;
+        // The restrictions name the ingredients and nutrients by their places, which the editor's
+        // commands may have moved: they are written with the matrix.
+        wrote = SaveMatrixWithItsRestrictions(m, prompter, context);
     } catch (const std::exception& error) {
         prompter.message(failureText(m, error));
-        return false;
+        return {};
     }
+    if (wrote.empty()) return {};
+    // The location goes on with its matrix as the file gives it back, as a choice of it would read it.
     const MatrixLoad load = LoadLP(m);
     if (!load.message.empty()) prompter.message(toldText(m, load.told, load.message));
-    return true;
+    copyWorkingToImportSide(m);
+    return wrote;
 }
 
 bool addIngredient(DataModel& m, MatrixEditor& e, Prompter& prompter) {
@@ -444,7 +439,7 @@ std::optional<NumberField> matrixCellField(const DataModel& m, const MatrixEdito
     // A nutrient's values in the range its unit gives them: 0 to 100 for a percentage.
     if (col != o + 1) field = nutrientRange(heading);
     if (!heading.empty())
-        field.name = heading;
+        field.name = nutrientNameShown(m, heading);
     else if (col == o + 1 && !langText(m, kTextPrice).empty())
         field.name = langText(m, kTextPrice);
     const std::string ingredient = trimBlanksAndTabs(g.textMatrix(row, o));

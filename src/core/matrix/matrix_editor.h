@@ -9,6 +9,7 @@
 
 #include "core/data/caption_table.h"
 #include "core/data/data_model.h"
+#include "core/data/model_parts.h"
 #include "core/data/number_field.h"
 #include "core/grid/grid.h"
 #include "core/grid/prompter.h"
@@ -73,9 +74,8 @@ void prepareMatrixEditor(DataModel& m, const CurrentFlockForm& form);
 
 // "Save Changes": the grid becomes the editing side and the working matrix (names, values, counts;
 // a price that reads 0 or less keeps the same ingredient's price); the restriction tables follow the
-// commands' moves; the main grids' nutrient labels are rewritten. A location without a matrix file
-// gets its temporary matrix written and read back. The location's name comes from the location name
-// box when none is set. Every price and value is read as its cell takes a typed number
+// commands' moves; the main grids' nutrient labels are rewritten. Nothing is written to a file. The
+// location's name comes from the location name box when none is set. Every price and value is read as its cell takes a typed number
 // (matrixCellField, in the number format in force); a cell that holds no number of that format, or
 // one outside its range, is selected and told with the cell's caption and an example of the format,
 // and false is returned with nothing changed.
@@ -83,10 +83,12 @@ bool saveMatrixChanges(DataModel& m, MatrixEditor& e, MainGrids& g, const Curren
                        Prompter& prompter);
 
 // "Save Changes to File": Save Changes, then the matrix file of the location written under the name
-// the user settles, and read back. False when a cell was refused or the file was not written (the
-// user cancelled or the matrix is empty); the changes of Save Changes stay.
-bool saveMatrixChangesToFile(DataModel& m, MatrixEditor& e, MainGrids& g, const CurrentFlockForm& form,
-                             Prompter& prompter);
+// the user settles, with the location's restriction file, whose limits follow the ingredients and
+// nutrients the commands moved (both or neither), and the matrix read back. Gives back the parts
+// written; nothing when a cell was refused or no file was written (the user cancelled, the matrix is
+// empty, a write failed); the changes of Save Changes stay.
+ModelParts saveMatrixChangesToFile(DataModel& m, MatrixEditor& e, MainGrids& g, const CurrentFlockForm& form,
+                                   Prompter& prompter);
 
 // "Add an Ing.": the name asked for goes below the last ingredient. False when nothing was added.
 // The new ingredient's row and name are left in ImpSheetFlag and ImpSheetName for the ingredient

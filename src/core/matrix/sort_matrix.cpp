@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <system_error>
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
+#include "core/data/location_load.h"
+#include "core/data/location_paths.h"
 #include "core/data/matrix_file.h"
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
@@ -15,6 +18,7 @@
 #include "core/data/text_ids.h"
 #include "core/data/text_trim.h"
 #include "core/data/value_ranges.h"
+#include "core/formulation/restriction_file.h"
 #include "core/grid/grid_commands.h"
 
 namespace avistrel::core {
@@ -440,10 +444,35 @@ std::string locationItemKey(const DataModel& m, const std::string& text) {
     return text;
 }
 
-SortSave saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter) {
+namespace {
+
+// The matrix and the restrictions another location's files hold (its restrictions as read, in
+// NutRestrictEdit and IngRestrict), when that location has the files a choice of it opens; nothing
+// for the location in force, or for a name without such files, or files that do not read.
+std::unique_ptr<DataModel> ownLocationFiles(const DataModel& m, const std::string& folder,
+                                            const std::string& name) {
+    if (name == m.LocationName) return nullptr;
+    const fs::path at(folder);
+    for (const char* ending : {".clb", ".stg", ".cal", "restrict.dat"})
+        if (!FileExists(findFileCaseInsensitive(at, name + ending))) return nullptr;
+    auto own = std::make_unique<DataModel>(m);
+    own->LocationFolder = folder;
+    own->LocationName = name;
+    SetLocationFileNames(*own);
+    try {
+        if (!LoadLP(*own).loaded || !LoadRestrictions(*own).found) return nullptr;
+    } catch (const FileError&) {
+        return nullptr;
+    }
+    return own;
+}
+
+}  // namespace
+
+SortSaveResult saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter) {
     if (!isLocationName(m, s.locationBox)) {
         prompter.message(langText(m, kTextSelectOrWriteLocation));
-        return SortSave::NoLocation;
+        return {SortSave::NoLocation, {}};
     }
     const Grid& g = s.GridMat;
     const int nuts = headerCount(g);
@@ -451,7 +480,7 @@ SortSave saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter) {
     while (ings + 1 < g.rows() && ings < kMaxIng && !g.textMatrix(ings + 1, 0).empty()) ++ings;
     if (const std::string refused = sortCellsRefused(m, g, ings, nuts); !refused.empty()) {
         prompter.message(refused);
-        return SortSave::Refused;
+        return {SortSave::Refused, {}};
     }
     // The program reads its nutrients by place: each column is to stand under the nutrient it
     // holds, once. Nothing is saved before the user has been told of any that does not.
@@ -468,13 +497,13 @@ SortSave saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter) {
         std::string text = langText(m, kTextSortHeadingsRefused);
         for (const std::string& line : headings.refused) text += "\n" + line;
         prompter.message(text);
-        return SortSave::Refused;
+        return {SortSave::Refused, {}};
     }
     if (!headings.unsure.empty()) {
         std::string text = langText(m, kTextSortHeadingsUnsure);
         for (const std::string& line : headings.unsure) text += "\n" + line;
         text += "\n" + langText(m, kTextSortSaveAsItStands);
-        if (!prompter.askYesNo(text)) return SortSave::Refused;
+        if (!prompter.askYesNo(text)) return {SortSave::Refused, {}};
     }
     const bool cut = (nuts == kMaxNut && nuts + 1 < g.cols() && !g.textMatrix(0, nuts + 1).empty()) ||
                      (ings == kMaxIng && ings + 1 < g.rows() && !g.textMatrix(ings + 1, 0).empty());
@@ -482,12 +511,16 @@ SortSave saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter) {
 
     // The restrictions belong to nutrients and ingredients, not to places in the matrix: each bound
     // goes where its nutrient or ingredient now stands, and one no longer in the matrix has none.
-    const auto oldNutNames = m.NutName;
-    const auto oldIngNames = m.IngName;
-    const int oldNuts = m.NutCount;
-    const int oldIngs = m.IngCount;
-    const auto oldNutRestrict = m.NutRestrict;
-    const auto oldIngRestrict = m.IngRestrict;
+    // Another location with files of its own keeps its own restrictions, as its files hold them.
+    const std::string target = trimBlanksAndTabs(s.locationBox);
+    const std::unique_ptr<DataModel> own = ownLocationFiles(m, s.locationFolder, target);
+    const DataModel& old = own ? *own : m;
+    const auto oldNutNames = old.NutName;
+    const auto oldIngNames = old.IngName;
+    const int oldNuts = old.NutCount;
+    const int oldIngs = old.IngCount;
+    const auto oldNutRestrict = own ? own->NutRestrictEdit : m.NutRestrict;
+    const auto oldIngRestrict = old.IngRestrict;
 
     // The old matrix goes whole: names left beyond the new counts would be counted again.
     for (int n = 1; n <= kMaxNut; ++n) m.NutName(n).clear();
@@ -509,16 +542,25 @@ SortSave saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter) {
     followNames(m.NutRestrict, oldNutRestrict, m.NutName, oldNutNames, nuts, oldNuts, -1,
                 static_cast<int>(sortNutrientLabels().size()));
     followNames(m.IngRestrict, oldIngRestrict, m.IngName, oldIngNames, ings, oldIngs, 0, 0);
+    // The restriction file is the chosen location's own.
+    if (target != m.LocationName) m.RestrictFileName = target + "restrict.dat";
     m.LocationFolder = s.locationFolder;
-    m.LocationName = trimBlanksAndTabs(s.locationBox);
+    m.LocationName = target;
     s.sortSaveOn = true;
     try {
         MatrixSaveContext context;
         context.locationBox = m.LocationName;
-        return SaveMatrix(m, prompter, context) ? SortSave::Saved : SortSave::NotWritten;
+        const ModelParts wrote = SaveMatrixWithItsRestrictions(m, prompter, context);
+        if (wrote.empty()) return {SortSave::NotWritten, {}};
+        // The location goes on with its matrix as the file gives it back, as a choice of it would
+        // read it.
+        const MatrixLoad load = LoadLP(m);
+        if (!load.message.empty()) prompter.message(toldText(m, load.told, load.message));
+        copyWorkingToImportSide(m);
+        return {SortSave::Saved, wrote};
     } catch (const FileError& e) {
         prompter.message(failureText(m, e));
-        return SortSave::NotWritten;
+        return {SortSave::NotWritten, {}};
     }
 }
 

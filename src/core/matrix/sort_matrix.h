@@ -11,6 +11,7 @@
 
 #include "core/data/caption_table.h"
 #include "core/data/data_model.h"
+#include "core/data/model_parts.h"
 #include "core/data/save_result.h"
 #include "core/data/told.h"
 #include "core/grid/grid.h"
@@ -98,12 +99,18 @@ void moveRows(Grid& g, int first, int last, int to);
 void addBlankColumn(SortMatrix& s, int col);
 void removeColumn(SortMatrix& s, int col);
 
-// What Save Matrix did.
+// What Save Matrix did, and the parts whose files it wrote.
 enum class SortSave { NoLocation, Refused, Saved, NotWritten };
+struct SortSaveResult {
+    SortSave end = SortSave::Refused;
+    ModelParts wrote;
+};
 // Save Matrix: the headers up to the first empty one become the nutrient names (at most 121), the
 // names up to the first empty one the ingredients (at most 100, more is said), the price column the
 // prices and the cells the nutrient values (read with "," or "." as decimal point); the chosen
-// location becomes the location and its matrix file is written. Before anything changes, the
+// location becomes the location and its matrix file is written with its restriction file, whose
+// limits follow their nutrients and ingredients by name (those of the chosen location when it is
+// another location with files of its own, else those in force). Before anything changes, the
 // headings are checked against the program's nutrients, which it reads by place: a heading twice,
 // or one naming a program nutrient under another's place, is named and nothing is saved
 // (Refused); a grid without a nutrient headed in its first row or an ingredient named in its
@@ -113,7 +120,7 @@ enum class SortSave { NoLocation, Refused, Saved, NotWritten };
 // "Select a Location or Write in a Name in the Location Box" and nothing changes; with a price or
 // value cell that holds no number of its range (an empty one is 0), those cells are named with
 // their ranges and nothing changes (Refused).
-SortSave saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter);
+SortSaveResult saveSortMatrix(SortMatrix& s, DataModel& m, Prompter& prompter);
 
 // The sort file's lines for the grid's present order: the count, then per nutrient its number, the
 // column its name had in the paste (0 when it was not pasted) and, after a Tab, its name.

@@ -79,9 +79,9 @@ inline constexpr int kLastPaperCode = 68;
 // that names no paper (48, 49, and any outside 1..68).
 int paperSizeText(int code);
 
-// Table borders of the border list, by their language texts: 0 none, 1 top, 2 top and sides, 3 and 4 all.
-inline constexpr std::array<int, 5> kBorderChoices = {kTextBorderNone, kTextBorderTop, kTextBorderTopAndSide,
-                                                      kTextBorderAll, kTextBorderAll};
+// Table borders of the border list, by their language texts: 0 none, 1 top, 2 top and sides, 3 all.
+inline constexpr std::array<int, 4> kBorderChoices = {kTextBorderNone, kTextBorderTop, kTextBorderTopAndSide,
+                                                      kTextBorderAll};
 
 // The print window's captions, by its controls' names.
 const std::vector<Caption>& printSetupCaptions();

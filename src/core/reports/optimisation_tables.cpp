@@ -163,7 +163,10 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
         // The answer's last diet ends at its final age, and the diets end in order.
         const double days =
             std::max(0.0, m.OptDietEndAge(diets) - (diets >= 2 ? m.OptDietEndAge(diets - 1) : 0.0));
-        shaded(g, diets * 4 + 7, 6, showNumber(m, days, "##.#") + " " + langText(m, kTextDays),
+        // Without the answer's end ages (the carcass composition fixed) there are no days to show.
+        shaded(g, diets * 4 + 7, 6,
+               m.OptDietEndAge(diets) > 0 ? showNumber(m, days, "#0.#") + " " + langText(m, kTextDays)
+                                          : std::string(),
                kOptimisedShade);
     }
 
@@ -272,7 +275,9 @@ void FILLOPT(const DataModel& m, const OptimisationReportInputs& in, Optimisatio
     for (int c = 1; c <= 3 * diets - 1; ++c) {
         const int row = rowOfSingleChange(c);
         const double cost = m.OptResultTable(1, c) != 0 ? m.OptResultTable(1, c) : m.BaselineCost;
-        g.setTextMatrix(row, 7, showSig4(m, m.OptResultTable(2, c)));
+        // A change not run, or that never lowered the cost, reached no level of its own.
+        g.setTextMatrix(row, 7,
+                        m.OptResultTable(1, c) != 0 ? showSig4(m, m.OptResultTable(2, c)) : std::string());
         g.setTextMatrix(row, 8, showSig5(m, cost));
     }
 

@@ -182,9 +182,9 @@ bool plotRangesSave(const DataModel& m, PlotRanges& r, Prompter& prompter) {
     return true;
 }
 
-bool cmdPlotFeed_Click(CurrentFlockValues& values, const std::string& costPerBird) {
+bool cmdPlotFeed_Click(CurrentFlockValues& values) {
     values.PlotMode = kFeedIntakePlotMode;
-    return costPerBird.find_first_not_of(' ') != std::string::npos;
+    return flockResultsShown(values);
 }
 
 }  // namespace avistrel::core

@@ -58,7 +58,7 @@ bool plotRangesReCalc(const DataModel& m, PlotRanges& r, Prompter& prompter);
 bool plotRangesSave(const DataModel& m, PlotRanges& r, Prompter& prompter);
 
 // "Feed Intake Effect": the plot ranges window describes the feed-intake study from now on. True
-// when it is to be shown, which needs the cost per bird (Text8) of a Current Calc.
-bool cmdPlotFeed_Click(CurrentFlockValues& values, const std::string& costPerBird);
+// when it is to be shown, which needs the results of a Current Calc of the diets shown.
+bool cmdPlotFeed_Click(CurrentFlockValues& values);
 
 }  // namespace avistrel::core

@@ -40,10 +40,14 @@ std::string writeReport2(const DataModel& m, std::string_view TextBox2) {
     return t;
 }
 
+int reportCaption(bool flockReport) {
+    return flockReport ? kTextCurrentReport : kTextCurrentCalibrationValues;
+}
+
 ReportTextFace reportTextFace(const DataModel& m, int mainTab, std::string_view TextBox2) {
     ReportTextFace face;
-    face.caption = langText(m, kTextCurrentReport);
     face.flockReport = mainTab == kCurrentFlockTab;
+    face.caption = langText(m, reportCaption(face.flockReport));
     face.text = face.flockReport ? m.ReportText : writeReport2(m, TextBox2);
     return face;
 }

@@ -29,6 +29,9 @@ struct ReportTextFace {
     bool flockReport = false;  // the text is the flock report, which comments and clearing change
 };
 
+// The language text that titles the text face: the flock report's, or the calibration values'.
+int reportCaption(bool flockReport);
+
 // The text face as "View Report" and "View Calibration Nos." open it: the flock report from the
 // current-flock tab, the calibration values from any other tab.
 ReportTextFace reportTextFace(const DataModel& m, int mainTab, std::string_view TextBox2);

@@ -104,7 +104,7 @@ void labelLimitingAA(const DataModel& m, Grid& gridAA) {
     }
 }
 
-bool limitingAAAvailable(const std::string& costPerBird) { return TextToDouble(costPerBird) != 0; }
+bool limitingAAAvailable(const CurrentFlockValues& values) { return flockResultsShown(values); }
 
 const std::vector<Caption>& aaNeedsCaptions() {
     static const std::vector<Caption> captions{

@@ -8,6 +8,7 @@
 #include "core/data/caption_table.h"
 #include "core/data/data_model.h"
 #include "core/grid/grid.h"
+#include "core/workspace/command_context.h"
 
 namespace avistrel::core {
 
@@ -40,8 +41,8 @@ void LimitingAALoad(const DataModel& m, double marketAge, Grid& gridAA);
 // change of language).
 void labelLimitingAA(const DataModel& m, Grid& gridAA);
 
-// The menu's check: the cost per bird of the last Current Calc ("," or "." as decimal point) is not 0.
-bool limitingAAAvailable(const std::string& costPerBird);
+// The menu's check: the results of a Current Calc of the diets shown are on show.
+bool limitingAAAvailable(const CurrentFlockValues& values);
 
 // The needs window's captions.
 const std::vector<Caption>& aaNeedsCaptions();

@@ -2,9 +2,13 @@
 #include "core/requirements/units_breeds.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
 
 #include "core/data/language.h"
 #include "core/data/location_files.h"
+#include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/model/body_parts.h"
 
@@ -32,6 +36,21 @@ bool enhanced(const DataModel& m, int position) {
 
 std::vector<std::string> weightUnitItems(const DataModel& m) {
     return {langText(m, kTextKilograms), langText(m, kTextPounds), langText(m, kTextGrams)};
+}
+
+std::string weightUnitNote(const DataModel& m, int chosen) {
+    const std::vector<std::string> units = weightUnitItems(m);
+    const int held = m.Units(1);
+    if (chosen == held || chosen < 0 || chosen >= static_cast<int>(units.size()) || held < 0 ||
+        held >= static_cast<int>(units.size()))
+        return {};
+    const auto word = [&](int u) {
+        std::string w = units[static_cast<std::size_t>(u)];
+        for (char& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return w;
+    };
+    const std::string weight = std::string("2") + decimalSeparator(m) + "9";
+    return langTextWith(m, kTextWeightsNotConverted, {weight, word(held), weight, word(chosen)});
 }
 
 const std::vector<std::string>& energyUnitItems() {

@@ -44,6 +44,11 @@ const std::vector<std::string>& energyUnitItems();
 std::vector<std::string> aminoBasisItems(const DataModel& m);
 // The feed-cost units after the currency word of the language in use.
 std::vector<std::string> feedCostItems(const DataModel& m);
+// The weights the location holds are kept as numbers in the user's unit and are not converted when
+// the unit changes: with another weight unit chosen than the one in force, the note that says so
+// (with an example in the units' words and the number format in force); empty otherwise.
+std::string weightUnitNote(const DataModel& m, int chosen);
+
 // The breed names 0..BreedCount, for both breed lists.
 std::vector<std::string> readnames(const DataModel& m);
 

@@ -27,12 +27,19 @@ struct CurrentFlockValues {
     // The results of the flock the last Current Calc grew, as the printed Current Calc shows them;
     // empty before the first.
     std::string FlockResults;
+    // The diets the flock results on show were grown from, as the current-diet grid showed them
+    // (shownDiets); empty while no results of a Current Calc of the current flock are on show.
+    std::string GrownDiets;
     // The study the plot ranges window describes: below kFeedIntakePlotMode the response scan of
     // the current feed, kFeedIntakePlotMode the feed-intake study ("Feed Intake Effect").
     int PlotMode = 0;
 };
 
 inline constexpr int kFeedIntakePlotMode = 10;
+
+// Whether the main window shows the results of a Current Calc of the diets the grid shows: a run of
+// the current flock completed and no command has replaced its diets or emptied its results since.
+inline bool flockResultsShown(const CurrentFlockValues& values) { return !values.GrownDiets.empty(); }
 
 // Everything a main-window command works on.
 struct CommandContext {

@@ -156,6 +156,10 @@ std::uint64_t partFingerprint(const DataModel& m, const MainGrids& g, ModelPart 
         case ModelPart::WeekTemperatures:
             f.add(m.WeekTemp);
             break;
+        case ModelPart::FlockTarget:
+            f.add(m.FlockSex);
+            f.add(m.FlockWeightTarget);
+            break;
     }
     return f.value();
 }
@@ -265,18 +269,19 @@ std::string partName(const DataModel& m, ModelPart part) {
         kTextPartCosts,
         kTextItemFlockSize,
         kTextItemWeeklyTemperatures,
+        kTextPartFlockTarget,
     };
     return langText(m, names[static_cast<int>(part)]);
 }
 
-std::string unsavedWorkQuestion(const DataModel& m, ModelParts unsaved) {
+std::string unsavedWorkQuestion(const DataModel& m, ModelParts unsaved, int question) {
     std::string list;
     for (int p = 0; p < kModelParts; ++p) {
         if (!unsaved.has(static_cast<ModelPart>(p))) continue;
         list += "\n  - " + partName(m, static_cast<ModelPart>(p));
     }
     if (list.empty()) return {};
-    return langText(m, kTextUnsavedWork) + list + "\n\n" + langText(m, kTextSaveBeforeClosing);
+    return langText(m, kTextUnsavedWork) + list + "\n\n" + langText(m, question);
 }
 
 }  // namespace avistrel::core

@@ -11,6 +11,7 @@
 
 #include "core/data/data_model.h"
 #include "core/data/model_parts.h"
+#include "core/data/text_ids.h"
 #include "core/grid/prompter.h"
 #include "core/workspace/main_grids.h"
 
@@ -98,8 +99,11 @@ WriteBack beforeWriteBack(const DataModel& m, const ModelReading& reading, const
 // A part named in a message, as "the ingredient matrix", in the language in use.
 std::string partName(const DataModel& m, ModelPart part);
 
-// The question asked when the program closes with changes not in the location's files; empty when
-// every part is written.
-std::string unsavedWorkQuestion(const DataModel& m, ModelParts unsaved);
+// The question asked when the program closes with changes not in the location's files, or when
+// another location or matrix is about to take their place: the parts, then the text numbered
+// question (Yes saves, No goes on without saving, Cancel goes back). Empty when every part is
+// written.
+std::string unsavedWorkQuestion(const DataModel& m, ModelParts unsaved,
+                                int question = kTextSaveBeforeClosing);
 
 }  // namespace avistrel::core

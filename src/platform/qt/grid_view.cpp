@@ -2,8 +2,10 @@
 #include "platform/qt/grid_view.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -164,7 +166,10 @@ class GridItemModel : public QAbstractTableModel {
         std::string taken = text;
         if (typedCellCheck()) {
             std::optional<std::string> checked = typedCellCheck()(*grid(), r, c, text);
-            if (!checked) return false;
+            if (!checked) {
+                view_->typedRefused_ = true;
+                return false;
+            }
             taken = std::move(*checked);
         }
         grid()->setTextMatrix(r, c, taken);
@@ -240,6 +245,27 @@ GridView::~GridView() {
 }
 
 void GridView::setTypedCellCheck(TypedCellCheck check) { typedCellCheck() = std::move(check); }
+
+bool GridView::takeTypedCell() {
+    if (state() != QAbstractItemView::EditingState) return true;
+    // The cell's editor lies on the viewport; a text the user has not touched is no typing, and the
+    // editor goes as it would on leaving the cell without a change.
+    for (QLineEdit* editor : viewport()->findChildren<QLineEdit*>()) {
+        if (!editor->isVisible()) continue;
+        typedRefused_ = false;
+        if (editor->isModified()) commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return !typedRefused_;
+    }
+    return true;
+}
+
+bool GridView::takeTypedCells() {
+    bool taken = true;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (GridView* view : top->findChildren<GridView*>()) taken = view->takeTypedCell() && taken;
+    return taken;
+}
 
 void GridView::setShownText(ShownText shown) {
     shownText_ = std::move(shown);

@@ -86,6 +86,12 @@ class GridView : public QTableView, private core::GridObserver {
     using TypedCellCheck = std::function<std::optional<std::string>(const core::Grid& grid, int row, int col,
                                                                     const std::string& text)>;
     static void setTypedCellCheck(TypedCellCheck check);
+    // The cell being typed in, if any, takes the text typed as leaving the cell does, or refuses it
+    // (the check told the user why, and the cell keeps what it held); its editor closes either way.
+    // False when the text was refused.
+    bool takeTypedCell();
+    // The same for every grid of every window; false when one refused its text.
+    static bool takeTypedCells();
 
     // What a cell shows in place of its text, for a grid whose names are shown in the user's
     // language; the grid keeps its own text, and edits, copies and the program read that. Without
@@ -168,7 +174,8 @@ class GridView : public QTableView, private core::GridObserver {
     std::unique_ptr<GridItemModel> model_;
     core::Clipboard* sharedKeysClipboard_ = nullptr;
     bool consumed_ = false;
-    int syncing_ = 0;  // >0 while the view follows the grid, so its own signals are not echoed back
+    bool typedRefused_ = false;  // the check refused the text the editor last gave the cell
+    int syncing_ = 0;            // >0 while the view follows the grid, so its own signals are not echoed back
     int shapeRows_ = -1, shapeCols_ = -1, shapeFixedRows_ = -1;
     std::optional<core::DragDetector> drag_;
     bool dragPending_ = false;

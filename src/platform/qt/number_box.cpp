@@ -63,16 +63,17 @@ class ActionGate : public QObject {
   private:
     using QObject::QObject;
 
-    // The box the user is typing in takes its text, or refuses it now.
-    static bool focusedBoxTaken() {
-        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        if (!edit || !edit->isModified()) return true;
-        auto* box = edit->findChild<NumberBox*>(QString(), Qt::FindDirectChildrenOnly);
-        return !box || box->check();
-    }
+    static bool focusedBoxTaken() { return NumberBox::typingTaken(); }
 };
 
 }  // namespace
+
+bool NumberBox::typingTaken() {
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!edit || !edit->isModified()) return true;
+    auto* box = edit->findChild<NumberBox*>(QString(), Qt::FindDirectChildrenOnly);
+    return !box || box->check();
+}
 
 NumberBox::NumberBox(QLineEdit* box, const DataModel& model, core::Prompter& prompter, Rule rule,
                      InForce inForce)

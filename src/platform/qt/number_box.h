@@ -81,6 +81,9 @@ class NumberBox : public QObject {
     // The same for a command that needs no target (opening or saving diets): every typed text is
     // checked, and an empty box is left to the command that needs it.
     static bool typedTaken(QWidget* window);
+    // The box the user is typing in, in any window, takes its text or refuses it now (the user is
+    // told); false on a refusal. A command of the whole program (a menu's) runs only after it.
+    static bool typingTaken();
     // Every number box of the window, in the order they were made.
     static std::vector<NumberBox*> boxesOf(QWidget* window);
 

@@ -66,6 +66,11 @@ class Asking {
 
 }  // namespace
 
+void askNextOver(QWidget& window) {
+    handedBack = &window;
+    QTimer::singleShot(0, [] { handedBack = nullptr; });
+}
+
 QString QtPrompter::dialogFilter(const std::string& filter) {
     const QStringList parts = QString::fromStdString(filter).split('|');
     QStringList out;

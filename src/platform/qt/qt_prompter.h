@@ -8,6 +8,11 @@
 
 namespace avistrel::platform {
 
+// The window a command has just brought to the front: until the program waits for the user again,
+// that command's messages come up over it, and it has the keys when they have gone, even while the
+// window manager has not made it the active window yet.
+void askNextOver(QWidget& window);
+
 class QtPrompter : public core::Prompter {
   public:
     // Dialogs are centred on parent (may be null).

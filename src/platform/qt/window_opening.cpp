@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/qt/qt_prompter.h"
+
 namespace avistrel::platform {
 
 namespace {
@@ -25,6 +27,8 @@ void bringToFront(QWidget& window) {
     window.show();
     window.raise();
     window.activateWindow();
+    // A message of the command that brought it forward asks over it, not over the window below.
+    askNextOver(window);
 }
 
 namespace {

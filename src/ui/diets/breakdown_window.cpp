@@ -5,7 +5,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
+#include <string>
+#include <utility>
 
+#include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
@@ -37,9 +41,10 @@ BreakdownWindow::BreakdownWindow(core::Workspace& workspace, QWidget* parent)
     AV_NAMED(Grid1, platform::GridView);
     layout->addWidget(Grid1, 1);
     Grid1->setGrid(&breakdown.Grid1);
+    title_ = kTextMoreInfo;
     platform::followLanguage(*this, workspace_.model(), captionMisses_)
         .captions(core::breakdownCaptions())
-        .title(kTextMoreInfo)
+        .retranslate([this] { retranslate(); })
         .apply();
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -61,13 +66,28 @@ void BreakdownWindow::showLook() {
         resize(width(), std::max(height(), breakdown.windowHeight / kTwipsPerPixel));
 }
 
-void BreakdownWindow::showRequest(int diet, int item, const std::string& text) {
-    core::requestBreakdown(breakdown, diet, item, text);
+void BreakdownWindow::showRequest(int diet, int item, std::function<std::string()> explain, int title) {
+    diet_ = diet;
+    item_ = item;
+    explain_ = std::move(explain);
+    moreShown_ = false;
+    title_ = title;
+    setWindowTitle(qs(langText(workspace_.model(), title_)));
+    core::requestBreakdown(breakdown, diet_, item_, explain_ ? explain_() : std::string());
     showLook();
 }
 
 void BreakdownWindow::Command1_Click() {
-    core::moreInfo(workspace_.model(), breakdown);
+    moreShown_ = core::moreInfo(workspace_.model(), breakdown) != core::BreakdownView::None;
+    showLook();
+}
+
+// The explanation and the breakdown shown are composed again in the language chosen.
+void BreakdownWindow::retranslate() {
+    setWindowTitle(qs(langText(workspace_.model(), title_)));
+    if (!explain_) return;
+    core::requestBreakdown(breakdown, diet_, item_, explain_());
+    if (moreShown_) core::moreInfo(workspace_.model(), breakdown);
     showLook();
 }
 

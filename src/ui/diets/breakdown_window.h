@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,10 @@ class BreakdownWindow : public QWidget {
     // The entries of the window's caption table that found no control (a test requires none).
     const std::vector<std::string>& captionMisses() const { return captionMisses_; }
 
-    // Diet d's item (-1: its cost) with its explanation; the breakdown waits for "More Info".
-    void showRequest(int diet, int item, const std::string& text);
+    // Diet d's item (-1: its cost) with its explanation, which explain composes in the language in
+    // force (again on each change of language); the breakdown waits for "More Info". The window is
+    // titled with language text title.
+    void showRequest(int diet, int item, std::function<std::string()> explain, int title);
 
     void Command1_Click();  // More Info
     void Command3_Click();  // Copy to Clipboard
@@ -42,8 +45,13 @@ class BreakdownWindow : public QWidget {
 
   private:
     void showLook();
+    void retranslate();
     core::Workspace& workspace_;
     std::vector<std::string> captionMisses_;
+    int diet_ = 0, item_ = -1;
+    std::function<std::string()> explain_;
+    bool moreShown_ = false;  // "More Info" shows the breakdown of the request
+    int title_;
 };
 
 }  // namespace avistrel::ui

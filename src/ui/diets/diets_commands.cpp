@@ -3,7 +3,9 @@
 #include "ui/diets/diets_commands.h"
 
 #include <QPushButton>
+#include <string>
 
+#include "core/data/text_ids.h"
 #include "core/diets/ingredient_list.h"
 #include "core/main_window/grid_events.h"
 #include "platform/qt/qt_helpers.h"
@@ -49,7 +51,7 @@ void DietsCommands::CmdAdjust_Click() {
     window_.ColWidthCurrFeed = g.GridCurrFeed.colWidth(0);
     // The selected diet's cost, broken down by the ingredients of its least-cost formula.
     if (const auto diet = core::formulationByDiet(g, workspace_.model())) {
-        showBreakdown(diet->diet, diet->nutrient, diet->text);
+        showBreakdown(*diet, 2, diet->diet, "", kTextFormulationByDiet);
         breakdownWindow()->Command1_Click();
     }
 }
@@ -81,10 +83,16 @@ void DietsCommands::Command18_Click() {
     });
 }
 
-void DietsCommands::showBreakdown(int diet, int item, const std::string& text) {
+void DietsCommands::showBreakdown(const core::CurrFeedDoubleClick& first, int row, int col,
+                                  const std::string& weightUnit, int title) {
     BreakdownWindow& breakdown = platform::keepWindow<BreakdownWindow>(
         window_, [&](QWidget* parent) { return new BreakdownWindow(workspace_, parent); });
-    breakdown.showRequest(diet, item, text);
+    auto explain = [this, row, col, weightUnit, kind = first.kind, text = first.text] {
+        const core::CurrFeedDoubleClick again =
+            core::currFeedDoubleClick(workspace_.grids(), workspace_.model(), row, col, weightUnit);
+        return again.kind == kind ? again.text : text;
+    };
+    breakdown.showRequest(first.diet, first.nutrient, explain, title);
     platform::present(breakdown, &window_);
 }
 

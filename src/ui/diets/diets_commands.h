@@ -6,6 +6,7 @@
 #include <QObject>
 #include <string>
 
+#include "core/main_window/grid_events.h"
 #include "core/workspace/workspace.h"
 
 namespace avistrel::ui {
@@ -29,8 +30,11 @@ class DietsCommands : public QObject {
     void CommandEnzyme2_Click();  // Enzyme Top Off
     void commandShadow_Click();   // Shadow Prices
     void Command18_Click();       // Click Here for List of Ingredients...
-    // The current-diet grid's double-click on diet d's item (-1: its cost), with its explanation.
-    void showBreakdown(int diet, int item, const std::string& text);
+    // The "More Information" window on the current-diet grid's cell (row, col), which the double-click
+    // explained as first (the window explains it again on each change of language), titled with
+    // language text title.
+    void showBreakdown(const core::CurrFeedDoubleClick& first, int row, int col, const std::string& weightUnit,
+                       int title);
 
     // The windows, while they are open.
     ShadowWindow* shadowWindow() const;

@@ -106,7 +106,8 @@ IngredientRestrictionWindow& IngredientRestrictionWindow::listAgain(core::Worksp
         return *open;
     }
     IngredientRestrictionWindow& made = platform::keepWindow<IngredientRestrictionWindow>(
-        parent, [&](QWidget* owner) { return new IngredientRestrictionWindow(workspace, mainWindow, owner); });
+        parent,
+        [&](QWidget* owner) { return new IngredientRestrictionWindow(workspace, mainWindow, owner); });
     platform::showBehind(made, *parent->window(), inFront);
     return made;
 }
@@ -130,12 +131,12 @@ void IngredientRestrictionWindow::CommandSave_Click() {
 void IngredientRestrictionWindow::CommandSaveFile_Click() {
     if (!guard->mayWrite()) return;
     const std::string location = mainWindow_.readForm().TextBox2;
-    const bool written =
+    // Cancelled at the file's name, or not written: the window stays open with its edits, and
+    // nothing else changed.
+    const core::ModelParts written =
         core::saveIngredientChangesToFile(workspace_.model(), editor, workspace_.prompter(), location);
-    // The restriction file holds every diet's nutrient and ingredient limits.
-    guard->saved(written ? core::ModelParts{core::ModelPart::NutrientRestrictions,
-                                            core::ModelPart::IngredientRestrictions}
-                         : core::ModelParts{});
+    if (written.empty()) return;
+    guard->saved(written);
     close();
 }
 

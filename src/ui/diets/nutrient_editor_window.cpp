@@ -153,12 +153,12 @@ void NutrientEditorWindow::CMDIngrid_Click() {
     if (!guard->mayWrite()) return;
     DataModel& m = workspace_.model();
     const std::string location = mainWindow_.readForm().TextBox2;
-    const bool written = core::saveNutrientsToFile(m, editor, workspace_.grids().GridCurrFeed,
-                                                   workspace_.prompter(), location);
-    // The restriction file holds every diet's nutrient and ingredient limits.
-    guard->saved(written ? core::ModelParts{core::ModelPart::NutrientRestrictions,
-                                            core::ModelPart::IngredientRestrictions}
-                         : core::ModelParts{});
+    // Cancelled at the file's name, or not written: the window stays open with its edits, and
+    // nothing else changed.
+    const core::ModelParts written =
+        core::saveNutrientsToFile(m, editor, workspace_.grids().GridCurrFeed, workspace_.prompter(), location);
+    if (written.empty()) return;
+    guard->saved(written);
     close();
 }
 

@@ -135,7 +135,9 @@ FlockDefinitionWindow::FlockDefinitionWindow(core::Workspace& workspace, core::M
     cmbNumThinnings->setCurrentIndex(thinning.countIndex);
     thinning.vsFlexgrid1.setEditable(true);
     showThinningChoice();
+    thinningLoaded_ = thinning;
     core::loadDensityTab(m, density);
+    densityLoaded_ = density;
     densityKept_ = core::keepDensityRecord(m);
     showDensityBoxes();
     SSTab1->setCurrentIndex(tab == 1 ? 1 : 0);
@@ -199,21 +201,51 @@ void FlockDefinitionWindow::vsFlexgrid1_AfterEdit(int row, int col) {
 
 void FlockDefinitionWindow::cmdOK_Click() {
     DataModel& m = workspace_.model();
-    if (SSTab1->currentIndex() == 0) {
-        thinning.txtSplitAge = text(txtSplitAge);
+    // OK keeps what both tabs hold: the tab shown, and the other tab when the user changed it there
+    // (an untouched tab writes no file). Every box is checked first: a refusal keeps nothing.
+    if (!platform::NumberBox::allTaken(this)) return;
+    thinning.txtSplitAge = text(txtSplitAge);
+    readDensityBoxes();
+    const bool thinningShown = SSTab1->currentIndex() == 0;
+    const bool saveThinning = thinningShown || thinningChanged();
+    const bool saveDensity = !thinningShown || density.txtBirdNo != densityLoaded_.txtBirdNo ||
+                             density.txtDaysOpen != densityLoaded_.txtDaysOpen ||
+                             density.txtBVal != densityLoaded_.txtBVal ||
+                             density.TextAddcost != densityLoaded_.TextAddcost ||
+                             density.TextNoBirds != densityLoaded_.TextNoBirds;
+    if (saveThinning) {
         const core::ThinningSave saved = core::saveThinningTab(m, thinning, workspace_.prompter());
-        if (saved == core::ThinningSave::Refused) return;
+        if (saved == core::ThinningSave::Refused) {
+            SSTab1->setCurrentIndex(0);
+            return;
+        }
         mainWindow_.showThinningNotices(m.ThinType > core::kNoThinning);
         if (saved == core::ThinningSave::Saved)
             mainWindow_.showStatus(core::thinningFilePath(m).string() + langText(m, kTextWritten));
-    } else {
-        if (!platform::NumberBox::allTaken(this)) return;
-        readDensityBoxes();
-        if (!core::saveDensityTab(m, density, workspace_.prompter())) return;
+    }
+    if (saveDensity) {
+        if (!core::saveDensityTab(m, density, workspace_.prompter())) {
+            SSTab1->setCurrentIndex(1);
+            return;
+        }
         densitySaved_ = true;
     }
     typedData->taken();
     close();
+}
+
+bool FlockDefinitionWindow::thinningChanged() const {
+    const core::ThinningTab& was = thinningLoaded_;
+    if (thinning.typeChoice != was.typeChoice) return true;
+    if (thinning.typeChoice == core::kSplitFlock && !thinning.txtSplitAge.empty()) return true;
+    if (thinning.typeChoice != core::kThinFlock) return false;
+    if (thinning.countIndex != was.countIndex) return true;
+    const core::Grid& now = thinning.vsFlexgrid1;
+    const core::Grid& before = was.vsFlexgrid1;
+    for (int r = now.fixedRows(); r < now.rows(); ++r)
+        for (int c = 0; c < now.cols(); ++c)
+            if (!before.inside(r, c) || now.textMatrix(r, c) != before.textMatrix(r, c)) return true;
+    return false;
 }
 
 void FlockDefinitionWindow::readDensityBoxes() {

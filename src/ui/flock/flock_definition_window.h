@@ -68,9 +68,14 @@ class FlockDefinitionWindow : public QWidget {
     void showThinningChoice();
     void readDensityBoxes();
     void showDensityBoxes();
+    // The user changed the thinning tab since the window loaded it.
+    bool thinningChanged() const;
     core::Workspace& workspace_;
     core::MainWindowAccess& mainWindow_;
     std::vector<std::string> captionMisses_;
+    // Both tabs as the window loaded them: OK saves a tab the user changed, whichever tab is shown.
+    core::ThinningTab thinningLoaded_;
+    core::DensityTab densityLoaded_;
     // The density record as the window found it, put back unless OK saved the economics tab.
     core::DensityKept densityKept_;
     bool densitySaved_ = false;

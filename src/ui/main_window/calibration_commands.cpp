@@ -303,7 +303,11 @@ void CalibrationCommands::ChickCost_Click() {
     const core::ChickCostEnd end =
         core::ChickCostClick(workspace_.model(), workspace_.prompter(),
                              calibrationTab ? calibrationFlockSettings() : currentFlockSettings());
-    change.wrote(core::chickCostWrote(end));
+    // On the calibration tab the settings take the calibration flock's sex and weight: the current
+    // flock's stay as they were, saved or not.
+    core::ModelParts wrote = core::chickCostWrote(end);
+    if (calibrationTab) wrote -= core::ModelParts{core::ModelPart::FlockTarget};
+    change.wrote(wrote);
 }
 
 void CalibrationCommands::TextFinalAge_DblClick() {

@@ -44,6 +44,9 @@ void MainWindow::buildCalibrationTab(QWidget* tab) {
     AV_NAMED(Label15, QLabel, "Computed Feed Conversion");
     AV_NAMED(Text7, QLineEdit);
     AV_NAMED(TextFinalAge, QLineEdit);
+    // What the calibration found, shown and never typed.
+    Text7->setReadOnly(true);
+    TextFinalAge->setReadOnly(true);
     AV_NAMED(Label16, QLabel, "No. of Diets");
     AV_NAMED(TextCalibDiet, QLineEdit);
     AV_NAMED(ScrollCalibDiet, QScrollBar);

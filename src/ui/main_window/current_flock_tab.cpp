@@ -63,6 +63,8 @@ void MainWindow::buildCurrentFlockTab(QWidget* tab) {
     AV_NAMED(LabelCostperTon, QLabel, "Cost/Tonne Birds");
     AV_NAMED(TextCostperTon, QLineEdit);
     // Results of a run, shown and never typed.
+    TextCurrFG->setReadOnly(true);
+    Text8->setReadOnly(true);
     TextCostperTon->setReadOnly(true);
     AV_NAMED(LabelProfitperBird, QLabel, "Profit/Bird");
     AV_NAMED(TextProfitperBird, QLineEdit);

@@ -25,6 +25,7 @@
 #include "core/main_window/start_up.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/grid_view.h"
+#include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_language.h"
 #include "ui/main_window/main_window.h"
@@ -78,6 +79,10 @@ struct Kept {
 
 void MainWindow::switchLanguage(int language) {
     if (!std::filesystem::exists(programFile(language == 1 ? "Portug.txt" : "English.txt"))) return;
+    // What is being typed in a box or a grid's cell is taken, or refused, first, as leaving it does:
+    // the words change around the value typed, and a refused one holds the switch as it holds every
+    // command.
+    if (!platform::NumberBox::typingTaken() || !platform::GridView::takeTypedCells()) return;
     model_.Language = language;
     // This window first (its follower is the oldest), then every other open window, each once.
     platform::announceLanguageChange();

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "core/data/language.h"
+#include "core/data/model_parts.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/diets/enzyme_top_off.h"
@@ -110,7 +111,11 @@ QString LocationCommands::inForce() const {
     return shown;
 }
 
-void LocationCommands::List1_Click() {
+void LocationCommands::List1_Click() { chooseListed(true); }
+
+void LocationCommands::openMade() { chooseListed(false); }
+
+void LocationCommands::chooseListed(bool askFirst) {
     if (busy_) return;
     const QString text = w_.List1->currentText();
     if (text != w_.Text1->text()) {
@@ -126,12 +131,31 @@ void LocationCommands::List1_Click() {
             if (!Open1_Click()) w_.List1->setStyleSheet(look);
             return;
         }
+        if (askFirst && !mayLeave(text)) {
+            w_.List1->setStyleSheet(look);
+            return;
+        }
         const QString before = w_.Text1->text();
         w_.Text1->setText(text);
         if (!loadListed(false, before)) w_.List1->setStyleSheet(look);
-    } else {
+    } else if (!askFirst || mayLeave(text)) {
         loadListed(true, text);
     }
+}
+
+bool LocationCommands::mayLeave(const QString& chosen) {
+    // Before any location is in force the model holds the program's start, which no location's
+    // files are told apart from: there is no location's work to lose.
+    const QString current = inForce();
+    if (current.isEmpty()) return true;
+    // While the question is asked and its Yes saved, the list shows the location in force, under
+    // whose name the save writes; Cancel leaves it so.
+    showListed(current);
+    busy_ = true;
+    const bool leave = w_.mayReplaceWork(core::ModelParts::all(), kTextSaveBeforeLocation);
+    busy_ = false;
+    if (leave) showListed(chosen);
+    return leave;
 }
 
 bool LocationCommands::openSaved(const QString& name) {
@@ -223,7 +247,7 @@ void LocationCommands::List1_LostFocus() {
 bool LocationCommands::Open1_Click() {
     DataModel& m = w_.model();
     const auto chosen = core::chooseCalibrationFile(m, w_.prompter());
-    if (!chosen) return false;
+    if (!chosen || !mayLeave(w_.List1->currentText())) return false;
     const std::string folderBefore = m.LocationFolder;
     const QString before = w_.Text1->text();
     m.LocationFolder = chosen->folder;
@@ -249,9 +273,10 @@ bool LocationCommands::Open1_Click() {
 
 void LocationCommands::OpenRestrict_Click() {
     core::Change change(w_.workspace(), &w_);
-    if (core::OpenRestrict(w_.model(), w_.prompter())) {
-        // The restrictions read from a file are in the files, and new to the windows that show them.
-        change.wrote({core::ModelPart::NutrientRestrictions, core::ModelPart::IngredientRestrictions});
+    if (const auto read = core::OpenRestrict(w_.model(), w_.prompter())) {
+        // The limits of the location's own file are as its files hold them; those of another file
+        // are the user's to save.
+        change.wrote(*read);
         w_.statusBar()->showMessage(qs(langText(w_.model(), kTextRestrictionsRead)), 5000);
     }
 }

@@ -26,6 +26,9 @@ class LocationCommands : public QObject {
     void showListed(const QString& name);
     // The user picked the list item (also when it is the one shown).
     void List1_Click();
+    // Opens the location the list shows as List1_Click does, without asking about the session's
+    // unsaved work: the location was just made from it by a save of the program's own.
+    void openMade();
     // Opens the location just saved under name as a choice of it from the list opens it: the model
     // and the window are then what its files give. A refused opening leaves the location in force
     // as the save made it, shown by name.
@@ -48,11 +51,17 @@ class LocationCommands : public QObject {
 
   private:
     void List1_LostFocus();
+    // The list's choice opened; askFirst: the session's unsaved work is asked about first.
+    void chooseListed(bool askFirst);
     // Loads the location the list shows; a location refused leaves the one in force, and the list
     // and Text1 show it again (shownBefore: what Text1 held before the choice). justSaved: the
     // location was just saved from the model in force, and takes its own restrictions unasked.
     bool loadListed(bool reload, const QString& shownBefore, bool justSaved = false);
     bool isOpenOtherItem(const QString& text) const;
+    // Before the location chosen replaces the one in force: its unsaved work asked about as closing
+    // asks. False on Cancel (or a save that did not go through): the list shows the location in
+    // force. Otherwise the list shows chosen again.
+    bool mayLeave(const QString& chosen);
     // What the list shows again after a choice was refused: the location in force, or no name.
     QString listedInForce(const QString& shownBefore) const;
 

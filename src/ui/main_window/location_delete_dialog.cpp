@@ -26,19 +26,17 @@ LocationDeleteDialog::LocationDeleteDialog(DataModel& model, core::Prompter& pro
     Label1->setObjectName("Label1");
     List1 = new QListWidget(this);
     List1->setObjectName("List1");
-    OKButton = new QPushButton("OK", this);
-    OKButton->setObjectName("OKButton");
-    CancelButton = new QPushButton(this);
-    CancelButton->setObjectName("CancelButton");
+    // A location goes with Delete, after its own question: the other button only closes the window.
+    CloseButton = new QPushButton(this);
+    CloseButton->setObjectName("CloseButton");
     Delete = new QPushButton(this);
     Delete->setObjectName("Delete");
     static const std::vector<core::Caption> captions = {
-        {"Label1", kTextChooseLocationToDelete}, {"CancelButton", kTextCancel}, {"Delete", kTextDelete}};
+        {"Label1", kTextChooseLocationToDelete}, {"CloseButton", kTextClose}, {"Delete", kTextDelete}};
     platform::followLanguage(*this, model_).captions(captions).title(kTextTitleDeleteLocation).apply();
 
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(OKButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(CloseButton);
     buttons->addStretch(1);
     buttons->addWidget(Delete);
     auto* body = new QHBoxLayout;
@@ -50,10 +48,11 @@ LocationDeleteDialog::LocationDeleteDialog(DataModel& model, core::Prompter& pro
 
     // The entries keep the main list's positions; its last item is not a location.
     for (int i = 0; i + 1 < locations_->count(); ++i) List1->addItem(locations_->itemText(i));
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(Delete, &QPushButton::clicked, this, &LocationDeleteDialog::Delete_Click);
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Delete->setVisible(true); });
+    // Delete waits for a location chosen in the list.
+    Delete->setEnabled(false);
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) { Delete->setEnabled(row >= 0); });
 }
 
 void LocationDeleteDialog::Delete_Click() {
@@ -72,7 +71,7 @@ void LocationDeleteDialog::Delete_Click() {
     const int listed =
         locations_->findText(QString::fromStdString(name), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (listed >= 0 && listed < locations_->count() - 1) locations_->removeItem(listed);
-    Delete->setVisible(false);
+    List1->setCurrentRow(-1);
 }
 
 }  // namespace avistrel::ui

@@ -30,8 +30,7 @@ class LocationDeleteDialog : public QDialog {
 
     QLabel* Label1 = nullptr;
     QListWidget* List1 = nullptr;
-    QPushButton* OKButton = nullptr;
-    QPushButton* CancelButton = nullptr;
+    QPushButton* CloseButton = nullptr;
     QPushButton* Delete = nullptr;
 
     void Delete_Click();

@@ -30,6 +30,7 @@
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
 #include "core/main_window/captions.h"
+#include "core/main_window/current_calc.h"
 #include "core/main_window/diet_grid_rows.h"
 #include "core/main_window/grid_events.h"
 #include "core/main_window/layout.h"
@@ -38,6 +39,7 @@
 #include "core/main_window/start_up.h"
 #include "core/main_window/window_settings.h"
 #include "core/workspace/main_form.h"
+#include "core/workspace/model_changes.h"
 #include "core/workspace/workspace.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/change_watch.h"
@@ -374,6 +376,8 @@ void MainWindow::applyLanguageWords() {
             captionMisses_.push_back(miss);
         if (Text4->property(kThinningTipProperty).toBool())
             Text4->setToolTip(qs(langText(m, kTextTipThinningFeedConversion)));
+        // The example of a whole day is written as numbers are typed here.
+        Text6->setToolTip(qs(core::wholeDayAgeTip(m)));
         fillLists();
     }
     core::setTemperatureGridHeadings(grids, m);
@@ -514,11 +518,19 @@ bool MainWindow::mayEnd() {
             w->activateWindow();
             return false;
         }
+    return mayReplaceWork(core::ModelParts::all(), kTextSaveBeforeClosing);
+}
+
+bool MainWindow::mayReplaceWork(core::ModelParts parts, int question) {
     workspace_.settle();
-    const core::ModelParts unsaved = workspace_.changes().unsaved();
-    const std::string question = core::unsavedWorkQuestion(model(), unsaved);
-    if (question.empty()) return true;
-    switch (prompter().askYesNoCancel(question)) {
+    // Only the parts the command would replace are asked about.
+    core::ModelParts untouched = core::ModelParts::all();
+    untouched -= parts;
+    core::ModelParts unsaved = workspace_.changes().unsaved();
+    unsaved -= untouched;
+    const std::string text = core::unsavedWorkQuestion(model(), unsaved, question);
+    if (text.empty()) return true;
+    switch (prompter().askYesNoCancel(text)) {
         case core::YesNoCancel::No:
             return true;
         case core::YesNoCancel::Cancel:
@@ -527,9 +539,10 @@ bool MainWindow::mayEnd() {
             break;
     }
     // Yes: the calibration with Save Calibration, everything else with Save All Current; a save the
-    // user cancels keeps the program open.
+    // user cancels, or one refused, keeps the user where they were.
     if (unsaved.has(core::ModelPart::Calibration) && !calibration->saveCalibration()) return false;
     core::ModelParts rest = workspace_.changes().unsaved();
+    rest -= untouched;
     rest -= core::ModelParts{core::ModelPart::Calibration};
     if (!rest.empty() && !calibration->saveAllCurrent()) return false;
     return true;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/data/data_model.h"
+#include "core/data/model_parts.h"
 #include "core/main_window/diet_grid.h"
 #include "core/main_window/main_grids.h"
 #include "core/workspace/main_window_access.h"
@@ -106,6 +107,10 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     // open), then, with changes not in the location's files, Yes saves them, No drops them and
     // Cancel goes back. True when the program may end.
     bool mayEnd();
+    // Before the work of the session in `parts` is replaced (another location chosen, another
+    // matrix opened), asked as closing asks, with the text numbered question: Yes saves it with
+    // closing's save, No goes on without it, Cancel stays. True when the caller may go on.
+    bool mayReplaceWork(core::ModelParts parts, int question);
 
     // Captions, tool tips and lists from the language table, and the window state that goes with them.
     void formsetup();

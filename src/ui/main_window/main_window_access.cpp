@@ -12,6 +12,9 @@
 
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
+#include "core/main_window/current_calc.h"
+#include "core/workspace/command_context.h"
+#include "core/workspace/main_form.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
 #include "ui/main_window/current_flock_commands.h"
@@ -74,8 +77,13 @@ core::CurrentFlockForm MainWindow::readForm() const {
     return f;
 }
 
-void MainWindow::showForm(const core::CurrentFlockForm& f) {
+void MainWindow::showForm(const core::CurrentFlockForm& shown) {
     MainWindow& w = *this;
+    // Results grown from diets a command has since replaced in the grid are no results of the diets
+    // shown: they go, whichever window's command replaced them.
+    core::CurrentFlockForm f = shown;
+    core::CommandContext ctx = workspace_.commandContext();
+    core::dropResultsOfReplacedDiets(ctx, f);
     setIndex(w.combotarget, f.targetChoice);
     setIndex(w.LPCHOICE, f.costChoice);
     setText(w.textCurrLivewt, f.textCurrLivewt);
@@ -157,7 +165,7 @@ void MainWindow::openLocation(const std::string& name) {
         List1->setCurrentIndex(at);
     else
         List1->setEditText(qs(name));
-    locationCommands->List1_Click();
+    locationCommands->openMade();
 }
 
 void MainWindow::showLocationName(const std::string& name) {

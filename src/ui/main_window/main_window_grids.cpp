@@ -281,10 +281,8 @@ void MainWindow::onCurrFeedDoubleClick(int row, int col) {
             if (prompter().askYesNo(d.text)) currentFlock->reportRestrictionSavings(d.diet);
             break;
         case Kind::CostBreakdown:
-            dietsCommands->showBreakdown(d.diet, -1, d.text);
-            break;
         case Kind::NutrientBreakdown:
-            dietsCommands->showBreakdown(d.diet, d.nutrient, d.text);
+            dietsCommands->showBreakdown(d, row, col, Label6->text().toStdString(), kTextMoreInfo);
             break;
     }
 }

@@ -20,6 +20,7 @@
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
+#include "core/data/model_parts.h"
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
@@ -31,6 +32,7 @@
 #include "core/main_window/run_calibration.h"
 #include "core/matrix/matrix_editor.h"
 #include "core/print/print_document.h"
+#include "core/workspace/command_context.h"
 #include "core/workspace/workspace.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
@@ -135,7 +137,11 @@ PrintSetup* MenuCommands::showPrint() {
 
 void MenuCommands::DIetFile_Click() {
     const std::vector<std::string> rows = core::dietRowNames(w_.model());
-    if (!core::openMatrixFile(w_.model(), w_.prompter())) return;
+    // The matrix in use may hold work not saved: asked about, as closing asks, once the file is chosen.
+    const auto mayOpen = [this] {
+        return w_.mayReplaceWork({core::ModelPart::Matrix}, kTextSaveBeforeMatrix);
+    };
+    if (!core::openMatrixFile(w_.model(), w_.prompter(), mayOpen)) return;
     // The diet grids' rows follow the nutrients of the matrix read, each keeping its own figures.
     core::carryDietRowsByName(w_.grids.GridCurrFeed, w_.model(), rows);
     core::carryDietRowsByName(w_.grids.GridCalibFeed, w_.model(), rows);
@@ -150,8 +156,13 @@ void MenuCommands::DIetFile_Click() {
 void MenuCommands::farmdist_Click() {
     DataModel& m = w_.model();
     const auto program = core::farmDistributionProgram(m);
-    if (!program || w_.Text6->text().isEmpty()) {
+    if (w_.Text6->text().isEmpty()) {
         w_.prompter().message(langText(m, kTextFarmDistributionAfterCalc));
+        return;
+    }
+    // After a run the only thing missing is the program itself: say where it was looked for.
+    if (!program) {
+        w_.prompter().message(langTextWith(m, kTextFarmDistributionMissing, {core::folderText(m.ProgramFolder)}));
         return;
     }
     w_.clipboard().setText(m.LocationFolder + m.LocationName + "CARCDATA.TXT");
@@ -175,8 +186,7 @@ void MenuCommands::HelpClk_Click() {
 }
 
 void MenuCommands::EnzUse_Click() {
-    // The feed conversion box holds a number once a Current Calc has run.
-    if (TextToDouble(str(w_.TextCurrFG)) > 0)
+    if (core::flockResultsShown(w_.workspace().flockValues()))
         w_.SSTab1->setCurrentIndex(core::kTestTab);
     else
         w_.prompter().message(langText(w_.model(), kTextRunCurrentCalcDotFirst));

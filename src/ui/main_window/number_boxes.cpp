@@ -57,6 +57,14 @@ NumberBoxes::NumberBoxes(MainWindow& window) : QObject(&window), w_(window) {
         // change of it is work to save, with or without a Current Calc.
         if (b.rule == MainNumberBox::FlockSize)
             box->onTaken([this](double birds) { w_.model().FlockSize = std::lround(birds); });
+        // So is the final weight, whether typed or shown by a location, a save or a run: the
+        // settings keep what the box holds.
+        if (b.rule == MainNumberBox::CurrWeight) {
+            box->onTaken([this](double weight) { w_.model().FlockWeightTarget = weight; });
+            connect(b.box, &QLineEdit::textChanged, box, [this, box] {
+                if (!box->box()->isModified()) w_.model().FlockWeightTarget = box->value().value_or(0);
+            });
+        }
         if (b.rule == MainNumberBox::CalibWeight || b.rule == MainNumberBox::CalibFeedGain ||
             b.rule == MainNumberBox::CalibAge)
             box->onRefused([this] { w_.boxCommands->calibgo(); });

@@ -181,15 +181,6 @@ void MatrixWindow::showModeLook() {
     if (sheet) Text1->setText(qs(m.MatrixFileName));
 }
 
-namespace {
-
-// What a save of the matrix changes: the matrix, and the restrictions that move with its nutrients
-// and ingredients.
-const core::ModelParts kMatrixParts{core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
-                                    core::ModelPart::IngredientRestrictions};
-
-}  // namespace
-
 void MatrixWindow::load() {
     DataModel& m = workspace_.model();
     if (editor.formMode == core::kMatrixMode) core::prepareMatrixEditor(m, mainWindow_.readForm());
@@ -220,7 +211,8 @@ void MatrixWindow::Command1_Click() {
     const auto before = std::make_unique<DataModel>(m);
     const std::vector<core::TableMove> moves = editor.moves;
     const core::CurrentFlockForm form = mainWindow_.readForm();
-    if (!core::saveMatrixChangesToFile(m, editor, g, form, workspace_.prompter())) {
+    const core::ModelParts wrote = core::saveMatrixChangesToFile(m, editor, g, form, workspace_.prompter());
+    if (wrote.empty()) {
         m = *before;
         editor.moves = moves;
         SetMainGridNutrientNames(m, g.GridCurrFeed);
@@ -229,7 +221,7 @@ void MatrixWindow::Command1_Click() {
         return;
     }
     edited_ = false;
-    guard->saved(kMatrixParts);
+    guard->saved(wrote);
     mainWindow_.showStatus(langTextWith(m, kTextMatrixSavedIn, {m.MatrixFileName}));
     close();
 }

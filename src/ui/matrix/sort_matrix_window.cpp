@@ -41,8 +41,9 @@ namespace {
 
 constexpr int kKeyN = 78;
 
-constexpr core::ModelParts kSavedParts{core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
-                                       core::ModelPart::IngredientRestrictions};
+// What Save Matrix replaces: the working matrix and the restrictions that follow its names.
+constexpr core::ModelParts kReplacedParts{core::ModelPart::Matrix, core::ModelPart::NutrientRestrictions,
+                                          core::ModelPart::IngredientRestrictions};
 
 QAction* entry(QMenu* menu, const char* name) {
     QAction* a = menu->addAction(QString());
@@ -178,7 +179,7 @@ SortMatrixWindow::SortMatrixWindow(core::Workspace& workspace, core::MainWindowA
     resize(1000, 640);
     // Save Matrix replaces the working matrix and the restrictions that follow its names.
     typedData = new platform::TypedDataGuard(
-        *this, workspace_, [this] { Command1_Click(); }, kSavedParts);
+        *this, workspace_, [this] { Command1_Click(); }, kReplacedParts);
 }
 
 SortMatrixWindow::~SortMatrixWindow() {
@@ -217,7 +218,8 @@ void SortMatrixWindow::Command1_Click() {
     core::Change change(workspace_, this);
     DataModel& m = workspace_.model();
     const std::string fromFolder = m.LocationFolder, from = m.LocationName;
-    const core::SortSave saved = core::saveSortMatrix(sort, m, workspace_.prompter());
+    const core::SortSaveResult result = core::saveSortMatrix(sort, m, workspace_.prompter());
+    const core::SortSave saved = result.end;
     if (saved == core::SortSave::Saved) typedData->taken();
     const bool taken = saved == core::SortSave::Saved || saved == core::SortSave::NotWritten;
     if (taken) {
@@ -232,7 +234,7 @@ void SortMatrixWindow::Command1_Click() {
         takeLocation(fromFolder, from, saved == core::SortSave::Saved);
     } else if (saved == core::SortSave::Saved) {
         // The working matrix, and the restrictions that follow its names, are in the location's files.
-        change.wrote(kSavedParts);
+        change.wrote(result.wrote);
     }
     if (saved == core::SortSave::Saved)
         mainWindow_.showStatus(langText(m, kTextMatrixSavedFor) + m.LocationName);

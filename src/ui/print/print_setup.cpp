@@ -58,7 +58,6 @@ QString cellBorder(int border) {
             return "border-top: 1px solid black; border-left: 1px solid black; border-right: 1px solid "
                    "black;";
         case 3:
-        case 4:
             return "border: 1px solid black;";
         default:
             return {};
@@ -363,16 +362,14 @@ void PrintSetup::buildControls() {
                 applyMargin(i, marginInches(*shown));
         });
     }
-    static constexpr int paperNames[2] = {kTextPaperHeightInches, kTextPaperWidthInches};
+    // The paper's height and width in the margins' unit.
     for (int i = 0; i < 2; ++i) {
-        paperSizeBox[i] = new platform::NumberBox(txtPaperSize[i], model_, prompter_, [this, i] {
-            return namedRange(ValueRange::PaperSizeInches, langText(model_, paperNames[i]));
-        });
-        paperSizeBox[i]->setUnitMark("\"");
+        paperSizeBox[i] = new platform::NumberBox(txtPaperSize[i], model_, prompter_,
+                                                  [this, i] { return paperSizeRange(i); });
+        paperSizeBox[i]->setUnitMark(metric_ ? "mm" : "\"");
         paperSizeBox[i]->onTaken([this](double) { applyPaperSize(); });
         connect(scrlPaperSize[i], &QScrollBar::valueChanged, this, [this, i](int v) {
-            if (scrollStep(scrlPaperSize[i], paperSizeBox[i], valueRange(ValueRange::PaperSizeInches), 0.1,
-                           v))
+            if (scrollStep(scrlPaperSize[i], paperSizeBox[i], paperSizeRange(i), metric_ ? 1 : 0.1, v))
                 applyPaperSize();
         });
     }
@@ -412,7 +409,7 @@ void PrintSetup::buildDocument() {
             empty_ = !file;
             if (!file) return;
             try {
-                document_ = core::reportFileDocument(readTextLines(*file), header);
+                document_ = core::reportFileDocument(readTextLines(*file, TextFileKind::Table), header);
             } catch (const FileError& e) {
                 prompter_.message(failureText(model_, e));
                 empty_ = true;
@@ -515,9 +512,16 @@ void PrintSetup::UpdatePreview() {
         txtPaperSize[i]->setEnabled(custom);
         scrlPaperSize[i]->setEnabled(custom);
     }
-    const QSizeF paper = layout.pageSize().size(QPageSize::Inch);
-    txtPaperSize[0]->setText(qs(core::ToInches(paper.height() * kTwipsPerInch, decimalSeparator(model_))));
-    txtPaperSize[1]->setText(qs(core::ToInches(paper.width() * kTwipsPerInch, decimalSeparator(model_))));
+    // A paper named in millimetres is shown to the millimetre it is, not through its size in inches.
+    const QSizeF paper = layout.pageSize().size(metric_ ? QPageSize::Millimeter : QPageSize::Inch);
+    const double twipsPerUnit = metric_ ? kTwipsPerInch / kMillimetresPerInch : kTwipsPerInch;
+    const char separator = decimalSeparator(model_);
+    const auto shown = [&](double size) {
+        const double twips = size * twipsPerUnit;
+        return qs(metric_ ? core::ToMillimetres(twips, separator) : core::ToInches(twips, separator));
+    };
+    txtPaperSize[0]->setText(shown(paper.height()));
+    txtPaperSize[1]->setText(shown(paper.width()));
 
     VSPrinter1->updatePreview();
     updating_ = false;
@@ -607,6 +611,19 @@ NumberField PrintSetup::marginRange(int index) const {
     return field;
 }
 
+NumberField PrintSetup::paperSizeRange(int index) const {
+    static constexpr int inchNames[2] = {kTextPaperHeightInches, kTextPaperWidthInches};
+    static constexpr int millimetreNames[2] = {kTextPaperHeightMillimetres, kTextPaperWidthMillimetres};
+    const int i = std::clamp(index, 0, 1);
+    NumberField field = namedRange(ValueRange::PaperSizeInches,
+                                   langText(model_, metric_ ? millimetreNames[i] : inchNames[i]));
+    if (metric_) {
+        field.min *= kMillimetresPerInch;
+        field.max *= kMillimetresPerInch;
+    }
+    return field;
+}
+
 double PrintSetup::marginInches(double shown) const { return metric_ ? shown / kMillimetresPerInch : shown; }
 
 void PrintSetup::applyMargin(int index, double inches) {
@@ -634,7 +651,8 @@ void PrintSetup::applyPaperSize() {
     const std::optional<double> width = paperSizeBox[1]->value();
     if (!height || !width) return;
     ClearPreview();
-    printer_.setPageSize(QPageSize(QSizeF(*width, *height), QPageSize::Inch, "Custom"));
+    printer_.setPageSize(
+        QPageSize(QSizeF(*width, *height), metric_ ? QPageSize::Millimeter : QPageSize::Inch, "Custom"));
     UpdatePreview();
 }
 

@@ -106,6 +106,8 @@ class PrintSetup : public QDialog {
                                      double step, int value);
     // A margin box's range and name, in millimetres where the locale measures in metres.
     NumberField marginRange(int index) const;
+    // The range of the paper's height (0) or width (1), in the unit the boxes show.
+    NumberField paperSizeRange(int index) const;
     // A margin box's value in inches.
     double marginInches(double shown) const;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -180,7 +180,7 @@ void ReportWindow::showReport(int mainTab, const std::string& locationName) {
     core::CMDReport_Click(workspace_.model());
     const core::ReportTextFace face = core::reportTextFace(workspace_.model(), mainTab, locationName);
     showText(qs(face.caption), face.text, face.flockReport);
-    textCaption_ = kTextCurrentReport;
+    textCaption_ = core::reportCaption(face.flockReport);
     if (!face.flockReport) {
         calibrationOf_ = locationName;
         calibrationText_ = face.text;

@@ -16,6 +16,7 @@
 #include "core/main_window/response_scan.h"
 #include "core/reports/intake_plot.h"
 #include "core/reports/plot_ranges.h"
+#include "core/workspace/command_context.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_opening.h"
 #include "ui/main_window/main_window.h"
@@ -126,7 +127,7 @@ void ResponsePlotCommands::PlotRange_Click() {
 }
 
 void ResponsePlotCommands::cmdPlotFeed_Click() {
-    if (core::cmdPlotFeed_Click(workspace_.flockValues(), window_.readForm().Text8))
+    if (core::cmdPlotFeed_Click(workspace_.flockValues()))
         PlotRange_Click();
     else
         workspace_.prompter().message(langText(workspace_.model(), kTextRunTheCalcFirst));
@@ -142,7 +143,7 @@ void ResponsePlotCommands::CmdPlot1_Click() {
 }
 
 void ResponsePlotCommands::CommandCaP_Click() {
-    core::CommandCaP_Click(workspace_.model(), window_.readForm().Text8,
+    core::CommandCaP_Click(workspace_.model(), workspace_.flockValues(),
                            std::max(window_.ComboCurrSex->currentIndex(), 0), workspace_.prompter());
 }
 

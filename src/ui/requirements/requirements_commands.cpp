@@ -8,6 +8,7 @@
 #include "core/data/text_ids.h"
 #include "core/main_window/diet_grid.h"
 #include "core/requirements/amino_needs.h"
+#include "core/workspace/command_context.h"
 #include "platform/qt/qt_helpers.h"
 #include "platform/qt/window_opening.h"
 #include "ui/main_window/main_window.h"
@@ -68,7 +69,7 @@ void RequirementsCommands::DietDilution_Click() {
 }
 
 void RequirementsCommands::AALimit_Click() {
-    if (!core::limitingAAAvailable(window_.readForm().Text8)) {
+    if (!core::limitingAAAvailable(workspace_.flockValues())) {
         workspace_.prompter().message(langText(workspace_.model(), kTextLimitingAANeedsRun));
         return;
     }

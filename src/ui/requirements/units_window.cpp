@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <string>
 
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
@@ -53,7 +54,8 @@ UnitsWindow::UnitsWindow(core::Workspace& workspace, core::MainWindowAccess& mai
     AV_NAMED(Label1, QLabel);
     AV_NAMED(Label6, QLabel);
     AV_NAMED(Label7, QLabel);
-    for (QLabel* note : {Label1, Label6, Label7}) note->setWordWrap(true);
+    AV_NAMED(LabelWeightNote, QLabel);
+    for (QLabel* note : {Label1, Label6, Label7, LabelWeightNote}) note->setWordWrap(true);
     AV_NAMED(Combo1, QComboBox);
     AV_NAMED(Combo2, QComboBox);
     AV_NAMED(Combo3, QComboBox);
@@ -71,10 +73,11 @@ UnitsWindow::UnitsWindow(core::Workspace& workspace, core::MainWindowAccess& mai
     units->addWidget(Combo1, 1, 0);
     units->addWidget(heading("Label3"), 0, 1);
     units->addWidget(Combo2, 1, 1);
-    units->addWidget(heading("Label4"), 2, 0);
-    units->addWidget(Combo3, 3, 0);
-    units->addWidget(heading("Label5"), 2, 1);
-    units->addWidget(Combo4, 3, 1);
+    units->addWidget(LabelWeightNote, 2, 0, 1, 2);
+    units->addWidget(heading("Label4"), 3, 0);
+    units->addWidget(Combo3, 4, 0);
+    units->addWidget(heading("Label5"), 3, 1);
+    units->addWidget(Combo4, 4, 1);
 
     auto* breeds = new QGridLayout;
     breeds->addWidget(heading("Label8"), 0, 0);
@@ -114,6 +117,7 @@ UnitsWindow::UnitsWindow(core::Workspace& workspace, core::MainWindowAccess& mai
             reword(Combo1, core::weightUnitItems(m));
             reword(Combo3, core::aminoBasisItems(m));
             reword(Combo4, core::feedCostItems(m));
+            showWeightNote();
         })
         .apply();
     importedLocation_ = importedLocation;
@@ -124,7 +128,10 @@ UnitsWindow::UnitsWindow(core::Workspace& workspace, core::MainWindowAccess& mai
         windowTitle().toStdString());
 
     // The unit lists are taken on OK.
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int i) { dialog.Combo1 = i; });
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int i) {
+        dialog.Combo1 = i;
+        showWeightNote();
+    });
     connect(Combo2, &QComboBox::currentIndexChanged, this, [this](int i) { dialog.Combo2 = i; });
     connect(Combo3, &QComboBox::currentIndexChanged, this, [this](int i) { dialog.Combo3 = i; });
     connect(Combo4, &QComboBox::currentIndexChanged, this, [this](int i) { dialog.Combo4 = i; });
@@ -150,6 +157,14 @@ void UnitsWindow::showDialog() {
     Checkfemales->setChecked(dialog.Checkfemales);
     Option1->setChecked(!dialog.Option2);
     Option2->setChecked(dialog.Option2);
+    showWeightNote();
+}
+
+void UnitsWindow::showWeightNote() {
+    if (!LabelWeightNote) return;
+    const std::string note = core::weightUnitNote(workspace_.model(), dialog.Combo1);
+    LabelWeightNote->setText(qs(note));
+    LabelWeightNote->setVisible(!note.empty());
 }
 
 void UnitsWindow::ComboMales_Click(int position) {
@@ -183,6 +198,7 @@ bool UnitsWindow::save() {
     const core::UnitsOkResult ok = core::setValsOk(dialog, workspace_.model(), workspace_.prompter());
     // The unit as the main window writes it when a location is opened ("kg", "lbs.", "g.").
     mainWindow_.showWeightUnit(weightUnitLabel(workspace_.model()));
+    showWeightNote();
     if (!ok.closed) return false;
     loaded_ = dialog;
     guard->saved();

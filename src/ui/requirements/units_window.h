@@ -44,6 +44,8 @@ class UnitsWindow : public QWidget {
     void OKButton_Click();
 
     QLabel *Label1 = nullptr, *Label6 = nullptr, *Label7 = nullptr;
+    // Under the weight list: that the location's weights are not converted to the unit chosen.
+    QLabel* LabelWeightNote = nullptr;
     QComboBox *Combo1 = nullptr, *Combo2 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr;
     QComboBox *ComboMales = nullptr, *ComboFemales = nullptr;
     QCheckBox *CheckMales = nullptr, *Checkfemales = nullptr;
@@ -56,6 +58,7 @@ class UnitsWindow : public QWidget {
   private:
     // The dialog's state into the controls.
     void showDialog();
+    void showWeightNote();
     void load();
     bool save();
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "core/data/nutrient_name_file.h"
 #include "core/data/save_result.h"
 #include "core/data/text_file.h"
+#include "core/data/told.h"
 #include "core/formulation/restriction_file.h"
 #include "core/grid/grid.h"
 #include "core/main_window/opt_tab.h"
@@ -370,7 +372,7 @@ TEST(DamagedFiles, OtherDamagedFilesAreToldInPortuguese) {
     testing::showInPortuguese(*started);
     ASSERT_EQ(breeds.toldProblems.size(), 1u);
     EXPECT_EQ(toldText(*started, breeds.toldProblems[0]),
-              (dir / "BrdData.Txt").string() + ", linha 2: \"4x\" não é um número");
+              (dir / "BrdData.Txt").string() + ", linha 2: esperava-se um número, e não \"4x\"");
 
     const SaveResult saved = saveTextLines(dir / "No folder" / "North.stg", {"x"});
     ASSERT_EQ(saved.status, SaveResult::Status::Failed);
@@ -382,6 +384,205 @@ TEST(DamagedFiles, OtherDamagedFilesAreToldInPortuguese) {
     EXPECT_EQ(
         saved.message.rfind((dir / "No folder" / "North.stg").string() + ": cannot create the file: ", 0), 0u)
         << saved.message;
+}
+
+// How a reader of the table below reads its file, and what it said when it refused it.
+struct Refusal {
+    bool refused = false;
+    std::string english;
+    Told told;
+};
+using FileReader = std::function<Refusal(DataModel&, const fs::path&)>;
+
+Refusal refusalOf(const FileError& e) { return {true, e.what(), e.told()}; }
+
+// The files the readers below read by name are FuzzFarm's, named before the model is compared.
+void nameFuzzFarmFiles(DataModel& m) {
+    m.RestrictFileName = "FuzzFarmrestrict.dat";
+    m.DietFileName = "FuzzFarm.dts";
+    m.MatrixFileName = "FuzzFarmMatrix.txt";
+}
+
+// Every reader of the location's files and the program's own, each as its command reads it.
+struct Readers {
+    FileReader location = [](DataModel& m, const fs::path&) {
+        const LoadResult r = LoadLocation(m, "FuzzFarm");
+        return Refusal{!r.ok, r.message, r.told};
+    };
+    FileReader restrictions = [](DataModel& m, const fs::path& file) {
+        m.RestrictFileName = file.filename().string();
+        try {
+            LoadRestrictions(m);
+        } catch (const FileError& e) {
+            return refusalOf(e);
+        }
+        return Refusal{};
+    };
+    FileReader dietFile = [](DataModel& m, const fs::path& file) {
+        m.DietFileName = file.filename().string();
+        const DietFileResult r = LoadDietFile(m);
+        return Refusal{!r.read(), r.message, r.told};
+    };
+    FileReader calibInputs = [](DataModel&, const fs::path& file) {
+        try {
+            readCalibInputs(file);
+        } catch (const FileError& e) {
+            return refusalOf(e);
+        }
+        return Refusal{};
+    };
+    // Read at start-up into a model of its own: the breeds read before the fault are kept.
+    FileReader breeds = [](DataModel&, const fs::path& file) {
+        fs::copy_file(kData / "English.txt", file.parent_path() / "English.txt",
+                      fs::copy_options::overwrite_existing);
+        auto started = std::make_unique<DataModel>();
+        started->ProgramFolder = file.parent_path().string() + "/";
+        const BreedLoad r = LoadBreeds(*started);
+        if (r.problems.empty()) return Refusal{};
+        return Refusal{true, r.problems.front(), r.toldProblems.front()};
+    };
+    FileReader matrix = [](DataModel& m, const fs::path& file) {
+        m.MatrixFileName = file.filename().string();
+        const MatrixLoad r = LoadLP(m);
+        return Refusal{!r.loaded, r.message, r.told};
+    };
+};
+
+// A word where a number belongs ("abc", "nan", "inf", "Infinity") and a number no Double holds
+// ("1e999"): every reader refuses the file, naming the file, the line and what it holds there, in
+// English and in Portuguese, and a file refused changes nothing.
+TEST(DamagedFiles, AWordWhereANumberBelongsIsRefusedByEveryReader) {
+    const Readers read;
+    const struct {
+        const char* file;
+        const char* seed;  // the file's text when the demo location has no such file, or nullptr
+        const char* from;
+        const char* to;  // with "@" where the word goes
+        int line;
+        const FileReader& reader;
+        bool wholeFile = true;  // a refused file leaves the model as it was
+    } cases[] = {
+        {"FuzzFarm.stg", nullptr, "\r\n2.8\r\n", "\r\n@\r\n", 5, read.location},
+        {"FuzzFarm.clb", nullptr, " 39.0665\t", " @\t", 3, read.location},
+        {"FuzzFarm.crc", nullptr, "Breast fillet\t5.200\t1", "Breast fillet\t@\t1", 2, read.location},
+        {"FuzzFarm.crc", nullptr, "Breast fillet\t5.200\t1", "Breast fillet\t5.200\t@", 2, read.location},
+        {"FuzzFarmCarcCal.txt", " 3 \t1.02\r\n 5 \t.98\r\n", " 5 \t.98", " 5 \t@", 2, read.location},
+        {"FuzzFarmCarcCal.txt", " 3 \t1.02\r\n 5 \t.98\r\n", " 5 \t.98", "@\t.98", 2, read.location},
+        {"FuzzFarmMatrix.txt", nullptr, "0.2200\tCost\tMaize", "@\tCost\tMaize", 48, read.location},
+        {"FuzzFarmMatrix.txt", nullptr, "8.5000\tCrude Protein %\tMaize", "@\tCrude Protein %\tMaize", 50,
+         read.location},
+        {"FuzzFarmMatrix.txt", nullptr, "8.5000\tCrude Protein %\tMaize", "@\tCrude Protein %\tMaize", 50,
+         read.matrix},
+        {"FuzzFarmrestrict.dat", nullptr, " 1             1            2975.0",
+         " 1             1            @", 1, read.restrictions},
+        {"FuzzFarmrestrict.dat", nullptr, " 1             2            22.000",
+         " @             2            22.000", 2, read.restrictions},
+        {"FuzzFarmrestrict.dat", nullptr, " 1             2            22.000",
+         " 1             @            22.000", 2, read.restrictions},
+        {"FuzzFarm.dts", nullptr, "Protein\t22.621", "Protein\t@", 6, read.dietFile},
+        {"FuzzFarm.cal", nullptr, "\r\n1.53\r\n", "\r\n@\r\n", 3, read.calibInputs},
+        {"FuzzFarm.cal", nullptr, "\t2975.0\t", "\t@\t", 8, read.calibInputs},
+        {"BrdData.Txt", "\"Breed 0\",40,0.9,5.3,0.06\r\n\"Breed 0\",40,0.9,5.3,0.06\r\n", ",0.9,", ",@,", 1,
+         read.breeds, false},
+    };
+    for (const char* word : {"abc", "nan", "inf", "Infinity", "1e999"}) {
+        const bool beyond = std::string(word) == "1e999";
+        for (const auto& c : cases) {
+            TempFolder dir;
+            auto m = demoInForce(dir);
+            const fs::path file = dir / c.file;
+            if (c.seed) dir.write(c.file, c.seed);
+            std::string text = TempFolder::read(file);
+            const std::size_t at = text.find(c.from);
+            ASSERT_NE(at, std::string::npos) << c.file << ": " << c.from;
+            std::string to = c.to;
+            to.replace(to.find('@'), 1, word);
+            text.replace(at, std::string(c.from).size(), to);
+            dir.write(c.file, text);
+            const std::string name = std::string(c.file) + " holding " + to;
+            nameFuzzFarmFiles(*m);
+            const auto before = std::make_unique<DataModel>(*m);
+
+            const Refusal r = c.reader(*m, file);
+            ASSERT_TRUE(r.refused) << name;
+            EXPECT_NE(r.english.find(file.string() + ", line " + std::to_string(c.line) + ": "),
+                      std::string::npos)
+                << name << ": " << r.english;
+            const std::string says = beyond ? "the number 1e999 is beyond the range of numbers"
+                                            : std::string("a number was expected");
+            EXPECT_NE(r.english.find(says), std::string::npos) << name << ": " << r.english;
+            if (!beyond) {
+                EXPECT_NE(r.english.find("\"" + std::string(word) + "\""), std::string::npos)
+                    << name << ": " << r.english;
+            }
+            if (c.wholeFile) {
+                EXPECT_TRUE(*m == *before) << name;
+            }
+
+            testing::showInPortuguese(*m);
+            const std::string shown = toldText(*m, r.told, r.english);
+            EXPECT_NE(shown.find(file.string() + ", linha " + std::to_string(c.line) + ": "),
+                      std::string::npos)
+                << name << ": " << shown;
+            EXPECT_NE(shown.find(beyond ? "ultrapassa a faixa dos números" : "esperava-se um número"),
+                      std::string::npos)
+                << name << ": " << shown;
+        }
+    }
+}
+
+// A file far larger than any of its kind can be (a wrong file chosen, a damaged disk) is refused at
+// once, before it is read, saying how large it is, and changes nothing; a file of its kind's largest
+// size is read as any other.
+TEST(DamagedFiles, AFileFarLargerThanAnyOfItsKindIsRefusedAtOnce) {
+    const Readers read;
+    constexpr std::uintmax_t kHundredMegabytes = 100u * 1024 * 1024;
+    const struct {
+        const char* file;
+        TextFileKind kind;
+        const FileReader& reader;
+    } cases[] = {
+        {"FuzzFarm.stg", TextFileKind::Location, read.location},
+        {"FuzzFarm.clb", TextFileKind::Location, read.location},
+        {"FuzzFarm.crc", TextFileKind::Location, read.location},
+        {"FuzzFarmCarcCal.txt", TextFileKind::Location, read.location},
+        {"FuzzFarmMatrix.txt", TextFileKind::Table, read.location},
+        {"FuzzFarmMatrix.txt", TextFileKind::Table, read.matrix},
+        {"FuzzFarmrestrict.dat", TextFileKind::Location, read.restrictions},
+        {"FuzzFarm.dts", TextFileKind::Location, read.dietFile},
+        {"FuzzFarm.cal", TextFileKind::Location, read.calibInputs},
+        {"BrdData.Txt", TextFileKind::Location, read.breeds},
+    };
+    for (const auto& c : cases) {
+        for (const std::uintmax_t size : {largestTextFile(c.kind) + 1, kHundredMegabytes}) {
+            TempFolder dir;
+            auto m = demoInForce(dir);
+            const fs::path file = dir / c.file;
+            if (!fs::exists(file)) dir.write(c.file, " 3 \t1.02\r\n");
+            fs::resize_file(file, size);  // the file's own text, then zeros
+            nameFuzzFarmFiles(*m);
+            const auto before = std::make_unique<DataModel>(*m);
+
+            const auto start = std::chrono::steady_clock::now();
+            const Refusal r = c.reader(*m, file);
+            const auto took = std::chrono::steady_clock::now() - start;
+            ASSERT_TRUE(r.refused) << c.file << " of " << size << " bytes";
+            EXPECT_LT(took, std::chrono::milliseconds(500)) << c.file << " was read";
+            EXPECT_NE(r.english.find(file.string() + ": the file is "), std::string::npos) << r.english;
+            EXPECT_NE(r.english.find(" MB, larger than any file of its kind can be"), std::string::npos)
+                << r.english;
+            if (&c.reader != &read.breeds) {
+                EXPECT_TRUE(*m == *before) << c.file;
+            }
+        }
+    }
+    // A file of exactly its kind's largest size is read: here a restriction file padded with blanks.
+    TempFolder dir;
+    auto m = demoInForce(dir);
+    std::string text = TempFolder::read(dir / "FuzzFarmrestrict.dat");
+    text.append(largestTextFile(TextFileKind::Location) - text.size(), ' ');
+    dir.write("FuzzFarmrestrict.dat", text);
+    EXPECT_FALSE(read.restrictions(*m, dir / "FuzzFarmrestrict.dat").refused);
 }
 
 TEST(DamagedFiles, AFlockSizeNoFlockCanHaveRefusesTheFileAndKeepsTheLocationInForce) {

@@ -64,6 +64,9 @@ TEST(CalibrationFile, ASaveItsReaderWouldRefuseWritesNothing) {
     } cases[] = {
         {[](DataModel& m) { m.DietEndAge(kMales, 2) = 5; },
          ", line 7: the end age 5 of diet 2 lies before the end age of diet 1"},
+        // An age a run worked out is named with the two decimals the diet grids give it.
+        {[](DataModel& m) { m.DietEndAge(kMales, 2) = 5.123456789012345; },
+         ", line 7: the end age 5.12 of diet 2 lies before the end age of diet 1"},
         {[](DataModel& m) { m.DietEnergy(1, 3) = 6000; },
          ", line 9: Diet energy, kcal/kg 6000 lies outside its range 0 to 5000"},
         {[](DataModel& m) { m.MaintAdj(kFemales) = 50; },

@@ -104,18 +104,14 @@ TEST(MatrixFileTest, WhichFileIsRead) {
     EXPECT_EQ(m->IngName(4), "");
     EXPECT_EQ(m->NutMatrix(2, 5), 0.0);
 
-    // A name with a folder moves the location folder; Temp.mat while the temporary matrix is kept.
-    auto temp = emptyLocation(folder);
-    fillMatrix(*temp, 1, 16);
-    writeMatrixFile(folder / "Temp.mat", *temp);
+    // A name with a folder moves the location folder.
     m = emptyLocation(folder);
     m->LocationFolder = "/nowhere/";
     m->MatrixFileName = (folder / "NorthMatrix.txt").string();
-    m->KeepTempMat = true;
     EXPECT_TRUE(LoadLP(*m).loaded);
     EXPECT_EQ(m->MatrixFileName, "NorthMatrix.txt");
     EXPECT_EQ(m->LocationFolder, folder.path().string() + "/");
-    EXPECT_EQ(m->IngCount, 1);
+    EXPECT_EQ(m->IngCount, 3);
 }
 
 TEST(MatrixFileTest, BadFileLeavesTheMatrixAsItWas) {
@@ -170,8 +166,8 @@ TEST(MatrixFileTest, SaveSettlesTheNameWithTheUser) {
         core::ScriptedPrompter prompter;
         prompter.expectInput("Matrix: Create " + path, std::nullopt)
             .expectInput("Matrix: Create " + path, "a.b");
-        EXPECT_FALSE(SaveMatrix(*m, prompter, {}));
-        EXPECT_FALSE(SaveMatrix(*m, prompter, {}));
+        EXPECT_TRUE(SaveMatrix(*m, prompter, {}).empty());
+        EXPECT_TRUE(SaveMatrix(*m, prompter, {}).empty());
         EXPECT_TRUE(prompter.problems().empty());
         EXPECT_EQ(prompter.titles()[0], "Save File");
         EXPECT_EQ(prompter.defaults()[0], path);
@@ -187,7 +183,7 @@ TEST(MatrixFileTest, SaveSettlesTheNameWithTheUser) {
         m->NutShortNames(7) = "ARGININE";
         core::ScriptedPrompter prompter;
         prompter.expectInput("Matrix: Create " + path, path);
-        EXPECT_TRUE(SaveMatrix(*m, prompter, {}));
+        EXPECT_EQ(SaveMatrix(*m, prompter, {}), core::ModelParts{core::ModelPart::Matrix});
         EXPECT_EQ(m->IngCount, 3);
         EXPECT_EQ(m->NutCount, kMaxNut);
         EXPECT_EQ(m->NutName(4), "ARGININE");
@@ -204,21 +200,9 @@ TEST(MatrixFileTest, SaveSettlesTheNameWithTheUser) {
         core::ScriptedPrompter prompter;
         const std::string other = (folder / "SouthMatrix.txt").string();
         prompter.expectInput("Matrix: Create " + other, (folder / "West.mat").string());
-        EXPECT_TRUE(SaveMatrix(*m, prompter, {.tab = 1, .locationBox = "South", .nameBox = ""}));
+        EXPECT_FALSE(SaveMatrix(*m, prompter, {.tab = 1, .locationBox = "South"}).empty());
         EXPECT_TRUE(FileExists(folder / "West.mat"));
         EXPECT_EQ(m->MatrixFileName, "West.mat");
-    }
-    {
-        // The kept temporary matrix is written under the enzyme tab's name without asking.
-        auto m = emptyLocation(folder);
-        fillMatrix(*m, 2, 16);
-        m->KeepTempMat = true;
-        m->MatrixFileName = "Temp.mat";
-        core::ScriptedPrompter prompter;
-        EXPECT_TRUE(SaveMatrix(*m, prompter, {.tab = 3, .locationBox = "", .nameBox = "Trial"}));
-        EXPECT_TRUE(FileExists(folder / "TrialMatrix.txt"));
-        EXPECT_EQ(m->MatrixFileName, "Temp");
-        EXPECT_TRUE(prompter.shown().empty());
     }
 }
 

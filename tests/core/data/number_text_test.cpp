@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/data/text_file.h"
+#include "core/data/told.h"
 
 namespace avistrel {
 namespace {
@@ -159,6 +160,27 @@ TEST(NumberTextTest, NumbersOfFilesAreFiniteAndWholeNumbersInRange) {
         }
     }
     EXPECT_THROW(fileLeadingNumber("1e999\tCost\tMaize", file, 48), FileError);
+
+    // A word where a number belongs is refused, never read as 0; an empty field is 0, and a reader
+    // that tells the fault itself finds no number taken.
+    for (const std::string word : {"abc", "nan", "inf", "-Infinity", "."}) {
+        EXPECT_THROW(fileNumber(word, file, 4), FileError) << word;
+        EXPECT_THROW(fileFieldNumber(word, file, 4), FileError) << word;
+        EXPECT_THROW(fileLeadingNumber(word + "\tCost\tMaize", file, 48), FileError) << word;
+        std::size_t used = 1;
+        EXPECT_EQ(fileNumber(word, file, 4, &used), 0.0) << word;
+        EXPECT_EQ(used, 0u) << word;
+    }
+    try {
+        fileFieldNumber(" 12abc ", file, 4, [] { return toldValue("Crude Protein % of Maize"); });
+        ADD_FAILURE() << "12abc was read";
+    } catch (const FileError& e) {
+        EXPECT_STREQ(e.what(),
+                     "North.stg, line 4: a number was expected for Crude Protein % of Maize, not \"12abc\"");
+    }
+    EXPECT_EQ(fileFieldNumber(" 2,5 ", file, 4), 2.5);
+    EXPECT_EQ(fileFieldNumber(" \t", file, 4), 0.0);
+    EXPECT_EQ(fileNumber("", file, 4), 0.0);
 
     const struct {
         double value;

@@ -29,6 +29,7 @@ struct BreakdownTest : ::testing::Test {
         m.NutName(3) = "Protein";
         m.Lingafranca(0, 100) = "Diet ";
         m.Lingafranca(0, 150) = "Feed Cost";
+        m.Lingafranca(0, 3186) = "Share of Feed Cost, %";
         m.Lingafranca(0, 704) = "Share of this nutrient that each ingredient supplies, %";
         const char* names[] = {"Maize", "Soybean meal", "Fish meal", "Additive"};
         const double energy[] = {3300, 2400, 2800, 0}, protein[] = {8, 46, 62, 80},
@@ -72,8 +73,9 @@ TEST_F(BreakdownTest, NutrientAndCostSharesByIngredient) {
 
     requestBreakdown(b, 1, -1, "Feed Cost");
     EXPECT_EQ(moreInfo(m, b), BreakdownView::Cost);
-    EXPECT_EQ(column(1),
-              (std::vector<std::string>{"Feed Cost", FormatSig4(42.857143), FormatSig4(57.142857)}));
+    EXPECT_EQ(column(1), (std::vector<std::string>{"Share of Feed Cost, %", FormatSig4(42.857143),
+                                                   FormatSig4(57.142857)}))
+        << "the column says its figures are each ingredient's share of the cost, in per cent";
     EXPECT_EQ(b.windowHeight, 3 * 250 + 20 + 1800);
 }
 

@@ -144,7 +144,8 @@ TEST_F(IngredientEditorTest, FileSaveWritesBothKindsOfLimitsAndCurrentCalcKeepsT
     e.GridRestrict.setTextMatrix(kFishMeal, 3, "1.5");
     const std::string path = (folder / "Westrestrict.dat").string();
     prompter.expectInput("Create " + path, path);
-    EXPECT_TRUE(saveIngredientChangesToFile(m, e, prompter, "West"));
+    EXPECT_EQ(saveIngredientChangesToFile(m, e, prompter, "West"),
+              (ModelParts{ModelPart::NutrientRestrictions, ModelPart::IngredientRestrictions}));
     EXPECT_TRUE(prompter.problems().empty()) << ::testing::PrintToString(prompter.problems());
 
     const auto ingredients = m.IngRestrict;

@@ -214,7 +214,8 @@ TEST_F(NutrientEditorTest, FileSaveWritesWhatAReloadGivesBack) {
     type(2, 6, "3300");
     const std::string path = (folder / "Westrestrict.dat").string();
     prompter.expectInput("Create " + path, path);
-    EXPECT_TRUE(saveNutrientsToFile(m, e, g.GridCurrFeed, prompter, "West"));
+    EXPECT_EQ(saveNutrientsToFile(m, e, g.GridCurrFeed, prompter, "West"),
+              (ModelParts{ModelPart::NutrientRestrictions, ModelPart::IngredientRestrictions}));
     EXPECT_TRUE(prompter.problems().empty()) << ::testing::PrintToString(prompter.problems());
     const auto saved = m.NutRestrict;
     ASSERT_TRUE(LoadRestrictions(m).found);

@@ -79,8 +79,8 @@ TEST(OptimisationLimits, BoxesThatHoldNoNumberOfTheirRangeAreRefused) {
     } ages[] = {
         {{"abc", "45", "", "5"}, "In Minimum Age, days, abc is not a number. Type a number from 0 to 100;"},
         {{"30", "-5", "", "5"}, "In Maximum Age, days, -5 is outside the range 0 to 100."},
-        {{"30", "45", "-1", "5"}, "In Minimum Withdrawl, days, -1 is outside the range 0 to 100."},
-        {{"30", "45", "", "1e999"}, "In Maximum Withdrawl, days, 1e999 is not a number."},
+        {{"30", "45", "-1", "5"}, "In Minimum Withdrawal, days, -1 is outside the range 0 to 100."},
+        {{"30", "45", "", "1e999"}, "In Maximum Withdrawal, days, 1e999 is not a number."},
         {{"30", "45,5,0", "", "5"}, "In Maximum Age, days, 45,5,0 is not a number as written here"},
     };
     for (const auto& c : ages) {

@@ -105,6 +105,16 @@ TEST(RestrictionFileTest, LineLayout) {
     EXPECT_EQ(lines[0], " 1" + blanks + " 1" + blanks + "12500.0");
     EXPECT_EQ(lines[1], " 2" + blanks + " 5" + blanks + "0.2500");
     EXPECT_EQ(lines[2], "0  0  0");
+
+    // A limit the program worked out (the optimiser's, say) keeps every digit, so that the file gives
+    // back the limit in force; the optimised diets' own file keeps four.
+    m->NutRestrict(3, kMax, 5) = 1.3445454545;
+    writeRestrictionFile(path, *m, m->NutRestrict, false);
+    EXPECT_EQ(readTextLines(path).at(3), " 3" + blanks + " 5" + blanks + "1.3445454545");
+    ASSERT_TRUE(LoadRestrictions(*m).found);
+    EXPECT_EQ(m->NutRestrictEdit(3, kMax, 5), 1.3445454545);
+    EXPECT_EQ(m->NutRestrictEdit(2, kMin, 5), 0.25);
+    EXPECT_EQ(restrictionValueText(1.3445454545, true), "1.345");
 }
 
 TEST(RestrictionFileTest, FilesOfOtherHandsAndTheirFaults) {
@@ -172,9 +182,10 @@ TEST(RestrictionFileTest, SaveForTheLocationAsksForTheName) {
     const std::string path = (folder / "Westrestrict.dat").string();
     core::ScriptedPrompter prompter;
     prompter.expectInput("Create " + path, "a.da").expectInput("Create " + path, path);
-    EXPECT_FALSE(SaveRestrictionsForLocation(*m, prompter, "Ignored"));
+    EXPECT_TRUE(SaveRestrictionsForLocation(*m, prompter, "Ignored").empty());
     EXPECT_FALSE(FileExists(path));
-    EXPECT_TRUE(SaveRestrictionsForLocation(*m, prompter, "Ignored"));
+    EXPECT_EQ(SaveRestrictionsForLocation(*m, prompter, "Ignored"),
+              (core::ModelParts{core::ModelPart::NutrientRestrictions, core::ModelPart::IngredientRestrictions}));
     EXPECT_TRUE(prompter.problems().empty());
     EXPECT_EQ(prompter.titles()[0], "Save File");
     EXPECT_EQ(prompter.defaults()[1], path);
@@ -189,7 +200,7 @@ TEST(RestrictionFileTest, SaveForTheLocationAsksForTheName) {
     prompter.expectInput("Replace " + (folder / "Westrestrict.dat").string(), blocked)
         .expectMessage("error saving restrictions: " + blocked +
                        ": cannot create the file: No such file or directory");
-    EXPECT_FALSE(SaveRestrictionsForLocation(*m, prompter, ""));
+    EXPECT_TRUE(SaveRestrictionsForLocation(*m, prompter, "").empty());
     EXPECT_TRUE(prompter.problems().empty()) << ::testing::PrintToString(prompter.problems());
 }
 
@@ -238,7 +249,7 @@ TEST(RestrictionFileTest, NoWriterLeavesAFileItsReaderRefuses) {
         core::ScriptedPrompter prompter;
         m->Lingafranca(0, 164) = "Replace ";
         prompter.expectInput("Replace " + path.string(), path.string());
-        EXPECT_FALSE(SaveRestrictionsForLocation(*m, prompter, ""));
+        EXPECT_TRUE(SaveRestrictionsForLocation(*m, prompter, "").empty());
         ASSERT_EQ(prompter.shown().size(), 2u);
         EXPECT_NE(prompter.shown()[1].find(path.string() + ": "), std::string::npos) << prompter.shown()[1];
         if (c.says) {

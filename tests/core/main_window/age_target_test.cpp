@@ -2,7 +2,12 @@
 // is told of, and the boxes and the grid show that one growout.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "core/data/breeds.h"
+#include "core/data/language.h"
 #include "core/data/units.h"
+#include "core/main_window/current_calc.h"
 #include "core/main_window/diet_grid.h"
 #include "support/demo_flock.h"
 
@@ -51,6 +56,30 @@ TEST(AgeTargetTest, TheFlockIsGrownToTheWholeDaysTheMessageNames) {
         EXPECT_TRUE(demo.prompter.done());
         EXPECT_NEAR(m.FinalAge, c.days, 1e-9);
         EXPECT_NEAR(m.FinalWeight, weight, 1e-9);
+    }
+}
+
+// The age box's tip gives its example of a day that is not whole in the number format in force,
+// whatever the language: the decimal of "42.1" is the one a typed number takes.
+TEST(AgeTargetTest, TheTipWritesItsExampleInTheNumberFormatInForce) {
+    const struct {
+        int language, decimalComma;
+        const char* tip;
+    } cases[] = {
+        {0, 0, "When using Flock Age as target, use a whole day like 42 not 42.1"},
+        {0, 1, "When using Flock Age as target, use a whole day like 42 not 42,1"},
+        {1, 0, "Ao usar a Idade do Lote como meta, use um dia inteiro como 42, não 42.1"},
+        {1, 1, "Ao usar a Idade do Lote como meta, use um dia inteiro como 42, não 42,1"},
+    };
+    auto m = std::make_unique<DataModel>();
+    m->setStartupDefaults();
+    m->ProgramFolder = AVISTREL_DATA_DIR "/";
+    ASSERT_TRUE(LoadLanguage(*m).loaded);
+    LoadBreeds(*m);  // and the Portuguese texts with them
+    for (const auto& c : cases) {
+        m->Language = c.language;
+        m->DecimalComma = c.decimalComma;
+        EXPECT_EQ(wholeDayAgeTip(*m), c.tip);
     }
 }
 

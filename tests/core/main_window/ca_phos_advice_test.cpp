@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/data/number_text.h"
+#include "core/main_window/current_calc.h"
+#include "core/workspace/command_context.h"
 #include "support/demo_flock.h"
 #include "support/english_texts.h"
 
@@ -14,16 +16,22 @@ TEST(CaPhosAdviceTest, NeedsACurrentCalcThenAdvisesEveryDiet) {
     testing::DemoFlock demo;
     ASSERT_EQ(demo.problem, "");
     DataModel& m = demo.m;
-    for (const char* cost : {"", "0"}) {
+    // Before a Current Calc, and after one whose figures went with the diets they were grown from.
+    for (const bool grownBefore : {false, true}) {
+        if (grownBefore) {
+            ASSERT_TRUE(demo.run().completed());
+            CommandContext ctx = demo.context();
+            clearFlockResults(ctx, demo.form);
+        }
         ScriptedPrompter prompter;
         prompter.expectMessage("Run Current Cost First");
-        EXPECT_FALSE(CommandCaP_Click(m, cost, 0, prompter));
+        EXPECT_FALSE(CommandCaP_Click(m, demo.values, 0, prompter));
         EXPECT_TRUE(prompter.done());
     }
 
     ASSERT_TRUE(demo.run().completed());
     ScriptedPrompter prompter;
-    ASSERT_TRUE(CommandCaP_Click(m, demo.form.Text8, 0, prompter));
+    ASSERT_TRUE(CommandCaP_Click(m, demo.values, 0, prompter));
     ASSERT_EQ(prompter.shown().size(), 1u);
     const std::string& text = prompter.shown().front();
     EXPECT_TRUE(
@@ -45,7 +53,7 @@ TEST(CaPhosAdviceTest, NeedsACurrentCalcThenAdvisesEveryDiet) {
     testing::useShippedPortuguese(m);
     m.Language = 1;
     ScriptedPrompter portuguese;
-    ASSERT_TRUE(CommandCaP_Click(m, demo.form.Text8, 0, portuguese));
+    ASSERT_TRUE(CommandCaP_Click(m, demo.values, 0, portuguese));
     ASSERT_EQ(portuguese.shown().size(), 1u);
     const std::string& texto = portuguese.shown().front();
     EXPECT_TRUE(texto.starts_with(
@@ -60,7 +68,7 @@ TEST(CaPhosAdviceTest, NeedsACurrentCalcThenAdvisesEveryDiet) {
     for (int sex = 0; sex <= 2; ++sex) m.DietEndAge(sex, 3) = 99.6;
     ScriptedPrompter tooShort;
     tooShort.expectMessage("The growout is too short to advise diet 4: run Current Calc to a later age.");
-    EXPECT_FALSE(CommandCaP_Click(m, demo.form.Text8, 0, tooShort));
+    EXPECT_FALSE(CommandCaP_Click(m, demo.values, 0, tooShort));
     EXPECT_TRUE(tooShort.done()) << ::testing::PrintToString(tooShort.shown());
 }
 

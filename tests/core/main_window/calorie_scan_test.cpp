@@ -1,5 +1,5 @@
 // The least-cost calorie scan on the demo flock: refused before a first Current Calc, a line per step
-// that could be run, and the restrictions, feed cells and results as before.
+// that could be run, the restrictions, feed cells and results as before, and one line in the report.
 #include "core/main_window/calorie_scan.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +26,8 @@ TEST(CalorieScanTest, StepsEveryDietAndPutsTheRestrictionsBack) {
     const std::string cost = demo.form.Text8, feed2 = demo.g.GridCurrFeed.textMatrix(3, 2);
     CommandContext ctx = demo.context();
     const std::size_t shown = demo.prompter.shown().size();
+    const std::string report = m.ReportText;
+    ASSERT_NE(report, "");
     int calls = 0;
     const CalorieScanOutcome outcome = LeastCost_Click(ctx, demo.form, [&](int, int) { ++calls; });
     ASSERT_TRUE(outcome.ran);
@@ -34,6 +36,10 @@ TEST(CalorieScanTest, StepsEveryDietAndPutsTheRestrictionsBack) {
     EXPECT_TRUE(m.NutRestrict == restrictions);
     EXPECT_EQ(demo.g.GridCurrFeed.textMatrix(3, 2), feed2);
     EXPECT_EQ(demo.form.Text8, cost);
+
+    // The report names the scan once instead of holding a summary of every step's run.
+    EXPECT_EQ(m.ReportText, report + "Least-cost calorie scan: 84 steps, each one grown and written to " +
+                                (demo.folder / "LCCalorie.txt").string() + "\n");
 
     const auto lines = readTextLines(demo.folder / "LCCalorie.txt");
     ASSERT_EQ(static_cast<int>(lines.size()), outcome.steps - outcome.notWritten);

@@ -51,7 +51,8 @@ TEST(FormulaBatchTest, MalformedFilesAreRefusedWithTheirLine) {
         {"noheader.txt", "Diets\r\n", 2, "o arquivo termina dentro das suas três linhas de cabeçalho"},
         {"size.txt", "D\r\n", 1, "uma linha de cabeçalho deve terminar com o tamanho da tabela"},
         {"short.txt", good.substr(0, good.size() / 2), 0, "valores"},
-        {"word.txt", good.substr(0, 40) + "x" + good.substr(41), 4, "x\" não é um número"},
+        {"word.txt", good.substr(0, 40) + "x" + good.substr(41), 4,
+         "esperava-se um número, e não \"2880.00000x\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,7 +98,7 @@ TEST(FormulaBatchTest, EveryCombinationGrownAndWrittenTheDietsPutBack) {
     EXPECT_EQ(calls, 25 * 25 * 25);
     EXPECT_TRUE(m.DietTable == diets);
 
-    const auto lines = readTextLines(output);
+    const auto lines = readTextLines(output, TextFileKind::Table);
     ASSERT_EQ(lines.size(), 1u + 25 * 25 * 25);
     EXPECT_TRUE(lines[0].starts_with(" 2800 ")) << lines[0];
     // Candidates 13, 13, 13 are the diets of the Current Calc.

@@ -296,6 +296,52 @@ TEST(GuideCaptionsTest, NeitherGuideShowsACaptionOfTheOtherLanguage) {
     }
 }
 
+// One thing has one name in a language: in the texts of the windows, in the instruction pages and in
+// the guide of that language. Each row is a word that names a thing the language calls otherwise.
+TEST(GuideCaptionsTest, EachLanguageNamesAThingByOneTerm) {
+    struct Term {
+        const char* wrong;
+        const char* used;
+    };
+    const struct {
+        int language;
+        const char* file;
+        const char* guide;
+        std::vector<Term> terms;
+    } languages[] = {
+        {0, "English.txt", "help/index.html",
+         {{"ithdrawl", "withdrawal"}, {"Complex", "location"}, {"complex", "location"}}},
+        {1, "Portug.txt", "help/index-pt.html",
+         {{"ábrica", "fabricação (milling)"},
+          {"omplexo", "local (location)"},
+          {"estaca", "selecionada (highlighted)"},
+          {"estaque", "selecione (highlight)"},
+          {"eparação", "divisão (split of a flock)"},
+          {"cresce o lote", "cria o lote (to grow a flock)"},
+          {"cresce este lote", "cria este lote (to grow a flock)"},
+          {"peito aumentada", "rendimento de peito (enhanced breast meat)"},
+          {"Guardar", "Salvar (save)"},
+          {"à premix", "ao premix"},
+          {"às Granjas", "na Granja (farm distribution)"}}},
+    };
+    for (const auto& l : languages) {
+        std::vector<std::pair<std::string, std::string>> places;  // where, text
+        const std::vector<std::string> texts = languageFile(kData / l.file);
+        for (std::size_t n = 0; n < texts.size(); ++n)
+            places.emplace_back(std::string(l.file) + " text " + std::to_string(n), texts[n]);
+        for (int topic = 0; topic < kHelpTopics; ++topic)
+            places.emplace_back("instruction page " + std::to_string(topic), helpText(topic, l.language));
+        places.emplace_back(l.guide, visibleText(readAll(kData / l.guide)));
+        for (const Term& t : l.terms)
+            for (const auto& [where, text] : places) {
+                const std::size_t at = text.find(t.wrong);
+                EXPECT_EQ(at, std::string::npos)
+                    << where << " says \"" << text.substr(at == std::string::npos ? 0 : at, 60) << "\": use "
+                    << t.used;
+            }
+    }
+}
+
 TEST(GuideCaptionsTest, AGuideTextIsReadAsItsReaderSeesIt) {
     const std::string page =
         "<html lang=\"pt-BR\"><!-- Print and Exit --><p>O menu <i lang=\"en\">Language</i> &gt; "

@@ -7,12 +7,14 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "core/data/language.h"
 #include "core/data/location_files.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
+#include "core/formulation/restriction_file.h"
 #include "core/main_window/flock_report.h"
 #include "support/model_diff.h"
 #include "support/scripted_prompter.h"
@@ -67,7 +69,7 @@ TEST(LocationChoice, TheDemoLocationFillsTheModelAndTheGrids) {
     EXPECT_GT(m->GrowthParam(kMales, 1), 0);
     EXPECT_EQ(shown.textCurrDiet, "4");
     EXPECT_EQ(shown.sexIndex, kMales);
-    EXPECT_EQ(shown.textCurrLivewt, "2.8000");
+    EXPECT_EQ(shown.textCurrLivewt, "2.800");
     EXPECT_EQ(shown.Label6, " kg");
     EXPECT_EQ(shown.LabelCostperTon, "Cost/Tonne");
     EXPECT_TRUE(shown.fourDiets);
@@ -383,13 +385,22 @@ TEST(LocationChoice, ARestrictionFileFromAnotherFolderLeavesTheLocationFolder) {
 
     ScriptedPrompter p;
     p.expectOpenFile("Open Restriction File", folder / "elsewhere" / "Otherrestrict.dat");
-    ASSERT_TRUE(OpenRestrict(*m, p)) << ::testing::PrintToString(p.shown());
+    const std::optional<ModelParts> other = OpenRestrict(*m, p);
+    ASSERT_TRUE(other) << ::testing::PrintToString(p.shown());
+    EXPECT_EQ(*other, ModelParts{}) << "another file's limits are not the location's files";
     EXPECT_DOUBLE_EQ(m->NutRestrict(1, kMin, 1), 3000);
     EXPECT_DOUBLE_EQ(m->NutRestrict(1, kMin, 2), 25);
     EXPECT_EQ(m->NutRestrict(2, kMin, 1), 0) << "the file's limits replace the others";
     EXPECT_EQ(m->LocationFolder, locationFolder);
     EXPECT_EQ(m->RestrictFileName, "DemoFarmrestrict.dat");
     EXPECT_EQ(m->UseDietFileFolder, 0);
+
+    // The location's own file read again: its limits are as its files hold them.
+    ScriptedPrompter again;
+    again.expectOpenFile("Open Restriction File", fs::path(locationFolder) / "DemoFarmrestrict.dat");
+    EXPECT_EQ(OpenRestrict(*m, again), std::optional<ModelParts>(kRestrictionFileParts))
+        << ::testing::PrintToString(again.shown());
+    EXPECT_GT(m->NutRestrict(2, kMin, 1), 0);
 }
 
 TEST(LocationChoice, ACalibrationFileChosenAnywhereGivesItsFolderAndName) {

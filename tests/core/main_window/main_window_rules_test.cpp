@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/data/language.h"
+#include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/diets/breakdowns.h"
 #include "core/main_window/grid_events.h"
@@ -175,6 +176,16 @@ TEST(CurrFeedEditTest, TemperaturesAboveFiftyAreFahrenheit) {
     currTempAfterEdit(t, *m, 16, 1);  // past week 15: not stored
     currTempAfterEdit(t, *m, 2, 0);   // the week column changes nothing
     EXPECT_DOUBLE_EQ(m->WeekTemp(2), 30);
+    // Blank or 0 is the week's standard temperature, as the location's files keep it; the cell shows
+    // the temperature the flock is grown at, never a house at 0 degrees.
+    m->WeekTempDefault(2) = 29;  // as the program starts
+    for (const char* standard : {"0", "", " 0.0"}) {
+        m->WeekTemp(2) = 30;
+        t.setTextMatrix(2, 1, standard);
+        currTempAfterEdit(t, *m, 2, 1);
+        EXPECT_DOUBLE_EQ(m->WeekTemp(2), 29) << standard;
+        EXPECT_DOUBLE_EQ(TextToDouble(t.textMatrix(2, 1)), 29) << standard;
+    }
 }
 
 TEST(CurrFeedDoubleClickTest, ExplainsTheCellOrNothing) {

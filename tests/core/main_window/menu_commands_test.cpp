@@ -180,8 +180,9 @@ TEST(MenuCommands, AminoAcidNeedsAndCalibrationNumbers) {
     m->GrowthParam(kMales, 1) = 0.9057;
     m->MaintAdj(kFemales) = -0.0125;
     ShowCalibNumbers(calibNo, *m);
-    EXPECT_EQ(calibNo.textMatrix(2, 1), "0.9057");
-    EXPECT_EQ(calibNo.textMatrix(5, 2), "-0.0125");
+    // With the digits the calibration numbers window gives them.
+    EXPECT_EQ(calibNo.textMatrix(2, 1), "0.90570");
+    EXPECT_EQ(calibNo.textMatrix(5, 2), "-0.012500");
     EXPECT_EQ(calibNo.textMatrix(7, 1), "to Save");
     EXPECT_EQ(calibNo.row(), 7);
     EXPECT_EQ(calibNo.cellBackColour(7, 1), rgb(255, 0, 0));
@@ -209,7 +210,7 @@ TEST(MenuCommands, AminoAcidNeedsAndCalibrationNumbers) {
     m->Language = 0;
     m->GrowthParam(kMales, 1) = 0.9;
     refreshCalibNumbers(calibNo, *m);
-    EXPECT_EQ(calibNo.textMatrix(2, 1), "0.9");
+    EXPECT_EQ(calibNo.textMatrix(2, 1), "0.90000");
 }
 
 TEST(MenuCommands, SaveWithoutCalibrationWritesANewLocationWithTheBreedCurves) {

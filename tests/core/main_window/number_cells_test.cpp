@@ -16,6 +16,7 @@
 #include "core/matrix/matrix_editor.h"
 #include "support/memory_clipboard.h"
 #include "support/scripted_prompter.h"
+#include "support/told_in_portuguese.h"
 
 namespace avistrel::core {
 namespace {
@@ -107,6 +108,17 @@ std::unique_ptr<DataModel> englishModel() {
     m->ProgramFolder = std::string(AVISTREL_DATA_DIR) + "/";
     EXPECT_TRUE(LoadLanguage(*m).loaded);
     return m;
+}
+
+// A refusal names the cell as the grid shows it in the language chosen: a nutrient's row by the
+// nutrient's name in that language, a diet by the name it was given.
+TEST(NumberCells, ARefusalNamesANutrientInTheLanguageChosen) {
+    auto m = testing::portugueseModel();
+    Grid feed{"GridCurrFeed", 30, 6, 1, 1};
+    feed.setTextMatrix(0, 1, "Starter");
+    feed.setTextMatrix(5, 0, "Phenylalanine %");
+    expectCases(*m, {{&feed, 5, 1, "abc", "Em Starter (Fenilalanina %), abc não é um número."}});
+    EXPECT_EQ(numberCellField(*m, feed, 5, 1)->name, "Starter (Fenilalanina %)");
 }
 
 TEST(NumberCells, TheRequirementGridsTakeNumbersOfTheirRanges) {
@@ -329,6 +341,48 @@ TEST(NumberCells, APasteKeepsTheRefusedCellsAndSaysSoOnce) {
     EXPECT_EQ(names.textMatrix(0, 1), "b");
     EXPECT_EQ(told.shown().size(), 2u);
     setPasteCheck(nullptr);
+}
+
+// The main window's own grids: the current diets' feed cost, typed with Given Costs, is a number of
+// the price's range in the number format in force, as every other number cell; a week's temperature
+// takes 0 beside its range, as the standard temperature the location's files keep as 0.
+TEST(NumberCells, TheFeedCostAndTheTemperaturesOfTheMainWindow) {
+    auto m = englishModel();
+    Grid feed{"GridCurrFeed", 124, 7, 1, 1};
+    feed.setTextMatrix(0, 1, "Starter");
+    feed.setTextMatrix(2, 0, "Feed Cost");
+    feed.setTextMatrix(0, 0, "");
+    Grid temps{"GridCurrTemp", 20, 2, 1, 1};
+    temps.setTextMatrix(0, 1, "Temperature");
+    Grid calibTemps{"gridCalibTemp", 20, 2, 1, 1};
+    calibTemps.setTextMatrix(0, 1, "Temperature");
+    expectCases(*m, {
+                        {&feed, 2, 1, "abc", "In Starter (Feed Cost), abc is not a number."},
+                        {&feed, 2, 1, "2,8", "In Starter (Feed Cost), 2,8 is not a number as written here"},
+                        {&feed, 2, 1, "-1", "In Starter (Feed Cost), -1 is outside the range 0 to 100000."},
+                        {&feed, 2, 1, "1e999", "In Starter (Feed Cost), 1e999 is not a number."},
+                        {&feed, 2, 1, "2.8", ""},
+                        {&feed, 2, 1, "", ""},  // no cost given yet
+                        {&feed, 2, 0, "Feed Cost $/kg", ""},
+                        {&temps, 2, 1, "0", ""},
+                        {&temps, 2, 1, "0.0", ""},
+                        {&temps, 2, 1, "3", "In Temperature, 3 is outside the range 5 to 113."},
+                        {&temps, 2, 1, "-1", "In Temperature, -1 is outside the range 5 to 113."},
+                        {&calibTemps, 2, 1, "0", ""},
+                        {&calibTemps, 2, 1, "32", ""},
+                        {&calibTemps, 2, 1, "x", "In Temperature, x is not a number."},
+                    });
+    // With a decimal comma the feed cost is read that way: "2,8" is 2.8, and "2.8" no number.
+    m->DecimalComma = 1;
+    expectCases(*m, {
+                        {&feed, 2, 1, "2,8", ""},
+                        {&feed, 2, 1, "2.8", "In Starter (Feed Cost), 2.8 is not a number as written here"},
+                    });
+    ScriptedPrompter told;
+    EXPECT_EQ(typedCellTaken(*m, feed, 2, 1, "2,8", told), std::optional<std::string>("2,8"));
+    // A paste of a word into the feed cost is refused too.
+    std::vector<PastedCell> cells{{2, 1, "abc"}, {2, 2, "3,1"}};
+    EXPECT_EQ(pastedCellsTaken(*m, feed, cells, told), (std::vector<bool>{false, true}));
 }
 
 // Cutting or clearing cells empties them only where a cell may be left empty.

@@ -12,6 +12,7 @@
 
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
+#include "core/main_window/current_calc.h"
 #include "support/demo_flock.h"
 #include "support/temp_folder.h"
 
@@ -318,7 +319,9 @@ TEST(ResponseScanDemo, RefusalsComputeNothing) {
     EXPECT_EQ(m.NutRestrict(3, kMin, 5), 0);
     m.NutRestrict(3, kMin, 5) = lysine;
 
-    demo.form.Text8.clear();
+    // The figures gone with the diets they were grown from: no cost per bird of the diets shown.
+    CommandContext ctx = demo.context();
+    clearFlockResults(ctx, demo.form);
     demo.prompter.expectMessage("Please run Current Calculation as Cost/Bird is Missing.");
     EXPECT_EQ(demo.scan().end, ResponseScanEnd::Refused);
     EXPECT_TRUE(demo.prompter.done()) << ::testing::PrintToString(demo.prompter.shown());

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,8 +15,10 @@
 #include "core/data/language.h"
 #include "core/data/location_files.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "core/main_window/current_calc.h"
+#include "core/reports/report_window.h"
 #include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
@@ -30,12 +31,6 @@ using core::CalibrationTab;
 using core::ScriptedPrompter;
 
 const fs::path kData = AVISTREL_DATA_DIR;
-
-std::string full(double x) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.15g", x);
-    return b;
-}
 
 // The program started, with no location open yet.
 struct Started {
@@ -107,18 +102,28 @@ TEST(RunCalibration, TheDemoFlockIsAcceptedAndItsFittedNumbersShown) {
     EXPECT_EQ(colours, stages);
     EXPECT_FALSE(d.tab.Label32);
 
-    // What the tab shows is what the fit found.
+    // What the tab shows is what the fit found; the grid shows the fitted numbers as the calibration
+    // values window does, and the model keeps every digit of the fit.
     const DataModel& m = d.m();
     EXPECT_EQ(d.tab.TextFinalAge, FormatSig4(r.fit.finalAge));
     EXPECT_NEAR(TextToDouble(d.tab.TextFinalAge), 39, kCalibAgeLimit);
     EXPECT_EQ(d.tab.Text7, formatNumber(m.FeedIntake(kMales, 99) * 1000 / 2800, "#.##0"));
     EXPECT_NEAR(TextToDouble(d.tab.Text7), 1.53, kCalibFeedGainLimit);
+    const std::string values = core::writeReport2(m, "");
     for (int s = 1; s <= 2; ++s) {
+        std::string curve = langText(m, s == kMales ? kTextMales : kTextFemales) + "\t";
         for (int row = 1; row <= 4; ++row) {
-            EXPECT_EQ(d.grids.GridCalibNo.textMatrix(row, s), full(r.fit.growthParam[s][row - 1]));
+            curve += (row > 1 ? "\t\t" : "") + d.grids.GridCalibNo.textMatrix(row, s);
+            EXPECT_NEAR(TextToDouble(d.grids.GridCalibNo.textMatrix(row, s)), r.fit.growthParam[s][row - 1],
+                        5e-6);
             EXPECT_EQ(m.GrowthParam(s, row - 1), r.fit.growthParam[s][row - 1]);
         }
-        EXPECT_EQ(d.grids.GridCalibNo.textMatrix(5, s), FormatSig4(r.fit.maintAdj[s]));
+        EXPECT_NE(values.find(curve + "\n"), std::string::npos) << curve << "\n" << values;
+        const std::string adjustment =
+            langText(m, s == kMales ? kTextEnergyAdjustmentMales : kTextEnergyAdjustmentFemales) + "\t" +
+            d.grids.GridCalibNo.textMatrix(5, s) + "\n";
+        EXPECT_NE(values.find(adjustment), std::string::npos) << adjustment << values;
+        EXPECT_EQ(m.MaintAdj(s), r.fit.maintAdj[s]);
     }
     EXPECT_EQ(d.grids.GridCalibNo.textMatrix(5, 0), "Calib 5");
     EXPECT_TRUE(d.tab.CommandSaveVisible);

@@ -236,14 +236,17 @@ TEST(RunOptimisationDemo, ChecksBeforeTheSearch) {
         std::vector<const char*> shown;
     };
     const Case cases[] = {
-        {"no cost per bird, no feed-to-gain",
+        {"no results of a Current Calc on show",
          [](DemoRun& d) {
-             d.form.Text8 = "0";
-             d.form.TextCurrFG = "";
+             CommandContext ctx = d.context();
+             clearFlockResults(ctx, d.form);
          },
          {"Run Current Calc First"}},
-        {"no cost per bird",
-         [](DemoRun& d) { d.form.Text8 = ""; },
+        {"no results of the diets shown: Run LP gave others",
+         [](DemoRun& d) { d.g.GridCurrFeed.setTextMatrix(kPriceRow, 1, "0.9999"); },
+         {"Run Current Calc First"}},
+        {"a Current Calc that found no cost per bird",
+         [](DemoRun& d) { d.values.CostPerBird = 0; },
          {"If no Cost is available, optimization can not run"}},
         {"no diets", [](DemoRun& d) { d.opt.TextOptDiet = "0"; }, {"t363"}},
         {"more diets than there can be", [](DemoRun& d) { d.opt.TextOptDiet = "7"; }, {"t363"}},

@@ -79,14 +79,15 @@ TEST_F(SpareProceduresTest, SaveTempsWritesUnderTheNameTyped) {
     const std::string path = (folder / "Northrestrict.dat").string();
     // Cancelled and too short: nothing written, the proposed name kept.
     prompter.expectInput("Create " + path, std::nullopt).expectInput("Create " + path, "a.d");
-    EXPECT_FALSE(save_temps(m, prompter, "North"));
-    EXPECT_FALSE(save_temps(m, prompter, "North"));
+    EXPECT_TRUE(save_temps(m, prompter, "North").empty());
+    EXPECT_TRUE(save_temps(m, prompter, "North").empty());
     EXPECT_EQ(m.RestrictFileName, "Northrestrict.dat");
     EXPECT_FALSE(std::filesystem::exists(path));
     // No restrictions: the four sections are empty.
     const std::string typed = (folder / "Other.dat").string();
     prompter.expectInput("Create " + path, typed);
-    EXPECT_TRUE(save_temps(m, prompter, "North"));
+    EXPECT_EQ(save_temps(m, prompter, "North"),
+              (ModelParts{ModelPart::NutrientRestrictions, ModelPart::IngredientRestrictions}));
     EXPECT_EQ(readTextLines(typed), (std::vector<std::string>(4, "0  0  0")));
     EXPECT_EQ(m.RestrictFileName, "Other.dat");
     EXPECT_TRUE(prompter.done() && prompter.problems().empty())

@@ -7,6 +7,7 @@
 
 #include "core/data/matrix_file.h"
 #include "core/data/number_text.h"
+#include "core/data/text_file.h"
 #include "core/diets/ingredient_restrictions.h"
 #include "support/current_calc_fixture.h"
 #include "support/temp_folder.h"
@@ -57,7 +58,10 @@ TEST_F(MatrixEditorTest, EditsSavedToTheFileReadBackTheSameAndAPriceChangeReache
     prompter.expectInput(
         "Matrix - This file exists and will be replaced: " + (folder / "FarmMatrix.txt").string(),
         (folder / "NewMatrix.txt").string());
-    ASSERT_TRUE(saveMatrixChangesToFile(m, e, g, form, prompter));
+    // The restrictions, which name the ingredients and nutrients by place, are written with it.
+    ASSERT_EQ(saveMatrixChangesToFile(m, e, g, form, prompter),
+              (ModelParts{ModelPart::Matrix, ModelPart::NutrientRestrictions, ModelPart::IngredientRestrictions}));
+    EXPECT_TRUE(FileExists(folder / "Farmrestrict.dat"));
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
 
     EXPECT_EQ(m.IngPrice(1), 0.45);

@@ -13,6 +13,7 @@
 #include "core/data/language.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/formulation/restriction_file.h"
 #include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
@@ -220,7 +221,7 @@ TEST(SortMatrix, TheLocationStaysAsItWasUntilSaveMatrixWhichReadsTheNumbersAsTyp
         s.locationBox = box;
         core::ScriptedPrompter p;
         p.expectMessage("Select a Location or Write in a Name in the Location Box");
-        EXPECT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::NoLocation);
+        EXPECT_EQ(core::saveSortMatrix(s, *m, p).end, core::SortSave::NoLocation);
         EXPECT_TRUE(p.done());
         EXPECT_EQ(m->NutName(2), "Energy");
     }
@@ -232,7 +233,7 @@ TEST(SortMatrix, TheLocationStaysAsItWasUntilSaveMatrixWhichReadsTheNumbersAsTyp
         core::ScriptedPrompter p;
         p.expectMessage(langText(*m, kTextSortHeadingsRefused) + "\n" +
                         langTextWith(*m, kTextSortHeadingMisplaced, {"Lys", "ARGININE", "LYSINE"}));
-        EXPECT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Refused);
+        EXPECT_EQ(core::saveSortMatrix(s, *m, p).end, core::SortSave::Refused);
         EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
         EXPECT_EQ(m->LocationName, "Current");
         EXPECT_EQ(m->NutName(2), "Energy");
@@ -246,7 +247,7 @@ TEST(SortMatrix, TheLocationStaysAsItWasUntilSaveMatrixWhichReadsTheNumbersAsTyp
         unsure += "\n" + langTextWith(*m, kTextSortNutrientMissing, {core::sortNutrientLabels()[j - 1]});
     p.expectYesNo(unsure + "\n" + langText(*m, kTextSortSaveAsItStands), true);
     p.expectInput(langText(*m, kTextMatrixFileLead) + langText(*m, 165) + file.string(), file.string());
-    EXPECT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Saved);
+    EXPECT_EQ(core::saveSortMatrix(s, *m, p).end, core::SortSave::Saved);
     EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(m->LocationName, "NewFarm");
@@ -289,7 +290,7 @@ TEST(SortMatrix, CellsThatHoldNoNumberAreNamedAndNothingIsSaved) {
         "In ME (Soy), 33OO is not a number. Type a number from -100000 to 1000000; the value stays as it "
         "was.\n"
         "In Protein (Soy), 1e9 is outside the range -100000 to 1000000. The value stays as it was.");
-    EXPECT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Refused);
+    EXPECT_EQ(core::saveSortMatrix(s, *m, p).end, core::SortSave::Refused);
     EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
     EXPECT_EQ(m->LocationName, "Current");
     EXPECT_EQ(m->NutName(2), "Energy");
@@ -349,7 +350,7 @@ TEST(SortMatrix, AGridWithoutHeadingsOrIngredientsIsNotSaved) {
         told += "\n" + langTextWith(*m, kTextSortNutrientMissing, {labels[k]});
     core::ScriptedPrompter p;
     p.expectMessage(told);
-    EXPECT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Refused);
+    EXPECT_EQ(core::saveSortMatrix(s, *m, p).end, core::SortSave::Refused);
 
     // Headings but no ingredient under them.
     core::ResetGrid(s);
@@ -360,7 +361,7 @@ TEST(SortMatrix, AGridWithoutHeadingsOrIngredientsIsNotSaved) {
             lines += "\n" + langTextWith(*m, kTextSortNutrientMissing, {labels[k]});
         return lines;
     }());
-    EXPECT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Refused);
+    EXPECT_EQ(core::saveSortMatrix(s, *m, p).end, core::SortSave::Refused);
     EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
     EXPECT_EQ(m->NutName(2), "Energy");
     EXPECT_EQ(m->NutMatrix(2, 1), 3300);
@@ -395,7 +396,7 @@ TEST(SortMatrix, AMatrixWiderThanTheProgramsNutrientsIsCutWithAMessage) {
     p.expectMessage(langText(*m, 471));
     const auto file = dir.path() / "WideMatrix.txt";
     p.expectInput(langText(*m, kTextMatrixFileLead) + langText(*m, 165) + file.string(), file.string());
-    EXPECT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Saved);
+    EXPECT_EQ(core::saveSortMatrix(s, *m, p).end, core::SortSave::Saved);
     EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
     EXPECT_EQ(m->NutCount, kMaxNut);
     EXPECT_EQ(m->NutName(kMaxNut), "N121");
@@ -444,7 +445,7 @@ TEST(SortMatrix, SaveMatrixKeepsEachRestrictionWithItsNutrientAndIngredient) {
     core::ScriptedPrompter p;
     const auto file = dir.path() / "NewFarmMatrix.txt";
     p.expectInput(langText(*m, kTextMatrixFileLead) + langText(*m, 165) + file.string(), file.string());
-    ASSERT_EQ(core::saveSortMatrix(s, *m, p), core::SortSave::Saved);
+    ASSERT_EQ(core::saveSortMatrix(s, *m, p).end, core::SortSave::Saved);
     EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
     ASSERT_EQ(m->NutName(2), "AME kcal");
 
@@ -459,6 +460,13 @@ TEST(SortMatrix, SaveMatrixKeepsEachRestrictionWithItsNutrientAndIngredient) {
     EXPECT_EQ(m->IngRestrict(3, kMin, 3), 0.01);  // Oil
     for (int i = 4; i <= kMaxIng; ++i)
         EXPECT_EQ(m->IngRestrict(1, kMax, i), 0) << "Fish's limit goes with it";
+
+    // The location's restriction file, written with the matrix, gives them back in their new places.
+    EXPECT_EQ(m->RestrictFileName, "NewFarmrestrict.dat");
+    auto back = std::make_unique<DataModel>(*m);
+    ASSERT_TRUE(LoadRestrictions(*back).found);
+    EXPECT_TRUE(back->NutRestrictEdit == m->NutRestrict);
+    EXPECT_TRUE(back->IngRestrict == m->IngRestrict);
 }
 
 // The headings by which the program knows its own nutrients, in English and Portuguese; any other

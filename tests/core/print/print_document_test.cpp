@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include "core/data/language.h"
 #include "core/data/text_file.h"
@@ -50,7 +51,8 @@ TEST(PrintDocument, MeasuresZoomAndPaperNames) {
     EXPECT_EQ(english[static_cast<std::size_t>(paperSizeText(9))], "A4 210 x 297 mm");
     EXPECT_EQ(english[static_cast<std::size_t>(paperSizeText(50))], "Letter Extra 9 1/2 x 12 in");
     EXPECT_EQ(english[static_cast<std::size_t>(paperSizeText(68))], "A3 Extra Transverse 322 x 445 mm");
-    EXPECT_EQ(kBorderChoices[3], kBorderChoices[4]);
+    // Each choice of the border list names a border of its own.
+    EXPECT_EQ(std::set<int>(kBorderChoices.begin(), kBorderChoices.end()).size(), kBorderChoices.size());
 
     const PrintTable t = tableOfFormat("^1200|1400;");
     EXPECT_EQ(t.widths, (std::vector<int>{1200, 1400}));

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/data/language.h"
 #include "core/data/number_text.h"
+#include "core/data/text_ids.h"
 #include "support/english_texts.h"
 
 namespace avistrel::core {
@@ -130,6 +132,40 @@ TEST_F(OptimisationTablesTest, FeedCostHeadingNamesThePriceUnitInTheLanguageChos
         OptimisationTables tables;
         FILLOPT(m, in, tables);
         EXPECT_EQ(tables.Grid3.textMatrix(8, 6), c.heading) << c.language << " " << c.unit;
+    }
+}
+
+// With the carcass composition fixed the search runs no single changes and leaves no end ages: the
+// levels reached stand empty (a change with no cost ran none) rather than 0, and the withdrawal cell
+// shows no unit without its number. A search with end ages shows its days, 0 days too.
+TEST_F(OptimisationTablesTest, WhatTheSearchDidNotRunShowsNoFigures) {
+    const int withdrawalRow = 3 * 4 + 7;
+    const struct {
+        const char* what;
+        double lastEnd, endBefore;
+        std::string days;  // the number of days shown; "" the cell empty
+    } cases[] = {
+        {"no end ages", 0, 0, ""},
+        {"ten days", 34, 24, "10"},
+        {"no days on the last diet", 24, 24, "0"},
+    };
+    for (const auto& c : cases) {
+        for (int k = 1; k <= 8; ++k) {
+            m.OptResultTable(1, k) = k == 2 ? 1.95 : 0.0;
+            m.OptResultTable(2, k) = k == 2 ? 20.5 : 0.0;
+        }
+        m.OptDietEndAge(3) = c.lastEnd;
+        m.OptDietEndAge(2) = c.endBefore;
+        OptimisationTables tables;
+        FILLOPT(m, in, tables);
+        const Grid& g = tables.Grid3;
+        for (const int row : {9, 11, 13, 14, 15, 17, 18}) {
+            EXPECT_EQ(g.textMatrix(row, 7), "") << c.what << " " << row;
+            EXPECT_NEAR(TextToDouble(g.textMatrix(row, 8)), 2.0, 1e-9) << row;  // the starting cost
+        }
+        EXPECT_EQ(g.textMatrix(10, 7), "20.50") << c.what;
+        EXPECT_EQ(g.textMatrix(withdrawalRow, 6), c.days.empty() ? "" : c.days + " " + langText(m, kTextDays))
+            << c.what;
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/data/language.h"
 #include "core/data/text_file.h"
+#include "core/workspace/command_context.h"
 #include "support/english_texts.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
@@ -174,13 +175,14 @@ TEST(PlotRangesTest, FeedIntakeStudyShowsAndRecalculatesTheFeedRows) {
 
 TEST(PlotRangesTest, FeedIntakeEffectOpensTheRangesOnlyAfterACurrentCalc) {
     const struct {
-        const char* costPerBird;
+        const char* grownDiets;  // the diets the figures on show were grown from; "" none on show
         bool shown;
-    } cases[] = {{"", false}, {"   ", false}, {"0.8123", true}};
+    } cases[] = {{"", false}, {"0.31\t2.1\t", true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.costPerBird);
+        SCOPED_TRACE(c.grownDiets);
         CurrentFlockValues values;
-        EXPECT_EQ(cmdPlotFeed_Click(values, c.costPerBird), c.shown);
+        values.GrownDiets = c.grownDiets;
+        EXPECT_EQ(cmdPlotFeed_Click(values), c.shown);
         EXPECT_EQ(values.PlotMode, kFeedIntakePlotMode);
     }
 }

@@ -60,13 +60,14 @@ TEST_F(ReportWindowTest, CalibrationValuesText) {
     EXPECT_EQ(texto.find("Energy"), std::string::npos) << texto;
 }
 
-// The current-flock tab opens the flock report; any other tab the calibration values.
+// The current-flock tab opens the flock report; any other tab the calibration values, each under its
+// own title.
 TEST_F(ReportWindowTest, TabDecidesTheTextShown) {
     for (int tab : {kCalibrationTab, kCurrentFlockTab, kOptimisationTab, kTestTab}) {
         Command8_Click(m);
         EXPECT_EQ(m.ReportKind, kReportTextFace);
         const ReportTextFace face = reportTextFace(m, tab, "North Farm");
-        EXPECT_EQ(face.caption, "Current Report");
+        EXPECT_EQ(face.caption, tab == kCurrentFlockTab ? "Current Report" : "Current Calibration Values") << tab;
         EXPECT_EQ(face.flockReport, tab == kCurrentFlockTab) << tab;
         EXPECT_EQ(face.text, tab == kCurrentFlockTab ? m.ReportText : writeReport2(m, "North Farm")) << tab;
     }

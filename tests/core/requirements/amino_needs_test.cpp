@@ -9,6 +9,7 @@
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/requirements/amino_needs.h"
+#include "core/workspace/command_context.h"
 #include "support/demo_flock.h"
 
 namespace avistrel::core {
@@ -87,9 +88,11 @@ TEST_F(AminoNeeds, LimitingTableNamesTheAminoAcidAndTheDietOfEachDay) {
     EXPECT_EQ(g.textMatrix(30, 2), langText(m, kTextDietLead) + "2") << "never past the diets in use";
     EXPECT_EQ(g.textMatrix(30, 3), FormatSig3(1.2));
 
-    for (const auto& [text, allowed] : std::vector<std::pair<std::string, bool>>{
-             {"", false}, {"0", false}, {"0,00", false}, {"1,85", true}, {"2.1", true}})
-        EXPECT_EQ(limitingAAAvailable(text), allowed) << text;
+    // Only with the figures of a Current Calc of the diets shown.
+    CurrentFlockValues values;
+    EXPECT_FALSE(limitingAAAvailable(values));
+    values.GrownDiets = "0.31\t2.1\t";
+    EXPECT_TRUE(limitingAAAvailable(values));
 }
 
 TEST(AminoNeedsDemo, WindowsShowWhatTheLastCurrentCalcRecorded) {

@@ -96,6 +96,36 @@ TEST(UnitsDialog, EachUnitListChangesItsOwnUnitAndNothingElse) {
     }
 }
 
+// The weights the location holds are numbers in the user's unit that another unit does not convert:
+// the dialog says so, before OK, whenever the weight list shows another unit than the one in force,
+// in the language and number format in force.
+TEST(UnitsDialog, AnotherWeightUnitIsToldToTakeTheWeightsAsTheyStand) {
+    const struct {
+        int held, chosen, language, decimalComma;
+        const char* note;  // "" none
+    } cases[] = {
+        {0, 0, 0, 0, ""},
+        {1, 1, 0, 0, ""},
+        {0, 1, 0, 0,
+         "Weights are not converted: every weight the location holds is read in the unit chosen as it "
+         "stands (2.9 kilograms becomes 2.9 pounds)."},
+        {1, 2, 0, 1,
+         "Weights are not converted: every weight the location holds is read in the unit chosen as it "
+         "stands (2,9 pounds becomes 2,9 grams)."},
+        {2, 0, 1, 1,
+         "Os pesos não são convertidos: cada peso que o local guarda é lido na unidade escolhida como "
+         "está (2,9 gramas passa a ser 2,9 quilogramas)."},
+        {0, -1, 0, 0, ""},  // the list shows no unit
+    };
+    for (const auto& c : cases) {
+        auto m = started();
+        m->Language = c.language;
+        m->DecimalComma = c.decimalComma;
+        m->Units(1) = c.held;
+        EXPECT_EQ(core::weightUnitNote(*m, c.chosen), c.note) << c.held << " " << c.chosen;
+    }
+}
+
 TEST(UnitsDialog, OpensOnTheStoredChoicesUnlessTheLocationWasJustImported) {
     auto m = started();
     m->Units(0) = 4;

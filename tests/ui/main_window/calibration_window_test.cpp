@@ -22,6 +22,7 @@
 #include "core/data/text_ids.h"
 #include "core/main_window/location_list.h"
 #include "core/main_window/run_calibration.h"
+#include "core/workspace/model_changes.h"
 #include "support/fresh_install.h"
 #include "ui/main_window/calibration_commands.h"
 
@@ -174,7 +175,13 @@ TEST(CalibrationWindowTest, ACalibrationSavedToANewLocationReloadsToTheSameNumbe
     w.TextFinalAge->clear();
     w.grids.GridCalibFeed.setTextMatrix(4, 2, "");
 
-    s.prompter.expectYesNo(langText(*s.model, kTextLoadSavedRestrictions), true);
+    // The growth numbers cleared by hand are the session's work: left unsaved.
+    s.workspace.settle();
+    s.prompter
+        .expectYesNoCancel(
+            core::unsavedWorkQuestion(*s.model, s.workspace.changes().unsaved(), kTextSaveBeforeLocation),
+            core::YesNoCancel::No)
+        .expectYesNo(langText(*s.model, kTextLoadSavedRestrictions), true);
     s.choose("HillFarm");
     ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
     EXPECT_EQ(s.model->LocationName, "HillFarm");

@@ -195,7 +195,7 @@ std::vector<Opener> windowOpeners(FreshInstall& s) {
         {"feed-to-gain target", [&w = *s.window] { w.optimisation->Checkkvo_Click(true); }},
         {"diet window", [&w = *s.window] { w.currentFlock->Command15_Click(); }},
         {"test-ingredient values", [&w = *s.window] { w.testIngredient->Command20_Click(); }},
-        {"more information", [&w = *s.window] { w.dietsCommands->showBreakdown(1, -1, ""); }},
+        {"more information", [&w = *s.window] { emit w.GridCurrFeed->cellDoubleClicked(2, 1); }},
         {"about", [&w = *s.window] { w.About->trigger(); }},
         {"delete a location", [&w = *s.window] { w.locationCommands->Deletefile_Click(); }},
     };

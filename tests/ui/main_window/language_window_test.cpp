@@ -254,7 +254,7 @@ TEST(LanguageWindowTest, OptimisationDialogsFollowTheLanguage) {
         {"minimum age", [&] { return ages->findChild<QLabel*>("Label1")->text(); }, "Minimum Age, days",
          "Idade M\xC3\xADnima, dias"},
         {"maximum withdrawal", [&] { return ages->findChild<QLabel*>("Label4")->text(); },
-         "Maximum Withdrawl, days", "Retirada M\xC3\xA1xima, dias"},
+         "Maximum Withdrawal, days", "Retirada M\xC3\xA1xima, dias"},
         {"age limits note", [&] { return ages->findChild<QLabel*>("Label5")->text().left(18); },
          "Setting Age Limits", "Definir Limites de"},
         {"withdrawal note names the button",

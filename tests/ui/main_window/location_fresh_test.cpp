@@ -123,8 +123,12 @@ TEST(LocationFreshRoad, ALocationChosenAfterASessionIsWhatAFreshStartChoosingItG
     w.Command1->click();
     s.workspace.settle();
 
-    // DemoFarm chosen again: its own restrictions taken.
-    s.prompter.expectYesNo(langText(*s.model, kTextLoadSavedRestrictions), true);
+    // DemoFarm chosen again without saving that work: its own restrictions taken.
+    s.prompter
+        .expectYesNoCancel(
+            core::unsavedWorkQuestion(*s.model, s.workspace.changes().unsaved(), kTextSaveBeforeLocation),
+            core::YesNoCancel::No)
+        .expectYesNo(langText(*s.model, kTextLoadSavedRestrictions), true);
     s.choose("DemoFarm");
     ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
     EXPECT_TRUE(s.workspace.changes().unsaved().empty());

@@ -34,7 +34,7 @@
 #include "ui/main_window/number_boxes.h"
 
 namespace avistrel::ui {
-namespace {
+namespace location_save_restart {
 
 namespace fs = std::filesystem;
 using testing::currentCalcOnItsDiets;
@@ -57,7 +57,7 @@ std::vector<std::string> figures(MainWindow& w) {
 }
 
 // Every cell of a grid, as a list that a failure shows.
-std::vector<std::string> cellsOf(const core::Grid& g) {
+std::vector<std::string> filledCellsOf(const core::Grid& g) {
     std::vector<std::string> out;
     for (int r = 0; r < g.rows(); ++r)
         for (int c = 0; c < g.cols(); ++c)
@@ -305,7 +305,7 @@ TEST_P(LocationSaveRestart, TheLocationOpensAgainAsTheSessionHeldIt) {
     const auto session = std::make_unique<DataModel>(*s.model);
     if (road.grows && !growFirst) currentCalcOnItsDiets(w, s.prompter);
     const std::vector<std::string> shown = figures(w);
-    const std::vector<std::string> diets = cellsOf(w.grids.GridCurrFeed);
+    const std::vector<std::string> diets = filledCellsOf(w.grids.GridCurrFeed);
     s.window.reset();
 
     Restart again(s.program);
@@ -320,7 +320,7 @@ TEST_P(LocationSaveRestart, TheLocationOpensAgainAsTheSessionHeldIt) {
     EXPECT_TRUE(*session == *reopened);
     if (road.grows && !growFirst) currentCalcOnItsDiets(*again.window, again.prompter);
     EXPECT_EQ(figures(*again.window), shown);
-    EXPECT_EQ(cellsOf(again.window->grids.GridCurrFeed), diets);
+    EXPECT_EQ(filledCellsOf(again.window->grids.GridCurrFeed), diets);
     again.workspace.settle();
     EXPECT_EQ(again.workspace.changes().unsaved(), core::ModelParts{});
 }
@@ -358,5 +358,5 @@ TEST(LocationSaveRestartRoad, AFirstLocationChangedIsSavedOnClosing) {
     EXPECT_EQ(differing(*session, again.workspace.model()), "");
 }
 
-}  // namespace
+}  // namespace location_save_restart
 }  // namespace avistrel::ui

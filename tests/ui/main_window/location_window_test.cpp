@@ -51,7 +51,7 @@ TEST(LocationWindowTest, ChoosingTheDemoFarmShowsItsDietsTemperaturesAndTarget) 
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
     EXPECT_EQ(w.Text1->text(), "DemoFarm");
     EXPECT_EQ(s.model->LocationName, "DemoFarm");
-    EXPECT_EQ(w.textCurrLivewt->text(), "2.8000");
+    EXPECT_EQ(w.textCurrLivewt->text(), "2.800") << "the digits Current Calc gives the weight";
     EXPECT_EQ(w.textCurrDiet->text(), "4");
     EXPECT_EQ(w.ComboCurrSex->currentIndex(), kMales);
     EXPECT_EQ(w.Label6->text(), " kg");
@@ -138,6 +138,9 @@ TEST(LocationWindowTest, TheFilesAreListedAndTheDeleteDialogRemovesTheLocation) 
 
     LocationDeleteDialog dialog(*s.model, s.prompter, w.List1, &w);
     ASSERT_EQ(dialog.List1->count(), w.List1->count() - 1);
+    // One button deletes, one closes; Delete waits for a location.
+    EXPECT_EQ(dialog.findChildren<QPushButton*>().size(), 2);
+    EXPECT_FALSE(dialog.Delete->isEnabled());
     const int k = w.List1->findText("DemoFarm");
     dialog.List1->setCurrentRow(k);
     // A location copied while the dialog is open comes first in the main list.
@@ -155,7 +158,7 @@ TEST(LocationWindowTest, TheFilesAreListedAndTheDeleteDialogRemovesTheLocation) 
     EXPECT_TRUE(fs::exists(s.program / "English.txt"));
     EXPECT_EQ(w.List1->findText("DemoFarm"), -1);
     EXPECT_EQ(w.List1->findText("Alpha"), 0) << "the other location stays listed";
-    EXPECT_FALSE(dialog.Delete->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.Delete->isEnabled()) << "nothing is chosen once the location is gone";
 }
 
 }  // namespace

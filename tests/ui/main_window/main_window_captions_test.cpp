@@ -71,7 +71,7 @@ TEST(MainWindowCaptionsTest, ToolTipsFollowTheLanguageAndTheThinningTipStays) {
             int text;
         } tips[] = {
             {window.CommandSaveCurr, kTextTipSaveAllChanges},
-            {window.Text1, kTextTipClickOnComplex},
+            {window.Text1, kTextTipLocationInUse},
             {window.Text3, kTextTipFinalWeightOfFlock},
             {window.LabelCalibTHIN, kTextTipThinningFeedConversion},
             {window.Text4, kTextTipThinningFeedConversion},

@@ -8,7 +8,10 @@
 #include <QMenuBar>
 #include <filesystem>
 
+#include "core/data/language.h"
 #include "core/data/text_file.h"
+#include "core/data/text_ids.h"
+#include "core/main_window/program_folder.h"
 #include "support/fresh_install.h"
 #include "ui/main_window/menu_commands.h"
 #include "ui/print/print_setup.h"
@@ -62,6 +65,26 @@ TEST(MenuWindowTest, ItemsOnTheDemoFarm) {
     EXPECT_EQ(s.model->PrintKind, 3);
     EXPECT_NE(print->document().plainText().find("Price"), std::string::npos);
     print->close();
+}
+
+// Show Farm Distribution tells what is missing: before a Current Calc, the run; after one, without the
+// outside program, the program and the folder it was looked for in, in the language chosen.
+TEST(MenuWindowTest, ShowFarmDistributionSaysWhatIsMissing) {
+    FreshInstall s("menus_farm_distribution");
+    MainWindow& w = *s.window;
+    s.prompter.expectMessage("This Opens the Farm Distribution Program after Running The Current Calc button");
+    w.farmdist->trigger();
+    ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    s.runDemoCurrentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const std::string folder = core::folderText(s.model->ProgramFolder);
+    for (int language : {0, 1}) {
+        w.switchLanguage(language);
+        s.prompter.expectMessage(langTextWith(*s.model, kTextFarmDistributionMissing, {folder}));
+        w.farmdist->trigger();
+    }
+    EXPECT_NE(s.prompter.shown().back().find("Quintrel"), std::string::npos);
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }
 
 }  // namespace

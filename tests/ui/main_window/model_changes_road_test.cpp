@@ -79,7 +79,7 @@ std::string partsText(ModelParts parts) {
     static const char* const names[] = {
         "Matrix",       "NutrientRestrictions", "IngredientRestrictions", "Diets",       "Units",
         "EnzymeTopOff", "CalibrationNumbers",   "CarcassParts",           "Calibration", "Costs",
-        "FlockSize",    "WeekTemperatures"};
+        "FlockSize",    "WeekTemperatures",     "FlockTarget"};
     static_assert(std::size(names) == core::kModelParts);
     std::string text;
     for (int p = 0; p < core::kModelParts; ++p)
@@ -595,8 +595,9 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
     // The cases that write the location's files take values of their own, which the cases after
     // them still change.
     for (const Case& c : cases) {
-        // Read again, with the restrictions saved with it, its diets moved in and Current Calc run:
-        // nothing unsaved.
+        // Read again, the work of the case before dropped, with the restrictions saved with it, its
+        // diets moved in and Current Calc run: nothing unsaved.
+        testing::expectWorkDropped(prompter, ws);
         prompter.expectYesNo(langText(m, kTextLoadSavedRestrictions), true);
         s.runDemoCurrentCalc();
         ws.settle();
@@ -861,6 +862,7 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
 
     const auto start = [&](const Editor& e) {
         closeOtherWindows(w);
+        testing::expectWorkDropped(prompter, ws);
         prompter.expectYesNo(langText(m, kTextLoadSavedRestrictions), true);
         s.runDemoCurrentCalc();
         ws.settle();

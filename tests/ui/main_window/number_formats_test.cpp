@@ -198,8 +198,8 @@ TEST(NumberFormats, PortugueseOnADecimalCommaDesktop) {
     expectCases({"Portuguese, pt_BR", QLocale(QLocale::Portuguese, QLocale::Brazil), true}, kDecimalComma);
 }
 
-// The growth numbers a calibration fitted are shown in the format in force, every digit kept: saved
-// from the grid, they give the fit back.
+// The growth numbers a calibration fitted are shown in the format in force, with the digits of the
+// calibration numbers window: saved from the grid as shown, they give the whole fit back.
 TEST(NumberFormats, TheFittedCalibrationNumbersShowTheDecimalCommaAndSaveBackWhole) {
     DesktopLocale desktop(QLocale(QLocale::Portuguese, QLocale::Brazil));
     FreshInstall s(std::string("calib_numbers_") + std::to_string(getpid()));
@@ -221,25 +221,16 @@ TEST(NumberFormats, TheFittedCalibrationNumbersShowTheDecimalCommaAndSaveBackWho
             SCOPED_TRACE("row " + std::to_string(r) + ", sex " + std::to_string(sex) + ": " + shown);
             EXPECT_EQ(shown.find('.'), std::string::npos);
             fractions += shown.find(',') != std::string::npos;
-            // Fifteen digits: the growth numbers as held (the adjustment shows four).
-            if (r <= 4) {
-                const double held = m.GrowthParam(sex, r - 1);
-                EXPECT_NEAR(TextToDouble(shown), held, std::abs(held) * 1e-14);
-            }
+            // The digits the calibration numbers window shows them with.
+            EXPECT_EQ(shown, core::calibNumberShown(m, r, sex));
         }
     EXPECT_GT(fractions, 0);
-    double shownAdjustment[kFemales + 1] = {};
-    for (int sex = kMales; sex <= kFemales; ++sex)
-        shownAdjustment[sex] = std::stod(CommaToPoint(numbers.textMatrix(5, sex)));
-    // Saved from the grid: the fit as it was.
+    // Saved from the grid as shown: the fit as it was, every digit of it.
     s.prompter.expectMessage(langText(m, kTextSavedValues));
     w.calibration->GridCalibNo_DblClick(core::kCalibNoSaveRow);
     for (int sex = kMales; sex <= kFemales; ++sex) {
-        for (int p = 0; p <= 3; ++p)
-            EXPECT_NEAR(m.GrowthParam(sex, p), fitted(sex, p), std::abs(fitted(sex, p)) * 1e-14);
-        // The adjustment as shown, read with its comma.
-        EXPECT_EQ(m.MaintAdj(sex), shownAdjustment[sex]);
-        EXPECT_NEAR(m.MaintAdj(sex), maintenance(sex), 1e-3);
+        for (int p = 0; p <= 3; ++p) EXPECT_EQ(m.GrowthParam(sex, p), fitted(sex, p));
+        EXPECT_EQ(m.MaintAdj(sex), maintenance(sex));
     }
     // Back in English on the same desktop, the numbers are shown again with the comma.
     w.switchLanguage(0);

@@ -273,8 +273,9 @@ TEST(OptimisationRoads, CarcassSearchEndsItsDietsInOrder) {
     }
     EXPECT_NEAR(endAges(diets), age, 0.005);
     const std::string withdrawal = t.report().textMatrix(diets * 4 + 7, 6);
+    // Always with its number, "0 days" where the last diet is fed less than a twentieth of a day.
     EXPECT_EQ(withdrawal,
-              formatNumber(endAges(diets) - endAges(diets - 1), "##.#") + " " + langText(m, kTextDays));
+              formatNumber(endAges(diets) - endAges(diets - 1), "#0.#") + " " + langText(m, kTextDays));
 
     const std::string feedGain = t.report().textMatrix(1, 2);
     t.fresh.prompter.expectInput(langText(m, 16), "ALL Diets");

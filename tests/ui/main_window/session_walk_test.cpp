@@ -129,6 +129,12 @@ constexpr const char* kRefusedLocation = "Farm9";
 // The program under test.
 
 // Whether `text` is the language text n, whatever its marks hold.
+// The text ends with text n of the language table (a question after a list of parts).
+bool endsWithText(const DataModel& m, int n, const std::string& text) {
+    const std::string& end = langText(m, n);
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 bool isText(const DataModel& m, int n, const std::string& text) {
     const std::string& pattern = langText(m, n);
     std::size_t at = 0, from = 0;
@@ -256,7 +262,7 @@ std::string partName(int p) {
     static const char* const names[] = {
         "Matrix",       "NutrientRestrictions", "IngredientRestrictions", "Diets",       "Units",
         "EnzymeTopOff", "CalibrationNumbers",   "CarcassParts",           "Calibration", "Costs",
-        "FlockSize",    "WeekTemperatures"};
+        "FlockSize",    "WeekTemperatures",     "FlockTarget"};
     static_assert(std::size(names) == core::kModelParts, "a name for every part");
     return names[p];
 }
@@ -307,6 +313,9 @@ std::string typedNumber(const DataModel& m, double value) {
 void answerChoosing(AnsweringPrompter& prompter, const DataModel& m) {
     prompter.answer([&m](Kind k, const std::string& t) -> std::optional<Answer> {
         if (k == Kind::YesNo && isText(m, kTextLoadSavedRestrictions, t)) return yesAnswer(true);
+        // The session's unsaved work goes with the location left.
+        if (k == Kind::YesNoCancel && endsWithText(m, kTextSaveBeforeLocation, t))
+            return threeWayAnswer(core::YesNoCancel::No);
         return std::nullopt;
     });
 }
@@ -1138,8 +1147,11 @@ struct TestIngredient : UserStep {
 struct OpenMatrixFile : UserStep {
     void act(Program& p) const override {
         const fs::path file = p.folder() / (kSecondLocation + std::string("Matrix.txt"));
-        p.prompter().answer([file](Kind k, const std::string&) -> std::optional<Answer> {
+        p.prompter().answer([file, &p](Kind k, const std::string& t) -> std::optional<Answer> {
             if (k == Kind::OpenFile) return fileAnswer(file);
+            // The matrix edited in the session goes.
+            if (k == Kind::YesNoCancel && endsWithText(p.m(), kTextSaveBeforeMatrix, t))
+                return threeWayAnswer(core::YesNoCancel::No);
             return std::nullopt;
         });
         p.w().DIetFile->trigger();

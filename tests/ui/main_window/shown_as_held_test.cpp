@@ -39,14 +39,7 @@ using testing::Desktop;
 using testing::FreshInstall;
 using testing::kDesktops;
 using testing::startDemo;
-
-// A number as the user types it on the desktop.
-std::string typed(const Desktop& d, std::string text) {
-    if (d.decimalComma)
-        for (char& c : text)
-            if (c == '.') c = ',';
-    return text;
-}
+using testing::typed;
 
 // A text typed into a cell of the current-diet grid through its view, as the cell editor writes it.
 bool typeCell(MainWindow& w, int row, int col, const std::string& text) {

@@ -168,6 +168,7 @@ TEST(WindowFiguresRoads, CarcassAndLocationWindowsShowTheRunAndLocationInForce) 
     w.locationCommands->AddList1();
     const int linoleicRow = m.NutCount + 2;
     ASSERT_EQ(w.grids.GridCurrFeed.textMatrix(linoleicRow, 0), "Linoleic Acid %");
+    testing::expectWorkDropped(s.prompter, s.workspace);
     s.prompter.expectYesNo(langText(m, kTextLoadSavedRestrictions), true);
     s.choose("HillFarm");
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
@@ -180,6 +181,7 @@ TEST(WindowFiguresRoads, CarcassAndLocationWindowsShowTheRunAndLocationInForce) 
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(linoleicRow, 0), "");
 
+    testing::expectWorkDropped(s.prompter, s.workspace);
     s.prompter.expectYesNo(langText(m, kTextLoadSavedRestrictions), true);
     s.runDemoCurrentCalc();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
@@ -236,6 +238,7 @@ TEST(WindowFiguresRoads, AnEnzymeOnTopGoesWithTheLocationItWasSetFor) {
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_NE(resultsOf(w), start) << "the enzyme on top changed nothing";
 
+    testing::expectWorkDropped(s.prompter, s.workspace);
     s.prompter.expectYesNo(langText(m, kTextLoadSavedRestrictions), true);
     s.runDemoCurrentCalc();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());

@@ -165,5 +165,32 @@ TEST(WindowFocusRoads, MessagesOneAfterAnotherHandTheUserBackToTheFeedDataBaseWi
     feedDb.close();
 }
 
+// A command that brings a window forward and then tells something (the response plot and where its
+// results are): the message comes up over that window even while the window manager still has the
+// window below active, and the window brought forward has the keys when the message has gone.
+TEST(WindowFocusRoads, AMessageRightAfterAWindowIsBroughtForwardAsksOverIt) {
+    FreshInstall s("present_then_message");
+    MainWindow& w = *s.window;
+    platform::QtPrompter prompter(&w);
+    w.show();
+    QApplication::processEvents();
+    QWidget* plot = new QWidget(&w, Qt::Window);
+    plot->setAttribute(Qt::WA_DeleteOnClose);
+    plot->resize(300, 200);
+    for (const bool shownBefore : {false, true}) {
+        platform::present(*plot, &w);
+        QApplication::setActiveWindow(&w);  // the window manager has not caught up yet
+        EXPECT_EQ(windowAskedOver(prompter, "The results are in Plot.txt"), plot)
+            << (shownBefore ? "brought forward again" : "first shown");
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), plot);
+    }
+    // Once the program has waited for the user, a message asks over the window the user works in.
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+    EXPECT_EQ(windowAskedOver(prompter, "Saved"), &w);
+    plot->close();
+}
+
 }  // namespace
 }  // namespace avistrel::ui

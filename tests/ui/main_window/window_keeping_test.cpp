@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/grid_view.h"
 #include "platform/qt/window_language.h"
 #include "platform/qt/window_opening.h"
 #include "support/fresh_install.h"
@@ -97,7 +98,7 @@ TEST(WindowKeeping, EverySideWindowIsOneWindowGoneWhenClosedAndHearsALanguageCha
         kind<EnzymeSetUpWindow>("enzyme set-up", [&] { w.CommandEnzyme2->click(); }),
         kind<ShadowWindow>("shadow prices", [&] { w.commandShadow->click(); }),
         kind<IngredientListWindow>("ingredient list", [&] { w.dietsCommands->Command18_Click(); }),
-        kind<BreakdownWindow>("cost breakdown", [&] { w.dietsCommands->showBreakdown(1, -1, "cost"); }),
+        kind<BreakdownWindow>("cost breakdown", [&] { emit w.GridCurrFeed->cellDoubleClicked(2, 1); }),
         kind<MatrixWindow>("ingredient matrix", [&] { w.CmdIng->click(); }),
         kind<SortMatrixWindow>("paste and sort", [&] { w.MatCopy->trigger(); }),
         kind<FeedDbWindow>("feed data base", [&] { w.matrixCommands->ImportOFM_Click(); }),

@@ -178,9 +178,10 @@ TEST(PrintWindowTest, PaperLayoutZoomAndPages) {
     EXPECT_LE(pdfPageCount(two), pdfPageCount(one));
     EXPECT_TRUE(holds(joinedLines(pdfText(two)), s.model->IngName(s.model->IngCount)));
 
-    w.cmbBorders->setCurrentIndex(4);
-    emit w.cmbBorders->activated(4);
-    EXPECT_EQ(w.tableBorder(), 4);
+    EXPECT_EQ(w.cmbBorders->count(), 4);
+    w.cmbBorders->setCurrentIndex(3);
+    emit w.cmbBorders->activated(3);
+    EXPECT_EQ(w.tableBorder(), 3);
 
     w.opOrient[1]->click();
     EXPECT_EQ(w.printer().pageLayout().orientation(), QPageLayout::Landscape);
@@ -278,10 +279,11 @@ TEST(PrintWindowTest, MeasuresInTheNumberFormatInForce) {
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.shown());
 }
 
-// Where the locale measures in metres the margins are in millimetres, on A4 as on any paper: shown,
-// typed, refused with their range in millimetres and stepped a millimetre at a time; a locale that
-// measures in inches, and the plain C locale, keep inches.
-TEST(PrintWindowTest, MarginsInMillimetresWhereTheLocaleIsMetric) {
+// Where the locale measures in metres the margins and the paper's height and width are in
+// millimetres, on A4 as on any paper: shown, typed, refused with their range in millimetres and
+// stepped a millimetre at a time; a locale that measures in inches, and the plain C locale, keep
+// inches.
+TEST(PrintWindowTest, MarginsAndPaperSizeInMillimetresWhereTheLocaleIsMetric) {
     FreshInstall s("print_metric");
     s.choose("DemoFarm");
     s.model->PrintKind = 3;
@@ -293,14 +295,46 @@ TEST(PrintWindowTest, MarginsInMillimetresWhereTheLocaleIsMetric) {
         double inches;
         const char* shows;
         const char* refusal;
+        const char* a4[2];         // A4's height and width as shown
+        const char* customHeight;  // typed for a custom paper, and read in inches
+        double customInches;
     } cases[] = {
-        {QLocale(QLocale::Portuguese, QLocale::Brazil), 1, "20", 20 / 25.4, "20 mm",
-         "In Left margin, mm, 200 is outside the range 0 to 127."},
-        {QLocale(QLocale::German, QLocale::Germany), 0, "12.7mm", 0.5, "12.7 mm",
-         "In Left margin, mm, 200 is outside the range 0 to 127."},
-        {QLocale(QLocale::English, QLocale::UnitedStates), 0, "1.5", 1.5, "1.5\"",
-         "In Left margin, inches, 200 is outside the range 0 to 5."},
-        {QLocale::c(), 0, "1.5", 1.5, "1.5\"", "In Left margin, inches, 200 is outside the range 0 to 5."},
+        {QLocale(QLocale::Portuguese, QLocale::Brazil),
+         1,
+         "20",
+         20 / 25.4,
+         "20 mm",
+         "In Left margin, mm, 200 is outside the range 0 to 127.",
+         {"297 mm", "210 mm"},
+         "300",
+         300 / 25.4},
+        {QLocale(QLocale::German, QLocale::Germany),
+         0,
+         "12.7mm",
+         0.5,
+         "12.7 mm",
+         "In Left margin, mm, 200 is outside the range 0 to 127.",
+         {"297 mm", "210 mm"},
+         "254",
+         10},
+        {QLocale(QLocale::English, QLocale::UnitedStates),
+         0,
+         "1.5",
+         1.5,
+         "1.5\"",
+         "In Left margin, inches, 200 is outside the range 0 to 5.",
+         {"11.69\"", "8.27\""},
+         "10",
+         10},
+        {QLocale::c(),
+         0,
+         "1.5",
+         1.5,
+         "1.5\"",
+         "In Left margin, inches, 200 is outside the range 0 to 5.",
+         {"11.69\"", "8.27\""},
+         "10",
+         10},
     };
     for (const auto& c : cases) {
         QLocale::setDefault(c.locale);
@@ -312,6 +346,8 @@ TEST(PrintWindowTest, MarginsInMillimetresWhereTheLocaleIsMetric) {
         w.cmbPaperSizes->setCurrentIndex(a4);
         emit w.cmbPaperSizes->activated(a4);
         const std::string name = c.locale.name().toStdString();
+        EXPECT_EQ(w.txtPaperSize[0]->text().toStdString(), c.a4[0]) << name;
+        EXPECT_EQ(w.txtPaperSize[1]->text().toStdString(), c.a4[1]) << name;
         QFocusEvent out(QEvent::FocusOut);
         for (const char* typed : {c.typed, "200"}) {
             w.txtMargin[0]->setFocus();
@@ -329,6 +365,19 @@ TEST(PrintWindowTest, MarginsInMillimetresWhereTheLocaleIsMetric) {
         w.scrlMargin[0]->setValue(w.scrlMargin[0]->value() - 1);
         const double step = std::string(c.shows).ends_with("mm") ? 1 / 25.4 : 0.1;
         EXPECT_NEAR(w.printer().pageLayout().margins(QPageLayout::Inch).left(), c.inches + step, 1e-9)
+            << name;
+
+        // A custom paper's height typed in the unit shown.
+        const int custom = w.cmbPaperSizes->findData(core::kCustomPaper);
+        ASSERT_GE(custom, 0);
+        w.cmbPaperSizes->setCurrentIndex(custom);
+        emit w.cmbPaperSizes->activated(custom);
+        w.txtPaperSize[0]->setFocus();
+        w.txtPaperSize[0]->selectAll();
+        QTest::keyClicks(w.txtPaperSize[0], c.customHeight);
+        QCoreApplication::sendEvent(w.txtPaperSize[0], &out);
+        QCoreApplication::processEvents();
+        EXPECT_NEAR(w.printer().pageLayout().pageSize().size(QPageSize::Inch).height(), c.customInches, 0.01)
             << name;
     }
     QLocale::setDefault(before);

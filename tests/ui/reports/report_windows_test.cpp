@@ -221,7 +221,7 @@ TEST(ReportWindowsTest, CalibrationNumbersFromTheCalibrationTabAndTheAboutWindow
         w.switchLanguage(language);
         QApplication::processEvents();
         EXPECT_EQ(report.windowTitle().toStdString(),
-                  language == 1 ? "Relat\xC3\xB3rio Atual" : "Current Report");
+                  language == 1 ? "Valores de Calibra\xC3\xA7\xC3\xA3o Atuais" : "Current Calibration Values");
         const std::string values = core::writeReport2(*s.model, "DemoFarm");
         EXPECT_NE(values.find(langText(*s.model, kTextMales)), std::string::npos);
         EXPECT_EQ(report.Text1->toPlainText().toStdString(), values + "weights of March\n\n") << language;

@@ -91,5 +91,32 @@ TEST(UnitsWindowRoad, OpensFromTheMenuAndFromANewLocationsName) {
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }
 
+// Another weight unit takes the location's weights as they stand: before OK the dialog says so, and
+// after OK the live weight reads the same number in the new unit.
+TEST(UnitsWindowRoad, AnotherWeightUnitSaysBeforeOkThatWeightsAreNotConverted) {
+    testing::FreshInstall s("units_note_" + std::to_string(::getpid()));
+    MainWindow& w = *s.window;
+    s.runDemoCurrentCalc();
+    ASSERT_EQ(s.model->Units(1), 0);
+    const QString weight = w.textCurrLivewt->text();
+    w.EnAAPr->trigger();
+    UnitsWindow* units = w.requirementsCommands->unitsWindow();
+    ASSERT_NE(units, nullptr);
+    EXPECT_TRUE(units->LabelWeightNote->isHidden());
+    units->Combo1->setCurrentIndex(1);
+    EXPECT_FALSE(units->LabelWeightNote->isHidden());
+    EXPECT_EQ(units->LabelWeightNote->text().toStdString(),
+              "Weights are not converted: every weight the location holds is read in the unit chosen as "
+              "it stands (2.9 kilograms becomes 2.9 pounds).");
+    units->Combo1->setCurrentIndex(0);
+    EXPECT_TRUE(units->LabelWeightNote->isHidden());
+    units->Combo1->setCurrentIndex(1);
+    units->OKButton->click();
+    EXPECT_EQ(s.model->Units(1), 1);
+    EXPECT_EQ(w.textCurrLivewt->text(), weight);
+    EXPECT_EQ(w.Label6->text(), " lbs.");
+    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
 }  // namespace
 }  // namespace avistrel::ui
