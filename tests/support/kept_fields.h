@@ -56,9 +56,7 @@ inline const std::set<std::string>& fieldsNoFileKeeps() {
         // commands' own marks.
         "EnzTestBase", "EnzTestNew", "TestIngFlags", "ReportText", "ReportKind", "PrintKind", "PrintFileName",
         "HelpTopic", "RunCounter", "CalcRunMode", "TabFieldCount", "LocationScratch", "ReportFileName",
-        "StopFileFolder", "DietBlockFlag", "DietFileFlag", "DataFillFlags", "KeepTempMat", "DataExt",
-        // The diet file as last read, which the Diet Display reads again as it opens.
-        "DietFileLabels", "DietFileValues",
+        "StopFileFolder", "DietBlockFlag", "DietFileFlag", "DataFillFlags", "DataExt",
         // The folder's listing, with the files' times: the location list shows it.
         "LocationList"};
     return names;
@@ -85,6 +83,7 @@ inline std::optional<core::ModelPart> partOfField(const std::string& field) {
         {ModelPart::Costs, {"ChickCost", "MillHaulCost"}},
         {ModelPart::FlockSize, {"FlockSize"}},
         {ModelPart::WeekTemperatures, {"WeekTemp"}},
+        {ModelPart::FlockTarget, {"FlockSex", "FlockWeightTarget"}},
     };
     for (const auto& [part, fields] : parts)
         if (fields.count(field)) return part;

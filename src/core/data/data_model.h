@@ -99,6 +99,9 @@ struct DataModel {
     int LPErrorCount = 0;
     Str<kMaxDiet, 5> DietFileLabels;
     Dbl<kMaxDiet, kMaxNut> DietFileValues;
+    // 1 where the diet file holds no value at all (a diet cleared from the grid and saved), which
+    // the grids show empty again rather than as 0.
+    Int<kMaxDiet, kMaxNut> DietFileBlank;
 
     bool EnzymeOn = false;
     bool EnzymeAddOn = false;

@@ -112,6 +112,7 @@ DietFileResult LoadDietFile(DataModel& m) {
 
         auto labels = m.DietFileLabels;
         auto values = m.DietFileValues;
+        auto blank = m.DietFileBlank;
         for (int k = 1; k <= count; ++k) {
             for (int row = 0; row < kDietBlockLines; ++row) {
                 const int lineNo = (k - 1) * kDietBlockLines + row;
@@ -133,12 +134,14 @@ DietFileResult LoadDietFile(DataModel& m) {
                 if (used == 0 && number.find_first_not_of(" \t") != std::string::npos)
                     throw FileError(path, lineNo + 1,
                                     told(kTextNumberExpectedNot, {toldValue("\"" + value + "\"")}));
+                blank(k, row - 2) = used == 0 ? 1 : 0;
                 values(k, row - 2) = dietFileValueIn(
                     v, row, tabbed ? line.substr(0, line.find('\t')) : label(line), path, lineNo + 1);
             }
         }
         m.DietFileLabels = labels;
         m.DietFileValues = values;
+        m.DietFileBlank = blank;
         m.DietFileFlag = tabbed ? 1 : 0;
         m.DietBlockFlag = 0;
         m.DietCountCopy = count;
@@ -149,6 +152,10 @@ DietFileResult LoadDietFile(DataModel& m) {
         result.tell(e.told());
     }
     return result;
+}
+
+std::string dietFileCell(const DataModel& m, int k, int i) {
+    return m.DietFileBlank(k, i) ? std::string() : showSig5(m, m.DietFileValues(k, i));
 }
 
 int ReadFeedProgramGrid(DataModel& m, int which, const core::Grid& grid, const FeedProgramBoxes& boxes) {

@@ -48,6 +48,10 @@ struct DietFileResult {
 // and shows the diets.
 DietFileResult LoadDietFile(DataModel& m);
 
+// Value i of diet k of the diet file read last, as the grids show it: empty where the file holds
+// none.
+std::string dietFileCell(const DataModel& m, int k, int i);
+
 // The boxes of the main window that the feed-programme grids depend on.
 struct FeedProgramBoxes {
     std::string liveWeightText;  // the current flock's live-weight target

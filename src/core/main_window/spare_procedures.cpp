@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/diet_file.h"
 #include "core/data/display_format.h"
 #include "core/data/file_name_prompt.h"
 #include "core/data/language.h"
@@ -84,7 +85,7 @@ void filldiets(DataModel& m, Grid& currFeed, CurrentFlockForm& form) {
             currFeed.setTextMatrix(0, d, m.DietFileLabels(d, 1));
             currFeed.setTextMatrix(1, d, m.DietFileLabels(d, 2));
             for (int r = 2; r <= kLastDietFileRow; ++r)
-                currFeed.setTextMatrix(r, d, showSig5(m, m.DietFileValues(d, r - 2)));
+                currFeed.setTextMatrix(r, d, dietFileCell(m, d, r - 2));
         }
         for (int kind = kMin; kind <= kMax; ++kind) {
             for (int n = 1; n <= std::min(m.ImpNutCount, kMaxNut); ++n)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <regex>
 
+#include "core/data/display_format.h"
 #include "core/grid/grid.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
@@ -72,6 +73,31 @@ TEST(DietFile, WrittenDietsReadBackWithTheirDate) {
         for (int n = 2; n <= 14; ++n)  // kept to the writer's digits
             EXPECT_NEAR(back->DietFileValues(k, n + 1), m->OptDietNutValue(k, n), 5e-5) << k << " " << n;
     }
+}
+
+// A diet cleared from the grid is saved with its name and no values: it reads back with no values
+// (shown empty), not as a diet of zeros; a value of 0 written stays a 0.
+TEST(DietFile, AValueLeftEmptyReadsBackEmpty) {
+    TempFolder dir;
+    auto m = dietModel(dir);
+    m->DietCount = 2;
+    core::Grid grid("GridCurrFeed", 18, 3);
+    grid.setTextMatrix(0, 1, "Starter");
+    grid.setTextMatrix(0, 2, "Cleared");
+    for (int r = 2; r < 18; ++r) grid.setTextMatrix(r, 1, r == 5 ? "0" : "1.5");
+    core::ScriptedPrompter prompter;
+    const std::string file = (dir / "North.dts").string();
+    prompter.expectInput("Save as the new file " + file, file);
+    ASSERT_TRUE(SaveGridAsText(*m, prompter, grid).saved());
+
+    auto back = dietModel(dir);
+    ASSERT_TRUE(LoadDietFile(*back).read());
+    EXPECT_EQ(back->DietFileLabels(2, 1), "Cleared");
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(dietFileCell(*back, 1, i), showSig5(*back, i == 3 ? 0 : 1.5)) << i;
+        EXPECT_EQ(dietFileCell(*back, 2, i), "") << i;
+    }
+    EXPECT_TRUE(prompter.problems().empty());
 }
 
 TEST(DietFile, TheLineCountGivesTheDiets) {

@@ -622,7 +622,11 @@ class Program {
                      const std::vector<std::string>& dietNames, bool discarded) {
         if (discarded) return;
         const FreshStart& filed = fresh(location, atClose.Language);
-        std::vector<std::string> differ = testing::keptFieldsThatDiffer(*placed(atClose, folder_), *filed.model);
+        std::vector<std::string> differ;
+        // The diet file as last read is the file before the save the close made: the save wrote the
+        // diets the grid showed, which a start reads back in its place.
+        for (const std::string& f : testing::keptFieldsThatDiffer(*placed(atClose, folder_), *filed.model))
+            if (!f.starts_with("DietFile")) differ.push_back(f);
         if (dietNames != filed.dietNames) differ.push_back("diet names");
         if (!differ.empty())
             RC_FAIL(command + ": started again, the program lost " + joined(differ) + " of the session");
@@ -762,7 +766,9 @@ struct ChooseLocation : UserStep {
         std::ostringstream command;
         show(command);
         // Work not in the files is asked about before another location's files replace it.
-        if (unsaved && !*asked && name != was)
+        // Before any location is in force there is no location's work to lose: the program's start
+        // is what the first choice replaces.
+        if (unsaved && !*asked && name != was && !was.empty())
             RC_FAIL(command.str() + ": the unsaved work of " + (was.empty() ? "the session" : was) +
                     " went without a question");
         if (*asked && answer == CloseAnswer::Cancel) {
@@ -1743,6 +1749,44 @@ TEST(SessionWalkFound, ClosedWithSaveTheProgramStartedAgainHoldsTheSessionsWork)
 TEST(SessionWalkFound, CancelInTheFlockDefinitionPutsBackWhatItsWindowChanged) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<EvaluateDensity>(12, false),
           std::make_shared<ThinOrSplit>(false, false), std::make_shared<CurrentCalc>()});
+}
+
+// A target age typed before any location is chosen goes with the start it was typed on: the
+// location chosen grows its flock to the final live weight its files hold, as a fresh start choosing
+// it does (Current Calc once stopped, asking for a run to live weight first).
+TEST(SessionWalkFound, ATargetAgeTypedBeforeAnyLocationGivesWayToTheLocationsOwnTarget) {
+    for (const bool comma : {false, true})
+        walk({std::make_shared<TypeTarget>(true, 35), std::make_shared<ChooseLocation>("DemoFarm")}, comma);
+}
+
+// The diets cleared in the Diet Display and saved open again as saved, by their names and with no
+// values, not as diets of zeros; and a close with Save keeps them so.
+TEST(SessionWalkFound, DietsClearedAndSavedOpenAgainEmpty) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<DietDisplay>(true, 0),
+          std::make_shared<SaveAllCurrent>(), std::make_shared<CloseProgram>(CloseAnswer::Save)});
+}
+
+// After a save the diet file as last read, which the Diet Display shows, is the file the save wrote:
+// after Run LP, and after Run LP on a diet asked for an absurd level on the second location.
+TEST(SessionWalkFound, TheDietDisplayShowsTheDietFileTheSaveWrote) {
+    const std::vector<std::vector<StepPtr>> sessions = {
+        {std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<RunLp>(), std::make_shared<SaveAllCurrent>(),
+         std::make_shared<DietDisplay>(false, 1)},
+        {std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<TypeDietCell>(0, 2, 40),
+         std::make_shared<RunLp>(), std::make_shared<SaveAllCurrent>()},
+        {std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<RunLp>(),
+         std::make_shared<SaveUnderNewName>("HillFarm", true), std::make_shared<DietDisplay>(false, 2)},
+    };
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+        SCOPED_TRACE("session " + std::to_string(i));
+        walk(sessions[i]);
+    }
+}
+
+// The matrix editor's edits kept for the session write no file of their own into the folder.
+TEST(SessionWalkFound, TheMatrixEditorsSessionSaveWritesNoFile) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<MatrixEdit>(false, 3, Leave::Session),
+          std::make_shared<AddToMatrix>(true, "Choline")});
 }
 
 }  // namespace
