@@ -58,7 +58,10 @@ inline const std::set<std::string>& fieldsNoFileKeeps() {
         "HelpTopic", "RunCounter", "CalcRunMode", "TabFieldCount", "LocationScratch", "ReportFileName",
         "StopFileFolder", "DietBlockFlag", "DietFileFlag", "DataFillFlags", "DataExt",
         // The folder's listing, with the files' times: the location list shows it.
-        "LocationList"};
+        "LocationList",
+        // Whether the optimiser works on lysine rather than protein, which a choice of location keeps
+        // from the session, and the marks of the calibration diets edited and of the optimiser's passes.
+        "LysineMode", "CalibDietChanged"};
     return names;
 }
 

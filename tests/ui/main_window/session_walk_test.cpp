@@ -1439,7 +1439,8 @@ struct ImportDatabase : UserStep {
             return std::nullopt;
         });
         answerChoosing(p.prompter(), p.m());
-        p.allowFilesOf(name);
+        // Its files are named without the blank.
+        p.allowFilesOf("BaseImportada");
         if (!p.w().ImportOFM->isEnabled()) return;
         p.w().ImportOFM->trigger();
         FeedDbWindow* window = p.w().matrixCommands->feedDbWindow();
@@ -1787,6 +1788,12 @@ TEST(SessionWalkFound, TheDietDisplayShowsTheDietFileTheSaveWrote) {
 TEST(SessionWalkFound, TheMatrixEditorsSessionSaveWritesNoFile) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<MatrixEdit>(false, 3, Leave::Session),
           std::make_shared<AddToMatrix>(true, "Choline")});
+}
+
+// The feed database imported as a location named with a blank, with no location in force: its files
+// are named without the blank, and it opens as the location in force, its diets shown.
+TEST(SessionWalkFound, TheFeedDatabaseImportedWithNoLocationOpensAsTheLocationInForce) {
+    walk({std::make_shared<ImportDatabase>()});
 }
 
 }  // namespace
