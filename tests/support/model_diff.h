@@ -63,7 +63,7 @@ inline std::vector<std::string> fieldsThatDiffer(const DataModel& a, const DataM
     AVISTREL_FIELD(LPErrorCount)
     AVISTREL_FIELD(DietFileLabels)
     AVISTREL_FIELD(DietFileValues)
-    AVISTREL_FIELD(DietFileBlank)
+    AVISTREL_FIELD(DietFileEmpty)
     AVISTREL_FIELD(EnzymeOn)
     AVISTREL_FIELD(EnzymeAddOn)
     AVISTREL_FIELD(EnzymeIng)

@@ -99,9 +99,9 @@ struct DataModel {
     int LPErrorCount = 0;
     Str<kMaxDiet, 5> DietFileLabels;
     Dbl<kMaxDiet, kMaxNut> DietFileValues;
-    // 1 where the diet file holds no value at all (a diet cleared from the grid and saved), which
-    // the grids show empty again rather than as 0.
-    Int<kMaxDiet, kMaxNut> DietFileBlank;
+    // The values of DietFileValues whose place in the diet file was empty: a cell of the diets that
+    // showed nothing when they were saved, read as 0 and shown empty again.
+    Flag<kMaxDiet, kMaxNut> DietFileEmpty;
 
     bool EnzymeOn = false;
     bool EnzymeAddOn = false;

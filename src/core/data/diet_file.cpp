@@ -112,7 +112,7 @@ DietFileResult LoadDietFile(DataModel& m) {
 
         auto labels = m.DietFileLabels;
         auto values = m.DietFileValues;
-        auto blank = m.DietFileBlank;
+        auto empty = m.DietFileEmpty;
         for (int k = 1; k <= count; ++k) {
             for (int row = 0; row < kDietBlockLines; ++row) {
                 const int lineNo = (k - 1) * kDietBlockLines + row;
@@ -134,14 +134,16 @@ DietFileResult LoadDietFile(DataModel& m) {
                 if (used == 0 && number.find_first_not_of(" \t") != std::string::npos)
                     throw FileError(path, lineNo + 1,
                                     told(kTextNumberExpectedNot, {toldValue("\"" + value + "\"")}));
-                blank(k, row - 2) = used == 0 ? 1 : 0;
                 values(k, row - 2) = dietFileValueIn(
                     v, row, tabbed ? line.substr(0, line.find('\t')) : label(line), path, lineNo + 1);
+                // An empty cell was saved as nothing after its label: 0 to every calculation, as
+                // ever, and shown empty as it was.
+                empty(k, row - 2) = used == 0;
             }
         }
         m.DietFileLabels = labels;
         m.DietFileValues = values;
-        m.DietFileBlank = blank;
+        m.DietFileEmpty = empty;
         m.DietFileFlag = tabbed ? 1 : 0;
         m.DietBlockFlag = 0;
         m.DietCountCopy = count;
@@ -154,8 +156,8 @@ DietFileResult LoadDietFile(DataModel& m) {
     return result;
 }
 
-std::string dietFileCell(const DataModel& m, int k, int i) {
-    return m.DietFileBlank(k, i) ? std::string() : showSig5(m, m.DietFileValues(k, i));
+std::string dietFileValueText(const DataModel& m, int k, int v) {
+    return m.DietFileEmpty(k, v) ? std::string() : showSig5(m, m.DietFileValues(k, v));
 }
 
 int ReadFeedProgramGrid(DataModel& m, int which, const core::Grid& grid, const FeedProgramBoxes& boxes) {

@@ -48,9 +48,8 @@ struct DietFileResult {
 // and shows the diets.
 DietFileResult LoadDietFile(DataModel& m);
 
-// Value i of diet k of the diet file read last, as the grids show it: empty where the file holds
-// none.
-std::string dietFileCell(const DataModel& m, int k, int i);
+// Value v of diet k of the diet file read last as the diets show it: empty where the file held none.
+std::string dietFileValueText(const DataModel& m, int k, int v);
 
 // The boxes of the main window that the feed-programme grids depend on.
 struct FeedProgramBoxes {

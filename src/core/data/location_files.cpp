@@ -304,6 +304,28 @@ SaveResult SaveSettings(DataModel& m, core::Prompter& prompter, const std::strin
                              [&](DataModel& readBack) { readSettingsLines(readBack, path, lines); });
 }
 
+SaveResult saveSettingsCosts(const DataModel& m, const fs::path& from, const fs::path& to) {
+    std::vector<std::string> lines;
+    int millHaulLine = 0;
+    try {
+        lines = readTextLines(from);
+        const auto check = std::make_unique<DataModel>(m);
+        readSettingsLines(*check, from, lines, &millHaulLine);
+    } catch (const FileError& e) {
+        return refusedSave(from, e.told());
+    }
+    // The milling and hauling cost, then the flock size (an empty line keeps the one in force, as in
+    // files that had none) and the price of a chick.
+    const auto at = static_cast<std::size_t>(millHaulLine);
+    if (at < 1 || at > lines.size())
+        return refusedSave(from, told(kTextLabelTabValueExpected, {told(kTextItemMillHaulCost)}));
+    lines[at - 1] = "Mill Haul Cost\t" + asText(m.MillHaulCost);
+    if (lines.size() < at + 2) lines.resize(at + 2);
+    lines[at + 1] = asText(m.ChickCost);
+    return saveWhatReadsBack(m, to, lines,
+                             [&](DataModel& readBack) { readSettingsLines(readBack, to, lines); });
+}
+
 std::optional<std::string> SaveNewLocationDialog(DataModel& m, core::Prompter& prompter,
                                                  const std::string& name) {
     core::FileChoice choice;
@@ -470,8 +492,8 @@ std::vector<std::string> readSettingsFile(DataModel& m, const fs::path& path) {
     return readSettingsLines(m, path, readTextLines(path));
 }
 
-std::vector<std::string> readSettingsLines(DataModel& m, const fs::path& path,
-                                           std::vector<std::string> lines) {
+std::vector<std::string> readSettingsLines(DataModel& m, const fs::path& path, std::vector<std::string> lines,
+                                           int* millHaulLine) {
     std::vector<std::string> notes;
     LineCursor in(path, std::move(lines));
     in.take(kTextItemLocationName);
@@ -554,6 +576,7 @@ std::vector<std::string> readSettingsLines(DataModel& m, const fs::path& path,
     m.Units(3) = static_cast<int>(millCode);
     m.MillHaulCost = checked(in.number(valueAfterTab(kTextItemMillHaulCost), kTextItemMillHaulCost),
                              ValueRange::MillHaulCost);
+    if (millHaulLine) *millHaulLine = in.lineNumber();
 
     // Files of older versions end here, and keep the flock size and chick price in force; so do
     // the files of a location saved before any flock size was given, which hold an empty line, or

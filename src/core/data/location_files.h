@@ -46,6 +46,12 @@ SaveResult SaveCalibration(DataModel& m, core::Prompter& prompter, const std::st
 SaveResult SaveSettings(DataModel& m, core::Prompter& prompter, const std::string& name,
                         const SettingsFlock& flock);
 
+// Writes the settings file from (a location's own) to the file to, with the costs of m (the price of a
+// chick and the milling and hauling cost) in place of its own and every other line as from holds it:
+// nothing else of the location changes. Lines a reader would refuse are not written (Failed, told).
+SaveResult saveSettingsCosts(const DataModel& m, const std::filesystem::path& from,
+                             const std::filesystem::path& to);
+
 // The "Save New Location" file dialog. Returns the chosen file name (its folder becomes
 // LocationFolder), or nothing when the dialog was cancelled.
 std::optional<std::string> SaveNewLocationDialog(DataModel& m, core::Prompter& prompter,
@@ -62,8 +68,9 @@ bool readCalibrationFile(DataModel& m, const std::filesystem::path& path);
 // wrote for a location without one, keeps the flock size in force; the notes returned tell the user
 // so, naming the file, the line and the range. Any other flock size out of its range refuses the file.
 std::vector<std::string> readSettingsFile(DataModel& m, const std::filesystem::path& path);
-// The same, of the settings file's lines as given (path names them in a message).
+// The same, of the settings file's lines as given (path names them in a message). millHaulLine, when
+// given, receives the number of the line that holds the milling and hauling cost (from 1).
 std::vector<std::string> readSettingsLines(DataModel& m, const std::filesystem::path& path,
-                                           std::vector<std::string> lines);
+                                           std::vector<std::string> lines, int* millHaulLine = nullptr);
 
 }  // namespace avistrel

@@ -90,8 +90,7 @@ void Gridload(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlockForm& form
     for (int k = 1; k <= diets; ++k) {
         grid.setTextMatrix(k, 1, m.DietFileLabels(k, 1));
         grid.setTextMatrix(k, 2, m.DietFileLabels(k, 2));
-        for (int c = 3; c <= kLastValueColumn; ++c)
-            grid.setTextMatrix(k, c, dietFileCell(m, k, c - 3));
+        for (int c = 3; c <= kLastValueColumn; ++c) grid.setTextMatrix(k, c, dietFileValueText(m, k, c - 3));
         grid.setTextMatrix(kMinLabelRow + k, 1, m.DietFileLabels(k, 1));
         grid.setTextMatrix(kMaxLabelRow + k, 1, m.DietFileLabels(k, 1));
         for (int n = 1; n <= items; ++n) {

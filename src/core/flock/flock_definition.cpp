@@ -170,10 +170,9 @@ ThinningSave saveThinningTab(DataModel& m, const ThinningTab& tab, Prompter& pro
 }
 
 std::filesystem::path thinningFilePath(const DataModel& m) {
-    std::string name = m.LocationName;
-    RemoveBlanks(name);
-    if (name.empty()) return {};
-    return locationFile(m, name + ".thn");
+    // Beside the location's other files, under the name they carry.
+    if (m.LocationName.empty()) return {};
+    return locationFile(m, m.LocationName + ".thn");
 }
 
 void writeThinningFile(const DataModel& m, const std::filesystem::path& file) {

@@ -61,7 +61,7 @@ enum class ThinningSave {
 // ThinLiveWt in kg for every sex), runs THINSPLIT and writes the location's thinning file.
 ThinningSave saveThinningTab(DataModel& m, const ThinningTab& tab, Prompter& prompter);
 
-// The location's thinning file: LocationFolder, LocationName without blanks, ".thn".
+// The location's thinning file: LocationFolder, LocationName, ".thn".
 std::filesystem::path thinningFilePath(const DataModel& m);
 
 // Writes the thinning file: "Thinning Control ," with the type and count, then the seven plan rows

@@ -56,6 +56,10 @@ bool saveAgeLimits(DataModel& m, const AgeLimitBoxes& boxes, Prompter& prompter)
     return true;
 }
 
+void clearAgeLimits(DataModel& m) {
+    for (int i = 0; i <= 2; ++i) m.AgeLimit(i) = m.WithdrawalLimit(i) = 0;
+}
+
 const std::vector<Caption>& ageLimitCaptions() {
     static const std::vector<Caption> table = {
         {"Label1", kTextMinimumAge},        {"Label2", kTextMaximumAge},

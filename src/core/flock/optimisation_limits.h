@@ -24,6 +24,9 @@ const NumberField& ageLimitField(int box);
 // "Save and Close": a blank box is 0, no limit. A box that is not a number of its range is told and
 // nothing is kept (false): the dialog stays open. A minimum above its maximum is kept as typed.
 bool saveAgeLimits(DataModel& m, const AgeLimitBoxes& boxes, Prompter& prompter);
+// "Set Limits on Age or Withdrawal Time" cleared: the optimiser keeps to no age or withdrawal limit,
+// and the box is not ticked again for them when the optimisation tab is shown.
+void clearAgeLimits(DataModel& m);
 // The window's title is kTextAgeLimitsTitle; the note under the boxes is withdrawalLimitNote.
 const std::vector<Caption>& ageLimitCaptions();
 std::string withdrawalLimitNote(const DataModel& m);

@@ -316,10 +316,9 @@ void closeDensityTab(DataModel& m, const DensityKept* cancelled) {
 }
 
 std::filesystem::path densityFilePath(const DataModel& m) {
-    std::string name = m.LocationName;
-    RemoveBlanks(name);
-    if (name.empty()) return {};
-    return locationFile(m, name + ".den");
+    // Beside the location's other files, under the name they carry.
+    if (m.LocationName.empty()) return {};
+    return locationFile(m, m.LocationName + ".den");
 }
 
 std::filesystem::path densityReportPath(const DataModel& m) {

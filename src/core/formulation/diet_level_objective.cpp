@@ -416,15 +416,17 @@ double DietLevelObjective::penalties(double c0, double v) {
     DataModel& m = m_;
     const int sex = m.FlockSex, day = m.MarketDay;
 
+    // The carcass counts only while Fix Carcass Composition is ticked: by its value where the
+    // location has carcass values, otherwise by the breast and leg meat the box took as minimums.
     double carcass = 0;
-    if (m.FixCarcass) {
+    if (m.FixCarcass && m.CarcValueOn) {
         // The carcass's value counts where the cost is held at or below the starting run's, and
         // everywhere when the cost floats: otherwise every carcass dearer to grow than the starting
         // one would count for its cost alone, and a search from the cheapest diets finds nothing.
         m.CarcValuePerBird(1) = CalcCarcassValue(m);
         if (choices_.carcassCostFloats || !(c0 > m.BaselineCost))
             carcass = (m.CarcValuePerBird(0) - m.CarcValuePerBird(1)) * 10000;
-    } else {
+    } else if (m.FixCarcass) {
         if (m.PartWt(sex, kPectoral, day) < m.CarcMinima(1))
             carcass = (m.CarcMinima(1) - m.PartWtAtAge(kPectoral)) * 100000;
         if (m.PartWt(sex, kDrumMeat, day) + m.PartWt(sex, kThighMeat, day) < m.CarcMinima(2))

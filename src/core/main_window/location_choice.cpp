@@ -107,8 +107,7 @@ LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& 
                              std::string_view listText, bool reload, std::string_view flockSizeText,
                              const DataModel* started, bool justSaved) {
     LocationShown shown;
-    std::string name(listText);
-    RemoveBlanks(name);
+    const std::string name = locationFilesName(fs::path(model.LocationFolder), listText);
     // A save killed part way is finished or undone first, so that the files read are of one save.
     if (const auto error = settleLocationFiles(fs::path(model.LocationFolder), name)) {
         prompter.message(toldText(model, *error) + "\n" + langTextWith(model, kTextSaveNotFinished, {name}));

@@ -168,6 +168,15 @@ std::vector<fs::path> locationFilesPresent(const fs::path& folder, std::string_v
     return present;
 }
 
+std::string locationFilesName(const fs::path& folder, std::string_view listed) {
+    std::string plain(listed);
+    RemoveBlanks(plain);
+    if (plain.size() != listed.size() && isLocationName(listed) &&
+        !locationFilesPresent(folder, listed).empty())
+        return std::string(listed);
+    return plain;
+}
+
 std::optional<Told> settleLocationFiles(const fs::path& folder, std::string_view name) {
     if (!isLocationName(name)) return std::nullopt;
     const InterruptedSave save = finishInterruptedSave(folder, name);
@@ -265,8 +274,7 @@ std::optional<LocationCopy> CopyComplex(DataModel& m, Prompter& prompter) {
 
 std::optional<LocationDeletion> deleteLocation(const DataModel& m, Prompter& prompter,
                                                std::string_view listed) {
-    std::string name(listed);
-    RemoveBlanks(name);
+    const std::string name = locationFilesName(fs::path(m.LocationFolder), listed);
     if (!isLocationName(name)) return std::nullopt;
     if (!prompter.askYesNo(langTextWith(m, kTextDeleteAllFilesOf, {std::string(listed)})))
         return std::nullopt;
@@ -280,8 +288,7 @@ std::optional<LocationDeletion> deleteLocation(const DataModel& m, Prompter& pro
 }
 
 std::string locationFileListing(const DataModel& m, std::string_view name) {
-    std::string plain(name);
-    RemoveBlanks(plain);
+    const std::string plain = locationFilesName(fs::path(m.LocationFolder), name);
     std::string listing;
     for (const fs::path& file : locationFilesPresent(fs::path(m.LocationFolder), plain))
         listing += file.filename().string() + '\n';

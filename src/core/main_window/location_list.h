@@ -49,6 +49,11 @@ std::string complexnamer(DataModel& m, std::string_view typed, std::string_view 
 // that steps out of the folder.
 bool isLocationName(std::string_view name);
 
+// The name the files of a location carry, for its name as the location list shows it: the name as it
+// stands when folder holds the location's files under it (a location saved before names lost their
+// blanks), otherwise the name without its blanks, as every location is saved now.
+std::string locationFilesName(const std::filesystem::path& folder, std::string_view listed);
+
 // The existing files of the location name in folder (the name exactly, the ending in any letter
 // case), in the order of the endings.
 std::vector<std::filesystem::path> locationFilesPresent(const std::filesystem::path& folder,
@@ -101,14 +106,15 @@ LocationDeletion deleteLocationFiles(const std::filesystem::path& folder, std::s
 // location is open (the user is told), or the user cancels.
 std::optional<LocationCopy> CopyComplex(DataModel& m, Prompter& prompter);
 
-// Asks "Delete All Files of " and the listed name; on Yes deletes the files of that location (its
-// name without blanks) from LocationFolder and tells the user of any file that stayed. Nothing when
+// Asks "Delete All Files of " and the listed name; on Yes deletes the files of that location (those
+// locationFilesName names) from LocationFolder and tells the user of any file that stayed. Nothing when
 // the user answers No or no location is named.
 std::optional<LocationDeletion> deleteLocation(const DataModel& m, Prompter& prompter,
                                                std::string_view listed);
 
 // The list of a location's files that exist, one "name + ending" per line, each ended by a line
-// feed; empty when none exists. name is the location as listed; its files carry it without blanks.
+// feed; empty when none exists. name is the location as listed; its files carry the name
+// locationFilesName gives.
 std::string locationFileListing(const DataModel& m, std::string_view name);
 
 }  // namespace avistrel::core

@@ -12,6 +12,7 @@
 
 #include "core/data/calib_inputs_file.h"
 #include "core/data/diet_file.h"
+#include "core/data/file_name_prompt.h"
 #include "core/data/kept_fields.h"
 #include "core/data/language.h"
 #include "core/data/location_files.h"
@@ -207,8 +208,7 @@ CalibrationSave writeCalibrationSave(DataModel& m, MainGrids& grids, Prompter& p
                                      std::string_view inForce) {
     CalibrationSave saved;
     const fs::path fromFolder(m.LocationFolder);
-    std::string from(inForce);
-    RemoveBlanks(from);
+    const std::string from = locationFilesName(fromFolder, inForce);
     tab.CommandSaveColour = kCalibColourButtonFace;
     std::string typed = tab.TextBox2;
     RemoveBlanks(typed);
@@ -224,8 +224,9 @@ CalibrationSave writeCalibrationSave(DataModel& m, MainGrids& grids, Prompter& p
     if (const auto dot = stem.find('.'); dot != std::string::npos) stem.resize(dot);
     if (chosen->find(tab.TextBox2) == std::string::npos) tab.TextBox2 = stem;
     // The files go under the name chosen in the dialog, all of them.
-    // A location's name holds no blanks, on every save: its files are named without them.
-    RemoveBlanks(stem);
+    // A location's name holds no blanks, on every save: its files are named without them. Only the
+    // location in force, saved in place, keeps the names its files have.
+    if (!(stem == from && sameFolder(fromFolder, fs::path(m.LocationFolder)))) RemoveBlanks(stem);
     if (isLocationName(stem)) {
         m.LocationName = stem;
         SetLocationFileNames(m);
@@ -354,8 +355,7 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     result.List1 = boxes.List1;
     // The location in force is the one saved to, or copied from: a name typed for a new location
     // names no files yet.
-    std::string inForce = boxes.inForce;
-    RemoveBlanks(inForce);
+    const std::string inForce = locationFilesName(fs::path(m.LocationFolder), boxes.inForce);
     // With no location in force (none chosen yet, or the one chosen was refused) there is no
     // location to save to: the save asks for a name, whatever the list shows.
     const bool noLocation = !isLocationName(inForce);
@@ -492,36 +492,42 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
 
 NumberField chickCostField() { return valueRange(ValueRange::ChickCost); }
 
-ModelParts chickCostWrote(ChickCostEnd end) {
-    LocationFilesWritten files;
-    files.settings = end == ChickCostEnd::Saved;
-    return files.parts();
-}
-
-ChickCostEnd ChickCostClick(DataModel& m, Prompter& prompter, const SettingsFlock& flock) {
+ChickCostResult ChickCostClick(DataModel& m, Prompter& prompter, std::string_view inForce) {
+    ChickCostResult result;
     const std::string current = showSig4(m, m.ChickCost);
     const auto answer = prompter.inputText(langTextWith(m, kTextEnterChickPrice, {current}), {}, current);
     // Cancel, or no answer, keeps the price: a chick is never free by accident.
-    if (!answer || answer->find_first_not_of(' ') == std::string::npos || *answer == current)
-        return ChickCostEnd::Kept;
+    if (!answer || answer->find_first_not_of(' ') == std::string::npos || *answer == current) return result;
     const FieldReading read = readNumberField(m, chickCostField(), *answer);
     if (!read) {
         prompter.message(read.message);
-        return ChickCostEnd::Kept;
+        return result;
     }
     const double price = *read.value;
-    if (price == m.ChickCost) return ChickCostEnd::Kept;
+    if (price == m.ChickCost) return result;
     m.ChickCost = price;
+    result.end = ChickCostEnd::Changed;
+    // The price goes into the location in force: the files it was read from, never those of a name
+    // typed for a new location, which no file holds yet.
+    const fs::path folder(m.LocationFolder);
+    const std::string name = locationFilesName(folder, inForce);
+    if (!isLocationName(name) || locationFilesPresent(folder, name).empty()) return result;
     // The price as the user writes numbers, with the decimal separator in force.
-    if (prompter.askYesNo(
-            langTextWith(m, kTextSaveChickCost, {plainNumberText(price, decimalSeparator(m))})) &&
-        !m.LocationName.empty()) {
-        m.DataExt = ".stg";
-        const SaveResult saved = SaveSettings(m, prompter, m.LocationName, flock);
-        tellSaveFailure(m, prompter, saved);
-        if (saved.saved()) return ChickCostEnd::Saved;
-    }
-    return ChickCostEnd::Changed;
+    if (!prompter.askYesNo(
+            langTextWith(m, kTextSaveChickCost, {plainNumberText(price, decimalSeparator(m))})))
+        return result;
+    const fs::path own = findFileCaseInsensitive(folder, name + ".stg");
+    const auto chosen = askSaveFileName(m, prompter, own, own.string());
+    if (!chosen || chosen->size() < 4) return result;
+    const fs::path to = locationFile(m, *chosen);
+    const SaveResult saved = saveSettingsCosts(m, own, to);
+    tellSaveFailure(m, prompter, saved);
+    if (!saved.saved()) return result;
+    result.end = ChickCostEnd::Saved;
+    // Written into another file than the location's own, the costs are not the location's yet.
+    std::error_code ec;
+    if (fs::equivalent(to, own, ec)) result.wrote = ModelParts{ModelPart::Costs};
+    return result;
 }
 
 }  // namespace avistrel::core

@@ -76,8 +76,9 @@ LocationShown takeSavedFlock(DataModel& m, MainGrids& grids);
 
 // The main window's state "Save All Current" reads and sets.
 struct SaveAllCurrentBoxes {
-    // The location in force, as the location list names it (its files are those of the name without
-    // blanks); empty when none is. The name typed for a new location is no location in force.
+    // The location in force, as the location list names it (its files carry the name
+    // locationFilesName gives); empty when none is. The name typed for a new location is no location
+    // in force.
     std::string inForce;
     std::string List1;     // the location list's text
     std::string TextBox2;  // the location name typed on the location tab
@@ -137,18 +138,22 @@ bool replaceLocationFiles(const DataModel& m, Prompter& prompter, const std::fil
                           const std::string& name);
 
 // "Individual Chick Cost": asks the price of a chick with the present one offered. Cancel or an
-// empty answer keeps it. A new price may be saved at once with the location's settings (flock is the
-// settings block of the tab shown).
+// empty answer keeps it. A new price may be saved at once into the location in force.
 enum class ChickCostEnd {
     Kept,     // the price is as it was
     Changed,  // a new price, not yet in the location's settings file
-    Saved,    // a new price, written with the location's settings
+    Saved,    // a new price, written into the location's settings file
 };
-// An answer that is no price of its range is told and keeps the price. Saved, the parts the settings
-// file keeps are written (chickCostWrote).
-ChickCostEnd ChickCostClick(DataModel& m, Prompter& prompter, const SettingsFlock& flock);
+struct ChickCostResult {
+    ChickCostEnd end = ChickCostEnd::Kept;
+    ModelParts wrote;  // the parts of the location's files the save wrote
+};
+// An answer that is no price of its range is told and keeps the price. inForce names the location in
+// force as the location list shows it (empty when none is; nothing is then offered to be saved).
+// Saved, the location's settings file gets the costs in force (the price of a chick and the milling
+// and hauling cost) and keeps everything else as it was, whatever name a new location has been given
+// on the calibration tab.
+ChickCostResult ChickCostClick(DataModel& m, Prompter& prompter, std::string_view inForce);
 NumberField chickCostField();
-// The parts of the location's files the chick cost's end wrote.
-ModelParts chickCostWrote(ChickCostEnd end);
 
 }  // namespace avistrel::core

@@ -12,6 +12,7 @@
 #include "core/data/display_format.h"
 #include "core/data/function_ref.h"
 #include "core/data/language.h"
+#include "core/data/location_load.h"
 #include "core/data/location_paths.h"
 #include "core/data/matrix_file.h"
 #include "core/data/number_field.h"
@@ -137,6 +138,8 @@ bool openMatrixFile(DataModel& m, Prompter& prompter, FunctionRef<bool()> mayOpe
             names += (names.empty() ? "" : ", ") + nutrientNameShown(m, name);
         prompter.message(langTextWith(m, kTextRestrictionsDropped, {chosen->filename().string(), names}));
     }
+    // The editors and the diets' rows work on the matrix just read, as after a choice of a location.
+    copyWorkingToImportSide(m);
     return true;
 }
 

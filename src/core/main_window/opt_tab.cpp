@@ -12,6 +12,7 @@
 #include "core/data/restriction_tables.h"
 #include "core/data/text_file.h"
 #include "core/main_window/grid_events.h"
+#include "core/main_window/location_list.h"
 #include "core/main_window/run_optimisation.h"
 
 namespace avistrel::core {
@@ -50,8 +51,7 @@ OptionsLoadResult loadOptimisationOptions(Grid& opt, const Grid& currFeed, DataM
     // The first diet's range is empty only while the grid holds no options.
     if (opt.rows() > 1 && opt.cols() > 4 && TextToDouble(opt.textMatrix(1, 4)) != 0) return result;
     if (m.LocationFolder.empty()) m.LocationFolder = m.ProgramFolder;
-    std::string name(listText);
-    RemoveBlanks(name);
+    const std::string name = locationFilesName(fs::path(m.LocationFolder), listText);
     const fs::path file = findFileCaseInsensitive(fs::path(m.LocationFolder), name + ".opd");
     if (name.empty() || !FileExists(file)) {
         SetOptGridHeaders(m, opt);

@@ -85,7 +85,7 @@ void filldiets(DataModel& m, Grid& currFeed, CurrentFlockForm& form) {
             currFeed.setTextMatrix(0, d, m.DietFileLabels(d, 1));
             currFeed.setTextMatrix(1, d, m.DietFileLabels(d, 2));
             for (int r = 2; r <= kLastDietFileRow; ++r)
-                currFeed.setTextMatrix(r, d, dietFileCell(m, d, r - 2));
+                currFeed.setTextMatrix(r, d, dietFileValueText(m, d, r - 2));
         }
         for (int kind = kMin; kind <= kMax; ++kind) {
             for (int n = 1; n <= std::min(m.ImpNutCount, kMaxNut); ++n)

@@ -242,18 +242,6 @@ SettingsFlock CalibrationCommands::currentFlockSettings() const {
     return flock;
 }
 
-SettingsFlock CalibrationCommands::calibrationFlockSettings() const {
-    SettingsFlock flock;
-    flock.currentFlock = false;
-    flock.sexText = w_.comboCalibSex->currentText().toStdString();
-    flock.liveWeightText = str(w_.Text3);
-    flock.dietCountText = str(w_.TextCalibDiet);
-    const core::Grid& feed = w_.grids.GridCalibFeed;
-    for (int k = 1; k <= kMaxDiet && k < feed.cols(); ++k)
-        flock.dietAmountTexts.push_back(feed.textMatrix(3, k));
-    return flock;
-}
-
 void CalibrationCommands::CommandSaveCurr_Click() {
     if (w_.numberBoxes->allTaken()) saveAllCurrent();
 }
@@ -299,15 +287,9 @@ bool CalibrationCommands::saveAllCurrent() {
 
 void CalibrationCommands::ChickCost_Click() {
     core::Change change(workspace_, &w_);
-    const bool calibrationTab = w_.currentTab() == core::kCalibrationTab;
-    const core::ChickCostEnd end =
-        core::ChickCostClick(workspace_.model(), workspace_.prompter(),
-                             calibrationTab ? calibrationFlockSettings() : currentFlockSettings());
-    // On the calibration tab the settings take the calibration flock's sex and weight: the current
-    // flock's stay as they were, saved or not.
-    core::ModelParts wrote = core::chickCostWrote(end);
-    if (calibrationTab) wrote -= core::ModelParts{core::ModelPart::FlockTarget};
-    change.wrote(wrote);
+    const core::ChickCostResult cost = core::ChickCostClick(workspace_.model(), workspace_.prompter(),
+                                                            w_.locationCommands->inForce().toStdString());
+    change.wrote(cost.wrote);
 }
 
 void CalibrationCommands::TextFinalAge_DblClick() {

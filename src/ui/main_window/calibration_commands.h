@@ -61,7 +61,6 @@ class CalibrationCommands : public QObject {
     // The current flock's boxes show the flock just saved with the calibration.
     void showSavedFlock(const core::LocationShown& shown);
     SettingsFlock currentFlockSettings() const;
-    SettingsFlock calibrationFlockSettings() const;
 
     core::Workspace& workspace_;
     MainWindow& w_;

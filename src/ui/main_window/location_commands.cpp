@@ -104,11 +104,9 @@ QString LocationCommands::inForce() const {
     // Text1 names the location in force; before any it holds the prompt to choose one, which names
     // no location's files.
     const QString shown = w_.Text1->text();
-    std::string name = shown.toStdString();
-    RemoveBlanks(name);
-    if (!core::isLocationName(name) ||
-        core::locationFilesPresent(std::filesystem::path(w_.model().LocationFolder), name).empty())
-        return {};
+    const std::filesystem::path folder(w_.model().LocationFolder);
+    const std::string name = core::locationFilesName(folder, shown.toStdString());
+    if (!core::isLocationName(name) || core::locationFilesPresent(folder, name).empty()) return {};
     return shown;
 }
 

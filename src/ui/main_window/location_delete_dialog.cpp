@@ -10,7 +10,6 @@
 #include <filesystem>
 
 #include "core/data/data_model.h"
-#include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/main_window/location_list.h"
 #include "platform/qt/window_language.h"
@@ -62,8 +61,7 @@ void LocationDeleteDialog::Delete_Click() {
     const auto gone = core::deleteLocation(model_, prompter_, name);
     if (!gone || gone->deleted.empty()) return;
     // The location leaves the lists with its calibration file, which is what lists it.
-    std::string plain = name;
-    RemoveBlanks(plain);
+    const std::string plain = core::locationFilesName(std::filesystem::path(model_.LocationFolder), name);
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::path(model_.LocationFolder) / (plain + ".clb"), ec)) return;
     delete List1->takeItem(k);

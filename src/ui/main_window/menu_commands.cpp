@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
@@ -78,8 +80,13 @@ MenuCommands::MenuCommands(MainWindow& window) : QObject(&window), w_(window) {
     connect(w_.MatPrint, &QAction::triggered, this, [print] { print(core::kPrintMatrix); });
     connect(w_.CMDPrintForm, &QPushButton::clicked, this, [print] { print(core::kPrintFormulas); });
     connect(w_.DIetFile, &QAction::triggered, this, &MenuCommands::DIetFile_Click);
-    connect(w_.SetWithdrawal, &QAction::triggered, this,
-            [this] { core::SetWithdrawal(w_.model(), w_.prompter()); });
+    connect(w_.SetWithdrawal, &QAction::triggered, this, [this] {
+        // The withdrawal time is one of the optimiser's limits: their box shows it is set, without
+        // opening their window.
+        if (!core::SetWithdrawal(w_.model(), w_.prompter())) return;
+        const QSignalBlocker quiet(w_.CheckAge);
+        w_.CheckAge->setChecked(true);
+    });
     connect(w_.PricedeBird, &QAction::triggered, this,
             [this] { core::PricedeBird(w_.model(), w_.prompter()); });
     connect(w_.ResetGrid, &QAction::triggered, this,
@@ -162,7 +169,8 @@ void MenuCommands::farmdist_Click() {
     }
     // After a run the only thing missing is the program itself: say where it was looked for.
     if (!program) {
-        w_.prompter().message(langTextWith(m, kTextFarmDistributionMissing, {core::folderText(m.ProgramFolder)}));
+        w_.prompter().message(
+            langTextWith(m, kTextFarmDistributionMissing, {core::folderText(m.ProgramFolder)}));
         return;
     }
     w_.clipboard().setText(m.LocationFolder + m.LocationName + "CARCDATA.TXT");

@@ -13,6 +13,7 @@
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "core/data/today.h"
+#include "core/flock/optimisation_limits.h"
 #include "core/main_window/current_calc.h"
 #include "core/main_window/opt_commands.h"
 #include "core/main_window/run_comparison.h"
@@ -209,7 +210,12 @@ void OptimisationCommands::Command9_Click() {
 }
 
 AgeLimitWindow* OptimisationCommands::CheckAge_Click(bool ticked) {
-    if (!ticked) return nullptr;
+    if (!ticked) {
+        // Cleared, the box takes its limits away, with the window that would set them again.
+        core::clearAgeLimits(workspace_.model());
+        if (AgeLimitWindow* open = platform::openWindowOf<AgeLimitWindow>()) open->close();
+        return nullptr;
+    }
     return &platform::openWindow<AgeLimitWindow>(
         window_, [&](QWidget* parent) { return new AgeLimitWindow(workspace_, parent); });
 }

@@ -75,29 +75,46 @@ TEST(DietFile, WrittenDietsReadBackWithTheirDate) {
     }
 }
 
-// A diet cleared from the grid is saved with its name and no values: it reads back with no values
-// (shown empty), not as a diet of zeros; a value of 0 written stays a 0.
-TEST(DietFile, AValueLeftEmptyReadsBackEmpty) {
+// A diet grid saved as text keeps its empty cells empty: they read as 0, as ever, and show as
+// nothing again, in the new layout and the older one; a cell that held 0 shows 0.
+TEST(DietFile, EmptyCellsOfTheDietsComeBackEmpty) {
     TempFolder dir;
     auto m = dietModel(dir);
     m->DietCount = 2;
     core::Grid grid("GridCurrFeed", 18, 3);
-    grid.setTextMatrix(0, 1, "Starter");
-    grid.setTextMatrix(0, 2, "Cleared");
-    for (int r = 2; r < 18; ++r) grid.setTextMatrix(r, 1, r == 5 ? "0" : "1.5");
-    core::ScriptedPrompter prompter;
-    const std::string file = (dir / "North.dts").string();
-    prompter.expectInput("Save as the new file " + file, file);
-    ASSERT_TRUE(SaveGridAsText(*m, prompter, grid).saved());
+    for (int r = 0; r < 18; ++r) grid.setTextMatrix(r, 1, r == 0 ? "Starter" : r == 1 ? "05/14/24" : "1.5");
+    grid.setTextMatrix(0, 2, "Grower");
+    grid.setTextMatrix(4, 2, "3100");
+    grid.setTextMatrix(5, 2, "0");
+    core::ScriptedPrompter p;
+    p.expectInput("Save as the new file " + (dir / "North.dts").string(), (dir / "North.dts").string());
+    ASSERT_TRUE(SaveGridAsText(*m, p, grid).saved());
 
     auto back = dietModel(dir);
     ASSERT_TRUE(LoadDietFile(*back).read());
-    EXPECT_EQ(back->DietFileLabels(2, 1), "Cleared");
-    for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(dietFileCell(*back, 1, i), showSig5(*back, i == 3 ? 0 : 1.5)) << i;
-        EXPECT_EQ(dietFileCell(*back, 2, i), "") << i;
+    for (int v = 0; v <= 15; ++v) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(back->DietFileValues(1, v), 1.5);
+        EXPECT_EQ(dietFileValueText(*back, 1, v), showSig5(*back, 1.5));
+        EXPECT_EQ(back->DietFileValues(2, v), v == 2 ? 3100 : 0);
+        EXPECT_EQ(dietFileValueText(*back, 2, v), v == 2   ? showSig5(*back, 3100)
+                                                  : v == 3 ? showSig5(*back, 0)
+                                                           : "");
     }
-    EXPECT_TRUE(prompter.problems().empty());
+
+    // The older layout without Tabs: the value, a comma and the label; nothing before the comma is
+    // an empty cell.
+    std::string text = "Starter\r\n05/14/24\r\n";
+    for (int row = 2; row < 18; ++row)
+        text += (row == 4 ? "3100" : row == 5 ? " 0" : "") + std::string(",L\r\n");
+    dir.write("North.dts", text);
+    auto old = dietModel(dir);
+    ASSERT_TRUE(LoadDietFile(*old).read());
+    for (int v = 0; v <= 15; ++v)
+        EXPECT_EQ(dietFileValueText(*old, 1, v), v == 2   ? showSig5(*old, 3100)
+                                                 : v == 3 ? showSig5(*old, 0)
+                                                          : "")
+            << v;
 }
 
 TEST(DietFile, TheLineCountGivesTheDiets) {

@@ -318,24 +318,50 @@ TEST_F(DietLevelObjectiveTest, PenaltiesOfTheUsersLimits) {
              t.m->AgeLimit(2) = 50;
          },
          0},
+        // The carcass held without carcass values: the meat minimums of the run it was held at.
         {"breast muscle below its minimum",
          [](auto& t) {
+             t.m->FixCarcass = true;
              t.m->CarcMinima(1) = 600;
              t.g.breast = 590;
          },
          1000000},
-        {"leg meat below its minimum", [](auto& t) { t.m->CarcMinima(2) = 600; }, 500000},
+        {"leg meat below its minimum",
+         [](auto& t) {
+             t.m->FixCarcass = true;
+             t.m->CarcMinima(2) = 600;
+         },
+         500000},
+        // Fix Carcass Composition cleared: the minimums it left behind hold nothing.
+        {"meat minimums left by a cleared carcass option",
+         [](auto& t) {
+             t.m->CarcMinima(1) = 600;
+             t.m->CarcMinima(2) = 600;
+             t.g.breast = 590;
+         },
+         0},
+        // With carcass values the carcass is held by its value, not by its meat.
         {"carcass value lost at a lower cost",
          [](auto& t) {
              t.m->FixCarcass = true;
+             t.m->CarcValueOn = true;
              t.m->CarcValuePerBird(0) = 2;
+             t.m->CarcMinima(1) = 600;
+             t.g.breast = 590;
          },
          20000},
         {"carcass value at a cost above the baseline",
          [](auto& t) {
              t.m->FixCarcass = true;
+             t.m->CarcValueOn = true;
              t.m->CarcValuePerBird(0) = 2;
              t.m->BaselineCost = 1;
+         },
+         0},
+        {"carcass values set but not held",
+         [](auto& t) {
+             t.m->CarcValueOn = true;
+             t.m->CarcValuePerBird(0) = 2;
          },
          0},
         // 21 days on the last diet (42 - 21).

@@ -208,13 +208,27 @@ TEST(LocationList, DeletingAsksFirstAndTakesOnlyThatLocation) {
     EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
 }
 
+// A listed name names the files that carry it, blanks and all (a location saved before names lost
+// their blanks); without such files, those of the name without its blanks, as locations are saved now.
 TEST(LocationList, TheFileListingNamesTheFilesThatExist) {
     TempFolder folder;
-    for (const char* f : {"My Farm.clb", "MyFarm.clb", "MyFarm.cal", "MyFarm.stg", "MyFarm2.dts"})
+    for (const char* f : {"Old Farm.clb", "Old Farm.stg", "OldFarm.clb", "MyFarm.clb", "MyFarm.cal",
+                          "MyFarm.stg", "MyFarm2.dts"})
         folder.write(f, "");
     auto m = modelIn(folder);
-    EXPECT_EQ(locationFileListing(*m, "My Farm"), "MyFarm.clb\nMyFarm.cal\nMyFarm.stg\n");
-    EXPECT_EQ(locationFileListing(*m, "Nowhere"), "");
+    const struct {
+        const char* listed;
+        const char* files;  // the name they carry
+        const char* listing;
+    } cases[] = {{"Old Farm", "Old Farm", "Old Farm.clb\nOld Farm.stg\n"},
+                 {"OldFarm", "OldFarm", "OldFarm.clb\n"},
+                 {"My Farm", "MyFarm", "MyFarm.clb\nMyFarm.cal\nMyFarm.stg\n"},
+                 {"MyFarm", "MyFarm", "MyFarm.clb\nMyFarm.cal\nMyFarm.stg\n"},
+                 {"Nowhere", "Nowhere", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(locationFilesName(folder.path(), c.listed), c.files) << c.listed;
+        EXPECT_EQ(locationFileListing(*m, c.listed), c.listing) << c.listed;
+    }
 }
 
 }  // namespace

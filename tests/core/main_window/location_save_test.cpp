@@ -507,9 +507,6 @@ TEST(ChickCost, CancelOrTheSameValueKeepsItANewOneMayBeSaved) {
     OpenDemo d;
     DataModel& m = d.m();
     m.ChickCost = 0.4;
-    SettingsFlock flock;
-    flock.sexIndex = kMales;
-    flock.liveWeightText = "2.8";
     struct Case {
         std::optional<std::string> answer;
         bool saveIt;
@@ -539,11 +536,65 @@ TEST(ChickCost, CancelOrTheSameValueKeepsItANewOneMayBeSaved) {
                           c.saveIt);
             if (c.saveIt) p.expectInput(langText(m, 164) + (d.dir / "DemoFarm.stg").string(), "DemoFarm.stg");
         }
-        EXPECT_EQ(core::ChickCostClick(m, p, flock), c.end);
+        const core::ChickCostResult r = core::ChickCostClick(m, p, "DemoFarm");
+        EXPECT_EQ(r.end, c.end);
+        EXPECT_EQ(r.wrote, c.saveIt ? core::ModelParts{core::ModelPart::Costs} : core::ModelParts{});
         EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
         EXPECT_EQ(m.ChickCost, c.cost);
     }
     EXPECT_NE(testing::TempFolder::read(d.dir / "DemoFarm.stg").find(".5\r\n"), std::string::npos);
+}
+
+// The price saved goes into the settings of the location in force and changes nothing else of them:
+// not the files of a name typed for a new location, not the flock the calibration tab shows. With no
+// location in force there is nowhere to save it, and nothing is offered.
+TEST(ChickCost, ThePriceSavedGoesIntoTheLocationInForceAlone) {
+    OpenDemo d;
+    DataModel& m = d.m();
+    const std::string before = testing::TempFolder::read(d.dir / "DemoFarm.stg");
+    m.LocationName = "MyFarm";  // typed on the calibration tab
+    m.MillHaulCost = 7.25;
+    m.FlockSize = 41000;  // typed, not saved
+    m.FinalWeight = 1.9;
+    core::ScriptedPrompter p;
+    p.expectInput("Enter the Price of a Chick - " + FormatSig4(m.ChickCost), std::string("0.61"))
+        .expectYesNo("The Chick Cost is 0.61.  Do you want to save this to this location ?", true)
+        .expectInput(langText(m, 164) + (d.dir / "DemoFarm.stg").string(), (d.dir / "DemoFarm.stg").string());
+    const core::ChickCostResult r = core::ChickCostClick(m, p, "DemoFarm");
+    EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
+    EXPECT_EQ(r.end, core::ChickCostEnd::Saved);
+    EXPECT_EQ(r.wrote, core::ModelParts{core::ModelPart::Costs});
+    EXPECT_FALSE(fs::exists(d.dir / "MyFarm.stg"));
+    EXPECT_EQ(m.LocationName, "MyFarm");
+
+    // Line for line as before, but the two costs.
+    const auto linesOf = [](const std::string& text) {
+        std::vector<std::string> lines;
+        std::size_t from = 0;
+        for (std::size_t end; (end = text.find("\r\n", from)) != std::string::npos; from = end + 2)
+            lines.push_back(text.substr(from, end - from));
+        return lines;
+    };
+    const std::vector<std::string> was = linesOf(before),
+                                   now = linesOf(testing::TempFolder::read(d.dir / "DemoFarm.stg"));
+    ASSERT_EQ(now.size(), was.size());
+    std::vector<std::string> changed;
+    for (std::size_t k = 0; k < now.size(); ++k)
+        if (now[k] != was[k]) changed.push_back(now[k]);
+    EXPECT_EQ(changed, (std::vector<std::string>{"Mill Haul Cost\t 7.25", " .61"}));
+    const auto back = std::make_unique<DataModel>(m);
+    readSettingsFile(*back, d.dir / "DemoFarm.stg");
+    EXPECT_EQ(back->ChickCost, 0.61);
+    EXPECT_EQ(back->MillHaulCost, 7.25);
+
+    // No location in force: the price is the session's, and no question is asked.
+    core::ScriptedPrompter none;
+    none.expectInput("Enter the Price of a Chick - " + FormatSig4(m.ChickCost), std::string("0.7"));
+    const core::ChickCostResult kept = core::ChickCostClick(m, none, "");
+    EXPECT_TRUE(none.done()) << ::testing::PrintToString(none.problems());
+    EXPECT_EQ(kept.end, core::ChickCostEnd::Changed);
+    EXPECT_EQ(kept.wrote, core::ModelParts{});
+    EXPECT_EQ(m.ChickCost, 0.7);
 }
 
 // Every file of a folder by name, with its bytes.

@@ -554,8 +554,9 @@ Answer optimiseWith(const std::function<void(DemoRun&)>& set) {
 }
 
 // Each option of the optimisation tab changes the answer as it says: the age limits (only with
-// their box ticked), the feed-to-gain target (accepted whatever it costs), the carcass minimums and
-// the mill and haul cost, against the answer found without them.
+// their box ticked), the feed-to-gain target (accepted whatever it costs), the carcass minimums
+// (only with Fix Carcass Composition ticked) and the mill and haul cost, against the answer found
+// without them.
 TEST(RunOptimisationOptions, EachOptionChangesTheAnswer) {
     const Answer free = optimiseWith([](DemoRun&) {});
     ASSERT_EQ(free.end, RunOptimisationEnd::Accepted);
@@ -593,11 +594,22 @@ TEST(RunOptimisationOptions, EachOptionChangesTheAnswer) {
     EXPECT_NEAR(leaner.feedGain, target, 0.002);
     EXPECT_GT(leaner.cost, free.cost);
 
-    // More breast meat than the cheapest answer gives.
-    const Answer meatier = optimiseWith([&](DemoRun& d) { d.m.CarcMinima(1) = free.breast * 1.01; });
+    // More breast meat than the cheapest answer gives, held by Fix Carcass Composition on a
+    // location without carcass values; the same minimum left with the box clear holds nothing.
+    const auto breastMinimum = [&](bool held) {
+        return [&, held](DemoRun& d) {
+            d.m.CarcValueOn = false;
+            d.opt.Check1 = held;
+            d.m.CarcMinima(1) = free.breast * 1.01;
+        };
+    };
+    const Answer meatier = optimiseWith(breastMinimum(true));
     EXPECT_EQ(meatier.end, RunOptimisationEnd::Accepted);
     EXPECT_GE(meatier.breast, free.breast * 1.01);
     EXPECT_GT(meatier.cost, free.cost);
+    const Answer notHeld = optimiseWith(breastMinimum(false));
+    EXPECT_NEAR(notHeld.cost, free.cost, 1e-12);
+    EXPECT_EQ(notHeld.breast, free.breast);
 
     // The mill and haul cost is counted on every kg eaten.
     DemoRun d;

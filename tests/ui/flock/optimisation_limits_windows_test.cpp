@@ -11,11 +11,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <string>
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "core/workspace/main_form.h"
 #include "support/fresh_install.h"
 #include "ui/flock/flock_commands.h"
 #include "ui/main_window/optimisation_commands.h"
@@ -58,9 +60,31 @@ TEST(OptimisationLimitsRoad, LimitsTargetAndMillCostFromTheMainWindow) {
     EXPECT_EQ(m.AgeLimit(2), 42);
     EXPECT_EQ(m.WithdrawalLimit(1), 3);
     EXPECT_EQ(m.WithdrawalLimit(2), 0);
-    w.CheckAge->click();  // cleared: no dialog
+    // Cleared: no dialog, and the limits go with the tick, so that showing the optimisation tab
+    // again does not tick the box for them.
+    w.CheckAge->click();
     QApplication::processEvents();
     EXPECT_EQ(w.findChildren<AgeLimitWindow*>().size(), 0u);
+    EXPECT_EQ(m.AgeLimit(2), 0);
+    EXPECT_EQ(m.WithdrawalLimit(1), 0);
+    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+    w.SSTab1->setCurrentIndex(core::kOptimisationTab);
+    EXPECT_FALSE(w.CheckAge->isChecked());
+    // Cleared while its dialog is open, the box closes the dialog: a Save and Close after the box
+    // was cleared would set limits the box no longer shows.
+    w.CheckAge->click();
+    ASSERT_NE(w.findChild<AgeLimitWindow*>("FrmAgeLimit"), nullptr);
+    w.CheckAge->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w.findChildren<AgeLimitWindow*>().size(), 0u);
+    // A withdrawal time set from the menu is one of these limits: the box shows it at once.
+    fresh.prompter.expectInput(langText(m, kTextEnterWithdrawalDays), "4");
+    w.SetWithdrawal->trigger();
+    EXPECT_EQ(m.WithdrawalLimit(1), 4);
+    EXPECT_TRUE(w.CheckAge->isChecked());
+    EXPECT_EQ(w.findChildren<AgeLimitWindow*>().size(), 0u) << "the menu opens no dialog";
+    w.CheckAge->click();
+    EXPECT_EQ(m.WithdrawalLimit(1), 0);
 
     // "Set Kestovarn": the target dialog starts from the current feed-to-gain; leaving the box
     // names the target on the main window's box; a zero target warns.

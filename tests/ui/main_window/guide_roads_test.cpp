@@ -16,10 +16,13 @@
 #include <vector>
 
 #include "core/data/language.h"
+#include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/main_window/run_optimisation.h"
 #include "core/reports/optimisation_tables.h"
 #include "core/workspace/main_window_access.h"
+#include "core/workspace/model_changes.h"
+#include "platform/qt/window_opening.h"
 #include "support/fresh_install.h"
 #include "ui/flock/optimisation_limits_windows.h"
 #include "ui/main_window/current_flock_commands.h"
@@ -79,9 +82,9 @@ std::string cells(const std::vector<std::string>& figures, char mark) {
 
 // The guide's main road to the cost optimum, then the two searches the judging section makes from
 // the same first Current Calc (the carcass composition held, then with a withdrawal of 5 to 10 days):
-// every figure of the judging table is what the report showed, in both guides. Choosing the demo
-// again brings back the first Current Calc, and the cost optimum found from it again and taken back
-// gives what the guide's road gives.
+// every figure of the judging table is what the report showed, in both guides. With both options
+// unticked the search finds the cost optimum again, and taken back it gives what the guide's road
+// gives; choosing the demo again, with the answers the guides give, brings back the first run.
 TEST(GuideRoadsTest, TheJudgingTableIsWhatTheReportShowsOnEachRoad) {
     FreshInstall s("guide_roads_" + std::to_string(getpid()));
     MainWindow& w = *s.window;
@@ -149,21 +152,12 @@ TEST(GuideRoadsTest, TheJudgingTableIsWhatTheReportShowsOnEachRoad) {
             << "the Portuguese judging table has no row " << cells(row, ',');
     }
 
-    // Choosing the demo again reads its files again and takes the limits of the searches away:
-    // Current Calc gives back the first run, the search from it finds the cost optimum again, and
-    // taken back, Current Calc gives the optimizer's answer the guide names.
+    // Unticked, the searches' options hold nothing more: the search from the same first Current
+    // Calc finds the cost optimum again, and taken back, Current Calc gives the optimizer's answer
+    // the guide names.
     w.Check1->click();
     w.CheckAge->click();
-    for (QWidget* window : w.findChildren<AgeLimitWindow*>()) window->close();
-    p.forget();
-    p.expectYesNo(langText(m, kTextLoadSavedRestrictions), true);
-    s.choose("DemoFarm");
-    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
-    w.Command1->click();
-    ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed()) << ::testing::PrintToString(p.shown());
-    EXPECT_EQ(w.Text8->text().toStdString(), firstCost);
-    w.SSTab1->setCurrentIndex(core::kOptimisationTab);
-    w.Command12->click();
+    EXPECT_EQ(platform::openWindowOf<AgeLimitWindow>(), nullptr);
     p.expectYesNo(langText(m, 724), true);
     w.CommandOpt->click();
     ASSERT_TRUE(w.optimisation->lastRun().accepted()) << ::testing::PrintToString(p.shown());
@@ -178,6 +172,30 @@ TEST(GuideRoadsTest, TheJudgingTableIsWhatTheReportShowsOnEachRoad) {
     const std::string takenCost = w.Text8->text().toStdString();
     EXPECT_NE(english.find("<b class=\"control\">Cost / Bird</b> " + takenCost), std::string::npos)
         << takenCost;
+
+    // Back to the first run: choosing the demo again first asks about the session's work (the
+    // diets taken back are not in the demo's files), answered No as both guides say, then whether
+    // to load the demo's restrictions, answered Yes; its files are read again and Current Calc
+    // gives the first run again.
+    s.workspace.settle();
+    const core::ModelParts unsaved = s.workspace.changes().unsaved();
+    EXPECT_TRUE(unsaved.has(core::ModelPart::Diets)) << "the guides say the program asks about the diets";
+    const std::vector<std::string> portugueseTexts = readTextLines(s.program / "Portug.txt");
+    ASSERT_GT(portugueseTexts.size(), static_cast<std::size_t>(kTextSaveBeforeLocation));
+    EXPECT_NE(english.find(langText(m, kTextSaveBeforeLocation)), std::string::npos)
+        << "the English guide does not quote the question it says to answer No";
+    EXPECT_NE(portuguese.find(portugueseTexts[kTextSaveBeforeLocation]), std::string::npos)
+        << "the Portuguese guide does not quote the question it says to answer No";
+    testing::expectWorkDropped(p, s.workspace);
+    p.expectYesNo(langText(m, kTextLoadSavedRestrictions), true);
+    s.choose("DemoFarm");
+    ASSERT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
+    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+    w.Command1->click();
+    ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed()) << ::testing::PrintToString(p.shown());
+    EXPECT_EQ(w.Text8->text().toStdString(), firstCost);
+    EXPECT_EQ(w.TextCurrFG->text().toStdString(), firstFeedToGain);
+    EXPECT_EQ(w.Text6->text().toStdString(), firstAge);
     EXPECT_TRUE(p.done()) << ::testing::PrintToString(p.problems());
 }
 

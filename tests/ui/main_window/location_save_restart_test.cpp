@@ -20,16 +20,21 @@
 #include <string>
 #include <vector>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
+#include "core/main_window/location_choice.h"
 #include "core/main_window/location_list.h"
+#include "core/main_window/location_save.h"
 #include "core/workspace/model_changes.h"
 #include "support/fresh_install.h"
 #include "support/model_diff.h"
 #include "support/restart.h"
+#include "support/temp_folder.h"
 #include "ui/main_window/box_commands.h"
 #include "ui/main_window/calibration_commands.h"
 #include "ui/main_window/current_flock_commands.h"
+#include "ui/main_window/location_commands.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/number_boxes.h"
 
@@ -221,6 +226,24 @@ const Road kRoads[] = {
          w.CommandSaveCurr->click();
      },
      "RoadNew", Road::Opened, false},
+    // The first location saved without a matrix, then a matrix file opened and the location saved
+    // again: its diets' nutrient rows, which no figure filled, stay empty.
+    {"all_current_with_no_location_then_a_matrix_file", kEnglish, [](FreshInstall&) {},
+     [](FreshInstall& s) {
+         MainWindow& w = *s.window;
+         s.prompter.expectInput("Enter the New Name", "RoadNew")
+             .expectYesNo("Store in Same Directory?", true);
+         w.CommandSaveCurr->click();
+         ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+         s.prompter.expectOpenFile(langText(*s.model, kTextOpenMatrixFile), s.program / "DemoFarmMatrix.txt");
+         w.DIetFile->trigger();
+         s.workspace.settle();
+         ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+         closeOtherWindows(w);
+         s.prompter.expectYesNo("Save to RoadNew?", true);
+         w.CommandSaveCurr->click();
+     },
+     "RoadNew", Road::Opened, false},
 };
 
 // The fields that differ, one line for all of them.
@@ -357,6 +380,126 @@ TEST(LocationSaveRestartRoad, AFirstLocationChangedIsSavedOnClosing) {
     takeSessionWork(again.workspace.model(), *session, false);
     EXPECT_EQ(differing(*session, again.workspace.model()), "");
 }
+
+namespace older_names {
+
+// A location saved before names lost their blanks: DemoFarm's files under "Granja São João".
+void makeOlderLocation(const fs::path& folder) {
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string file = e.path().filename().string();
+        if (file.starts_with("DemoFarm"))
+            fs::copy_file(e.path(), folder / ("Granja São João" + file.substr(8)));
+    }
+}
+
+// Chosen from the list, or opened from its calibration file, the older location opens by the files
+// it has; saved in place, it keeps them, and the next start finds it as the session held it. A file
+// of it that is missing is named as it is missing.
+TEST(LocationSaveRestartRoad, AnOlderLocationWithBlanksInItsNameOpensAndSavesInPlace) {
+    FreshInstall s("save_restart_older_name");
+    makeOlderLocation(s.program);
+    MainWindow& w = *s.window;
+    w.locationCommands->AddList1();
+    s.choose("Granja São João");
+    ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    EXPECT_EQ(w.Text1->text().toStdString(), "Granja São João");
+    EXPECT_EQ(s.model->LocationName, "Granja São João");
+    currentCalcOnItsDiets(w, s.prompter);
+    typeOver(w.TextFlockSize, "27500");
+    ASSERT_TRUE(w.numberBoxes->allTaken());
+
+    s.prompter.expectYesNo("Save to Granja São João?", true);
+    w.CommandSaveCurr->click();
+    ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    s.workspace.settle();
+    EXPECT_EQ(s.workspace.changes().unsaved(), core::ModelParts{});
+    // The save wrote the location's own files, and made no second location beside it.
+    EXPECT_TRUE(core::locationFilesPresent(s.program, "GranjaSãoJoão").empty());
+    EXPECT_NE(avistrel::testing::TempFolder::read(s.program / "Granja São João.stg").find("27500"),
+              std::string::npos);
+    currentCalcOnItsDiets(w, s.prompter);
+    const auto session = std::make_unique<DataModel>(*s.model);
+    const std::vector<std::string> shown = figures(w);
+    s.window.reset();
+
+    Restart again(s.program);
+    again.prompter.expectOpenFile(langText(again.workspace.model(), kTextCalibrationFile),
+                                  s.program / "Granja São João.clb");
+    again.window->Open1->trigger();
+    EXPECT_TRUE(again.prompter.done()) << ::testing::PrintToString(again.prompter.problems());
+    EXPECT_EQ(again.window->Text1->text().toStdString(), "Granja São João");
+    currentCalcOnItsDiets(*again.window, again.prompter);
+    const auto reopened = std::make_unique<DataModel>(again.workspace.model());
+    takeSessionWork(*reopened, *session, false);
+    EXPECT_EQ(differing(*session, *reopened), "");
+    EXPECT_TRUE(*session == *reopened);
+    EXPECT_EQ(figures(*again.window), shown);
+
+    // Its calibration inputs gone, choosing it again names the file that is missing and changes
+    // nothing.
+    fs::remove(s.program / "Granja São João.cal");
+    again.prompter.expectMessage(
+        core::incompleteLocationText(again.workspace.model(), "Granja São João.cal"));
+    again.choose("Granja São João");
+    EXPECT_TRUE(again.prompter.done()) << ::testing::PrintToString(again.prompter.problems());
+    EXPECT_EQ(again.window->Text1->text().toStdString(), "Granja São João");
+    EXPECT_EQ(again.workspace.model().FlockSize, 27500);
+}
+
+}  // namespace older_names
+
+namespace chick_cost {
+
+// A chick cost saved after a name was typed for a new location goes into the location in force,
+// the only file it writes, and the next start finds it there with the rest of the location as it
+// was; the name typed names no file.
+TEST(LocationSaveRestartRoad, AChickCostSavedAfterANameTypedGoesToTheLocationInForce) {
+    FreshInstall s("save_restart_chick_cost");
+    growDemo(s);
+    MainWindow& w = *s.window;
+    w.SSTab1->setCurrentIndex(core::kCalibrationTab);
+    w.TextBox2->setText("MyFarm");
+    w.boxCommands->TextBox2_LostFocus();
+    closeOtherWindows(w);
+    s.workspace.settle();
+    ASSERT_EQ(s.workspace.changes().unsaved(), core::ModelParts{});
+    const DataModel& m = *s.model;
+    const fs::path settings = s.program / "DemoFarm.stg";
+    s.prompter
+        .expectInput(langTextWith(m, kTextEnterChickPrice, {showSig4(m, m.ChickCost)}), std::string("0.61"))
+        .expectYesNo(langTextWith(m, kTextSaveChickCost, {"0.61"}), true)
+        .expectInput(langText(m, kTextFileWillBeReplaced) + settings.string(), settings.string());
+    w.ChickCost->trigger();
+    ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    s.workspace.settle();
+    EXPECT_EQ(s.workspace.changes().unsaved(), core::ModelParts{});
+    EXPECT_TRUE(core::locationFilesPresent(s.program, "MyFarm").empty());
+    // Current Calc again on the diets shown, with the new price.
+    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+    w.Command1->click();
+    ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed());
+    const auto session = std::make_unique<DataModel>(*s.model);
+    const std::vector<std::string> shown = figures(w);
+    s.window.reset();
+
+    Restart again(s.program);
+    again.currentCalc("DemoFarm");
+    EXPECT_TRUE(again.prompter.done()) << ::testing::PrintToString(again.prompter.problems());
+    const auto reopened = std::make_unique<DataModel>(again.workspace.model());
+    EXPECT_EQ(reopened->ChickCost, 0.61);
+    takeSessionWork(*reopened, *session, false);
+    // The name typed is the session's, until a save makes a location of it.
+    reopened->LocationName = session->LocationName;
+    reopened->LocationScratch = session->LocationScratch;
+    // Diets changed by age: what each diet's feed came to is the run's, and the session's second run
+    // started from its first.
+    ASSERT_EQ(session->DietChangeBasis, 0);
+    reopened->DietAmount = session->DietAmount;
+    EXPECT_EQ(differing(*session, *reopened), "");
+    EXPECT_EQ(figures(*again.window), shown);
+}
+
+}  // namespace chick_cost
 
 }  // namespace location_save_restart
 }  // namespace avistrel::ui

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "platform/qt/window_opening.h"
 #include "support/fresh_install.h"
 #include "ui/flock/flock_definition_window.h"
+#include "ui/flock/optimisation_limits_windows.h"
 #include "ui/main_window/current_flock_commands.h"
 #include "ui/main_window/optimisation_commands.h"
 #include "ui/reports/report_commands.h"
@@ -285,6 +287,85 @@ TEST(OptimisationRoads, CarcassSearchEndsItsDietsInOrder) {
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     t.expectCurrentCalcShows(answer, feedGain, age);
     EXPECT_TRUE(t.fresh.prompter.done()) << ::testing::PrintToString(t.fresh.prompter.problems());
+}
+
+// A limit set with its box on the optimisation tab and then cleared holds the search no more: ticked,
+// the search keeps to it; cleared (and the tab left and shown again), the search finds what it finds
+// from the same Current Calc without ever having had the limit: the same answer, by the same
+// number of growouts.
+TEST(OptimisationRoads, AClearedLimitNoLongerHoldsTheSearch) {
+    // What a search gives, as its report shows it.
+    struct Answer {
+        std::string cost, age, breast;
+        long growouts = 0;
+        std::vector<std::string> endAges;
+        bool operator==(const Answer&) const = default;
+    };
+    const auto answerOf = [](DemoOptimisation& t) {
+        const core::RunOptimisationResult& run = t.run();
+        EXPECT_EQ(run.end, core::RunOptimisationEnd::Accepted)
+            << ::testing::PrintToString(t.fresh.prompter.shown());
+        const int diets = t.m.DietCount;
+        Answer a{t.report().textMatrix(1, 1),
+                 t.report().textMatrix(1, 3),
+                 t.report().textMatrix(diets * 4 + 9, 1),
+                 t.m.OptReportFlag,
+                 {}};
+        for (int k = 1; k <= diets; ++k) a.endAges.push_back(t.report().textMatrix(4 * (k - 1) + 11, 1));
+        t.w.reportCommands->reportWindow().close();
+        return a;
+    };
+    struct Limit {
+        const char* name;
+        std::function<void(DemoOptimisation&)> tick;
+        QCheckBox* MainWindow::*box;
+    };
+    const Limit limits[] = {
+        {"Fix Carcass Composition, the cost held",
+         [](DemoOptimisation& t) {
+             t.fresh.prompter.expectMessage(langText(t.m, kTextCarcassValueOptimisation))
+                 .expectYesNo(langText(t.m, kTextHoldFeedCost), true);
+             t.w.Check1->click();
+         },
+         &MainWindow::Check1},
+        {"a withdrawal of 5 to 10 days",
+         [](DemoOptimisation& t) {
+             t.w.CheckAge->click();
+             auto* window = platform::openWindowOf<AgeLimitWindow>();
+             ASSERT_NE(window, nullptr);
+             window->Text3->setText("5");
+             window->Text4->setText("10");
+             window->Command1->click();
+         },
+         &MainWindow::CheckAge},
+    };
+    for (const Limit& limit : limits) {
+        SCOPED_TRACE(limit.name);
+        DemoOptimisation t("optroad_cleared_limit");
+        t.fillGrid();
+        const Answer never = answerOf(t);
+
+        limit.tick(t);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        ASSERT_TRUE((t.w.*limit.box)->isChecked());
+        t.fresh.prompter.expectYesNo(kReplaceReport, true);
+        const Answer held = answerOf(t);
+        EXPECT_NE(held, never) << "the limit made no difference: the road shows nothing";
+
+        (t.w.*limit.box)->click();
+        t.w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+        t.w.SSTab1->setCurrentIndex(core::kOptimisationTab);
+        EXPECT_FALSE((t.w.*limit.box)->isChecked());
+        EXPECT_EQ(platform::openWindowOf<AgeLimitWindow>(), nullptr);
+        t.fresh.prompter.expectYesNo(kReplaceReport, true);
+        const Answer cleared = answerOf(t);
+        EXPECT_EQ(cleared.cost, never.cost);
+        EXPECT_EQ(cleared.age, never.age);
+        EXPECT_EQ(cleared.breast, never.breast);
+        EXPECT_EQ(cleared.growouts, never.growouts);
+        EXPECT_EQ(cleared.endAges, never.endAges);
+        EXPECT_TRUE(t.fresh.prompter.done()) << ::testing::PrintToString(t.fresh.prompter.problems());
+    }
 }
 
 // The change ages and levels of an answer against the ranges of the optimisation grid: whole days

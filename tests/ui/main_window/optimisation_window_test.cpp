@@ -301,7 +301,8 @@ TEST(OptimisationWindowRoad, OptionBoxesFollowTheKeyboardAndTheAccessibilityActi
     const Box boxes[] = {
         {"limits on age or withdrawal", w.CheckAge, [] {},
          [&] { EXPECT_EQ(shownWindows<AgeLimitWindow>(w), 1); },
-         [&] { EXPECT_EQ(shownWindows<AgeLimitWindow>(w), 1); }},
+         // Cleared, the limits go, and the window that sets them with them.
+         [&] { EXPECT_EQ(shownWindows<AgeLimitWindow>(w), 0); }},
         {"feed-to-gain target", w.Checkkvo, [] {},
          [&] {
              EXPECT_EQ(m.FeedGainMode, 1);
