@@ -37,6 +37,8 @@ inline const std::set<std::string>& fieldsNoFileKeeps() {
         "MillCostPerBird", "EnergyEaten", "TotalFeed", "FeedGainCalc", "CaSuggest", "AvPSuggest", "ThinResult",
         "ThinWeight", "ThinValue", "ThinCost", "ThinBirds", "ThinTotal", "ThinDayA", "ThinDayB", "FlockShare",
         "PartWtByDay", "CarcValuePerBird", "CarcObjective",
+        // The body parts' names, set by each run in the language in use.
+        "PartName",
         // The optimiser's search and the working variables the growth model, fits and optimiser share.
         "OptMode", "OptDiet", "OptPass", "OptVar", "OptLowLimit", "OptHighLimit", "OptFixed", "OptScale",
         "OptBestVar", "BestCost", "BaselineCost", "OptLevels", "EnergyRange", "OptCheckLevels", "FeedGainMode",
@@ -60,8 +62,9 @@ inline const std::set<std::string>& fieldsNoFileKeeps() {
         // The folder's listing, with the files' times: the location list shows it.
         "LocationList",
         // Whether the optimiser works on lysine rather than protein, which a choice of location keeps
-        // from the session, and the marks of the calibration diets edited and of the optimiser's passes.
-        "LysineMode", "CalibDietChanged"};
+        // from the session, and the marks of the calibration diets and carcass cells edited and of the
+        // optimiser's passes.
+        "LysineMode", "CalibDietChanged", "CarcMode"};
     return names;
 }
 

@@ -63,6 +63,7 @@
 #include "core/main_window/program_folder.h"
 #include "core/main_window/window_settings.h"
 #include "core/matrix/feed_db_import.h"
+#include "core/workspace/main_form.h"
 #include "core/workspace/model_changes.h"
 #include "core/workspace/workspace.h"
 #include "platform/qt/grid_view.h"
@@ -403,10 +404,14 @@ class Program {
     // figures.
     void currentCalc(const std::string& command) {
         w().SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+        // The target is an input too: the choice and the box of the target chosen.
+        const bool age = w().combotarget->currentIndex() == core::kTargetAge;
+        const std::string target = (age ? "age " : "live weight ") + text(age ? w().Text6 : w().textCurrLivewt);
         w().Command1->click();
         ws().settle();
-        Calc calc{std::make_shared<DataModel>(m()), dietNamesOf(ws().grids().GridCurrFeed), figuresOf(w(), ws())};
-        if (lastCalc_ && lastCalc_->dietNames == calc.dietNames &&
+        Calc calc{std::make_shared<DataModel>(m()), dietNamesOf(ws().grids().GridCurrFeed), figuresOf(w(), ws()),
+                  target};
+        if (lastCalc_ && lastCalc_->dietNames == calc.dietNames && lastCalc_->target == calc.target &&
             testing::keptFieldsThatDiffer(*lastCalc_->model, *calc.model).empty() &&
             lastCalc_->figures != calc.figures)
             RC_FAIL(command + ": Current Calc on the inputs of the Current Calc before gives other figures:\n" +
@@ -661,6 +666,7 @@ class Program {
         std::shared_ptr<const DataModel> model;
         std::vector<std::string> dietNames;
         std::vector<std::string> figures;
+        std::string target;
     };
     std::optional<Calc> lastCalc_;
 };
