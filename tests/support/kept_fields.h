@@ -37,8 +37,9 @@ inline const std::set<std::string>& fieldsNoFileKeeps() {
         "MillCostPerBird", "EnergyEaten", "TotalFeed", "FeedGainCalc", "CaSuggest", "AvPSuggest", "ThinResult",
         "ThinWeight", "ThinValue", "ThinCost", "ThinBirds", "ThinTotal", "ThinDayA", "ThinDayB", "FlockShare",
         "PartWtByDay", "CarcValuePerBird", "CarcObjective",
-        // The body parts' names, set by each run in the language in use.
-        "PartName",
+        // The body parts' names, set by each run in the language in use, and the weight a run reached
+        // (the flock's target weight, which the settings file keeps, is FlockWeightTarget).
+        "PartName", "FinalWeight",
         // The optimiser's search and the working variables the growth model, fits and optimiser share.
         "OptMode", "OptDiet", "OptPass", "OptVar", "OptLowLimit", "OptHighLimit", "OptFixed", "OptScale",
         "OptBestVar", "BestCost", "BaselineCost", "OptLevels", "EnergyRange", "OptCheckLevels", "FeedGainMode",
