@@ -97,7 +97,7 @@ inline std::optional<core::ModelPart> partOfField(const std::string& field) {
     return std::nullopt;
 }
 
-// The model as its files keep it: of the restrictions the minimums and maximums of the nutrients
+// The model as its files keep it: of the density record what its file keeps; of the restrictions the minimums and maximums of the nutrients
 // (item 0, the total, each formulation sets itself; the level a ratio works from is the session's own),
 // the matrix's nutrients but the first (the amount every formula comes to, named in the language in
 // use), and of each diet but the last when it ends, by whole days or by amount as the diets change.
@@ -107,6 +107,9 @@ inline void keepWhatFilesKeep(DataModel& m) {
         for (int k = kMin; k <= kMax; ++k) m.NutRestrict(d, k, 0) = 0;
     }
     m.NutName(1).clear();
+    // Of the density record the file keeps the birds per square metre, the days, the sale value, the
+    // cost added and the step; the density in use and the profit are what a run works out.
+    m.Density(0) = m.Density(4) = 0;
     const int diets = std::clamp(m.DietCount, 1, kMaxDiet);
     for (int d = 0; d <= kMaxDiet; ++d) {
         const bool ends = d >= 1 && d < diets;

@@ -1802,5 +1802,12 @@ TEST(SessionWalkFound, TheFeedDatabaseImportedWithNoLocationOpensAsTheLocationIn
     walk({std::make_shared<ImportDatabase>()});
 }
 
+// A density evaluated and kept with OK is what its file gives back: the cost per bird in force adds the
+// chick cost to the cost typed, also once the location is opened again.
+TEST(SessionWalkFound, ADensityKeptWithOkIsWhatItsFileGivesBack) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<EvaluateDensity>(8, true),
+          std::make_shared<CurrentCalc>(), std::make_shared<ChooseLocation>("DemoFarm")});
+}
+
 }  // namespace
 }  // namespace avistrel::ui
