@@ -863,8 +863,11 @@ struct SaveAllCurrent : UserStep {
         }
         p.allowFilesOf(p.location());
         p.w().SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+        // With no location in force the save asks for a new location's name, which this user does
+        // not give: nothing is saved.
+        const bool toLocation = !p.location().empty();
         p.w().CommandSaveCurr->click();
-        if (yes) p.saved();
+        if (yes && toLocation) p.saved();
     }
     bool leavesModelAlone() const override { return !yes; }
     void show(std::ostream& os) const override {
