@@ -87,6 +87,7 @@ void BM_SaveAllCurrent(benchmark::State& state) {
         return;
     }
     core::SaveAllCurrentBoxes boxes;
+    boxes.inForce = "DemoFarm";
     boxes.List1 = "DemoFarm";
     boxes.TextBox2 = "DemoFarm";
     boxes.flock.sexIndex = kMales;

@@ -296,9 +296,6 @@ SaveResult SaveSettings(DataModel& m, core::Prompter& prompter, const std::strin
     // A bare name is saved in the location folder, where the loader looks for it.
     const fs::path path = locationFile(m, file);
 
-    std::string stem = name;
-    if (stem.size() >= 4 && stem.compare(stem.size() - 4, 4, ".stg") == 0) stem.resize(stem.size() - 4);
-    m.DietFileName = stem + ".dts";
     const std::vector<std::string> lines = settingsFileLines(m, flock);
     return saveWhatReadsBack(m, path, lines,
                              [&](DataModel& readBack) { readSettingsLines(readBack, path, lines); });

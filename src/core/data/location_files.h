@@ -41,8 +41,8 @@ std::vector<std::string> settingsFileLines(const DataModel& m, const SettingsFlo
 // LocationFolder and its name CalibFileName. The calibrated set saved is the current growth curve.
 SaveResult SaveCalibration(DataModel& m, core::Prompter& prompter, const std::string& title);
 
-// Writes the settings file named name (".stg" added when missing) after asking for its name, and
-// names the location's diet file after it.
+// Writes the settings file named name (".stg" added when missing) after asking for its name. The
+// model's diet file stays as it is: a save that writes the location's diets names their file.
 SaveResult SaveSettings(DataModel& m, core::Prompter& prompter, const std::string& name,
                         const SettingsFlock& flock);
 

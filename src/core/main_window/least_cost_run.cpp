@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <string>
 
 #include "core/data/diet_file.h"
 #include "core/data/display_format.h"
+#include "core/data/kept_fields.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_text.h"
@@ -137,12 +139,21 @@ void SaveCalibrationDiets(CommandContext& ctx, CurrentFlockForm& form) {
         ctx.prompter.message(langText(m, kTextNameLocationFirst));
         return;
     }
-    std::string name = form.TextBox2;
-    RemoveBlanks(name);
-    m.LocationName = name;
+    // The calibration diets go into a diet file of the name typed; the location in force keeps its
+    // name and its files, from which the program goes on reading and to which it goes on saving.
+    {
+        const KeptFields<&DataModel::LocationName, &DataModel::LocationFolder, &DataModel::MatFileName,
+                         &DataModel::CalFileName, &DataModel::MatrixFileName, &DataModel::DietFileName,
+                         &DataModel::CalibFileName, &DataModel::SettingsFileName,
+                         &DataModel::RestrictFileName>
+            kept(m);
+        std::string name = form.TextBox2;
+        RemoveBlanks(name);
+        m.LocationName = name;
+        SetLocationFileNames(m);
+        SaveGridAsText(m, ctx.prompter, ctx.grids.GridCalibFeed);
+    }
     m.DataExt = ".dts";
-    SetLocationFileNames(m);
-    SaveGridAsText(m, ctx.prompter, ctx.grids.GridCalibFeed);
     form.calcEnabled = true;
 }
 

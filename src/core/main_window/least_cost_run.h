@@ -28,7 +28,8 @@ void selectCalibrationDietsFromCurrent(DataModel& m, Prompter& prompter);
 // "Use Calibration Diets": the diet window is to be opened afresh; the diets are costed as given.
 void UseCalibrationDiets(CommandContext& ctx, CurrentFlockForm& form);
 
-// "Save Calibration Diets": saves the calibration flock's diets under the location's name.
+// "Save Calibration Diets": saves the calibration flock's diets in a diet file of the name typed for
+// the location (blanks removed). The model keeps the names of the location in force and its files.
 void SaveCalibrationDiets(CommandContext& ctx, CurrentFlockForm& form);
 
 // "Save Diets": saves the current flock's diets and the location's restrictions; the saved diets

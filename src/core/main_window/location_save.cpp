@@ -363,14 +363,26 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     m.StopFileFolder = m.LocationFolder;
     const auto writeAll = [&](const std::string& name) {
         LocationFilesWritten files;
+        // A file the user put elsewhere in a file dialog is written, but the location, which opens
+        // its own files, does not hold it: its part stays unsaved work.
+        const std::string locationFolder = m.LocationFolder;
+        const fs::path ownSettings = locationFile(m, name + ".stg");
+        const fs::path ownDiets = locationFile(m, name + ".dts");
+        const auto own = [](const SaveResult& r, const fs::path& file) {
+            return r.saved() && r.path.lexically_normal() == file.lexically_normal();
+        };
         m.DataExt = ".stg";
         const SaveResult settings = SaveSettings(m, prompter, name, boxes.flock);
         tellSaveFailure(m, prompter, settings);
-        files.settings = settings.saved();
+        files.settings = own(settings, ownSettings);
+        // The diets go into the location's own diet file, wherever the diets shown were opened from.
         m.DataExt = ".dts";
+        m.DietFileName = name + ".dts";
         const SaveResult diets = SaveGridAsText(m, prompter, grids.GridCurrFeed);
         tellSaveFailure(m, prompter, diets);
-        files.diets = diets.saved();
+        files.diets = own(diets, ownDiets);
+        // The location's folder stays the location's, whatever folder the diets' dialog chose.
+        m.LocationFolder = locationFolder;
         saveMatrixAndRestrictions(m, prompter, 1, boxes.TextBox2, files);
         m.DataExt = ".clb";
         // A location is listed by its calibration file and opened with its calibration inputs: the

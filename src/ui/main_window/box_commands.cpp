@@ -24,6 +24,7 @@
 #include "core/main_window/window_boxes.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
+#include "ui/main_window/location_commands.h"
 #include "ui/main_window/main_window.h"
 #include "ui/requirements/requirements_commands.h"
 
@@ -242,7 +243,11 @@ void BoxCommands::TextBox2_LostFocus() {
     m.LocationScratch.clear();
     const bool named = name.size() >= 2;
     RemoveBlanks(name);
-    m.LocationName = name;
+    // The name typed is the new location's, which the saves that make a location take from the box.
+    // The location in force keeps its name: every file the program reads or writes for it (its diets,
+    // its thinning and density plans, its prices, its restrictions) is its own, not one of the name
+    // typed, which no file holds yet. With none in force the name typed is the only one there is.
+    if (w_.locationCommands->inForce().isEmpty()) m.LocationName = name;
     // A new location's name: its units and breeds are set next.
     if (named && !listed) w_.requirementsCommands->openUnitsWindow();
 }

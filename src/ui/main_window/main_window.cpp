@@ -409,8 +409,11 @@ void MainWindow::fillLists() {
 
 void MainWindow::showtemp() {
     const bool temps = CheckTemp->isChecked();
+    // The weekly temperatures or the formulas beside the diets, as the box says, on every road to the
+    // tab: a location chosen with its temperatures on show looks as it does when the tab is opened on
+    // it, with no formula grid left over from before.
     GridCurrTemp->setVisible(temps);
-    Gridformula->setVisible(!temps || Gridformula->isVisible());
+    Gridformula->setVisible(!temps);
     const int tab = platform::pixelsToTwips(SSTab1->width(), this);
     const core::CurrentGridWidths w = core::showtempWidths(tab, temps);
     // The current diets take the width their columns need, so that none of them is cut off; the

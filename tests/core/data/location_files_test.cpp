@@ -137,7 +137,7 @@ TEST(SettingsFile, IsWrittenByteForByteForTheCurrentFlock) {
     const SaveResult r = SaveSettings(*m, p, "North", flock);
     ASSERT_TRUE(r.saved()) << r.message;
     EXPECT_EQ(m->SettingsFileName, "North.stg");
-    EXPECT_EQ(m->DietFileName, "North.dts");
+    EXPECT_EQ(m->DietFileName, "") << "the diets' file is named by the save that writes them";
 
     const std::string expected =
         "North\r\n"
@@ -360,7 +360,7 @@ TEST(LocationFiles, SavesAskForTheNameAndCancelWithoutWriting) {
     p.expectInput("Replace the file " + stg, "South.stg");
     ASSERT_TRUE(SaveSettings(*m, p, "North.stg", SettingsFlock{}).saved());
     EXPECT_TRUE(std::filesystem::exists(dir / "South.stg"));
-    EXPECT_EQ(m->DietFileName, "North.dts");
+    EXPECT_EQ(m->DietFileName, "") << "no diet file is named after a settings file";
 }
 
 TEST(LocationFiles, SaveNewLocationDialogGivesTheChosenNameAndFolder) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
+#include "core/data/data_model.h"
 #include "core/data/diet_file.h"
 #include "core/data/language.h"
+#include "core/data/location_paths.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/diets/diet_display.h"
@@ -252,12 +255,18 @@ TEST_F(DietWindowTest, SavingDietsNamesTheFilesAfterTheLocation) {
 
     prompter.expectMessage("Name the Location before Calibration");
     SaveCalibrationDiets(c, form);
+    // The calibration diets go under the name typed; the location in force keeps its own files.
+    m.LocationName = "West";
+    SetLocationFileNames(m);
+    const auto inForce = std::make_unique<DataModel>(m);
     form.TextBox2 = "North Farm";
     const std::string calib = (folder / "NorthFarm.dts").string();
-    prompter.expectInput("A new file will be created: " + calib, std::nullopt);
+    prompter.expectInput("A new file will be created: " + calib, calib);
     SaveCalibrationDiets(c, form);
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
-    EXPECT_EQ(m.LocationName, "NorthFarm");
+    EXPECT_TRUE(std::filesystem::exists(calib));
+    m.DataExt = inForce->DataExt;
+    EXPECT_TRUE(m == *inForce) << "the location's names and folder stay as they were";
 
     // The current flock's diets: named after the location list when no diet file is named yet.
     ASSERT_TRUE(run().completed());

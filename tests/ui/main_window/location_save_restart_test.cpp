@@ -488,8 +488,7 @@ TEST(LocationSaveRestartRoad, AChickCostSavedAfterANameTypedGoesToTheLocationInF
     const auto reopened = std::make_unique<DataModel>(again.workspace.model());
     EXPECT_EQ(reopened->ChickCost, 0.61);
     takeSessionWork(*reopened, *session, false);
-    // The name typed is the session's, until a save makes a location of it.
-    reopened->LocationName = session->LocationName;
+    // The name typed names no location until a save makes one of it.
     reopened->LocationScratch = session->LocationScratch;
     // Diets changed by age: what each diet's feed came to is the run's, and the session's second run
     // started from its first.
@@ -500,6 +499,80 @@ TEST(LocationSaveRestartRoad, AChickCostSavedAfterANameTypedGoesToTheLocationInF
 }
 
 }  // namespace chick_cost
+
+namespace typed_name {
+
+// After a name is typed for a new location, the location in force keeps its name and its files:
+// Open Diets reads its diet file, the calibration diets saved under the name typed write that file
+// alone, and Save Diets writes the location's own diets and limits, which the next start finds as
+// the session held them.
+TEST(LocationSaveRestartRoad, ANameTypedForANewLocationLeavesTheLocationInForceItsFiles) {
+    FreshInstall s("save_restart_typed_name");
+    growDemo(s);
+    MainWindow& w = *s.window;
+    const DataModel& m = *s.model;
+    w.SSTab1->setCurrentIndex(core::kCalibrationTab);
+    typeOver(w.TextBox2, "My Farm");
+    w.boxCommands->TextBox2_LostFocus();
+    closeOtherWindows(w);
+    EXPECT_EQ(m.LocationName, "DemoFarm");
+
+    const auto openDiets = [&] {
+        w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+        w.Command15->click();
+        closeOtherWindows(w);
+        EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+        EXPECT_EQ(m.DietFileName, "DemoFarm.dts");
+        EXPECT_EQ(m.LocationName, "DemoFarm");
+    };
+    openDiets();
+
+    // The calibration diets go under the name typed, and nothing else of that name appears.
+    w.SSTab1->setCurrentIndex(core::kCalibrationTab);
+    const std::string calibDiets = (s.program / "MyFarm.dts").string();
+    s.prompter.expectInput(langText(m, kTextFileWillBeCreated) + calibDiets, calibDiets);
+    w.Command6->click();
+    ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    EXPECT_EQ(core::locationFilesPresent(s.program, "MyFarm", true),
+              std::vector<fs::path>{s.program / "MyFarm.dts"});
+    openDiets();
+
+    // Save Diets: the location's own diet file and limits.
+    const std::string diets = (s.program / "DemoFarm.dts").string();
+    const std::string limits = (s.program / "DemoFarmrestrict.dat").string();
+    s.prompter.expectInput(langText(m, kTextFileWillBeReplaced) + diets, diets)
+        .expectInput(langText(m, kTextFileWillBeReplaced) + limits, limits);
+    w.Command7->click();
+    ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    EXPECT_EQ(core::locationFilesPresent(s.program, "MyFarm", true),
+              std::vector<fs::path>{s.program / "MyFarm.dts"});
+    s.workspace.settle();
+    EXPECT_EQ(s.workspace.changes().unsaved(), core::ModelParts{});
+    // The diets saved open from the location's file again.
+    openDiets();
+    // Current Calc again on the diets saved.
+    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+    w.Command1->click();
+    ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed());
+    const auto session = std::make_unique<DataModel>(m);
+    const std::vector<std::string> shown = figures(w);
+    s.window.reset();
+
+    Restart again(s.program);
+    again.currentCalc("DemoFarm");
+    EXPECT_TRUE(again.prompter.done()) << ::testing::PrintToString(again.prompter.problems());
+    const auto reopened = std::make_unique<DataModel>(again.workspace.model());
+    takeSessionWork(*reopened, *session, false);
+    reopened->LocationScratch = session->LocationScratch;
+    // Diets changed by age: what each diet's feed came to is the run's, and the session's second run
+    // started from its first.
+    ASSERT_EQ(session->DietChangeBasis, 0);
+    reopened->DietAmount = session->DietAmount;
+    EXPECT_EQ(differing(*session, *reopened), "");
+    EXPECT_EQ(figures(*again.window), shown);
+}
+
+}  // namespace typed_name
 
 }  // namespace location_save_restart
 }  // namespace avistrel::ui
