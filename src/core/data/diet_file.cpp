@@ -157,7 +157,8 @@ DietFileResult LoadDietFile(DataModel& m) {
 }
 
 std::string dietFileValueText(const DataModel& m, int k, int v) {
-    return m.DietFileEmpty(k, v) ? std::string() : showSig5(m, m.DietFileValues(k, v));
+    return m.DietFileEmpty(k, v) ? std::string()
+                                 : dietCellTextKept(m, v + kDietPriceRow, m.DietFileValues(k, v));
 }
 
 int ReadFeedProgramGrid(DataModel& m, int which, const core::Grid& grid, const FeedProgramBoxes& boxes) {

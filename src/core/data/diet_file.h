@@ -48,7 +48,8 @@ struct DietFileResult {
 // and shows the diets.
 DietFileResult LoadDietFile(DataModel& m);
 
-// Value v of diet k of the diet file read last as the diets show it: empty where the file held none.
+// Value v of diet k of the diet file read last as the diets show it (dietCellTextKept, the price
+// first): empty where the file held none.
 std::string dietFileValueText(const DataModel& m, int k, int v);
 
 // The boxes of the main window that the feed-programme grids depend on.

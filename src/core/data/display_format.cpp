@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/today.h"
 
@@ -27,12 +28,51 @@ std::string showNumber(const DataModel& m, double x, Shown how) {
             return FormatSig3(x, sep);
         case Shown::Sig4:
             return FormatSig4(x, sep);
+        case Shown::Sig4Wide:
+            return FormatSig4Wide(x, sep);
         case Shown::Sig5:
             return FormatSig5(x, sep);
         case Shown::Sig5Trim:
             return FormatSig5Trim(x, sep);
     }
     return FormatSig4(x, sep);
+}
+
+namespace {
+
+// text where it reads back as x in the format in force, else x written plainly.
+std::string keptText(const DataModel& m, std::string text, double x) {
+    const NumberTextReading back = readNumberText(text, numberFormatOf(m));
+    if (back.value && *back.value == x) return text;
+    return plainNumberText(x, decimalSeparator(m));
+}
+
+}  // namespace
+
+std::string temperatureText(const DataModel& m, double t) { return showNumber(m, t, "0.#"); }
+
+std::string temperatureTextKept(const DataModel& m, double t) {
+    return keptText(m, temperatureText(m, t), t);
+}
+
+std::string temperatureTextOf(const DataModel& m, const std::string& text) {
+    const NumberTextReading read = readNumberText(text, numberFormatOf(m));
+    return read.value ? temperatureTextKept(m, *read.value) : text;
+}
+
+std::string dietCellText(const DataModel& m, int row, double x) {
+    return row == kDietPriceRow ? showSig5(m, x) : showSig4Wide(m, x);
+}
+
+std::string dietCellTextKept(const DataModel& m, int row, double x) {
+    return keptText(m, dietCellText(m, row, x), x);
+}
+
+std::string dietCellTextOf(const DataModel& m, int row, const std::string& text) {
+    if (row < kDietPriceRow) return text;
+    const NumberTextReading read = readNumberText(text, numberFormatOf(m));
+    if (!read.value) return text;
+    return dietCellTextKept(m, row, *read.value);
 }
 
 namespace {

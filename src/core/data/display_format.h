@@ -12,7 +12,7 @@
 namespace avistrel {
 
 // The magnitude formatters of number_text.h, by name.
-enum class Shown { Sig3, Sig4, Sig5, Sig5Trim };
+enum class Shown { Sig3, Sig4, Sig4Wide, Sig5, Sig5Trim };
 
 // x as the windows show it: in a display pattern ("0.#0", see formatNumber) or by a magnitude
 // formatter, with "," as the decimal separator when DecimalComma is 1 and "." otherwise. A fraction
@@ -21,8 +21,36 @@ std::string showNumber(const DataModel& m, double x, std::string_view pattern);
 std::string showNumber(const DataModel& m, double x, Shown how);
 inline std::string showSig3(const DataModel& m, double x) { return showNumber(m, x, Shown::Sig3); }
 inline std::string showSig4(const DataModel& m, double x) { return showNumber(m, x, Shown::Sig4); }
+inline std::string showSig4Wide(const DataModel& m, double x) { return showNumber(m, x, Shown::Sig4Wide); }
 inline std::string showSig5(const DataModel& m, double x) { return showNumber(m, x, Shown::Sig5); }
 inline std::string showSig5Trim(const DataModel& m, double x) { return showNumber(m, x, Shown::Sig5Trim); }
+
+// ---- The figures of the diet grids ----
+// The row of a diet grid (the current flock's and the calibration flock's) that holds the diet's price;
+// the feed, the energy and the nutrients follow it.
+inline constexpr int kDietPriceRow = 2;
+
+// A figure of a diet grid as every road writes it, whichever filled it: the price in five significant
+// digits; the feed, the energy and the nutrients in four, and a fifth where the value has one that is
+// not 0. The diet files keep five, so a diet saved and opened again shows as it did.
+std::string dietCellText(const DataModel& m, int row, double x);
+
+// A value given rather than worked out (read from a file, typed, copied from another grid) as
+// dietCellText writes it where that reads back as the same number; otherwise written plainly, so that
+// the cell never seems to hold a value other than the one it keeps.
+std::string dietCellTextKept(const DataModel& m, int row, double x);
+
+// The text of a diet grid's cell brought to dietCellTextKept's digits when it is one number in the
+// format in force, from the price row on; any other text (a name, a date, a note) is returned as it is.
+std::string dietCellTextOf(const DataModel& m, int row, const std::string& text);
+
+// A week's temperature as the temperature grids show it, whichever road filled them: whole degrees,
+// and a tenth where the value has one ("32", "26.5"). temperatureTextKept keeps a value given rather
+// than worked out (read from a file, typed) as it is where that would round it, written plainly;
+// temperatureTextOf does so for a cell's text that is one number in the format in force.
+std::string temperatureText(const DataModel& m, double t);
+std::string temperatureTextKept(const DataModel& m, double t);
+std::string temperatureTextOf(const DataModel& m, const std::string& text);
 
 // A calendar date as the windows show it, in the order and with the separators of the locale's
 // short-date pattern (ShortDateFormat: "d", "M" and "y" runs, as "dd/MM/yyyy" or "M/d/yy"); a

@@ -165,6 +165,10 @@ std::string FormatSig5(double x, char decimalSep) {
     return formatBySize(x, "0.#####0", "0.###0", {"##.##0", "###.#0", "####.0", "#####.0"}, decimalSep);
 }
 
+std::string FormatSig4Wide(double x, char decimalSep) {
+    return formatBySize(x, "0.##0###", "0.##0#", {"##.#0#", "###.0#", "####.#", "#####.#"}, decimalSep);
+}
+
 std::string FormatSig5Trim(double x, char decimalSep) {
     return formatBySize(x, "0.######", "0.###0", {"##.##0", "###.#0", "####.0", "#####.0"}, decimalSep);
 }

@@ -45,8 +45,12 @@ std::string formatNumber(double x, std::string_view pattern, char decimalSep = '
 // FormatSig4   0.##0       0.##0       ##.#0      ###.0      ####       ####
 // FormatSig5   0.#####0    0.###0      ##.##0     ###.#0     ####.0     #####.0
 // FormatSig5Trim 0.######  0.###0      ##.##0     ###.#0     ####.0     #####.0
+// FormatSig4Wide 0.##0###  0.##0#      ##.#0#     ###.0#     ####.#     #####.#
+// FormatSig4Wide shows the digits of FormatSig4, and those of FormatSig5 beyond them that are not 0:
+// a value FormatSig5 holds reads back the same, and one with no more digits looks as FormatSig4.
 std::string FormatSig3(double x, char decimalSep = '.');
 std::string FormatSig4(double x, char decimalSep = '.');
+std::string FormatSig4Wide(double x, char decimalSep = '.');
 std::string FormatSig5(double x, char decimalSep = '.');
 std::string FormatSig5Trim(double x, char decimalSep = '.');
 

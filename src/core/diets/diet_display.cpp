@@ -90,6 +90,7 @@ void Gridload(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlockForm& form
     for (int k = 1; k <= diets; ++k) {
         grid.setTextMatrix(k, 1, m.DietFileLabels(k, 1));
         grid.setTextMatrix(k, 2, m.DietFileLabels(k, 2));
+        // Column c shows what row c - 1 of the main window's diet grid shows, digits alike.
         for (int c = 3; c <= kLastValueColumn; ++c) grid.setTextMatrix(k, c, dietFileValueText(m, k, c - 3));
         grid.setTextMatrix(kMinLabelRow + k, 1, m.DietFileLabels(k, 1));
         grid.setTextMatrix(kMaxLabelRow + k, 1, m.DietFileLabels(k, 1));
@@ -291,7 +292,7 @@ int loadAllDietsInOrder(DataModel& m, const DietDisplay& d, MainGrids& g, Curren
     for (int c = 1; c <= lastColumn && c - 1 < target.rows(); ++c) {
         if (!grid.textMatrix(0, c).empty()) target.setTextMatrix(c - 1, 0, grid.textMatrix(0, c));
         for (int k = 1; k <= m.DietCount && k < target.cols(); ++k)
-            target.setTextMatrix(c - 1, k, grid.textMatrix(k, c));
+            target.setTextMatrix(c - 1, k, dietCellTextOf(m, c - 1, grid.textMatrix(k, c)));
     }
     for (int k = 1; k <= m.DietCount; ++k) {
         for (int n = 1; n <= std::min(m.ImpNutCount, kMaxNut); ++n) {

@@ -211,7 +211,8 @@ void diet_save(DataModel& m, Grid& currFeed) {
         for (int k = 1; k <= std::min(m.ImpNutCount, kMaxNut); ++k) {
             const double minimum = m.NutRestrictEdit(d, kMin, k);
             if (m.NutRestrict(d, kMin, k) != minimum) {
-                if (currFeed.inside(k + 3, d)) currFeed.setTextMatrix(k + 3, d, showSig4(m, minimum));
+                if (currFeed.inside(k + 3, d))
+                    currFeed.setTextMatrix(k + 3, d, dietCellTextKept(m, k + 3, minimum));
                 m.NutRestrict(d, kMin, k) = minimum;
             }
             m.NutRestrict(d, kMax, k) = m.NutRestrictEdit(d, kMax, k);

@@ -86,7 +86,7 @@ void ProteinAdj(DataModel& m, Grid& currFeed, int diet, RatioReference reference
     const int first = reference == RatioReference::Lysine ? kFirstRatioItem + 1 : kFirstRatioItem;
     for (int n = first; n <= kLastRatioItem; ++n) {
         if (n == q) continue;  // the reference keeps the value typed
-        currFeed.setTextMatrix(n + 3, d, showSig4(m, value * previous[n] / previous[q]));
+        currFeed.setTextMatrix(n + 3, d, dietCellText(m, n + 3, value * previous[n] / previous[q]));
     }
 
     // The minimums follow the reference's new minimum over its level; without a level there is no
@@ -98,7 +98,7 @@ void ProteinAdj(DataModel& m, Grid& currFeed, int diet, RatioReference reference
         if (n == q) continue;
         double& minimum = m.NutRestrict(d, kMin, n);
         minimum *= r;
-        if (minimum > 0) currFeed.setTextMatrix(n + 3, d, showSig4(m, minimum));
+        if (minimum > 0) currFeed.setTextMatrix(n + 3, d, dietCellText(m, n + 3, minimum));
     }
 }
 
@@ -111,7 +111,7 @@ void AAadjNo(const DataModel& m, Grid& currFeed, int row, int col, RatioReferenc
     if (old == 0) return;
     const double f = value / old;
     for (int n = kFirstRatioItem; n <= kLastRatioItem; ++n)
-        currFeed.setTextMatrix(n + 3, col, showSig5(m, f * m.DietTable(col, n)));
+        currFeed.setTextMatrix(n + 3, col, dietCellText(m, n + 3, f * m.DietTable(col, n)));
 }
 
 void Check2_Click(DataModel& m, Grid& currFeed) {

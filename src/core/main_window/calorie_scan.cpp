@@ -105,7 +105,7 @@ CalorieScanOutcome LeastCost_Click(CommandContext& ctx, CurrentFlockForm& form,
                 for (int kind = kMin; kind <= kMax; ++kind)
                     m.NutRestrict(d, kind, n) = r * restrictions(d, kind, n);
             for (int k = 1; k <= diets; ++k) feed.setTextMatrix(3, k, feedCells[k]);
-            feed.setTextMatrix(3, d, showSig4(m, feedPerBird[d] / r));
+            feed.setTextMatrix(3, d, dietCellText(m, 3, feedPerBird[d] / r));
             const CurrentCalcResult result = CurrentCalc(run, form);
             ++outcome.steps;
             if (result.completed() && m.LPErrorsByDiet(d) == 0) {

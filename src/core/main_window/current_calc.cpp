@@ -246,7 +246,8 @@ CurrentCalcResult calibrationRoad(CommandContext& ctx, CurrentFlockForm& form) {
         m.EnergyEaten += m.DietTable(k, 1) * m.DietFeed(k);
         m.TotalFeed += m.DietFeed(k);
         if (k < calibFeed.cols())
-            calibFeed.setTextMatrix(kFeedRow, k, showSig5(m, ConvertWeight(m, 2, m.DietFeed(k))));
+            calibFeed.setTextMatrix(kFeedRow, k,
+                                    dietCellText(m, kFeedRow, ConvertWeight(m, 2, m.DietFeed(k))));
     }
     if (finalGrams > 0) form.Text7 = showSig4(m, m.TotalFeed * 1000 / finalGrams);
     form.Text5 = showSig4(m, m.FinalAge);
@@ -405,7 +406,7 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
             {generalNumber(ctx.values.WithdrawalDays), showSig3(m, m.DietEndAge(m.FlockSex, 0))}));
 
     for (int j = 1; j <= std::min(m.DietCount, std::min(currFeed.cols() - 1, kMaxDiet)); ++j)
-        currFeed.setTextMatrix(kFeedRow, j, showSig4(m, ConvertWeight(m, 2, m.DietFeed(j))));
+        currFeed.setTextMatrix(kFeedRow, j, dietCellText(m, kFeedRow, ConvertWeight(m, 2, m.DietFeed(j))));
     form.textCurrLivewt = showSig4(m, ConvertWeight(m, 2, m.FinalWeight));
 
     const FlockCosts costs = currentFlockCosts(m, grown, form.Text6);

@@ -29,8 +29,10 @@ void nutvals(Grid& currFeed, const DataModel& m) {
     const int items = lastItemRow(currFeed, m.NutCount - 1);
     for (int k = 1; k <= diets; ++k) {
         if (m.LPErrorsByDiet(k) == 0) {
-            currFeed.setTextMatrix(kPriceRow, k, showSig5(m, ConvertFeedAmount(m, 2, m.DietCost(k))));
-            for (int n = 1; n <= items; ++n) currFeed.setTextMatrix(n + 3, k, showSig4(m, m.DietTable(k, n)));
+            currFeed.setTextMatrix(kPriceRow, k,
+                                   dietCellText(m, kPriceRow, ConvertFeedAmount(m, 2, m.DietCost(k))));
+            for (int n = 1; n <= items; ++n)
+                currFeed.setTextMatrix(n + 3, k, dietCellText(m, n + 3, m.DietTable(k, n)));
         } else {
             currFeed.setTextMatrix(kPriceRow, k,
                                    langText(m, kTextInfeasible) + showSig4(m, m.DietTable(k, 0)));
@@ -117,7 +119,7 @@ void diet_save1(Grid& currFeed, DataModel& m) {
             const double edited = m.NutRestrictEdit(k, kMin, n);
             if (edited != m.NutRestrict(k, kMin, n)) {
                 if (n + 3 < currFeed.rows() && k < currFeed.cols())
-                    currFeed.setTextMatrix(n + 3, k, showSig4(m, edited));
+                    currFeed.setTextMatrix(n + 3, k, dietCellTextKept(m, n + 3, edited));
                 m.NutRestrict(k, kMin, n) = edited;
             }
             m.NutRestrict(k, kMax, n) = m.NutRestrictEdit(k, kMax, n);

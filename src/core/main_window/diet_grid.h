@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/data/data_model.h"
+#include "core/data/display_format.h"
 #include "core/grid/grid.h"
 #include "core/workspace/command_context.h"
 #include "core/workspace/main_grids.h"
@@ -16,7 +17,7 @@ inline constexpr Colour kAtMaximumColour = rgb(0, 0, 255);
 inline constexpr Colour kWhite = rgb(255, 255, 255);
 // Rows of the current-diet grid: the diet's price, the feed eaten on it, its energy; restriction
 // item n sits in row n + 3.
-inline constexpr int kPriceRow = 2;
+inline constexpr int kPriceRow = kDietPriceRow;
 inline constexpr int kFeedRow = 3;
 inline constexpr int kEnergyRow = 4;
 

@@ -225,8 +225,9 @@ bool formula_recalc(MainGrids& g, DataModel& m) {
         if (total == 0) return false;
         CalcDietNutrients(m, k, shares, sums, formula);
         if (k >= currFeed.cols()) continue;
-        currFeed.setTextMatrix(kPriceRow, k, showSig5(m, sums(1) / total));
-        for (int j = 2; j + 2 <= lastRow; ++j) currFeed.setTextMatrix(j + 2, k, showSig5(m, sums(j) / total));
+        currFeed.setTextMatrix(kPriceRow, k, dietCellText(m, kPriceRow, sums(1) / total));
+        for (int j = 2; j + 2 <= lastRow; ++j)
+            currFeed.setTextMatrix(j + 2, k, dietCellText(m, j + 2, sums(j) / total));
     }
     return true;
 }

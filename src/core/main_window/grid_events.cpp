@@ -83,7 +83,7 @@ void currTempAfterEdit(Grid& grid, DataModel& m, int row, int col) {
     if (t == 0) {
         // Blank or 0: the week's standard temperature, shown as the grid shows the location's.
         m.WeekTemp(row) = m.WeekTempDefault(row);
-        grid.setTextMatrix(row, col, numberText(m.WeekTemp(row)));
+        grid.setTextMatrix(row, col, temperatureTextKept(m, m.WeekTemp(row)));
         return;
     }
     m.WeekTemp(row) = ConvertTemperature(m, 1, t);

@@ -51,7 +51,8 @@ bool RunLP(CommandContext& ctx, CurrentFlockForm& form) {
             ctx.prompter.message(m.LPErrorReport(k));
         }
         if (k < currFeed.cols())
-            currFeed.setTextMatrix(kPriceRow, k, showSig5(m, ConvertFeedAmount(m, 2, m.DietCost(k))));
+            currFeed.setTextMatrix(kPriceRow, k,
+                                   dietCellText(m, kPriceRow, ConvertFeedAmount(m, 2, m.DietCost(k))));
         form.shadowPricesShown = true;
         nutvals(currFeed, m);
     }

@@ -58,7 +58,7 @@ void showTemperatures(const DataModel& m, Grid& temps) {
     temps.setColWidth(0, 430);
     for (int k = 1; k <= 15 && k < temps.rows(); ++k) {
         temps.setTextMatrix(k, 0, integerText(k));
-        temps.setTextMatrix(k, 1, numberText(m.WeekTemp(k)));
+        temps.setTextMatrix(k, 1, temperatureTextKept(m, m.WeekTemp(k)));
     }
 }
 

@@ -5,7 +5,6 @@
 #include "core/data/value_ranges.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -30,12 +29,6 @@ namespace avistrel::core {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string plainNumber(double x) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.15g", x);
-    return buffer;
-}
 
 // A write that failed within a save of several files is told once for all of them, by the save
 // when it finishes (finishLocationSave): the folder and the cause.
@@ -277,7 +270,7 @@ CalibrationSave writeCalibrationSave(DataModel& m, MainGrids& grids, Prompter& p
     // The calibration flock's own temperatures: a Current Calc since may have changed WeekTemp.
     for (int w = 1; w <= 15 && w < temps.rows(); ++w) {
         temps.setTextMatrix(w, 0, std::to_string(w));
-        temps.setTextMatrix(w, 1, plainNumber(m.CalibTempByWeek(w)));
+        temps.setTextMatrix(w, 1, temperatureTextKept(m, m.CalibTempByWeek(w)));
     }
 
     m.DataExt = ".cal";

@@ -261,7 +261,7 @@ NewLocationSave SaveWithoutCalibration(DataModel& m, MainGrids& g, Prompter& pro
     for (int k = 1; k <= 15 && k < g.gridCalibTemp.rows(); ++k) {
         double t = m.CalibTempByWeek(k);
         g.gridCalibTemp.setTextMatrix(k, 0, integerText(k));
-        g.gridCalibTemp.setTextMatrix(k, 1, showSig3(m, ConvertTemperature(m, 2, t)));
+        g.gridCalibTemp.setTextMatrix(k, 1, temperatureText(m, ConvertTemperature(m, 2, t)));
     }
     m.DataExt = ".cal";
     const SaveResult inputs = calibstore(m, m.LocationName + ".cal", boxes.calibInputs);

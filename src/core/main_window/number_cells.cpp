@@ -155,13 +155,18 @@ const struct {
     {"NUTS", Shown::Sig5},
 };
 
+// The diet grids, whose rows each write their figures one way (dietCellText).
+bool dietGrid(const Grid& grid) { return grid.name() == "GridCurrFeed" || grid.name() == "GridCalibFeed"; }
+
 // The text a number cell keeps for a reading taken: blank as typed; otherwise the value as the grid
 // writes its numbers where that is the same number, else written plainly, always with the decimal
 // separator in force.
-std::string takenText(const DataModel& m, const Grid& grid, const FieldReading& read,
+std::string takenText(const DataModel& m, const Grid& grid, int row, const FieldReading& read,
                       std::string_view typed) {
     if (typed.find_first_not_of(" \t") == std::string_view::npos) return read.text;
     const double v = *read.value;
+    if (dietGrid(grid)) return dietCellTextKept(m, row, v);
+    if (grid.name() == "GridCurrTemp" || grid.name() == "gridCalibTemp") return temperatureTextKept(m, v);
     for (const auto& w : kGridWriting) {
         if (grid.name() != w.grid) continue;
         std::string text = showNumber(m, v, w.how);
@@ -243,7 +248,7 @@ std::optional<std::string> typedCellTaken(const DataModel& m, const Grid& grid, 
     const std::optional<NumberField> field = numberCellField(m, grid, row, col);
     if (!field) return std::string(text);
     const FieldReading read = readNumberField(m, *field, text);
-    if (read) return takenText(m, grid, read, text);
+    if (read) return takenText(m, grid, row, read, text);
     prompter.message(read.message);
     return std::nullopt;
 }
@@ -258,7 +263,7 @@ std::vector<bool> pastedCellsTaken(const DataModel& m, const Grid& grid, std::ve
         if (!field) continue;
         const FieldReading read = readNumberField(m, *field, cell.text);
         if (read) {
-            cell.text = takenText(m, grid, read, cell.text);
+            cell.text = takenText(m, grid, cell.row, read, cell.text);
             continue;
         }
         taken[k] = false;

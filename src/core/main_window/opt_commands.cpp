@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/data/diet_file.h"
 #include "core/data/language.h"
@@ -30,12 +31,22 @@ constexpr int kHighColumn = 5;
 constexpr int kLysineItem = 5;
 constexpr const char* kAllDiets = "ALL Diets";
 
+// A start value of the optimisation grid taken from a cell of the current-diet grid, in four
+// significant digits as every start value of the grid shows (movecurrdiet), whatever digits the diet
+// grid gives it; a cell without a number is copied as it is.
+std::string startValue(const DataModel& m, const Grid& currFeed, int row, int k) {
+    const std::string& text = currFeed.textMatrix(row, k);
+    std::size_t used = 0;
+    const double value = readLeadingNumber(CommaToPoint(text), &used);
+    return used == 0 ? text : showSig4(m, value);
+}
+
 // Diet k's start values in the optimisation grid from the current-diet grid: its change point,
 // energy, and protein (or lysine in lysine mode).
 void startFromCurrent(Grid& opt, const Grid& currFeed, const DataModel& m, int k) {
     opt.setTextMatrix(3 * k - 2, kStartColumn, optChangePointStart(m, currFeed, k));
-    opt.setTextMatrix(3 * k - 1, kStartColumn, currFeed.textMatrix(4, k));
-    opt.setTextMatrix(3 * k, kStartColumn, currFeed.textMatrix(m.LysineMode ? 8 : 5, k));
+    opt.setTextMatrix(3 * k - 1, kStartColumn, startValue(m, currFeed, 4, k));
+    opt.setTextMatrix(3 * k, kStartColumn, startValue(m, currFeed, m.LysineMode ? 8 : 5, k));
 }
 
 }  // namespace
@@ -164,10 +175,11 @@ int TransferOptToCurrent(DataModel& m, Grid& currFeed, Grid& opt, bool leastCost
         if (m.DietChangeBasis == 0) m.DietEndAge(sex, k) = m.OptDietEndAge(k);
     }
     for (int k = 1; k <= diets && k < currFeed.cols(); ++k) {
-        if (leastCost) currFeed.setTextMatrix(2, k, showSig5(m, ConvertFeedAmount(m, 2, m.DietTable(k, 0))));
-        currFeed.setTextMatrix(3, k, showSig5(m, m.IngInclusion(k, 0)));
+        if (leastCost)
+            currFeed.setTextMatrix(2, k, dietCellText(m, 2, ConvertFeedAmount(m, 2, m.DietTable(k, 0))));
+        currFeed.setTextMatrix(3, k, dietCellText(m, 3, m.IngInclusion(k, 0)));
         for (int row = 4; row <= m.NutCount + 2 && row < currFeed.rows(); ++row)
-            currFeed.setTextMatrix(row, k, showSig5(m, m.DietTable(k, row - 3)));
+            currFeed.setTextMatrix(row, k, dietCellText(m, row, m.DietTable(k, row - 3)));
     }
     // The next search starts from the diets transferred, within ranges that hold them.
     for (int k = first; k <= last && k < currFeed.cols() && 3 * k < opt.rows(); ++k) {

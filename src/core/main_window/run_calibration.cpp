@@ -215,7 +215,7 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
         m.CalibTempByWeek(w) = t;
         m.WeekTemp(w) = t;
         double shown = t;
-        if (w < temps.rows()) temps.setTextMatrix(w, 1, showSig3(m, ConvertTemperature(m, 2, shown)));
+        if (w < temps.rows()) temps.setTextMatrix(w, 1, temperatureText(m, ConvertTemperature(m, 2, shown)));
     }
 
     // The location's curves stay as they are unless the fit is accepted.
@@ -430,7 +430,7 @@ void showCalibInputs(const DataModel& m, const CalibInputsText& inputs, Calibrat
                 const auto j = static_cast<std::size_t>(r);
                 feed.setTextMatrix(r, k,
                                    i < inputs.diets.size() && j < inputs.diets[i].size()
-                                       ? showNumberText(m, inputs.diets[i][j])
+                                       ? dietCellTextOf(m, r, showNumberText(m, inputs.diets[i][j]))
                                        : std::string());
             }
         }
@@ -438,7 +438,8 @@ void showCalibInputs(const DataModel& m, const CalibInputsText& inputs, Calibrat
     Grid& temps = grids.gridCalibTemp;
     for (std::size_t w = 0; w < inputs.temperatures.size(); ++w) {
         const int row = static_cast<int>(w) + 1;
-        if (row < temps.rows()) temps.setTextMatrix(row, 1, showNumberText(m, inputs.temperatures[w]));
+        if (row < temps.rows())
+            temps.setTextMatrix(row, 1, temperatureTextOf(m, showNumberText(m, inputs.temperatures[w])));
     }
 }
 

@@ -73,7 +73,8 @@ void DIETCHANGE(const DataModel& m, Grid& currFeed) {
         }
     } else {
         currFeed.setTextMatrix(kChangeRow, 0, "Feed Wt");
-        for (int k = 1; k <= diets; ++k) currFeed.setTextMatrix(kChangeRow, k, showSig4(m, m.DietFeed(k)));
+        for (int k = 1; k <= diets; ++k)
+            currFeed.setTextMatrix(kChangeRow, k, dietCellText(m, kChangeRow, m.DietFeed(k)));
     }
 }
 

@@ -236,15 +236,15 @@ bool transferDiet(DataModel& m, const GridPlotState& state, int row, int col, Gr
             langText(m, m.LysineMode ? kTextRatioNeedsProteinAndLysine : kTextRatioNeedsProtein));
         return false;
     }
-    currFeed.setTextMatrix(4, d, showSig4(m, energy));
-    currFeed.setTextMatrix(5, d, showSig4(m, protein));
+    currFeed.setTextMatrix(4, d, dietCellText(m, 4, energy));
+    currFeed.setTextMatrix(5, d, dietCellText(m, 5, protein));
     m.NutRestrict(d, kMin, 1) = energy;
     const double nf = aminoRatio ? level / base : 1;
     const double pf = aminoRatio ? protein / a[2] : 1;
     m.NutRestrict(d, kMin, 2) = protein;
     if (aminoRatio) {
         for (int s = 3; s <= 14; ++s) {
-            if (s + 3 < currFeed.rows()) currFeed.setTextMatrix(s + 3, d, showSig4(m, pf * a[s]));
+            if (s + 3 < currFeed.rows()) currFeed.setTextMatrix(s + 3, d, dietCellText(m, s + 3, pf * a[s]));
             m.NutRestrict(d, kMin, s) = nf * m.NutRestrict(d, kMin, s);
         }
     }

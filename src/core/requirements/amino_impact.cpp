@@ -225,7 +225,7 @@ void transferImpactDiets(DataModel& m, const AminoImpact& study, Grid& currFeed,
         for (int n = kImpactFirstItem; n <= kImpactLastItem; ++n) {
             const double x = TextToDouble(study.GridAAMin.textMatrix(n, d));
             m.NutRestrict(d, kMin, n) = x;
-            if (currFeed.inside(n + 3, d)) currFeed.setTextMatrix(n + 3, d, showSig4(m, x));
+            if (currFeed.inside(n + 3, d)) currFeed.setTextMatrix(n + 3, d, dietCellTextKept(m, n + 3, x));
         }
 }
 

@@ -95,10 +95,10 @@ TEST(DietFile, EmptyCellsOfTheDietsComeBackEmpty) {
     for (int v = 0; v <= 15; ++v) {
         SCOPED_TRACE(v);
         EXPECT_EQ(back->DietFileValues(1, v), 1.5);
-        EXPECT_EQ(dietFileValueText(*back, 1, v), showSig5(*back, 1.5));
+        EXPECT_EQ(dietFileValueText(*back, 1, v), dietCellText(*back, v + kDietPriceRow, 1.5));
         EXPECT_EQ(back->DietFileValues(2, v), v == 2 ? 3100 : 0);
-        EXPECT_EQ(dietFileValueText(*back, 2, v), v == 2   ? showSig5(*back, 3100)
-                                                  : v == 3 ? showSig5(*back, 0)
+        EXPECT_EQ(dietFileValueText(*back, 2, v), v == 2   ? dietCellText(*back, v + kDietPriceRow, 3100)
+                                                  : v == 3 ? dietCellText(*back, v + kDietPriceRow, 0)
                                                            : "");
     }
 
@@ -111,8 +111,8 @@ TEST(DietFile, EmptyCellsOfTheDietsComeBackEmpty) {
     auto old = dietModel(dir);
     ASSERT_TRUE(LoadDietFile(*old).read());
     for (int v = 0; v <= 15; ++v)
-        EXPECT_EQ(dietFileValueText(*old, 1, v), v == 2   ? showSig5(*old, 3100)
-                                                 : v == 3 ? showSig5(*old, 0)
+        EXPECT_EQ(dietFileValueText(*old, 1, v), v == 2   ? dietCellText(*old, v + kDietPriceRow, 3100)
+                                                 : v == 3 ? dietCellText(*old, v + kDietPriceRow, 0)
                                                           : "")
             << v;
 }

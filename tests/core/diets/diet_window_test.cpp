@@ -73,7 +73,7 @@ TEST_F(DietWindowTest, ShowsTheDietFileWithItsRestrictionsHidden) {
     EXPECT_EQ(g.GridCurrFeed.textMatrix(5, 0), "Protein");
     EXPECT_EQ(grid.textMatrix(2, 1), "Grower");
     EXPECT_EQ(grid.textMatrix(2, 3), "0.3200");
-    EXPECT_EQ(grid.textMatrix(2, 5), "3100.0");
+    EXPECT_EQ(grid.textMatrix(2, 5), "3100");
     EXPECT_EQ(grid.textMatrix(9, 6), "20.000") << "diet 2's protein minimum";
     EXPECT_EQ(grid.textMatrix(15, 6), "21.000") << "diet 2's protein maximum";
     EXPECT_EQ(grid.textMatrix(6, 1), "See Min and Max Values");
@@ -89,7 +89,7 @@ TEST_F(DietWindowTest, NumberingADietTransfersItWithItsRestrictions) {
     EXPECT_TRUE(prompter.done());
     EXPECT_EQ(d.Grid2.textMatrix(1, 0), "") << "a number is given once";
     EXPECT_EQ(g.GridCurrFeed.textMatrix(0, 2), "Finisher");
-    EXPECT_EQ(g.GridCurrFeed.textMatrix(4, 2), "3200.0");
+    EXPECT_EQ(g.GridCurrFeed.textMatrix(4, 2), "3200");
     EXPECT_EQ(m.NutRestrictEdit(2, kMin, 2), 18);
     EXPECT_EQ(m.NutRestrict(2, kMin, 1), 3200) << "the finisher's limits go with it";
     EXPECT_EQ(m.IngRestrict(2, kMax, 3), 3) << "the finisher's ingredient limits in force go with it";
@@ -141,8 +141,8 @@ TEST_F(DietWindowTest, LoadAllDietsInOrderMakesThemTheCurrentDiets) {
     EXPECT_EQ(m.DietCount, 3);
     EXPECT_EQ(g.GridCurrFeed.textMatrix(0, 1), "Starter");
     EXPECT_EQ(g.GridCurrFeed.textMatrix(2, 3), "0.3300");
-    EXPECT_EQ(g.GridCurrFeed.textMatrix(3, 2), "2.0000");
-    EXPECT_EQ(g.GridCurrFeed.textMatrix(4, 3), "3200.0");
+    EXPECT_EQ(g.GridCurrFeed.textMatrix(3, 2), "2.000");
+    EXPECT_EQ(g.GridCurrFeed.textMatrix(4, 3), "3200");
     EXPECT_EQ(m.NutRestrict(2, kMin, 2), 20);
     EXPECT_EQ(m.NutRestrict(2, kMax, 2), 21);
     EXPECT_EQ(m.IngRestrict(3, kMax, 3), 3) << "each diet keeps its ingredient limits in force";
@@ -151,7 +151,7 @@ TEST_F(DietWindowTest, LoadAllDietsInOrderMakesThemTheCurrentDiets) {
     form.tab = kCalibrationTab;
     form.TextFlockSize = "5";
     EXPECT_EQ(loadAllDietsInOrder(m, d, g, form), 0);
-    EXPECT_EQ(g.GridCalibFeed.textMatrix(4, 2), "3100.0");
+    EXPECT_EQ(g.GridCalibFeed.textMatrix(4, 2), "3100");
     EXPECT_EQ(form.TextFlockSize, "1000");
 }
 
@@ -210,7 +210,7 @@ TEST_F(DietWindowTest, OpenDietsReadsTheLocationsDietFileOrSaysItIsMissing) {
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
     EXPECT_EQ(form.textCurrDiet, "2");
     EXPECT_EQ(d.Grid2.textMatrix(2, 1), "D2");
-    EXPECT_EQ(d.Grid2.textMatrix(2, 5), "2001.0");
+    EXPECT_EQ(d.Grid2.textMatrix(2, 5), "2001");
     EXPECT_EQ(m.NutRestrictEdit(1, kMin, 2), 19);
     EXPECT_EQ(m.ReportText, "Diets opened from " + m.LocationFolder + "North.dts\n");
 }

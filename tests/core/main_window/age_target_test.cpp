@@ -6,6 +6,7 @@
 
 #include "core/data/breeds.h"
 #include "core/data/language.h"
+#include "core/data/number_text.h"
 #include "core/data/units.h"
 #include "core/main_window/current_calc.h"
 #include "core/main_window/diet_grid.h"
@@ -44,7 +45,7 @@ TEST(AgeTargetTest, TheFlockIsGrownToTheWholeDaysTheMessageNames) {
         double feed = 0;
         for (int k = 1; k <= m.DietCount; ++k) {
             EXPECT_EQ(demo.g.GridCurrFeed.textMatrix(kFeedRow, k),
-                      FormatSig4(ConvertWeight(m, 2, m.DietFeed(k))));
+                      FormatSig4Wide(ConvertWeight(m, 2, m.DietFeed(k))));
             feed += m.DietFeed(k);
         }
         EXPECT_EQ(demo.form.TextCurrFG,

@@ -65,7 +65,7 @@ TEST_F(AminoRatioTest, GivenDietsScaleTheirAminoAcidsWithTheReference) {
                 EXPECT_EQ(grid.textMatrix(row, c.col),
                           row == c.row ? c.typed : before.textMatrix(row, c.col));
             } else {
-                EXPECT_EQ(grid.textMatrix(row, c.col), FormatSig5(c.factor * m.DietTable(c.col, n))) << n;
+                EXPECT_EQ(grid.textMatrix(row, c.col), FormatSig4Wide(c.factor * m.DietTable(c.col, n))) << n;
             }
         }
         EXPECT_EQ(grid.textMatrix(0, c.col), before.textMatrix(0, c.col));

@@ -1,6 +1,7 @@
 // Current Calc on the demo location, from its diets opened in the diet window to the flock's results.
 #include <gtest/gtest.h>
 
+#include "core/data/number_text.h"
 #include "support/demo_flock.h"
 
 namespace avistrel::core {
@@ -22,7 +23,7 @@ TEST(CurrentCalcDemoTest, NewUserRunsTheDemoLocation) {
         EXPECT_EQ(m.LPErrorsByDiet(k), 0);
         EXPECT_NEAR(m.DietTableSave(k, 1), m.NutRestrict(k, kMin, 1), 1.0) << "energy at its minimum";
         EXPECT_EQ(demo.g.GridCurrFeed.textMatrix(2, k), FormatSig5(ConvertFeedAmount(m, 2, m.DietCost(k))));
-        EXPECT_EQ(demo.g.GridCurrFeed.textMatrix(3, k), FormatSig4(ConvertWeight(m, 2, m.DietFeed(k))));
+        EXPECT_EQ(demo.g.GridCurrFeed.textMatrix(3, k), FormatSig4Wide(ConvertWeight(m, 2, m.DietFeed(k))));
         EXPECT_GT(m.DietFeed(k), 0);
         feed += m.DietFeed(k);
         feedCost += m.DietFeed(k) * m.DietCost(k);

@@ -34,7 +34,7 @@ TEST_F(CurrentCalcTest, LeastCostRunFormulatesGrowsAndShowsTheFlock) {
         EXPECT_EQ(m.LPErrorsByDiet(k), 0);
         EXPECT_GE(m.DietTable(k, 2), testing::kFixtureDiets[k - 1].protein - 1e-6);
         EXPECT_EQ(g.GridCurrFeed.textMatrix(2, k), FormatSig5(m.DietCost(k)));
-        EXPECT_EQ(g.GridCurrFeed.textMatrix(3, k), FormatSig4(m.DietFeed(k)));
+        EXPECT_EQ(g.GridCurrFeed.textMatrix(3, k), FormatSig4Wide(m.DietFeed(k)));
         EXPECT_NEAR(m.DietTableSave(k, 1), testing::kFixtureDiets[k - 1].energy, 1);
     }
     // The flock grew to its target; the boxes hold its results.
@@ -398,7 +398,7 @@ TEST_F(CurrentCalcTest, CalibrationTabGrowsTheCalibrationFlockInTheUsersUnits) {
     EXPECT_EQ(form.Text3, FormatSig5(ConvertWeight(m, 2, m.BodyWeight(1, m.MarketDay) / 1000)));
     EXPECT_EQ(form.Text5, FormatSig4(m.FinalAge));
     EXPECT_EQ(form.Text7, FormatSig4(m.TotalFeed * 1000 / m.BodyWeight(1, m.MarketDay)));
-    EXPECT_EQ(g.GridCalibFeed.textMatrix(3, 1), FormatSig5(ConvertWeight(m, 2, m.DietFeed(1))));
+    EXPECT_EQ(g.GridCalibFeed.textMatrix(3, 1), FormatSig4Wide(ConvertWeight(m, 2, m.DietFeed(1))));
     EXPECT_EQ(m.FlockSex, 0) << "the current flock's sex is put back";
     EXPECT_EQ(m.DietCount, 3);
     EXPECT_EQ(g.Gridformula.textMatrix(1, 1), "") << "the current flock's formulas are not touched";

@@ -279,8 +279,8 @@ TEST_F(FormulaGridTest, RecalculationStopsAtADietWithoutShares) {
 
     EXPECT_FALSE(formula_recalc(g, m));
     EXPECT_EQ(g.GridCurrFeed.textMatrix(2, 1), "0.2000") << "price of the mix per unit";
-    EXPECT_EQ(g.GridCurrFeed.textMatrix(4, 1), "3300.0");
-    EXPECT_EQ(g.GridCurrFeed.textMatrix(5, 1), "8.0000");
+    EXPECT_EQ(g.GridCurrFeed.textMatrix(4, 1), "3300");
+    EXPECT_EQ(g.GridCurrFeed.textMatrix(5, 1), "8.000");
     EXPECT_EQ(g.GridCurrFeed.textMatrix(4, 2), "2990") << "diet 2 is left as it was";
 
     g.Gridformula.setTextMatrix(1, 3, "60");
@@ -293,7 +293,7 @@ TEST_F(FormulaGridTest, RecalculationSkipsTheDilutionRowButNotAnUnmarkedLastIngr
     LoadFormulas(g, m, "1000");
     g.Gridformula.setTextMatrix(2, 2, "40");  // ingredient 3, the last row, its marker cell empty
     EXPECT_TRUE(formula_recalc(g, m));
-    EXPECT_EQ(g.GridCurrFeed.textMatrix(4, 1), "40.000") << "40 % x 100 over the 100 % of the formula";
+    EXPECT_EQ(g.GridCurrFeed.textMatrix(4, 1), "40.00") << "40 % x 100 over the 100 % of the formula";
 
     m.DilutionIng = 4;
     m.DilutionFeed(0, 0) = 0.3;
@@ -302,7 +302,7 @@ TEST_F(FormulaGridTest, RecalculationSkipsTheDilutionRowButNotAnUnmarkedLastIngr
     g.Gridformula.setTextMatrix(3, 2, "50");
     g.Gridformula.setTextMatrix(2, 2, "40");
     EXPECT_TRUE(formula_recalc(g, m));
-    EXPECT_EQ(g.GridCurrFeed.textMatrix(4, 1), "40.000") << "the diluent's row is no ingredient of the diet";
+    EXPECT_EQ(g.GridCurrFeed.textMatrix(4, 1), "40.00") << "the diluent's row is no ingredient of the diet";
 }
 
 TEST(CostPerTonTest, ByWeightUnit) {

@@ -74,7 +74,7 @@ TEST(LocationChoice, TheDemoLocationFillsTheModelAndTheGrids) {
     EXPECT_EQ(shown.LabelCostperTon, "Cost/Tonne");
     EXPECT_TRUE(shown.fourDiets);
     // Temperatures and the formula grid's heading.
-    EXPECT_EQ(grids.GridCurrTemp.textMatrix(1, 1), " 32");
+    EXPECT_EQ(grids.GridCurrTemp.textMatrix(1, 1), "32");
     EXPECT_EQ(grids.GridCurrTemp.textMatrix(15, 0), " 15");
     EXPECT_EQ(grids.GridCurrTemp.textMatrix(0, 0), langText(*m, 414));
     EXPECT_EQ(grids.Gridformula.textMatrix(0, 1), langText(*m, 197));
@@ -83,8 +83,8 @@ TEST(LocationChoice, TheDemoLocationFillsTheModelAndTheGrids) {
     EXPECT_EQ(m->DietCount, 4);
     EXPECT_EQ(grids.GridCurrFeed.textMatrix(0, 1), "Starter");
     EXPECT_EQ(grids.GridCurrFeed.textMatrix(0, 4), "Withdrawal");
-    EXPECT_EQ(grids.GridCurrFeed.textMatrix(4, 1), "2975.0");
-    EXPECT_EQ(grids.GridCurrFeed.textMatrix(8, 1), FormatSig5(m->DietFileValues(1, 6))) << "lysine";
+    EXPECT_EQ(grids.GridCurrFeed.textMatrix(4, 1), "2975");
+    EXPECT_EQ(grids.GridCurrFeed.textMatrix(8, 1), FormatSig4Wide(m->DietFileValues(1, 6))) << "lysine";
     EXPECT_EQ(grids.GridCurrFeed.textMatrix(4, 0), m->ImpNutName(2));
     EXPECT_EQ(grids.GridCurrFeed.textMatrix(0, 5), "");
     EXPECT_GT(m->NutRestrict(1, kMin, 1), 2900);

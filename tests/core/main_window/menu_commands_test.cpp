@@ -253,7 +253,7 @@ TEST(MenuCommands, SaveWithoutCalibrationWritesANewLocationWithTheBreedCurves) {
         EXPECT_TRUE(fs::exists(folder / ("NewFarm" + std::string(ending))));
     EXPECT_DOUBLE_EQ(m->CalibTempByWeek(1), 33);
     EXPECT_DOUBLE_EQ(m->WeekTemp(2), m->WeekTempDefault(2)) << "a week left at 0 takes the standard";
-    EXPECT_EQ(g.gridCalibTemp.textMatrix(2, 1), FormatSig3(m->WeekTempDefault(2)));
+    EXPECT_EQ(g.gridCalibTemp.textMatrix(2, 1), "29");
     EXPECT_DOUBLE_EQ(m->DietEnergy(kFemales, 3), 3100);
     EXPECT_DOUBLE_EQ(m->GrowthParam(kMales, 0), m->OptPass(1)) << "the breed's standard curve";
     EXPECT_GT(m->GrowthParam(kMales, 0), 0);

@@ -379,7 +379,8 @@ TEST(NumberCells, TheFeedCostAndTheTemperaturesOfTheMainWindow) {
                         {&feed, 2, 1, "2.8", "In Starter (Feed Cost), 2.8 is not a number as written here"},
                     });
     ScriptedPrompter told;
-    EXPECT_EQ(typedCellTaken(*m, feed, 2, 1, "2,8", told), std::optional<std::string>("2,8"));
+    // Taken, the cost reads as the row writes its prices: five significant digits.
+    EXPECT_EQ(typedCellTaken(*m, feed, 2, 1, "2,8", told), std::optional<std::string>("2,8000"));
     // A paste of a word into the feed cost is refused too.
     std::vector<PastedCell> cells{{2, 1, "abc"}, {2, 2, "3,1"}};
     EXPECT_EQ(pastedCellsTaken(*m, feed, cells, told), (std::vector<bool>{false, true}));

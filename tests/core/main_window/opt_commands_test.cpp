@@ -107,8 +107,8 @@ TEST(TransferOptToCurrent, TakesADietInUseOrAllOfThem) {
             EXPECT_EQ(opt.textMatrix(4, 3), "20");
         } else {
             EXPECT_EQ(t.m.ReportText, c.transferred == 1 ? "t314\nt1002" : "t314\n3 diets.");
-            EXPECT_EQ(t.g.GridCurrFeed.textMatrix(3, 2), FormatSig5(3));
-            EXPECT_EQ(t.g.GridCurrFeed.textMatrix(4, 2), FormatSig5(t.m.DietTable(2, 1)));
+            EXPECT_EQ(t.g.GridCurrFeed.textMatrix(3, 2), FormatSig4Wide(3));
+            EXPECT_EQ(t.g.GridCurrFeed.textMatrix(4, 2), FormatSig4Wide(t.m.DietTable(2, 1)));
             EXPECT_EQ(t.g.GridCurrFeed.textMatrix(2, 2), FormatSig5(t.m.DietTable(2, 0)));
             // The next search starts at the answer's change age, its range stretched to hold it.
             EXPECT_EQ(opt.textMatrix(4, 3), FormatSig4(14));
@@ -322,7 +322,7 @@ TEST(TransferDietsFromCurrent, StartValuesFromTheCurrentDiets) {
     const Grid& opt = t.g.GridOpt;
     EXPECT_EQ(opt.textMatrix(4, 3), FormatSig4(2.0));
     EXPECT_EQ(opt.textMatrix(5, 3), "3150");
-    EXPECT_EQ(opt.textMatrix(6, 3), "21");
+    EXPECT_EQ(opt.textMatrix(6, 3), FormatSig4(21));
     EXPECT_EQ(opt.textMatrix(6, 1), "Crude Protein %");
     EXPECT_EQ(opt.textMatrix(5, 4), FormatSig4(3150 * 0.97));
     // Diets that change by age: the change point is the diet's end age.
@@ -347,7 +347,7 @@ TEST(TransferDietsFromCurrent, StartValuesFromTheCurrentDiets) {
     EXPECT_NEAR(l.m.NutRestrict(1, kMax, 5), 1.22, 1e-12);
     EXPECT_EQ(l.m.NutRestrict(2, kMax, 5), 1.5);
     EXPECT_EQ(l.g.GridOpt.textMatrix(3, 1), "Lysine %");
-    EXPECT_EQ(l.g.GridOpt.textMatrix(3, 3), "1.2");
+    EXPECT_EQ(l.g.GridOpt.textMatrix(3, 3), FormatSig4(1.2));
 }
 
 // Every diet's rows read the same when the tab opens, after a change of language and after the
@@ -411,7 +411,7 @@ TEST(TransferDietsFromCurrent, RowsReadAsBeforeTheTransferInEitherLanguage) {
         EXPECT_TRUE(TransferDietsFromCurrent(opt, feed, t.m, "3", t.prompter));
         EXPECT_EQ(t.m.LysineMode, c.lysineMode);
         rowsRead("transferred");
-        EXPECT_EQ(opt.textMatrix(3, 3), c.lysineMode ? "1.2" : "22") << "the third row holds what it names";
+        EXPECT_EQ(opt.textMatrix(3, 3), c.lysineMode ? "1.200" : "22.00") << "the third row holds what it names";
         languageChanged(t.g, t.m);
         rowsRead("transferred, the language chosen again");
         EXPECT_TRUE(t.prompter.done()) << ::testing::PrintToString(t.prompter.problems());

@@ -80,7 +80,7 @@ TEST(RunCalibration, TheDemoFlockIsAcceptedAndItsFittedNumbersShown) {
     DemoTab d;
     EXPECT_EQ(d.tab.Text3, "2.8");
     EXPECT_EQ(d.tab.comboCalibSex, kMales);
-    EXPECT_EQ(d.grids.GridCalibFeed.textMatrix(4, 4), "3175.0");
+    EXPECT_EQ(d.grids.GridCalibFeed.textMatrix(4, 4), "3175");
     EXPECT_EQ(d.grids.gridCalibTemp.textMatrix(1, 1), "32");
     EXPECT_TRUE(d.tab.Command4Enabled);
     EXPECT_EQ(d.tab.Command4Colour, core::kCalibColourReady);

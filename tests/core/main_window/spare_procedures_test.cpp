@@ -69,7 +69,7 @@ TEST_F(SpareProceduresTest, FillDietsTakesTheDietFileAndTheEditedRestrictions) {
     filldiets(m, g.GridCurrFeed, form);
     EXPECT_EQ(m.ImpNutCount, 16);
     EXPECT_EQ(g.GridCurrFeed.textMatrix(0, 2), "Grower");
-    EXPECT_EQ(g.GridCurrFeed.textMatrix(4, 2), FormatSig5(3100));
+    EXPECT_EQ(g.GridCurrFeed.textMatrix(4, 2), FormatSig4Wide(3100));
     EXPECT_EQ(m.NutRestrict(2, kMin, 5), 1.1);
     EXPECT_EQ(m.IngRestrict(2, kMax, 3), -1);
     EXPECT_TRUE(form.calcEnabled);

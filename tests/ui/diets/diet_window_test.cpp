@@ -180,7 +180,7 @@ TEST_F(DietWindowRoad, OnTheCalibrationTabTheDietsGoToTheCalibrationGrid) {
     DietWindow window(workspace, main);
     window.Gridload();
     window.Command4->click();
-    EXPECT_EQ(workspace.grids().GridCalibFeed.textMatrix(4, 2), "3100.0");
+    EXPECT_EQ(workspace.grids().GridCalibFeed.textMatrix(4, 2), "3100");
     EXPECT_EQ(main.widenedTo, 0) << "the current diets are left as they are";
 }
 

@@ -57,7 +57,7 @@ TEST(AgeTargetWindowTest, CurrentCalcDuringTheWholeDaysMessageGrowsToThoseDaysAn
     EXPECT_EQ(w.Text6->text().toStdString(), FormatSig3(m.FinalAge));
     EXPECT_EQ(w.textCurrLivewt->text().toStdString(), FormatSig4(ConvertWeight(m, 2, m.FinalWeight)));
     for (int k = 1; k <= m.DietCount; ++k)
-        EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(3, k), FormatSig4(ConvertWeight(m, 2, m.DietFeed(k))));
+        EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(3, k), FormatSig4Wide(ConvertWeight(m, 2, m.DietFeed(k))));
     s.workspace.usePrompter(s.prompter);
 }
 

@@ -75,7 +75,7 @@ TEST(CalibrationWindowTest, DemoFarmFillsTheTabAndRunCalibrationShowsTheCoresFit
     EXPECT_EQ(w.TextCalibDiet->text(), "4");
     EXPECT_EQ(w.comboCalibSex->currentIndex(), kMales);
     EXPECT_EQ(w.grids.GridCalibFeed.textMatrix(0, 1), "Starter");
-    EXPECT_EQ(w.grids.GridCalibFeed.textMatrix(4, 4), "3175.0");
+    EXPECT_EQ(w.grids.GridCalibFeed.textMatrix(4, 4), "3175");
     EXPECT_EQ(w.grids.gridCalibTemp.textMatrix(1, 1), "32");
     EXPECT_TRUE(w.Command4->isEnabled());
     EXPECT_TRUE(w.Command4->styleSheet().contains("80ff80", Qt::CaseInsensitive)) << "ready to run";
@@ -188,7 +188,7 @@ TEST(CalibrationWindowTest, ACalibrationSavedToANewLocationReloadsToTheSameNumbe
     EXPECT_EQ(w.TextBox2->text(), "HillFarm");
     EXPECT_EQ(w.Text3->text(), "2.8");
     EXPECT_EQ(w.TextFinalAge->text().toStdString(), fitted.TextFinalAge);
-    EXPECT_EQ(w.grids.GridCalibFeed.textMatrix(4, 2), "3075.0");
+    EXPECT_EQ(w.grids.GridCalibFeed.textMatrix(4, 2), "3075");
     for (int sex : {kMales, kFemales})
         for (int p = 0; p <= 3; ++p)
             EXPECT_NEAR(s.model->GrowthParam(sex, p), params[sex][p], 1e-9 * std::abs(params[sex][p]))

@@ -57,7 +57,7 @@ TEST(LocationWindowTest, ChoosingTheDemoFarmShowsItsDietsTemperaturesAndTarget) 
     EXPECT_EQ(w.Label6->text(), " kg");
     EXPECT_EQ(w.Label10->text(), " kg");
     EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(0, 1), "Starter");
-    EXPECT_EQ(w.grids.GridCurrTemp.textMatrix(2, 1), " 29");
+    EXPECT_EQ(w.grids.GridCurrTemp.textMatrix(2, 1), "29");
     EXPECT_FALSE(w.LabelRestrict->isHidden());
     EXPECT_FALSE(w.Command15->isHidden());
 

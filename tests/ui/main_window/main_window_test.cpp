@@ -141,11 +141,11 @@ TEST(MainWindowTest, PopupPasteFillsTheActiveGridFromSpreadsheetText) {
     w.clipboard().setText("3100\t3150\r\n22.5\t21\r\n");
     w.aPaste->trigger();
     EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(4, 1), "3100");
-    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(5, 2), "21");
+    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(5, 2), "21.00");
     EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(6, 1), "");
     w.grids.GridCurrFeed.select(4, 1, 5, 2);
     w.CopyHot->trigger();
-    EXPECT_EQ(w.clipboard().text(), "3100\t3150\n22.5\t21");
+    EXPECT_EQ(w.clipboard().text(), "3100\t3150\n22.50\t21.00");
 }
 
 TEST(MainWindowTest, GridEditsReachTheirRules) {
@@ -196,7 +196,7 @@ TEST(MainWindowTest, RatioBoxesParkProteinOnceAndGivenDietsFollowTheirProtein) {
     m.DietTable(2, 5) = 1.0;
     w.grids.GridCurrFeed.setTextMatrix(5, 2, "22");
     emit w.GridCurrFeed->afterEdit(5, 2);
-    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(8, 2), "1.1000");
+    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(8, 2), "1.100");
     EXPECT_TRUE(s.prompter.done() && s.prompter.problems().empty());
 }
 

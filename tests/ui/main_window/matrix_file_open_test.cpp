@@ -173,7 +173,7 @@ TEST(MatrixFileOpenRoad, TheDietGridsRowsFollowTheNutrientsOfAnotherMatrixFile) 
     const core::Grid& grown = w.grids.GridCurrFeed;
     for (int n = 3; n <= m.NutCount; ++n) {
         EXPECT_EQ(grown.textMatrix(n + 2, 0), m.NutName(n));
-        EXPECT_EQ(grown.textMatrix(n + 2, 1), showSig4(m, m.DietTable(1, n - 1))) << m.NutName(n);
+        EXPECT_EQ(grown.textMatrix(n + 2, 1), dietCellText(m, n + 2, m.DietTable(1, n - 1))) << m.NutName(n);
     }
     EXPECT_EQ(grown.textMatrix(lastRow, 0), "");
 }

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -127,8 +128,8 @@ TEST(OptimisationRoads, TransferredAnswerGrowsAgainToTheAnswer) {
 }
 
 // The report's starting run shows the energy and protein its diets had, as the current-diet grid
-// showed them, not the restriction minimums the search started from; a second search, from the
-// transferred answer, shows the diets it started from in turn.
+// showed them (in the start values' digits), not the restriction minimums the search started from; a second
+// search, from the transferred answer, shows the diets it started from in turn.
 TEST(OptimisationRoads, TheInitialRunShowsTheDietsItStartedFrom) {
     DemoOptimisation t("optroad_initial");
     const core::Grid& diets = t.w.grids.GridCurrFeed;
@@ -142,12 +143,14 @@ TEST(OptimisationRoads, TheInitialRunShowsTheDietsItStartedFrom) {
     auto expectStartingDiets = [&](const std::vector<std::pair<std::string, std::string>>& figures) {
         for (int d = 1; d <= t.m.DietCount; ++d) {
             const int R = 4 * (d - 1) + 8;
-            EXPECT_EQ(t.report().textMatrix(R + 1, 2), figures[static_cast<std::size_t>(d - 1)].first) << d;
-            EXPECT_EQ(t.report().textMatrix(R + 2, 2), figures[static_cast<std::size_t>(d - 1)].second) << d;
+            // In the four significant digits of the search's start values.
+            const auto& f = figures[static_cast<std::size_t>(d - 1)];
+            EXPECT_EQ(t.report().textMatrix(R + 1, 2), showSig4(t.m, TextToDouble(f.first))) << d;
+            EXPECT_EQ(t.report().textMatrix(R + 2, 2), showSig4(t.m, TextToDouble(f.second))) << d;
         }
     };
     const auto first = shown();
-    ASSERT_EQ(first[0].second, "22.62");
+    ASSERT_EQ(first[0].second, "22.621");
     ASSERT_NE(TextToDouble(first[0].second), t.m.NutRestrict(1, kMin, 2))
         << "the diet holds more than its minimum";
 

@@ -194,7 +194,7 @@ TEST(OptimisationWindowRoad, TransferSaveAndInputsFile) {
     w.CmdTrans->click();
     const core::Grid& curr = w.grids.GridCurrFeed;
     for (int k = 1; k <= m.DietCount; ++k) {
-        EXPECT_EQ(curr.textMatrix(3, k), FormatSig5(m.IngInclusion(k, 0))) << k;
+        EXPECT_EQ(curr.textMatrix(3, k), FormatSig4Wide(m.IngInclusion(k, 0))) << k;
         EXPECT_EQ(m.NutRestrict(k, kMin, 1), m.OptNutRestrict(k, kMin, 1)) << k;
     }
 

@@ -103,7 +103,7 @@ TEST(ShownAsHeldTest, CurrentCalcGrowsGivenDietsAtThePricesTheGridShows) {
         w.Command1->click();
         ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed())
             << ::testing::PrintToString(s.prompter.shown());
-        EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(core::kPriceRow, 1), typed(d, "0.6"));
+        EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(core::kPriceRow, 1), typed(d, "0.6000"));
         double feedCost = 0;
         for (int k = 1; k <= m.DietCount; ++k) {
             const double shownPrice = TextToDouble(w.grids.GridCurrFeed.textMatrix(core::kPriceRow, k));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cmath>
 
 #include <QAction>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "core/data/language.h"
+#include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
 #include "core/main_window/diet_grid.h"
@@ -49,10 +51,16 @@ TEST(ShownNumbersTest, TheCalibrationDietsReadAsTheCurrentDiets) {
         // The demo diets' date, 1 June 2025, and the demo starter's price.
         EXPECT_EQ(shown(*w.GridCalibFeed, 1, 1), d.portuguese ? "01/06/25" : "6/1/25");
         EXPECT_EQ(shown(*w.GridCalibFeed, 2, 1), d.portuguese ? "0,3223" : "0.3223");
-        for (int k = 1; k <= 4; ++k)
-            for (int row = 0; row <= 3; ++row)
+        for (int k = 1; k <= 4; ++k) {
+            for (int row = 0; row <= 2; ++row)
                 EXPECT_EQ(shown(*w.GridCalibFeed, row, k), shown(*w.GridCurrFeed, row, k))
                     << "diet " << k << " row " << row;
+            // The current tab's feed row shows the feed the grown flock ate on the diet, with the
+            // digits it has; the calibration's, the amount its file gives: they agree to the gram.
+            const auto grams = [](const std::string& s) { return std::lround(TextToDouble(s) * 1000); };
+            EXPECT_EQ(grams(shown(*w.GridCalibFeed, 3, k)), grams(shown(*w.GridCurrFeed, 3, k)))
+                << "diet " << k;
+        }
         // A date typed in the locale's order is kept in the files' order, as on the current tab.
         const QModelIndex date = w.GridCalibFeed->model()->index(1 - w.grids.GridCalibFeed.fixedRows(), 2);
         ASSERT_TRUE(w.GridCalibFeed->model()->setData(

@@ -769,8 +769,8 @@ TEST(SideBySideWindows, TheMainWindowsDietGridAndTheNutrientEditorHoldEachOthers
             return r;
         };
         if (editorEdited) editValine();
-        changeDietValue(s, k.how, kItem + 3, 1, "1.37");
-        EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(kItem + 3, 1), emptied ? "" : "1.37") << where;
+        changeDietValue(s, k.how, kItem + 3, 1, "1.370");
+        EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(kItem + 3, 1), emptied ? "" : "1.370") << where;
         EXPECT_DOUBLE_EQ(m.NutRestrict(1, kMin, kItem), value) << where;
         if (editorEdited) {
             // The editor read the minimum before the grid changed it: it asks, and Yes shows it afresh.
@@ -827,7 +827,7 @@ TEST(MainWindowGrids, APasteOrACutInTheTemperatureAndCalibrationDietGridsIsTaken
     const Case cases[] = {
         {"temperature, Ctrl+V", GridChange::CtrlV, false, "25"},
         {"temperature, pop-up paste", GridChange::PopupPaste, false, "25"},
-        {"calibration diet, Ctrl+V", GridChange::CtrlV, true, "1.25"},
+        {"calibration diet, Ctrl+V", GridChange::CtrlV, true, "1.250"},
         {"calibration diet, pop-up clear", GridChange::PopupClear, true, ""},
     };
     for (const Case& k : cases) {

@@ -355,14 +355,14 @@ TEST(WorkKeptRoad, AValueBeingTypedIsTakenOrRefusedBeforeTheLanguageChanges) {
     ASSERT_NO_FATAL_FAILURE(typeWithoutLeaving("1.4"));
     w.PortChoice->trigger();
     EXPECT_EQ(m.Language, 1);
-    EXPECT_EQ(feed.textMatrix(lysine, 1), "1.4");
+    EXPECT_EQ(feed.textMatrix(lysine, 1), "1.400");
     EXPECT_DOUBLE_EQ(m.NutRestrict(1, kMin, lysine - 3), 1.4);
     ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 
     ASSERT_NO_FATAL_FAILURE(typeWithoutLeaving("1.4.0"));
     w.EnglishChoice->trigger();
     EXPECT_EQ(m.Language, 1) << "a refused value holds the change of language";
-    EXPECT_EQ(feed.textMatrix(lysine, 1), "1.4");
+    EXPECT_EQ(feed.textMatrix(lysine, 1), "1.400");
     ASSERT_EQ(s.prompter.shown().size(), 1u) << ::testing::PrintToString(s.prompter.shown());
     EXPECT_NE(s.prompter.shown().back().find("1.4.0"), std::string::npos) << s.prompter.shown().back();
     s.prompter.forget();
