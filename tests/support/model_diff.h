@@ -110,6 +110,7 @@ inline std::vector<std::string> fieldsThatDiffer(const DataModel& a, const DataM
     AVISTREL_FIELD(TargetKind)
     AVISTREL_FIELD(TargetValue)
     AVISTREL_FIELD(FinalWeight)
+    AVISTREL_FIELD(FlockWeightTarget)
     AVISTREL_FIELD(EmpiricalTermOn)
     AVISTREL_FIELD(LysRatio)
     AVISTREL_FIELD(LysRatioNames)

@@ -171,7 +171,11 @@ ModelParts SaveDiets(CommandContext& ctx, CurrentFlockForm& form) {
         m.DataExt = ".dts";
         m.DietFileName = name + ".dts";
     }
-    if (SaveGridAsText(m, ctx.prompter, currFeed).saved()) written |= ModelParts{ModelPart::Diets};
+    if (SaveGridAsText(m, ctx.prompter, currFeed).saved()) {
+        written |= ModelParts{ModelPart::Diets};
+        // The diet file as last read, which the Diet Display shows, is the one just written.
+        LoadDietFile(m);
+    }
     const int diets = std::min({m.DietCount, kMaxDiet, currFeed.cols() - 1});
     const int lastRow = std::min(m.NutCount + 1, currFeed.rows() - 1);
     for (int r = 3; r <= lastRow; ++r)

@@ -103,6 +103,10 @@ bool noMatrix(const DataModel& m) {
     return true;
 }
 
+// The diet file just written is the diet file as last read: the Diet Display shows what it holds,
+// as it shows it once the location is opened again. (A file that cannot be read changes nothing.)
+void readBackDiets(DataModel& m) { LoadDietFile(m); }
+
 }  // namespace
 
 void saveMatrixAndRestrictions(DataModel& m, Prompter& prompter, int tab, const std::string& locationBox,
@@ -410,6 +414,7 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
         FileBatch batch(fs::path(m.LocationFolder), m.LocationName);
         const LocationFilesWritten files = writeAll(m.LocationName);
         if (!finishLocationSave(m, batch, prompter, m.LocationName)) return result;
+        if (files.diets) readBackDiets(m);
         result.wrote = files.parts();
         result.saved = whole(files);
         return result;
@@ -485,6 +490,7 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     if (continueWithNew) {
         result.List1 = name;
         result.wrote = files.parts();
+        if (files.diets) readBackDiets(m);
     }
     return result;
 }

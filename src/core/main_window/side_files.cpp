@@ -85,7 +85,10 @@ SideFileProblems DensityIn(DataModel& m) {
         return {notTaken(m, e.told())};
     }
     m.Density = density;
+    // The file keeps the cost the user added; the cost per bird in force adds the chick cost to it,
+    // as OK on the density tab does.
     m.DensityAddedCost = m.Density(5);
+    m.Density(5) = m.DensityAddedCost + m.ChickCost;
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/data/calib_inputs_file.h"
 #include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/location_paths.h"
@@ -652,7 +653,10 @@ FeedDbSave saveImportAsLocation(DataModel& m, MainGrids& g, FeedDbWindow& w, Pro
     const std::optional<std::string> answer =
         prompter.inputText(langText(m, kTextEnterLocationName), langText(m, kTextSelectLocationToStore), "");
     if (!answer) return result;
-    const std::string name = trimBlanksAndTabs(*answer);
+    // A location's name holds no blanks, on every save: its files are named without them, and it
+    // opens under that name.
+    std::string name = trimBlanksAndTabs(*answer);
+    RemoveBlanks(name);
     if (!isFileName(name)) {
         if (!name.empty()) prompter.message(langText(m, kTextNotALocationName) + " " + name);
         return result;
@@ -680,6 +684,13 @@ FeedDbSave saveImportAsLocation(DataModel& m, MainGrids& g, FeedDbWindow& w, Pro
                 copyFileReplacing(inputs, locationFile(*staged, name + ".cal"));
             } catch (const FileError&) {
             }
+        } else if (const SaveResult written = calibstore(*staged, name + ".cal", CalibInputsText{});
+                   !written.saved()) {
+            // With no location in force there are none to copy: the new location gets empty inputs
+            // of its own, so that it opens as a whole location.
+            prompter.message(toldText(m, written.told, written.message));
+            result.status = FeedDbSave::Status::Failed;
+            return result;
         }
     }
     // A calibration without diets of its own takes the import's, at their energy minimums.

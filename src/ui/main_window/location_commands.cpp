@@ -26,6 +26,7 @@
 #include "core/main_window/location_choice.h"
 #include "core/main_window/location_list.h"
 #include "core/main_window/program_folder.h"
+#include "core/workspace/main_form.h"
 #include "platform/qt/command_dispatch.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
@@ -189,8 +190,11 @@ bool LocationCommands::loadListed(bool reload, const QString& shownBefore, bool 
     w_.showEnzymeTopOff(core::enzymeNotice(m), core::enzymeButtonCaption(m));
     // The results on show were worked out for the location before: none is left to be read as this
     // one's, and the location named beside them is this one.
+    // Its flock is grown to the final live weight its files hold, as when the program is started
+    // again and the location chosen: an age typed as the target before goes with the flock it was for.
     core::withForm(w_, [&](core::CurrentFlockForm& form) {
         core::CommandContext ctx = w_.workspace().commandContext();
+        form.targetChoice = core::kTargetLiveWeight;
         core::clearFlockResults(ctx, form);
         form.Text2 = w_.List1->currentText().toStdString();
     });
