@@ -1694,9 +1694,33 @@ TEST(SessionWalkFound, ADensityCancelledLeavesNothingForTheNextLocation) {
           std::make_shared<CurrentCalc>(), std::make_shared<ChooseLocation>(kSecondLocation)});
 }
 
-TEST(SessionWalkFound, ACarcassValueKeptForTheSessionStaysUnsavedAfterSaveAllCurrent) {
+// A carcass value kept for the session is saved by every save of the location's work: Save All
+// Current, Save when the program closes, Save when another location is chosen.
+TEST(SessionWalkFound, ACarcassValueKeptForTheSessionIsSavedWithTheLocation) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CarcassValue>("21"),
           std::make_shared<SaveAllCurrent>()});
+}
+
+TEST(SessionWalkFound, ACarcassValueKeptForTheSessionOutlivesACloseWithSave) {
+    for (const bool comma : {false, true})
+        walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CarcassValue>(comma ? "4,5" : "4.5"),
+              std::make_shared<CloseProgram>(CloseAnswer::Save)},
+             comma);
+}
+
+TEST(SessionWalkFound, ACarcassValueKeptForTheSessionOutlivesAnotherLocationChosenWithSave) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CarcassValue>("21"),
+          std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Save),
+          std::make_shared<ChooseLocation>("DemoFarm")});
+}
+
+// Another weight unit chosen with OK is saved by Save All Current, on the demo location and on a
+// location made by the database import (whose units dialog offers available amino acids).
+TEST(SessionWalkFound, AnotherWeightUnitIsSavedBySaveAllCurrent) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ChangeUnits>(true),
+          std::make_shared<SaveAllCurrent>()});
+    walk({std::make_shared<ImportDatabase>(), std::make_shared<ChangeUnits>(true), std::make_shared<SaveAllCurrent>(),
+          std::make_shared<CloseProgram>(CloseAnswer::Save)});
 }
 
 TEST(SessionWalkFound, SaveCalibrationOfAMixedFlockLeavesTheFilesAsTheWindowShows) {
