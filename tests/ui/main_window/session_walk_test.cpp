@@ -1821,5 +1821,30 @@ TEST(SessionWalkFound, ADensityKeptWithOkIsWhatItsFileGivesBack) {
           std::make_shared<CurrentCalc>(), std::make_shared<ChooseLocation>("DemoFarm")});
 }
 
+// The feed database imported after another unit was chosen with OK: the window shows the number of
+// diets the new location holds.
+TEST(SessionWalkFound, TheNumberOfDietsAfterAnImportIsTheNewLocations) {
+    for (const bool comma : {false, true}) {
+        SCOPED_TRACE(comma ? "decimal comma" : "decimal point");
+        walk({std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<ChangeUnits>(true),
+              std::make_shared<ImportDatabase>()},
+             comma);
+    }
+}
+
+// The diet names of a matrix opened over an imported location outlive a close with Save.
+TEST(SessionWalkFound, DietNamesOutliveACloseWithSaveAfterAnotherMatrixIsOpened) {
+    walk({std::make_shared<ImportDatabase>(), std::make_shared<OpenMatrixFile>(),
+          std::make_shared<TypeDietCell>("Crude Fibre", 2, "3.5"), std::make_shared<CloseProgram>(CloseAnswer::Save)});
+}
+
+// Another weight unit chosen with OK: every weight the window shows is the model's in the new unit,
+// and a save of the location is then taken.
+TEST(SessionWalkFound, AnotherWeightUnitShowsTheWeightsInIt) {
+    walk({std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<ChangeUnits>(true),
+          std::make_shared<SaveAllCurrent>(), std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Save)});
+}
+
+
 }  // namespace
 }  // namespace avistrel::ui

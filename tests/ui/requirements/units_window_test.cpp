@@ -91,9 +91,10 @@ TEST(UnitsWindowRoad, OpensFromTheMenuAndFromANewLocationsName) {
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }
 
-// Another weight unit takes the location's weights as they stand: before OK the dialog says so, and
-// after OK the live weight reads the same number in the new unit.
-TEST(UnitsWindowRoad, AnotherWeightUnitSaysBeforeOkThatWeightsAreNotConverted) {
+// Another weight unit shows the location's weights as the same weights in it: before OK the dialog
+// says so, and after OK every weight box reads the weight it read before in the new unit, and the
+// settings keep the final weight as its box shows it.
+TEST(UnitsWindowRoad, AnotherWeightUnitShowsTheSameWeightsInIt) {
     testing::FreshInstall s("units_note_" + std::to_string(::getpid()));
     MainWindow& w = *s.window;
     s.runDemoCurrentCalc();
@@ -106,14 +107,22 @@ TEST(UnitsWindowRoad, AnotherWeightUnitSaysBeforeOkThatWeightsAreNotConverted) {
     units->Combo1->setCurrentIndex(1);
     EXPECT_FALSE(units->LabelWeightNote->isHidden());
     EXPECT_EQ(units->LabelWeightNote->text().toStdString(),
-              "Weights are not converted: every weight the location holds is read in the unit chosen as "
-              "it stands (2.9 kilograms becomes 2.9 pounds).");
+              "Weights are converted: every weight the location holds is shown in the unit chosen as the "
+              "same weight (2.9 kilograms becomes 6.395 pounds).");
     units->Combo1->setCurrentIndex(0);
     EXPECT_TRUE(units->LabelWeightNote->isHidden());
     units->Combo1->setCurrentIndex(1);
+    w.Text3->setText("2.5");
+    w.Text9->setText("3");
+    w.TextTestWt->setText("");
     units->OKButton->click();
     EXPECT_EQ(s.model->Units(1), 1);
-    EXPECT_EQ(w.textCurrLivewt->text(), weight);
+    const double pounds = weight.toDouble() * 2.205;
+    EXPECT_NEAR(w.textCurrLivewt->text().toDouble(), pounds, 0.001) << weight.toStdString();
+    EXPECT_DOUBLE_EQ(s.model->FlockWeightTarget, w.textCurrLivewt->text().toDouble());
+    EXPECT_EQ(w.Text3->text(), "5.513");
+    EXPECT_EQ(w.Text9->text(), "6.615");
+    EXPECT_EQ(w.TextTestWt->text(), "");
     EXPECT_EQ(w.Label6->text(), " lbs.");
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }
