@@ -1008,15 +1008,17 @@ struct ThinOrSplit : UserStep {
         RC_ASSERT(window != nullptr);
         if (split) {
             window->optThinType[core::kSplitFlock]->click();
-            window->txtSplitAge->setText("2.0");
+            window->txtSplitAge->setText(QString::fromStdString(typedNumber(p.m(), 2.0)));
         } else {
             window->optThinType[core::kThinFlock]->click();
             window->cmbNumThinnings->setCurrentIndex(1);
             window->cmbNumThinnings_Click(1);
-            const char* cells[2][3] = {{"1.8", "20", "50"}, {"2.4", "30", "0"}};
+            // In the number format in force, as the user types them.
+            const double cells[2][3] = {{1.8, 20, 50}, {2.4, 30, 0}};
             for (int r = 0; r < 2; ++r)
                 for (int c = 0; c < 3; ++c)
-                    RC_ASSERT(testing::editCell(window->vsFlexgrid1, r + 1, c, cells[r][c]));
+                    RC_ASSERT(testing::editCell(window->vsFlexgrid1, r + 1, c,
+                                                QString::fromStdString(typedNumber(p.m(), cells[r][c]))));
         }
         if (onDensityTab) window->SSTab1->setCurrentIndex(1);
         (ok ? window->cmdOK : window->CmdCancel)->click();
@@ -1052,8 +1054,8 @@ struct EvaluateDensity : UserStep {
         RC_ASSERT(window != nullptr);
         window->txtBirdNo->setText(QString::number(birds));
         window->txtDaysOpen->setText("10");
-        window->txtBVal->setText("2.5");
-        window->TextAddcost->setText("0.4");
+        window->txtBVal->setText(QString::fromStdString(typedNumber(p.m(), 2.5)));
+        window->TextAddcost->setText(QString::fromStdString(typedNumber(p.m(), 0.4)));
         window->TextNoBirds->setText("2");
         window->Evaluate->click();
         (ok ? window->cmdOK : window->CmdCancel)->click();
@@ -1066,13 +1068,13 @@ struct EvaluateDensity : UserStep {
 
 // A carcass part's value typed in the carcass values window and kept for the session.
 struct CarcassValue : UserStep {
-    std::string value;
-    explicit CarcassValue(std::string v) : value(std::move(v)) {}
+    double value;
+    explicit CarcassValue(double v) : value(v) {}
     void act(Program& p) const override {
         if (p.location().empty()) return;
         CarcassValuesWindow* values = p.w().flockCommands->openCarcassValues();
         RC_ASSERT(values != nullptr);
-        EXPECT_TRUE(testing::editCell(values->GridParts, 1, 1, QString::fromStdString(value)));
+        RC_ASSERT(testing::editCell(values->GridParts, 1, 1, QString::fromStdString(typedNumber(p.m(), value))));
         values->CommandTemp->click();
         if (values->isVisible()) values->close();
     }
@@ -1134,7 +1136,7 @@ struct TestIngredient : UserStep {
         TestIngredientValuesWindow* review = w.testIngredient->review();
         if (!review) return;
         review->Text2->setText("Test Product");
-        review->Text3->setText("0.5");
+        review->Text3->setText(QString::fromStdString(typedNumber(p.m(), 0.5)));
         review->CommandSave->click();
         review->Command1->click();
         if (review->isVisible()) review->close();
@@ -1548,7 +1550,7 @@ StepPtr stepFrom(int kind, int a, int b) {
         case 12:
             return std::make_shared<EvaluateDensity>(8 + a % 8, b % 2 == 0);
         case 13:
-            return std::make_shared<CarcassValue>(b % 2 == 0 ? "4.5" : "21");
+            return std::make_shared<CarcassValue>(b % 2 == 0 ? 4.5 : 21);
         case 14:
             return std::make_shared<AddToMatrix>(a % 2 == 0, a % 2 == 0 ? "Choline" : "Rice bran");
         case 15:
@@ -1695,7 +1697,7 @@ TEST(SessionWalkFound, ADensityCancelledLeavesNothingForTheNextLocation) {
 }
 
 TEST(SessionWalkFound, ACarcassValueKeptForTheSessionStaysUnsavedAfterSaveAllCurrent) {
-    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CarcassValue>("21"),
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CarcassValue>(21),
           std::make_shared<SaveAllCurrent>()});
 }
 
@@ -1739,10 +1741,13 @@ TEST(SessionWalkFound, ClosedWithSaveTheProgramStartedAgainHoldsTheSessionsWork)
 }
 
 // Cancel in a window that changed the model as the user worked in it puts back what it changed, and
-// the same inputs give the same figures.
+// the same inputs give the same figures; the values typed in the number format in force.
 TEST(SessionWalkFound, CancelInTheFlockDefinitionPutsBackWhatItsWindowChanged) {
-    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<EvaluateDensity>(12, false),
-          std::make_shared<ThinOrSplit>(false, false), std::make_shared<CurrentCalc>()});
+    for (const bool comma : {false, true})
+        walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<EvaluateDensity>(12, false),
+              std::make_shared<ThinOrSplit>(false, false), std::make_shared<ThinOrSplit>(false, false, true),
+              std::make_shared<CurrentCalc>()},
+             comma);
 }
 
 // A target age typed before any location is chosen goes with the start it was typed on: the
