@@ -1801,5 +1801,22 @@ TEST(SessionWalkFound, ADensityKeptWithOkIsWhatItsFileGivesBack) {
           std::make_shared<CurrentCalc>(), std::make_shared<ChooseLocation>("DemoFarm")});
 }
 
+// OK on the Flock Density tab, shown with nothing in its boxes, keeps the thinning and writes no
+// density file that a start would refuse.
+TEST(SessionWalkFound, OkOnAnEmptyDensityTabKeepsTheThinningAndWritesNoDensity) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ThinOrSplit>(false, true, true),
+          std::make_shared<CloseProgram>(CloseAnswer::Save)});
+}
+
+// The flock's sex chosen carries the diet programme with it: saved, the location opened again holds
+// the same programme and nothing is left unsaved.
+TEST(SessionWalkFound, TheFlocksSexChosenAndSavedOpensAgainWithItsDietProgramme) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ChooseSex>(kFemales),
+          std::make_shared<CloseProgram>(CloseAnswer::Save)});
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ChooseSex>(kMixed),
+          std::make_shared<ChooseSex>(kMales), std::make_shared<SaveAllCurrent>(), std::make_shared<ChooseSex>(kFemales),
+          std::make_shared<SaveAllCurrent>()});
+}
+
 }  // namespace
 }  // namespace avistrel::ui
