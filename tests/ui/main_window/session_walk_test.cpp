@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -351,8 +352,11 @@ std::map<FreshKey, FreshStart>& freshStarts() {
 class Program {
   public:
     // Every session starts in a folder of its own, seeded afresh and always named alike, on one day.
-    Program(std::string name, bool commaDesktop) : comma_(commaDesktop), desktopBefore_(QLocale()) {
+    Program(std::string name, bool commaDesktop)
+        : comma_(commaDesktop), desktopBefore_(QLocale()), numbersBefore_(std::setlocale(LC_NUMERIC, nullptr)) {
+        // The desktop's numbers, for Qt and for the C library alike, whatever desktop the tests run on.
         QLocale::setDefault(desktopLocale(comma_));
+        if (!std::setlocale(LC_NUMERIC, comma_ ? "pt_BR.UTF-8" : "C")) std::setlocale(LC_NUMERIC, "C");
         leaveNothingBehind();
         folder_ =
             fs::temp_directory_path() / ("avistrel_ui_sessions_" + name + "_" + std::to_string(::getpid()));
@@ -369,6 +373,7 @@ class Program {
         fs::remove_all(folder_);
         fs::remove_all(freshFolder());
         QLocale::setDefault(desktopBefore_);
+        std::setlocale(LC_NUMERIC, numbersBefore_.c_str());
     }
 
     MainWindow& w() { return *window_; }
@@ -655,6 +660,7 @@ class Program {
     FixedToday day_{CalendarDate{2026, 6, 15}};
     bool comma_;
     QLocale desktopBefore_;
+    std::string numbersBefore_;
     bool saved_ = false;
     // The last Current Calc: its inputs and figures.
     struct Calc {
