@@ -181,7 +181,13 @@ std::vector<std::string> calibrationFileLines(const DataModel& m, const std::str
     out.quoted(lab(7)).tab().text(CommaToPoint(FormatSig5(m.MaintAdj(kMales)))).endLine();
     out.quoted(lab(8)).tab().text(CommaToPoint(FormatSig5(m.MaintAdj(kFemales)))).endLine();
     for (int u = 0; u <= 2; ++u) out.quoted(m.SettingsLabels2(6 + u)).zone().integer(m.Units(u)).endLine();
-    for (int k = 1; k <= kWeeks; ++k) out.integer(k).tab().text(asText(m.WeekTemp(k))).endLine();
+    // The calibration flock's weekly temperatures, which the reader takes back as such: the flock in
+    // force keeps its own in the settings file. A model that holds none yet (no calibration file read
+    // nor calibration run) gives the flock's own.
+    bool calibrationTemps = false;
+    for (int k = 1; k <= kWeeks; ++k) calibrationTemps = calibrationTemps || m.CalibTempByWeek(k) != 0;
+    for (int k = 1; k <= kWeeks; ++k)
+        out.integer(k).tab().text(asText(calibrationTemps ? m.CalibTempByWeek(k) : m.WeekTemp(k))).endLine();
     out.integer(m.BreedMale).tab().integer(m.BreedFemale).endLine();
     out.number(m.BreedYieldAdj(m.BreedMale)).tab().number(m.BreedYieldAdj(m.BreedFemale)).endLine();
     out.number(m.CalibEnergyAdj).endLine();

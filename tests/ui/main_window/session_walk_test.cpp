@@ -1736,6 +1736,13 @@ TEST(SessionWalkFound, SaveCalibrationOfAMixedFlockLeavesTheFilesAsTheWindowShow
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CalibrateAndSave>(kMixed)});
 }
 
+// A week's temperature typed for the current flock, then a calibration run and Save Calibration: the
+// calibration file keeps the calibration flock's temperatures, which a fresh start reads back.
+TEST(SessionWalkFound, SaveCalibrationAfterAWeekTemperatureTypedKeepsTheCalibrationTemperatures) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<TypeWeekTemperature>(6, 23),
+          std::make_shared<CalibrateAndSave>(kMixed)});
+}
+
 TEST(SessionWalkFound, SavedUnderANewNameWithoutCarryingOnTheMatrixChangeStaysUnsaved) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<AddToMatrix>(false, "Rice bran"),
           std::make_shared<SaveUnderNewName>("Farm3", false)});
