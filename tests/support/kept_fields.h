@@ -36,7 +36,7 @@ inline const std::set<std::string>& fieldsNoFileKeeps() {
         "RefPct", "RefPctScaled", "PartWtAtAge", "PartWtEval", "PartWtCurrent", "TissueDayTable", "FeedCostPerBird",
         "MillCostPerBird", "EnergyEaten", "TotalFeed", "FeedGainCalc", "CaSuggest", "AvPSuggest", "ThinResult",
         "ThinWeight", "ThinValue", "ThinCost", "ThinBirds", "ThinTotal", "ThinDayA", "ThinDayB", "FlockShare",
-        "PartWtByDay", "CarcValuePerBird", "CarcObjective",
+        "PartWtByDay", "CarcValuePerBird", "CarcObjective", "FlockTarget",
         // The body parts' names, set by each run in the language in use, and the weight a run reached
         // (the flock's target weight, which the settings file keeps, is FlockWeightTarget).
         "PartName", "FinalWeight",
@@ -110,6 +110,13 @@ inline void keepWhatFilesKeep(DataModel& m) {
     // Of the density record the file keeps the birds per square metre, the days, the sale value, the
     // cost added and the step; the density in use and the profit are what a run works out.
     m.Density(0) = m.Density(4) = 0;
+    // Of the thinning plan the file keeps the catches (a split, plan 1, is one); the row after them is
+    // the final sale, which a run works out (the birds left and their weight).
+    const int catches = m.ThinType == 1 ? std::max(m.NumThin, 1) : std::max(m.NumThin, 0);
+    for (int k = catches + 1; k <= kMaxThin; ++k) {
+        for (int c = 0; c <= 2; ++c) m.ThinPlan(k, c) = 0;
+        for (int s = kMixed; s <= kFemales; ++s) m.ThinLiveWt(k, s) = 0;
+    }
     const int diets = std::clamp(m.DietCount, 1, kMaxDiet);
     for (int d = 0; d <= kMaxDiet; ++d) {
         const bool ends = d >= 1 && d < diets;

@@ -1743,6 +1743,17 @@ TEST(SessionWalkFound, SaveCalibrationAfterAWeekTemperatureTypedKeepsTheCalibrat
           std::make_shared<CalibrateAndSave>(kMixed)});
 }
 
+// A thinning kept with OK on the Flock Density tab, grown, and saved under a new name carried on
+// with: the new location has the plan, and what the run worked out of it (the final sale, the ages
+// of the sales) is no work to save.
+TEST(SessionWalkFound, AThinningSavedUnderANewNameGoesWithTheNewLocation) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ThinOrSplit>(false, true, true),
+          std::make_shared<CurrentCalc>(), std::make_shared<SaveUnderNewName>("Farm3", true),
+          std::make_shared<NutrientRestriction>(3, 0.9, Leave::Session)});
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ThinOrSplit>(false, true, true),
+          std::make_shared<CurrentCalc>(), std::make_shared<SaveAllCurrent>()});
+}
+
 TEST(SessionWalkFound, SavedUnderANewNameWithoutCarryingOnTheMatrixChangeStaysUnsaved) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<AddToMatrix>(false, "Rice bran"),
           std::make_shared<SaveUnderNewName>("Farm3", false)});
