@@ -1834,6 +1834,15 @@ TEST(SessionWalkFound, ASplitKeptWithOkIsThePlanItsFileGivesBack) {
     }
 }
 
+// The flock's sex changed and the location chosen again with Save: the program started again holds
+// the flock's diet programme as the session held it, under its sex alone.
+TEST(SessionWalkFound, TheDietProgrammeGoesWithTheFlocksSexAndIsKeptSo) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ChooseSex>(kFemales),
+          std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Save)});
+    walk({std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<ChooseSex>(kMixed),
+          std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Save)});
+}
+
 // A males flock has no split to choose: OK keeps the plan the window shows, none, as its file gives
 // it back.
 TEST(SessionWalkFound, OkWithNoPlanForAMalesFlockIsWhatItsFileGivesBack) {
