@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -351,8 +352,11 @@ std::map<FreshKey, FreshStart>& freshStarts() {
 class Program {
   public:
     // Every session starts in a folder of its own, seeded afresh and always named alike, on one day.
-    Program(std::string name, bool commaDesktop) : comma_(commaDesktop), desktopBefore_(QLocale()) {
+    Program(std::string name, bool commaDesktop)
+        : comma_(commaDesktop), desktopBefore_(QLocale()), numbersBefore_(std::setlocale(LC_NUMERIC, nullptr)) {
+        // The desktop's numbers, for Qt and for the C library alike, whatever desktop the tests run on.
         QLocale::setDefault(desktopLocale(comma_));
+        if (!std::setlocale(LC_NUMERIC, comma_ ? "pt_BR.UTF-8" : "C")) std::setlocale(LC_NUMERIC, "C");
         leaveNothingBehind();
         folder_ =
             fs::temp_directory_path() / ("avistrel_ui_sessions_" + name + "_" + std::to_string(::getpid()));
@@ -369,6 +373,7 @@ class Program {
         fs::remove_all(folder_);
         fs::remove_all(freshFolder());
         QLocale::setDefault(desktopBefore_);
+        std::setlocale(LC_NUMERIC, numbersBefore_.c_str());
     }
 
     MainWindow& w() { return *window_; }
@@ -655,6 +660,7 @@ class Program {
     FixedToday day_{CalendarDate{2026, 6, 15}};
     bool comma_;
     QLocale desktopBefore_;
+    std::string numbersBefore_;
     bool saved_ = false;
     // The last Current Calc: its inputs and figures.
     struct Calc {
@@ -1008,15 +1014,17 @@ struct ThinOrSplit : UserStep {
         RC_ASSERT(window != nullptr);
         if (split) {
             window->optThinType[core::kSplitFlock]->click();
-            window->txtSplitAge->setText("2.0");
+            window->txtSplitAge->setText(QString::fromStdString(typedNumber(p.m(), 2.0)));
         } else {
             window->optThinType[core::kThinFlock]->click();
             window->cmbNumThinnings->setCurrentIndex(1);
             window->cmbNumThinnings_Click(1);
-            const char* cells[2][3] = {{"1.8", "20", "50"}, {"2.4", "30", "0"}};
+            // In the number format in force, as the user types them.
+            const double cells[2][3] = {{1.8, 20, 50}, {2.4, 30, 0}};
             for (int r = 0; r < 2; ++r)
                 for (int c = 0; c < 3; ++c)
-                    RC_ASSERT(testing::editCell(window->vsFlexgrid1, r + 1, c, cells[r][c]));
+                    RC_ASSERT(testing::editCell(window->vsFlexgrid1, r + 1, c,
+                                                QString::fromStdString(typedNumber(p.m(), cells[r][c]))));
         }
         if (onDensityTab) window->SSTab1->setCurrentIndex(1);
         (ok ? window->cmdOK : window->CmdCancel)->click();
@@ -1052,8 +1060,8 @@ struct EvaluateDensity : UserStep {
         RC_ASSERT(window != nullptr);
         window->txtBirdNo->setText(QString::number(birds));
         window->txtDaysOpen->setText("10");
-        window->txtBVal->setText("2.5");
-        window->TextAddcost->setText("0.4");
+        window->txtBVal->setText(QString::fromStdString(typedNumber(p.m(), 2.5)));
+        window->TextAddcost->setText(QString::fromStdString(typedNumber(p.m(), 0.4)));
         window->TextNoBirds->setText("2");
         window->Evaluate->click();
         (ok ? window->cmdOK : window->CmdCancel)->click();
@@ -1064,15 +1072,16 @@ struct EvaluateDensity : UserStep {
     }
 };
 
-// A carcass part's value typed in the carcass values window and kept for the session.
+// A carcass part's value typed in the carcass values window, in the number format in force, and kept
+// for the session.
 struct CarcassValue : UserStep {
-    std::string value;
-    explicit CarcassValue(std::string v) : value(std::move(v)) {}
+    double value;
+    explicit CarcassValue(double v) : value(v) {}
     void act(Program& p) const override {
         if (p.location().empty()) return;
         CarcassValuesWindow* values = p.w().flockCommands->openCarcassValues();
         RC_ASSERT(values != nullptr);
-        EXPECT_TRUE(testing::editCell(values->GridParts, 1, 1, QString::fromStdString(value)));
+        RC_ASSERT(testing::editCell(values->GridParts, 1, 1, QString::fromStdString(typedNumber(p.m(), value))));
         values->CommandTemp->click();
         if (values->isVisible()) values->close();
     }
@@ -1134,7 +1143,7 @@ struct TestIngredient : UserStep {
         TestIngredientValuesWindow* review = w.testIngredient->review();
         if (!review) return;
         review->Text2->setText("Test Product");
-        review->Text3->setText("0.5");
+        review->Text3->setText(QString::fromStdString(typedNumber(p.m(), 0.5)));
         review->CommandSave->click();
         review->Command1->click();
         if (review->isVisible()) review->close();
@@ -1548,7 +1557,7 @@ StepPtr stepFrom(int kind, int a, int b) {
         case 12:
             return std::make_shared<EvaluateDensity>(8 + a % 8, b % 2 == 0);
         case 13:
-            return std::make_shared<CarcassValue>(b % 2 == 0 ? "4.5" : "21");
+            return std::make_shared<CarcassValue>(b % 2 == 0 ? 4.5 : 21);
         case 14:
             return std::make_shared<AddToMatrix>(a % 2 == 0, a % 2 == 0 ? "Choline" : "Rice bran");
         case 15:
@@ -1694,9 +1703,33 @@ TEST(SessionWalkFound, ADensityCancelledLeavesNothingForTheNextLocation) {
           std::make_shared<CurrentCalc>(), std::make_shared<ChooseLocation>(kSecondLocation)});
 }
 
-TEST(SessionWalkFound, ACarcassValueKeptForTheSessionStaysUnsavedAfterSaveAllCurrent) {
-    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CarcassValue>("21"),
+// A carcass value kept for the session is saved by every save of the location's work: Save All
+// Current, Save when the program closes, Save when another location is chosen.
+TEST(SessionWalkFound, ACarcassValueKeptForTheSessionIsSavedWithTheLocation) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CarcassValue>(21),
           std::make_shared<SaveAllCurrent>()});
+}
+
+TEST(SessionWalkFound, ACarcassValueKeptForTheSessionOutlivesACloseWithSave) {
+    for (const bool comma : {false, true})
+        walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CarcassValue>(4.5),
+              std::make_shared<CloseProgram>(CloseAnswer::Save)},
+             comma);
+}
+
+TEST(SessionWalkFound, ACarcassValueKeptForTheSessionOutlivesAnotherLocationChosenWithSave) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CarcassValue>(21),
+          std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Save),
+          std::make_shared<ChooseLocation>("DemoFarm")});
+}
+
+// Another weight unit chosen with OK is saved by Save All Current, on the demo location and on a
+// location made by the database import (whose units dialog offers available amino acids).
+TEST(SessionWalkFound, AnotherWeightUnitIsSavedBySaveAllCurrent) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ChangeUnits>(true),
+          std::make_shared<SaveAllCurrent>()});
+    walk({std::make_shared<ImportDatabase>(), std::make_shared<ChangeUnits>(true), std::make_shared<SaveAllCurrent>(),
+          std::make_shared<CloseProgram>(CloseAnswer::Save)});
 }
 
 TEST(SessionWalkFound, SaveCalibrationOfAMixedFlockLeavesTheFilesAsTheWindowShows) {
@@ -1739,10 +1772,13 @@ TEST(SessionWalkFound, ClosedWithSaveTheProgramStartedAgainHoldsTheSessionsWork)
 }
 
 // Cancel in a window that changed the model as the user worked in it puts back what it changed, and
-// the same inputs give the same figures.
+// the same inputs give the same figures; the values typed in the number format in force.
 TEST(SessionWalkFound, CancelInTheFlockDefinitionPutsBackWhatItsWindowChanged) {
-    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<EvaluateDensity>(12, false),
-          std::make_shared<ThinOrSplit>(false, false), std::make_shared<CurrentCalc>()});
+    for (const bool comma : {false, true})
+        walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<EvaluateDensity>(12, false),
+              std::make_shared<ThinOrSplit>(false, false), std::make_shared<ThinOrSplit>(false, false, true),
+              std::make_shared<CurrentCalc>()},
+             comma);
 }
 
 // A target age typed before any location is chosen goes with the start it was typed on: the
@@ -1794,6 +1830,23 @@ TEST(SessionWalkFound, TheFeedDatabaseImportedWithNoLocationOpensAsTheLocationIn
 TEST(SessionWalkFound, ADensityKeptWithOkIsWhatItsFileGivesBack) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<EvaluateDensity>(8, true),
           std::make_shared<CurrentCalc>(), std::make_shared<ChooseLocation>("DemoFarm")});
+}
+
+// OK on the Flock Density tab, shown with nothing in its boxes, keeps the thinning and writes no
+// density file that a start would refuse.
+TEST(SessionWalkFound, OkOnAnEmptyDensityTabKeepsTheThinningAndWritesNoDensity) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ThinOrSplit>(false, true, true),
+          std::make_shared<CloseProgram>(CloseAnswer::Save)});
+}
+
+// The flock's sex chosen carries the diet programme with it: saved, the location opened again holds
+// the same programme and nothing is left unsaved.
+TEST(SessionWalkFound, TheFlocksSexChosenAndSavedOpensAgainWithItsDietProgramme) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ChooseSex>(kFemales),
+          std::make_shared<CloseProgram>(CloseAnswer::Save)});
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ChooseSex>(kMixed),
+          std::make_shared<ChooseSex>(kMales), std::make_shared<SaveAllCurrent>(), std::make_shared<ChooseSex>(kFemales),
+          std::make_shared<SaveAllCurrent>()});
 }
 
 }  // namespace
