@@ -33,12 +33,12 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
-#include <iostream>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -85,8 +85,8 @@
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/optimisation_commands.h"
 #include "ui/main_window/test_ingredient_commands.h"
-#include "ui/matrix/matrix_commands.h"
 #include "ui/matrix/feed_db_window.h"
+#include "ui/matrix/matrix_commands.h"
 #include "ui/matrix/matrix_window.h"
 #include "ui/matrix/sort_matrix_window.h"
 #include "ui/matrix/test_ingredient_values_window.h"
@@ -261,10 +261,19 @@ std::string differences(const std::vector<std::string>& a, const std::vector<std
 }
 
 std::string partName(int p) {
-    static const char* const names[] = {
-        "Matrix",       "NutrientRestrictions", "IngredientRestrictions", "Diets",       "Units",
-        "EnzymeTopOff", "CalibrationNumbers",   "CarcassParts",           "Calibration", "Costs",
-        "FlockSize",    "WeekTemperatures",     "FlockTarget"};
+    static const char* const names[] = {"Matrix",
+                                        "NutrientRestrictions",
+                                        "IngredientRestrictions",
+                                        "Diets",
+                                        "Units",
+                                        "EnzymeTopOff",
+                                        "CalibrationNumbers",
+                                        "CarcassParts",
+                                        "Calibration",
+                                        "Costs",
+                                        "FlockSize",
+                                        "WeekTemperatures",
+                                        "FlockTarget"};
     static_assert(std::size(names) == core::kModelParts, "a name for every part");
     return names[p];
 }
@@ -272,10 +281,10 @@ std::string partName(int p) {
 // A start of the program over a copy of the folder as it is now, choosing the location: what the
 // session must match. The same folder and location give the same start, so it is kept.
 struct FreshStart {
-    Look chosen;                            // just after choosing
+    Look chosen;                             // just after choosing
     std::shared_ptr<const DataModel> model;  // the model then, its paths those of the session's folder
-    std::vector<std::string> dietNames;     // the diet grid's headings and which diets show nutrients
-    std::vector<std::string> figures;       // then a Current Calc
+    std::vector<std::string> dietNames;      // the diet grid's headings and which diets show nutrients
+    std::vector<std::string> figures;        // then a Current Calc
 };
 
 // What the diet grid keeps besides the model: each diet's name, and whether it shows its nutrients
@@ -297,7 +306,9 @@ std::string joined(const std::vector<std::string>& names) {
 }
 
 // The desktops a session runs on: a decimal point (the C locale) or a decimal comma (pt_BR).
-QLocale desktopLocale(bool comma) { return comma ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale::c(); }
+QLocale desktopLocale(bool comma) {
+    return comma ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale::c();
+}
 
 // A number as the user types it in the number format in force.
 std::string typedNumber(const DataModel& m, double value) {
@@ -406,14 +417,16 @@ class Program {
         w().SSTab1->setCurrentIndex(core::kCurrentFlockTab);
         // The target is an input too: the choice and the box of the target chosen.
         const bool age = w().combotarget->currentIndex() == core::kTargetAge;
-        const std::string target = (age ? "age " : "live weight ") + text(age ? w().Text6 : w().textCurrLivewt);
+        const std::string target =
+            (age ? "age " : "live weight ") + text(age ? w().Text6 : w().textCurrLivewt);
         w().Command1->click();
-        Calc calc{std::make_shared<DataModel>(m()), dietNamesOf(ws().grids().GridCurrFeed), figuresOf(w(), ws()),
-                  target};
+        Calc calc{std::make_shared<DataModel>(m()), dietNamesOf(ws().grids().GridCurrFeed),
+                  figuresOf(w(), ws()), target};
         if (lastCalc_ && lastCalc_->dietNames == calc.dietNames && lastCalc_->target == calc.target &&
             testing::keptFieldsThatDiffer(*lastCalc_->model, *calc.model).empty() &&
             lastCalc_->figures != calc.figures)
-            RC_FAIL(command + ": Current Calc on the inputs of the Current Calc before gives other figures:\n" +
+            RC_FAIL(command +
+                    ": Current Calc on the inputs of the Current Calc before gives other figures:\n" +
                     differences(calc.figures, lastCalc_->figures));
         lastCalc_ = std::move(calc);
     }
@@ -518,7 +531,8 @@ class Program {
         for (const auto& [name, text] : folderText(folder_)) {
             // The program's own files: its window settings, and the database import's matching kept
             // for the next import.
-            if (files_.count(name) || name == core::kWindowSettingsFileName || name == core::kMatchFileName) continue;
+            if (files_.count(name) || name == core::kWindowSettingsFileName || name == core::kMatchFileName)
+                continue;
             bool named = false;
             for (const std::string& stem : allowed_)
                 if (!stem.empty() && name.find(stem) != std::string::npos) named = true;
@@ -544,10 +558,11 @@ class Program {
             core::showTemperatures(mm, temps);
             for (int r = temps.fixedRows(); r < temps.rows(); ++r)
                 same(("week " + temps.textMatrix(r, 0) + "'s temperature").c_str(),
-                     QString::fromStdString(ws().grids().GridCurrTemp.textMatrix(r, 1)).trimmed().toStdString(),
+                     QString::fromStdString(ws().grids().GridCurrTemp.textMatrix(r, 1))
+                         .trimmed()
+                         .toStdString(),
                      QString::fromStdString(temps.textMatrix(r, 1)).trimmed().toStdString());
         }
-
     }
 
     // The model with the program's folder named alike wherever it runs: a fresh start runs on a copy,
@@ -556,9 +571,10 @@ class Program {
         auto m = std::make_shared<DataModel>(model);
         const std::string from = folder.string();
         for (std::string* path :
-             {&m->ProgramFolder, &m->LocationFolder, &m->CalibFileName, &m->SettingsFileName, &m->MatrixFileName,
-              &m->CarcFileName, &m->DietFileName, &m->RestrictFileName, &m->CalFileName, &m->MatFileName,
-              &m->ReportFileName, &m->DietFileFolder, &m->StopFileFolder, &m->LocationScratch})
+             {&m->ProgramFolder, &m->LocationFolder, &m->CalibFileName, &m->SettingsFileName,
+              &m->MatrixFileName, &m->CarcFileName, &m->DietFileName, &m->RestrictFileName, &m->CalFileName,
+              &m->MatFileName, &m->ReportFileName, &m->DietFileFolder, &m->StopFileFolder,
+              &m->LocationScratch})
             for (std::size_t at = path->find(from); at != std::string::npos; at = path->find(from, at))
                 path->replace(at, from.size(), "<program folder>");
         return m;
@@ -597,10 +613,12 @@ class Program {
             if (different != marked)
                 RC_FAIL(command + ": " + partName(p) +
                         (marked ? " is unsaved work, yet the files hold it"
-                                : " differs from the files (" + joined(fieldsOf(p)) + "), yet is no unsaved work"));
+                                : " differs from the files (" + joined(fieldsOf(p)) +
+                                      "), yet is no unsaved work"));
         }
         if (!partless.empty() && unsaved.empty())
-            RC_FAIL(command + ": " + joined(partless) + " differ from the files, yet nothing is unsaved work");
+            RC_FAIL(command + ": " + joined(partless) +
+                    " differ from the files, yet nothing is unsaved work");
         return differ.empty();
     }
 
@@ -643,7 +661,6 @@ class Program {
     bool commaDesktop() const { return comma_; }
 
   private:
-
     fs::path folder_;
     AnsweringPrompter prompter_;
     platform::QtClipboard clipboard_;
@@ -733,7 +750,8 @@ struct ChooseLocation : UserStep {
     std::string name;
     // The answer when the program asks about unsaved work first.
     CloseAnswer answer;
-    explicit ChooseLocation(std::string n, CloseAnswer a = CloseAnswer::Discard) : name(std::move(n)), answer(a) {}
+    explicit ChooseLocation(std::string n, CloseAnswer a = CloseAnswer::Discard)
+        : name(std::move(n)), answer(a) {}
     void act(Program& p) const override {
         const auto asked = std::make_shared<bool>(false);
         const core::YesNoCancel three = threeWayOf(answer);
@@ -745,6 +763,9 @@ struct ChooseLocation : UserStep {
         answerSaving(p.prompter(), p.m());
         answerChoosing(p.prompter(), p.m());
         const std::string was = p.location();
+        // With no location in force, Save keeps the work as a new location under a name asked for,
+        // which the user cancels here: the program stays on no location, with the work.
+        const bool savedNowhere = was.empty() && answer == CloseAnswer::Save;
         const auto before = std::make_shared<DataModel>(p.m());
         const std::vector<std::string> dietNamesBefore = dietNamesOf(p.ws().grids().GridCurrFeed);
         const bool unsaved = !p.ws().changes().unsaved().empty();
@@ -764,13 +785,12 @@ struct ChooseLocation : UserStep {
         RC_ASSERT(p.choose(name));
         std::ostringstream command;
         show(command);
-        // Work not in the files is asked about before another location's files replace it.
-        // Before any location is in force there is no location's work to lose: the program's start
-        // is what the first choice replaces.
-        if (unsaved && !*asked && name != was && !was.empty())
+        // Work not in the files is asked about before another location's files replace it, the work
+        // typed before any location is in force as well: Exit asks about it too.
+        if (unsaved && !*asked && name != was)
             RC_FAIL(command.str() + ": the unsaved work of " + (was.empty() ? "the session" : was) +
                     " went without a question");
-        if (*asked && answer == CloseAnswer::Cancel) {
+        if (*asked && (answer == CloseAnswer::Cancel || savedNowhere)) {
             // Cancel: the user stays where they were, with their work.
             if (p.m().LocationName != was) RC_FAIL(command.str() + ": Cancel left " + was);
             p.checkUnchanged(command.str(), *before, dietNamesBefore);
@@ -797,8 +817,8 @@ struct ChooseLocation : UserStep {
                     differences(figures, expected));
     }
     void show(std::ostream& os) const override {
-        os << "choose " << name << (name == kRefusedLocation ? " (refused)" : ", Current Calc")
-           << " (" << nameOf(answer) << " if asked about unsaved work)";
+        os << "choose " << name << (name == kRefusedLocation ? " (refused)" : ", Current Calc") << " ("
+           << nameOf(answer) << " if asked about unsaved work)";
     }
 };
 
@@ -896,7 +916,7 @@ struct SaveUnderNewName : UserStep {
 
 // A value typed into a cell of the diet grid, as the user does: the lysine or protein of a diet.
 struct TypeDietCell : UserStep {
-    int item;       // drawn: the nutrient, counted among the matrix's nutrients but the first
+    int item;  // drawn: the nutrient, counted among the matrix's nutrients but the first
     int diet;
     double factor;  // of the diet's minimum; one far above any maximum is refused
     // Or a nutrient named as the grid names its row, and the value written with a decimal point.
@@ -929,9 +949,10 @@ struct TypeDietCell : UserStep {
         cells->setData(cells->index(row - g.fixedRows(), diet), QString::fromStdString(text), Qt::EditRole);
     }
     void show(std::ostream& os) const override {
-        os << "type " << (typed.empty() ? "x" + std::to_string(factor) + " the minimum of item " +
-                                              std::to_string(item) + ", diet " + std::to_string(diet)
-                                        : typed)
+        os << "type "
+           << (typed.empty() ? "x" + std::to_string(factor) + " the minimum of item " + std::to_string(item) +
+                                   ", diet " + std::to_string(diet)
+                             : typed)
            << " in the diet grid";
     }
 };
@@ -1028,8 +1049,8 @@ struct ThinOrSplit : UserStep {
         if (taken && p.m().ThinType != chosen) {
             std::ostringstream command;
             show(command);
-            RC_FAIL(command.str() + ": the flock's plan is " + std::to_string(p.m().ThinType) + ", not the one chosen, " +
-                    std::to_string(chosen));
+            RC_FAIL(command.str() + ": the flock's plan is " + std::to_string(p.m().ThinType) +
+                    ", not the one chosen, " + std::to_string(chosen));
         }
     }
     void show(std::ostream& os) const override {
@@ -1212,14 +1233,18 @@ struct TypeWeekTemperature : UserStep {
         cells->setData(cells->index(week + 1 - g.fixedRows(), 1),
                        QString::fromStdString(typedNumber(p.m(), degrees)), Qt::EditRole);
     }
-    void show(std::ostream& os) const override { os << "type " << degrees << " as week " << week << "'s temperature"; }
+    void show(std::ostream& os) const override {
+        os << "type " << degrees << " as week " << week << "'s temperature";
+    }
 };
 
 // How an editing window is left: its edits kept for the session, written to the location's file,
 // or the window closed and its edits discarded when asked.
 enum class Leave { Session, File, Discard };
 const char* nameOf(Leave l) {
-    return l == Leave::Session ? "saved for the session" : l == Leave::File ? "saved to the file" : "closed, Discard";
+    return l == Leave::Session ? "saved for the session"
+           : l == Leave::File  ? "saved to the file"
+                               : "closed, Discard";
 }
 
 // The answers an editing window's leaving gets: the location's file replaced under its own name
@@ -1284,7 +1309,8 @@ struct IngredientRestriction : UserStep {
         core::Grid& g = editor->editor.GridRestrict;
         const int row = 1 + ingredient % std::max(1, std::min(p.m().IngCount, g.rows() - 1));
         if (row < g.rows() && g.cols() > 2) {
-            testing::editCell(editor->GridRestrict, row, 2, QString::fromStdString(typedNumber(p.m(), value)));
+            testing::editCell(editor->GridRestrict, row, 2,
+                              QString::fromStdString(typedNumber(p.m(), value)));
         }
         if (leave == Leave::Session) editor->CommandSave->click();
         if (leave == Leave::File) editor->CommandSaveFile->click();
@@ -1316,7 +1342,8 @@ struct MatrixEdit : UserStep {
             editor->editor.GridImport.select(row, 0, row, 0);
             editor->DeleteIng->click();
         } else {
-            testing::editCell(editor->GridImport, row, 1, QString::fromStdString(typedNumber(p.m(), 0.2 + 0.01 * row)));
+            testing::editCell(editor->GridImport, row, 1,
+                              QString::fromStdString(typedNumber(p.m(), 0.2 + 0.01 * row)));
         }
         if (leave == Leave::Session) editor->Command3->click();
         if (leave == Leave::File) editor->Command1->click();
@@ -1344,7 +1371,8 @@ struct PasteAndSort : UserStep {
         const int a = 2 + first % (kColumns - 2), b = a + 1;  // nutrients a and b change places
         const auto column = [&](int j) { return j == a ? b : j == b ? a : j; };
         std::string text = "Ingredient";
-        for (int j = 1; j <= kColumns; ++j) text += "\t" + (j == 1 ? std::string("Price") : m.NutName(column(j)));
+        for (int j = 1; j <= kColumns; ++j)
+            text += "\t" + (j == 1 ? std::string("Price") : m.NutName(column(j)));
         text += "\n";
         std::vector<std::vector<double>> pasted(m.IngCount + 1, std::vector<double>(kColumns + 1));
         for (int i = 1; i <= m.IngCount; ++i) {
@@ -1412,7 +1440,8 @@ struct DietDisplay : UserStep {
         if (diets->isVisible()) diets->close();
     }
     void show(std::ostream& os) const override {
-        os << "Diet Display: " << (clear ? "clear the diets" : "move diet row " + std::to_string(row) + " in as the first");
+        os << "Diet Display: "
+           << (clear ? "clear the diets" : "move diet row " + std::to_string(row) + " in as the first");
     }
 };
 
@@ -1459,7 +1488,9 @@ struct ChangeUnits : UserStep {
         if (units.isVisible()) units.close();
     }
     bool leavesModelAlone() const override { return !ok; }
-    void show(std::ostream& os) const override { os << "units: another weight unit, " << (ok ? "OK" : "closed, Discard"); }
+    void show(std::ostream& os) const override {
+        os << "units: another weight unit, " << (ok ? "OK" : "closed, Discard");
+    }
 };
 
 // The milling and hauling cost typed, OK.
@@ -1506,7 +1537,9 @@ struct CloseProgram : UserStep {
         p.start();
         p.checkClosed(command.str(), *atClose, location, dietNames, *asked && answer == CloseAnswer::Discard);
     }
-    void show(std::ostream& os) const override { os << "close the program, " << nameOf(answer) << " if asked"; }
+    void show(std::ostream& os) const override {
+        os << "close the program, " << nameOf(answer) << " if asked";
+    }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -1557,8 +1590,9 @@ StepPtr stepFrom(int kind, int a, int b) {
             return std::make_shared<OpenMatrixFile>();
         case 17:
             // Some targets are reached before the last diet starts.
-            return std::make_shared<TypeTarget>(a % 3 == 0, a % 3 == 0 ? (b % 4 == 0 ? 16 : 35 + a % 10)
-                                                                       : (b % 4 == 0 ? 0.9 : 2.2 + 0.1 * (a % 8)));
+            return std::make_shared<TypeTarget>(a % 3 == 0, a % 3 == 0
+                                                                ? (b % 4 == 0 ? 16 : 35 + a % 10)
+                                                                : (b % 4 == 0 ? 0.9 : 2.2 + 0.1 * (a % 8)));
         case 18:
             return std::make_shared<ChooseSex>(a % 3);
         case 19:
@@ -1660,8 +1694,8 @@ TEST(SessionWalk, DISABLED_EveryCommandLeavesTheWindowTheModelAndTheFilesInAgree
     metadata.description = "random sessions on the main window";
     const rc::detail::TestParams params = sessionParams();
     std::cout << "[ SESSIONS ] seed " << params.seed << ", " << params.maxSuccess
-              << " sessions; again with RC_PARAMS=\"seed=" << params.seed << " max_success=" << params.maxSuccess
-              << "\"" << std::endl;
+              << " sessions; again with RC_PARAMS=\"seed=" << params.seed
+              << " max_success=" << params.maxSuccess << "\"" << std::endl;
     const auto result = rc::detail::checkTestable(property, metadata, params);
     if (!result.template is<rc::detail::SuccessResult>()) {
         std::ostringstream s;
@@ -1733,9 +1767,10 @@ TEST(SessionWalkFound, ARefusedFirstChoiceLeavesTheProgramOnNoLocation) {
 // Exit with work unsaved, Save: the program started again on its folder holds the work.
 TEST(SessionWalkFound, ClosedWithSaveTheProgramStartedAgainHoldsTheSessionsWork) {
     for (const bool comma : {false, true})
-        walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<TypeFlockSize>(31000, true),
-              std::make_shared<TypeWeekTemperature>(2, 27), std::make_shared<CloseProgram>(CloseAnswer::Save)},
-             comma);
+        walk(
+            {std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<TypeFlockSize>(31000, true),
+             std::make_shared<TypeWeekTemperature>(2, 27), std::make_shared<CloseProgram>(CloseAnswer::Save)},
+            comma);
 }
 
 // Cancel in a window that changed the model as the user worked in it puts back what it changed, and
@@ -1764,8 +1799,8 @@ TEST(SessionWalkFound, DietsClearedAndSavedOpenAgainEmpty) {
 // after Run LP, and after Run LP on a diet asked for an absurd level on the second location.
 TEST(SessionWalkFound, TheDietDisplayShowsTheDietFileTheSaveWrote) {
     const std::vector<std::vector<StepPtr>> sessions = {
-        {std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<RunLp>(), std::make_shared<SaveAllCurrent>(),
-         std::make_shared<DietDisplay>(false, 1)},
+        {std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<RunLp>(),
+         std::make_shared<SaveAllCurrent>(), std::make_shared<DietDisplay>(false, 1)},
         {std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<TypeDietCell>(0, 2, 40),
          std::make_shared<RunLp>(), std::make_shared<SaveAllCurrent>()},
         {std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<RunLp>(),
@@ -1779,7 +1814,8 @@ TEST(SessionWalkFound, TheDietDisplayShowsTheDietFileTheSaveWrote) {
 
 // The matrix editor's edits kept for the session write no file of their own into the folder.
 TEST(SessionWalkFound, TheMatrixEditorsSessionSaveWritesNoFile) {
-    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<MatrixEdit>(false, 3, Leave::Session),
+    walk({std::make_shared<ChooseLocation>("DemoFarm"),
+          std::make_shared<MatrixEdit>(false, 3, Leave::Session),
           std::make_shared<AddToMatrix>(true, "Choline")});
 }
 
@@ -1794,6 +1830,43 @@ TEST(SessionWalkFound, TheFeedDatabaseImportedWithNoLocationOpensAsTheLocationIn
 TEST(SessionWalkFound, ADensityKeptWithOkIsWhatItsFileGivesBack) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<EvaluateDensity>(8, true),
           std::make_shared<CurrentCalc>(), std::make_shared<ChooseLocation>("DemoFarm")});
+}
+
+// A nutrient restriction kept for the session after a save under a new name (Save All Current, or
+// Save Calibration named with blanks and accents) is work the new location's files do not hold:
+// unsaved, asked about when another location is chosen, and written by the save its Yes runs.
+TEST(SessionWalkFound, ARestrictionKeptForTheSessionAfterASaveUnderANewNameIsUnsavedWork) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<SaveUnderNewName>("Farm3", true),
+          std::make_shared<NutrientRestriction>(2, 0.6, Leave::Session),
+          std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Save),
+          std::make_shared<ChooseLocation>("Farm3", CloseAnswer::Save)});
+    walk({std::make_shared<ChooseLocation>("DemoFarm"),
+          std::make_shared<CalibrateAndSave>(kMales, "Sítio Boa Vista"),
+          std::make_shared<NutrientRestriction>(2, 0.6, Leave::Session),
+          std::make_shared<CloseProgram>(CloseAnswer::Save)},
+         true);
+}
+
+// A weight typed shows as a fresh start shows the weight its files keep ("2.4" as "2.400"), on the
+// location the feed database was imported as and on the demo location, on either desktop.
+TEST(SessionWalkFound, ATypedWeightShowsAsAFreshStartShowsIt) {
+    for (const bool comma : {false, true}) {
+        walk({std::make_shared<ImportDatabase>(), std::make_shared<TypeTarget>(false, 2.4),
+              std::make_shared<SaveAllCurrent>()},
+             comma);
+        walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<TypeTarget>(false, 2.4),
+              std::make_shared<CloseProgram>(CloseAnswer::Save)},
+             comma);
+    }
+}
+
+// Work typed before any location is in force is asked about when a location is chosen, as Exit asks
+// about it: Cancel stays on no location with the work, No drops it, Yes asks for the new location's
+// name, and the name cancelled stays on no location with the work.
+TEST(SessionWalkFound, WorkTypedBeforeAnyLocationIsAskedAboutWhenALocationIsChosen) {
+    for (const CloseAnswer answer : {CloseAnswer::Cancel, CloseAnswer::Discard, CloseAnswer::Save})
+        walk({std::make_shared<TypeFlockSize>(31000, true), std::make_shared<TypeWeekTemperature>(2, 27),
+              std::make_shared<ChooseLocation>("DemoFarm", answer)});
 }
 
 }  // namespace
