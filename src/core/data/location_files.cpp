@@ -323,6 +323,52 @@ SaveResult saveSettingsCosts(const DataModel& m, const fs::path& from, const fs:
                              [&](DataModel& readBack) { readSettingsLines(readBack, to, lines); });
 }
 
+namespace {
+
+// The fields of the units part that the calibration file keeps (the unit codes are the settings
+// file's, read after it).
+bool sameCalibrationUnits(const DataModel& a, const DataModel& b) {
+    return a.AABasis == b.AABasis && a.BreedMale == b.BreedMale && a.BreedFemale == b.BreedFemale &&
+           a.BreedYieldAdj(a.BreedMale) == b.BreedYieldAdj(b.BreedMale) &&
+           a.BreedYieldAdj(a.BreedFemale) == b.BreedYieldAdj(b.BreedFemale) &&
+           a.TissueParam(kMales, 1) == b.TissueParam(kMales, 1) &&
+           a.TissueParam(kFemales, 1) == b.TissueParam(kFemales, 1) && a.TraditionalBreed == b.TraditionalBreed;
+}
+
+}  // namespace
+
+SaveResult saveCalibrationUnits(const DataModel& m, const fs::path& from, const fs::path& to) {
+    std::vector<std::string> lines;
+    try {
+        lines = readTextLines(from);
+        const auto check = std::make_unique<DataModel>(m);
+        SeqReader in(from, lines);
+        readCalibration(*check, in);
+        if (sameCalibrationUnits(*check, m) && from.lexically_normal() == to.lexically_normal()) {
+            SaveResult kept;
+            kept.status = SaveResult::Status::Saved;
+            kept.path = to;
+            return kept;
+        }
+    } catch (const FileError& e) {
+        return refusedSave(from, e.told());
+    }
+    // The lines as the calibration file of m would hold them: the amino-acid basis (line 2), the
+    // tissue coefficient ending each sex's curve (lines 3 and 4), the unit codes (lines 12 to 14),
+    // the breeds and their breast-meat adjustments (lines 30 and 31).
+    const std::vector<std::string> now = calibrationFileLines(m, lines.front());
+    for (const std::size_t n : {2u, 12u, 13u, 14u, 30u, 31u}) lines[n - 1] = now[n - 1];
+    for (const std::size_t n : {3u, 4u}) {
+        std::string& line = lines[n - 1];
+        const std::string& own = now[n - 1];
+        line = line.substr(0, line.rfind('\t')) + own.substr(own.rfind('\t'));
+    }
+    return saveWhatReadsBack(m, to, lines, [&](DataModel& readBack) {
+        SeqReader in(to, lines);
+        readCalibration(readBack, in);
+    });
+}
+
 std::optional<std::string> SaveNewLocationDialog(DataModel& m, core::Prompter& prompter,
                                                  const std::string& name) {
     core::FileChoice choice;

@@ -52,6 +52,14 @@ SaveResult SaveSettings(DataModel& m, core::Prompter& prompter, const std::strin
 SaveResult saveSettingsCosts(const DataModel& m, const std::filesystem::path& from,
                              const std::filesystem::path& to);
 
+// The units, breeds, amino-acid basis and tissue coefficients of m, which the location's calibration
+// file keeps, written into that file: from (the location's own calibration file) is written to to
+// with those lines in place of its own and every other line (the growth curves, the calibration
+// flock) as from holds it. When from already holds them and is to, nothing is written (Saved). Lines
+// a reader would refuse are not written (Failed, told).
+SaveResult saveCalibrationUnits(const DataModel& m, const std::filesystem::path& from,
+                                const std::filesystem::path& to);
+
 // The "Save New Location" file dialog. Returns the chosen file name (its folder becomes
 // LocationFolder), or nothing when the dialog was cancelled.
 std::optional<std::string> SaveNewLocationDialog(DataModel& m, core::Prompter& prompter,

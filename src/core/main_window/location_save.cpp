@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/data/calib_inputs_file.h"
+#include "core/data/carcass_file.h"
 #include "core/data/diet_file.h"
 #include "core/data/file_name_prompt.h"
 #include "core/data/kept_fields.h"
@@ -86,7 +87,8 @@ ModelParts LocationFilesWritten::parts() const {
     if (settings && diets) p |= ModelParts{ModelPart::Diets};
     if (calibration) p |= ModelParts{ModelPart::CalibrationNumbers};
     if (calibration && inputs) p |= ModelParts{ModelPart::Calibration};
-    if (calibration && settings) p |= ModelParts{ModelPart::Units};
+    if ((calibration || calibrationUnits) && settings) p |= ModelParts{ModelPart::Units};
+    if (carcass) p |= ModelParts{ModelPart::CarcassParts};
     if (matrix) p |= ModelParts{ModelPart::Matrix};
     if (restrictions) p |= ModelParts{ModelPart::NutrientRestrictions, ModelPart::IngredientRestrictions};
     if (matrix && restrictions) p |= ModelParts{ModelPart::EnzymeTopOff};
@@ -124,6 +126,59 @@ void saveMatrixAndRestrictions(DataModel& m, Prompter& prompter, int tab, const 
         if (!toldByTheSave()) prompter.message(failureText(m, e));
     }
     written.restrictions = !SaveRestrictionsForLocation(m, prompter, locationBox).empty();
+}
+
+namespace {
+
+// The model holds a carcass set: customer parts, carcass value in use, or calibration factors of the
+// parts or of the cuts.
+bool yieldFactorsSet(const DataModel& m) {
+    for (int k = 1; k <= 16; ++k)
+        if (m.CarcAdjFactor(k) > 0) return true;
+    return false;
+}
+
+bool holdsCarcassSet(const DataModel& m) {
+    if (m.CarcValueOn || m.CustPartDef(0, 0) > 0 || yieldFactorsSet(m)) return true;
+    for (int sex = kMales; sex <= kFemales; ++sex)
+        for (int part = 1; part <= 28; ++part)
+            if (m.PartAdj(sex, part) != 1.0) return true;
+    return false;
+}
+
+}  // namespace
+
+void saveCarcassSet(DataModel& m, Prompter& prompter, const std::string& name, LocationFilesWritten& written) {
+    const fs::path folder(m.LocationFolder);
+    const fs::path set = findFileCaseInsensitive(folder, name + ".crc");
+    const fs::path calibration = findFileCaseInsensitive(folder, name + "CarcCal.txt");
+    // A file of the location, on disk or about to be put there by this save (a copy of the location
+    // in force).
+    const FileBatch* batch = FileBatch::current();
+    const auto present = [&](const fs::path& f) { return fs::exists(f) || (batch && batch->writes(f)); };
+    if (!holdsCarcassSet(m)) {
+        // Nothing to write: the location opens without a carcass set when it has no file of one.
+        written.carcass = !present(set);
+        return;
+    }
+    // The files keep a part's value with four significant figures and the factors with three: the
+    // program goes on with the figures they keep, as the location opened again has them.
+    for (int p = 1; p <= 16; ++p) m.CustPartValue(p) = TextToDouble(FormatSig4(m.CustPartValue(p)));
+    for (int sex = kMales; sex <= kFemales; ++sex)
+        for (int part = 1; part <= 28; ++part)
+            if (m.PartAdj(sex, part) != 1.0) m.PartAdj(sex, part) = TextToDouble(FormatSig3(m.PartAdj(sex, part)));
+    for (int k = 1; k <= 16; ++k)
+        if (m.CarcAdjFactor(k) > 0) m.CarcAdjFactor(k) = TextToDouble(FormatSig3(m.CarcAdjFactor(k)));
+    try {
+        WriteCarcassFile(m, set);
+        // Factors of a file read before are replaced, even by none.
+        if (yieldFactorsSet(m) || present(calibration)) WriteCarcassCalibration(m, calibration);
+    } catch (const FileError& e) {
+        if (!toldByTheSave()) prompter.message(failureText(m, e));
+        return;
+    }
+    m.CarcFileName = set.string();
+    written.carcass = m.CarcValueOn;
 }
 
 namespace {
@@ -354,7 +409,9 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     const bool noLocation = !isLocationName(inForce);
     if (!noLocation) m.LocationName = inForce;
     m.StopFileFolder = m.LocationFolder;
-    const auto writeAll = [&](const std::string& name) {
+    // unitsFrom: the calibration file whose growth curves the location saved to keeps (its own, or
+    // that of the location it is a copy of).
+    const auto writeAll = [&](const std::string& name, const fs::path& unitsFrom) {
         LocationFilesWritten files;
         // A file the user put elsewhere in a file dialog is written, but the location, which opens
         // its own files, does not hold it: its part stays unsaved work.
@@ -377,7 +434,15 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
         // The location's folder stays the location's, whatever folder the diets' dialog chose.
         m.LocationFolder = locationFolder;
         saveMatrixAndRestrictions(m, prompter, 1, boxes.TextBox2, files);
+        saveCarcassSet(m, prompter, name, files);
         m.DataExt = ".clb";
+        // The units, breeds and amino-acid basis go into the calibration file the location has.
+        if (!noLocation && fs::exists(unitsFrom)) {
+            const SaveResult units =
+                saveCalibrationUnits(m, unitsFrom, findFileCaseInsensitive(fs::path(m.LocationFolder), name + ".clb"));
+            tellSaveFailure(m, prompter, units);
+            files.calibrationUnits = units.saved();
+        }
         // A location is listed by its calibration file and opened with its calibration inputs: the
         // new location made with no location in force has none to copy, so it gets its own, of the
         // growth curves in use and the calibration tab.
@@ -412,7 +477,8 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     if (!noLocation && prompter.askYesNo(langTextWith(m, kTextSaveToLocation, {boxes.List1}))) {
         if (!settleBeforeSave(m, prompter, fs::path(m.LocationFolder), m.LocationName)) return result;
         FileBatch batch(fs::path(m.LocationFolder), m.LocationName);
-        const LocationFilesWritten files = writeAll(m.LocationName);
+        const LocationFilesWritten files =
+            writeAll(m.LocationName, findFileCaseInsensitive(fs::path(m.LocationFolder), m.LocationName + ".clb"));
         if (!finishLocationSave(m, batch, prompter, m.LocationName)) return result;
         if (files.diets) readBackDiets(m);
         result.wrote = files.parts();
@@ -469,6 +535,9 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
 
     // Everything is written under the new name: the old location keeps the files it had.
     const LocationNames old(m);
+    const fs::path oldCalibration =
+        noLocation ? fs::path()
+                   : findFileCaseInsensitive(fs::path(m.StopFileFolder), m.LocationName + ".clb");
     m.LocationName = name;
     std::string folderText = folder.string();
     if (!folderText.empty() && folderText.back() != '/') folderText += '/';
@@ -476,7 +545,7 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     SetLocationFileNames(m);
     // The carcass set is the new location's copy, where opening the location finds it.
     m.CarcFileName = findFileCaseInsensitive(fs::path(m.LocationFolder), name + ".crc").string();
-    const LocationFilesWritten files = writeAll(name);
+    const LocationFilesWritten files = writeAll(name, oldCalibration);
     const bool saved = finishLocationSave(m, batch, prompter, name) && whole(files);
     if (!saved || !continueWithNew) {
         old.put(m);

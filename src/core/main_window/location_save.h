@@ -29,6 +29,12 @@ struct LocationFilesWritten {
     bool diets = false;         // ".dts"
     bool matrix = false;        // the matrix file
     bool restrictions = false;  // "restrict.dat", which keeps the enzyme top-off's limits too
+    // The calibration file holds the units, breeds and amino-acid basis in force, whether or not the
+    // rest of it (the growth curves) was written.
+    bool calibrationUnits = false;
+    // The carcass set file (".crc") and the carcass yield calibration file ("CarcCal.txt") hold the
+    // carcass set in force, as opening the location reads it.
+    bool carcass = false;
     ModelParts parts() const;
 };
 
@@ -102,7 +108,9 @@ struct SaveAllCurrentResult {
     ModelParts wrote;
 };
 
-// "Save All Current": the settings, current diets, matrix and restrictions, to the location shown
+// "Save All Current": the settings, current diets, matrix and restrictions, the units, breeds and
+// amino-acid basis (into the calibration file, whose growth curves stay as they are) and the carcass
+// set (its parts, their values and the calibration factors), to the location shown
 // (Yes to "Save to ...?") or to a new location (No): its name asked, its folder the same or chosen,
 // the current location's files copied to it, then everything written under the new name. The old
 // location's files are left exactly as they were. When the user works on with the new location it
@@ -115,6 +123,13 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
 // file, so that it opens again as it was saved, without a matrix and without a message about one.
 void saveMatrixAndRestrictions(DataModel& m, Prompter& prompter, int tab, const std::string& locationBox,
                                LocationFilesWritten& written);
+
+// The carcass set in force written as the location name's own (in LocationFolder), where opening the
+// location reads it: its carcass set file and, when it has yield factors or a file for them, its
+// yield calibration file. A model without any carcass set writes nothing. written.carcass tells
+// whether the location opened again holds the carcass set in force (a set switched off does not
+// open so: a location with a carcass set file has its carcass value in use).
+void saveCarcassSet(DataModel& m, Prompter& prompter, const std::string& name, LocationFilesWritten& written);
 
 // A file of a save that failed: told at once, unless it was a write of a save of several files that
 // failed, which the save tells once for all of its files when it finishes.

@@ -275,8 +275,9 @@ bool CalibrationCommands::saveAllCurrent() {
     // did not write is in the new location's files as it was in the old one's.
     if (result.continueWithNew && !result.firstLocation)
         workspace_.changes().locationSavedAs(result.filesCopied);
-    // What the calibration file and the carcass files keep, which this save leaves as they were,
-    // stays unsaved when the session changed it.
+    // What the save did not put into the location's own files (the growth curves, which the
+    // calibration file keeps and only Save Calibration writes; a file written elsewhere) stays
+    // unsaved when the session changed it.
     change.wrote(result.wrote);
     if (!result.saved) {
         change.commit();

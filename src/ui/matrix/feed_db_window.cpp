@@ -200,8 +200,7 @@ bool FeedDbWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         if (event->type() == QEvent::Drop) {
             auto* e = static_cast<QDropEvent*>(event);
-            const auto [row, col] = GridTarget->cellAt(e->position().toPoint());
-            (void)col;
+            const int row = GridTarget->cellAt(e->position().toPoint()).first;
             // A drop is a command of the user's.
             if (row >= 1)
                 platform::runCommandOf(GridTarget,

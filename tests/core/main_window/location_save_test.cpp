@@ -17,6 +17,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +27,7 @@
 #include "core/data/language.h"
 #include "core/data/location_load.h"
 #include "core/data/number_text.h"
+#include "core/data/text_file.h"
 #include "core/main_window/location_choice.h"
 #include "core/main_window/location_list.h"
 #include "core/model/body_parts.h"
@@ -331,6 +333,112 @@ TEST(SaveAllCurrent, TheSameLocationOrNoNewName) {
         EXPECT_FALSE(r.newLocation);
     }
     EXPECT_EQ(d.filesOf("DemoFarm"), before);
+}
+
+// The location as a start of the program on its folder opens it.
+std::unique_ptr<DataModel> openedAgain(const fs::path& folder, const std::string& name) {
+    auto model = std::make_unique<DataModel>();
+    DataModel& m = *model;
+    m.setStartupDefaults();
+    m.ProgramFolder = kData.string() + "/";
+    EXPECT_TRUE(LoadLanguage(m).loaded);
+    SetSettingsLabels(m);
+    LoadBreeds(m);
+    m.LocationFolder = folder.string() + "/";
+    core::MainGrids grids;
+    AnsweringPrompter p;
+    EXPECT_TRUE(core::chooseLocation(m, grids, p, name, false, "25000").loaded);
+    return model;
+}
+
+core::SaveAllCurrentBoxes demoBoxes() {
+    core::SaveAllCurrentBoxes boxes;
+    boxes.inForce = "DemoFarm";
+    boxes.List1 = "DemoFarm";
+    boxes.TextBox2 = "DemoFarm";
+    boxes.flock.sexIndex = kMales;
+    boxes.flock.liveWeightText = "2.8";
+    return boxes;
+}
+
+// The units, breeds and amino-acid basis chosen, and the carcass set kept for the session (a part's
+// value, calibration factors of the parts and of the cuts), are what the location opens with after
+// Save All Current, to the location itself or to a new one carried on with; the growth curves of the
+// calibration file stay as they were, and the program goes on with the figures the files keep.
+TEST(SaveAllCurrent, TheUnitsAndTheCarcassSetInForceAreWhatTheLocationOpensWith) {
+    for (const bool newName : {false, true}) {
+        SCOPED_TRACE(newName ? "to a new location" : "to the location itself");
+        OpenDemo d;
+        DataModel& m = d.m();
+        const std::vector<std::string> calibrationBefore = readTextLines(d.dir / "DemoFarm.clb");
+        // (The flock's weight stays in kg, as the live weight box of demoBoxes gives it.)
+        m.Units(0) = 1 - m.Units(0);
+        m.Units(2) = m.Units(2) == 1 ? 0 : 1;
+        m.AABasis = 1 - m.AABasis;
+        m.BreedMale = m.BreedMale == 3 ? 4 : 3;
+        m.BreedYieldAdj(m.BreedMale) = 0;
+        ASSERT_GE(m.CustPartDef(0, 0), 1);
+        m.CustPartValue(1) = 21.23456;
+        m.PartAdj(kMales, 12) = 1.23456;
+        m.CarcAdjFactor(3) = 0.876543;
+
+        AnsweringPrompter p;
+        p.answers = newName ? std::deque<bool>{false, true, true} : std::deque<bool>{true};
+        p.texts = {std::string("West")};
+        const core::SaveAllCurrentResult r = core::CommandSaveCurrClick(m, d.grids, p, demoBoxes());
+        ASSERT_TRUE(r.saved) << ::testing::PrintToString(p.shown);
+        EXPECT_TRUE(r.wrote.has(core::ModelPart::Units));
+        EXPECT_TRUE(r.wrote.has(core::ModelPart::CarcassParts));
+        const std::string name = newName ? "West" : "DemoFarm";
+
+        // The figures the files keep: four significant figures of a value, three of a factor.
+        EXPECT_DOUBLE_EQ(m.CustPartValue(1), 21.23);
+        EXPECT_DOUBLE_EQ(m.PartAdj(kMales, 12), 1.23);
+        EXPECT_DOUBLE_EQ(m.CarcAdjFactor(3), 0.88);
+        const auto again = openedAgain(d.dir.path(), name);
+        for (int u = 0; u <= 3; ++u) EXPECT_EQ(again->Units(u), m.Units(u)) << "unit " << u;
+        EXPECT_EQ(again->AABasis, m.AABasis);
+        EXPECT_EQ(again->BreedMale, m.BreedMale);
+        EXPECT_EQ(again->BreedFemale, m.BreedFemale);
+        EXPECT_EQ(again->BreedYieldAdj, m.BreedYieldAdj);
+        EXPECT_EQ(again->TissueParam, m.TissueParam);
+        EXPECT_EQ(again->TraditionalBreed, m.TraditionalBreed);
+        EXPECT_EQ(again->CustPartDef, m.CustPartDef);
+        EXPECT_EQ(again->CustPartNames, m.CustPartNames);
+        EXPECT_EQ(again->CustPartValue, m.CustPartValue);
+        EXPECT_EQ(again->PartAdj, m.PartAdj);
+        EXPECT_EQ(again->CarcAdjFactor, m.CarcAdjFactor);
+        EXPECT_EQ(again->CarcValueOn, m.CarcValueOn);
+        // The growth curves and the calibration flock of the calibration file are as they were.
+        const std::vector<std::string> calibration = readTextLines(d.dir / (name + ".clb"));
+        ASSERT_EQ(calibration.size(), calibrationBefore.size());
+        for (std::size_t n = 0; n < calibration.size(); ++n) {
+            const std::size_t line = n + 1;
+            if (line == 2 || (line >= 12 && line <= 14) || line == 30 || line == 31) continue;
+            const std::string& was = calibrationBefore[n];
+            EXPECT_EQ(calibration[n].substr(0, line <= 4 ? calibration[n].rfind('\t') : std::string::npos),
+                      was.substr(0, line <= 4 ? was.rfind('\t') : std::string::npos))
+                << "line " << line;
+        }
+    }
+}
+
+// A location without a carcass set, and none in force: Save All Current makes no carcass file, and
+// the carcass set is as the location opens.
+TEST(SaveAllCurrent, NoCarcassSetWritesNoCarcassFile) {
+    OpenDemo d;
+    fs::remove(d.dir / "DemoFarm.crc");
+    DataModel& m = d.m();
+    m.CustPartDef.fill(0);
+    m.CustPartNames.fill("");
+    m.CustPartValue.fill(0);
+    m.CarcValueOn = false;
+    AnsweringPrompter p;
+    const core::SaveAllCurrentResult r = core::CommandSaveCurrClick(m, d.grids, p, demoBoxes());
+    ASSERT_TRUE(r.saved);
+    EXPECT_TRUE(r.wrote.has(core::ModelPart::CarcassParts));
+    EXPECT_FALSE(fs::exists(d.dir / "DemoFarm.crc"));
+    EXPECT_FALSE(fs::exists(d.dir / "DemoFarmCarcCal.txt"));
 }
 
 // A disk that takes files of up to limit bytes for this process while the object lives: the small

@@ -1085,15 +1085,16 @@ struct EvaluateDensity : UserStep {
     }
 };
 
-// A carcass part's value typed in the carcass values window and kept for the session.
+// A carcass part's value typed in the carcass values window, in the number format in force, and kept
+// for the session.
 struct CarcassValue : UserStep {
-    std::string value;
-    explicit CarcassValue(std::string v) : value(std::move(v)) {}
+    double value;
+    explicit CarcassValue(double v) : value(v) {}
     void act(Program& p) const override {
         if (p.location().empty()) return;
         CarcassValuesWindow* values = p.w().flockCommands->openCarcassValues();
         RC_ASSERT(values != nullptr);
-        EXPECT_TRUE(testing::editCell(values->GridParts, 1, 1, QString::fromStdString(value)));
+        EXPECT_TRUE(testing::editCell(values->GridParts, 1, 1, QString::fromStdString(typedNumber(p.m(), value))));
         values->CommandTemp->click();
         if (values->isVisible()) values->close();
     }
@@ -1581,7 +1582,7 @@ StepPtr stepFrom(int kind, int a, int b) {
         case 12:
             return std::make_shared<EvaluateDensity>(8 + a % 8, b % 2 == 0);
         case 13:
-            return std::make_shared<CarcassValue>(b % 2 == 0 ? "4.5" : "21");
+            return std::make_shared<CarcassValue>(b % 2 == 0 ? 4.5 : 21);
         case 14:
             return std::make_shared<AddToMatrix>(a % 2 == 0, a % 2 == 0 ? "Choline" : "Rice bran");
         case 15:
@@ -1728,9 +1729,33 @@ TEST(SessionWalkFound, ADensityCancelledLeavesNothingForTheNextLocation) {
           std::make_shared<CurrentCalc>(), std::make_shared<ChooseLocation>(kSecondLocation)});
 }
 
-TEST(SessionWalkFound, ACarcassValueKeptForTheSessionStaysUnsavedAfterSaveAllCurrent) {
-    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CarcassValue>("21"),
+// A carcass value kept for the session is saved by every save of the location's work: Save All
+// Current, Save when the program closes, Save when another location is chosen.
+TEST(SessionWalkFound, ACarcassValueKeptForTheSessionIsSavedWithTheLocation) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CarcassValue>(21),
           std::make_shared<SaveAllCurrent>()});
+}
+
+TEST(SessionWalkFound, ACarcassValueKeptForTheSessionOutlivesACloseWithSave) {
+    for (const bool comma : {false, true})
+        walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CarcassValue>(4.5),
+              std::make_shared<CloseProgram>(CloseAnswer::Save)},
+             comma);
+}
+
+TEST(SessionWalkFound, ACarcassValueKeptForTheSessionOutlivesAnotherLocationChosenWithSave) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CarcassValue>(21),
+          std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Save),
+          std::make_shared<ChooseLocation>("DemoFarm")});
+}
+
+// Another weight unit chosen with OK is saved by Save All Current, on the demo location and on a
+// location made by the database import (whose units dialog offers available amino acids).
+TEST(SessionWalkFound, AnotherWeightUnitIsSavedBySaveAllCurrent) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ChangeUnits>(true),
+          std::make_shared<SaveAllCurrent>()});
+    walk({std::make_shared<ImportDatabase>(), std::make_shared<ChangeUnits>(true), std::make_shared<SaveAllCurrent>(),
+          std::make_shared<CloseProgram>(CloseAnswer::Save)});
 }
 
 TEST(SessionWalkFound, SaveCalibrationOfAMixedFlockLeavesTheFilesAsTheWindowShows) {
