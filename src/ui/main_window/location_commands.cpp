@@ -149,12 +149,13 @@ void LocationCommands::chooseListed(bool askFirst) {
 }
 
 bool LocationCommands::mayLeave(const QString& chosen) {
-    // The work the location chosen would replace is asked about as closing asks about it, also
-    // before any location is in force: what was typed on the program's start is the user's work too,
-    // which Yes saves as a new location (its name asked) before the one chosen opens.
-    // While the question is asked and its Yes saved, the list shows the location in force (or none),
-    // under whose name the save writes; Cancel leaves it so.
-    showListed(inForce());
+    // Before any location is in force the model holds the program's start, which no location's
+    // files are told apart from: there is no location's work to lose.
+    const QString current = inForce();
+    if (current.isEmpty()) return true;
+    // While the question is asked and its Yes saved, the list shows the location in force, under
+    // whose name the save writes; Cancel leaves it so.
+    showListed(current);
     busy_ = true;
     const bool leave = w_.mayReplaceWork(core::ModelParts::all(), kTextSaveBeforeLocation);
     busy_ = false;
