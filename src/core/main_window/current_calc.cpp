@@ -712,11 +712,16 @@ void combotargetLostFocus(const DataModel& m, CurrentFlockForm& form, Prompter& 
 }
 
 void ComboCurrSexClick(DataModel& m, int index, std::string_view text) {
-    // The diet programme is the flock's whatever its sex: its end ages go with the choice.
+    // The diet programme is the flock's whatever its sex: its end ages go with the choice, and the
+    // flock's sex alone holds them, as when its location is opened again.
     const int before = std::clamp(m.FlockSex, 0, 2);
     m.FlockSex = std::clamp(index, 0, 2);
     if (m.FlockSex != before)
-        for (int k = 0; k <= kMaxDiet; ++k) m.DietEndAge(m.FlockSex, k) = m.DietEndAge(before, k);
+        for (int k = 0; k <= kMaxDiet; ++k) {
+            m.DietEndAge(m.FlockSex, k) = m.DietEndAge(before, k);
+            for (int sex = 0; sex <= 3; ++sex)
+                if (sex != m.FlockSex) m.DietEndAge(sex, k) = 0;
+        }
     if (!m.ReportText.empty()) {
         m.ReportText += "Changed to  ";
         m.ReportText += text;
