@@ -51,6 +51,10 @@ std::string dietCellTextOf(const DataModel& m, int row, const std::string& text)
 std::string temperatureText(const DataModel& m, double t);
 std::string temperatureTextKept(const DataModel& m, double t);
 std::string temperatureTextOf(const DataModel& m, const std::string& text);
+// A week's temperature held in degrees C as the current flock's grid shows it: in the unit the user
+// works in (temperatureShown), degrees C kept as temperatureTextKept keeps them, degrees F worked
+// out as temperatureText writes them.
+std::string weekTemperatureText(const DataModel& m, double celsius);
 
 // A calendar date as the windows show it, in the order and with the separators of the locale's
 // short-date pattern (ShortDateFormat: "d", "M" and "y" runs, as "dd/MM/yyyy" or "M/d/yy"); a

@@ -254,9 +254,10 @@ SaveResult saveWhatReadsBack(const DataModel& m, const fs::path& path, const std
 }  // namespace
 
 SaveResult SaveCalibration(DataModel& m, core::Prompter& prompter, const std::string& title) {
-    m.CalibFileName =
+    // The name proposed becomes the one in force only with the answer: a cancelled save changes nothing.
+    const std::string proposedName =
         m.LocationName.find(".clb") != std::string::npos ? m.LocationName : m.LocationName + ".clb";
-    const fs::path proposed = locationFile(m, m.CalibFileName);
+    const fs::path proposed = locationFile(m, proposedName);
     const auto answer = askSaveFileName(m, prompter, proposed, proposed.string());
     if (!answer || answer->empty()) return {};
 
@@ -280,10 +281,12 @@ SaveResult SaveCalibration(DataModel& m, core::Prompter& prompter, const std::st
 
 SaveResult SaveSettings(DataModel& m, core::Prompter& prompter, const std::string& name,
                         const SettingsFlock& flock) {
-    m.SettingsFileName = name.find(".stg") != std::string::npos ? name : name + ".stg";
-    const fs::path proposed = locationFile(m, m.SettingsFileName);
+    // The name given becomes the one in force only with the answer: a cancelled save changes nothing.
+    const std::string given = name.find(".stg") != std::string::npos ? name : name + ".stg";
+    const fs::path proposed = locationFile(m, given);
     const auto answer = askSaveFileName(m, prompter, proposed, proposed.string());
     if (!answer || answer->size() < 4) return {};
+    m.SettingsFileName = given;
 
     // A drive path typed after the proposed one ("C:\Old\D:\New.stg") keeps the typed path.
     // Only a drive path qualifies: elsewhere ":" is an ordinary character of a file name.

@@ -342,6 +342,10 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
         prompter.message(langText(m, kTextWithdrawalNoFeed));
     if (m.NutRestrict(1, kMin, 2) == 0 && m.NutRestrict(1, kMax, 2) == 0) m.LysineMode = true;
     for (int w = 1; w <= 15; ++w) {
+        // A week the grid shows as held keeps the value held: one shown in degrees F would not come
+        // back to the same degrees C to the last digit.
+        if (m.WeekTemp(w) != 0 && g.GridCurrTemp.textMatrix(w, 1) == weekTemperatureText(m, m.WeekTemp(w)))
+            continue;
         double t = TextToDouble(g.GridCurrTemp.textMatrix(w, 1));
         ConvertTemperature(m, 1, t);
         m.WeekTemp(w) = t == 0 ? m.WeekTempDefault(w) : t;

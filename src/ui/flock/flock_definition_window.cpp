@@ -134,6 +134,7 @@ FlockDefinitionWindow::FlockDefinitionWindow(core::Workspace& workspace, core::M
     core::loadThinningTab(m, thinning);
     optThinType[core::kSplitFlock]->setEnabled(thinning.splitAllowed);
     optThinType[thinning.typeChoice]->setChecked(true);
+    txtSplitAge->setText(qs(thinning.txtSplitAge));
     cmbNumThinnings->setCurrentIndex(thinning.countIndex);
     thinning.vsFlexgrid1.setEditable(true);
     showThinningChoice();
@@ -245,7 +246,7 @@ void FlockDefinitionWindow::cmdOK_Click() {
 bool FlockDefinitionWindow::thinningChanged() const {
     const core::ThinningTab& was = thinningLoaded_;
     if (thinning.typeChoice != was.typeChoice) return true;
-    if (thinning.typeChoice == core::kSplitFlock && !thinning.txtSplitAge.empty()) return true;
+    if (thinning.typeChoice == core::kSplitFlock && thinning.txtSplitAge != was.txtSplitAge) return true;
     if (thinning.typeChoice != core::kThinFlock) return false;
     if (thinning.countIndex != was.countIndex) return true;
     const core::Grid& now = thinning.vsFlexgrid1;

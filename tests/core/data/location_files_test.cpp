@@ -345,15 +345,22 @@ TEST(LocationFiles, SavesAskForTheNameAndCancelWithoutWriting) {
     auto m = testing::northModel(dir.path());
     const std::string clb = (dir / "North.clb").string();
     const std::string stg = (dir / "North.stg").string();
+    // The files the location was read from stay the ones in force whatever a cancelled save proposed.
+    m->CalibFileName = "Older.clb";
+    m->SettingsFileName = "Older.stg";
     core::ScriptedPrompter p;
     p.expectInput("Save as the new file " + clb, std::nullopt);
     p.expectInput("Save as the new file " + clb, "");
     p.expectInput("Save as the new file " + stg, "N.s");
+    p.expectInput("Save as the new file " + stg, std::nullopt);
     EXPECT_EQ(SaveCalibration(*m, p, "t").status, SaveResult::Status::Cancelled);
     EXPECT_EQ(SaveCalibration(*m, p, "t").status, SaveResult::Status::Cancelled);
     EXPECT_EQ(SaveSettings(*m, p, "North", SettingsFlock{}).status, SaveResult::Status::Cancelled);
+    EXPECT_EQ(SaveSettings(*m, p, "North", SettingsFlock{}).status, SaveResult::Status::Cancelled);
     EXPECT_TRUE(p.done());
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    EXPECT_EQ(m->CalibFileName, "Older.clb");
+    EXPECT_EQ(m->SettingsFileName, "Older.stg");
 
     // An existing file is offered for replacing; a bare name answered lands in the location folder.
     dir.write("North.stg", "old");

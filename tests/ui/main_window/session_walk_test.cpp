@@ -343,7 +343,7 @@ void betweenCommands() {
 
 // A fresh start depends only on the files it starts on, the location chosen and the language: kept
 // for every session of the run, so that a session shrunk or run again asks for no start twice.
-using FreshKey = std::tuple<FolderText, std::string, int, bool>;
+using FreshKey = std::tuple<FolderText, std::string, int, bool, std::string>;
 std::map<FreshKey, FreshStart>& freshStarts() {
     static std::map<FreshKey, FreshStart> kept;
     return kept;
@@ -424,11 +424,12 @@ class Program {
     }
 
     // What a fresh start on the folder as it is now gives for the location, the user switching to the
-    // language given (by default the session's) first.
-    const FreshStart& fresh(const std::string& name, int inLanguage = -1) {
+    // language given (by default the session's) first. No file keeps a target age (the settings keep
+    // the final live weight): a user who grows the flock to an age types it again before Current Calc.
+    const FreshStart& fresh(const std::string& name, int inLanguage = -1, const std::string& ageTarget = {}) {
         const FolderText files = folderText(folder_, true);
         const int language = inLanguage >= 0 ? inLanguage : m().Language;
-        const auto key = std::make_tuple(files, name, language, comma_);
+        const auto key = std::make_tuple(files, name, language, comma_, ageTarget);
         if (const auto kept = freshStarts().find(key); kept != freshStarts().end()) return kept->second;
         const fs::path copy = freshFolder();
         fs::remove_all(copy);
@@ -454,6 +455,13 @@ class Program {
             f.model = placed(ws.model(), copy);
             f.dietNames = dietNamesOf(ws.grids().GridCurrFeed);
             w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+            if (!ageTarget.empty()) {
+                w.combotarget->setCurrentIndex(core::kTargetAge);
+                emit w.combotarget->activated(core::kTargetAge);
+                w.Text6->selectAll();
+                QTest::keyClicks(w.Text6, QString::fromStdString(ageTarget));
+                QTest::keyClick(w.Text6, Qt::Key_Return);
+            }
             w.Command1->click();
             f.figures = figuresOf(w, ws);
             w.hide();
@@ -610,9 +618,10 @@ class Program {
     }
 
     // After a save that left the session as its files hold it, the session's Current Calc is a fresh
-    // start's.
+    // start's, on the same target.
     void checkSavedFigures(const std::string& command) {
-        const std::vector<std::string> expected = fresh(location_).figures;
+        const bool age = w().combotarget->currentIndex() == core::kTargetAge;
+        const std::vector<std::string> expected = fresh(location_, -1, age ? text(w().Text6) : "").figures;
         currentCalc(command);
         const std::vector<std::string> figures = figuresOf(w(), ws());
         if (figures != expected)
@@ -1026,13 +1035,20 @@ struct ThinOrSplit : UserStep {
                     RC_ASSERT(testing::editCell(window->vsFlexgrid1, r + 1, c,
                                                 QString::fromStdString(typedNumber(p.m(), cells[r][c]))));
         }
+        // A split is for mixed flocks only: for males or females its option stays off, and OK
+        // keeps the choice the window shows.
+        int chosen = core::kNoThinning;
+        for (int t = core::kNoThinning; t <= core::kThinFlock; ++t)
+            if (window->optThinType[t]->isChecked()) chosen = t;
+        if (chosen != (split ? core::kSplitFlock : core::kThinFlock) &&
+            window->optThinType[split ? core::kSplitFlock : core::kThinFlock]->isEnabled())
+            RC_FAIL("the flock definition does not show the plan chosen");
         if (onDensityTab) window->SSTab1->setCurrentIndex(1);
         (ok ? window->cmdOK : window->CmdCancel)->click();
         // OK refused leaves the window open, for the user to mend or cancel.
         const bool taken = ok && !window->isVisible();
         if (window->isVisible()) window->close();
         // OK on either tab keeps what both tabs hold.
-        const int chosen = split ? core::kSplitFlock : core::kThinFlock;
         if (taken && p.m().ThinType != chosen) {
             std::ostringstream command;
             show(command);
@@ -1847,6 +1863,33 @@ TEST(SessionWalkFound, TheFlocksSexChosenAndSavedOpensAgainWithItsDietProgramme)
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ChooseSex>(kMixed),
           std::make_shared<ChooseSex>(kMales), std::make_shared<SaveAllCurrent>(), std::make_shared<ChooseSex>(kFemales),
           std::make_shared<SaveAllCurrent>()});
+}
+
+// No file of a location keeps a target age (the settings keep the final live weight): after a save, a
+// fresh start grows the flock to the same figures once the user types the same age again.
+TEST(SessionWalkFound, ATargetAgeTypedIsGrownToAgainOnceTypedAfterAFreshStart) {
+    for (const bool carryOn : {false, true}) {
+        SCOPED_TRACE(carryOn);
+        walk({std::make_shared<SaveUnderNewName>("HillFarm", carryOn), std::make_shared<TypeTarget>(true, 44),
+              std::make_shared<SaveAllCurrent>()});
+    }
+}
+
+// A split kept with OK, on either tab, is the one-sale plan its file gives back: Current Calc and the
+// location chosen again leave it as the files hold it.
+TEST(SessionWalkFound, ASplitKeptWithOkIsThePlanItsFileGivesBack) {
+    for (const bool onDensityTab : {false, true}) {
+        SCOPED_TRACE(onDensityTab);
+        walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ChooseSex>(kMixed),
+              std::make_shared<ThinOrSplit>(true, true, onDensityTab), std::make_shared<CurrentCalc>(),
+              std::make_shared<ChooseLocation>("DemoFarm")});
+    }
+}
+
+// A males flock has no split to choose: OK keeps the plan the window shows, none, as its file gives
+// it back.
+TEST(SessionWalkFound, OkWithNoPlanForAMalesFlockIsWhatItsFileGivesBack) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ThinOrSplit>(true, true, false)});
 }
 
 }  // namespace
