@@ -50,6 +50,10 @@ std::string keptText(const DataModel& m, std::string text, double x) {
 
 }  // namespace
 
+std::string liveWeightTextKept(const DataModel& m, double weight) {
+    return keptText(m, showSig4(m, weight), weight);
+}
+
 std::string temperatureText(const DataModel& m, double t) { return showNumber(m, t, "0.#"); }
 
 std::string temperatureTextKept(const DataModel& m, double t) {

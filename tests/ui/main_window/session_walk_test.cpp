@@ -1892,5 +1892,33 @@ TEST(SessionWalkFound, OkWithNoPlanForAMalesFlockIsWhatItsFileGivesBack) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ThinOrSplit>(true, true, false)});
 }
 
+// A nutrient restriction kept for the session after a save under a new name (Save All Current, or
+// Save Calibration named with blanks and accents) is work the new location's files do not hold:
+// unsaved, asked about when another location is chosen, and written by the save its Yes runs.
+TEST(SessionWalkFound, ARestrictionKeptForTheSessionAfterASaveUnderANewNameIsUnsavedWork) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<SaveUnderNewName>("Farm3", true),
+          std::make_shared<NutrientRestriction>(2, 0.6, Leave::Session),
+          std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Save),
+          std::make_shared<ChooseLocation>("Farm3", CloseAnswer::Save)});
+    walk({std::make_shared<ChooseLocation>("DemoFarm"),
+          std::make_shared<CalibrateAndSave>(kMales, "Sítio Boa Vista"),
+          std::make_shared<NutrientRestriction>(2, 0.6, Leave::Session),
+          std::make_shared<CloseProgram>(CloseAnswer::Save)},
+         true);
+}
+
+// A weight typed shows as a fresh start shows the weight its files keep ("2.4" as "2.400"), on the
+// location the feed database was imported as and on the demo location, on either desktop.
+TEST(SessionWalkFound, ATypedWeightShowsAsAFreshStartShowsIt) {
+    for (const bool comma : {false, true}) {
+        walk({std::make_shared<ImportDatabase>(), std::make_shared<TypeTarget>(false, 2.4),
+              std::make_shared<SaveAllCurrent>()},
+             comma);
+        walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<TypeTarget>(false, 2.4),
+              std::make_shared<CloseProgram>(CloseAnswer::Save)},
+             comma);
+    }
+}
+
 }  // namespace
 }  // namespace avistrel::ui
