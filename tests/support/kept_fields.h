@@ -34,7 +34,7 @@ inline const std::set<std::string>& fieldsNoFileKeeps() {
         "BodyWeight", "FeedIntake", "CumFeedCost", "DietFeed", "DietFeedWt", "FinalAge", "MarketDay", "GrowthError",
         "GrowthErrorCode", "FeedGain", "AANeeds", "LimitingAAByDay", "AADayValue", "DayRecordB", "PartWt", "PartPct",
         "RefPct", "RefPctScaled", "PartWtAtAge", "PartWtEval", "PartWtCurrent", "TissueDayTable", "FeedCostPerBird",
-        "MillCostPerBird", "EnergyEaten", "TotalFeed", "FeedGainCalc", "CaSuggest", "AvPSuggest", "ThinResult",
+        "MillCostPerBird", "EnergyEaten", "TotalFeed", "FeedGainCalc", "CaSuggest", "AvPSuggest", "FlockTarget", "ThinResult",
         "ThinWeight", "ThinValue", "ThinCost", "ThinBirds", "ThinTotal", "ThinDayA", "ThinDayB", "FlockShare",
         "PartWtByDay", "CarcValuePerBird", "CarcObjective",
         // The body parts' names, set by each run in the language in use, and the weight a run reached
@@ -110,6 +110,11 @@ inline void keepWhatFilesKeep(DataModel& m) {
     // Of the density record the file keeps the birds per square metre, the days, the sale value, the
     // cost added and the step; the density in use and the profit are what a run works out.
     m.Density(0) = m.Density(4) = 0;
+    // Of the thinning plan the file keeps its rows in use (one for a split): the reader reads no
+    // more, and the row after them is where a run puts the final sale.
+    const int planRows = m.ThinType == 1 ? 1 : std::clamp(m.NumThin, 0, kMaxThin - 1);
+    for (int k = planRows + 1; k <= kMaxThin; ++k)
+        for (int c = 0; c <= 2; ++c) m.ThinPlan(k, c) = m.ThinLiveWt(k, c) = 0;
     const int diets = std::clamp(m.DietCount, 1, kMaxDiet);
     for (int d = 0; d <= kMaxDiet; ++d) {
         const bool ends = d >= 1 && d < diets;

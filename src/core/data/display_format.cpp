@@ -7,6 +7,7 @@
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/today.h"
+#include "core/data/units.h"
 
 namespace avistrel {
 
@@ -49,10 +50,19 @@ std::string keptText(const DataModel& m, std::string text, double x) {
 
 }  // namespace
 
+std::string liveWeightTextKept(const DataModel& m, double weight) {
+    return keptText(m, showSig4(m, weight), weight);
+}
+
 std::string temperatureText(const DataModel& m, double t) { return showNumber(m, t, "0.#"); }
 
 std::string temperatureTextKept(const DataModel& m, double t) {
     return keptText(m, temperatureText(m, t), t);
+}
+
+std::string weekTemperatureText(const DataModel& m, double celsius) {
+    // Degrees F are worked out, and shown as the grids show a worked-out temperature.
+    return m.TempFahrenheit == 1 ? temperatureText(m, temperatureShown(m, celsius)) : temperatureTextKept(m, celsius);
 }
 
 std::string temperatureTextOf(const DataModel& m, const std::string& text) {

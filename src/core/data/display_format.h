@@ -25,6 +25,11 @@ inline std::string showSig4Wide(const DataModel& m, double x) { return showNumbe
 inline std::string showSig5(const DataModel& m, double x) { return showNumber(m, x, Shown::Sig5); }
 inline std::string showSig5Trim(const DataModel& m, double x) { return showNumber(m, x, Shown::Sig5Trim); }
 
+// The flock's final live weight as its box shows it, in the user's weight unit: four significant
+// digits ("2.400"), or the value written plainly where those would show another number, so that a
+// weight typed, read from a file or shown by a start reads the same and keeps its value.
+std::string liveWeightTextKept(const DataModel& m, double weight);
+
 // ---- The figures of the diet grids ----
 // The row of a diet grid (the current flock's and the calibration flock's) that holds the diet's price;
 // the feed, the energy and the nutrients follow it.
@@ -51,6 +56,10 @@ std::string dietCellTextOf(const DataModel& m, int row, const std::string& text)
 std::string temperatureText(const DataModel& m, double t);
 std::string temperatureTextKept(const DataModel& m, double t);
 std::string temperatureTextOf(const DataModel& m, const std::string& text);
+// A week's temperature held in degrees C as the current flock's grid shows it: in the unit the user
+// works in (temperatureShown), degrees C kept as temperatureTextKept keeps them, degrees F worked
+// out as temperatureText writes them.
+std::string weekTemperatureText(const DataModel& m, double celsius);
 
 // A calendar date as the windows show it, in the order and with the separators of the locale's
 // short-date pattern (ShortDateFormat: "d", "M" and "y" runs, as "dd/MM/yyyy" or "M/d/yy"); a

@@ -181,7 +181,13 @@ std::vector<std::string> calibrationFileLines(const DataModel& m, const std::str
     out.quoted(lab(7)).tab().text(CommaToPoint(FormatSig5(m.MaintAdj(kMales)))).endLine();
     out.quoted(lab(8)).tab().text(CommaToPoint(FormatSig5(m.MaintAdj(kFemales)))).endLine();
     for (int u = 0; u <= 2; ++u) out.quoted(m.SettingsLabels2(6 + u)).zone().integer(m.Units(u)).endLine();
-    for (int k = 1; k <= kWeeks; ++k) out.integer(k).tab().text(asText(m.WeekTemp(k))).endLine();
+    // The calibration flock's weekly temperatures, which the reader takes back as such: the flock in
+    // force keeps its own in the settings file. A model that holds none yet (no calibration file read
+    // nor calibration run) gives the flock's own.
+    bool calibrationTemps = false;
+    for (int k = 1; k <= kWeeks; ++k) calibrationTemps = calibrationTemps || m.CalibTempByWeek(k) != 0;
+    for (int k = 1; k <= kWeeks; ++k)
+        out.integer(k).tab().text(asText(calibrationTemps ? m.CalibTempByWeek(k) : m.WeekTemp(k))).endLine();
     out.integer(m.BreedMale).tab().integer(m.BreedFemale).endLine();
     out.number(m.BreedYieldAdj(m.BreedMale)).tab().number(m.BreedYieldAdj(m.BreedFemale)).endLine();
     out.number(m.CalibEnergyAdj).endLine();
@@ -254,9 +260,10 @@ SaveResult saveWhatReadsBack(const DataModel& m, const fs::path& path, const std
 }  // namespace
 
 SaveResult SaveCalibration(DataModel& m, core::Prompter& prompter, const std::string& title) {
-    m.CalibFileName =
+    // The name proposed becomes the one in force only with the answer: a cancelled save changes nothing.
+    const std::string proposedName =
         m.LocationName.find(".clb") != std::string::npos ? m.LocationName : m.LocationName + ".clb";
-    const fs::path proposed = locationFile(m, m.CalibFileName);
+    const fs::path proposed = locationFile(m, proposedName);
     const auto answer = askSaveFileName(m, prompter, proposed, proposed.string());
     if (!answer || answer->empty()) return {};
 
@@ -280,10 +287,12 @@ SaveResult SaveCalibration(DataModel& m, core::Prompter& prompter, const std::st
 
 SaveResult SaveSettings(DataModel& m, core::Prompter& prompter, const std::string& name,
                         const SettingsFlock& flock) {
-    m.SettingsFileName = name.find(".stg") != std::string::npos ? name : name + ".stg";
-    const fs::path proposed = locationFile(m, m.SettingsFileName);
+    // The name given becomes the one in force only with the answer: a cancelled save changes nothing.
+    const std::string given = name.find(".stg") != std::string::npos ? name : name + ".stg";
+    const fs::path proposed = locationFile(m, given);
     const auto answer = askSaveFileName(m, prompter, proposed, proposed.string());
     if (!answer || answer->size() < 4) return {};
+    m.SettingsFileName = given;
 
     // A drive path typed after the proposed one ("C:\Old\D:\New.stg") keeps the typed path.
     // Only a drive path qualifies: elsewhere ":" is an ordinary character of a file name.

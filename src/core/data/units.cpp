@@ -80,10 +80,14 @@ double ConvertTemperature(DataModel& m, int direction, double& t) {
             m.TempFahrenheit = 1;
             t = (t - 32) * 5 / 9;
         }
-    } else if (m.TempFahrenheit == 1) {
-        t = t * 9 / 5 + 32;
+    } else {
+        t = temperatureShown(m, t);
     }
     return t;
+}
+
+double temperatureShown(const DataModel& m, double celsius) {
+    return m.TempFahrenheit == 1 ? celsius * 9 / 5 + 32 : celsius;
 }
 
 const char* weightUnitLabel(const DataModel& m) {

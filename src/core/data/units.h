@@ -24,6 +24,8 @@ double ConvertFeedAmountVar(const DataModel& m, int direction, double price);
 // Other directions show degrees F when TempFahrenheit is 1. t receives the result, which is also
 // returned.
 double ConvertTemperature(DataModel& m, int direction, double& t);
+// A temperature held in degrees C in the unit the user works in: degrees F once TempFahrenheit is 1.
+double temperatureShown(const DataModel& m, double celsius);
 
 // The weight unit as the main window writes it after a weight: " kg", " lbs." or " g.".
 const char* weightUnitLabel(const DataModel& m);

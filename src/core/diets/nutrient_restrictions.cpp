@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "core/data/display_format.h"
@@ -142,6 +143,20 @@ void nutsAfterEdit(DataModel& m, NutrientEditor& e, int row, int col) {
     m.NutRestrictEdit(dc.diet, dc.kind, row - 1) = v;
     showBound(g, row, col, v);
     e.changed = 1;
+}
+
+bool nutsBoundTaken(const DataModel& m, const Grid& nuts, int row, int col, double value, Prompter& prompter) {
+    if (!nuts.inside(row, col) || row < kFirstNutrientRow || row > kLastNutrientRow) return true;
+    const DietColumn dc = dietColumn(m, col);
+    if (dc.diet == 0) return true;
+    const int item = row - 1;
+    const double minimum = dc.kind == kMin ? value : m.NutRestrictEdit(dc.diet, kMin, item);
+    const double maximum = dc.kind == kMax ? value : m.NutRestrictEdit(dc.diet, kMax, item);
+    if (!(maximum > 0) || !(minimum > maximum)) return true;
+    prompter.message(langTextWith(m, kTextDietMinimumAboveMaximum,
+                                  {std::to_string(dc.diet), nutrientNameShown(m, trimmed(nuts.textMatrix(row, 1))),
+                                   showSig4(m, minimum), showSig4(m, maximum)}));
+    return false;
 }
 
 void nutsKeyDown(DataModel& m, NutrientEditor& e, int key, int shift, Clipboard& clipboard) {

@@ -51,6 +51,10 @@ void headNutrientEditor(const DataModel& m, NutrientEditor& e);
 // keeps the nutrient's name.
 void nutsAfterEdit(DataModel& m, NutrientEditor& e, int row, int col);
 
+// A bound typed into the grid's cell (row, col): false, the user told as the current-diet grid tells
+// it, when it would put the diet's minimum of the nutrient above its maximum (a maximum of 0 is none).
+bool nutsBoundTaken(const DataModel& m, const Grid& nuts, int row, int col, double value, Prompter& prompter);
+
 // The grid's keys: copy, cut and paste through the shared grid keys. The cells a cut or paste changes
 // are taken as typed, so that a listing shown again keeps them.
 void nutsKeyDown(DataModel& m, NutrientEditor& e, int key, int shift, Clipboard& clipboard);

@@ -58,8 +58,10 @@ void loadThinningTab(DataModel& m, ThinningTab& tab) {
     g.setFixedCols(0);
     for (int c = 0; c < 3; ++c) g.setColWidth(c, 1900);
     labelThinningTab(m, tab);
-    // The split weight is typed each time a split is chosen.
+    // A split in force shows its weight, so that OK keeps it as it stands; otherwise the weight is
+    // typed when a split is chosen.
     tab.txtSplitAge.clear();
+    if (tab.typeChoice == kSplitFlock) tab.txtSplitAge = showSig4(m, ConvertWeight(m, 2, m.ThinLiveWt(1, 0)));
     chooseCatchCount(m, tab, count - 1);
 }
 
@@ -139,7 +141,11 @@ ThinningSave saveThinningTab(DataModel& m, const ThinningTab& tab, Prompter& pro
     }
 
     m.ThinType = type;
+    // The count kept is the one the thinning file gives back: a split is one sale of the females
+    // before the rest, and a count never chosen is the seven the window shows.
+    if (m.NumThin < 1 || m.NumThin > kMaxCatches) m.NumThin = kMaxCatches;
     if (type == kSplitFlock) {
+        m.NumThin = 1;
         m.ThinPlan(1, 0) = 50;
         m.ThinPlan(1, 1) = 0;
         // All of the birds caught are females, whatever count the plan holds for a later thinning.

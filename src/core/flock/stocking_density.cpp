@@ -326,7 +326,11 @@ std::filesystem::path densityReportPath(const DataModel& m) {
 }
 
 std::vector<std::string> densityFileLines(const DataModel& m, const DensityTab& tab) {
-    auto box = [](const std::string& text) { return TrimTrailingBlanks(CommaToPoint(text)); };
+    // A box left empty stands for 0, and the file says so: its reader wants a number on every line.
+    auto box = [](const std::string& text) {
+        const std::string typed = TrimTrailingBlanks(CommaToPoint(text));
+        return typed.find_first_not_of(" \t") == std::string::npos ? std::string("0") : typed;
+    };
     return {box(tab.txtBirdNo) + "  No of birds per sq meter", box(tab.txtDaysOpen) + " Days between flocks",
             box(tab.txtBVal) + " Value of average bird",
             box(tab.TextAddcost) + langText(m, kTextAddedCostLabel),

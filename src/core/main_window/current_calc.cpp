@@ -342,6 +342,10 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
         prompter.message(langText(m, kTextWithdrawalNoFeed));
     if (m.NutRestrict(1, kMin, 2) == 0 && m.NutRestrict(1, kMax, 2) == 0) m.LysineMode = true;
     for (int w = 1; w <= 15; ++w) {
+        // A week the grid shows as held keeps the value held: one shown in degrees F would not come
+        // back to the same degrees C to the last digit.
+        if (m.WeekTemp(w) != 0 && g.GridCurrTemp.textMatrix(w, 1) == weekTemperatureText(m, m.WeekTemp(w)))
+            continue;
         double t = TextToDouble(g.GridCurrTemp.textMatrix(w, 1));
         ConvertTemperature(m, 1, t);
         m.WeekTemp(w) = t == 0 ? m.WeekTempDefault(w) : t;
@@ -712,11 +716,16 @@ void combotargetLostFocus(const DataModel& m, CurrentFlockForm& form, Prompter& 
 }
 
 void ComboCurrSexClick(DataModel& m, int index, std::string_view text) {
-    // The diet programme is the flock's whatever its sex: its end ages go with the choice.
+    // The diet programme is the flock's whatever its sex: its end ages go with the choice, and the
+    // flock's sex alone holds them, as when its location is opened again.
     const int before = std::clamp(m.FlockSex, 0, 2);
     m.FlockSex = std::clamp(index, 0, 2);
     if (m.FlockSex != before)
-        for (int k = 0; k <= kMaxDiet; ++k) m.DietEndAge(m.FlockSex, k) = m.DietEndAge(before, k);
+        for (int k = 0; k <= kMaxDiet; ++k) {
+            m.DietEndAge(m.FlockSex, k) = m.DietEndAge(before, k);
+            for (int sex = 0; sex <= 3; ++sex)
+                if (sex != m.FlockSex) m.DietEndAge(sex, k) = 0;
+        }
     if (!m.ReportText.empty()) {
         m.ReportText += "Changed to  ";
         m.ReportText += text;

@@ -34,8 +34,10 @@ void nutvals(Grid& currFeed, const DataModel& m) {
             for (int n = 1; n <= items; ++n)
                 currFeed.setTextMatrix(n + 3, k, dietCellText(m, n + 3, m.DietTable(k, n)));
         } else {
+            // The note's price reads as the row's prices do: in the user's cost unit, with their digits.
             currFeed.setTextMatrix(kPriceRow, k,
-                                   langText(m, kTextInfeasible) + showSig4(m, m.DietTable(k, 0)));
+                                   langText(m, kTextInfeasible) +
+                                       dietCellText(m, kPriceRow, ConvertFeedAmount(m, 2, m.DietTable(k, 0))));
         }
     }
     MarkNutrientLimits(currFeed, m);

@@ -79,14 +79,25 @@ CurrFeedEditFollowUp currFeedAfterEdit(MainGrids& g, DataModel& m, int row, int 
 
 void currTempAfterEdit(Grid& grid, DataModel& m, int row, int col) {
     if (col != 1 || row < 1 || row > 15) return;
-    double t = TextToDouble(grid.textMatrix(row, col));
-    if (t == 0) {
+    const double typed = TextToDouble(grid.textMatrix(row, col));
+    if (typed == 0) {
         // Blank or 0: the week's standard temperature, shown as the grid shows the location's.
         m.WeekTemp(row) = m.WeekTempDefault(row);
-        grid.setTextMatrix(row, col, temperatureTextKept(m, m.WeekTemp(row)));
+        grid.setTextMatrix(row, col, weekTemperatureText(m, m.WeekTemp(row)));
         return;
     }
+    const bool wasFahrenheit = m.TempFahrenheit == 1;
+    double t = typed;
     m.WeekTemp(row) = ConvertTemperature(m, 1, t);
+    if (m.TempFahrenheit != 1) return;
+    // The grid shows every week in the unit the user works in: a value taken as degrees C (50 or
+    // below) is shown in degrees F, and so are the other weeks once the first one is typed in them.
+    if (typed <= 50) grid.setTextMatrix(row, col, weekTemperatureText(m, m.WeekTemp(row)));
+    if (wasFahrenheit) return;
+    for (int r = 1; r <= 15 && r < grid.rows(); ++r) {
+        const double celsius = TextToDouble(grid.textMatrix(r, 1));
+        if (r != row && celsius != 0 && celsius <= 50) grid.setTextMatrix(r, 1, weekTemperatureText(m, celsius));
+    }
 }
 
 void calibFeedAfterEdit(DataModel& m, int col) {

@@ -163,7 +163,7 @@ LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& 
     shown.textCurrDiet = std::to_string(m.DietCount);
     shown.sexIndex = m.FlockSex;
     shown.TextCalibDiet = std::to_string(m.PhaseColumns);
-    shown.textCurrLivewt = showSig4(m, m.FinalWeight);
+    shown.textCurrLivewt = liveWeightTextKept(m, m.FinalWeight);
     shown.LabelCostperTon = langText(m, m.Units(1) == 1 ? kTextCostPerTon : kTextCostPerTonne);
     shown.Label6 = weightUnitLabel(m);
     // The box shows the flock size the location's settings hold, which Current Calc and the

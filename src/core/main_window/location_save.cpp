@@ -233,7 +233,7 @@ LocationShown takeSavedFlock(DataModel& model, MainGrids& shownGrids) {
             for (int d = 0; d <= kMaxDiet; ++d) m.DietEndAge(sex, d) = 0;
     clearDietCells(workGrids->GridCurrFeed);
     shown.sexIndex = m.FlockSex;
-    shown.textCurrLivewt = showSig4(m, m.FinalWeight);
+    shown.textCurrLivewt = liveWeightTextKept(m, m.FinalWeight);
     shown.textCurrDiet = std::to_string(m.DietCount);
     shown.TextCalibDiet = std::to_string(m.PhaseColumns);
     shown.TextFlockSize = std::to_string(m.FlockSize);

@@ -128,6 +128,9 @@ SideFileProblems thinin(DataModel& m) {
             long count = in.readInteger();
             if (fileType < 0 || fileType > 2) in.fail(told(kTextThinningTypeUnknown, {toldNumber(fileType)}));
             if (count <= 0) count = kMaxThin - 1;
+            // A split is one sale of the females before the rest: its first line is the plan, the
+            // lines after it are not.
+            if (fileType == 1) count = 1;
             if (count > kMaxThin - 1) {
                 notes.push_back(
                     atLine(m, in, told(kTextThinningsCut, {toldNumber(count), toldNumber(kMaxThin - 1)})));

@@ -3,7 +3,10 @@
 #include "core/matrix/test_ingredient_values.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
@@ -50,6 +53,26 @@ void appendIngredient(DataModel& m, const std::string& name, double price) {
             m.IngRestrict(d, b, n) = 0;
             m.IngRestrictCopy(d, b, n) = 0;
         }
+}
+
+// Values for rows kEnergyRow.. of a new ingredient are taken into the matrix only in the range its
+// nutrient's unit gives them, as the matrix editor's cells and the matrix file take them (0 to 100
+// for a percentage, 0 to 10000 kcal/kg of energy): a matrix holding one outside would be saved as a
+// file that the location could not be opened from again. The first value outside is told, naming
+// the nutrient and the ingredient; false then.
+bool valuesInRange(const DataModel& m, const std::vector<double>& values, const std::string& ingredient,
+                   Prompter& prompter) {
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const std::string& nutrient = m.NutName(kEnergyRow + static_cast<int>(k));
+        NumberField field = nutrientRange(nutrient);
+        if (values[k] >= field.min && values[k] <= field.max) continue;
+        field.nameText = 0;
+        field.name = nutrientNameShown(m, nutrient) + " (" + ingredient + ")";
+        prompter.message(
+            readNumberField(m, field, plainNumberText(values[k], numberFormatOf(m).decimal)).message);
+        return false;
+    }
+    return true;
 }
 
 bool roomForOneMore(const DataModel& m, Prompter& prompter) {
@@ -216,13 +239,17 @@ bool addNewTestIngredient(DataModel& m, TestIngredientValues& d, Prompter& promp
         prompter.message(langText(m, kTextCalculateMatrixWithDose));
         return false;
     }
+    std::vector<double> values;
+    for (int r = kEnergyRow; r <= kLastTestRow; ++r) values.push_back(cellValue(g, r, kNewColumn));
+    if (!valuesInRange(m, values, d.Text2, prompter)) return false;
     if (!prompter.askYesNo(saveQuestion(m, d.Text2))) return false;
     if (!roomForOneMore(m, prompter)) return false;
     const std::optional<double> price = ingredientPrice(m, g, kNewColumn, d.Text2, 0, prompter);
     if (!price) return false;
     d.GridOneValue.setTextMatrix(kPriceRow, kNewColumn, showSig4(m, *price));
     appendIngredient(m, d.Text2, *price);
-    for (int r = kEnergyRow; r <= kLastTestRow; ++r) m.NutMatrix(r, m.IngCount) = cellValue(g, r, kNewColumn);
+    for (int r = kEnergyRow; r <= kLastTestRow; ++r)
+        m.NutMatrix(r, m.IngCount) = values[static_cast<std::size_t>(r - kEnergyRow)];
     return true;
 }
 
@@ -257,12 +284,16 @@ int addUpgradedIngredients(DataModel& m, TestIngredientValues& d, Prompter& prom
             }
             prompter.message(read.message);
         }
-        appendIngredient(m, *name, *price);
-        const int n = m.IngCount;
+        std::vector<double> values;
         for (int r = kEnergyRow; r <= std::min(m.NutCount, kMaxNut); ++r) {
             const double upgraded = cellValue(g, r, c);
-            m.NutMatrix(r, n) = p == 1 ? upgraded : m.NutMatrix(r, i) + (upgraded - m.NutMatrix(r, i)) * p;
+            values.push_back(p == 1 ? upgraded : m.NutMatrix(r, i) + (upgraded - m.NutMatrix(r, i)) * p);
         }
+        if (!valuesInRange(m, values, *name, prompter)) continue;
+        appendIngredient(m, *name, *price);
+        const int n = m.IngCount;
+        for (int r = kEnergyRow; r <= std::min(m.NutCount, kMaxNut); ++r)
+            m.NutMatrix(r, n) = values[static_cast<std::size_t>(r - kEnergyRow)];
         ++added;
     }
     return added;

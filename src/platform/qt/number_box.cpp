@@ -187,8 +187,14 @@ bool NumberBox::checkTyped(bool tellLater) {
     // The number written back as taken and what the program does with it are one command of the
     // user's, by the box's window.
     runCommandOf(box_, [&] {
-        // A number written again plainly keeps the unit the user typed after it.
+        // A number written again plainly, or as the program shows it, keeps the unit the user
+        // typed after it.
         QString taken = QString::fromStdString(read.text);
+        if (shown_) {
+            const std::string shown = shown_(*read.value);
+            if (readNumberText(shown, numberFormatOf(model_)).value == read.value)
+                taken = QString::fromStdString(shown);
+        }
         if (taken.toStdString() != numberText()) {
             if (!unitMark_.isEmpty() && typed.trimmed().endsWith(unitMark_)) taken += unitMark_;
             box_->setText(taken);

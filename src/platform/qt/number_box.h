@@ -12,7 +12,8 @@
 // and before a command reads it. A refused text is told once, naming the box and its range in the
 // language chosen and showing the text cut short, and the box takes back the value it held; the
 // focus stays where the user put it. A number taken is written back at once as taken, plainly with
-// the decimal separator in force ("12,500" becomes "12500", "2.50" becomes "2.5").
+// the decimal separator in force ("12,500" becomes "12500", "2.50" becomes "2.5"), or as the program
+// shows that value where the box says how (showTakenAs: "2.4" becomes "2.400" in a weight box).
 #pragma once
 
 #include <QObject>
@@ -72,6 +73,10 @@ class NumberBox : public QObject {
     // A unit the box shows after its number (the inch mark of a margin, "%" of a dose): typed or
     // shown after the number, with blanks before it or not, it is no part of the number.
     void setUnitMark(QString mark) { unitMark_ = std::move(mark); }
+    // How the program shows a value in this box (its digits, the decimal separator in force): a
+    // number taken is written back so, as a start or a run would show it, wherever that text reads
+    // back as the same number; otherwise plainly.
+    void showTakenAs(std::function<std::string(double)> shown) { shown_ = std::move(shown); }
 
     // Before a command reads a window's boxes: every number box in `window` is checked, and an
     // empty target box (one with an InForce rule, in force and shown) is refused too. False, after
@@ -105,6 +110,7 @@ class NumberBox : public QObject {
     InForce inForce_;
     std::function<void()> refused_;
     std::function<void(double)> taken_;
+    std::function<std::string(double)> shown_;
     QString unitMark_;
     QString kept_;  // the value the box held when the user entered it
 };

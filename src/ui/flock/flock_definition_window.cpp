@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <string>
 
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
@@ -133,6 +134,7 @@ FlockDefinitionWindow::FlockDefinitionWindow(core::Workspace& workspace, core::M
     core::loadThinningTab(m, thinning);
     optThinType[core::kSplitFlock]->setEnabled(thinning.splitAllowed);
     optThinType[thinning.typeChoice]->setChecked(true);
+    txtSplitAge->setText(qs(thinning.txtSplitAge));
     cmbNumThinnings->setCurrentIndex(thinning.countIndex);
     thinning.vsFlexgrid1.setEditable(true);
     showThinningChoice();
@@ -204,17 +206,22 @@ void FlockDefinitionWindow::vsFlexgrid1_AfterEdit(int row, int col) {
 void FlockDefinitionWindow::cmdOK_Click() {
     DataModel& m = workspace_.model();
     // OK keeps what both tabs hold: the tab shown, and the other tab when the user changed it there
-    // (an untouched tab writes no file). Every box is checked first: a refusal keeps nothing.
+    // (an untouched tab writes no file, nor does the density tab shown untouched with nothing in its
+    // boxes: there is no density to keep). Every box is checked first: a refusal keeps nothing.
     if (!platform::NumberBox::allTaken(this)) return;
     thinning.txtSplitAge = text(txtSplitAge);
     readDensityBoxes();
     const bool thinningShown = SSTab1->currentIndex() == 0;
     const bool saveThinning = thinningShown || thinningChanged();
-    const bool saveDensity = !thinningShown || density.txtBirdNo != densityLoaded_.txtBirdNo ||
-                             density.txtDaysOpen != densityLoaded_.txtDaysOpen ||
-                             density.txtBVal != densityLoaded_.txtBVal ||
-                             density.TextAddcost != densityLoaded_.TextAddcost ||
-                             density.TextNoBirds != densityLoaded_.TextNoBirds;
+    const bool densityChanged = density.txtBirdNo != densityLoaded_.txtBirdNo ||
+                                density.txtDaysOpen != densityLoaded_.txtDaysOpen ||
+                                density.txtBVal != densityLoaded_.txtBVal ||
+                                density.TextAddcost != densityLoaded_.TextAddcost ||
+                                density.TextNoBirds != densityLoaded_.TextNoBirds;
+    const auto blank = [](const std::string& box) { return box.find_first_not_of(' ') == std::string::npos; };
+    const bool densityEmpty = blank(density.txtBirdNo) && blank(density.txtDaysOpen) && blank(density.txtBVal) &&
+                              blank(density.TextAddcost) && blank(density.TextNoBirds);
+    const bool saveDensity = densityChanged || (!thinningShown && !densityEmpty);
     if (saveThinning) {
         const core::ThinningSave saved = core::saveThinningTab(m, thinning, workspace_.prompter());
         if (saved == core::ThinningSave::Refused) {
@@ -239,7 +246,7 @@ void FlockDefinitionWindow::cmdOK_Click() {
 bool FlockDefinitionWindow::thinningChanged() const {
     const core::ThinningTab& was = thinningLoaded_;
     if (thinning.typeChoice != was.typeChoice) return true;
-    if (thinning.typeChoice == core::kSplitFlock && !thinning.txtSplitAge.empty()) return true;
+    if (thinning.typeChoice == core::kSplitFlock && thinning.txtSplitAge != was.txtSplitAge) return true;
     if (thinning.typeChoice != core::kThinFlock) return false;
     if (thinning.countIndex != was.countIndex) return true;
     const core::Grid& now = thinning.vsFlexgrid1;

@@ -28,6 +28,7 @@
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/diets/nutrient_restrictions.h"
 #include "core/grid/grid_commands.h"
 #include "core/main_window/captions.h"
 #include "core/main_window/current_calc.h"
@@ -80,6 +81,10 @@ void checkCellsOf(MainWindow& window) {
         if (taken && &grid == &window.grids.GridCurrFeed &&
             window.LPCHOICE->currentIndex() != core::kGivenCosts &&
             !core::dietMinimumTaken(workspace.model(), row, col, TextToDouble(*taken), workspace.prompter()))
+            return std::nullopt;
+        // So is a bound typed into the nutrient restriction editor, minimum or maximum.
+        if (taken && grid.name() == "NUTS" &&
+            !core::nutsBoundTaken(workspace.model(), grid, row, col, TextToDouble(*taken), workspace.prompter()))
             return std::nullopt;
         return taken;
     });

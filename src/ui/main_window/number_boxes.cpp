@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
+#include <string>
 #include <utility>
 
+#include "core/data/display_format.h"
 #include "core/workspace/main_form.h"
 #include "platform/qt/number_box.h"
 #include "ui/main_window/box_commands.h"
@@ -61,6 +63,8 @@ NumberBoxes::NumberBoxes(MainWindow& window) : QObject(&window), w_(window) {
         // settings keep what the box holds.
         if (b.rule == MainNumberBox::CurrWeight) {
             box->onTaken([this](double weight) { w_.model().FlockWeightTarget = weight; });
+            // Shown as choosing the location shows the weight its files keep.
+            box->showTakenAs([this](double weight) { return liveWeightTextKept(w_.model(), weight); });
             connect(b.box, &QLineEdit::textChanged, box, [this, box] {
                 if (!box->box()->isModified()) w_.model().FlockWeightTarget = box->value().value_or(0);
             });

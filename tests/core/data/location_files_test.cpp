@@ -220,6 +220,26 @@ TEST(LocationFiles, RoundTripKeepsEveryValue) {
     EXPECT_EQ(back->ChickCost, 0.385);
 }
 
+// The calibration flock's weekly temperatures and the current flock's are two things: each file
+// keeps its own, so that both read back as they were, whichever the user changed last.
+TEST(LocationFiles, CalibrationAndFlockTemperaturesReadBackEachAsItWas) {
+    TempFolder dir;
+    auto m = testing::northModel(dir.path());
+    for (int w = 1; w <= 15; ++w) m->CalibTempByWeek(w) = m->WeekTemp(w);
+    m->WeekTemp(6) = 23;         // typed for the current flock
+    m->CalibTempByWeek(3) = 26;  // the calibration flock's, from a calibration run
+    SettingsFlock flock;
+    flock.sexIndex = kMales;
+    flock.liveWeightText = "2.8";
+    saveBoth(*m, dir, flock);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto back = readBack(dir);
+    for (int w = 1; w <= 15; ++w) {
+        EXPECT_EQ(back->CalibTempByWeek(w), m->CalibTempByWeek(w)) << w;
+        EXPECT_EQ(back->WeekTemp(w), m->WeekTemp(w)) << w;
+    }
+}
+
 // A flock sold before its last diet starts ends that diet at the age it was sold, before the end of
 // the diet it follows: both files are written and read back with that age, where a diet before the
 // last that ends early is still refused.
@@ -345,15 +365,22 @@ TEST(LocationFiles, SavesAskForTheNameAndCancelWithoutWriting) {
     auto m = testing::northModel(dir.path());
     const std::string clb = (dir / "North.clb").string();
     const std::string stg = (dir / "North.stg").string();
+    // The files the location was read from stay the ones in force whatever a cancelled save proposed.
+    m->CalibFileName = "Older.clb";
+    m->SettingsFileName = "Older.stg";
     core::ScriptedPrompter p;
     p.expectInput("Save as the new file " + clb, std::nullopt);
     p.expectInput("Save as the new file " + clb, "");
     p.expectInput("Save as the new file " + stg, "N.s");
+    p.expectInput("Save as the new file " + stg, std::nullopt);
     EXPECT_EQ(SaveCalibration(*m, p, "t").status, SaveResult::Status::Cancelled);
     EXPECT_EQ(SaveCalibration(*m, p, "t").status, SaveResult::Status::Cancelled);
     EXPECT_EQ(SaveSettings(*m, p, "North", SettingsFlock{}).status, SaveResult::Status::Cancelled);
+    EXPECT_EQ(SaveSettings(*m, p, "North", SettingsFlock{}).status, SaveResult::Status::Cancelled);
     EXPECT_TRUE(p.done());
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    EXPECT_EQ(m->CalibFileName, "Older.clb");
+    EXPECT_EQ(m->SettingsFileName, "Older.stg");
 
     // An existing file is offered for replacing; a bare name answered lands in the location folder.
     dir.write("North.stg", "old");

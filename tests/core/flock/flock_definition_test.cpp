@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "core/data/text_file.h"
 #include "core/main_window/side_files.h"
@@ -62,6 +63,8 @@ TEST_F(ThinningTabTest, PlansOfNoneOneAndSevenCatchesSurviveTheFileRoundTrip) {
         back->FlockSex = kMixed;
         EXPECT_TRUE(thinin(*back).empty());
         EXPECT_EQ(back->ThinType, c.type);
+        // The count kept is the one read back, also where none was ever chosen.
+        EXPECT_EQ(back->NumThin, saved.NumThin);
         if (c.type == kThinFlock) {
             EXPECT_EQ(back->NumThin, c.count);
             for (int k = 1; k <= c.count; ++k) {
@@ -204,6 +207,47 @@ TEST_F(ThinningTabTest, SplitOfAMixedFlockInPoundsAndNoSplitForASingleSex) {
     EXPECT_FALSE(tab.splitAllowed);
     EXPECT_EQ(tab.typeChoice, kNoThinning);
     EXPECT_EQ(m->ThinType, kNoThinning);
+}
+
+// A split is one sale of the females before the rest, whatever plan came before it: the flock keeps
+// a plan of one sale, the file gives that plan back (a plan of three catches of 30 % once made the
+// file take every bird and the split was lost), and the window opened on it shows the split's weight.
+TEST_F(ThinningTabTest, ASplitIsAOneSalePlanThatItsFileGivesBackWhateverCameBefore) {
+    for (const int catchesBefore : {0, 3}) {
+        SCOPED_TRACE(catchesBefore);
+        m = std::make_unique<DataModel>();
+        SetUp();
+        loadThinningTab(*m, tab);
+        if (catchesBefore > 0) {
+            chooseCatchCount(*m, tab, catchesBefore - 1);
+            tab.typeChoice = kThinFlock;
+            for (int k = 1; k <= catchesBefore; ++k) type(k, std::to_string(1.5 + 0.25 * k).c_str(), "30", "50");
+            ASSERT_EQ(saveThinningTab(*m, tab, prompter), ThinningSave::Saved);
+            loadThinningTab(*m, tab);
+        }
+        tab.typeChoice = kSplitFlock;
+        tab.txtSplitAge = "2.2";
+        ASSERT_EQ(saveThinningTab(*m, tab, prompter), ThinningSave::Saved);
+        EXPECT_EQ(m->NumThin, 1);
+
+        auto back = std::make_unique<DataModel>();
+        back->LocationFolder = m->LocationFolder;
+        back->LocationName = m->LocationName;
+        back->FlockSex = kMixed;
+        EXPECT_TRUE(thinin(*back).empty());
+        EXPECT_EQ(back->ThinType, kSplitFlock);
+        EXPECT_EQ(back->NumThin, 1);
+        EXPECT_DOUBLE_EQ(back->ThinPlan(1, 0), 50);
+        EXPECT_DOUBLE_EQ(back->ThinPlan(1, 1), 0);
+        EXPECT_DOUBLE_EQ(back->ThinPlan(1, 2), 100);
+        EXPECT_DOUBLE_EQ(back->ThinLiveWt(1, kMixed), 2.2);
+
+        ThinningTab opened;
+        loadThinningTab(*back, opened);
+        EXPECT_EQ(opened.typeChoice, kSplitFlock);
+        EXPECT_EQ(opened.txtSplitAge, "2.200");
+    }
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
 }
 
 }  // namespace

@@ -257,6 +257,15 @@ TEST_F(DensityTabTest, DensityFileIsReadBackWithTheAddedCostWithoutTheChickCost)
     DensityTab again;
     loadDensityTab(*back, again);
     EXPECT_EQ(again.TextAddcost, FormatSig5(0.5));
+
+    // Boxes left empty stand for 0, and the file written reads back so, without a message.
+    tab.txtBirdNo = tab.txtDaysOpen = tab.TextNoBirds = "";
+    tab.txtBVal = "  ";
+    ASSERT_TRUE(saveDensityTab(*m, tab, prompter));
+    EXPECT_EQ(readTextLines(folder / "Farm1.den")[0], "0  No of birds per sq meter");
+    EXPECT_TRUE(DensityIn(*back).empty());
+    for (const int k : {1, 2, 3, 6}) EXPECT_DOUBLE_EQ(back->Density(k), 0) << k;
+    EXPECT_DOUBLE_EQ(back->DensityAddedCost, 0.5);
 }
 
 // A sweep tried and the window closed without saving the tab leaves the record as the window found

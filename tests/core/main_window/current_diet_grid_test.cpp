@@ -51,7 +51,7 @@ TEST_F(DietGridTest, NutvalsShowsFeasibleDietsAndLeavesAnInfeasibleOnesNutrients
     EXPECT_EQ(g.GridCurrFeed.textMatrix(4, 1), "11.00");
     EXPECT_EQ(g.GridCurrFeed.textMatrix(8, 3), "35.00") << "items run to NutCount - 1";
     EXPECT_EQ(g.GridCurrFeed.textMatrix(9, 3), "");
-    EXPECT_EQ(g.GridCurrFeed.textMatrix(2, 2), "Infeasible 0.310");
+    EXPECT_EQ(g.GridCurrFeed.textMatrix(2, 2), "Infeasible 310.00");
     EXPECT_EQ(g.GridCurrFeed.textMatrix(5, 2), "earlier");
 }
 

@@ -177,14 +177,15 @@ TEST(CurrFeedEditTest, TemperaturesAboveFiftyAreFahrenheit) {
     currTempAfterEdit(t, *m, 2, 0);   // the week column changes nothing
     EXPECT_DOUBLE_EQ(m->WeekTemp(2), 30);
     // Blank or 0 is the week's standard temperature, as the location's files keep it; the cell shows
-    // the temperature the flock is grown at, never a house at 0 degrees.
+    // the temperature the flock is grown at, never a house at 0 degrees, in the unit the user works in
+    // (degrees F here, since 95 was typed).
     m->WeekTempDefault(2) = 29;  // as the program starts
     for (const char* standard : {"0", "", " 0.0"}) {
         m->WeekTemp(2) = 30;
         t.setTextMatrix(2, 1, standard);
         currTempAfterEdit(t, *m, 2, 1);
         EXPECT_DOUBLE_EQ(m->WeekTemp(2), 29) << standard;
-        EXPECT_DOUBLE_EQ(TextToDouble(t.textMatrix(2, 1)), 29) << standard;
+        EXPECT_EQ(t.textMatrix(2, 1), "84.2") << standard;
     }
 }
 

@@ -208,6 +208,55 @@ TEST(TestIngredientValues, AddedIngredientsAreKeptByTheMatrixFile) {
     EXPECT_NEAR(read->NutMatrix(2, 5), 3150, 1e-6);
 }
 
+// A value outside its nutrient's range (a fit that lowered the diets' energy gives a negative one)
+// never enters the matrix: the matrix file would hold it, and the location saved with it could not
+// be opened again. The value is told, naming nutrient and ingredient, and nothing is added.
+TEST(TestIngredientValues, AValueOutsideItsNutrientsRangeIsNotAdded) {
+    struct Case {
+        int row;
+        const char* value;
+        const char* says;
+    };
+    const Case cases[] = {
+        {2, "-50", "In ME kcal/kg (Zyme), -50 is outside the range 0 to 10000. The value stays as it was."},
+        {2, "12000", "In ME kcal/kg (Zyme), 12000 is outside the range 0 to 10000. The value stays as it was."},
+        {3, "-1", "In Crude Protein % (Zyme), -1 is outside the range 0 to 100. The value stays as it was."},
+        {3, "101", "In Crude Protein % (Zyme), 101 is outside the range 0 to 100. The value stays as it was."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.value));
+        Fixture f;
+        f.m.NutName(2) = "ME kcal/kg";
+        f.m.NutName(3) = "Crude Protein %";
+        f.d.Text2 = "Zyme";
+        f.d.Text3 = "0.5";
+        ASSERT_TRUE(computeTestIngredient(f.m, f.d, f.prompter));
+        f.d.GridOneValue.setTextMatrix(1, 1, "900");
+        f.d.GridOneValue.setTextMatrix(2, 1, "3000");
+        f.d.GridOneValue.setTextMatrix(c.row, 1, c.value);
+        f.prompter.expectMessage(c.says);
+        EXPECT_FALSE(addNewTestIngredient(f.m, f.d, f.prompter));
+        EXPECT_TRUE(f.prompter.done()) << ::testing::PrintToString(f.prompter.problems());
+        EXPECT_EQ(f.m.IngCount, 3);
+    }
+
+    // An upgrade that takes the energy past 10000 kcal/kg: that copy is not added.
+    Fixture f;
+    f.m.NutName(2) = "ME kcal/kg";
+    f.outcome.setTextMatrix(1, 1, "300");
+    loadTestIngredientValues(f.m, f.outcome, f.d);
+    f.d.GridOneValue.setTextMatrix(1, 3, "250");
+    f.prompter.expectInput("Set the Name for Ingredient New Ing2", std::string("Ing2 Plus"))
+        .expectYesNo("Do you want to Save Ing2 Plus to the Matrix as Ingredient # 4 ?", true)
+        .expectInput(langText(f.m, kTextMoreConservativeValue), std::string("100"))
+        .expectMessage(
+            "In ME kcal/kg (Ing2 Plus), 12000 is outside the range 0 to 10000. The value stays as it was.")
+        .expectInput("Set the Name for Ingredient New Ing3", std::nullopt);
+    EXPECT_EQ(addUpgradedIngredients(f.m, f.d, f.prompter), 0);
+    EXPECT_TRUE(f.prompter.done()) << ::testing::PrintToString(f.prompter.problems());
+    EXPECT_EQ(f.m.IngCount, 3);
+}
+
 // No answer to the conservative share keeps the whole upgrade; an emptied header is skipped; a
 // full matrix takes no more.
 TEST(TestIngredientValues, UpgradeEdges) {

@@ -240,13 +240,14 @@ TEST(CurrentCalcWindowTest, AnInfeasibleStarterLeavesNoEarlierResultsOnShow) {
                                              text(w.Text8), text(w.TextCostperTon)};
     ASSERT_FALSE(before[3].empty());
 
-    // Lysine, restriction item 5, shown in row 8: a starter minimum of 3.5 % (set in Diet Nutrient
-    // Restrictions, above the starter's maximum) cannot be met.
+    // Lysine, restriction item 5, shown in row 8: a starter minimum of 3.5 % (pasted in Diet Nutrient
+    // Restrictions, above the starter's maximum, which a typed one could not be) cannot be met.
     const int lysineRow = 8;
     ASSERT_EQ(w.grids.GridCurrFeed.textMatrix(lysineRow, 0).rfind("Lysine", 0), 0u)
         << w.grids.GridCurrFeed.textMatrix(lysineRow, 0);
     const std::string lysine = w.grids.GridCurrFeed.textMatrix(lysineRow, 1);
-    testing::setMinimumInNutrientSpecs(w, "Lysine %", 1, "3.5");
+    const std::string priceBefore = w.grids.GridCurrFeed.textMatrix(2, 1);
+    testing::setMinimumInNutrientSpecs(w, "Lysine %", 1, "3.5", true);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     // What was said since the last look.
     std::size_t seen = demo.prompter.shown().size();
@@ -279,8 +280,8 @@ TEST(CurrentCalcWindowTest, AnInfeasibleStarterLeavesNoEarlierResultsOnShow) {
     for (int r = 0; r < w.grids.Gridformula.rows(); ++r)
         for (int c = 0; c < w.grids.Gridformula.cols(); ++c)
             EXPECT_EQ(w.grids.Gridformula.textMatrix(r, c), "") << "the formula grid, " << r << ", " << c;
-    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(2, 1).rfind(langText(m, 215), 0), 0u)
-        << "the starter's price cell";
+    // The starter's price cell notes it, beside the last price it had, written as the row writes prices.
+    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(2, 1), langText(m, 215) + priceBefore);
 
     // Run LP tells the same, heads the starter's formula as infeasible and shows no flock results.
     w.Command14->click();

@@ -76,7 +76,7 @@ TEST_F(NumberBoxesTest, ARefusedTextIsToldOnceAndTheBoxKeepsItsOldValue) {
         {1, &MainWindow::textCurrLivewt, false, "abc", "In Flock Final Weight, kg, abc is not a number"},
         {1, &MainWindow::textCurrLivewt, false, "25", "outside the range 0.05 to 20"},
         {1, &MainWindow::textCurrLivewt, false, "0", "outside the range 0.05 to 20"},
-        {1, &MainWindow::textCurrLivewt, false, "2.6", ""},
+        {1, &MainWindow::textCurrLivewt, false, "2.6", "", "2.600"},
         {1, &MainWindow::textCurrLivewt, false, "", "Nothing is typed in Flock Final Weight, kg"},
         {1, &MainWindow::Text6, true, "120", "In Final Age, 120 is outside the range 1 to 100"},
         {1, &MainWindow::Text6, true, "40", ""},
@@ -120,6 +120,34 @@ TEST_F(NumberBoxesTest, ARefusedTextIsToldOnceAndTheBoxKeepsItsOldValue) {
         next->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
         EXPECT_EQ(s.prompter.shown().size(), before + 1);
+    }
+}
+
+// The final weight taken shows as choosing the location shows the weight its files keep, with the
+// decimal separator in force; digits beyond those it shows are kept, written plainly, never dropped.
+TEST_F(NumberBoxesTest, AFinalWeightTakenShowsAsTheLocationShowsIt) {
+    struct Shown {
+        int decimalComma;
+        const char* typed;
+        const char* shown;
+        double weight;
+    };
+    const Shown cases[] = {
+        {0, "2.4", "2.400", 2.4},   {0, "2.41234", "2.41234", 2.41234}, {0, "3", "3.000", 3},
+        {0, "2.400", "2.400", 2.4}, {1, "2,4", "2,400", 2.4},           {1, "2,41234", "2,41234", 2.41234},
+        {1, "12,5", "12,50", 12.5},
+    };
+    w.SSTab1->setCurrentIndex(1);
+    setTarget(core::kTargetLiveWeight);
+    for (const Shown& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.decimalComma ? " with a decimal comma" : ""));
+        platform::runCommandOf(&w, [&] { s.model->DecimalComma = c.decimalComma; });
+        const std::size_t before = s.prompter.shown().size();
+        typeAndLeave(w.textCurrLivewt, "5", QString::fromUtf8(c.typed), w.List1);
+        EXPECT_EQ(s.prompter.shown().size(), before);
+        EXPECT_EQ(w.textCurrLivewt->text().toStdString(), c.shown);
+        EXPECT_EQ(s.model->FlockWeightTarget, c.weight);
+        EXPECT_EQ(platform::NumberBox::takenText(w.textCurrLivewt).toStdString(), c.shown);
     }
 }
 
@@ -300,7 +328,7 @@ TEST_F(NumberBoxesTest, NothingElseRunsWhileATypedTextIsRefused) {
 
 // The report takes a target the user leaves only when its value changed: the same value typed over
 // it, however written, and a text the box refused (it holds its value again) add nothing; a new value
-// adds one line as the box took it, in the language chosen.
+// adds one line as the box shows the value it took, in the language chosen.
 TEST_F(NumberBoxesTest, TheReportTakesATargetOnlyWhenItsValueChanged) {
     ASSERT_FALSE(s.model->ReportText.empty()) << "the Current Calc started the report";
     const struct {
@@ -311,9 +339,9 @@ TEST_F(NumberBoxesTest, TheReportTakesATargetOnlyWhenItsValueChanged) {
         std::vector<const char*> typed;  // typed over the box in turn, each time leaving it
         const char* added;               // what the report takes of them all
     } cases[] = {
-        {1, 1, false, "2,800", {"2,8", "2.800", "2,8", "2,75"}, "Nova meta de peso vivo: 2,75\t"},
+        {1, 1, false, "2,800", {"2,8", "2.800", "2,8", "2,75"}, "Nova meta de peso vivo: 2,750\t"},
         {1, 1, true, "38,5", {"38,50", "abc", "40"}, "Nova meta de idade: 40\t"},
-        {0, 0, false, "2.800", {"2.8", "2,800", "2.750"}, "New live weight target: 2.75\t"},
+        {0, 0, false, "2.800", {"2.8", "2,800", "2.750"}, "New live weight target: 2.750\t"},
         {0, 0, true, "38.5", {"38.5", "120"}, ""},
     };
     for (const auto& c : cases) {

@@ -166,7 +166,7 @@ const std::vector<Case> kDecimalPoint = {
     {Where::FlockSize, "12,500", "12500", nullptr},    {Where::FlockSize, "100,001", "100001", nullptr},
     {Where::FlockSize, "1,500", "1500", nullptr},      {Where::FlockSize, "2,8", nullptr, "12,500"},
     {Where::FlockSize, "25000.0", nullptr, "12,500"},  {Where::FinalWeight, "2,8", nullptr, "1,234.5"},
-    {Where::FinalWeight, "19,99", nullptr, "1,234.5"}, {Where::FinalWeight, "2.50", "2.5", nullptr},
+    {Where::FinalWeight, "19,99", nullptr, "1,234.5"}, {Where::FinalWeight, "2.50", "2.500", nullptr},
     {Where::DoseCell, "2,8", nullptr, "1,234.5"},      {Where::DoseCell, "2.8", "2.8", nullptr},
     {Where::ChickPrice, "0,45", nullptr, "1,234.5"},   {Where::ChickPrice, "0.45", "0.45", nullptr},
     {Where::PastedRow, "12,5", nullptr, "1,234.5"},    {Where::PastedRow, "12.5", "12.5", nullptr},
@@ -176,7 +176,7 @@ const std::vector<Case> kDecimalPoint = {
 const std::vector<Case> kDecimalComma = {
     {Where::FlockSize, "25.000", "25000", nullptr},  {Where::FlockSize, "25,000", nullptr, "12.500"},
     {Where::FlockSize, "2,8", nullptr, "12.500"},    {Where::FlockSize, "12,500.5", nullptr, "12.500"},
-    {Where::FinalWeight, "2,8", "2,8", nullptr},     {Where::FinalWeight, "2,50", "2,5", nullptr},
+    {Where::FinalWeight, "2,8", "2,800", nullptr},   {Where::FinalWeight, "2,50", "2,500", nullptr},
     {Where::FinalWeight, "2.8", nullptr, "1.234,5"}, {Where::DoseCell, "2.8", nullptr, "1.234,5"},
     {Where::DoseCell, "2,8", "2,8", nullptr},        {Where::ChickPrice, "0.45", nullptr, "1.234,5"},
     {Where::ChickPrice, "0,45", "0,45", nullptr},    {Where::PastedRow, "12.5", nullptr, "1.234,5"},

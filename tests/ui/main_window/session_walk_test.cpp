@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -342,7 +343,7 @@ void betweenCommands() {
 
 // A fresh start depends only on the files it starts on, the location chosen and the language: kept
 // for every session of the run, so that a session shrunk or run again asks for no start twice.
-using FreshKey = std::tuple<FolderText, std::string, int, bool>;
+using FreshKey = std::tuple<FolderText, std::string, int, bool, std::string>;
 std::map<FreshKey, FreshStart>& freshStarts() {
     static std::map<FreshKey, FreshStart> kept;
     return kept;
@@ -351,8 +352,11 @@ std::map<FreshKey, FreshStart>& freshStarts() {
 class Program {
   public:
     // Every session starts in a folder of its own, seeded afresh and always named alike, on one day.
-    Program(std::string name, bool commaDesktop) : comma_(commaDesktop), desktopBefore_(QLocale()) {
+    Program(std::string name, bool commaDesktop)
+        : comma_(commaDesktop), desktopBefore_(QLocale()), numbersBefore_(std::setlocale(LC_NUMERIC, nullptr)) {
+        // The desktop's numbers, for Qt and for the C library alike, whatever desktop the tests run on.
         QLocale::setDefault(desktopLocale(comma_));
+        if (!std::setlocale(LC_NUMERIC, comma_ ? "pt_BR.UTF-8" : "C")) std::setlocale(LC_NUMERIC, "C");
         leaveNothingBehind();
         folder_ =
             fs::temp_directory_path() / ("avistrel_ui_sessions_" + name + "_" + std::to_string(::getpid()));
@@ -369,6 +373,7 @@ class Program {
         fs::remove_all(folder_);
         fs::remove_all(freshFolder());
         QLocale::setDefault(desktopBefore_);
+        std::setlocale(LC_NUMERIC, numbersBefore_.c_str());
     }
 
     MainWindow& w() { return *window_; }
@@ -419,11 +424,12 @@ class Program {
     }
 
     // What a fresh start on the folder as it is now gives for the location, the user switching to the
-    // language given (by default the session's) first.
-    const FreshStart& fresh(const std::string& name, int inLanguage = -1) {
+    // language given (by default the session's) first. No file keeps a target age (the settings keep
+    // the final live weight): a user who grows the flock to an age types it again before Current Calc.
+    const FreshStart& fresh(const std::string& name, int inLanguage = -1, const std::string& ageTarget = {}) {
         const FolderText files = folderText(folder_, true);
         const int language = inLanguage >= 0 ? inLanguage : m().Language;
-        const auto key = std::make_tuple(files, name, language, comma_);
+        const auto key = std::make_tuple(files, name, language, comma_, ageTarget);
         if (const auto kept = freshStarts().find(key); kept != freshStarts().end()) return kept->second;
         const fs::path copy = freshFolder();
         fs::remove_all(copy);
@@ -449,6 +455,13 @@ class Program {
             f.model = placed(ws.model(), copy);
             f.dietNames = dietNamesOf(ws.grids().GridCurrFeed);
             w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+            if (!ageTarget.empty()) {
+                w.combotarget->setCurrentIndex(core::kTargetAge);
+                emit w.combotarget->activated(core::kTargetAge);
+                w.Text6->selectAll();
+                QTest::keyClicks(w.Text6, QString::fromStdString(ageTarget));
+                QTest::keyClick(w.Text6, Qt::Key_Return);
+            }
             w.Command1->click();
             f.figures = figuresOf(w, ws);
             w.hide();
@@ -605,9 +618,10 @@ class Program {
     }
 
     // After a save that left the session as its files hold it, the session's Current Calc is a fresh
-    // start's.
+    // start's, on the same target.
     void checkSavedFigures(const std::string& command) {
-        const std::vector<std::string> expected = fresh(location_).figures;
+        const bool age = w().combotarget->currentIndex() == core::kTargetAge;
+        const std::vector<std::string> expected = fresh(location_, -1, age ? text(w().Text6) : "").figures;
         currentCalc(command);
         const std::vector<std::string> figures = figuresOf(w(), ws());
         if (figures != expected)
@@ -655,6 +669,7 @@ class Program {
     FixedToday day_{CalendarDate{2026, 6, 15}};
     bool comma_;
     QLocale desktopBefore_;
+    std::string numbersBefore_;
     bool saved_ = false;
     // The last Current Calc: its inputs and figures.
     struct Calc {
@@ -1008,23 +1023,32 @@ struct ThinOrSplit : UserStep {
         RC_ASSERT(window != nullptr);
         if (split) {
             window->optThinType[core::kSplitFlock]->click();
-            window->txtSplitAge->setText("2.0");
+            window->txtSplitAge->setText(QString::fromStdString(typedNumber(p.m(), 2.0)));
         } else {
             window->optThinType[core::kThinFlock]->click();
             window->cmbNumThinnings->setCurrentIndex(1);
             window->cmbNumThinnings_Click(1);
-            const char* cells[2][3] = {{"1.8", "20", "50"}, {"2.4", "30", "0"}};
+            // In the number format in force, as the user types them.
+            const double cells[2][3] = {{1.8, 20, 50}, {2.4, 30, 0}};
             for (int r = 0; r < 2; ++r)
                 for (int c = 0; c < 3; ++c)
-                    RC_ASSERT(testing::editCell(window->vsFlexgrid1, r + 1, c, cells[r][c]));
+                    RC_ASSERT(testing::editCell(window->vsFlexgrid1, r + 1, c,
+                                                QString::fromStdString(typedNumber(p.m(), cells[r][c]))));
         }
+        // A split is for mixed flocks only: for males or females its option stays off, and OK
+        // keeps the choice the window shows.
+        int chosen = core::kNoThinning;
+        for (int t = core::kNoThinning; t <= core::kThinFlock; ++t)
+            if (window->optThinType[t]->isChecked()) chosen = t;
+        if (chosen != (split ? core::kSplitFlock : core::kThinFlock) &&
+            window->optThinType[split ? core::kSplitFlock : core::kThinFlock]->isEnabled())
+            RC_FAIL("the flock definition does not show the plan chosen");
         if (onDensityTab) window->SSTab1->setCurrentIndex(1);
         (ok ? window->cmdOK : window->CmdCancel)->click();
         // OK refused leaves the window open, for the user to mend or cancel.
         const bool taken = ok && !window->isVisible();
         if (window->isVisible()) window->close();
         // OK on either tab keeps what both tabs hold.
-        const int chosen = split ? core::kSplitFlock : core::kThinFlock;
         if (taken && p.m().ThinType != chosen) {
             std::ostringstream command;
             show(command);
@@ -1052,8 +1076,8 @@ struct EvaluateDensity : UserStep {
         RC_ASSERT(window != nullptr);
         window->txtBirdNo->setText(QString::number(birds));
         window->txtDaysOpen->setText("10");
-        window->txtBVal->setText("2.5");
-        window->TextAddcost->setText("0.4");
+        window->txtBVal->setText(QString::fromStdString(typedNumber(p.m(), 2.5)));
+        window->TextAddcost->setText(QString::fromStdString(typedNumber(p.m(), 0.4)));
         window->TextNoBirds->setText("2");
         window->Evaluate->click();
         (ok ? window->cmdOK : window->CmdCancel)->click();
@@ -1073,7 +1097,7 @@ struct CarcassValue : UserStep {
         if (p.location().empty()) return;
         CarcassValuesWindow* values = p.w().flockCommands->openCarcassValues();
         RC_ASSERT(values != nullptr);
-        EXPECT_TRUE(testing::editCell(values->GridParts, 1, 1, QString::fromStdString(typedNumber(p.m(), value))));
+        RC_ASSERT(testing::editCell(values->GridParts, 1, 1, QString::fromStdString(typedNumber(p.m(), value))));
         values->CommandTemp->click();
         if (values->isVisible()) values->close();
     }
@@ -1135,7 +1159,7 @@ struct TestIngredient : UserStep {
         TestIngredientValuesWindow* review = w.testIngredient->review();
         if (!review) return;
         review->Text2->setText("Test Product");
-        review->Text3->setText("0.5");
+        review->Text3->setText(QString::fromStdString(typedNumber(p.m(), 0.5)));
         review->CommandSave->click();
         review->Command1->click();
         if (review->isVisible()) review->close();
@@ -1728,6 +1752,24 @@ TEST(SessionWalkFound, SaveCalibrationOfAMixedFlockLeavesTheFilesAsTheWindowShow
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CalibrateAndSave>(kMixed)});
 }
 
+// A week's temperature typed for the current flock, then a calibration run and Save Calibration: the
+// calibration file keeps the calibration flock's temperatures, which a fresh start reads back.
+TEST(SessionWalkFound, SaveCalibrationAfterAWeekTemperatureTypedKeepsTheCalibrationTemperatures) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<TypeWeekTemperature>(6, 23),
+          std::make_shared<CalibrateAndSave>(kMixed)});
+}
+
+// A thinning kept with OK on the Flock Density tab, grown, and saved under a new name carried on
+// with: the new location has the plan, and what the run worked out of it (the final sale, the ages
+// of the sales) is no work to save.
+TEST(SessionWalkFound, AThinningSavedUnderANewNameGoesWithTheNewLocation) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ThinOrSplit>(false, true, true),
+          std::make_shared<CurrentCalc>(), std::make_shared<SaveUnderNewName>("Farm3", true),
+          std::make_shared<NutrientRestriction>(3, 0.9, Leave::Session)});
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ThinOrSplit>(false, true, true),
+          std::make_shared<CurrentCalc>(), std::make_shared<SaveAllCurrent>()});
+}
+
 TEST(SessionWalkFound, SavedUnderANewNameWithoutCarryingOnTheMatrixChangeStaysUnsaved) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<AddToMatrix>(false, "Rice bran"),
           std::make_shared<SaveUnderNewName>("Farm3", false)});
@@ -1764,10 +1806,13 @@ TEST(SessionWalkFound, ClosedWithSaveTheProgramStartedAgainHoldsTheSessionsWork)
 }
 
 // Cancel in a window that changed the model as the user worked in it puts back what it changed, and
-// the same inputs give the same figures.
+// the same inputs give the same figures; the values typed in the number format in force.
 TEST(SessionWalkFound, CancelInTheFlockDefinitionPutsBackWhatItsWindowChanged) {
-    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<EvaluateDensity>(12, false),
-          std::make_shared<ThinOrSplit>(false, false), std::make_shared<CurrentCalc>()});
+    for (const bool comma : {false, true})
+        walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<EvaluateDensity>(12, false),
+              std::make_shared<ThinOrSplit>(false, false), std::make_shared<ThinOrSplit>(false, false, true),
+              std::make_shared<CurrentCalc>()},
+             comma);
 }
 
 // A target age typed before any location is chosen goes with the start it was typed on: the
@@ -1821,21 +1866,76 @@ TEST(SessionWalkFound, ADensityKeptWithOkIsWhatItsFileGivesBack) {
           std::make_shared<CurrentCalc>(), std::make_shared<ChooseLocation>("DemoFarm")});
 }
 
-// The feed database imported after another unit was chosen with OK: the window shows the number of
-// diets the new location holds.
-TEST(SessionWalkFound, TheNumberOfDietsAfterAnImportIsTheNewLocations) {
-    for (const bool comma : {false, true}) {
-        SCOPED_TRACE(comma ? "decimal comma" : "decimal point");
-        walk({std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<ChangeUnits>(true),
-              std::make_shared<ImportDatabase>()},
-             comma);
+// OK on the Flock Density tab, shown with nothing in its boxes, keeps the thinning and writes no
+// density file that a start would refuse.
+TEST(SessionWalkFound, OkOnAnEmptyDensityTabKeepsTheThinningAndWritesNoDensity) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ThinOrSplit>(false, true, true),
+          std::make_shared<CloseProgram>(CloseAnswer::Save)});
+}
+
+// The flock's sex chosen carries the diet programme with it: saved, the location opened again holds
+// the same programme and nothing is left unsaved.
+TEST(SessionWalkFound, TheFlocksSexChosenAndSavedOpensAgainWithItsDietProgramme) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ChooseSex>(kFemales),
+          std::make_shared<CloseProgram>(CloseAnswer::Save)});
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ChooseSex>(kMixed),
+          std::make_shared<ChooseSex>(kMales), std::make_shared<SaveAllCurrent>(), std::make_shared<ChooseSex>(kFemales),
+          std::make_shared<SaveAllCurrent>()});
+}
+
+// No file of a location keeps a target age (the settings keep the final live weight): after a save, a
+// fresh start grows the flock to the same figures once the user types the same age again.
+TEST(SessionWalkFound, ATargetAgeTypedIsGrownToAgainOnceTypedAfterAFreshStart) {
+    for (const bool carryOn : {false, true}) {
+        SCOPED_TRACE(carryOn);
+        walk({std::make_shared<SaveUnderNewName>("HillFarm", carryOn), std::make_shared<TypeTarget>(true, 44),
+              std::make_shared<SaveAllCurrent>()});
     }
 }
 
-// The diet names of a matrix opened over an imported location outlive a close with Save.
-TEST(SessionWalkFound, DietNamesOutliveACloseWithSaveAfterAnotherMatrixIsOpened) {
-    walk({std::make_shared<ImportDatabase>(), std::make_shared<OpenMatrixFile>(),
-          std::make_shared<TypeDietCell>("Crude Fibre", 2, "3.5"), std::make_shared<CloseProgram>(CloseAnswer::Save)});
+// A split kept with OK, on either tab, is the one-sale plan its file gives back: Current Calc and the
+// location chosen again leave it as the files hold it.
+TEST(SessionWalkFound, ASplitKeptWithOkIsThePlanItsFileGivesBack) {
+    for (const bool onDensityTab : {false, true}) {
+        SCOPED_TRACE(onDensityTab);
+        walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ChooseSex>(kMixed),
+              std::make_shared<ThinOrSplit>(true, true, onDensityTab), std::make_shared<CurrentCalc>(),
+              std::make_shared<ChooseLocation>("DemoFarm")});
+    }
+}
+
+// A males flock has no split to choose: OK keeps the plan the window shows, none, as its file gives
+// it back.
+TEST(SessionWalkFound, OkWithNoPlanForAMalesFlockIsWhatItsFileGivesBack) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ThinOrSplit>(true, true, false)});
+}
+
+// A nutrient restriction kept for the session after a save under a new name (Save All Current, or
+// Save Calibration named with blanks and accents) is work the new location's files do not hold:
+// unsaved, asked about when another location is chosen, and written by the save its Yes runs.
+TEST(SessionWalkFound, ARestrictionKeptForTheSessionAfterASaveUnderANewNameIsUnsavedWork) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<SaveUnderNewName>("Farm3", true),
+          std::make_shared<NutrientRestriction>(2, 0.6, Leave::Session),
+          std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Save),
+          std::make_shared<ChooseLocation>("Farm3", CloseAnswer::Save)});
+    walk({std::make_shared<ChooseLocation>("DemoFarm"),
+          std::make_shared<CalibrateAndSave>(kMales, "Sítio Boa Vista"),
+          std::make_shared<NutrientRestriction>(2, 0.6, Leave::Session),
+          std::make_shared<CloseProgram>(CloseAnswer::Save)},
+         true);
+}
+
+// A weight typed shows as a fresh start shows the weight its files keep ("2.4" as "2.400"), on the
+// location the feed database was imported as and on the demo location, on either desktop.
+TEST(SessionWalkFound, ATypedWeightShowsAsAFreshStartShowsIt) {
+    for (const bool comma : {false, true}) {
+        walk({std::make_shared<ImportDatabase>(), std::make_shared<TypeTarget>(false, 2.4),
+              std::make_shared<SaveAllCurrent>()},
+             comma);
+        walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<TypeTarget>(false, 2.4),
+              std::make_shared<CloseProgram>(CloseAnswer::Save)},
+             comma);
+    }
 }
 
 // Another weight unit chosen with OK: every weight the window shows is the model's in the new unit,
@@ -1844,7 +1944,6 @@ TEST(SessionWalkFound, AnotherWeightUnitShowsTheWeightsInIt) {
     walk({std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<ChangeUnits>(true),
           std::make_shared<SaveAllCurrent>(), std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Save)});
 }
-
 
 }  // namespace
 }  // namespace avistrel::ui

@@ -12,6 +12,10 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 #include <memory>
 
 #include "core/data/language.h"
@@ -19,8 +23,10 @@
 #include "core/data/text_ids.h"
 #include "core/main_window/diet_grid.h"
 #include "core/main_window/diet_row_optimisation.h"
+#include "core/workspace/model_changes.h"
 #include "platform/qt/grid_view.h"
 #include "support/fresh_install.h"
+#include "support/restart.h"
 #include "support/scripted_prompter.h"
 #include "ui/diets/diet_window.h"
 #include "ui/main_window/current_flock_commands.h"
@@ -145,6 +151,82 @@ TEST_F(TestTab, AnUpgradedIngredientIsNeverBoughtForNothing) {
     EXPECT_GE(TextToDouble(w.grids.GridCurrFeed.textMatrix(core::kPriceRow, 1)),
               TextToDouble(starterCost.toStdString()) - 0.01);
     EXPECT_GE(TextToDouble(w.Text8->text().toStdString()), costPerBird - 0.02);
+}
+
+// A tested ingredient goes into the matrix only with values the matrix keeps: fitted to a feed:gain
+// far better than the flock's, the product comes out at tens of thousands of kcal/kg, which is told
+// and not added; the one fitted to the flock's own results is. Closed with Save, the program started
+// again opens the location whole, the added ingredient in its matrix (a value out of range once
+// made the matrix file one that the location could not be opened from, losing the whole location).
+TEST_F(TestTab, ATestedIngredientAddedOutlivesACloseWithSave) {
+    MainWindow& w = *window;
+    const QString weight = w.textCurrLivewt->text(), feedGain = w.TextCurrFG->text(), age = w.Text6->text();
+    const int before = m.IngCount;
+    struct Fit {
+        const char* name;
+        double feedGainFactor;
+        bool added;
+    };
+    for (const Fit& fit : {Fit{"Too Good", 0.9, false}, Fit{"Test Product", 1.0, true}}) {
+        SCOPED_TRACE(fit.name);
+        w.SSTab1->setCurrentIndex(core::kTestTab);
+        w.Command19->click();
+        emit w.GridEnzIngred->cellClicked(1, core::kTestTickColumn);
+        w.TextTestWt->setText(weight);
+        w.TextTestKvo->setText(QString::number(TextToDouble(feedGain.toStdString()) * fit.feedGainFactor));
+        w.TextTestAge->setText(age);
+        w.CommandEnzTest->click();
+        ASSERT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+        w.Command20->click();
+        TestIngredientValuesWindow* review = w.testIngredient->review();
+        ASSERT_NE(review, nullptr);
+        review->Text2->setText(fit.name);
+        review->Text3->setText("0.5");
+        review->CommandSave->click();
+        ASSERT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+        const std::string energy = review->dialog.GridOneValue.textMatrix(2, 1);
+        if (fit.added) {
+            prompter.expectYesNo("Do you want to Save Test Product to the Matrix as Ingredient # " +
+                                     std::to_string(before + 1) + " ?",
+                                 true)
+                .expectInput("Enter the price of Test Product", std::string("0.31"));
+        } else {
+            ASSERT_GT(TextToDouble(energy), 10000);
+            prompter.expectMessage("In ME kcal/kg (Too Good), " + energy +
+                                   " is outside the range 0 to 10000. The value stays as it was.");
+        }
+        review->Command1->click();
+        EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+        EXPECT_EQ(m.IngCount, fit.added ? before + 1 : before);
+        review->close();
+    }
+
+    const std::vector<double> added = [&] {
+        std::vector<double> v;
+        for (int n = 1; n <= m.NutCount; ++n) v.push_back(m.NutMatrix(n, before + 1));
+        return v;
+    }();
+    const core::ModelParts unsaved = install.workspace.changes().unsaved();
+    ASSERT_TRUE(unsaved.has(core::ModelPart::Matrix));
+    prompter.expectYesNoCancel(core::unsavedWorkQuestion(m, unsaved), core::YesNoCancel::Yes)
+        .expectYesNo(langTextWith(m, kTextSaveToLocation, {"DemoFarm"}), true);
+    w.close();
+    EXPECT_TRUE(w.ended());
+    ASSERT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+
+    testing::Restart again(install.program);
+    ASSERT_NO_FATAL_FAILURE(again.choose("DemoFarm"));
+    EXPECT_TRUE(again.prompter.done()) << ::testing::PrintToString(again.prompter.shown());
+    const DataModel& fresh = again.workspace.model();
+    EXPECT_EQ(fresh.LocationName, "DemoFarm");
+    ASSERT_EQ(fresh.IngCount, before + 1);
+    EXPECT_EQ(fresh.IngName(before + 1), "Test Product");
+    EXPECT_NEAR(fresh.IngPrice(before + 1), 0.31, 1e-9);
+    for (int n = 1; n <= fresh.NutCount; ++n)
+        EXPECT_NEAR(fresh.NutMatrix(n, before + 1), added[static_cast<std::size_t>(n - 1)],
+                    1e-4 * std::max(1.0, std::abs(added[static_cast<std::size_t>(n - 1)])))
+            << fresh.NutName(n);
+    EXPECT_TRUE(again.workspace.changes().unsaved().empty());
 }
 
 // What a cell of a view shows (below its fixed rows).

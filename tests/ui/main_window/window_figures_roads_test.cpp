@@ -382,9 +382,10 @@ TEST(WindowFiguresRoads, TheDietGridsMarksShowTheFormulationAfterEveryRun) {
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }
 
-// A lysine minimum set above the diet's maximum (in Diet Nutrient Restrictions) is formulated with the
-// maximum at the minimum, and the user is told; the maximum itself is never moved, so that with the level
-// typed back the diet's limits, its More Information and the results are those of the start.
+// A lysine minimum set above the diet's maximum (pasted in Diet Nutrient Restrictions, which refuses
+// one typed so) is formulated with the maximum at the minimum, and the user is told; the maximum itself
+// is never moved, so that with the level typed back the diet's limits, its More Information and the
+// results are those of the start.
 TEST(WindowFiguresRoads, AMaximumBelowATypedMinimumIsToldAndNotMoved) {
     FreshInstall s("figures_limit_" + std::to_string(::getpid()));
     MainWindow& w = *s.window;
@@ -402,7 +403,7 @@ TEST(WindowFiguresRoads, AMaximumBelowATypedMinimumIsToldAndNotMoved) {
     ASSERT_NE(information.find("Max  " + FormatSig4(maximum)), std::string::npos) << information;
 
     const std::string lysine = w.grids.GridCurrFeed.textMatrix(kLysineRow, 1);
-    testing::setMinimumInNutrientSpecs(w, "Lysine %", 1, "1.60");
+    testing::setMinimumInNutrientSpecs(w, "Lysine %", 1, "1.60", true);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     s.prompter.expectMessage(
         langTextWith(m, kTextMaximumBelowMinimum, {"Lysine %", "1", FormatSig4(maximum), FormatSig4(1.6)}));

@@ -186,8 +186,9 @@ TEST(WorkKeptRoad, OpeningAnotherMatrixAsksAboutTheEditedMatrix) {
 }
 
 // The flock definition window, from the main window's menu: what is typed on one tab is kept by OK
-// on the other; the tab shown is kept too, and a tab neither typed in nor shown writes no file. A
-// fresh start finds the thinning.
+// on the other; the tab shown is kept too, and a tab neither typed in nor shown writes no file, nor
+// does the density tab shown with nothing in its boxes (a file of blanks no start reads). A fresh
+// start finds the thinning.
 TEST(WorkKeptRoad, OkOnEitherTabOfTheFlockDefinitionKeepsBothTabs) {
     struct Case {
         const char* name;
@@ -231,7 +232,7 @@ TEST(WorkKeptRoad, OkOnEitherTabOfTheFlockDefinitionKeepsBothTabs) {
         ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
         EXPECT_FALSE(flock->isVisible());
         EXPECT_EQ(fs::exists(s.program / "DemoFarm.thn"), c.thin || c.okOn == 0);
-        EXPECT_EQ(fs::exists(s.program / "DemoFarm.den"), c.dense || c.okOn == 1);
+        EXPECT_EQ(fs::exists(s.program / "DemoFarm.den"), c.dense);
         if (c.dense) {
             EXPECT_DOUBLE_EQ(m.Density(1), 12);
         }
