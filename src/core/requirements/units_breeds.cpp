@@ -185,16 +185,19 @@ void convertShownWeights(DataModel& m, MainGrids& grids, CurrentFlockForm& form,
         m.FlockWeightTarget = ConvertWeightUnit(was, now, m.FlockWeightTarget);
     form.textCurrLivewt = target;
     convertBox(form.Text3);
-    // Row 3 of a diet grid holds where each diet ends.
-    constexpr int kChangePointRow = 3;
+    // Row 3 of a diet grid holds each diet's feed amount.
+    constexpr int kFeedAmountRow = 3;
     const auto convertRow = [&](Grid& g) {
-        if (g.rows() <= kChangePointRow) return;
+        if (g.rows() <= kFeedAmountRow) return;
         for (int c = 1; c < g.cols(); ++c)
-            if (const auto weight = converted(g.textMatrix(kChangePointRow, c)))
-                g.setTextMatrix(kChangePointRow, c, showSig4(m, *weight));
+            if (const auto weight = converted(g.textMatrix(kFeedAmountRow, c)))
+                g.setTextMatrix(kFeedAmountRow, c, showSig4(m, *weight));
     };
-    if (m.DietChangeBasis == 1) convertRow(grids.GridCurrFeed);
+    convertRow(grids.GridCurrFeed);
     convertRow(grids.GridCalibFeed);
+    // The weights observed for the calibration, which its inputs file keeps in the user's unit.
+    for (int r = 1; r <= std::clamp(m.ObservedCount, 0, 100); ++r)
+        for (int s = 0; s <= 2; ++s) m.ObservedWeights(s, r) = ConvertWeightUnit(was, now, m.ObservedWeights(s, r));
 }
 
 const std::vector<Caption>& unitsBreedsCaptions() {
