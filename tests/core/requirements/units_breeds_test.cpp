@@ -129,8 +129,8 @@ TEST(UnitsDialog, AnotherWeightUnitIsToldToConvertTheWeights) {
 }
 
 // The weights shown follow another weight unit as the same weights: the final weight and the
-// calibration flock's weight, the calibration diets' feed amounts always and the current diets' where
-// they change on the feed eaten (end ages stay ages); texts that hold no weight stay as they are.
+// calibration flock's weight, both diet grids' feed amounts, whatever the diets change on, and the
+// weights observed for the calibration; texts that hold no weight stay as they are.
 TEST(UnitsDialog, AnotherWeightUnitConvertsTheWeightsShown) {
     for (const int basis : {0, 1}) {
         SCOPED_TRACE(basis);
@@ -140,6 +140,10 @@ TEST(UnitsDialog, AnotherWeightUnitConvertsTheWeightsShown) {
         m->Units(1) = 2;  // grams, from kilograms
         m->DietChangeBasis = basis;
         m->FlockWeightTarget = 2.4;
+        m->ObservedCount = 1;
+        m->ObservedAge(1) = 35;
+        m->ObservedWeights(0, 1) = 2.1;
+        m->ObservedWeights(2, 1) = 1.9;
         form.textCurrLivewt = "2.4";
         form.Text3 = "";
         grids.GridCurrFeed.setTextMatrix(3, 1, "1.5");
@@ -149,12 +153,16 @@ TEST(UnitsDialog, AnotherWeightUnitConvertsTheWeightsShown) {
         EXPECT_EQ(form.textCurrLivewt, "2400");
         EXPECT_DOUBLE_EQ(m->FlockWeightTarget, 2400);
         EXPECT_EQ(form.Text3, "");
-        EXPECT_EQ(grids.GridCurrFeed.textMatrix(3, 1), basis == 1 ? "1500" : "1.5");
+        EXPECT_EQ(grids.GridCurrFeed.textMatrix(3, 1), "1500");
         EXPECT_EQ(grids.GridCurrFeed.textMatrix(3, 2), "x");
         EXPECT_EQ(grids.GridCalibFeed.textMatrix(3, 1), "750.0");
+        EXPECT_DOUBLE_EQ(m->ObservedWeights(0, 1), 2100);
+        EXPECT_DOUBLE_EQ(m->ObservedWeights(1, 1), 0);
+        EXPECT_DOUBLE_EQ(m->ObservedWeights(2, 1), 1900);
         // The same unit again converts nothing.
         core::convertShownWeights(*m, grids, form, 2);
         EXPECT_EQ(form.textCurrLivewt, "2400");
+        EXPECT_DOUBLE_EQ(m->ObservedWeights(0, 1), 2100);
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 #include <QAction>
+#include <memory>
+#include <string>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -16,8 +18,12 @@
 
 #include "core/data/breeds.h"
 #include "core/data/language.h"
+#include "core/data/number_text.h"
+#include "core/data/text_ids.h"
+#include "core/flock/flock_definition.h"
 #include "support/fresh_install.h"
 #include "support/memory_clipboard.h"
+#include "support/restart.h"
 #include "support/scripted_prompter.h"
 #include "support/stand_in_main_window.h"
 #include "ui/main_window/box_commands.h"
@@ -125,6 +131,66 @@ TEST(UnitsWindowRoad, AnotherWeightUnitShowsTheSameWeightsInIt) {
     EXPECT_EQ(w.TextTestWt->text(), "");
     EXPECT_EQ(w.Label6->text(), " lbs.");
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
+// Kilograms to grams with OK, then Save All Current: every weight the demo location holds shows the
+// same weight in grams (2.800 kg as 2800 g), and the program started again on the folder shows the
+// same texts, reads the thinning plan as the same weights and tells of no file it could not read.
+TEST(UnitsWindowRoad, AnotherWeightUnitSavedOpensAgainWithTheSameWeights) {
+    testing::FreshInstall s("units_saved_" + std::to_string(::getpid()));
+    MainWindow& w = *s.window;
+    {
+        // A thinning plan of the location: one thinning of 20 % at 2 kg.
+        const auto plan = std::make_unique<DataModel>(*s.model);
+        plan->ThinType = 2;
+        plan->NumThin = 1;
+        plan->ThinPlan(1, 0) = 20;
+        plan->ThinPlan(1, 1) = 100;
+        plan->ThinLiveWt(1, 0) = 2;
+        core::writeThinningFile(*plan, s.program / "DemoFarm.thn");
+    }
+    s.choose("DemoFarm");
+    ASSERT_EQ(s.model->Units(1), 0);
+    ASSERT_EQ(w.textCurrLivewt->text(), "2.800");
+    ASSERT_EQ(w.Text3->text(), "2.8");
+    ASSERT_DOUBLE_EQ(s.model->ThinLiveWt(1, 0), 2);
+    const double feedKg = TextToDouble(w.grids.GridCurrFeed.textMatrix(3, 2));
+    const double calibFeedKg = TextToDouble(w.grids.GridCalibFeed.textMatrix(3, 2));
+    ASSERT_GT(feedKg, 0);
+    ASSERT_GT(calibFeedKg, 0);
+
+    w.EnAAPr->trigger();
+    UnitsWindow* units = w.requirementsCommands->unitsWindow();
+    ASSERT_NE(units, nullptr);
+    units->Combo1->setCurrentIndex(2);
+    units->OKButton->click();
+    ASSERT_EQ(s.model->Units(1), 2);
+    EXPECT_EQ(w.textCurrLivewt->text(), "2800");
+    EXPECT_DOUBLE_EQ(s.model->FlockWeightTarget, 2800);
+    EXPECT_EQ(w.Text3->text(), "2800");
+    EXPECT_NEAR(TextToDouble(w.grids.GridCurrFeed.textMatrix(3, 2)), feedKg * 1000, 0.05);
+    EXPECT_NEAR(TextToDouble(w.grids.GridCalibFeed.textMatrix(3, 2)), calibFeedKg * 1000, 0.05);
+    EXPECT_DOUBLE_EQ(s.model->ThinLiveWt(1, 0), 2) << "the model keeps kilograms";
+
+    s.prompter.expectYesNo(langTextWith(*s.model, kTextSaveToLocation, {"DemoFarm"}), true);
+    w.CommandSaveCurr->click();
+    ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    EXPECT_TRUE(s.workspace.changes().unsaved().empty());
+
+    testing::Restart again(s.program);
+    again.choose("DemoFarm");
+    MainWindow& r = *again.window;
+    EXPECT_TRUE(again.prompter.done()) << ::testing::PrintToString(again.prompter.shown());
+    const DataModel& m = again.workspace.model();
+    EXPECT_EQ(m.LocationName, "DemoFarm");
+    EXPECT_EQ(m.Units(1), 2);
+    EXPECT_DOUBLE_EQ(m.FlockWeightTarget, 2800);
+    EXPECT_EQ(r.textCurrLivewt->text(), w.textCurrLivewt->text());
+    EXPECT_EQ(r.Text3->text(), w.Text3->text());
+    EXPECT_EQ(r.grids.GridCurrFeed.textMatrix(3, 2), w.grids.GridCurrFeed.textMatrix(3, 2));
+    EXPECT_EQ(r.grids.GridCalibFeed.textMatrix(3, 2), w.grids.GridCalibFeed.textMatrix(3, 2));
+    EXPECT_EQ(m.ThinType, 2);
+    EXPECT_NEAR(m.ThinLiveWt(1, 0), 2, 1e-9);
 }
 
 }  // namespace
