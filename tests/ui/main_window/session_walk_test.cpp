@@ -1946,15 +1946,19 @@ TEST(SessionWalkFound, ATypedWeightShowsAsAFreshStartShowsIt) {
     }
 }
 
-// A matrix saved that leaves a diet unable to meet its restrictions (the first ingredient deleted, or
-// a nutrient asked far beyond what any ingredient holds): Current Calc stops alike in the session and
-// in a fresh start on the files saved, on either desktop.
+// A matrix or restrictions saved that leave a diet unable to meet its restrictions (the first
+// ingredient deleted, or a nutrient asked far beyond what any ingredient holds): Current Calc stops
+// alike in the session and in a fresh start on the files saved, on either desktop.
 TEST(SessionWalkFound, AMatrixSavedThatNoDietCanMeetStopsCurrentCalcAsAFreshStartDoes) {
     const std::vector<std::pair<std::vector<StepPtr>, bool>> sessions = {
         {{std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<MatrixEdit>(true, 0, Leave::File)}, false},
         {{std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<MatrixEdit>(true, 0, Leave::File)}, true},
         {{std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Cancel),
           std::make_shared<TypeDietCell>("Arginine", 3, "48"), std::make_shared<PasteAndSort>(11)},
+         false},
+        {{std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Cancel),
+          std::make_shared<TypeDietCell>("Leucine", 3, "20"),
+          std::make_shared<IngredientRestriction>(813, 15, Leave::File)},
          false},
     };
     for (std::size_t i = 0; i < sessions.size(); ++i) {
