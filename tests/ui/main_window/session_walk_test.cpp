@@ -166,6 +166,16 @@ bool isText(const DataModel& m, int n, const std::string& text) {
 
 std::string text(const QLineEdit* box) { return box->text().trimmed().toStdString(); }
 
+// The age target chosen and an age typed into its box and left with Enter, as the user does.
+void typeAge(MainWindow& w, const std::string& age) {
+    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+    w.combotarget->setCurrentIndex(core::kTargetAge);
+    emit w.combotarget->activated(core::kTargetAge);
+    w.Text6->selectAll();
+    QTest::keyClicks(w.Text6, QString::fromStdString(age));
+    QTest::keyClick(w.Text6, Qt::Key_Return);
+}
+
 // The program's folder, as a name and the text of each file.
 using FolderText = std::map<std::string, std::string>;
 
@@ -433,7 +443,8 @@ class Program {
 
     // What a fresh start on the folder as it is now gives for the location, the user switching to the
     // language given (by default the session's) first. No file keeps a target age (the settings keep
-    // the final live weight): a user who grows the flock to an age types it again before Current Calc.
+    // the final live weight): a user who grows the flock to an age types it again before Current Calc,
+    // after growing it to the live weight first where the program asks for that.
     const FreshStart& fresh(const std::string& name, int inLanguage = -1, const std::string& ageTarget = {}) {
         const FolderText files = folderText(folder_, true);
         const int language = inLanguage >= 0 ? inLanguage : m().Language;
@@ -469,14 +480,16 @@ class Program {
             f.model = placed(ws.model(), copy);
             f.dietNames = dietNamesOf(ws.grids().GridCurrFeed);
             w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
-            if (!ageTarget.empty()) {
-                w.combotarget->setCurrentIndex(core::kTargetAge);
-                emit w.combotarget->activated(core::kTargetAge);
-                w.Text6->selectAll();
-                QTest::keyClicks(w.Text6, QString::fromStdString(ageTarget));
-                QTest::keyClick(w.Text6, Qt::Key_Return);
-            }
+            if (!ageTarget.empty()) typeAge(w, ageTarget);
             w.Command1->click();
+            // A program that has grown no flock to a live weight since it started asks for that
+            // before an age (the target list back on the live weight): the user does so, and grows
+            // the flock to the age again.
+            if (!ageTarget.empty() && w.combotarget->currentIndex() != core::kTargetAge) {
+                w.Command1->click();
+                typeAge(w, ageTarget);
+                w.Command1->click();
+            }
             f.figures = figuresOf(w, ws);
             w.hide();
         }
@@ -635,8 +648,15 @@ class Program {
     // start's, on the same target.
     void checkSavedFigures(const std::string& command) {
         const bool age = w().combotarget->currentIndex() == core::kTargetAge;
-        const std::vector<std::string> expected = fresh(location_, -1, age ? text(w().Text6) : "").figures;
+        const std::string ageTarget = age ? text(w().Text6) : "";
+        const std::vector<std::string> expected = fresh(location_, -1, ageTarget).figures;
         currentCalc(command);
+        // Grown to the age on the road the fresh start takes: a live weight first when asked for.
+        if (age && w().combotarget->currentIndex() != core::kTargetAge) {
+            currentCalc(command);
+            typeAge(w(), ageTarget);
+            currentCalc(command);
+        }
         const std::vector<std::string> figures = figuresOf(w(), ws());
         if (figures != expected)
             RC_FAIL(command + ": with everything saved, Current Calc differs from a fresh start's:\n" +
@@ -1905,6 +1925,19 @@ TEST(SessionWalkFound, ATargetAgeTypedIsGrownToAgainOnceTypedAfterAFreshStart) {
         walk({std::make_shared<SaveUnderNewName>("HillFarm", carryOn), std::make_shared<TypeTarget>(true, 44),
               std::make_shared<SaveAllCurrent>()});
     }
+}
+
+// A flock grown to its live weight, then an age typed and saved: the program started again asks for a
+// run to the live weight before an age, and grown so and then to the same age, gives the session's
+// figures, on either desktop; an age before the last diet starts included.
+TEST(SessionWalkFound, AnAgeTypedAfterARunAndSavedIsGrownToAgainAfterARunToTheLiveWeight) {
+    for (const bool comma : {false, true})
+        for (const double age : {16.0, 44.0}) {
+            SCOPED_TRACE(std::to_string(comma) + " age " + std::to_string(age));
+            walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<TypeTarget>(true, age),
+                  std::make_shared<SaveAllCurrent>()},
+                 comma);
+        }
 }
 
 // A split kept with OK, on either tab, is the one-sale plan its file gives back: Current Calc and the
