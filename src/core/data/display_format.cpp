@@ -54,6 +54,12 @@ std::string liveWeightTextKept(const DataModel& m, double weight) {
     return keptText(m, showSig4(m, weight), weight);
 }
 
+std::string liveWeightTextToKeep(const DataModel& m, const std::string& boxText) {
+    const bool blank = boxText.find_first_not_of(' ') == std::string::npos;
+    if (!blank || !(m.FlockWeightTarget > 0)) return boxText;
+    return liveWeightTextKept(m, m.FlockWeightTarget);
+}
+
 std::string temperatureText(const DataModel& m, double t) { return showNumber(m, t, "0.#"); }
 
 std::string temperatureTextKept(const DataModel& m, double t) {

@@ -30,6 +30,10 @@ inline std::string showSig5Trim(const DataModel& m, double x) { return showNumbe
 // weight typed, read from a file or shown by a start reads the same and keeps its value.
 std::string liveWeightTextKept(const DataModel& m, double weight);
 
+// The final live weight the settings file keeps, given the text of its box: the text, or, where the
+// box stands empty (a run's results gone with another target in force), the final weight kept.
+std::string liveWeightTextToKeep(const DataModel& m, const std::string& boxText);
+
 // ---- The figures of the diet grids ----
 // The row of a diet grid (the current flock's and the calibration flock's) that holds the diet's price;
 // the feed, the energy and the nutrients follow it.

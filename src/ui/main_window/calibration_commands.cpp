@@ -245,7 +245,7 @@ SettingsFlock CalibrationCommands::currentFlockSettings() const {
     SettingsFlock flock;
     flock.currentFlock = true;
     flock.sexIndex = std::max(w_.ComboCurrSex->currentIndex(), 0);
-    flock.liveWeightText = str(w_.textCurrLivewt);
+    flock.liveWeightText = liveWeightTextToKeep(workspace_.model(), str(w_.textCurrLivewt));
     return flock;
 }
 

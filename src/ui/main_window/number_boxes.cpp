@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QString>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -65,8 +66,11 @@ NumberBoxes::NumberBoxes(MainWindow& window) : QObject(&window), w_(window) {
             box->onTaken([this](double weight) { w_.model().FlockWeightTarget = weight; });
             // Shown as choosing the location shows the weight its files keep.
             box->showTakenAs([this](double weight) { return liveWeightTextKept(w_.model(), weight); });
-            connect(b.box, &QLineEdit::textChanged, box, [this, box] {
-                if (!box->box()->isModified()) w_.model().FlockWeightTarget = box->value().value_or(0);
+            // A box emptied with a run's results (another target in force) shows no weight: the
+            // final weight kept stands, and a save writes it.
+            connect(b.box, &QLineEdit::textChanged, box, [this, box](const QString& text) {
+                if (!box->box()->isModified() && !text.trimmed().isEmpty())
+                    w_.model().FlockWeightTarget = box->value().value_or(0);
             });
         }
         if (b.rule == MainNumberBox::CalibWeight || b.rule == MainNumberBox::CalibFeedGain ||

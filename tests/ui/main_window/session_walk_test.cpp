@@ -1940,6 +1940,18 @@ TEST(SessionWalkFound, AnAgeTypedAfterARunAndSavedIsGrownToAgainAfterARunToTheLi
         }
 }
 
+// With an age target chosen, another weight unit takes the last run's results, the live weight box
+// among them, off the window: the final live weight the location keeps is still the one a save
+// writes, and the program started again grows the flock as the session does, on either desktop.
+TEST(SessionWalkFound, TheFinalLiveWeightKeptOutlivesTheResultsOfAnAgeTarget) {
+    for (const bool comma : {false, true}) {
+        SCOPED_TRACE(comma);
+        walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<TypeTarget>(true, 16),
+              std::make_shared<ChangeUnits>(true), std::make_shared<SaveAllCurrent>()},
+             comma);
+    }
+}
+
 // A split kept with OK, on either tab, is the one-sale plan its file gives back: Current Calc and the
 // location chosen again leave it as the files hold it.
 TEST(SessionWalkFound, ASplitKeptWithOkIsThePlanItsFileGivesBack) {
