@@ -23,8 +23,6 @@
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/formulation/restriction_file.h"
-#include "core/grid/grid.h"
-#include "core/main_window/diet_grid.h"
 #include "core/main_window/location_list.h"
 #include "core/main_window/window_boxes.h"
 
@@ -111,16 +109,6 @@ bool noMatrix(const DataModel& m) {
 // The diet file just written is the diet file as last read: the Diet Display shows what it holds,
 // as it shows it once the location is opened again. (A file that cannot be read changes nothing.)
 void readBackDiets(DataModel& m) { LoadDietFile(m); }
-
-// The diets a start takes from the diets written: those through the last that holds an energy, so
-// that diets emptied after it (cleared from the grid, none moved in yet) are no diets of the
-// programme. A programme with no energy at all is taken as it stands.
-int dietsTakenBack(const DataModel& m, const Grid& currFeed) {
-    int last = 0;
-    for (int k = 1; k <= std::min(m.DietCount, currFeed.cols() - 1); ++k)
-        if (currFeed.valueMatrix(kEnergyRow, k) > 0) last = k;
-    return last > 0 ? last : m.DietCount;
-}
 
 }  // namespace
 
@@ -434,12 +422,8 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
         const auto own = [](const SaveResult& r, const fs::path& file) {
             return r.saved() && r.path.lexically_normal() == file.lexically_normal();
         };
-        // The settings and the diet file hold the programme as a start takes it back, and the diet
-        // grid shows it so: nothing of the diets past it.
-        if (const int diets = dietsTakenBack(m, grids.GridCurrFeed); diets < m.DietCount) {
-            clearDietColumnsAbove(grids.GridCurrFeed, m, diets);
-            m.DietCount = diets;
-        }
+        // The settings and the diet file hold the programme as a start takes it back.
+        endProgrammeAtItsLastDiet(grids.GridCurrFeed, m);
         m.DataExt = ".stg";
         const SaveResult settings = SaveSettings(m, prompter, name, boxes.flock);
         tellSaveFailure(m, prompter, settings);

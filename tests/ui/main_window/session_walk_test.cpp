@@ -1839,6 +1839,14 @@ TEST(SessionWalkFound, ADietMovedInAfterTheDietsAreClearedIsSavedAsItsLimitsStan
           std::make_shared<SaveAllCurrent>()});
 }
 
+// Current Calc on the one diet moved in after the diets were cleared grows a programme of that diet,
+// which the number of diets shows; saved, a fresh start opens it as the session holds it.
+TEST(SessionWalkFound, CurrentCalcOnADietMovedInAfterTheDietsAreClearedGrowsThatDietAlone) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CurrentCalc>(),
+          std::make_shared<DietDisplay>(true, 0), std::make_shared<DietDisplay>(false, 3),
+          std::make_shared<CurrentCalc>(), std::make_shared<SaveAllCurrent>()});
+}
+
 // A diet number typed on the Diet Display's row past the diet file's diets, where no diet is, moves
 // nothing: the diet file as read, whose diets the window shows when it opens again, stays as the file
 // holds it (no row of zeros after its diets).
