@@ -458,6 +458,12 @@ class Program {
                 w.List1->setCurrentIndex(i);
                 emit w.List1->activated(i);
             }
+            // The files the session saved open again: a start that refuses them has lost the work.
+            if (!name.empty() && ws.model().LocationName != name) {
+                std::string said;
+                for (const std::string& t : prompter.shown()) said += "\n  " + t;
+                RC_FAIL("a fresh start on the folder does not open " + name + ":" + said);
+            }
             f.chosen = lookOf(w, ws);
             // The fresh start runs on a copy of the folder.
             f.model = placed(ws.model(), copy);
@@ -1980,6 +1986,20 @@ TEST(SessionWalkFound, AMatrixSavedThatNoDietCanMeetStopsCurrentCalcAsAFreshStar
         SCOPED_TRACE("session " + std::to_string(i));
         walk(sessions[i].first, sessions[i].second);
     }
+}
+
+// A diet cell typed that the next formulation cannot meet (Current Calc, or Run LP, which goes on to
+// given costs), then Save All Current: the diet's price shows a note that its formulation broke its
+// restrictions, and the location saved opens again, with every part the session held, on either
+// desktop.
+TEST(SessionWalkFound, ADietFormulatedInfeasibleAndSavedOpensAgain) {
+    walk({std::make_shared<ChooseLocation>(kSecondLocation),
+          std::make_shared<TypeDietCell>("Isoleucine", 1, "1.056"), std::make_shared<CurrentCalc>(),
+          std::make_shared<SaveAllCurrent>()});
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<TypeDietCell>("Valine", 4, "31.6"),
+          std::make_shared<RunLp>(), std::make_shared<SaveAllCurrent>(),
+          std::make_shared<CloseProgram>(CloseAnswer::Save)},
+         true);
 }
 
 }  // namespace
