@@ -989,8 +989,11 @@ struct CalibrateAndSave : UserStep {
         w.Command4->click();
         if (w.calibration->lastRun().end != core::RunCalibrationEnd::Accepted) return;
         w.CommandSave->click();
-        if (p.ws().changes().unsaved().has(core::ModelPart::Calibration))
-            RC_FAIL("the calibration saved is still unsaved work");
+        if (p.ws().changes().unsaved().has(core::ModelPart::Calibration)) {
+            std::string said;  // what the save told, as the user read it
+            for (const std::string& t : p.prompter().shown()) said += "\n  " + t;
+            RC_FAIL("the calibration saved is still unsaved work" + said);
+        }
         p.saved();
     }
     void show(std::ostream& os) const override {
