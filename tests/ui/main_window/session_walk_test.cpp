@@ -1784,6 +1784,14 @@ TEST(SessionWalkFound, AThinningSavedUnderANewNameGoesWithTheNewLocation) {
           std::make_shared<CurrentCalc>(), std::make_shared<SaveAllCurrent>()});
 }
 
+// A location saved under the name of another replaces it whole: the imported location, which has no
+// thinning plan, saved as Farm3 (whose two thinnings were kept with OK on the density tab) opens
+// with no plan, as the session holds none; Farm3's thinning file goes with the rest of its files.
+TEST(SessionWalkFound, ALocationSavedOverAnotherKeepsNoneOfItsThinningPlan) {
+    walk({std::make_shared<SaveUnderNewName>("Farm3", false), std::make_shared<ThinOrSplit>(false, true, true),
+          std::make_shared<ImportDatabase>(), std::make_shared<SaveUnderNewName>("Farm3", true)});
+}
+
 TEST(SessionWalkFound, SavedUnderANewNameWithoutCarryingOnTheMatrixChangeStaysUnsaved) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<AddToMatrix>(false, "Rice bran"),
           std::make_shared<SaveUnderNewName>("Farm3", false)});
