@@ -48,6 +48,9 @@ class MainWindowAccess {
     virtual void showThinningNotices(bool shown) { (void)shown; }
     // The weight-unit captions beside the weights, as weightUnitLabel writes them (" kg", " lbs.", " g.").
     virtual void showWeightUnit(const std::string& caption) { (void)caption; }
+    // The weight boxes the form does not hold (the optimisation's and the test's targets) show their
+    // weights in the unit in force; `was` is the weight unit they were typed in.
+    virtual void convertWeightBoxes(int was) { (void)was; }
     // The breed-type caption of the current-flock tab ("Lean Breed" or "Traditional Breed").
     virtual void showBreedType(const std::string& caption) { (void)caption; }
     // Opens the units, breeds and amino-acid basis dialog; importedLocation for a location the

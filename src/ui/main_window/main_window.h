@@ -86,6 +86,7 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
                           const std::string& buttonCaption) override;
     void showThinningNotices(bool shown) override;
     void showWeightUnit(const std::string& caption) override;
+    void convertWeightBoxes(int was) override;
     void showBreedType(const std::string& caption) override;
     void showUnitsWindow(bool importedLocation) override;
     void openLocation(const std::string& name) override;

@@ -13,6 +13,7 @@
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "core/main_window/current_calc.h"
+#include "core/requirements/units_breeds.h"
 #include "core/workspace/command_context.h"
 #include "core/workspace/main_form.h"
 #include "platform/qt/number_box.h"
@@ -146,6 +147,11 @@ void MainWindow::showThinningNotices(bool shown) {
 void MainWindow::showWeightUnit(const std::string& caption) {
     Label6->setText(qs(caption));
     Label10->setText(qs(caption));
+}
+
+void MainWindow::convertWeightBoxes(int was) {
+    for (QLineEdit* box : {Text9, TextTestWt})
+        box->setText(qs(core::weightTextInUnit(model_, box->text().toStdString(), was)));
 }
 
 // The breed type reads in the language chosen, as the current flock tab shows it.

@@ -2005,5 +2005,12 @@ TEST(SessionWalkFound, ADietFormulatedInfeasibleAndSavedOpensAgain) {
          true);
 }
 
+// Another weight unit chosen with OK: every weight the window shows is the model's in the new unit,
+// and a save of the location is then taken.
+TEST(SessionWalkFound, AnotherWeightUnitShowsTheWeightsInIt) {
+    walk({std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<ChangeUnits>(true),
+          std::make_shared<SaveAllCurrent>(), std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Save)});
+}
+
 }  // namespace
 }  // namespace avistrel::ui
