@@ -1787,6 +1787,24 @@ TEST(SessionWalkFound, AThinningSavedUnderANewNameGoesWithTheNewLocation) {
           std::make_shared<CurrentCalc>(), std::make_shared<SaveAllCurrent>()});
 }
 
+// A location saved under the name of another replaces it whole: a location with no thinning plan
+// saved as Farm3 (whose two thinnings were kept with OK on the density tab) opens with no plan, as
+// the session holds none; Farm3's thinning file goes with the rest of its files. By Save All
+// Current from the imported location, and by Save Calibration from the second location.
+TEST(SessionWalkFound, ALocationSavedOverAnotherKeepsNoneOfItsThinningPlan) {
+    const std::vector<std::vector<StepPtr>> sessions = {
+        {std::make_shared<SaveUnderNewName>("Farm3", false), std::make_shared<ThinOrSplit>(false, true, true),
+         std::make_shared<ImportDatabase>(), std::make_shared<SaveUnderNewName>("Farm3", true)},
+        {std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ThinOrSplit>(false, true, true),
+         std::make_shared<SaveUnderNewName>("Farm3", false), std::make_shared<ChooseLocation>(kSecondLocation),
+         std::make_shared<CalibrateAndSave>(kMixed, "Farm3")},
+    };
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+        SCOPED_TRACE("session " + std::to_string(i));
+        walk(sessions[i]);
+    }
+}
+
 TEST(SessionWalkFound, SavedUnderANewNameWithoutCarryingOnTheMatrixChangeStaysUnsaved) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<AddToMatrix>(false, "Rice bran"),
           std::make_shared<SaveUnderNewName>("Farm3", false)});
