@@ -34,11 +34,11 @@ inline void shot(QWidget& widget, const char* name) {
         widget.grab().save(QString::fromStdString((std::filesystem::path(folder) / name).string()));
 }
 
-// The location in force is about to be left without saving the session's work: the question about
-// that work, when there is any, is answered No.
+// The location in force (or, before any, the work typed since the start) is about to be left
+// without saving the session's work: the question about that work, when there is any, is answered No.
 inline void expectWorkDropped(core::ScriptedPrompter& prompter, core::Workspace& workspace) {
     const core::ModelParts unsaved = workspace.changes().unsaved();
-    if (unsaved.empty() || workspace.model().LocationName.empty()) return;
+    if (unsaved.empty()) return;
     prompter.expectYesNoCancel(core::unsavedWorkQuestion(workspace.model(), unsaved, kTextSaveBeforeLocation),
                                core::YesNoCancel::No);
 }
