@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "core/data/display_format.h"
 #include "core/data/file_name_prompt.h"
@@ -49,6 +50,24 @@ double dietFileValueIn(double value, int row, std::string name, const fs::path& 
     return fileValueIn(value, range, name.empty() ? toldFieldName(range) : toldValue(name), path, line);
 }
 
+// What a diet grid's cell holds as its diet file keeps it. The price cell of a diet whose last
+// formulation broke its restrictions shows a note saying so before the price the diet had: the note
+// is a run's finding, which the next formulation makes again, not a value of the diet, and the file
+// keeps the price alone, as its reader takes it. The note is matched in every language loaded, so
+// that one shown before a language switch is known too.
+std::string dietFileCellText(const DataModel& m, const core::Grid& g, int r, int c) {
+    std::string text = CommaToPoint(cellText(g, r, c));
+    if (r != kDietPriceRow) return text;
+    for (int language = 0; language <= m.Lingafranca.upper(0); ++language) {
+        const std::string note = TrimTrailingBlanks(m.Lingafranca(language, kTextInfeasible));
+        if (note.empty() || !text.starts_with(note)) continue;
+        text.erase(0, note.size());
+        text.erase(0, std::min(text.size(), text.find_first_not_of(' ')));
+        break;
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string dietFileDate() { return fileToday(); }
@@ -80,7 +99,7 @@ SaveResult SaveGridAsText(DataModel& m, core::Prompter& prompter, const core::Gr
     for (int k = 1; k <= m.DietCount; ++k) {
         // The file's labels are its own; the grid keeps the captions it shows.
         for (int r = 0; r < kDietBlockLines; ++r)
-            lines.push_back(m.NutShortNames(r + 1) + '\t' + CommaToPoint(cellText(grid, r, k)));
+            lines.push_back(m.NutShortNames(r + 1) + '\t' + dietFileCellText(m, grid, r, k));
     }
     return saveTextLines(locationFile(m, m.DietFileName), lines);
 }
