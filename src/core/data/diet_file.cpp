@@ -37,13 +37,15 @@ std::string label(const std::string& line) {
     return comma == std::string::npos ? std::string() : line.substr(comma + 1);
 }
 
-// A value of a diet block (row 2 on: the feed cost, the feed amount, the energy and the nutrients, all
-// in %) held to the range of the cell that shows it, named by the file's own label of the line.
-double dietFileValueIn(double value, int row, std::string name, const fs::path& path, int line) {
-    const NumberField& range = row == 2   ? valueRange(ValueRange::IngredientPrice)
-                               : row == 3 ? valueRange(ValueRange::DietAmountKg)
-                               : row == 4 ? valueRange(ValueRange::NutrientEnergy)
-                                          : valueRange(ValueRange::NutrientPercent);
+// A value of a diet block (row 2 on: the feed cost, the feed amount in the user's weight unit, the
+// energy and the nutrients, all in %) held to the range of the cell that shows it, named by the file's
+// own label of the line.
+double dietFileValueIn(const DataModel& m, double value, int row, std::string name, const fs::path& path,
+                       int line) {
+    const NumberField range = row == 2   ? valueRange(ValueRange::IngredientPrice)
+                              : row == 3 ? fileWeightRange(m, ValueRange::DietAmountKg)
+                              : row == 4 ? valueRange(ValueRange::NutrientEnergy)
+                                         : valueRange(ValueRange::NutrientPercent);
     if (value >= range.min && value <= range.max) return value;
     name = TrimTrailingBlanks(name);
     name.erase(0, std::min(name.size(), name.find_first_not_of(" \t")));
@@ -154,7 +156,7 @@ DietFileResult LoadDietFile(DataModel& m) {
                     throw FileError(path, lineNo + 1,
                                     told(kTextNumberExpectedNot, {toldValue("\"" + value + "\"")}));
                 values(k, row - 2) = dietFileValueIn(
-                    v, row, tabbed ? line.substr(0, line.find('\t')) : label(line), path, lineNo + 1);
+                    m, v, row, tabbed ? line.substr(0, line.find('\t')) : label(line), path, lineNo + 1);
                 // An empty cell was saved as nothing after its label: 0 to every calculation, as
                 // ever, and shown empty as it was.
                 empty(k, row - 2) = used == 0;
