@@ -813,14 +813,14 @@ struct ChooseLocation : UserStep {
         RC_ASSERT(p.choose(name));
         std::ostringstream command;
         show(command);
-        // Work not in the files is asked about before another location's files replace it.
-        // Before any location is in force there is no location's work to lose: the program's start
-        // is what the first choice replaces.
-        if (unsaved && !*asked && name != was && !was.empty())
+        // Work not in the files is asked about before another location's files replace it, and so
+        // is work typed before any location was chosen.
+        if (unsaved && !*asked && name != was)
             RC_FAIL(command.str() + ": the unsaved work of " + (was.empty() ? "the session" : was) +
                     " went without a question");
-        if (*asked && answer == CloseAnswer::Cancel) {
-            // Cancel: the user stays where they were, with their work.
+        // Cancel: the user stays where they were, with their work. So does Save before any location:
+        // it asks for a new location's name, which the walk does not give, and the save is cancelled.
+        if (*asked && (answer == CloseAnswer::Cancel || (answer == CloseAnswer::Save && was.empty()))) {
             if (p.m().LocationName != was) RC_FAIL(command.str() + ": Cancel left " + was);
             p.checkUnchanged(command.str(), *before, dietNamesBefore);
             return;
