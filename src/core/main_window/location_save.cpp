@@ -361,7 +361,13 @@ CalibrationSave writeCalibrationSave(DataModel& m, MainGrids& grids, Prompter& p
 
     m.DataExt = ".dts";
     m.DietFileName = m.LocationName + ".dts";
-    saved.diets = SaveGridAsText(m, prompter, grids.GridCalibFeed);
+    {
+        // The diet file holds the calibration flock's diets, as many as its settings say; the flock in
+        // force keeps its own number until the saved flock is read back.
+        const KeptFields<&DataModel::DietCount> currentCount(m);
+        m.DietCount = std::clamp(TextToInteger(tab.TextCalibDiet).value_or(0), 0, kMaxDiet);
+        saved.diets = SaveGridAsText(m, prompter, grids.GridCalibFeed);
+    }
     tellSaveFailure(m, prompter, saved.diets);
 
     LocationFilesWritten files;

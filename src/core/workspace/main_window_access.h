@@ -57,7 +57,14 @@ class MainWindowAccess {
     // database import has just made.
     virtual void showUnitsWindow(bool importedLocation) { (void)importedLocation; }
     // Lists the locations again and opens the one named, as choosing it in the location list does.
-    virtual void openLocation(const std::string& name) { (void)name; }
+    // True when the program is now on it; a refused location leaves the one in force.
+    virtual bool openLocation(const std::string& name) {
+        (void)name;
+        return false;
+    }
+    // The location list lists the folder of the location in force again and shows that location, or
+    // no name before any.
+    virtual void showLocationInForce() {}
     // The location in force was given another name (a matrix saved for a new location): the location
     // list, the name beside it and the optimisation tab's location name show it, and nothing is read.
     virtual void showLocationName(const std::string& name) { (void)name; }

@@ -89,7 +89,8 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
     void convertWeightBoxes(int was) override;
     void showBreedType(const std::string& caption) override;
     void showUnitsWindow(bool importedLocation) override;
-    void openLocation(const std::string& name) override;
+    bool openLocation(const std::string& name) override;
+    void showLocationInForce() override;
     void showLocationName(const std::string& name) override;
     void showFeedGainCaption(const std::string& caption) override;
     void showDilutionNotices(bool shown) override;

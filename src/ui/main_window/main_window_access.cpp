@@ -164,14 +164,19 @@ void MainWindow::showUnitsWindow(bool importedLocation) {
     requirementsCommands->openUnitsWindow(importedLocation);
 }
 
-void MainWindow::openLocation(const std::string& name) {
+bool MainWindow::openLocation(const std::string& name) {
     locationCommands->AddList1();
     const int at = List1->findText(qs(name));
     if (at >= 0)
         List1->setCurrentIndex(at);
     else
         List1->setEditText(qs(name));
-    locationCommands->openMade();
+    return locationCommands->openMade();
+}
+
+void MainWindow::showLocationInForce() {
+    locationCommands->AddList1();
+    locationCommands->showListed(locationCommands->inForce());
 }
 
 void MainWindow::showLocationName(const std::string& name) {

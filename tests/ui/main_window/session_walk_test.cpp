@@ -1873,6 +1873,21 @@ TEST(SessionWalkFound, TheFeedDatabaseImportedWithNoLocationOpensAsTheLocationIn
     walk({std::make_shared<ImportDatabase>()});
 }
 
+// The feed database imported as a new location after another weight unit was chosen on the location
+// before: the number of diets shown is the one the program works with, whichever location that is.
+TEST(SessionWalkFound, TheFeedDatabaseImportedAfterAnotherWeightUnitShowsTheModelsNumberOfDiets) {
+    walk({std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Save), std::make_shared<ChangeUnits>(true),
+          std::make_shared<ImportDatabase>()});
+}
+
+// The feed database imported on a location with more calibration diets than the import has diets,
+// then a calibration run and Save Calibration: the number of diets shown is the model's throughout,
+// the run leaving the current flock's and the save bringing in the calibration flock's.
+TEST(SessionWalkFound, ACalibrationOnMoreDietsThanTheCurrentFlocksShowsTheModelsNumberOfDiets) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ImportDatabase>(),
+          std::make_shared<ChangeUnits>(true), std::make_shared<CalibrateAndSave>(kMixed)});
+}
+
 // A density evaluated and kept with OK is what its file gives back: the cost per bird in force adds the
 // chick cost to the cost typed, also once the location is opened again.
 TEST(SessionWalkFound, ADensityKeptWithOkIsWhatItsFileGivesBack) {
