@@ -29,6 +29,7 @@
 #include "core/formulation/restriction_file.h"
 #include "core/main_window/location_list.h"
 #include "core/main_window/side_files.h"
+#include "core/main_window/window_boxes.h"
 
 namespace avistrel::core {
 
@@ -499,6 +500,8 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
         const auto own = [](const SaveResult& r, const fs::path& file) {
             return r.saved() && r.path.lexically_normal() == file.lexically_normal();
         };
+        // The settings and the diet file hold the programme as a start takes it back.
+        endProgrammeAtItsLastDiet(grids.GridCurrFeed, m);
         m.DataExt = ".stg";
         const SaveResult settings = SaveSettings(m, prompter, name, boxes.flock);
         tellSaveFailure(m, prompter, settings);

@@ -1844,6 +1844,32 @@ TEST(SessionWalkFound, DietsClearedAndSavedOpenAgainEmpty) {
           std::make_shared<SaveAllCurrent>(), std::make_shared<CloseProgram>(CloseAnswer::Save)});
 }
 
+// The diets cleared in the Diet Display and one diet of the diet file moved in as the first: the save
+// writes a programme of that one diet (the cleared diets after it are none), and the limits of every
+// diet; a fresh start opens them again as the session holds them.
+TEST(SessionWalkFound, ADietMovedInAfterTheDietsAreClearedIsSavedAsItsLimitsStand) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CurrentCalc>(),
+          std::make_shared<DietDisplay>(true, 0), std::make_shared<DietDisplay>(false, 3),
+          std::make_shared<SaveAllCurrent>()});
+}
+
+// Current Calc on the one diet moved in after the diets were cleared grows a programme of that diet,
+// which the number of diets shows; saved, a fresh start opens it as the session holds it.
+TEST(SessionWalkFound, CurrentCalcOnADietMovedInAfterTheDietsAreClearedGrowsThatDietAlone) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CurrentCalc>(),
+          std::make_shared<DietDisplay>(true, 0), std::make_shared<DietDisplay>(false, 3),
+          std::make_shared<CurrentCalc>(), std::make_shared<SaveAllCurrent>()});
+}
+
+// A diet number typed on the Diet Display's row past the diet file's diets, where no diet is, moves
+// nothing: the diet file as read, whose diets the window shows when it opens again, stays as the file
+// holds it (no row of zeros after its diets).
+TEST(SessionWalkFound, ADietNumberTypedOnARowWithNoDietLeavesTheDietFileAsRead) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CurrentCalc>(),
+          std::make_shared<DietDisplay>(false, 4)},
+         true);
+}
+
 // After a save the diet file as last read, which the Diet Display shows, is the file the save wrote:
 // after Run LP, and after Run LP on a diet asked for an absurd level on the second location.
 TEST(SessionWalkFound, TheDietDisplayShowsTheDietFileTheSaveWrote) {
