@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -92,17 +93,18 @@ void saveIngredientChanges(DataModel& m, IngredientEditor& e) {
     e.changed = false;
 }
 
-ModelParts saveIngredientChangesToFile(DataModel& m, IngredientEditor& e, Prompter& prompter,
+std::optional<ModelParts> saveIngredientChangesToFile(DataModel& m, IngredientEditor& e, Prompter& prompter,
                                        std::string_view locationBox) {
     // Taken into a copy of the model, the program's only once the file is written: a save cancelled
     // at its file name, or refused, leaves the session's limits and the window's edits as they were.
     const auto work = std::make_unique<DataModel>(m);
     const bool changed = e.changed;
     saveIngredientChanges(*work, e);
-    const ModelParts written = SaveRestrictionsForLocation(*work, prompter, locationBox);
-    if (written.empty()) {
+    bool fileWritten = false;
+    const ModelParts written = SaveRestrictionsForLocation(*work, prompter, locationBox, &fileWritten);
+    if (!fileWritten) {
         e.changed = changed;
-        return {};
+        return std::nullopt;
     }
     m = std::move(*work);
     return written;

@@ -2,6 +2,7 @@
 // with the switch that keeps an ingredient out of a diet.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -45,9 +46,10 @@ void restrictDoubleClick(const DataModel& m, IngredientEditor& e, int row, int c
 void saveIngredientChanges(DataModel& m, IngredientEditor& e);
 
 // "Save Ing. and Nutrient Changes to File": Save Changes, then the location's restriction file after
-// the user confirms its name. Gives back the parts written: nothing when no file was written, and
-// then nothing changed (the editor keeps its edits).
-ModelParts saveIngredientChangesToFile(DataModel& m, IngredientEditor& e, Prompter& prompter,
+// the user confirms its name. Gives back the parts the file gives back as they stand (a matrix kept
+// only for the session may hold items the file's matrix does not: their limits stay unsaved work);
+// nothing at all when no file was written, and then nothing changed (the editor keeps its edits).
+std::optional<ModelParts> saveIngredientChangesToFile(DataModel& m, IngredientEditor& e, Prompter& prompter,
                                        std::string_view locationBox);
 
 // Closing the window: with edits not saved, asks "Do you want to save your changes?" and saves on Yes.

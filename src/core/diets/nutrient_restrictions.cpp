@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -254,7 +255,7 @@ void saveNutrientsForSession(DataModel& m, NutrientEditor& e, Grid& currFeed) {
     e.changed = 0;
 }
 
-ModelParts saveNutrientsToFile(DataModel& m, NutrientEditor& e, Grid& currFeed, Prompter& prompter,
+std::optional<ModelParts> saveNutrientsToFile(DataModel& m, NutrientEditor& e, Grid& currFeed, Prompter& prompter,
                                std::string_view locationBox) {
     // The edits are taken into a copy of the model and the diet grid, which become the program's
     // only once the file is written: a save cancelled at its file name, or refused, leaves the
@@ -263,8 +264,9 @@ ModelParts saveNutrientsToFile(DataModel& m, NutrientEditor& e, Grid& currFeed, 
     Grid feed = currFeed;
     readBackNutrients(*work, e);
     diet_save(*work, feed);
-    const ModelParts written = SaveRestrictionsForLocation(*work, prompter, locationBox);
-    if (written.empty()) return {};
+    bool fileWritten = false;
+    const ModelParts written = SaveRestrictionsForLocation(*work, prompter, locationBox, &fileWritten);
+    if (!fileWritten) return std::nullopt;
     m = std::move(*work);
     currFeed = feed;
     e.changed = 0;

@@ -3,6 +3,7 @@
 // restrictions by its save commands.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,9 +82,10 @@ void ClearGrid(const DataModel& m, Grid& currFeed);
 void saveNutrientsForSession(DataModel& m, NutrientEditor& e, Grid& currFeed);
 
 // "Save Changes to File": read back, save, and write the location's restriction file after the user
-// confirms its name. Gives back the parts written: nothing when no file was written, and then
-// nothing changed (the editor keeps its edits).
-ModelParts saveNutrientsToFile(DataModel& m, NutrientEditor& e, Grid& currFeed, Prompter& prompter,
+// confirms its name. Gives back the parts the file gives back as they stand (a matrix kept only for
+// the session may hold items the file's matrix does not: their limits stay unsaved work); nothing at
+// all when no file was written, and then nothing changed (the editor keeps its edits).
+std::optional<ModelParts> saveNutrientsToFile(DataModel& m, NutrientEditor& e, Grid& currFeed, Prompter& prompter,
                                std::string_view locationBox);
 
 // Exit (and closing the window): with edits not saved, asks "Do you want to save your changes?" and

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <optional>
 #include <sstream>
@@ -193,6 +195,107 @@ core::ModelParts writeRestrictionFile(const fs::path& path, const DataModel& m,
     return kRestrictionFileParts;
 }
 
+namespace {
+
+bool unnamedItem(const std::string& name) { return name.find_first_not_of(" \t") == std::string::npos; }
+
+// Where each of the model's items sits in another matrix, found by its name: 0 for an item the other
+// matrix does not hold (or an item with no name). Items named alike are taken in their order.
+template <typename From, typename To>
+std::vector<int> placesByName(int count, const From& from, const To& to, int toCount) {
+    std::map<std::string, std::vector<int>> free;
+    for (int k = toCount; k >= 1; --k)
+        if (!unnamedItem(to(k))) free[to(k)].push_back(k);
+    std::vector<int> places(static_cast<std::size_t>(count) + 1, 0);
+    for (int k = 1; k <= count; ++k) {
+        if (unnamedItem(from(k))) continue;
+        const auto found = free.find(from(k));
+        if (found == free.end() || found->second.empty()) continue;
+        places[static_cast<std::size_t>(k)] = found->second.back();
+        found->second.pop_back();
+    }
+    return places;
+}
+
+// The limits of the model numbered as the matrix a start of the location reads (onto holds it, as
+// the matrix file gives it): the file is read against that matrix, not against one kept only for
+// the session, whose items may sit elsewhere or not be in the file at all. Gives back the parts
+// whose limits, so numbered, are the model's as they stand: the rest the file cannot give back.
+core::ModelParts limitsForTheFilesMatrix(const DataModel& m, DataModel& onto) {
+    // Restriction item n is matrix nutrient n + 1.
+    const std::vector<int> nutrients = placesByName(
+        std::min(m.NutCount, kMaxNut - 1), [&](int n) -> const std::string& { return m.NutName(n + 1); },
+        [&](int n) -> const std::string& { return onto.NutName(n + 1); }, std::min(onto.NutCount, kMaxNut - 1));
+    const auto ingredientName = [](const DataModel& of) {
+        return [&of](int i) -> const std::string& { return of.IngName(i); };
+    };
+    const std::vector<int> ingredients = placesByName(std::min(m.IngCount, kMaxIng), ingredientName(m),
+                                                      ingredientName(onto), std::min(onto.IngCount, kMaxIng));
+    for (int d = 1; d <= kMaxDiet; ++d) {
+        for (int kind = kMin; kind <= kMax; ++kind) {
+            for (int n = 1; n <= kMaxNut; ++n) onto.NutRestrict(d, kind, n) = 0;
+            for (int i = 0; i <= kMaxIng; ++i) onto.IngRestrict(d, kind, i) = 0;
+            for (int n = 1; n < static_cast<int>(nutrients.size()); ++n)
+                if (nutrients[n] > 0) onto.NutRestrict(d, kind, nutrients[n]) = m.NutRestrict(d, kind, n);
+            for (int i = 1; i < static_cast<int>(ingredients.size()); ++i)
+                if (ingredients[i] > 0) onto.IngRestrict(d, kind, ingredients[i]) = savedIngredientBound(m, d, kind, i);
+        }
+    }
+    // Each limit now stands where the file puts it; the enzyme's own limits with its row.
+    onto.EnzymeAddOn = false;
+    bool sameNutrients = true, sameIngredients = true;
+    for (int d = 1; d <= kMaxDiet; ++d) {
+        for (int kind = kMin; kind <= kMax; ++kind) {
+            for (int n = 1; n <= kMaxNut; ++n)
+                sameNutrients = sameNutrients && onto.NutRestrict(d, kind, n) == m.NutRestrict(d, kind, n);
+            for (int i = 1; i <= kMaxIng; ++i)
+                sameIngredients = sameIngredients && onto.IngRestrict(d, kind, i) == savedIngredientBound(m, d, kind, i);
+        }
+    }
+    core::ModelParts same;
+    if (sameNutrients) same |= core::ModelParts{core::ModelPart::NutrientRestrictions};
+    if (sameIngredients) same |= core::ModelParts{core::ModelPart::IngredientRestrictions};
+    return same;
+}
+
+// The matrix in force numbers its nutrients and ingredients as the other does.
+bool sameItems(const DataModel& a, const DataModel& b) {
+    if (a.NutCount != b.NutCount || a.IngCount != b.IngCount) return false;
+    for (int n = 1; n <= kMaxNut; ++n)
+        if (a.NutName(n) != b.NutName(n)) return false;
+    for (int i = 1; i <= kMaxIng; ++i)
+        if (a.IngName(i) != b.IngName(i)) return false;
+    return true;
+}
+
+// The save this write belongs to writes the location's matrix file too: the matrix in force is the
+// one a start reads.
+bool matrixWrittenAlongside(const DataModel& m) {
+    const FileBatch* batch = FileBatch::current();
+    if (!batch) return false;
+    const std::string folder = m.UseDietFileFolder ? m.DietFileFolder : m.LocationFolder;
+    for (const std::string& name : {SplitPathName(m.MatrixFileName).name, SplitPathName(m.MatFileName).name}) {
+        if (name.empty()) continue;
+        for (const fs::path& file : {locationFile(m, name), findFileCaseInsensitive(folder, name)})
+            if (batch->writes(file) || batch->writes(file.lexically_normal())) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+core::ModelParts writeRestrictionsAsTheLocationReadsThem(const fs::path& path, const DataModel& m) {
+    // The matrix a start of the location reads: where it holds the items as the matrix in force
+    // does (or there is none to read), the limits are written as they stand.
+    if (matrixWrittenAlongside(m)) return writeRestrictionFile(path, m, m.NutRestrict, false);
+    const auto filed = std::make_unique<DataModel>(m);
+    if (!LoadLP(*filed).loaded || sameItems(m, *filed))
+        return writeRestrictionFile(path, m, m.NutRestrict, false);
+    const core::ModelParts same = limitsForTheFilesMatrix(m, *filed);
+    writeRestrictionFile(path, *filed, filed->NutRestrict, false);
+    return same;
+}
+
 RestrictionLoad LoadRestrictions(DataModel& m) {
     // The names are settled first but taken only once the file has been found missing or read
     // whole: a file that does not read changes nothing.
@@ -251,7 +354,7 @@ void SaveRestrictions(DataModel& m) {
 }
 
 core::ModelParts SaveRestrictionsForLocation(DataModel& m, core::Prompter& prompter,
-                                             std::string_view locationBox) {
+                                             std::string_view locationBox, bool* fileWritten) {
     // A save cancelled at the file's name, or not written, leaves the location's name, folder and
     // restriction file as they were.
     const std::string locationName = m.LocationName, locationFolder = m.LocationFolder,
@@ -267,8 +370,10 @@ core::ModelParts SaveRestrictionsForLocation(DataModel& m, core::Prompter& promp
         (m.LocationName.empty() ? std::string(locationBox) : m.LocationName) + "restrict.dat";
     const PathParts parts = SplitPathName(name);
     if (!parts.folder.empty()) m.LocationFolder = parts.folder;
-    const core::ModelParts written = SaveRestrictionsAs(m, prompter, locationFile(m, parts.name));
-    if (written.empty()) {
+    bool wrote = false;
+    const core::ModelParts written = SaveRestrictionsAs(m, prompter, locationFile(m, parts.name), &wrote);
+    if (fileWritten) *fileWritten = wrote;
+    if (!wrote) {
         m.LocationName = locationName;
         m.LocationFolder = locationFolder;
         m.RestrictFileName = restrictFile;
@@ -276,14 +381,19 @@ core::ModelParts SaveRestrictionsForLocation(DataModel& m, core::Prompter& promp
     return written;
 }
 
-core::ModelParts SaveRestrictionsAs(DataModel& m, core::Prompter& prompter, const fs::path& suggested) {
+core::ModelParts SaveRestrictionsAs(DataModel& m, core::Prompter& prompter, const fs::path& suggested,
+                                    bool* fileWritten) {
+    if (fileWritten) *fileWritten = false;
     const std::optional<std::string> answer = askSaveFileName(m, prompter, suggested, suggested.string());
     if (!answer || utf8Length(*answer) < 5) return {};
     const PathParts chosen = SplitPathName(*answer);
     if (!chosen.folder.empty()) m.LocationFolder = chosen.folder;
     m.RestrictFileName = chosen.name;
     try {
-        return writeRestrictionFile(locationFile(m, m.RestrictFileName), m, m.NutRestrict, false);
+        const core::ModelParts written =
+            writeRestrictionsAsTheLocationReadsThem(locationFile(m, m.RestrictFileName), m);
+        if (fileWritten) *fileWritten = true;
+        return written;
     } catch (const FileError& e) {
         // The file and the cause: a read-only folder, a full disk, limits its reader would refuse.
         // Within a save of a whole location, the save tells a failed write once for all its files;

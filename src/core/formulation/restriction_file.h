@@ -34,6 +34,13 @@ std::string restrictionValueText(double v, bool shortValues);
 core::ModelParts writeRestrictionFile(const std::filesystem::path& path, const DataModel& m,
                                       const decltype(DataModel::NutRestrict)& nutrients, bool shortValues);
 
+// Writes NutRestrict and IngRestrict as a start of the location reads them back: against the matrix
+// its matrix file holds. A matrix kept only for the session may hold items the file does not, or
+// hold them in other places: each limit is then written where the file's matrix holds its item, a
+// limit of an item the file's matrix does not hold is left out, and only the parts the file gives
+// back as they stand are given back as written. Throws FileError.
+core::ModelParts writeRestrictionsAsTheLocationReadsThem(const std::filesystem::path& path, const DataModel& m);
+
 struct RestrictionLoad {
     // False when there is no restriction file: the caller shows message and turns the formulation
     // to given feed costs.
@@ -53,16 +60,19 @@ RestrictionLoad LoadRestrictions(DataModel& m);
 void SaveRestrictions(DataModel& m);
 
 // Writes NutRestrict and IngRestrict to the location's restriction file after the user confirms its
-// name. locationBox is the location name typed on the main window, used when no location is loaded.
-// Gives back the parts written: nothing when the user cancelled, or the write failed and the user
-// was told so.
+// name (writeRestrictionsAsTheLocationReadsThem). locationBox is the location name typed on the main
+// window, used when no location is loaded. Gives back the parts the file gives back as they stand:
+// nothing when the user cancelled, or the write failed and the user was told so. fileWritten, when
+// given, tells whether the file was written, whatever parts it gives back.
 core::ModelParts SaveRestrictionsForLocation(DataModel& m, core::Prompter& prompter,
-                                             std::string_view locationBox);
-// Writes NutRestrict and IngRestrict to the file the user chooses, suggested first; the chosen
-// folder becomes the location folder and the file the location's restriction file. Gives back the
-// parts written: nothing when the user cancelled, or the write failed and the user was told so.
+                                             std::string_view locationBox, bool* fileWritten = nullptr);
+// Writes NutRestrict and IngRestrict to the file the user chooses, suggested first, as
+// writeRestrictionsAsTheLocationReadsThem does; the chosen folder becomes the location folder and the
+// file the location's restriction file. Gives back the parts the file gives back as they stand:
+// nothing when the user cancelled, or the write failed and the user was told so. fileWritten, when
+// given, tells whether the file was written.
 core::ModelParts SaveRestrictionsAs(DataModel& m, core::Prompter& prompter,
-                                    const std::filesystem::path& suggested);
+                                    const std::filesystem::path& suggested, bool* fileWritten = nullptr);
 
 // The restriction file tells its nutrients and ingredients by their places in the matrix: a matrix
 // saved with its nutrients or ingredients in new places is saved with the restrictions that follow

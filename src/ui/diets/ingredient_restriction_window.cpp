@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <optional>
 
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
@@ -137,10 +138,10 @@ void IngredientRestrictionWindow::CommandSaveFile_Click() {
     const std::string location = mainWindow_.readForm().TextBox2;
     // Cancelled at the file's name, or not written: the window stays open with its edits, and
     // nothing else changed.
-    const core::ModelParts written =
+    const std::optional<core::ModelParts> written =
         core::saveIngredientChangesToFile(workspace_.model(), editor, workspace_.prompter(), location);
-    if (written.empty()) return;
-    guard->saved(written);
+    if (!written) return;
+    guard->saved(*written);
     close();
 }
 

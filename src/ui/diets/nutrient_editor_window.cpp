@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <optional>
 
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
@@ -157,10 +158,10 @@ void NutrientEditorWindow::CMDIngrid_Click() {
     const std::string location = mainWindow_.readForm().TextBox2;
     // Cancelled at the file's name, or not written: the window stays open with its edits, and
     // nothing else changed.
-    const core::ModelParts written =
+    const std::optional<core::ModelParts> written =
         core::saveNutrientsToFile(m, editor, workspace_.grids().GridCurrFeed, workspace_.prompter(), location);
-    if (written.empty()) return;
-    guard->saved(written);
+    if (!written) return;
+    guard->saved(*written);
     close();
 }
 

@@ -2101,5 +2101,36 @@ TEST(SessionWalkFound, AnotherWeightUnitShowsTheWeightsInIt) {
           std::make_shared<SaveAllCurrent>(), std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Save)});
 }
 
+// The restrictions saved to the file while the matrix in force holds a nutrient or an ingredient
+// kept only for the session: the file is read against the matrix the location's files hold, so a
+// fresh start gives back each limit of an item that matrix holds, and the limits it cannot give back
+// (a value typed in the diet grid's row with no nutrient, the shifted items) stay unsaved work; on
+// either desktop.
+TEST(SessionWalkFound, RestrictionsSavedToTheFileOverAMatrixKeptForTheSessionAreWhatAFreshStartReads) {
+    const std::vector<std::pair<std::vector<StepPtr>, bool>> sessions = {
+        {{std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<AddToMatrix>(true, "Choline"),
+          std::make_shared<TypeDietCell>(21, 1, 0.9), std::make_shared<NutrientRestriction>(2, 0.6, Leave::File)},
+         true},
+        {{std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<AddToMatrix>(true, "Choline"),
+          std::make_shared<NutrientRestriction>(2, 0.6, Leave::File),
+          std::make_shared<CloseProgram>(CloseAnswer::Save)},
+         false},
+        {{std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<SaveUnderNewName>("Farm3", true),
+          std::make_shared<AddToMatrix>(false, "Rice bran"),
+          std::make_shared<IngredientRestriction>(0, 15, Leave::Session),
+          std::make_shared<NutrientRestriction>(2, 0.6, Leave::File)},
+         true},
+        {{std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<AddToMatrix>(false, "Rice bran"),
+          std::make_shared<IngredientRestriction>(3, 12, Leave::File),
+          std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Save),
+          std::make_shared<ChooseLocation>("DemoFarm")},
+         false},
+    };
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+        SCOPED_TRACE("session " + std::to_string(i));
+        walk(sessions[i].first, sessions[i].second);
+    }
+}
+
 }  // namespace
 }  // namespace avistrel::ui
