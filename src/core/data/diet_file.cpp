@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "core/data/display_format.h"
 #include "core/data/file_name_prompt.h"
+#include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
@@ -49,6 +52,30 @@ double dietFileValueIn(double value, int row, std::string name, const fs::path& 
     return fileValueIn(value, range, name.empty() ? toldFieldName(range) : toldValue(name), path, line);
 }
 
+// The word a diet file writes before the price of a diet whose least-cost formulation broke its
+// restrictions, in whatever language the diets were shown: the file is read alike in every one.
+constexpr std::string_view kInfeasibleWord = "Infeasible ";
+
+// The price cell's text as the diet file keeps it: the note of a broken formulation, in the language
+// shown, becomes the file's own word before the price.
+std::string priceCellForFile(const DataModel& m, const std::string& cell) {
+    const std::string& note = langText(m, kTextInfeasible);
+    if (!note.empty() && cell.starts_with(note))
+        return std::string(kInfeasibleWord) + CommaToPoint(cell.substr(note.size()));
+    return CommaToPoint(cell);
+}
+
+// The length of the word or note before a price that marks a broken formulation: the file's own word,
+// or the note in any language of the program (as the diets showed it, in a file written before).
+std::size_t infeasibleMark(const DataModel& m, const std::string& value) {
+    if (value.starts_with(kInfeasibleWord)) return kInfeasibleWord.size();
+    for (int language = 0; language <= m.Lingafranca.upper(0); ++language) {
+        const std::string& note = m.Lingafranca(language, kTextInfeasible);
+        if (!note.empty() && value.starts_with(note)) return note.size();
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string dietFileDate() { return fileToday(); }
@@ -80,7 +107,9 @@ SaveResult SaveGridAsText(DataModel& m, core::Prompter& prompter, const core::Gr
     for (int k = 1; k <= m.DietCount; ++k) {
         // The file's labels are its own; the grid keeps the captions it shows.
         for (int r = 0; r < kDietBlockLines; ++r)
-            lines.push_back(m.NutShortNames(r + 1) + '\t' + CommaToPoint(cellText(grid, r, k)));
+            lines.push_back(m.NutShortNames(r + 1) + '\t' +
+                            (r == kDietPriceRow ? priceCellForFile(m, cellText(grid, r, k))
+                                                : CommaToPoint(cellText(grid, r, k))));
     }
     return saveTextLines(locationFile(m, m.DietFileName), lines);
 }
@@ -113,6 +142,7 @@ DietFileResult LoadDietFile(DataModel& m) {
         auto labels = m.DietFileLabels;
         auto values = m.DietFileValues;
         auto empty = m.DietFileEmpty;
+        auto infeasible = m.DietFileInfeasible;
         for (int k = 1; k <= count; ++k) {
             for (int row = 0; row < kDietBlockLines; ++row) {
                 const int lineNo = (k - 1) * kDietBlockLines + row;
@@ -127,6 +157,12 @@ DietFileResult LoadDietFile(DataModel& m) {
                 if (row < 2) {
                     labels(k, row + 1) = value;
                     continue;
+                }
+                if (row == kDietPriceRow) {
+                    // A price after the file's word for a broken formulation: the diet has no price.
+                    const std::size_t mark = infeasibleMark(m, value);
+                    infeasible(k) = mark > 0;
+                    value.erase(0, mark);
                 }
                 std::size_t used = 0;
                 const std::string number = CommaToPoint(value);
@@ -144,6 +180,7 @@ DietFileResult LoadDietFile(DataModel& m) {
         m.DietFileLabels = labels;
         m.DietFileValues = values;
         m.DietFileEmpty = empty;
+        m.DietFileInfeasible = infeasible;
         m.DietFileFlag = tabbed ? 1 : 0;
         m.DietBlockFlag = 0;
         m.DietCountCopy = count;
@@ -157,8 +194,9 @@ DietFileResult LoadDietFile(DataModel& m) {
 }
 
 std::string dietFileValueText(const DataModel& m, int k, int v) {
-    return m.DietFileEmpty(k, v) ? std::string()
-                                 : dietCellTextKept(m, v + kDietPriceRow, m.DietFileValues(k, v));
+    if (m.DietFileEmpty(k, v)) return {};
+    const std::string shown = dietCellTextKept(m, v + kDietPriceRow, m.DietFileValues(k, v));
+    return v == 0 && m.DietFileInfeasible(k) ? langText(m, kTextInfeasible) + shown : shown;
 }
 
 int ReadFeedProgramGrid(DataModel& m, int which, const core::Grid& grid, const FeedProgramBoxes& boxes) {

@@ -5,8 +5,10 @@
 
 #include <memory>
 #include <regex>
+#include <string>
 
 #include "core/data/display_format.h"
+#include "core/data/text_ids.h"
 #include "core/grid/grid.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
@@ -115,6 +117,48 @@ TEST(DietFile, EmptyCellsOfTheDietsComeBackEmpty) {
                                                  : v == 3 ? dietCellText(*old, v + kDietPriceRow, 0)
                                                           : "")
             << v;
+}
+
+// A diet whose least-cost formulation broke its restrictions shows the note before its price: the
+// diets saved keep the note as the file's own word, whatever language showed it, and read back in
+// either language as a diet with that note and price again; the other diets keep their plain price.
+TEST(DietFile, ADietWithoutAPriceComesBackWithoutAPrice) {
+    struct Case {
+        int savedIn, readIn;
+        const char* price;  // as the grid showed it
+    };
+    for (const Case c : {Case{0, 0, "0.3115"}, Case{1, 0, "0,3115"}, Case{0, 1, "0.3115"}, Case{1, 1, "0,3115"}}) {
+        SCOPED_TRACE(std::to_string(c.savedIn) + " -> " + std::to_string(c.readIn));
+        TempFolder dir;
+        auto m = dietModel(dir);
+        m->Lingafranca(0, kTextInfeasible) = "Infeasible ";
+        m->Lingafranca(1, kTextInfeasible) = "Invi\xc3\xa1vel ";
+        for (const int n : {50, 164, 165}) m->Lingafranca(1, n) = m->Lingafranca(0, n);
+        m->Language = c.savedIn;
+        m->DietCount = 2;
+        core::Grid grid("GridCurrFeed", 18, 3);
+        for (int r = 0; r < 18; ++r) {
+            grid.setTextMatrix(r, 1, r == 0 ? "Starter" : r == 1 ? "05/14/24" : "1.5");
+            grid.setTextMatrix(r, 2, r == 0 ? "Grower" : r == 1 ? "05/14/24" : "2.5");
+        }
+        grid.setTextMatrix(2, 2, m->Lingafranca(c.savedIn, kTextInfeasible) + c.price);
+        const std::string path = (dir / "North.dts").string();
+        core::ScriptedPrompter p;
+        p.expectInput("Save as the new file " + path, path);
+        ASSERT_TRUE(SaveGridAsText(*m, p, grid).saved());
+        EXPECT_NE(TempFolder::read(dir / "North.dts").find("\r\nFeed Cost\tInfeasible 0.3115\r\n"),
+                  std::string::npos);
+
+        auto back = dietModel(dir);
+        back->Lingafranca = m->Lingafranca;
+        back->Language = c.readIn;
+        ASSERT_TRUE(LoadDietFile(*back).read());
+        EXPECT_EQ(back->DietFileValues(2, 0), 0.3115);
+        EXPECT_EQ(dietFileValueText(*back, 2, 0),
+                  back->Lingafranca(c.readIn, kTextInfeasible) + dietCellText(*back, kDietPriceRow, 0.3115));
+        EXPECT_EQ(dietFileValueText(*back, 1, 0), dietCellText(*back, kDietPriceRow, 1.5));
+        for (int v = 1; v <= 15; ++v) EXPECT_EQ(back->DietFileValues(2, v), 2.5) << v;
+    }
 }
 
 TEST(DietFile, TheLineCountGivesTheDiets) {

@@ -285,6 +285,7 @@ struct FreshStart {
     std::shared_ptr<const DataModel> model;  // the model then, its paths those of the session's folder
     std::vector<std::string> dietNames;     // the diet grid's headings and which diets show nutrients
     std::vector<std::string> figures;       // then a Current Calc
+    std::vector<std::string> told;          // what the start told and asked, for a failure's message
 };
 
 // What the diet grid keeps besides the model: each diet's name, and whether it shows its nutrients
@@ -472,6 +473,7 @@ class Program {
             }
             w.Command1->click();
             f.figures = figuresOf(w, ws);
+            f.told = prompter.shown();
             w.hide();
         }
         fs::remove_all(copy);
@@ -651,7 +653,8 @@ class Program {
             if (!f.starts_with("DietFile")) differ.push_back(f);
         if (dietNames != filed.dietNames) differ.push_back("diet names");
         if (!differ.empty())
-            RC_FAIL(command + ": started again, the program lost " + joined(differ) + " of the session");
+            RC_FAIL(command + ": started again, the program lost " + joined(differ) + " of the session" +
+                    (filed.told.empty() ? "" : "; the start told: " + joined(filed.told)));
     }
 
     // A step that changes nothing of the model kept: what it left is what it found.
@@ -1965,6 +1968,18 @@ TEST(SessionWalkFound, AMatrixSavedThatNoDietCanMeetStopsCurrentCalcAsAFreshStar
         SCOPED_TRACE("session " + std::to_string(i));
         walk(sessions[i].first, sessions[i].second);
     }
+}
+
+// A diet whose formulation broke its restrictions (a nutrient asked far beyond what any ingredient
+// holds, then the matrix saved) is saved with the location when another location is chosen with
+// Save: the program started again opens the location, the diet still without a price, on either
+// desktop.
+TEST(SessionWalkFound, ADietWithoutAPriceIsSavedSoThatTheLocationOpensAgain) {
+    for (const bool comma : {false, true})
+        walk({std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Cancel),
+              std::make_shared<TypeDietCell>("Arginine", 3, "48"), std::make_shared<PasteAndSort>(11),
+              std::make_shared<CarcassValue>(21), std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Save)},
+             comma);
 }
 
 }  // namespace
