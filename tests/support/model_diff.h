@@ -64,7 +64,6 @@ inline std::vector<std::string> fieldsThatDiffer(const DataModel& a, const DataM
     AVISTREL_FIELD(DietFileLabels)
     AVISTREL_FIELD(DietFileValues)
     AVISTREL_FIELD(DietFileEmpty)
-    AVISTREL_FIELD(DietFileInfeasible)
     AVISTREL_FIELD(EnzymeOn)
     AVISTREL_FIELD(EnzymeAddOn)
     AVISTREL_FIELD(EnzymeIng)

@@ -102,9 +102,6 @@ struct DataModel {
     // The values of DietFileValues whose place in the diet file was empty: a cell of the diets that
     // showed nothing when they were saved, read as 0 and shown empty again.
     Flag<kMaxDiet, kMaxNut> DietFileEmpty;
-    // The diets whose price the diet file holds after the note of a least-cost formulation that
-    // broke its restrictions: shown with the note again, a diet without a price as when it was saved.
-    Flag<kMaxDiet> DietFileInfeasible;
 
     bool EnzymeOn = false;
     bool EnzymeAddOn = false;

@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "core/data/display_format.h"
 #include "core/data/file_name_prompt.h"
-#include "core/data/language.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
@@ -39,41 +37,37 @@ std::string label(const std::string& line) {
     return comma == std::string::npos ? std::string() : line.substr(comma + 1);
 }
 
-// A value of a diet block (row 2 on: the feed cost, the feed amount, the energy and the nutrients, all
-// in %) held to the range of the cell that shows it, named by the file's own label of the line.
-double dietFileValueIn(double value, int row, std::string name, const fs::path& path, int line) {
-    const NumberField& range = row == 2   ? valueRange(ValueRange::IngredientPrice)
-                               : row == 3 ? valueRange(ValueRange::DietAmountKg)
-                               : row == 4 ? valueRange(ValueRange::NutrientEnergy)
-                                          : valueRange(ValueRange::NutrientPercent);
+// A value of a diet block (row 2 on: the feed cost, the feed amount in the user's weight unit, the
+// energy and the nutrients, all in %) held to the range of the cell that shows it, named by the file's
+// own label of the line.
+double dietFileValueIn(const DataModel& m, double value, int row, std::string name, const fs::path& path,
+                       int line) {
+    const NumberField range = row == 2   ? valueRange(ValueRange::IngredientPrice)
+                              : row == 3 ? fileWeightRange(m, ValueRange::DietAmountKg)
+                              : row == 4 ? valueRange(ValueRange::NutrientEnergy)
+                                         : valueRange(ValueRange::NutrientPercent);
     if (value >= range.min && value <= range.max) return value;
     name = TrimTrailingBlanks(name);
     name.erase(0, std::min(name.size(), name.find_first_not_of(" \t")));
     return fileValueIn(value, range, name.empty() ? toldFieldName(range) : toldValue(name), path, line);
 }
 
-// The word a diet file writes before the price of a diet whose least-cost formulation broke its
-// restrictions, in whatever language the diets were shown: the file is read alike in every one.
-constexpr std::string_view kInfeasibleWord = "Infeasible ";
-
-// The price cell's text as the diet file keeps it: the note of a broken formulation, in the language
-// shown, becomes the file's own word before the price.
-std::string priceCellForFile(const DataModel& m, const std::string& cell) {
-    const std::string& note = langText(m, kTextInfeasible);
-    if (!note.empty() && cell.starts_with(note))
-        return std::string(kInfeasibleWord) + CommaToPoint(cell.substr(note.size()));
-    return CommaToPoint(cell);
-}
-
-// The length of the word or note before a price that marks a broken formulation: the file's own word,
-// or the note in any language of the program (as the diets showed it, in a file written before).
-std::size_t infeasibleMark(const DataModel& m, const std::string& value) {
-    if (value.starts_with(kInfeasibleWord)) return kInfeasibleWord.size();
+// What a diet grid's cell holds as its diet file keeps it. The price cell of a diet whose last
+// formulation broke its restrictions shows a note saying so before the price the diet had: the note
+// is a run's finding, which the next formulation makes again, not a value of the diet, and the file
+// keeps the price alone, as its reader takes it. The note is matched in every language loaded, so
+// that one shown before a language switch is known too.
+std::string dietFileCellText(const DataModel& m, const core::Grid& g, int r, int c) {
+    std::string text = CommaToPoint(cellText(g, r, c));
+    if (r != kDietPriceRow) return text;
     for (int language = 0; language <= m.Lingafranca.upper(0); ++language) {
-        const std::string& note = m.Lingafranca(language, kTextInfeasible);
-        if (!note.empty() && value.starts_with(note)) return note.size();
+        const std::string note = TrimTrailingBlanks(m.Lingafranca(language, kTextInfeasible));
+        if (note.empty() || !text.starts_with(note)) continue;
+        text.erase(0, note.size());
+        text.erase(0, std::min(text.size(), text.find_first_not_of(' ')));
+        break;
     }
-    return 0;
+    return text;
 }
 
 }  // namespace
@@ -107,9 +101,7 @@ SaveResult SaveGridAsText(DataModel& m, core::Prompter& prompter, const core::Gr
     for (int k = 1; k <= m.DietCount; ++k) {
         // The file's labels are its own; the grid keeps the captions it shows.
         for (int r = 0; r < kDietBlockLines; ++r)
-            lines.push_back(m.NutShortNames(r + 1) + '\t' +
-                            (r == kDietPriceRow ? priceCellForFile(m, cellText(grid, r, k))
-                                                : CommaToPoint(cellText(grid, r, k))));
+            lines.push_back(m.NutShortNames(r + 1) + '\t' + dietFileCellText(m, grid, r, k));
     }
     return saveTextLines(locationFile(m, m.DietFileName), lines);
 }
@@ -142,7 +134,6 @@ DietFileResult LoadDietFile(DataModel& m) {
         auto labels = m.DietFileLabels;
         auto values = m.DietFileValues;
         auto empty = m.DietFileEmpty;
-        auto infeasible = m.DietFileInfeasible;
         for (int k = 1; k <= count; ++k) {
             for (int row = 0; row < kDietBlockLines; ++row) {
                 const int lineNo = (k - 1) * kDietBlockLines + row;
@@ -158,12 +149,6 @@ DietFileResult LoadDietFile(DataModel& m) {
                     labels(k, row + 1) = value;
                     continue;
                 }
-                if (row == kDietPriceRow) {
-                    // A price after the file's word for a broken formulation: the diet has no price.
-                    const std::size_t mark = infeasibleMark(m, value);
-                    infeasible(k) = mark > 0;
-                    value.erase(0, mark);
-                }
                 std::size_t used = 0;
                 const std::string number = CommaToPoint(value);
                 const double v = fileNumber(number, path, lineNo + 1, &used);
@@ -171,16 +156,23 @@ DietFileResult LoadDietFile(DataModel& m) {
                     throw FileError(path, lineNo + 1,
                                     told(kTextNumberExpectedNot, {toldValue("\"" + value + "\"")}));
                 values(k, row - 2) = dietFileValueIn(
-                    v, row, tabbed ? line.substr(0, line.find('\t')) : label(line), path, lineNo + 1);
+                    m, v, row, tabbed ? line.substr(0, line.find('\t')) : label(line), path, lineNo + 1);
                 // An empty cell was saved as nothing after its label: 0 to every calculation, as
                 // ever, and shown empty as it was.
                 empty(k, row - 2) = used == 0;
             }
         }
+        // The file as read is the diets it holds: nothing of a longer file read before stays after them.
+        for (int k = count + 1; k <= decltype(labels)::upper(0); ++k) {
+            for (int row = 0; row <= decltype(labels)::upper(1); ++row) labels(k, row).clear();
+            for (int v = 0; v <= decltype(values)::upper(1); ++v) {
+                values(k, v) = 0;
+                empty(k, v) = false;
+            }
+        }
         m.DietFileLabels = labels;
         m.DietFileValues = values;
         m.DietFileEmpty = empty;
-        m.DietFileInfeasible = infeasible;
         m.DietFileFlag = tabbed ? 1 : 0;
         m.DietBlockFlag = 0;
         m.DietCountCopy = count;
@@ -194,9 +186,8 @@ DietFileResult LoadDietFile(DataModel& m) {
 }
 
 std::string dietFileValueText(const DataModel& m, int k, int v) {
-    if (m.DietFileEmpty(k, v)) return {};
-    const std::string shown = dietCellTextKept(m, v + kDietPriceRow, m.DietFileValues(k, v));
-    return v == 0 && m.DietFileInfeasible(k) ? langText(m, kTextInfeasible) + shown : shown;
+    return m.DietFileEmpty(k, v) ? std::string()
+                                 : dietCellTextKept(m, v + kDietPriceRow, m.DietFileValues(k, v));
 }
 
 int ReadFeedProgramGrid(DataModel& m, int which, const core::Grid& grid, const FeedProgramBoxes& boxes) {

@@ -15,6 +15,7 @@
 #include "core/data/location_files.h"
 #include "core/data/location_load.h"
 #include "core/data/number_text.h"
+#include "core/data/restriction_tables.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
@@ -248,6 +249,14 @@ bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, boo
     Gridload(m, window, grids, form);
     if (takeLimits) {
         loadAllDietsInOrder(m, window, grids, form);
+        // The restriction file holds the limits of every diet, of those past the programme too (a
+        // diet the count leaves out now, raised again later): the location has them all, as saved.
+        for (int d = std::clamp(m.DietCount, 0, kMaxDiet) + 1; d <= kMaxDiet; ++d)
+            for (int n = 1; n <= std::min(m.ImpNutCount, kMaxNut); ++n) {
+                m.NutRestrict(d, kMin, n) = m.NutRestrictEdit(d, kMin, n);
+                m.NutRestrict(d, kMax, n) = m.NutRestrictEdit(d, kMax, n);
+            }
+        CalcDietDeltas(m);
     } else {
         // The user declined the location's restrictions: its diets come without them.
         const auto nut = m.NutRestrict;

@@ -5,10 +5,8 @@
 
 #include <memory>
 #include <regex>
-#include <string>
 
 #include "core/data/display_format.h"
-#include "core/data/text_ids.h"
 #include "core/grid/grid.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
@@ -119,48 +117,6 @@ TEST(DietFile, EmptyCellsOfTheDietsComeBackEmpty) {
             << v;
 }
 
-// A diet whose least-cost formulation broke its restrictions shows the note before its price: the
-// diets saved keep the note as the file's own word, whatever language showed it, and read back in
-// either language as a diet with that note and price again; the other diets keep their plain price.
-TEST(DietFile, ADietWithoutAPriceComesBackWithoutAPrice) {
-    struct Case {
-        int savedIn, readIn;
-        const char* price;  // as the grid showed it
-    };
-    for (const Case c : {Case{0, 0, "0.3115"}, Case{1, 0, "0,3115"}, Case{0, 1, "0.3115"}, Case{1, 1, "0,3115"}}) {
-        SCOPED_TRACE(std::to_string(c.savedIn) + " -> " + std::to_string(c.readIn));
-        TempFolder dir;
-        auto m = dietModel(dir);
-        m->Lingafranca(0, kTextInfeasible) = "Infeasible ";
-        m->Lingafranca(1, kTextInfeasible) = "Invi\xc3\xa1vel ";
-        for (const int n : {50, 164, 165}) m->Lingafranca(1, n) = m->Lingafranca(0, n);
-        m->Language = c.savedIn;
-        m->DietCount = 2;
-        core::Grid grid("GridCurrFeed", 18, 3);
-        for (int r = 0; r < 18; ++r) {
-            grid.setTextMatrix(r, 1, r == 0 ? "Starter" : r == 1 ? "05/14/24" : "1.5");
-            grid.setTextMatrix(r, 2, r == 0 ? "Grower" : r == 1 ? "05/14/24" : "2.5");
-        }
-        grid.setTextMatrix(2, 2, m->Lingafranca(c.savedIn, kTextInfeasible) + c.price);
-        const std::string path = (dir / "North.dts").string();
-        core::ScriptedPrompter p;
-        p.expectInput("Save as the new file " + path, path);
-        ASSERT_TRUE(SaveGridAsText(*m, p, grid).saved());
-        EXPECT_NE(TempFolder::read(dir / "North.dts").find("\r\nFeed Cost\tInfeasible 0.3115\r\n"),
-                  std::string::npos);
-
-        auto back = dietModel(dir);
-        back->Lingafranca = m->Lingafranca;
-        back->Language = c.readIn;
-        ASSERT_TRUE(LoadDietFile(*back).read());
-        EXPECT_EQ(back->DietFileValues(2, 0), 0.3115);
-        EXPECT_EQ(dietFileValueText(*back, 2, 0),
-                  back->Lingafranca(c.readIn, kTextInfeasible) + dietCellText(*back, kDietPriceRow, 0.3115));
-        EXPECT_EQ(dietFileValueText(*back, 1, 0), dietCellText(*back, kDietPriceRow, 1.5));
-        for (int v = 1; v <= 15; ++v) EXPECT_EQ(back->DietFileValues(2, v), 2.5) << v;
-    }
-}
-
 TEST(DietFile, TheLineCountGivesTheDiets) {
     // A file cut inside a diet before the fifth loses the diets after the cut: it is refused, naming
     // its last line, and changes nothing. Blank lines at the end and lines after the fifth diet are
@@ -195,6 +151,25 @@ TEST(DietFile, TheLineCountGivesTheDiets) {
             EXPECT_EQ(m->DietFileValues(5, 15), 64.5);
         }
     }
+}
+
+// A file of fewer diets read after a longer one is the diet file as read: nothing of the longer
+// file's later diets stays beside it (the diet window shows the diets of the file as read).
+TEST(DietFile, AShorterFileReadLeavesNothingOfTheLongerOneBefore) {
+    TempFolder dir;
+    auto m = dietModel(dir);
+    dir.write("North.dts", block("Starter", 0.3, 10) + block("Grower", 0.3, 20) + block("Finisher", 0.3, 30));
+    ASSERT_TRUE(LoadDietFile(*m).read());
+    dir.write("North.dts", block("Withdrawal", 0.25, 40));
+    ASSERT_TRUE(LoadDietFile(*m).read());
+
+    auto fresh = dietModel(dir);
+    ASSERT_TRUE(LoadDietFile(*fresh).read());
+    EXPECT_EQ(m->DietCountCopy, 1);
+    EXPECT_EQ(m->DietFileLabels(1, 1), "Withdrawal");
+    EXPECT_TRUE(m->DietFileLabels == fresh->DietFileLabels);
+    EXPECT_TRUE(m->DietFileValues == fresh->DietFileValues);
+    EXPECT_TRUE(m->DietFileEmpty == fresh->DietFileEmpty);
 }
 
 TEST(DietFile, OlderFilesWithoutTabsRead) {
@@ -250,6 +225,52 @@ TEST(DietFile, AGridIsSavedWithItsLabelsAndPointDecimals) {
     const std::string text = TempFolder::read(dir / "Other.dts");
     EXPECT_EQ(text.substr(0, text.find("\r\n")), "Diet Type\tStarter");
     EXPECT_NE(text.find("\r\nEnergy\t3025.5\r\n"), std::string::npos);
+}
+
+// A diet whose last formulation broke its restrictions shows a note before its price, in the
+// language it was shown in: the saved file keeps the price alone, so that the diets read back, and
+// a name that happens to begin with the note's word keeps it.
+TEST(DietFile, ThePriceOfADietFormulatedInfeasibleIsSavedAsItsReaderTakesIt) {
+    struct Case {
+        const char* price;  // the price cell as the grid shows it
+        double read;        // the price the file gives back
+    };
+    const Case cases[] = {
+        {"Infeasible 0.3223", 0.3223},
+        {"Infeasible 0,3223", 0.3223},
+        {"Inviável 312,5", 312.5},
+        {"  0.31", 0.31},
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.price);
+        TempFolder dir;
+        auto m = dietModel(dir);
+        m->Lingafranca(0, 215) = "Infeasible ";
+        m->Lingafranca(1, 215) = "Inviável ";
+        m->DietCount = 2;
+        core::Grid grid("GridCurrFeed", 18, 3);
+        grid.setTextMatrix(0, 1, "Infeasible starter");
+        grid.setTextMatrix(0, 2, "Grower");
+        for (int r = 3; r < 18; ++r)
+            for (int k = 1; k <= 2; ++k) grid.setTextMatrix(r, k, r == 4 ? "3100" : "1.25");
+        grid.setTextMatrix(kDietPriceRow, 1, c.price);
+        grid.setTextMatrix(kDietPriceRow, 2, "0.3");
+        core::ScriptedPrompter p;
+        p.expectInput("Save as the new file " + (dir / "North.dts").string(), (dir / "North.dts").string());
+        ASSERT_TRUE(SaveGridAsText(*m, p, grid).saved());
+        EXPECT_EQ(grid.textMatrix(kDietPriceRow, 1), c.price) << "the grid is left as it is";
+
+        auto back = dietModel(dir);
+        const DietFileResult r = LoadDietFile(*back);
+        ASSERT_TRUE(r.read()) << r.message;
+        EXPECT_EQ(r.dietCount, 2);
+        EXPECT_EQ(back->DietFileLabels(1, 1), "Infeasible starter");
+        EXPECT_DOUBLE_EQ(back->DietFileValues(1, 0), c.read);
+        EXPECT_EQ(back->DietFileEmpty(1, 0), std::string(c.price).empty());
+        EXPECT_DOUBLE_EQ(back->DietFileValues(1, 2), 3100);
+        EXPECT_DOUBLE_EQ(back->DietFileValues(2, 0), 0.3);
+    }
 }
 
 // A feed grid with diets whose end, energy and nutrient rows are numbered by diet.

@@ -459,6 +459,12 @@ class Program {
                 w.List1->setCurrentIndex(i);
                 emit w.List1->activated(i);
             }
+            // The files the session saved open again: a start that refuses them has lost the work.
+            if (!name.empty() && ws.model().LocationName != name) {
+                std::string said;
+                for (const std::string& t : prompter.shown()) said += "\n  " + t;
+                RC_FAIL("a fresh start on the folder does not open " + name + ":" + said);
+            }
             f.chosen = lookOf(w, ws);
             // The fresh start runs on a copy of the folder.
             f.model = placed(ws.model(), copy);
@@ -1841,6 +1847,32 @@ TEST(SessionWalkFound, DietsClearedAndSavedOpenAgainEmpty) {
           std::make_shared<SaveAllCurrent>(), std::make_shared<CloseProgram>(CloseAnswer::Save)});
 }
 
+// The diets cleared in the Diet Display and one diet of the diet file moved in as the first: the save
+// writes a programme of that one diet (the cleared diets after it are none), and the limits of every
+// diet; a fresh start opens them again as the session holds them.
+TEST(SessionWalkFound, ADietMovedInAfterTheDietsAreClearedIsSavedAsItsLimitsStand) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CurrentCalc>(),
+          std::make_shared<DietDisplay>(true, 0), std::make_shared<DietDisplay>(false, 3),
+          std::make_shared<SaveAllCurrent>()});
+}
+
+// Current Calc on the one diet moved in after the diets were cleared grows a programme of that diet,
+// which the number of diets shows; saved, a fresh start opens it as the session holds it.
+TEST(SessionWalkFound, CurrentCalcOnADietMovedInAfterTheDietsAreClearedGrowsThatDietAlone) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CurrentCalc>(),
+          std::make_shared<DietDisplay>(true, 0), std::make_shared<DietDisplay>(false, 3),
+          std::make_shared<CurrentCalc>(), std::make_shared<SaveAllCurrent>()});
+}
+
+// A diet number typed on the Diet Display's row past the diet file's diets, where no diet is, moves
+// nothing: the diet file as read, whose diets the window shows when it opens again, stays as the file
+// holds it (no row of zeros after its diets).
+TEST(SessionWalkFound, ADietNumberTypedOnARowWithNoDietLeavesTheDietFileAsRead) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CurrentCalc>(),
+          std::make_shared<DietDisplay>(false, 4)},
+         true);
+}
+
 // After a save the diet file as last read, which the Diet Display shows, is the file the save wrote:
 // after Run LP, and after Run LP on a diet asked for an absurd level on the second location.
 TEST(SessionWalkFound, TheDietDisplayShowsTheDietFileTheSaveWrote) {
@@ -1868,6 +1900,21 @@ TEST(SessionWalkFound, TheMatrixEditorsSessionSaveWritesNoFile) {
 // are named without the blank, and it opens as the location in force, its diets shown.
 TEST(SessionWalkFound, TheFeedDatabaseImportedWithNoLocationOpensAsTheLocationInForce) {
     walk({std::make_shared<ImportDatabase>()});
+}
+
+// The feed database imported as a new location after another weight unit was chosen on the location
+// before: the number of diets shown is the one the program works with, whichever location that is.
+TEST(SessionWalkFound, TheFeedDatabaseImportedAfterAnotherWeightUnitShowsTheModelsNumberOfDiets) {
+    walk({std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Save), std::make_shared<ChangeUnits>(true),
+          std::make_shared<ImportDatabase>()});
+}
+
+// The feed database imported on a location with more calibration diets than the import has diets,
+// then a calibration run and Save Calibration: the number of diets shown is the model's throughout,
+// the run leaving the current flock's and the save bringing in the calibration flock's.
+TEST(SessionWalkFound, ACalibrationOnMoreDietsThanTheCurrentFlocksShowsTheModelsNumberOfDiets) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ImportDatabase>(),
+          std::make_shared<ChangeUnits>(true), std::make_shared<CalibrateAndSave>(kMixed)});
 }
 
 // A density evaluated and kept with OK is what its file gives back: the cost per bird in force adds the
@@ -1970,16 +2017,28 @@ TEST(SessionWalkFound, AMatrixSavedThatNoDietCanMeetStopsCurrentCalcAsAFreshStar
     }
 }
 
-// A diet whose formulation broke its restrictions (a nutrient asked far beyond what any ingredient
-// holds, then the matrix saved) is saved with the location when another location is chosen with
-// Save: the program started again opens the location, the diet still without a price, on either
-// desktop.
-TEST(SessionWalkFound, ADietWithoutAPriceIsSavedSoThatTheLocationOpensAgain) {
-    for (const bool comma : {false, true})
-        walk({std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Cancel),
-              std::make_shared<TypeDietCell>("Arginine", 3, "48"), std::make_shared<PasteAndSort>(11),
-              std::make_shared<CarcassValue>(21), std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Save)},
-             comma);
+// A diet cell typed that the next formulation cannot meet (Current Calc, or Run LP, which goes on to
+// given costs), then Save All Current, or another location chosen with Save: the diet's price shows
+// a note that its formulation broke its restrictions, and the location saved opens again, with every
+// part the session held, on either desktop.
+TEST(SessionWalkFound, ADietFormulatedInfeasibleAndSavedOpensAgain) {
+    walk({std::make_shared<ChooseLocation>(kSecondLocation),
+          std::make_shared<TypeDietCell>("Isoleucine", 1, "1.056"), std::make_shared<CurrentCalc>(),
+          std::make_shared<SaveAllCurrent>()});
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<TypeDietCell>("Valine", 4, "31.6"),
+          std::make_shared<RunLp>(), std::make_shared<SaveAllCurrent>(),
+          std::make_shared<CloseProgram>(CloseAnswer::Save)},
+         true);
+    walk({std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Cancel),
+          std::make_shared<TypeDietCell>("Arginine", 3, "48"), std::make_shared<PasteAndSort>(11),
+          std::make_shared<CarcassValue>(21), std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Save)});
+}
+
+// Another weight unit chosen with OK: every weight the window shows is the model's in the new unit,
+// and a save of the location is then taken.
+TEST(SessionWalkFound, AnotherWeightUnitShowsTheWeightsInIt) {
+    walk({std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<ChangeUnits>(true),
+          std::make_shared<SaveAllCurrent>(), std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Save)});
 }
 
 }  // namespace
