@@ -796,14 +796,14 @@ struct ChooseLocation : UserStep {
         RC_ASSERT(p.choose(name));
         std::ostringstream command;
         show(command);
-        // Work not in the files is asked about before another location's files replace it.
-        // Before any location is in force there is no location's work to lose: the program's start
-        // is what the first choice replaces.
-        if (unsaved && !*asked && name != was && !was.empty())
+        // Work not in the files is asked about before another location's files replace it, and so
+        // is work typed before any location was chosen.
+        if (unsaved && !*asked && name != was)
             RC_FAIL(command.str() + ": the unsaved work of " + (was.empty() ? "the session" : was) +
                     " went without a question");
-        if (*asked && answer == CloseAnswer::Cancel) {
-            // Cancel: the user stays where they were, with their work.
+        // Cancel: the user stays where they were, with their work. So does Save before any location:
+        // it asks for a new location's name, which the walk does not give, and the save is cancelled.
+        if (*asked && (answer == CloseAnswer::Cancel || (answer == CloseAnswer::Save && was.empty()))) {
             if (p.m().LocationName != was) RC_FAIL(command.str() + ": Cancel left " + was);
             p.checkUnchanged(command.str(), *before, dietNamesBefore);
             return;
@@ -992,8 +992,11 @@ struct CalibrateAndSave : UserStep {
         w.Command4->click();
         if (w.calibration->lastRun().end != core::RunCalibrationEnd::Accepted) return;
         w.CommandSave->click();
-        if (p.ws().changes().unsaved().has(core::ModelPart::Calibration))
-            RC_FAIL("the calibration saved is still unsaved work");
+        if (p.ws().changes().unsaved().has(core::ModelPart::Calibration)) {
+            std::string said;  // what the save told, as the user read it
+            for (const std::string& t : p.prompter().shown()) said += "\n  " + t;
+            RC_FAIL("the calibration saved is still unsaved work" + said);
+        }
         p.saved();
     }
     void show(std::ostream& os) const override {
@@ -1785,6 +1788,24 @@ TEST(SessionWalkFound, AThinningSavedUnderANewNameGoesWithTheNewLocation) {
           std::make_shared<NutrientRestriction>(3, 0.9, Leave::Session)});
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ThinOrSplit>(false, true, true),
           std::make_shared<CurrentCalc>(), std::make_shared<SaveAllCurrent>()});
+}
+
+// A location saved under the name of another replaces it whole: a location with no thinning plan
+// saved as Farm3 (whose two thinnings were kept with OK on the density tab) opens with no plan, as
+// the session holds none; Farm3's thinning file goes with the rest of its files. By Save All
+// Current from the imported location, and by Save Calibration from the second location.
+TEST(SessionWalkFound, ALocationSavedOverAnotherKeepsNoneOfItsThinningPlan) {
+    const std::vector<std::vector<StepPtr>> sessions = {
+        {std::make_shared<SaveUnderNewName>("Farm3", false), std::make_shared<ThinOrSplit>(false, true, true),
+         std::make_shared<ImportDatabase>(), std::make_shared<SaveUnderNewName>("Farm3", true)},
+        {std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ThinOrSplit>(false, true, true),
+         std::make_shared<SaveUnderNewName>("Farm3", false), std::make_shared<ChooseLocation>(kSecondLocation),
+         std::make_shared<CalibrateAndSave>(kMixed, "Farm3")},
+    };
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+        SCOPED_TRACE("session " + std::to_string(i));
+        walk(sessions[i]);
+    }
 }
 
 TEST(SessionWalkFound, SavedUnderANewNameWithoutCarryingOnTheMatrixChangeStaysUnsaved) {
