@@ -295,6 +295,7 @@ struct FreshStart {
     std::shared_ptr<const DataModel> model;  // the model then, its paths those of the session's folder
     std::vector<std::string> dietNames;     // the diet grid's headings and which diets show nutrients
     std::vector<std::string> figures;       // then a Current Calc
+    std::vector<std::string> told;          // what the start told and asked, for a failure's message
 };
 
 // What the diet grid keeps besides the model: each diet's name, and whether it shows its nutrients
@@ -491,6 +492,7 @@ class Program {
                 w.Command1->click();
             }
             f.figures = figuresOf(w, ws);
+            f.told = prompter.shown();
             w.hide();
         }
         fs::remove_all(copy);
@@ -677,7 +679,8 @@ class Program {
             if (!f.starts_with("DietFile")) differ.push_back(f);
         if (dietNames != filed.dietNames) differ.push_back("diet names");
         if (!differ.empty())
-            RC_FAIL(command + ": started again, the program lost " + joined(differ) + " of the session");
+            RC_FAIL(command + ": started again, the program lost " + joined(differ) + " of the session" +
+                    (filed.told.empty() ? "" : "; the start told: " + joined(filed.told)));
     }
 
     // A step that changes nothing of the model kept: what it left is what it found.
@@ -2081,9 +2084,9 @@ TEST(SessionWalkFound, AMatrixSavedThatNoDietCanMeetStopsCurrentCalcAsAFreshStar
 }
 
 // A diet cell typed that the next formulation cannot meet (Current Calc, or Run LP, which goes on to
-// given costs), then Save All Current: the diet's price shows a note that its formulation broke its
-// restrictions, and the location saved opens again, with every part the session held, on either
-// desktop.
+// given costs), then Save All Current, or another location chosen with Save: the diet's price shows
+// a note that its formulation broke its restrictions, and the location saved opens again, with every
+// part the session held, on either desktop.
 TEST(SessionWalkFound, ADietFormulatedInfeasibleAndSavedOpensAgain) {
     walk({std::make_shared<ChooseLocation>(kSecondLocation),
           std::make_shared<TypeDietCell>("Isoleucine", 1, "1.056"), std::make_shared<CurrentCalc>(),
@@ -2092,6 +2095,9 @@ TEST(SessionWalkFound, ADietFormulatedInfeasibleAndSavedOpensAgain) {
           std::make_shared<RunLp>(), std::make_shared<SaveAllCurrent>(),
           std::make_shared<CloseProgram>(CloseAnswer::Save)},
          true);
+    walk({std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Cancel),
+          std::make_shared<TypeDietCell>("Arginine", 3, "48"), std::make_shared<PasteAndSort>(11),
+          std::make_shared<CarcassValue>(21), std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Save)});
 }
 
 // Another weight unit chosen with OK: every weight the window shows is the model's in the new unit,
