@@ -31,6 +31,19 @@ namespace fs = std::filesystem;
 
 fs::path fixture(const char* name) { return fs::path(AVISTREL_FIXTURE_DIR) / name; }
 
+// The questions and the message of the import's save as the location "Imported" in `program`.
+void expectSavedAsImported(core::ScriptedPrompter& prompter, const DataModel& m, const fs::path& program) {
+    prompter.expectInput("Enter your Location Name", "Imported")
+        .expectInput(langText(m, kTextMatrixFileLead) + langText(m, kTextFileWillBeCreated) +
+                         (program / "ImportedMatrix.txt").string(),
+                     (program / "ImportedMatrix.txt").string())
+        .expectInput(langText(m, kTextFileWillBeCreated) + (program / "Importedrestrict.dat").string(),
+                     (program / "Importedrestrict.dat").string())
+        .expectMessage(
+            "The Matrix, Ingredient Restrictions and Nutrient Restrictions have been saved.  Diets have not, "
+            "after calibration, save Calibration will save the diets");
+}
+
 // Asked when a location is opened while restrictions are in force that are not those it saved.
 const std::string kLoadRestrictions =
     "Restrictions are in force.  Load the restrictions saved with this location?  (No clears them and leaves "
@@ -94,16 +107,7 @@ TEST(FeedDbWindowRoad, ReadCloseReadMatchAndSaveAsALocation) {
     window->grab().save("/tmp/feed_db_window.png");
 
     const std::string program = m.ProgramFolder;
-    prompter.expectInput("Enter your Location Name", "Imported")
-        .expectInput(langText(m, kTextMatrixFileLead) + langText(m, kTextFileWillBeCreated) +
-                         (fs::path(program) / "ImportedMatrix.txt").string(),
-                     (fs::path(program) / "ImportedMatrix.txt").string())
-        .expectInput(
-            langText(m, kTextFileWillBeCreated) + (fs::path(program) / "Importedrestrict.dat").string(),
-            (fs::path(program) / "Importedrestrict.dat").string())
-        .expectMessage(
-            "The Matrix, Ingredient Restrictions and Nutrient Restrictions have been saved.  Diets have not, "
-            "after calibration, save Calibration will save the diets");
+    expectSavedAsImported(prompter, m, program);
     // The new location opens with the restrictions just saved with it: nothing is asked about them.
     window->Command3->click();
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
@@ -156,15 +160,7 @@ TEST(FeedDbWindowRoad, AnImportedLocationItsFilesRefuseLeavesTheLocationInForce)
         .expectMessage(langText(m, kTextDatabaseRecordsLeftOut) + " 2");
     window->Command2->click();
     window->GridTarget_Drop(2, "2 ME Poultry kcal/kg\r\n3 Crude protein %");
-    prompter.expectInput("Enter your Location Name", "Imported")
-        .expectInput(langText(m, kTextMatrixFileLead) + langText(m, kTextFileWillBeCreated) +
-                         (program / "ImportedMatrix.txt").string(),
-                     (program / "ImportedMatrix.txt").string())
-        .expectInput(langText(m, kTextFileWillBeCreated) + (program / "Importedrestrict.dat").string(),
-                     (program / "Importedrestrict.dat").string())
-        .expectMessage(
-            "The Matrix, Ingredient Restrictions and Nutrient Restrictions have been saved.  Diets have not, "
-            "after calibration, save Calibration will save the diets");
+    expectSavedAsImported(prompter, m, program);
     window->Command3->click();
     // The refusal comes last, naming the file and its line.
     ASSERT_FALSE(prompter.shown().empty());
@@ -231,15 +227,7 @@ TEST(FeedDbWindowRoad, ImportedLocationIsListedOpensAndRunsCurrentCalc) {
     EXPECT_EQ(window->state.GridTarget.textMatrix(16, 1), offered.textMatrix(calcium, 0));
 
     const fs::path program = m.ProgramFolder;
-    prompter.expectInput("Enter your Location Name", "Imported")
-        .expectInput(langText(m, kTextMatrixFileLead) + langText(m, kTextFileWillBeCreated) +
-                         (program / "ImportedMatrix.txt").string(),
-                     (program / "ImportedMatrix.txt").string())
-        .expectInput(langText(m, kTextFileWillBeCreated) + (program / "Importedrestrict.dat").string(),
-                     (program / "Importedrestrict.dat").string())
-        .expectMessage(
-            "The Matrix, Ingredient Restrictions and Nutrient Restrictions have been saved.  Diets have not, "
-            "after calibration, save Calibration will save the diets");
+    expectSavedAsImported(prompter, m, program);
     // The new location opens with the restrictions just saved with it: nothing is asked about them.
     window->Command3->click();
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems())
