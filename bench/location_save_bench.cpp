@@ -14,6 +14,7 @@
 #include "core/main_window/location_choice.h"
 #include "core/main_window/location_save.h"
 #include "core/workspace/main_grids.h"
+#include "support/demo_start.h"
 
 namespace {
 
@@ -48,13 +49,8 @@ struct OpenDemo {
         for (const auto& e : fs::directory_iterator(AVISTREL_DATA_DIR))
             if (e.path().filename().string().starts_with("DemoFarm"))
                 fs::copy_file(e.path(), folder / e.path().filename());
-        DataModel& m = *model;
-        m.setStartupDefaults();
-        m.ProgramFolder = AVISTREL_DATA_DIR "/";
-        LoadLanguage(m);
-        SetSettingsLabels(m);
-        m.LocationFolder = folder.string() + "/";
-        ok = core::chooseLocation(m, *grids, prompter, "DemoFarm", false, "25000").loaded;
+        ok = testing::startOnShippedData(*model, folder.string() + "/") &&
+             core::chooseLocation(*model, *grids, prompter, "DemoFarm", false, "25000").loaded;
     }
     ~OpenDemo() {
         std::error_code ignored;
@@ -86,12 +82,7 @@ void BM_SaveAllCurrent(benchmark::State& state) {
         state.SkipWithError("the demo location could not be opened");
         return;
     }
-    core::SaveAllCurrentBoxes boxes;
-    boxes.inForce = "DemoFarm";
-    boxes.List1 = "DemoFarm";
-    boxes.TextBox2 = "DemoFarm";
-    boxes.flock.sexIndex = kMales;
-    boxes.flock.liveWeightText = "2.8";
+    const core::SaveAllCurrentBoxes boxes = testing::demoSaveBoxes();
     for (auto _ : state) {
         if (!core::CommandSaveCurrClick(*demo.model, *demo.grids, demo.prompter, boxes).saved) {
             state.SkipWithError("the demo location could not be saved");

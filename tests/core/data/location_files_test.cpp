@@ -168,6 +168,14 @@ std::unique_ptr<DataModel> readBack(const TempFolder& dir) {
     return back;
 }
 
+// The current flock of males grown to `liveWeight`, as the main window's boxes give it to a save.
+SettingsFlock malesFlock(const char* liveWeight) {
+    SettingsFlock flock;
+    flock.sexIndex = kMales;
+    flock.liveWeightText = liveWeight;
+    return flock;
+}
+
 void saveBoth(DataModel& m, const TempFolder& dir, const SettingsFlock& flock) {
     core::ScriptedPrompter p;
     p.expectInput("Save as the new file " + (dir / "North.clb").string(), (dir / "North.clb").string());
@@ -183,10 +191,7 @@ TEST(LocationFiles, RoundTripKeepsEveryValue) {
     m->GrowthParam(kMales, 3) = 0.0537281946;
     m->MillHaulCost = 12.345678901234;
     m->ChickCost = 0.385;
-    SettingsFlock flock;
-    flock.sexIndex = kMales;
-    flock.liveWeightText = "2.85";
-    saveBoth(*m, dir, flock);
+    saveBoth(*m, dir, malesFlock("2.85"));
 
     auto back = readBack(dir);
     EXPECT_EQ(back->AABasis, 1);
@@ -228,10 +233,7 @@ TEST(LocationFiles, CalibrationAndFlockTemperaturesReadBackEachAsItWas) {
     for (int w = 1; w <= 15; ++w) m->CalibTempByWeek(w) = m->WeekTemp(w);
     m->WeekTemp(6) = 23;         // typed for the current flock
     m->CalibTempByWeek(3) = 26;  // the calibration flock's, from a calibration run
-    SettingsFlock flock;
-    flock.sexIndex = kMales;
-    flock.liveWeightText = "2.8";
-    saveBoth(*m, dir, flock);
+    saveBoth(*m, dir, malesFlock("2.8"));
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     auto back = readBack(dir);
     for (int w = 1; w <= 15; ++w) {
@@ -247,10 +249,7 @@ TEST(LocationFiles, ALastDietNeverFedBecauseTheFlockWasSoldFirstReadsBack) {
     TempFolder dir;
     auto m = testing::northModel(dir.path());
     m->DietEndAge(kMales, 3) = 23.8378135051048;
-    SettingsFlock flock;
-    flock.sexIndex = kMales;
-    flock.liveWeightText = "2.0";
-    saveBoth(*m, dir, flock);
+    saveBoth(*m, dir, malesFlock("2.0"));
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     auto back = readBack(dir);
     EXPECT_EQ(back->DietCount, 3);
@@ -260,7 +259,7 @@ TEST(LocationFiles, ALastDietNeverFedBecauseTheFlockWasSoldFirstReadsBack) {
     core::ScriptedPrompter p;
     const std::string stg = (dir / "North.stg").string();
     p.expectInput("Replace the file " + stg, stg);
-    const SaveResult r = SaveSettings(*m, p, "North", flock);
+    const SaveResult r = SaveSettings(*m, p, "North", malesFlock("2.0"));
     EXPECT_EQ(r.status, SaveResult::Status::Failed);
     EXPECT_NE(r.message.find("the end age 9 of diet 2 lies before the end age of diet 1"), std::string::npos)
         << r.message;

@@ -31,6 +31,7 @@
 #include "core/main_window/location_choice.h"
 #include "core/main_window/location_list.h"
 #include "core/model/body_parts.h"
+#include "support/demo_start.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -84,13 +85,7 @@ struct Program {
     std::unique_ptr<DataModel> model = std::make_unique<DataModel>();
     core::MainGrids grids;
     DataModel& m() { return *model; }
-    Program() {
-        model->setStartupDefaults();
-        model->ProgramFolder = kData.string() + "/";
-        EXPECT_TRUE(LoadLanguage(*model).loaded);
-        SetSettingsLabels(*model);
-        LoadBreeds(*model);
-    }
+    Program() { EXPECT_TRUE(testing::startOnShippedData(*model, kData.string() + "/")); }
 };
 
 // The demo location copied into a folder of its own, open, with its diets on the current-flock tab
@@ -107,12 +102,7 @@ struct OpenDemo {
             if (e.path().filename().string().starts_with("DemoFarm"))
                 fs::copy_file(e.path(), dir.path() / e.path().filename());
         DataModel& m = *model;
-        m.setStartupDefaults();
-        m.ProgramFolder = kData.string() + "/";
-        EXPECT_TRUE(LoadLanguage(m).loaded);
-        SetSettingsLabels(m);
-        LoadBreeds(m);
-        m.LocationFolder = dir.path().string() + "/";
+        EXPECT_TRUE(testing::startOnShippedData(m, dir.path().string() + "/"));
         AnsweringPrompter p;
         const core::LocationShown shown = core::chooseLocation(m, grids, p, "DemoFarm", false, "25000");
         EXPECT_TRUE(shown.loaded);
@@ -283,13 +273,7 @@ TEST(SaveAllCurrent, ANewLocationLeavesTheOldFilesByteForByte) {
         AnsweringPrompter p;
         p.answers = {false, true, carryOn};  // not the same location; same folder; carry on?
         p.texts = {std::string("West")};
-        core::SaveAllCurrentBoxes boxes;
-        boxes.inForce = "DemoFarm";
-        boxes.List1 = "DemoFarm";
-        boxes.TextBox2 = "DemoFarm";
-        boxes.flock.sexIndex = kMales;
-        boxes.flock.liveWeightText = "2.8";
-        const core::SaveAllCurrentResult r = core::CommandSaveCurrClick(m, d.grids, p, boxes);
+        const core::SaveAllCurrentResult r = core::CommandSaveCurrClick(m, d.grids, p, testing::demoSaveBoxes());
         EXPECT_TRUE(r.saved) << ::testing::PrintToString(p.shown);
         EXPECT_EQ(r.newLocation, std::optional<std::string>("West"));
         EXPECT_EQ(p.shown.at(0), "Save to DemoFarm?");
@@ -338,27 +322,11 @@ TEST(SaveAllCurrent, TheSameLocationOrNoNewName) {
 // The location as a start of the program on its folder opens it.
 std::unique_ptr<DataModel> openedAgain(const fs::path& folder, const std::string& name) {
     auto model = std::make_unique<DataModel>();
-    DataModel& m = *model;
-    m.setStartupDefaults();
-    m.ProgramFolder = kData.string() + "/";
-    EXPECT_TRUE(LoadLanguage(m).loaded);
-    SetSettingsLabels(m);
-    LoadBreeds(m);
-    m.LocationFolder = folder.string() + "/";
+    EXPECT_TRUE(testing::startOnShippedData(*model, folder.string() + "/"));
     core::MainGrids grids;
     AnsweringPrompter p;
-    EXPECT_TRUE(core::chooseLocation(m, grids, p, name, false, "25000").loaded);
+    EXPECT_TRUE(core::chooseLocation(*model, grids, p, name, false, "25000").loaded);
     return model;
-}
-
-core::SaveAllCurrentBoxes demoBoxes() {
-    core::SaveAllCurrentBoxes boxes;
-    boxes.inForce = "DemoFarm";
-    boxes.List1 = "DemoFarm";
-    boxes.TextBox2 = "DemoFarm";
-    boxes.flock.sexIndex = kMales;
-    boxes.flock.liveWeightText = "2.8";
-    return boxes;
 }
 
 // The units, breeds and amino-acid basis chosen, and the carcass set kept for the session (a part's
@@ -385,7 +353,7 @@ TEST(SaveAllCurrent, TheUnitsAndTheCarcassSetInForceAreWhatTheLocationOpensWith)
         AnsweringPrompter p;
         p.answers = newName ? std::deque<bool>{false, true, true} : std::deque<bool>{true};
         p.texts = {std::string("West")};
-        const core::SaveAllCurrentResult r = core::CommandSaveCurrClick(m, d.grids, p, demoBoxes());
+        const core::SaveAllCurrentResult r = core::CommandSaveCurrClick(m, d.grids, p, testing::demoSaveBoxes());
         ASSERT_TRUE(r.saved) << ::testing::PrintToString(p.shown);
         EXPECT_TRUE(r.wrote.has(core::ModelPart::Units));
         EXPECT_TRUE(r.wrote.has(core::ModelPart::CarcassParts));
@@ -434,7 +402,7 @@ TEST(SaveAllCurrent, NoCarcassSetWritesNoCarcassFile) {
     m.CustPartValue.fill(0);
     m.CarcValueOn = false;
     AnsweringPrompter p;
-    const core::SaveAllCurrentResult r = core::CommandSaveCurrClick(m, d.grids, p, demoBoxes());
+    const core::SaveAllCurrentResult r = core::CommandSaveCurrClick(m, d.grids, p, testing::demoSaveBoxes());
     ASSERT_TRUE(r.saved);
     EXPECT_TRUE(r.wrote.has(core::ModelPart::CarcassParts));
     EXPECT_FALSE(fs::exists(d.dir / "DemoFarm.crc"));
@@ -473,14 +441,9 @@ std::set<std::string> namesIn(const fs::path& folder) {
 TEST(SaveAllCurrent, WithNoLocationInForceItAsksForAName) {
     testing::TempFolder dir;
     auto m = std::make_unique<DataModel>();
-    m->setStartupDefaults();
-    m->ProgramFolder = kData.string() + "/";
-    ASSERT_TRUE(LoadLanguage(*m).loaded);
-    SetSettingsLabels(*m);
-    // The program as it starts: its breeds, and a growth curve before any location sets one.
-    LoadBreeds(*m);
+    // The program as it starts: its texts, its breeds, and a growth curve before any location sets one.
+    ASSERT_TRUE(testing::startOnShippedData(*m, dir.path().string() + "/"));
     InitPartModel(*m);
-    m->LocationFolder = dir.path().string() + "/";
     core::MainGrids grids;
     core::SaveAllCurrentBoxes boxes;
     boxes.List1 = "Click on Desired Location";
@@ -507,12 +470,7 @@ TEST(SaveAllCurrent, WithNoLocationInForceItAsksForAName) {
     const auto listed = core::AddList1(*m);
     EXPECT_NE(std::find(listed.begin(), listed.end(), "North"), listed.end());
     auto fresh = std::make_unique<DataModel>();
-    fresh->setStartupDefaults();
-    fresh->ProgramFolder = m->ProgramFolder;
-    ASSERT_TRUE(LoadLanguage(*fresh).loaded);
-    SetSettingsLabels(*fresh);
-    LoadBreeds(*fresh);
-    fresh->LocationFolder = m->LocationFolder;
+    ASSERT_TRUE(testing::startOnShippedData(*fresh, m->LocationFolder));
     core::MainGrids freshGrids;
     core::ScriptedPrompter opening;
     const core::LocationShown opened = core::chooseLocation(*fresh, freshGrids, opening, "North", false, "");
@@ -773,13 +731,7 @@ bool saveAllCurrent(OpenDemo& d, bool second, const std::string& to = {}) {
                 : there    ? std::deque<bool>{false, true, true, false}
                            : std::deque<bool>{false, true, false};
     p.texts = {to};
-    core::SaveAllCurrentBoxes boxes;
-    boxes.inForce = "DemoFarm";
-    boxes.List1 = "DemoFarm";
-    boxes.TextBox2 = "DemoFarm";
-    boxes.flock.sexIndex = kMales;
-    boxes.flock.liveWeightText = d.tab.Text3;
-    return core::CommandSaveCurrClick(d.m(), d.grids, p, boxes).saved;
+    return core::CommandSaveCurrClick(d.m(), d.grids, p, testing::demoSaveBoxes(d.tab.Text3)).saved;
 }
 
 const KilledSave kKilledSaves[] = {

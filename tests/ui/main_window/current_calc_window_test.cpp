@@ -31,7 +31,7 @@
 #include "platform/qt/grid_view.h"
 #include "platform/qt/qt_clipboard.h"
 #include "support/core_run.h"
-#include "support/nutrient_specs.h"
+#include "support/nutrient_minimum.h"
 #include "support/scripted_prompter.h"
 #include "support/typing.h"
 #include "ui/diets/diet_window.h"

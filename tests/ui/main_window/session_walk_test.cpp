@@ -196,10 +196,18 @@ struct Look {
 // The figures of a Current Calc, as the window shows them.
 std::vector<std::string> figuresOf(MainWindow& w, core::Workspace& ws) {
     std::vector<std::string> r;
-    r.push_back(w.currentFlock->lastCurrentCalc().completed() ? "completed" : "not completed");
+    const bool completed = w.currentFlock->lastCurrentCalc().completed();
+    r.push_back(completed ? "completed" : "not completed");
     for (QLineEdit* box :
          {w.textCurrLivewt, w.TextCurrFG, w.Text8, w.Text6, w.TextCostperTon, w.TextProfitperBird})
         r.push_back(box->objectName().toStdString() + "=" + text(box));
+    // The feed amount row is what a run grows when the diets change by age and the target is no
+    // total of feed: a run that stopped grew none, and the row still shows the amounts of the last
+    // run that did, or of the files where there was none this session. Those are no figures of the
+    // run (no file need keep them, as no run's results), and a fresh start cannot show the session's.
+    const bool grownAmounts =
+        ws.model().DietChangeBasis == 0 && w.combotarget->currentIndex() != core::kTargetTotalFeed;
+    if (!completed && grownAmounts) return r;
     for (int k = 1; k <= 4; ++k)
         r.push_back("feed" + std::to_string(k) + "=" + ws.grids().GridCurrFeed.textMatrix(3, k));
     return r;
@@ -1937,6 +1945,27 @@ TEST(SessionWalkFound, ATypedWeightShowsAsAFreshStartShowsIt) {
         walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<TypeTarget>(false, 2.4),
               std::make_shared<CloseProgram>(CloseAnswer::Save)},
              comma);
+    }
+}
+
+// A matrix or restrictions saved that leave a diet unable to meet its restrictions (the first
+// ingredient deleted, or a nutrient asked far beyond what any ingredient holds): Current Calc stops
+// alike in the session and in a fresh start on the files saved, on either desktop.
+TEST(SessionWalkFound, AMatrixSavedThatNoDietCanMeetStopsCurrentCalcAsAFreshStartDoes) {
+    const std::vector<std::pair<std::vector<StepPtr>, bool>> sessions = {
+        {{std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<MatrixEdit>(true, 0, Leave::File)}, false},
+        {{std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<MatrixEdit>(true, 0, Leave::File)}, true},
+        {{std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Cancel),
+          std::make_shared<TypeDietCell>("Arginine", 3, "48"), std::make_shared<PasteAndSort>(11)},
+         false},
+        {{std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Cancel),
+          std::make_shared<TypeDietCell>("Leucine", 3, "20"),
+          std::make_shared<IngredientRestriction>(813, 15, Leave::File)},
+         false},
+    };
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+        SCOPED_TRACE("session " + std::to_string(i));
+        walk(sessions[i].first, sessions[i].second);
     }
 }
 

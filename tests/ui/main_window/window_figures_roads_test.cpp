@@ -30,7 +30,7 @@
 #include "core/main_window/location_list.h"
 #include "core/main_window/run_optimisation.h"
 #include "support/fresh_install.h"
-#include "support/nutrient_specs.h"
+#include "support/nutrient_minimum.h"
 #include "support/typing.h"
 #include "ui/diets/diets_commands.h"
 #include "ui/diets/enzyme_set_up_window.h"
