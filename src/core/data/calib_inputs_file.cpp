@@ -205,8 +205,10 @@ CalibInputsText readInputs(SeqReader& in, const DataModel* m) {
         for (std::size_t r = 2; r < cells.size(); ++r) {
             std::size_t used = 0;  // a word is told by the value's name below
             fileNumber(cells[r], path, in.lineNumber(), &used);
+            // The feed amount in the weight unit the file keeps its weights in.
             valueIn(
-                cells[r], calibDietRowRange(static_cast<int>(r)),
+                cells[r],
+                r == 3 && m ? fileWeightRange(*m, ValueRange::DietAmountKg) : calibDietRowRange(static_cast<int>(r)),
                 [&] {
                     return told(kTextCalibDietValue, {toldNumber(diet), told(kDietRowTexts[r])});
                 },

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "core/data/display_format.h"
 #include "core/data/file_name_prompt.h"
@@ -36,17 +37,37 @@ std::string label(const std::string& line) {
     return comma == std::string::npos ? std::string() : line.substr(comma + 1);
 }
 
-// A value of a diet block (row 2 on: the feed cost, the feed amount, the energy and the nutrients, all
-// in %) held to the range of the cell that shows it, named by the file's own label of the line.
-double dietFileValueIn(double value, int row, std::string name, const fs::path& path, int line) {
-    const NumberField& range = row == 2   ? valueRange(ValueRange::IngredientPrice)
-                               : row == 3 ? valueRange(ValueRange::DietAmountKg)
-                               : row == 4 ? valueRange(ValueRange::NutrientEnergy)
-                                          : valueRange(ValueRange::NutrientPercent);
+// A value of a diet block (row 2 on: the feed cost, the feed amount in the user's weight unit, the
+// energy and the nutrients, all in %) held to the range of the cell that shows it, named by the file's
+// own label of the line.
+double dietFileValueIn(const DataModel& m, double value, int row, std::string name, const fs::path& path,
+                       int line) {
+    const NumberField range = row == 2   ? valueRange(ValueRange::IngredientPrice)
+                              : row == 3 ? fileWeightRange(m, ValueRange::DietAmountKg)
+                              : row == 4 ? valueRange(ValueRange::NutrientEnergy)
+                                         : valueRange(ValueRange::NutrientPercent);
     if (value >= range.min && value <= range.max) return value;
     name = TrimTrailingBlanks(name);
     name.erase(0, std::min(name.size(), name.find_first_not_of(" \t")));
     return fileValueIn(value, range, name.empty() ? toldFieldName(range) : toldValue(name), path, line);
+}
+
+// What a diet grid's cell holds as its diet file keeps it. The price cell of a diet whose last
+// formulation broke its restrictions shows a note saying so before the price the diet had: the note
+// is a run's finding, which the next formulation makes again, not a value of the diet, and the file
+// keeps the price alone, as its reader takes it. The note is matched in every language loaded, so
+// that one shown before a language switch is known too.
+std::string dietFileCellText(const DataModel& m, const core::Grid& g, int r, int c) {
+    std::string text = CommaToPoint(cellText(g, r, c));
+    if (r != kDietPriceRow) return text;
+    for (int language = 0; language <= m.Lingafranca.upper(0); ++language) {
+        const std::string note = TrimTrailingBlanks(m.Lingafranca(language, kTextInfeasible));
+        if (note.empty() || !text.starts_with(note)) continue;
+        text.erase(0, note.size());
+        text.erase(0, std::min(text.size(), text.find_first_not_of(' ')));
+        break;
+    }
+    return text;
 }
 
 }  // namespace
@@ -80,7 +101,7 @@ SaveResult SaveGridAsText(DataModel& m, core::Prompter& prompter, const core::Gr
     for (int k = 1; k <= m.DietCount; ++k) {
         // The file's labels are its own; the grid keeps the captions it shows.
         for (int r = 0; r < kDietBlockLines; ++r)
-            lines.push_back(m.NutShortNames(r + 1) + '\t' + CommaToPoint(cellText(grid, r, k)));
+            lines.push_back(m.NutShortNames(r + 1) + '\t' + dietFileCellText(m, grid, r, k));
     }
     return saveTextLines(locationFile(m, m.DietFileName), lines);
 }
@@ -135,7 +156,7 @@ DietFileResult LoadDietFile(DataModel& m) {
                     throw FileError(path, lineNo + 1,
                                     told(kTextNumberExpectedNot, {toldValue("\"" + value + "\"")}));
                 values(k, row - 2) = dietFileValueIn(
-                    v, row, tabbed ? line.substr(0, line.find('\t')) : label(line), path, lineNo + 1);
+                    m, v, row, tabbed ? line.substr(0, line.find('\t')) : label(line), path, lineNo + 1);
                 // An empty cell was saved as nothing after its label: 0 to every calculation, as
                 // ever, and shown empty as it was.
                 empty(k, row - 2) = used == 0;

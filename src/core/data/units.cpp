@@ -58,6 +58,10 @@ double ConvertWeight(const DataModel& m, int direction, double value) {
     return apply(direction, value, weightFactor(m.Units(1)));
 }
 
+double ConvertWeightUnit(int from, int to, double value) {
+    return value * weightFactor(from) / weightFactor(to);
+}
+
 double ConvertEnergy(const DataModel& m, int direction, double value) {
     return apply(direction, value, energyFactor(m.Units(0)));
 }

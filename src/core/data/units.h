@@ -11,6 +11,8 @@ namespace avistrel {
 
 // Weight: Units(1) 0 kg, 1 lb, 2 g; internal kg.
 double ConvertWeight(const DataModel& m, int direction, double value);
+// A weight given in weight unit `from` (a Units(1) code) as the same weight in unit `to`.
+double ConvertWeightUnit(int from, int to, double value);
 // Energy: Units(0) 0 kcal/kg, 1 kcal/lb, 2 Mcal/kg, 3 Mcal/lb, 4 MJ/kg; internal kcal/kg.
 double ConvertEnergy(const DataModel& m, int direction, double value);
 // Feed price: Units(2) 0 per kg, 1 per tonne, 2 per lb, 3 per short ton, 4 per 100 lb; internal per kg.

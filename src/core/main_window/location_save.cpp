@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/data/calib_inputs_file.h"
@@ -22,8 +24,11 @@
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/data/units.h"
+#include "core/flock/flock_definition.h"
 #include "core/formulation/restriction_file.h"
 #include "core/main_window/location_list.h"
+#include "core/main_window/side_files.h"
 
 namespace avistrel::core {
 
@@ -356,7 +361,13 @@ CalibrationSave writeCalibrationSave(DataModel& m, MainGrids& grids, Prompter& p
 
     m.DataExt = ".dts";
     m.DietFileName = m.LocationName + ".dts";
-    saved.diets = SaveGridAsText(m, prompter, grids.GridCalibFeed);
+    {
+        // The diet file holds the calibration flock's diets, as many as its settings say; the flock in
+        // force keeps its own number until the saved flock is read back.
+        const KeptFields<&DataModel::DietCount> currentCount(m);
+        m.DietCount = std::clamp(TextToInteger(tab.TextCalibDiet).value_or(0), 0, kMaxDiet);
+        saved.diets = SaveGridAsText(m, prompter, grids.GridCalibFeed);
+    }
     tellSaveFailure(m, prompter, saved.diets);
 
     LocationFilesWritten files;
@@ -395,6 +406,73 @@ CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& promp
     CalibrationSave saved = writeCalibrationSave(m, grids, prompter, tab, sexText, today, inForce);
     if (!saved.saved()) before.put(m);
     return saved;
+}
+
+namespace {
+
+// The weight unit a calibration file names, or nothing when it cannot be read.
+std::optional<int> weightUnitOfFile(const DataModel& m, const fs::path& calibration) {
+    try {
+        const auto held = std::make_unique<DataModel>(m);
+        readCalibrationFile(*held, calibration);
+        return held->Units(1);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+// A text that reads as a weight in unit `was`, as the same weight in unit `now` written with a point;
+// any other text as it stands.
+std::string weightTextIn(const std::string& text, int was, int now) {
+    const std::optional<double> v = wholeNumberText(text);
+    if (!v || *v <= 0) return text;
+    return CommaToPoint(FormatSig4(ConvertWeightUnit(was, now, *v)));
+}
+
+}  // namespace
+
+SaveResult convertLocationWeights(const DataModel& m, const std::string& name, int was) {
+    const int now = m.Units(1);
+    SaveResult done;
+    done.status = SaveResult::Status::Saved;
+    if (was == now) return done;
+    const fs::path folder(m.LocationFolder);
+    // The calibration flock: its final weight, its diets' feed amounts and the weights observed.
+    const fs::path inputsFile = findFileCaseInsensitive(folder, name + ".cal");
+    if (FileExists(inputsFile)) {
+        auto inForce = std::make_unique<DataModel>(m);
+        inForce->Units(1) = was;
+        CalibInputsText inputs;
+        try {
+            inputs = readCalibInputs(inputsFile, *inForce);
+        } catch (const FileError& e) {
+            return refusedSave(inputsFile, e.told());
+        }
+        inputs.liveWeight = weightTextIn(inputs.liveWeight, was, now);
+        constexpr std::size_t kFeedAmountRow = 3;
+        for (auto& diet : inputs.diets)
+            if (diet.size() > kFeedAmountRow) diet[kFeedAmountRow] = weightTextIn(diet[kFeedAmountRow], was, now);
+        for (auto& row : inputs.observed)
+            for (double& w : row.weights) w = ConvertWeightUnit(was, now, w);
+        auto written = std::make_unique<DataModel>(m);
+        takeObservedWeights(*written, inputs);
+        const SaveResult saved = calibstore(*written, inputsFile.filename().string(), inputs);
+        if (!saved.saved()) return saved;
+    }
+    // The thinning plan's live weights.
+    auto plan = std::make_unique<DataModel>(m);
+    plan->LocationName = name;
+    plan->Units(1) = was;
+    const fs::path thinning = findFileCaseInsensitive(folder, name + ".thn");
+    if (FileExists(thinning) && thinin(*plan).empty()) {
+        plan->Units(1) = now;
+        try {
+            writeThinningFile(*plan, thinning);
+        } catch (const FileError& e) {
+            return refusedSave(thinning, e.told());
+        }
+    }
+    return done;
 }
 
 SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompter& prompter,
@@ -438,10 +516,18 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
         m.DataExt = ".clb";
         // The units, breeds and amino-acid basis go into the calibration file the location has.
         if (!noLocation && fs::exists(unitsFrom)) {
+            const std::optional<int> weightUnitWas = weightUnitOfFile(m, unitsFrom);
             const SaveResult units =
                 saveCalibrationUnits(m, unitsFrom, findFileCaseInsensitive(fs::path(m.LocationFolder), name + ".clb"));
             tellSaveFailure(m, prompter, units);
             files.calibrationUnits = units.saved();
+            // The location's other files keep their weights in the unit its calibration file names:
+            // another unit saved takes them along as the same weights.
+            if (units.saved() && weightUnitWas) {
+                const SaveResult weights = convertLocationWeights(m, name, *weightUnitWas);
+                tellSaveFailure(m, prompter, weights);
+                files.calibrationUnits = weights.saved();
+            }
         }
         // A location is listed by its calibration file and opened with its calibration inputs: the
         // new location made with no location in force has none to copy, so it gets its own, of the

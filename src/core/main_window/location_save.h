@@ -11,6 +11,7 @@
 #include "core/data/location_files.h"
 #include "core/data/model_parts.h"
 #include "core/data/number_field.h"
+#include "core/data/save_result.h"
 #include "core/data/text_file.h"
 #include "core/grid/prompter.h"
 #include "core/main_window/location_choice.h"
@@ -151,6 +152,11 @@ bool settleBeforeSave(const DataModel& m, Prompter& prompter, const std::filesys
 // the save is refused.
 bool replaceLocationFiles(const DataModel& m, Prompter& prompter, const std::filesystem::path& folder,
                           const std::string& name);
+
+// The location `name`'s files in m's folder that keep weights in the unit its calibration file names
+// (the calibration inputs and the thinning plan), rewritten from weight unit `was` to the unit in force
+// as the same weights. A file that cannot be read whole is left as it was and the result tells it.
+SaveResult convertLocationWeights(const DataModel& m, const std::string& name, int was);
 
 // "Individual Chick Cost": asks the price of a chick with the present one offered. Cancel or an
 // empty answer keeps it. A new price may be saved at once into the location in force.

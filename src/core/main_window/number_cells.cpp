@@ -62,15 +62,15 @@ NumberField optimisationRange(const DataModel&, const Grid&, int, int) {
     return valueRange(ValueRange::OptimisationValue);
 }
 // A diet column: its feed cost in row 2 (in the feed-cost unit; empty, none given yet), the feed
-// amount in row 3, then the nutrients by their names.
-NumberField dietValue(const DataModel&, const Grid& g, int row, int) {
+// amount in row 3 (in the user's weight unit), then the nutrients by their names.
+NumberField dietValue(const DataModel& m, const Grid& g, int row, int) {
     if (row == kPriceRow) {
         NumberField cost = valueRange(ValueRange::IngredientPrice);
         cost.blankAllowed = true;
         return cost;
     }
     if (row == 3) {
-        NumberField amount = valueRange(ValueRange::DietAmountKg);
+        NumberField amount = weightRange(m, ValueRange::DietAmountKg);
         amount.blankAllowed = true;
         return amount;
     }
@@ -78,8 +78,8 @@ NumberField dietValue(const DataModel&, const Grid& g, int row, int) {
 }
 // A calibration diet column: its rows are fixed (feed cost, amount, energy, then the nutrients in %),
 // each held to the range its calibration-inputs file holds it to; an empty cell is no value.
-NumberField calibDietValue(const DataModel&, const Grid&, int row, int) {
-    NumberField f = calibDietRowRange(row);
+NumberField calibDietValue(const DataModel& m, const Grid&, int row, int) {
+    NumberField f = row == 3 ? weightRange(m, ValueRange::DietAmountKg) : calibDietRowRange(row);
     f.blankAllowed = true;
     return f;
 }

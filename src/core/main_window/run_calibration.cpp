@@ -118,9 +118,10 @@ RunCalibrationResult RunCalibration(DataModel& m, MainGrids& grids, Prompter& pr
     RunCalibrationResult result;
     Grid& feed = grids.GridCalibFeed;
     // The calibration flock's diets change by the feed eaten on each (row 3 of its grid is a feed
-    // amount, as its settings and inputs files keep it). The location's end ages belong to the
-    // current flock's programme and are saved with it: a calibration leaves them as they were.
-    const KeptFields<&DataModel::DietEndAge> keepEndAges(m);
+    // amount, as its settings and inputs files keep it). The location's end ages and its number of
+    // diets belong to the current flock's programme (its box shows the number, Current Calc grows
+    // the flock on that many) and are saved with it: a calibration leaves them as they were.
+    const KeptFields<&DataModel::DietEndAge, &DataModel::DietCount> keepCurrentProgramme(m);
     const auto recolour = [&](int rgb) {
         tab.Command4Colour = rgb;
         if (colour) colour(rgb);

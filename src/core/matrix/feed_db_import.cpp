@@ -716,24 +716,27 @@ FeedDbSave saveImportAsLocation(DataModel& m, MainGrids& g, FeedDbWindow& w, Pro
         }
     }
 
-    m = *staged;
-    staged.reset();
-
+    // The diets too are made on copies, the grids' with the model's: a diet file that cannot be
+    // written leaves the location in force, its model and its grids, as they were.
+    const auto grids = std::make_unique<MainGrids>(g);
     std::vector<int> rowOfNumber(static_cast<std::size_t>(kDbLastNutrientNumber) + 1, 0);
-    for (int r = m.NutCount; r >= 2; --r) {
-        const int number = matchedNumber(im, m.NutName(r));
+    for (int r = staged->NutCount; r >= 2; --r) {
+        const int number = matchedNumber(im, staged->NutName(r));
         if (number > 1) rowOfNumber[static_cast<std::size_t>(number)] = r;
     }
-    fillDietGrids(m, g, im, rowOfNumber);
+    fillDietGrids(*staged, *grids, im, rowOfNumber);
 
     const SaveResult diets =
-        saveTextLines(locationFile(m, m.DietFileName), importDietFileLines(m, im, today));
-    result.locationName = m.LocationName;
+        saveTextLines(locationFile(*staged, staged->DietFileName), importDietFileLines(*staged, im, today));
     if (!diets.saved()) {
         prompter.message(toldText(m, diets.told, diets.message));
         result.status = FeedDbSave::Status::Failed;
         return result;
     }
+    m = std::move(*staged);
+    staged.reset();
+    g = *grids;
+    result.locationName = m.LocationName;
     prompter.message(langText(m, kTextImportSavedNotDiets));
     w.saved = true;
     result.status = FeedDbSave::Status::Saved;

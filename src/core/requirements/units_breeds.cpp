@@ -3,14 +3,21 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/location_files.h"
+#include "core/data/number_field.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
+#include "core/data/units.h"
+#include "core/grid/grid.h"
 #include "core/model/body_parts.h"
+#include "core/workspace/main_form.h"
+#include "core/workspace/main_grids.h"
 
 namespace avistrel::core {
 
@@ -50,7 +57,8 @@ std::string weightUnitNote(const DataModel& m, int chosen) {
         return w;
     };
     const std::string weight = std::string("2") + decimalSeparator(m) + "9";
-    return langTextWith(m, kTextWeightsNotConverted, {weight, word(held), weight, word(chosen)});
+    return langTextWith(m, kTextWeightsNotConverted,
+                        {weight, word(held), showSig4(m, ConvertWeightUnit(held, chosen, 2.9)), word(chosen)});
 }
 
 const std::vector<std::string>& energyUnitItems() {
@@ -146,6 +154,50 @@ UnitsOkResult setValsOk(UnitsDialog& d, DataModel& m, Prompter& prompter) {
         d.BreedAdjSum = m.BreedYieldAdj(male) + m.BreedYieldAdj(female);
     }
     return result;
+}
+
+namespace {
+
+// A text that reads as a weight above 0 in unit `was`, as the same weight in the unit in force.
+std::optional<double> weightInUnit(const DataModel& m, const std::string& text, int was) {
+    const NumberTextReading read = readNumberText(text, numberFormatOf(m));
+    if (!read.value || *read.value <= 0) return std::nullopt;
+    return ConvertWeightUnit(was, m.Units(1), *read.value);
+}
+
+}  // namespace
+
+std::string weightTextInUnit(const DataModel& m, const std::string& text, int was) {
+    if (const auto weight = weightInUnit(m, text, was)) return showSig4(m, *weight);
+    return text;
+}
+
+void convertShownWeights(DataModel& m, MainGrids& grids, CurrentFlockForm& form, int was) {
+    const int now = m.Units(1);
+    if (now == was) return;
+    const auto converted = [&](const std::string& text) { return weightInUnit(m, text, was); };
+    const auto convertBox = [&](std::string& text) { text = weightTextInUnit(m, text, was); };
+    // The settings keep the final weight as its box shows it.
+    const std::string target = weightTextInUnit(m, form.textCurrLivewt, was);
+    if (target != form.textCurrLivewt)
+        m.FlockWeightTarget = readNumberText(target, numberFormatOf(m)).value.value_or(0);
+    else if (m.FlockWeightTarget > 0)
+        m.FlockWeightTarget = ConvertWeightUnit(was, now, m.FlockWeightTarget);
+    form.textCurrLivewt = target;
+    convertBox(form.Text3);
+    // Row 3 of a diet grid holds each diet's feed amount.
+    constexpr int kFeedAmountRow = 3;
+    const auto convertRow = [&](Grid& g) {
+        if (g.rows() <= kFeedAmountRow) return;
+        for (int c = 1; c < g.cols(); ++c)
+            if (const auto weight = converted(g.textMatrix(kFeedAmountRow, c)))
+                g.setTextMatrix(kFeedAmountRow, c, showSig4(m, *weight));
+    };
+    convertRow(grids.GridCurrFeed);
+    convertRow(grids.GridCalibFeed);
+    // The weights observed for the calibration, which its inputs file keeps in the user's unit.
+    for (int r = 1; r <= std::clamp(m.ObservedCount, 0, 100); ++r)
+        for (int s = 0; s <= 2; ++s) m.ObservedWeights(s, r) = ConvertWeightUnit(was, now, m.ObservedWeights(s, r));
 }
 
 const std::vector<Caption>& unitsBreedsCaptions() {

@@ -10,6 +10,8 @@
 #include "core/data/data_model.h"
 #include "core/data/save_result.h"
 #include "core/grid/prompter.h"
+#include "core/workspace/main_form.h"
+#include "core/workspace/main_grids.h"
 
 namespace avistrel::core {
 
@@ -80,6 +82,17 @@ struct UnitsOkResult {
 // calibration file saved (the user confirms its name) when the two breeds' adjustments changed.
 // Without a breed "Need to Set Breeds" and the dialog stays open. A failed save is shown.
 UnitsOkResult setValsOk(UnitsDialog& d, DataModel& m, Prompter& prompter);
+
+// Another weight unit taken with OK: every weight the location holds in the user's unit is shown in
+// the unit now in force, as the same weight (2.4 kg becomes 2400 g): the current flock's final
+// weight (as the settings keep it), the weight boxes of the calibration, current-flock, optimisation
+// and test tabs, the diets' feed amounts (row 3 of both diet grids) and the weights observed for the
+// calibration.
+// `was` is the weight unit before OK.
+void convertShownWeights(DataModel& m, MainGrids& grids, CurrentFlockForm& form, int was);
+// A box's text read as a weight in unit `was`, written as the same weight in the unit in force; a
+// text that is no weight above 0 (empty, a note) as it stands.
+std::string weightTextInUnit(const DataModel& m, const std::string& text, int was);
 
 // The dialog's fixed captions: its title, headings, notes, check boxes, options and button.
 const std::vector<Caption>& unitsBreedsCaptions();

@@ -48,13 +48,23 @@ class MainWindowAccess {
     virtual void showThinningNotices(bool shown) { (void)shown; }
     // The weight-unit captions beside the weights, as weightUnitLabel writes them (" kg", " lbs.", " g.").
     virtual void showWeightUnit(const std::string& caption) { (void)caption; }
+    // The weight boxes the form does not hold (the optimisation's and the test's targets) show their
+    // weights in the unit in force; `was` is the weight unit they were typed in.
+    virtual void convertWeightBoxes(int was) { (void)was; }
     // The breed-type caption of the current-flock tab ("Lean Breed" or "Traditional Breed").
     virtual void showBreedType(const std::string& caption) { (void)caption; }
     // Opens the units, breeds and amino-acid basis dialog; importedLocation for a location the
     // database import has just made.
     virtual void showUnitsWindow(bool importedLocation) { (void)importedLocation; }
     // Lists the locations again and opens the one named, as choosing it in the location list does.
-    virtual void openLocation(const std::string& name) { (void)name; }
+    // True when the program is now on it; a refused location leaves the one in force.
+    virtual bool openLocation(const std::string& name) {
+        (void)name;
+        return false;
+    }
+    // The location list lists the folder of the location in force again and shows that location, or
+    // no name before any.
+    virtual void showLocationInForce() {}
     // The location in force was given another name (a matrix saved for a new location): the location
     // list, the name beside it and the optimisation tab's location name show it, and nothing is read.
     virtual void showLocationName(const std::string& name) { (void)name; }

@@ -118,10 +118,10 @@ QString LocationCommands::inForce() const {
 
 void LocationCommands::List1_Click() { chooseListed(true); }
 
-void LocationCommands::openMade() { chooseListed(false); }
+bool LocationCommands::openMade() { return chooseListed(false); }
 
-void LocationCommands::chooseListed(bool askFirst) {
-    if (busy_) return;
+bool LocationCommands::chooseListed(bool askFirst) {
+    if (busy_) return false;
     const QString text = w_.List1->currentText();
     if (text != w_.Text1->text()) {
         // The list loses the colour that asks for a first choice once a location is opened; a
@@ -133,19 +133,21 @@ void LocationCommands::chooseListed(bool askFirst) {
             // when the user cancels.
             showListed(w_.Text1->text());
             w_.model().DilutionIng = 0;
-            if (!Open1_Click()) w_.List1->setStyleSheet(look);
-            return;
+            const bool opened = Open1_Click();
+            if (!opened) w_.List1->setStyleSheet(look);
+            return opened;
         }
         if (askFirst && !mayLeave(text)) {
             w_.List1->setStyleSheet(look);
-            return;
+            return false;
         }
         const QString before = w_.Text1->text();
         w_.Text1->setText(text);
-        if (!loadListed(false, before)) w_.List1->setStyleSheet(look);
-    } else if (!askFirst || mayLeave(text)) {
-        loadListed(true, text);
+        const bool opened = loadListed(false, before);
+        if (!opened) w_.List1->setStyleSheet(look);
+        return opened;
     }
+    return (!askFirst || mayLeave(text)) && loadListed(true, text);
 }
 
 bool LocationCommands::mayLeave(const QString& chosen) {

@@ -27,8 +27,9 @@ class LocationCommands : public QObject {
     // The user picked the list item (also when it is the one shown).
     void List1_Click();
     // Opens the location the list shows as List1_Click does, without asking about the session's
-    // unsaved work: the location was just made from it by a save of the program's own.
-    void openMade();
+    // unsaved work: the location was just made from it by a save of the program's own. True when
+    // the program is now on it; a refused location leaves the one in force, and the user is told why.
+    bool openMade();
     // Opens the location just saved under name as a choice of it from the list opens it: the model
     // and the window are then what its files give. A refused opening leaves the location in force
     // as the save made it, shown by name.
@@ -51,8 +52,9 @@ class LocationCommands : public QObject {
 
   private:
     void List1_LostFocus();
-    // The list's choice opened; askFirst: the session's unsaved work is asked about first.
-    void chooseListed(bool askFirst);
+    // The list's choice opened; askFirst: the session's unsaved work is asked about first. True when
+    // the location chosen was opened.
+    bool chooseListed(bool askFirst);
     // Loads the location the list shows; a location refused leaves the one in force, and the list
     // and Text1 show it again (shownBefore: what Text1 held before the choice). justSaved: the
     // location was just saved from the model in force, and takes its own restrictions unasked.

@@ -86,9 +86,11 @@ class MainWindow : public QMainWindow, public core::MainWindowAccess {
                           const std::string& buttonCaption) override;
     void showThinningNotices(bool shown) override;
     void showWeightUnit(const std::string& caption) override;
+    void convertWeightBoxes(int was) override;
     void showBreedType(const std::string& caption) override;
     void showUnitsWindow(bool importedLocation) override;
-    void openLocation(const std::string& name) override;
+    bool openLocation(const std::string& name) override;
+    void showLocationInForce() override;
     void showLocationName(const std::string& name) override;
     void showFeedGainCaption(const std::string& caption) override;
     void showDilutionNotices(bool shown) override;

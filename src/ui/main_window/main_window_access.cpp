@@ -13,6 +13,7 @@
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "core/main_window/current_calc.h"
+#include "core/requirements/units_breeds.h"
 #include "core/workspace/command_context.h"
 #include "core/workspace/main_form.h"
 #include "platform/qt/number_box.h"
@@ -148,6 +149,11 @@ void MainWindow::showWeightUnit(const std::string& caption) {
     Label10->setText(qs(caption));
 }
 
+void MainWindow::convertWeightBoxes(int was) {
+    for (QLineEdit* box : {Text9, TextTestWt})
+        box->setText(qs(core::weightTextInUnit(model_, box->text().toStdString(), was)));
+}
+
 // The breed type reads in the language chosen, as the current flock tab shows it.
 void MainWindow::showBreedType(const std::string&) {
     Label38->setText(
@@ -158,14 +164,19 @@ void MainWindow::showUnitsWindow(bool importedLocation) {
     requirementsCommands->openUnitsWindow(importedLocation);
 }
 
-void MainWindow::openLocation(const std::string& name) {
+bool MainWindow::openLocation(const std::string& name) {
     locationCommands->AddList1();
     const int at = List1->findText(qs(name));
     if (at >= 0)
         List1->setCurrentIndex(at);
     else
         List1->setEditText(qs(name));
-    locationCommands->openMade();
+    return locationCommands->openMade();
+}
+
+void MainWindow::showLocationInForce() {
+    locationCommands->AddList1();
+    locationCommands->showListed(locationCommands->inForce());
 }
 
 void MainWindow::showLocationName(const std::string& name) {

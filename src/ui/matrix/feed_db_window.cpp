@@ -15,10 +15,13 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
+#include "core/data/data_model.h"
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "core/data/today.h"
+#include "core/workspace/main_grids.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
@@ -140,11 +143,22 @@ void FeedDbWindow::Command3_Click() {
     flock.currentFlock = true;
     flock.sexIndex = std::clamp(workspace_.model().FlockSex, 0, 2);
     flock.liveWeightText = form.textCurrLivewt;
+    // The program goes on with the location in force, its model and its grids, unless the location
+    // the import made opens.
+    const auto modelBefore = std::make_unique<DataModel>(workspace_.model());
+    const auto gridsBefore = std::make_unique<core::MainGrids>(workspace_.grids());
     const core::FeedDbSave saved = core::saveImportAsLocation(workspace_.model(), workspace_.grids(), state,
                                                               workspace_.prompter(), today, flock);
     if (saved.status != core::FeedDbSave::Status::Saved) return;
     // The new location is opened as the location list opens any: the main window shows it alone.
-    mainWindow_.openLocation(saved.locationName);
+    // Its files refused (the user was told why), the window still shows the location in force,
+    // which the program keeps working on.
+    if (!mainWindow_.openLocation(saved.locationName)) {
+        workspace_.model() = *modelBefore;
+        workspace_.grids() = *gridsBefore;
+        mainWindow_.showLocationInForce();
+        return;
+    }
     core::withForm(mainWindow_, [&](core::CurrentFlockForm& shown) {
         shown.List1 = saved.locationName;
         shown.Text2 = saved.locationName;

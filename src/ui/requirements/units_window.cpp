@@ -15,6 +15,8 @@
 
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
+#include "core/requirements/units_breeds.h"
+#include "core/workspace/main_window_access.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
@@ -202,7 +204,15 @@ void UnitsWindow::load() {
 
 bool UnitsWindow::save() {
     if (!guard->mayWrite()) return false;
+    const int weightUnitWas = workspace_.model().Units(1);
     const core::UnitsOkResult ok = core::setValsOk(dialog, workspace_.model(), workspace_.prompter());
+    // The weights shown follow the unit: the same weights in the unit now in force.
+    if (workspace_.model().Units(1) != weightUnitWas) {
+        core::withForm(mainWindow_, [&](core::CurrentFlockForm& form) {
+            core::convertShownWeights(workspace_.model(), workspace_.grids(), form, weightUnitWas);
+        });
+        mainWindow_.convertWeightBoxes(weightUnitWas);
+    }
     // The unit as the main window writes it when a location is opened ("kg", "lbs.", "g.").
     mainWindow_.showWeightUnit(weightUnitLabel(workspace_.model()));
     showWeightNote();

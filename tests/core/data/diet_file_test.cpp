@@ -208,6 +208,52 @@ TEST(DietFile, AGridIsSavedWithItsLabelsAndPointDecimals) {
     EXPECT_NE(text.find("\r\nEnergy\t3025.5\r\n"), std::string::npos);
 }
 
+// A diet whose last formulation broke its restrictions shows a note before its price, in the
+// language it was shown in: the saved file keeps the price alone, so that the diets read back, and
+// a name that happens to begin with the note's word keeps it.
+TEST(DietFile, ThePriceOfADietFormulatedInfeasibleIsSavedAsItsReaderTakesIt) {
+    struct Case {
+        const char* price;  // the price cell as the grid shows it
+        double read;        // the price the file gives back
+    };
+    const Case cases[] = {
+        {"Infeasible 0.3223", 0.3223},
+        {"Infeasible 0,3223", 0.3223},
+        {"Inviável 312,5", 312.5},
+        {"  0.31", 0.31},
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.price);
+        TempFolder dir;
+        auto m = dietModel(dir);
+        m->Lingafranca(0, 215) = "Infeasible ";
+        m->Lingafranca(1, 215) = "Inviável ";
+        m->DietCount = 2;
+        core::Grid grid("GridCurrFeed", 18, 3);
+        grid.setTextMatrix(0, 1, "Infeasible starter");
+        grid.setTextMatrix(0, 2, "Grower");
+        for (int r = 3; r < 18; ++r)
+            for (int k = 1; k <= 2; ++k) grid.setTextMatrix(r, k, r == 4 ? "3100" : "1.25");
+        grid.setTextMatrix(kDietPriceRow, 1, c.price);
+        grid.setTextMatrix(kDietPriceRow, 2, "0.3");
+        core::ScriptedPrompter p;
+        p.expectInput("Save as the new file " + (dir / "North.dts").string(), (dir / "North.dts").string());
+        ASSERT_TRUE(SaveGridAsText(*m, p, grid).saved());
+        EXPECT_EQ(grid.textMatrix(kDietPriceRow, 1), c.price) << "the grid is left as it is";
+
+        auto back = dietModel(dir);
+        const DietFileResult r = LoadDietFile(*back);
+        ASSERT_TRUE(r.read()) << r.message;
+        EXPECT_EQ(r.dietCount, 2);
+        EXPECT_EQ(back->DietFileLabels(1, 1), "Infeasible starter");
+        EXPECT_DOUBLE_EQ(back->DietFileValues(1, 0), c.read);
+        EXPECT_EQ(back->DietFileEmpty(1, 0), std::string(c.price).empty());
+        EXPECT_DOUBLE_EQ(back->DietFileValues(1, 2), 3100);
+        EXPECT_DOUBLE_EQ(back->DietFileValues(2, 0), 0.3);
+    }
+}
+
 // A feed grid with diets whose end, energy and nutrient rows are numbered by diet.
 core::Grid feedGrid(int diets) {
     core::Grid g("feed", 18, 6);

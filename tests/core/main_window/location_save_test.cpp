@@ -184,6 +184,42 @@ TEST(SaveCalibration, NoNameOrACancelledDialogSavesNothing) {
     EXPECT_TRUE(d.filesOf("North").empty());
 }
 
+// The current flock on three diets (its box says so), the calibration flock on the location's four:
+// Run Calibration leaves the current flock's number, which Current Calc grows it on, and Save
+// Calibration writes all four calibration diets, the flock then in force holding four, as a fresh
+// start opening the location has it.
+TEST(SaveCalibration, TheCalibrationFlocksDietsAreSavedWhateverTheCurrentFlocksNumber) {
+    OpenDemo d;
+    DataModel& m = d.m();
+    m.DietCount = 3;
+    d.tab.comboCalibSex = kMixed;
+    core::ScriptedPrompter quiet;
+    ASSERT_EQ(core::RunCalibration(m, d.grids, quiet, d.tab).end, core::RunCalibrationEnd::Accepted)
+        << ::testing::PrintToString(quiet.shown());
+    EXPECT_EQ(d.tab.TextCalibDiet, "4");
+    EXPECT_EQ(m.DietCount, 3) << "the current flock's number of diets";
+
+    AnsweringPrompter p;
+    p.file = d.dir / "DemoFarm.clb";
+    const core::CalibrationSave saved = core::CommandSaveClick(m, d.grids, p, d.tab, "Mixed", "06/01/25", "DemoFarm");
+    ASSERT_TRUE(saved.saved()) << ::testing::PrintToString(p.shown);
+    ASSERT_TRUE(saved.flock.loaded) << ::testing::PrintToString(saved.flock.notes);
+    EXPECT_EQ(saved.flock.textCurrDiet, "4");
+    EXPECT_EQ(m.DietCount, 4);
+
+    Program fresh;
+    DataModel& f = fresh.m();
+    f.LocationFolder = d.dir.path().string() + "/";
+    AnsweringPrompter r;
+    const core::LocationShown opened = core::chooseLocation(f, fresh.grids, r, "DemoFarm", false, "25000");
+    ASSERT_TRUE(opened.loaded) << ::testing::PrintToString(r.shown);
+    EXPECT_EQ(opened.textCurrDiet, "4");
+    EXPECT_EQ(f.DietCount, 4);
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(fresh.grids.GridCurrFeed.textMatrix(0, k), d.grids.GridCalibFeed.textMatrix(0, k)) << k;
+    EXPECT_EQ(fresh.grids.GridCurrFeed.textMatrix(0, 4), "Withdrawal");
+}
+
 // A calibration of a mixed flock saved under its own name or a new one: the new location starts as
 // a copy of every file of the location in force (its carcass set and sale price among them) with the
 // save's own files in their place, and the location in force keeps every byte. The flock saved, the

@@ -347,6 +347,21 @@ struct FeedDbSaveTest : ::testing::Test, avistrel::testing::CurrentCalcFixture {
                                  "18 Available P %"};
         for (int r = 2; r <= 16; ++r) w.GridTarget.setTextMatrix(r, 1, matches[r - 2]);
     }
+    // The location in force as it was before the save: its model and its diets.
+    void expectLocationInForce(const DataModel& before, const Grid& feedBefore, const Grid& calibFeedBefore) {
+        EXPECT_EQ(m.LocationName, before.LocationName);
+        EXPECT_EQ(m.LocationFolder, before.LocationFolder);
+        EXPECT_EQ(m.IngCount, before.IngCount);
+        EXPECT_EQ(m.NutCount, before.NutCount);
+        EXPECT_EQ(m.DietCount, before.DietCount);
+        EXPECT_TRUE(m.NutMatrix == before.NutMatrix);
+        EXPECT_TRUE(m.IngName == before.IngName);
+        EXPECT_TRUE(m.NutRestrict == before.NutRestrict);
+        EXPECT_TRUE(m.IngRestrict == before.IngRestrict);
+        EXPECT_TRUE(m.SolNutValue == before.SolNutValue);
+        EXPECT_EQ(g.GridCurrFeed.saveText(), feedBefore.saveText());
+        EXPECT_EQ(g.GridCalibFeed.saveText(), calibFeedBefore.saveText());
+    }
     void expectSaveQuestions(const std::string& name) {
         prompter.expectInput("Enter your Location Name", name);
         prompter.expectInput(
@@ -358,6 +373,7 @@ struct FeedDbSaveTest : ::testing::Test, avistrel::testing::CurrentCalcFixture {
 TEST_F(FeedDbSaveTest, CancellingLeavesTheLocationInForceAsItWas) {
     const DataModel before = m;
     const Grid feedBefore = g.GridCurrFeed;
+    const Grid calibFeedBefore = g.GridCalibFeed;
     for (std::optional<std::string> answer : {std::optional<std::string>(), std::optional<std::string>("")}) {
         prompter.expectInput("Enter your Location Name", answer);
         EXPECT_EQ(saveImportAsLocation(m, g, w, prompter, "12/12/26", flock).status,
@@ -369,19 +385,32 @@ TEST_F(FeedDbSaveTest, CancellingLeavesTheLocationInForceAsItWas) {
               FeedDbSave::Status::Cancelled);
     EXPECT_TRUE(prompter.done());
 
-    EXPECT_EQ(m.LocationName, before.LocationName);
-    EXPECT_EQ(m.LocationFolder, before.LocationFolder);
-    EXPECT_EQ(m.IngCount, before.IngCount);
-    EXPECT_EQ(m.NutCount, before.NutCount);
-    EXPECT_TRUE(m.NutMatrix == before.NutMatrix);
-    EXPECT_TRUE(m.IngName == before.IngName);
-    EXPECT_TRUE(m.NutRestrict == before.NutRestrict);
-    EXPECT_TRUE(m.IngRestrict == before.IngRestrict);
-    EXPECT_EQ(g.GridCurrFeed.saveText(), feedBefore.saveText());
+    expectLocationInForce(before, feedBefore, calibFeedBefore);
     // Only the matching file was written.
     EXPECT_TRUE(fs::exists(program / kMatchFileName));
     EXPECT_FALSE(fs::exists(program / "ImportedMatrix.txt"));
     EXPECT_FALSE(fs::exists(program / "Importedrestrict.dat"));
+}
+
+// The diet file, the last file the save writes, cannot be written (a folder stands in its place): the
+// user is told, and the program goes on with the location in force, as after a cancel.
+TEST_F(FeedDbSaveTest, ADietFileThatCannotBeWrittenLeavesTheLocationInForceAsItWas) {
+    const DataModel before = m;
+    const Grid feedBefore = g.GridCurrFeed;
+    const Grid calibFeedBefore = g.GridCalibFeed;
+    fs::create_directories(program / "Imported.dts");
+    prompter.expectInput("Enter your Location Name", "Imported")
+        .expectInput(
+            "Ingredient Matrix - A new file will be created: " + (program / "ImportedMatrix.txt").string(),
+            (program / "ImportedMatrix.txt").string())
+        .expectInput("A new file will be created: " + (program / "Importedrestrict.dat").string(),
+                     (program / "Importedrestrict.dat").string());
+    EXPECT_EQ(saveImportAsLocation(m, g, w, prompter, "12/12/26", flock).status, FeedDbSave::Status::Failed);
+    // The failure is told, naming the file.
+    ASSERT_EQ(prompter.problems().size(), 1u) << ::testing::PrintToString(prompter.problems());
+    EXPECT_NE(prompter.shown().back().find("Imported.dts"), std::string::npos) << prompter.shown().back();
+    expectLocationInForce(before, feedBefore, calibFeedBefore);
+    EXPECT_FALSE(w.saved);
 }
 
 TEST_F(FeedDbSaveTest, SavedLocationHoldsTheImportAndRunsCurrentCalc) {

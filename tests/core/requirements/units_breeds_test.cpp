@@ -10,6 +10,8 @@
 #include "core/data/language.h"
 #include "core/data/units.h"
 #include "core/requirements/units_breeds.h"
+#include "core/workspace/main_form.h"
+#include "core/workspace/main_grids.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -96,10 +98,10 @@ TEST(UnitsDialog, EachUnitListChangesItsOwnUnitAndNothingElse) {
     }
 }
 
-// The weights the location holds are numbers in the user's unit that another unit does not convert:
-// the dialog says so, before OK, whenever the weight list shows another unit than the one in force,
-// in the language and number format in force.
-TEST(UnitsDialog, AnotherWeightUnitIsToldToTakeTheWeightsAsTheyStand) {
+// Another weight unit converts the weights the location holds: the dialog says so, before OK,
+// whenever the weight list shows another unit than the one in force, with the same weight in both
+// units, in the language and number format in force.
+TEST(UnitsDialog, AnotherWeightUnitIsToldToConvertTheWeights) {
     const struct {
         int held, chosen, language, decimalComma;
         const char* note;  // "" none
@@ -107,14 +109,14 @@ TEST(UnitsDialog, AnotherWeightUnitIsToldToTakeTheWeightsAsTheyStand) {
         {0, 0, 0, 0, ""},
         {1, 1, 0, 0, ""},
         {0, 1, 0, 0,
-         "Weights are not converted: every weight the location holds is read in the unit chosen as it "
-         "stands (2.9 kilograms becomes 2.9 pounds)."},
+         "Weights are converted: every weight the location holds is shown in the unit chosen as the same "
+         "weight (2.9 kilograms becomes 6.395 pounds)."},
         {1, 2, 0, 1,
-         "Weights are not converted: every weight the location holds is read in the unit chosen as it "
-         "stands (2,9 pounds becomes 2,9 grams)."},
+         "Weights are converted: every weight the location holds is shown in the unit chosen as the same "
+         "weight (2,9 pounds becomes 1315 grams)."},
         {2, 0, 1, 1,
-         "Os pesos não são convertidos: cada peso que o local guarda é lido na unidade escolhida como "
-         "está (2,9 gramas passa a ser 2,9 quilogramas)."},
+         "Os pesos são convertidos: cada peso que o local guarda é mostrado na unidade escolhida como o "
+         "mesmo peso (2,9 gramas passa a ser 0,003 quilogramas)."},
         {0, -1, 0, 0, ""},  // the list shows no unit
     };
     for (const auto& c : cases) {
@@ -123,6 +125,44 @@ TEST(UnitsDialog, AnotherWeightUnitIsToldToTakeTheWeightsAsTheyStand) {
         m->DecimalComma = c.decimalComma;
         m->Units(1) = c.held;
         EXPECT_EQ(core::weightUnitNote(*m, c.chosen), c.note) << c.held << " " << c.chosen;
+    }
+}
+
+// The weights shown follow another weight unit as the same weights: the final weight and the
+// calibration flock's weight, both diet grids' feed amounts, whatever the diets change on, and the
+// weights observed for the calibration; texts that hold no weight stay as they are.
+TEST(UnitsDialog, AnotherWeightUnitConvertsTheWeightsShown) {
+    for (const int basis : {0, 1}) {
+        SCOPED_TRACE(basis);
+        auto m = started();
+        core::MainGrids grids;
+        core::CurrentFlockForm form;
+        m->Units(1) = 2;  // grams, from kilograms
+        m->DietChangeBasis = basis;
+        m->FlockWeightTarget = 2.4;
+        m->ObservedCount = 1;
+        m->ObservedAge(1) = 35;
+        m->ObservedWeights(0, 1) = 2.1;
+        m->ObservedWeights(2, 1) = 1.9;
+        form.textCurrLivewt = "2.4";
+        form.Text3 = "";
+        grids.GridCurrFeed.setTextMatrix(3, 1, "1.5");
+        grids.GridCurrFeed.setTextMatrix(3, 2, "x");
+        grids.GridCalibFeed.setTextMatrix(3, 1, "0.75");
+        core::convertShownWeights(*m, grids, form, 0);
+        EXPECT_EQ(form.textCurrLivewt, "2400");
+        EXPECT_DOUBLE_EQ(m->FlockWeightTarget, 2400);
+        EXPECT_EQ(form.Text3, "");
+        EXPECT_EQ(grids.GridCurrFeed.textMatrix(3, 1), "1500");
+        EXPECT_EQ(grids.GridCurrFeed.textMatrix(3, 2), "x");
+        EXPECT_EQ(grids.GridCalibFeed.textMatrix(3, 1), "750.0");
+        EXPECT_DOUBLE_EQ(m->ObservedWeights(0, 1), 2100);
+        EXPECT_DOUBLE_EQ(m->ObservedWeights(1, 1), 0);
+        EXPECT_DOUBLE_EQ(m->ObservedWeights(2, 1), 1900);
+        // The same unit again converts nothing.
+        core::convertShownWeights(*m, grids, form, 2);
+        EXPECT_EQ(form.textCurrLivewt, "2400");
+        EXPECT_DOUBLE_EQ(m->ObservedWeights(0, 1), 2100);
     }
 }
 

@@ -345,13 +345,14 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
              w.dietsCommands->CommandEnzyme2_Click();
              EnzymeSetUpWindow::instance()->CancelButton->click();
          }},
+        // Another weight unit: the final weight the settings keep is the same weight in it.
         {"a unit chosen in the location values",
          [&] {
              UnitsWindow& units = w.requirementsCommands->openUnitsWindow();
              units.Combo1->setCurrentIndex(units.Combo1->currentIndex() == 2 ? 1 : 2);
              units.OKButton->click();
          },
-         {ModelPart::Units}},
+         {ModelPart::Units, ModelPart::FlockTarget}},
         {"a growth number saved in the calibration numbers",
          [&] {
              w.calibration->CommandCalibNo_Click();

@@ -459,6 +459,12 @@ class Program {
                 w.List1->setCurrentIndex(i);
                 emit w.List1->activated(i);
             }
+            // The files the session saved open again: a start that refuses them has lost the work.
+            if (!name.empty() && ws.model().LocationName != name) {
+                std::string said;
+                for (const std::string& t : prompter.shown()) said += "\n  " + t;
+                RC_FAIL("a fresh start on the folder does not open " + name + ":" + said);
+            }
             f.chosen = lookOf(w, ws);
             // The fresh start runs on a copy of the folder.
             f.model = placed(ws.model(), copy);
@@ -1869,6 +1875,21 @@ TEST(SessionWalkFound, TheFeedDatabaseImportedWithNoLocationOpensAsTheLocationIn
     walk({std::make_shared<ImportDatabase>()});
 }
 
+// The feed database imported as a new location after another weight unit was chosen on the location
+// before: the number of diets shown is the one the program works with, whichever location that is.
+TEST(SessionWalkFound, TheFeedDatabaseImportedAfterAnotherWeightUnitShowsTheModelsNumberOfDiets) {
+    walk({std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Save), std::make_shared<ChangeUnits>(true),
+          std::make_shared<ImportDatabase>()});
+}
+
+// The feed database imported on a location with more calibration diets than the import has diets,
+// then a calibration run and Save Calibration: the number of diets shown is the model's throughout,
+// the run leaving the current flock's and the save bringing in the calibration flock's.
+TEST(SessionWalkFound, ACalibrationOnMoreDietsThanTheCurrentFlocksShowsTheModelsNumberOfDiets) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ImportDatabase>(),
+          std::make_shared<ChangeUnits>(true), std::make_shared<CalibrateAndSave>(kMixed)});
+}
+
 // A density evaluated and kept with OK is what its file gives back: the cost per bird in force adds the
 // chick cost to the cost typed, also once the location is opened again.
 TEST(SessionWalkFound, ADensityKeptWithOkIsWhatItsFileGivesBack) {
@@ -1967,6 +1988,27 @@ TEST(SessionWalkFound, AMatrixSavedThatNoDietCanMeetStopsCurrentCalcAsAFreshStar
         SCOPED_TRACE("session " + std::to_string(i));
         walk(sessions[i].first, sessions[i].second);
     }
+}
+
+// A diet cell typed that the next formulation cannot meet (Current Calc, or Run LP, which goes on to
+// given costs), then Save All Current: the diet's price shows a note that its formulation broke its
+// restrictions, and the location saved opens again, with every part the session held, on either
+// desktop.
+TEST(SessionWalkFound, ADietFormulatedInfeasibleAndSavedOpensAgain) {
+    walk({std::make_shared<ChooseLocation>(kSecondLocation),
+          std::make_shared<TypeDietCell>("Isoleucine", 1, "1.056"), std::make_shared<CurrentCalc>(),
+          std::make_shared<SaveAllCurrent>()});
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<TypeDietCell>("Valine", 4, "31.6"),
+          std::make_shared<RunLp>(), std::make_shared<SaveAllCurrent>(),
+          std::make_shared<CloseProgram>(CloseAnswer::Save)},
+         true);
+}
+
+// Another weight unit chosen with OK: every weight the window shows is the model's in the new unit,
+// and a save of the location is then taken.
+TEST(SessionWalkFound, AnotherWeightUnitShowsTheWeightsInIt) {
+    walk({std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<ChangeUnits>(true),
+          std::make_shared<SaveAllCurrent>(), std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Save)});
 }
 
 // A value typed in the diet grid where nothing of the model stands (a row past the matrix's last

@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "core/data/language.h"
 #include "core/data/number_text.h"
@@ -115,6 +118,78 @@ TEST(FeedDbWindowRoad, ReadCloseReadMatchAndSaveAsALocation) {
     EXPECT_EQ(w.requirementsCommands->unitsWindow()->Combo4->currentIndex(), 1);
     EXPECT_EQ(w.requirementsCommands->unitsWindow()->Combo3->currentIndex(), 1);
     window->close();
+}
+
+// An import whose new location its own files then refuse (here the calibration inputs, copied from
+// the location in force, were damaged on disk since it was opened): the user is told which file and
+// line, and the program goes on with the location in force, its model, diets and boxes as they were,
+// with nothing of the import taken for unsaved work.
+TEST(FeedDbWindowRoad, AnImportedLocationItsFilesRefuseLeavesTheLocationInForce) {
+    testing::FreshInstall install("feeddb_refused_" + std::to_string(getpid()));
+    MainWindow& w = *install.window;
+    core::ScriptedPrompter& prompter = install.prompter;
+    DataModel& m = *install.model;
+    install.choose("DemoFarm");
+    ASSERT_EQ(m.LocationName, "DemoFarm");
+    ASSERT_TRUE(w.workspace().changes().unsaved().empty());
+    const DataModel before = m;
+    const std::string feedGrid = w.grids.GridCurrFeed.saveText();
+    const QString dietsShown = w.textCurrDiet->text();
+    ASSERT_EQ(dietsShown.toStdString(), std::to_string(m.DietCount));
+
+    const fs::path program = m.ProgramFolder;
+    {
+        std::ifstream in(program / "DemoFarm.cal", std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::size_t weight = text.find("\n2.8\r\n");
+        ASSERT_NE(weight, std::string::npos);
+        text.replace(weight + 1, 3, "heavy");
+        std::ofstream(program / "DemoFarm.cal", std::ios::binary) << text;
+    }
+
+    w.ImportOFM->trigger();
+    FeedDbWindow* window = w.matrixCommands->feedDbWindow();
+    ASSERT_NE(window, nullptr);
+    prompter.expectOpenFile("Select DataBase", fixture("feeddb.mdb"))
+        .expectMessage("DataBase File Name is " + fixture("feeddb.mdb").string())
+        .expectMessage(langText(m, kTextDatabaseRecordsLeftOut) + " 2");
+    window->Command2->click();
+    window->GridTarget_Drop(2, "2 ME Poultry kcal/kg\r\n3 Crude protein %");
+    prompter.expectInput("Enter your Location Name", "Imported")
+        .expectInput(langText(m, kTextMatrixFileLead) + langText(m, kTextFileWillBeCreated) +
+                         (program / "ImportedMatrix.txt").string(),
+                     (program / "ImportedMatrix.txt").string())
+        .expectInput(langText(m, kTextFileWillBeCreated) + (program / "Importedrestrict.dat").string(),
+                     (program / "Importedrestrict.dat").string())
+        .expectMessage(
+            "The Matrix, Ingredient Restrictions and Nutrient Restrictions have been saved.  Diets have not, "
+            "after calibration, save Calibration will save the diets");
+    window->Command3->click();
+    // The refusal comes last, naming the file and its line.
+    ASSERT_FALSE(prompter.shown().empty());
+    const std::string refusal = prompter.shown().back();
+    EXPECT_NE(refusal.find("Imported.cal"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("line 2"), std::string::npos) << refusal;
+    EXPECT_EQ(prompter.problems().size(), 1u) << ::testing::PrintToString(prompter.problems());
+    prompter.forget();
+    if (UnitsWindow* units = w.requirementsCommands->unitsWindow()) units->close();
+    window->close();
+    QApplication::processEvents();
+
+    EXPECT_EQ(m.LocationName, "DemoFarm");
+    EXPECT_EQ(m.LocationFolder, before.LocationFolder);
+    EXPECT_EQ(m.DietCount, before.DietCount);
+    EXPECT_EQ(m.IngCount, before.IngCount);
+    EXPECT_TRUE(m.IngName == before.IngName);
+    EXPECT_TRUE(m.NutMatrix == before.NutMatrix);
+    EXPECT_TRUE(m.NutRestrict == before.NutRestrict);
+    EXPECT_EQ(w.grids.GridCurrFeed.saveText(), feedGrid);
+    EXPECT_EQ(w.textCurrDiet->text(), dietsShown);
+    EXPECT_EQ(w.List1->currentText().toStdString(), "DemoFarm");
+    EXPECT_EQ(w.Text2->text().toStdString(), "DemoFarm");
+    EXPECT_GE(w.List1->findText("Imported"), 0) << "its files were written";
+    EXPECT_TRUE(w.workspace().changes().unsaved().empty());
 }
 
 // The road of a new user with a feed database: the import matched (calcium, a nutrient of two

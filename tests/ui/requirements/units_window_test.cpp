@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 #include <QAction>
+#include <memory>
+#include <string>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -16,8 +18,12 @@
 
 #include "core/data/breeds.h"
 #include "core/data/language.h"
+#include "core/data/number_text.h"
+#include "core/data/text_ids.h"
+#include "core/flock/flock_definition.h"
 #include "support/fresh_install.h"
 #include "support/memory_clipboard.h"
+#include "support/restart.h"
 #include "support/scripted_prompter.h"
 #include "support/stand_in_main_window.h"
 #include "ui/main_window/box_commands.h"
@@ -91,9 +97,10 @@ TEST(UnitsWindowRoad, OpensFromTheMenuAndFromANewLocationsName) {
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
 }
 
-// Another weight unit takes the location's weights as they stand: before OK the dialog says so, and
-// after OK the live weight reads the same number in the new unit.
-TEST(UnitsWindowRoad, AnotherWeightUnitSaysBeforeOkThatWeightsAreNotConverted) {
+// Another weight unit shows the location's weights as the same weights in it: before OK the dialog
+// says so, and after OK every weight box reads the weight it read before in the new unit, and the
+// settings keep the final weight as its box shows it.
+TEST(UnitsWindowRoad, AnotherWeightUnitShowsTheSameWeightsInIt) {
     testing::FreshInstall s("units_note_" + std::to_string(::getpid()));
     MainWindow& w = *s.window;
     s.runDemoCurrentCalc();
@@ -106,16 +113,84 @@ TEST(UnitsWindowRoad, AnotherWeightUnitSaysBeforeOkThatWeightsAreNotConverted) {
     units->Combo1->setCurrentIndex(1);
     EXPECT_FALSE(units->LabelWeightNote->isHidden());
     EXPECT_EQ(units->LabelWeightNote->text().toStdString(),
-              "Weights are not converted: every weight the location holds is read in the unit chosen as "
-              "it stands (2.9 kilograms becomes 2.9 pounds).");
+              "Weights are converted: every weight the location holds is shown in the unit chosen as the "
+              "same weight (2.9 kilograms becomes 6.395 pounds).");
     units->Combo1->setCurrentIndex(0);
     EXPECT_TRUE(units->LabelWeightNote->isHidden());
     units->Combo1->setCurrentIndex(1);
+    w.Text3->setText("2.5");
+    w.Text9->setText("3");
+    w.TextTestWt->setText("");
     units->OKButton->click();
     EXPECT_EQ(s.model->Units(1), 1);
-    EXPECT_EQ(w.textCurrLivewt->text(), weight);
+    const double pounds = weight.toDouble() * 2.205;
+    EXPECT_NEAR(w.textCurrLivewt->text().toDouble(), pounds, 0.001) << weight.toStdString();
+    EXPECT_DOUBLE_EQ(s.model->FlockWeightTarget, w.textCurrLivewt->text().toDouble());
+    EXPECT_EQ(w.Text3->text(), "5.513");
+    EXPECT_EQ(w.Text9->text(), "6.615");
+    EXPECT_EQ(w.TextTestWt->text(), "");
     EXPECT_EQ(w.Label6->text(), " lbs.");
     EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+}
+
+// Kilograms to grams with OK, then Save All Current: every weight the demo location holds shows the
+// same weight in grams (2.800 kg as 2800 g), and the program started again on the folder shows the
+// same texts, reads the thinning plan as the same weights and tells of no file it could not read.
+TEST(UnitsWindowRoad, AnotherWeightUnitSavedOpensAgainWithTheSameWeights) {
+    testing::FreshInstall s("units_saved_" + std::to_string(::getpid()));
+    MainWindow& w = *s.window;
+    {
+        // A thinning plan of the location: one thinning of 20 % at 2 kg.
+        const auto plan = std::make_unique<DataModel>(*s.model);
+        plan->ThinType = 2;
+        plan->NumThin = 1;
+        plan->ThinPlan(1, 0) = 20;
+        plan->ThinPlan(1, 1) = 100;
+        plan->ThinLiveWt(1, 0) = 2;
+        core::writeThinningFile(*plan, s.program / "DemoFarm.thn");
+    }
+    s.choose("DemoFarm");
+    ASSERT_EQ(s.model->Units(1), 0);
+    ASSERT_EQ(w.textCurrLivewt->text(), "2.800");
+    ASSERT_EQ(w.Text3->text(), "2.8");
+    ASSERT_DOUBLE_EQ(s.model->ThinLiveWt(1, 0), 2);
+    const double feedKg = TextToDouble(w.grids.GridCurrFeed.textMatrix(3, 2));
+    const double calibFeedKg = TextToDouble(w.grids.GridCalibFeed.textMatrix(3, 2));
+    ASSERT_GT(feedKg, 0);
+    ASSERT_GT(calibFeedKg, 0);
+
+    w.EnAAPr->trigger();
+    UnitsWindow* units = w.requirementsCommands->unitsWindow();
+    ASSERT_NE(units, nullptr);
+    units->Combo1->setCurrentIndex(2);
+    units->OKButton->click();
+    ASSERT_EQ(s.model->Units(1), 2);
+    EXPECT_EQ(w.textCurrLivewt->text(), "2800");
+    EXPECT_DOUBLE_EQ(s.model->FlockWeightTarget, 2800);
+    EXPECT_EQ(w.Text3->text(), "2800");
+    EXPECT_NEAR(TextToDouble(w.grids.GridCurrFeed.textMatrix(3, 2)), feedKg * 1000, 0.05);
+    EXPECT_NEAR(TextToDouble(w.grids.GridCalibFeed.textMatrix(3, 2)), calibFeedKg * 1000, 0.05);
+    EXPECT_DOUBLE_EQ(s.model->ThinLiveWt(1, 0), 2) << "the model keeps kilograms";
+
+    s.prompter.expectYesNo(langTextWith(*s.model, kTextSaveToLocation, {"DemoFarm"}), true);
+    w.CommandSaveCurr->click();
+    ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    EXPECT_TRUE(s.workspace.changes().unsaved().empty());
+
+    testing::Restart again(s.program);
+    again.choose("DemoFarm");
+    MainWindow& r = *again.window;
+    EXPECT_TRUE(again.prompter.done()) << ::testing::PrintToString(again.prompter.shown());
+    const DataModel& m = again.workspace.model();
+    EXPECT_EQ(m.LocationName, "DemoFarm");
+    EXPECT_EQ(m.Units(1), 2);
+    EXPECT_DOUBLE_EQ(m.FlockWeightTarget, 2800);
+    EXPECT_EQ(r.textCurrLivewt->text(), w.textCurrLivewt->text());
+    EXPECT_EQ(r.Text3->text(), w.Text3->text());
+    EXPECT_EQ(r.grids.GridCurrFeed.textMatrix(3, 2), w.grids.GridCurrFeed.textMatrix(3, 2));
+    EXPECT_EQ(r.grids.GridCalibFeed.textMatrix(3, 2), w.grids.GridCalibFeed.textMatrix(3, 2));
+    EXPECT_EQ(m.ThinType, 2);
+    EXPECT_NEAR(m.ThinLiveWt(1, 0), 2, 1e-9);
 }
 
 }  // namespace
