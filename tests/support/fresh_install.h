@@ -15,6 +15,8 @@
 
 #include <unistd.h>
 
+#include "core/data/data_model.h"
+#include "core/data/language.h"
 #include "core/data/model_parts.h"
 #include "core/data/text_ids.h"
 #include "core/main_window/program_folder.h"
@@ -34,13 +36,55 @@ inline void shot(QWidget& widget, const char* name) {
         widget.grab().save(QString::fromStdString((std::filesystem::path(folder) / name).string()));
 }
 
-// The location in force is about to be left without saving the session's work: the question about
-// that work, when there is any, is answered No.
+// The location in force (or, before any, the work typed since the start) is about to be left
+// without saving the session's work: the question about that work, when there is any, is answered No.
 inline void expectWorkDropped(core::ScriptedPrompter& prompter, core::Workspace& workspace) {
     const core::ModelParts unsaved = workspace.changes().unsaved();
-    if (unsaved.empty() || workspace.model().LocationName.empty()) return;
+    if (unsaved.empty()) return;
     prompter.expectYesNoCancel(core::unsavedWorkQuestion(workspace.model(), unsaved, kTextSaveBeforeLocation),
                                core::YesNoCancel::No);
+}
+
+// The restrictions the files of the location in force hold, as a road follows them: those in force
+// whenever neither the nutrient nor the ingredient restrictions are unsaved work.
+class FiledRestrictions {
+  public:
+    void follow(const core::Workspace& workspace) {
+        const core::ModelParts unsaved = workspace.changes().unsaved();
+        if (unsaved.has(core::ModelPart::NutrientRestrictions) ||
+            unsaved.has(core::ModelPart::IngredientRestrictions))
+            return;
+        nut_ = workspace.model().NutRestrict;
+        ing_ = workspace.model().IngRestrict;
+    }
+    // The limits of some diet, nutrient or ingredient in force are not those filed.
+    bool differFrom(const DataModel& m) const {
+        for (int d = 1; d <= kMaxDiet; ++d)
+            for (int k = kMin; k <= kMax; ++k) {
+                for (int n = 1; n <= kMaxNut; ++n)
+                    if (m.NutRestrict(d, k, n) != nut_(d, k, n)) return true;
+                for (int i = 1; i <= kMaxIng; ++i)
+                    if (m.IngRestrict(d, k, i) != ing_(d, k, i)) return true;
+            }
+        return false;
+    }
+
+  private:
+    decltype(DataModel::NutRestrict) nut_;
+    decltype(DataModel::IngRestrict) ing_;
+};
+
+// The location in force chosen again, its unsaved work dropped: the question about that work, then,
+// with restrictions in force that are not those its files hold, the question whether to take the
+// restrictions it saved, answered `take`. Restrictions in force as the location saved them come with
+// it unasked.
+inline void expectChosenAgainDroppingWork(core::ScriptedPrompter& prompter, core::Workspace& workspace,
+                                          FiledRestrictions& filed, bool take = true) {
+    filed.follow(workspace);
+    const DataModel& m = workspace.model();
+    expectWorkDropped(prompter, workspace);
+    if (m.NutRestrict(1, kMin, 2) > 0 && filed.differFrom(m))
+        prompter.expectYesNo(langText(m, kTextLoadSavedRestrictions), take);
 }
 
 struct FreshInstall {

@@ -162,6 +162,14 @@ DietFileResult LoadDietFile(DataModel& m) {
                 empty(k, row - 2) = used == 0;
             }
         }
+        // The file as read is the diets it holds: nothing of a longer file read before stays after them.
+        for (int k = count + 1; k <= decltype(labels)::upper(0); ++k) {
+            for (int row = 0; row <= decltype(labels)::upper(1); ++row) labels(k, row).clear();
+            for (int v = 0; v <= decltype(values)::upper(1); ++v) {
+                values(k, v) = 0;
+                empty(k, v) = false;
+            }
+        }
         m.DietFileLabels = labels;
         m.DietFileValues = values;
         m.DietFileEmpty = empty;

@@ -592,8 +592,13 @@ std::vector<std::string> readSettingsLines(DataModel& m, const fs::path& path, s
             in.fail(told(kTextEndAgeBeforeEarlier, {toldNumber(written), toldNumber(k), toldNumber(k - 1)}));
         }
     });
-    perDiet(kTextItemDietAmounts,
-            [&](int k, double v) { m.DietAmount(k) = checked(v, ValueRange::DietAmountKg); });
+    // The feed amounts, like the final weight, are in the weight unit the file names further on.
+    std::vector<int> amountLines;
+    perDiet(kTextItemDietAmounts, [&](int k, double v) {
+        m.DietAmount(k) = v;
+        amountLines.resize(k + 1);
+        amountLines[k] = in.lineNumber();
+    });
     m.DietCount = diets;
 
     for (int u = 0; u <= 2; ++u) {
@@ -603,6 +608,9 @@ std::vector<std::string> readSettingsLines(DataModel& m, const fs::path& path, s
     if (m.FinalWeight != 0)
         fileValueIn(m.FinalWeight, fileWeightRange(m, ValueRange::LiveWeightKg),
                     toldFileWeightName(m, ValueRange::LiveWeightKg), path, weightLine);
+    for (int k = 1; k <= diets && k < static_cast<int>(amountLines.size()); ++k)
+        fileValueIn(m.DietAmount(k), fileWeightRange(m, ValueRange::DietAmountKg),
+                    toldFileWeightName(m, ValueRange::DietAmountKg), path, amountLines[k]);
     m.FlockWeightTarget = m.FinalWeight;
     // Lines of a label (or week number), a Tab and a value.
     auto valueAfterTab = [&](int what) {

@@ -417,7 +417,7 @@ void FileBatch::stage(fs::path temp, fs::path target) {
 
 bool FileBatch::writes(const fs::path& target) const {
     for (const Staged& s : staged_)
-        if (s.target == target) return true;
+        if (s.target.lexically_normal() == target.lexically_normal()) return true;
     return false;
 }
 

@@ -122,12 +122,14 @@ void dietNumberKey(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlockForm&
                    Prompter& prompter, const std::string& today) {
     Grid& grid = d.Grid2;
     const bool currentTab = form.tab != kCalibrationTab;
-    m.DietCountCopy = mainDietCount(form);
+    // The diet rows the handler works over: the main window's diets, and the row typed on past
+    // them. The count of the diet file's own diets (the rows the window shows when it opens) stays.
+    int dietRows = mainDietCount(form);
     if (form.tab == kCurrentFlockTab && form.textCurrDiet.empty()) return;
     const int r = grid.row();
     if (grid.col() != 0) return;
-    if (m.DietCountCopy < r && r < kShowLimitsRow) {
-        m.DietCountCopy = r;
+    if (dietRows < r && r < kShowLimitsRow) {
+        dietRows = r;
         if (grid.valueMatrix(r, kEnergyColumn) == 0) return;
         form.textCurrDiet = std::to_string(r);
     }
@@ -143,7 +145,7 @@ void dietNumberKey(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlockForm&
     if (n > mainCount) {
         if (!prompter.askYesNo(langText(m, kTextRaiseDietCount))) return;
         mainCount = n;
-        m.DietCountCopy = n;
+        dietRows = n;
         m.DietCount = n;
         (currentTab ? form.textCurrDiet : form.TextCalibDiet) = std::to_string(n);
         if (n == kDietRows && r < kDietRows)
@@ -151,7 +153,7 @@ void dietNumberKey(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlockForm&
                 grid.setTextMatrix(kDietRows, c, grid.textMatrix(r, c));
     }
     if (r >= kShowLimitsRow || r < 1) return;
-    for (int k = 1; k <= std::min(m.DietCountCopy, kDietRows); ++k)
+    for (int k = 1; k <= std::min(dietRows, kDietRows); ++k)
         if (k != r && grid.textMatrix(k, 0) == grid.textMatrix(r, 0)) grid.setTextMatrix(k, 0, "");
     if (grid.textMatrix(r, 2).empty()) grid.setTextMatrix(r, 2, today);
     grid.setTextMatrix(10, 2, std::to_string(m.ImpNutCount));

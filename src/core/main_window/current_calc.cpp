@@ -21,6 +21,7 @@
 #include "core/main_window/flock_report.h"
 #include "core/main_window/formula_grid.h"
 #include "core/main_window/run_comparison.h"
+#include "core/main_window/window_boxes.h"
 #include "core/model/body_parts.h"
 #include "core/model/carcass.h"
 #include "core/model/energy_eaten.h"
@@ -333,6 +334,9 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
     // which would leave the diets of an earlier run or file in force beside the prices shown.
     const std::string liveWeightShown =
         form.targetChoice == kTargetLiveWeight || !form.textCurrLivewt.empty() ? form.textCurrLivewt : "0";
+    // Diets emptied after the last one that holds an energy (cleared, none moved in since) are none
+    // of the programme grown, and the number of diets shows it.
+    if (endProgrammeAtItsLastDiet(currFeed, m)) form.textCurrDiet = std::to_string(m.DietCount);
     ReadFeedProgramGrid(m, 1, currFeed, FeedProgramBoxes{liveWeightShown, form.TextCalibDiet});
     if (m.DietChangeBasis == 0)
         for (int k = 0; k <= kMaxDiet; ++k) m.DietEndAge(m.FlockSex, k) = endAges[k];

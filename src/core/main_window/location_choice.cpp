@@ -15,6 +15,7 @@
 #include "core/data/location_files.h"
 #include "core/data/location_load.h"
 #include "core/data/number_text.h"
+#include "core/data/restriction_tables.h"
 #include "core/data/seq_file.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
@@ -47,6 +48,24 @@ void addNotes(LocationShown& shown, const std::vector<std::string>& notes) {
 void addNote(LocationShown& shown, const std::string& note) {
     if (std::find(shown.notes.begin(), shown.notes.end(), note) == shown.notes.end())
         shown.notes.push_back(note);
+}
+
+// Whether the restrictions the location's diets come with (m: the location read, without its diets
+// yet) are those in force; read on copies, which leave the location as it is.
+bool restrictionsSavedAsInForce(const DataModel& inForce, const DataModel& m, const MainGrids& grids) {
+    if (!locationHas(m, m.LocationName + ".dts")) return false;
+    const auto trial = std::make_unique<DataModel>(m);
+    const auto trialGrids = std::make_unique<MainGrids>(grids);
+    LocationShown ignored;
+    if (!openLocationDiets(*trial, *trialGrids, ignored)) return false;
+    for (int d = 1; d <= kMaxDiet; ++d)
+        for (int k = kMin; k <= kMax; ++k) {
+            for (int n = 1; n <= kMaxNut; ++n)
+                if (trial->NutRestrict(d, k, n) != inForce.NutRestrict(d, k, n)) return false;
+            for (int i = 1; i <= kMaxIng; ++i)
+                if (trial->IngRestrict(d, k, i) != inForce.IngRestrict(d, k, i)) return false;
+        }
+    return true;
 }
 
 }  // namespace
@@ -181,7 +200,9 @@ LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& 
         m.ReportText += langText(m, kTextLocationChosen) + std::string(listText) + "\n";
 
     // With restrictions in force the user may take the location without its own: No leaves it none.
-    // Yes reads it as a fresh start does, its restrictions coming with its diets.
+    // Yes reads it as a fresh start does, its restrictions coming with its diets. Where the location's
+    // restrictions are those in force (the location just saved with them) the question is about
+    // work already in its files: they come with it unasked.
     bool takeLimits = true;
     if (restrictionsInForce) {
         for (int d = 1; d <= kMaxDiet; ++d)
@@ -189,7 +210,8 @@ LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& 
                 for (int n = 2; n <= kMaxNut; ++n) m.NutRestrict(d, k, n) = 0;
                 for (int i = 1; i <= kMaxIng; ++i) m.IngRestrict(d, k, i) = 0;
             }
-        takeLimits = justSaved || prompter.askYesNo(langText(m, kTextLoadSavedRestrictions));
+        takeLimits = justSaved || restrictionsSavedAsInForce(model, m, grids) ||
+                     prompter.askYesNo(langText(m, kTextLoadSavedRestrictions));
     }
 
     shown.fourDiets = m.DietCount == 4;
@@ -248,6 +270,14 @@ bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, boo
     Gridload(m, window, grids, form);
     if (takeLimits) {
         loadAllDietsInOrder(m, window, grids, form);
+        // The restriction file holds the limits of every diet, of those past the programme too (a
+        // diet the count leaves out now, raised again later): the location has them all, as saved.
+        for (int d = std::clamp(m.DietCount, 0, kMaxDiet) + 1; d <= kMaxDiet; ++d)
+            for (int n = 1; n <= std::min(m.ImpNutCount, kMaxNut); ++n) {
+                m.NutRestrict(d, kMin, n) = m.NutRestrictEdit(d, kMin, n);
+                m.NutRestrict(d, kMax, n) = m.NutRestrictEdit(d, kMax, n);
+            }
+        CalcDietDeltas(m);
     } else {
         // The user declined the location's restrictions: its diets come without them.
         const auto nut = m.NutRestrict;

@@ -29,6 +29,7 @@
 #include "core/formulation/restriction_file.h"
 #include "core/main_window/location_list.h"
 #include "core/main_window/side_files.h"
+#include "core/main_window/window_boxes.h"
 
 namespace avistrel::core {
 
@@ -50,6 +51,40 @@ bool sameFolder(const fs::path& a, const fs::path& b) {
 
 void addNotes(LocationShown& shown, const std::vector<std::string>& notes) {
     shown.notes.insert(shown.notes.end(), notes.begin(), notes.end());
+}
+
+// The files of the location name in folder that the save of batch neither copies nor writes: those
+// of a location the save replaces, which opening the location saved would read as its own (a
+// thinning plan, a density, a sale price the session does not hold). Taken before the batch commits.
+std::vector<fs::path> filesLeftOfReplaced(const FileBatch& batch, const fs::path& folder, const std::string& name) {
+    std::vector<fs::path> left;
+    for (const fs::path& file : locationFilesPresent(folder, name, true))
+        if (!batch.writes(file)) left.push_back(file);
+    return left;
+}
+
+// Once the save is in place, the files of the location it replaced go; one that stays is told.
+void removeFilesOfReplaced(const DataModel& m, Prompter& prompter, const std::vector<fs::path>& files) {
+    std::string failed;
+    for (const fs::path& file : files) {
+        std::error_code e;
+        if (!fs::remove(file, e) && e)
+            failed += (failed.empty() ? "" : "\n") +
+                      toldText(m, toldJoined({toldValue(file.string() + ": "), told(kTextFileNotRemoved),
+                                              toldValue(" (" + e.message() + ")")}));
+    }
+    if (!failed.empty()) prompter.message(failed);
+}
+
+// The thinning plan in force goes with a location saved under a new name, as opening it reads it
+// back; a flock without one leaves no file, as opening it then finds none.
+void saveThinningPlan(DataModel& m, Prompter& prompter, const std::string& name) {
+    if (m.ThinType <= kNoThinning) return;
+    try {
+        writeThinningFile(m, locationFile(m, name + ".thn"));
+    } catch (const FileError& e) {
+        if (!toldByTheSave()) prompter.message(failureText(m, e));
+    }
 }
 
 }  // namespace
@@ -373,6 +408,10 @@ CalibrationSave writeCalibrationSave(DataModel& m, MainGrids& grids, Prompter& p
     LocationFilesWritten files;
     saveMatrixAndRestrictions(m, prompter, 0, tab.TextBox2, files);
     saved.matrix = files.matrix && files.restrictions;
+    const bool inPlace = from == m.LocationName && sameFolder(fromFolder, fs::path(m.LocationFolder));
+    if (!inPlace) saveThinningPlan(m, prompter, m.LocationName);
+    const std::vector<fs::path> replaced =
+        inPlace ? std::vector<fs::path>{} : filesLeftOfReplaced(batch, fs::path(m.LocationFolder), m.LocationName);
     if (!finishLocationSave(m, batch, prompter, m.LocationName)) {
         saved = CalibrationSave{};
         saved.calibration.status = SaveResult::Status::Failed;
@@ -382,6 +421,7 @@ CalibrationSave writeCalibrationSave(DataModel& m, MainGrids& grids, Prompter& p
         files.settings = saved.settings.saved();
         files.diets = saved.diets.saved();
         saved.wrote = files.parts();
+        if (saved.saved()) removeFilesOfReplaced(m, prompter, replaced);
     }
     AddList1(m);
     // The location now opens with the calibration flock as its flock, on the calibration diets:
@@ -431,7 +471,7 @@ std::string weightTextIn(const std::string& text, int was, int now) {
 
 }  // namespace
 
-SaveResult convertLocationWeights(const DataModel& m, const std::string& name, int was) {
+SaveResult convertLocationWeights(const DataModel& m, const std::string& name, int was, bool thinningPlan) {
     const int now = m.Units(1);
     SaveResult done;
     done.status = SaveResult::Status::Saved;
@@ -460,6 +500,7 @@ SaveResult convertLocationWeights(const DataModel& m, const std::string& name, i
         if (!saved.saved()) return saved;
     }
     // The thinning plan's live weights.
+    if (!thinningPlan) return done;
     auto plan = std::make_unique<DataModel>(m);
     plan->LocationName = name;
     plan->Units(1) = was;
@@ -487,6 +528,9 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     const bool noLocation = !isLocationName(inForce);
     if (!noLocation) m.LocationName = inForce;
     m.StopFileFolder = m.LocationFolder;
+    // Saved under a new name the location's files are written afresh, not those of the location in
+    // force saved in place.
+    bool underNewName = false;
     // unitsFrom: the calibration file whose growth curves the location saved to keeps (its own, or
     // that of the location it is a copy of).
     const auto writeAll = [&](const std::string& name, const fs::path& unitsFrom) {
@@ -499,6 +543,8 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
         const auto own = [](const SaveResult& r, const fs::path& file) {
             return r.saved() && r.path.lexically_normal() == file.lexically_normal();
         };
+        // The settings and the diet file hold the programme as a start takes it back.
+        endProgrammeAtItsLastDiet(grids.GridCurrFeed, m);
         m.DataExt = ".stg";
         const SaveResult settings = SaveSettings(m, prompter, name, boxes.flock);
         tellSaveFailure(m, prompter, settings);
@@ -513,6 +559,7 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
         m.LocationFolder = locationFolder;
         saveMatrixAndRestrictions(m, prompter, 1, boxes.TextBox2, files);
         saveCarcassSet(m, prompter, name, files);
+        if (underNewName) saveThinningPlan(m, prompter, name);
         m.DataExt = ".clb";
         // The units, breeds and amino-acid basis go into the calibration file the location has.
         if (!noLocation && fs::exists(unitsFrom)) {
@@ -524,7 +571,7 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
             // The location's other files keep their weights in the unit its calibration file names:
             // another unit saved takes them along as the same weights.
             if (units.saved() && weightUnitWas) {
-                const SaveResult weights = convertLocationWeights(m, name, *weightUnitWas);
+                const SaveResult weights = convertLocationWeights(m, name, *weightUnitWas, !underNewName);
                 tellSaveFailure(m, prompter, weights);
                 files.calibrationUnits = weights.saved();
             }
@@ -631,8 +678,11 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     SetLocationFileNames(m);
     // The carcass set is the new location's copy, where opening the location finds it.
     m.CarcFileName = findFileCaseInsensitive(fs::path(m.LocationFolder), name + ".crc").string();
+    underNewName = true;
     const LocationFilesWritten files = writeAll(name, oldCalibration);
+    const std::vector<fs::path> replaced = filesLeftOfReplaced(batch, folder, name);
     const bool saved = finishLocationSave(m, batch, prompter, name) && whole(files);
+    if (saved) removeFilesOfReplaced(m, prompter, replaced);
     if (!saved || !continueWithNew) {
         old.put(m);
         if (!saved) return result;

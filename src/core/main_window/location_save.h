@@ -156,7 +156,9 @@ bool replaceLocationFiles(const DataModel& m, Prompter& prompter, const std::fil
 // The location `name`'s files in m's folder that keep weights in the unit its calibration file names
 // (the calibration inputs and the thinning plan), rewritten from weight unit `was` to the unit in force
 // as the same weights. A file that cannot be read whole is left as it was and the result tells it.
-SaveResult convertLocationWeights(const DataModel& m, const std::string& name, int was);
+// Without thinningPlan the thinning file is left to the caller (a save under a new name writes the
+// plan in force in the unit in force).
+SaveResult convertLocationWeights(const DataModel& m, const std::string& name, int was, bool thinningPlan = true);
 
 // "Individual Chick Cost": asks the price of a chick with the present one offered. Cancel or an
 // empty answer keeps it. A new price may be saved at once into the location in force.

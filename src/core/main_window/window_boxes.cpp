@@ -11,6 +11,7 @@
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/data/units.h"
+#include "core/main_window/diet_grid.h"
 
 namespace avistrel::core {
 
@@ -29,6 +30,16 @@ int stepDietCount(std::string_view boxText, int barValue) {
 void clearDietColumnsAbove(Grid& currFeed, const DataModel& m, int n) {
     for (int c = std::max(n + 1, 1); c <= kMaxDiet && c < currFeed.cols(); ++c)
         for (int r = 0; r <= m.NutCount + 4 && r < currFeed.rows(); ++r) currFeed.setTextMatrix(r, c, "");
+}
+
+bool endProgrammeAtItsLastDiet(Grid& currFeed, DataModel& m) {
+    int last = 0;
+    for (int k = 1; k <= std::min(m.DietCount, currFeed.cols() - 1); ++k)
+        if (kEnergyRow < currFeed.rows() && currFeed.valueMatrix(kEnergyRow, k) > 0) last = k;
+    if (last == 0 || last >= m.DietCount) return false;
+    clearDietColumnsAbove(currFeed, m, last);
+    m.DietCount = last;
+    return true;
 }
 
 void markCalibrationDiets(Grid& calibFeed, const DataModel& m) {

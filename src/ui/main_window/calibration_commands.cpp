@@ -264,6 +264,11 @@ bool CalibrationCommands::saveAllCurrent() {
     boxes.calibInputs = core::calibInputsOf(tab_, workspace_.grids());
     const core::SaveAllCurrentResult result =
         core::CommandSaveCurrClick(workspace_.model(), workspace_.grids(), workspace_.prompter(), boxes);
+    // The number of diets saved is the programme's: the diets through the last with an energy.
+    if (const QString diets = QString::number(workspace_.model().DietCount); w_.textCurrDiet->text() != diets) {
+        w_.textCurrDiet->setText(diets);
+        w_.TextOptDiet->setText(diets);
+    }
     if (result.newLocation) {
         w_.locationCommands->AddList1();
         if (result.continueWithNew) {

@@ -151,13 +151,11 @@ bool LocationCommands::chooseListed(bool askFirst) {
 }
 
 bool LocationCommands::mayLeave(const QString& chosen) {
-    // Before any location is in force the model holds the program's start, which no location's
-    // files are told apart from: there is no location's work to lose.
-    const QString current = inForce();
-    if (current.isEmpty()) return true;
-    // While the question is asked and its Yes saved, the list shows the location in force, under
-    // whose name the save writes; Cancel leaves it so.
-    showListed(current);
+    // Asked as the close asks, about the work of the location in force or, before any, the work
+    // typed since the start (whose Yes saves it as a new location). While the question is asked and
+    // its Yes saved, the list shows the location in force, under whose name the save writes;
+    // Cancel leaves it so.
+    showListed(inForce());
     busy_ = true;
     const bool leave = w_.mayReplaceWork(core::ModelParts::all(), kTextSaveBeforeLocation);
     busy_ = false;

@@ -306,6 +306,11 @@ class MainWindow::StartUp : public core::StartUpWindow {
         w_.menuCommands->followRoutedCommands();
         // The program as it started: a location chosen later is read into this.
         w_.locationCommands->keepStartedModel();
+        // What the start read (the settings, the breeds, the program folder's files) is what the
+        // files hold: the demo a first start opens next, like any location chosen, asks about work
+        // typed since, and there is none yet.
+        if (change_) change_->choseLocation();
+        w_.workspace_.notice();
     }
 
     void openLocation(const std::string& name) override {
@@ -318,9 +323,13 @@ class MainWindow::StartUp : public core::StartUpWindow {
         w_.locationCommands->List1_Click();
     }
 
+    // The start's change, open while the steps run.
+    void during(core::Change& change) { change_ = &change; }
+
   private:
     MainWindow& w_;
     core::WindowSettings kept_;
+    core::Change* change_ = nullptr;
 };
 
 bool MainWindow::startUp() {
@@ -333,6 +342,7 @@ bool MainWindow::startUp() {
     StartUp steps(*this);
     // The start is one change, by the main window.
     core::Change change(workspace_, this);
+    steps.during(change);
     if (!core::startProgram(workspace_, place, steps)) {
         EndProgram(-1);
         return false;

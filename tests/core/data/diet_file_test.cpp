@@ -153,6 +153,25 @@ TEST(DietFile, TheLineCountGivesTheDiets) {
     }
 }
 
+// A file of fewer diets read after a longer one is the diet file as read: nothing of the longer
+// file's later diets stays beside it (the diet window shows the diets of the file as read).
+TEST(DietFile, AShorterFileReadLeavesNothingOfTheLongerOneBefore) {
+    TempFolder dir;
+    auto m = dietModel(dir);
+    dir.write("North.dts", block("Starter", 0.3, 10) + block("Grower", 0.3, 20) + block("Finisher", 0.3, 30));
+    ASSERT_TRUE(LoadDietFile(*m).read());
+    dir.write("North.dts", block("Withdrawal", 0.25, 40));
+    ASSERT_TRUE(LoadDietFile(*m).read());
+
+    auto fresh = dietModel(dir);
+    ASSERT_TRUE(LoadDietFile(*fresh).read());
+    EXPECT_EQ(m->DietCountCopy, 1);
+    EXPECT_EQ(m->DietFileLabels(1, 1), "Withdrawal");
+    EXPECT_TRUE(m->DietFileLabels == fresh->DietFileLabels);
+    EXPECT_TRUE(m->DietFileValues == fresh->DietFileValues);
+    EXPECT_TRUE(m->DietFileEmpty == fresh->DietFileEmpty);
+}
+
 TEST(DietFile, OlderFilesWithoutTabsRead) {
     TempFolder dir;
     std::string text = "Finisher\r\n05/14/24\r\n0.31,Feed Cost\r\n1.25,Feed Weight\r\n";

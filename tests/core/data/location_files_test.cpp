@@ -291,6 +291,55 @@ TEST(LocationFiles, CalibrationTabSettingsWriteAsManyDietsAsTheirCount) {
     EXPECT_EQ(back->MillHaulCost, 15);
 }
 
+// The calibration flock's feed amounts are kept in the weight unit the file names after them, as the
+// final weight is: in grams or pounds they read back as written, and one beyond the range in that unit
+// refuses the save, naming its line.
+TEST(LocationFiles, FeedAmountsReadBackInTheWeightUnitTheFileKeeps) {
+    struct Case {
+        int weightUnit;
+        const char* amounts[2];
+        double back[2];
+    };
+    const Case cases[] = {
+        {2, {"261", "1450"}, {261, 1450}},        // grams
+        {1, {"0.575", "3.2"}, {0.575, 3.2}},     // pounds
+        {0, {"0.261", "1.45"}, {0.261, 1.45}},   // kilograms
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weightUnit);
+        TempFolder dir;
+        auto m = testing::northModel(dir.path());
+        m->Units(1) = c.weightUnit;
+        SettingsFlock flock;
+        flock.currentFlock = false;
+        flock.sexText = "Males";
+        flock.liveWeightText = c.weightUnit == 2 ? "2800" : "2.8";
+        flock.dietCountText = "2";
+        flock.dietAmountTexts = {c.amounts[0], c.amounts[1]};
+        saveBoth(*m, dir, flock);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        auto back = readBack(dir);
+        EXPECT_EQ(back->Units(1), c.weightUnit);
+        EXPECT_DOUBLE_EQ(back->DietAmount(1), c.back[0]);
+        EXPECT_DOUBLE_EQ(back->DietAmount(2), c.back[1]);
+    }
+    TempFolder dir;
+    auto m = testing::northModel(dir.path());
+    m->Units(1) = 2;
+    SettingsFlock flock;
+    flock.currentFlock = false;
+    flock.sexText = "Males";
+    flock.liveWeightText = "2800";
+    flock.dietCountText = "2";
+    flock.dietAmountTexts = {"261", "25000"};
+    core::ScriptedPrompter p;
+    const std::string stg = (dir / "North.stg").string();
+    p.expectInput("Save as the new file " + stg, stg);
+    const SaveResult r = SaveSettings(*m, p, "North", flock);
+    EXPECT_EQ(r.status, SaveResult::Status::Failed);
+    EXPECT_NE(r.message.find("25000"), std::string::npos) << r.message;
+}
+
 TEST(LocationFiles, SettingsOfAnOlderWriterWithMoreDietLinesThanTheirCountStillRead) {
     TempFolder dir;
     auto m = testing::northModel(dir.path());

@@ -103,6 +103,27 @@ TEST_F(DietWindowTest, NumberingADietTransfersItWithItsRestrictions) {
     EXPECT_EQ(m.DietCount, 4);
 }
 
+// The numbers typed move diets to the main window; the diet file as read, whose diets the window
+// shows when it opens again, stays three diets: after a number on the row past them, where no diet
+// is, and after a number that raised the count of the main window's diets.
+TEST_F(DietWindowTest, NumbersTypedLeaveTheDietFileAsRead) {
+    const Grid before = g.GridCurrFeed;
+    typeNumber(4, '1');
+    for (int r = 0; r < before.rows(); ++r)
+        for (int c = 0; c < before.cols(); ++c)
+            EXPECT_EQ(g.GridCurrFeed.textMatrix(r, c), before.textMatrix(r, c)) << "no diet moves from a row without one";
+    prompter.expectYesNo("Raise the number of diets?", true);
+    typeNumber(2, '4');
+    ASSERT_TRUE(prompter.done());
+    EXPECT_EQ(m.DietCount, 4);
+    EXPECT_EQ(m.DietCountCopy, 3);
+
+    DietDisplay again;
+    Gridload(m, again, g, form);
+    EXPECT_EQ(again.Grid2.textMatrix(3, 1), "Finisher");
+    for (int c = 1; c <= 18; ++c) EXPECT_EQ(again.Grid2.textMatrix(4, c), "") << "column " << c;
+}
+
 TEST_F(DietWindowTest, NumberingEveryDietEnablesCurrentCalc) {
     typeNumber(1, '1');
     typeNumber(2, '2');

@@ -91,7 +91,10 @@ TEST(LocationChoice, TheDemoLocationFillsTheModelAndTheGrids) {
     EXPECT_DOUBLE_EQ(m->NutRestrict(4, kMin, 1), m->NutRestrictEdit(4, kMin, 1));
 }
 
-TEST(LocationChoice, ChoosingAgainAsksWhetherToTakeTheLocationsRestrictions) {
+// Chosen again with restrictions in force, a location asks whether to take its own only where they
+// are not those in force: a nutrient's or an ingredient's limit of the session is asked about, the
+// restrictions it saved are not.
+TEST(LocationChoice, ChoosingAgainAsksWhetherToTakeTheLocationsRestrictionsWhereTheyDiffer) {
     TempFolder folder;
     auto m = demoIn(folder);
     MainGrids grids;
@@ -99,10 +102,21 @@ TEST(LocationChoice, ChoosingAgainAsksWhetherToTakeTheLocationsRestrictions) {
     ASSERT_TRUE(chooseLocation(*m, grids, first, "DemoFarm", false, "1000").loaded);
     const double protein = m->NutRestrict(1, kMin, 2);
     ASSERT_GT(protein, 0);
+    const auto savedNut = m->NutRestrict;
+    const auto savedIng = m->IngRestrict;
     m->ReportText = "Run 1\t";
 
+    // In force as the location saved them: they come with it, and nothing is asked.
+    ScriptedPrompter same;
+    ASSERT_TRUE(chooseLocation(*m, grids, same, "DemoFarm", true, "1000").loaded);
+    EXPECT_TRUE(same.shown().empty()) << ::testing::PrintToString(same.shown());
+    EXPECT_TRUE(m->NutRestrict == savedNut);
+    EXPECT_TRUE(m->IngRestrict == savedIng);
+
+    // A nutrient limit of the session: asked, and No leaves the location none.
+    m->NutRestrict(1, kMin, 2) = protein + 1;
     ScriptedPrompter no;
-    no.expectYesNo(langText(*m, 237), false);
+    no.expectYesNo(langText(*m, kTextLoadSavedRestrictions), false);
     ASSERT_TRUE(chooseLocation(*m, grids, no, "DemoFarm", true, "1000").loaded);
     EXPECT_TRUE(no.done()) << ::testing::PrintToString(no.problems());
     EXPECT_EQ(m->NutRestrict(1, kMin, 2), 0) << "declined: the limits stay cleared";
@@ -113,9 +127,19 @@ TEST(LocationChoice, ChoosingAgainAsksWhetherToTakeTheLocationsRestrictions) {
 
     m->NutRestrict(1, kMin, 2) = 1;
     ScriptedPrompter yes;
-    yes.expectYesNo(langText(*m, 237), true);
+    yes.expectYesNo(langText(*m, kTextLoadSavedRestrictions), true);
     ASSERT_TRUE(chooseLocation(*m, grids, yes, "DemoFarm", true, "1000").loaded);
+    EXPECT_TRUE(yes.done()) << ::testing::PrintToString(yes.problems());
     EXPECT_DOUBLE_EQ(m->NutRestrict(1, kMin, 2), protein);
+    EXPECT_TRUE(m->IngRestrict == savedIng);
+
+    // An ingredient limit of the session alone is asked about too; Yes takes the location's.
+    m->IngRestrict(2, kMax, 1) = m->IngRestrict(2, kMax, 1) + 7;
+    ScriptedPrompter ingredient;
+    ingredient.expectYesNo(langText(*m, kTextLoadSavedRestrictions), true);
+    ASSERT_TRUE(chooseLocation(*m, grids, ingredient, "DemoFarm", true, "1000").loaded);
+    EXPECT_TRUE(ingredient.done()) << ::testing::PrintToString(ingredient.problems());
+    EXPECT_TRUE(m->IngRestrict == savedIng);
 }
 
 // Each text the report adds starts a line or follows a blank or a Tab, in the order a user makes them:
@@ -129,8 +153,8 @@ TEST(LocationChoice, TheReportRunsNoTextIntoTheOneBefore) {
     const FlockReportBoxes boxes{"DemoFarm", "Males", "2.800", "39.0", "1.934", "1.612"};
     newreport(*m, boxes, "03-14-2024");
     ScriptedPrompter again;
-    again.expectYesNo(langText(*m, 237), true);
     ASSERT_TRUE(chooseLocation(*m, grids, again, "DemoFarm", true, "1000").loaded);
+    EXPECT_TRUE(again.shown().empty()) << ::testing::PrintToString(again.shown());
     OLDReport(*m, boxes);
     const std::string& report = m->ReportText;
     for (const int n :
@@ -180,10 +204,10 @@ TEST(LocationChoice, ChosenAfterWorkItHoldsWhatAFirstChoiceHolds) {
     grids.GridCurrFeed.setCellBackColour(30, 2, rgb(245, 152, 152));
     grids.GridCurrFeed.setTextMatrix(9, 5, "1.550");
 
+    // The session's work held no restrictions of its own: nothing is asked about them.
     ScriptedPrompter again;
-    again.expectYesNo(langText(*m, kTextLoadSavedRestrictions), true);
     ASSERT_TRUE(chooseLocation(*m, grids, again, "DemoFarm", true, "30000", started.get()).loaded);
-    EXPECT_TRUE(again.done()) << ::testing::PrintToString(again.problems());
+    EXPECT_TRUE(again.shown().empty()) << ::testing::PrintToString(again.shown());
 
     auto fresh = std::make_unique<DataModel>(*started);
     MainGrids freshGrids;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "core/data/language.h"
@@ -96,6 +97,34 @@ TEST(WindowBoxes, FewerCurrentDietsEmptyTheColumnsAboveAndStayEmpty) {
     EXPECT_EQ(feed.textMatrix(22, 0), "v");
     clearDietColumnsAbove(feed, *m, 5);
     EXPECT_EQ(feed.textMatrix(0, 4), "");
+}
+
+// The programme ends with its last diet that holds an energy: the empty diets after it go, count and
+// columns; a diet left empty before it stays one, and so does a programme with no energy at all.
+TEST(WindowBoxes, TheProgrammeEndsWithItsLastDietThatHoldsAnEnergy) {
+    const struct {
+        const char* energies;  // of diets 1..4, "-" for none
+        int count;
+    } cases[] = {{"3000 3100 3200 3300", 4}, {"3000 - - -", 1}, {"3000 - 3200 -", 3}, {"- - - -", 4},
+                 {"0 3100 - -", 2}};
+    for (const auto& c : cases) {
+        auto m = avistrel::testing::englishModel();
+        m->NutCount = 18;
+        m->DietCount = 4;
+        Grid feed("GridCurrFeed", 124, 7, 1, 1);
+        std::istringstream energies(c.energies);
+        for (int k = 1; k <= 4; ++k) {
+            std::string energy;
+            energies >> energy;
+            feed.setTextMatrix(0, k, "Diet " + std::to_string(k));
+            if (energy != "-") feed.setTextMatrix(4, k, energy);
+        }
+        EXPECT_EQ(endProgrammeAtItsLastDiet(feed, *m), c.count != 4) << c.energies;
+        EXPECT_EQ(m->DietCount, c.count) << c.energies;
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(feed.textMatrix(0, k), k <= c.count ? "Diet " + std::to_string(k) : "")
+                << c.energies << ", diet " << k;
+    }
 }
 
 TEST(WindowBoxes, CalibrationDietsMarkTheCellsCalibrationNeeds) {

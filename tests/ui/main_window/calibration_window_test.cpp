@@ -178,12 +178,11 @@ TEST(CalibrationWindowTest, ACalibrationSavedToANewLocationReloadsToTheSameNumbe
     w.grids.GridCalibFeed.setTextMatrix(4, 2, "");
     byHand.commit();
 
-    // The growth numbers cleared by hand are the session's work: left unsaved.
-    s.prompter
-        .expectYesNoCancel(
-            core::unsavedWorkQuestion(*s.model, s.workspace.changes().unsaved(), kTextSaveBeforeLocation),
-            core::YesNoCancel::No)
-        .expectYesNo(langText(*s.model, kTextLoadSavedRestrictions), true);
+    // The growth numbers cleared by hand are the session's work: left unsaved. HillFarm was saved
+    // with the restrictions in force, which it comes with unasked.
+    s.prompter.expectYesNoCancel(
+        core::unsavedWorkQuestion(*s.model, s.workspace.changes().unsaved(), kTextSaveBeforeLocation),
+        core::YesNoCancel::No);
     s.choose("HillFarm");
     ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
     EXPECT_EQ(s.model->LocationName, "HillFarm");

@@ -15,8 +15,6 @@
 
 #include <unistd.h>
 
-#include "core/data/language.h"
-#include "core/data/text_ids.h"
 #include "core/main_window/program_folder.h"
 #include "core/main_window/window_settings.h"
 #include "platform/qt/grid_view.h"
@@ -46,13 +44,13 @@ TEST(FirstStartTest, TheWindowFillsTheFreeAreaWithTheDemoLocationLoaded) {
     EXPECT_FALSE(w.Command15->isHidden()) << "the diet commands come with the location";
     EXPECT_TRUE(w.Command1->isEnabled()) << "Current Calc can run on the demo diets at once";
 
-    // Chosen again from the list, the demo location asks, as every choice made while restrictions
-    // are in force does, whether to take its saved restrictions; No leaves them cleared.
-    ASSERT_GT(s.model->NutRestrict(1, kMin, 2), 0);
-    s.prompter.expectYesNo(langText(*s.model, kTextLoadSavedRestrictions), false);
+    // Chosen again from the list, the demo location opened by the start asks nothing: nothing is
+    // unsaved, and the restrictions in force are those it saved, which it comes with again.
+    const double protein = s.model->NutRestrict(1, kMin, 2);
+    ASSERT_GT(protein, 0);
     s.choose("DemoFarm");
-    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
-    EXPECT_EQ(s.model->NutRestrict(1, kMin, 2), 0);
+    EXPECT_TRUE(s.prompter.shown().empty()) << ::testing::PrintToString(s.prompter.shown());
+    EXPECT_EQ(s.model->NutRestrict(1, kMin, 2), protein);
     EXPECT_EQ(s.model->LocationName, "DemoFarm");
 }
 

@@ -122,12 +122,11 @@ TEST(LocationFreshRoad, ALocationChosenAfterASessionIsWhatAFreshStartChoosingItG
     typeOver(w.TextFlockSize, "30000");
     w.Command1->click();
 
-    // DemoFarm chosen again without saving that work: its own restrictions taken.
-    s.prompter
-        .expectYesNoCancel(
-            core::unsavedWorkQuestion(*s.model, s.workspace.changes().unsaved(), kTextSaveBeforeLocation),
-            core::YesNoCancel::No)
-        .expectYesNo(langText(*s.model, kTextLoadSavedRestrictions), true);
+    // DemoFarm chosen again without saving that work. The restrictions in force are those it
+    // saved: nothing is asked about them, and they come with it.
+    s.prompter.expectYesNoCancel(
+        core::unsavedWorkQuestion(*s.model, s.workspace.changes().unsaved(), kTextSaveBeforeLocation),
+        core::YesNoCancel::No);
     s.choose("DemoFarm");
     ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
     EXPECT_TRUE(s.workspace.changes().unsaved().empty());

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -257,6 +258,47 @@ TEST(LocationReopenRoad, ACalibrationOfAnotherSexKeepsTheDietProgramme) {
     const DataModel& back = again.workspace.model();
     EXPECT_EQ(back.FlockSex, kMixed);
     for (int k = 1; k < 4; ++k) EXPECT_EQ(back.DietEndAge(kMixed, k), ages[k - 1]) << k;
+    EXPECT_TRUE(again.prompter.done()) << ::testing::PrintToString(again.prompter.problems());
+}
+
+// A restriction file that holds the limits of a diet past the location's programme (a fifth diet of
+// a four-diet programme): the location chosen has them, Save All Current writes them again, and the
+// program started again has them still.
+TEST(LocationReopenRoad, TheLimitsOfADietPastTheProgrammeOutliveASave) {
+    FreshInstall s("reopen_fifth_diet_limits");
+    MainWindow& w = *s.window;
+    const fs::path file = s.program / "DemoFarmrestrict.dat";
+    std::vector<std::string> lines = readTextLines(file);
+    // The nutrient minimums end at the first section's end, the maximums at the second's.
+    std::vector<std::string> withFifth;
+    int section = 0;
+    for (const std::string& line : lines) {
+        if (line.starts_with("0 ")) {
+            if (section == 0) withFifth.push_back(" 5             2            20.000");
+            if (section == 1) withFifth.push_back(" 5             2            22.000");
+            ++section;
+        }
+        withFifth.push_back(line);
+    }
+    ASSERT_EQ(section, 4);
+    std::string text;
+    for (const std::string& line : withFifth) text += line + "\r\n";
+    std::ofstream(file, std::ios::binary) << text;
+
+    s.runDemoCurrentCalc();
+    ASSERT_EQ(s.model->DietCount, 4);
+    EXPECT_EQ(s.model->NutRestrict(5, kMin, 2), 20);
+    EXPECT_EQ(s.model->NutRestrict(5, kMax, 2), 22);
+    s.prompter.expectYesNo("Save to DemoFarm?", true);
+    w.CommandSaveCurr->click();
+    ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    s.window.reset();
+
+    Restart again(s.program);
+    again.choose("DemoFarm");
+    const DataModel& back = again.workspace.model();
+    EXPECT_EQ(back.NutRestrict(5, kMin, 2), 20);
+    EXPECT_EQ(back.NutRestrict(5, kMax, 2), 22);
     EXPECT_TRUE(again.prompter.done()) << ::testing::PrintToString(again.prompter.problems());
 }
 

@@ -61,11 +61,14 @@ TEST(LocationWindowTest, ChoosingTheDemoFarmShowsItsDietsTemperaturesAndTarget) 
     EXPECT_FALSE(w.LabelRestrict->isHidden());
     EXPECT_FALSE(w.Command15->isHidden());
 
-    // Chosen again, with the demo's restrictions now in force: the question comes.
-    s.prompter.expectYesNo(langText(*s.model, 237), true);
+    // Chosen again, with the demo's restrictions in force as it saved them: nothing is asked, and
+    // they stay in force.
+    const double protein = s.model->NutRestrict(1, kMin, 2);
+    ASSERT_GT(protein, 0);
+    const std::size_t shownBefore = s.prompter.shown().size();
     s.choose("DemoFarm");
-    EXPECT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
-    EXPECT_GT(s.model->NutRestrict(1, kMin, 2), 0);
+    EXPECT_EQ(s.prompter.shown().size(), shownBefore) << ::testing::PrintToString(s.prompter.shown());
+    EXPECT_EQ(s.model->NutRestrict(1, kMin, 2), protein);
 }
 
 TEST(LocationWindowTest, AMissingSettingsFileIsNamedAndNothingLoads) {

@@ -593,8 +593,9 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
                      (folder / "Importedrestrict.dat").string())
                  .expectMessage(
                      "The Matrix, Ingredient Restrictions and Nutrient Restrictions have been saved.  "
-                     "Diets have not, after calibration, save Calibration will save the diets")
-                 .expectYesNo(langText(m, kTextLoadSavedRestrictions), true);
+                     "Diets have not, after calibration, save Calibration will save the diets");
+             // The new location is opened with the restrictions it was just saved with: nothing is
+             // asked about them.
              import.Command3->click();
              EXPECT_EQ(m.LocationName, "Imported");
          },
@@ -602,12 +603,13 @@ TEST(ModelChangesRoad, EveryCommandThatChangesTheModelLeavesItsPartsUnsavedAndNo
     };
     // The cases that write the location's files take values of their own, which the cases after
     // them still change.
+    testing::FiledRestrictions filed;
     for (const Case& c : cases) {
         // Read again, the work of the case before dropped, with the restrictions saved with it, its
         // diets moved in and Current Calc run: nothing unsaved.
-        testing::expectWorkDropped(prompter, ws);
-        prompter.expectYesNo(langText(m, kTextLoadSavedRestrictions), true);
+        testing::expectChosenAgainDroppingWork(prompter, ws, filed);
         s.runDemoCurrentCalc();
+        filed.follow(ws);
         ASSERT_TRUE(prompter.done()) << c.what << ": " << ::testing::PrintToString(prompter.problems());
         ASSERT_TRUE(ws.changes().unsaved().empty()) << c.what << ": " << partsText(ws.changes().unsaved());
         const auto seen = static_cast<std::ptrdiff_t>(prompter.shown().size());
@@ -861,11 +863,12 @@ TEST(ModelChangesRoad, EveryOpenEditorFollowsAnotherCommandOrAsksBeforeItsSave) 
          [&] { EnzymeSetUpWindow::instance()->OKButton->click(); }, true, false},
     };
 
+    testing::FiledRestrictions filed;
     const auto start = [&](const Editor& e) {
         closeOtherWindows(w);
-        testing::expectWorkDropped(prompter, ws);
-        prompter.expectYesNo(langText(m, kTextLoadSavedRestrictions), true);
+        testing::expectChosenAgainDroppingWork(prompter, ws, filed);
         s.runDemoCurrentCalc();
+        filed.follow(ws);
         QWidget* editor = e.open();
         ASSERT_NE(editor, nullptr) << e.what;
     };

@@ -795,14 +795,14 @@ struct ChooseLocation : UserStep {
         RC_ASSERT(p.choose(name));
         std::ostringstream command;
         show(command);
-        // Work not in the files is asked about before another location's files replace it.
-        // Before any location is in force there is no location's work to lose: the program's start
-        // is what the first choice replaces.
-        if (unsaved && !*asked && name != was && !was.empty())
+        // Work not in the files is asked about before another location's files replace it, and so
+        // is work typed before any location was chosen.
+        if (unsaved && !*asked && name != was)
             RC_FAIL(command.str() + ": the unsaved work of " + (was.empty() ? "the session" : was) +
                     " went without a question");
-        if (*asked && answer == CloseAnswer::Cancel) {
-            // Cancel: the user stays where they were, with their work.
+        // Cancel: the user stays where they were, with their work. So does Save before any location:
+        // it asks for a new location's name, which the walk does not give, and the save is cancelled.
+        if (*asked && (answer == CloseAnswer::Cancel || (answer == CloseAnswer::Save && was.empty()))) {
             if (p.m().LocationName != was) RC_FAIL(command.str() + ": Cancel left " + was);
             p.checkUnchanged(command.str(), *before, dietNamesBefore);
             return;
@@ -991,8 +991,11 @@ struct CalibrateAndSave : UserStep {
         w.Command4->click();
         if (w.calibration->lastRun().end != core::RunCalibrationEnd::Accepted) return;
         w.CommandSave->click();
-        if (p.ws().changes().unsaved().has(core::ModelPart::Calibration))
-            RC_FAIL("the calibration saved is still unsaved work");
+        if (p.ws().changes().unsaved().has(core::ModelPart::Calibration)) {
+            std::string said;  // what the save told, as the user read it
+            for (const std::string& t : p.prompter().shown()) said += "\n  " + t;
+            RC_FAIL("the calibration saved is still unsaved work" + said);
+        }
         p.saved();
     }
     void show(std::ostream& os) const override {
@@ -1786,6 +1789,24 @@ TEST(SessionWalkFound, AThinningSavedUnderANewNameGoesWithTheNewLocation) {
           std::make_shared<CurrentCalc>(), std::make_shared<SaveAllCurrent>()});
 }
 
+// A location saved under the name of another replaces it whole: a location with no thinning plan
+// saved as Farm3 (whose two thinnings were kept with OK on the density tab) opens with no plan, as
+// the session holds none; Farm3's thinning file goes with the rest of its files. By Save All
+// Current from the imported location, and by Save Calibration from the second location.
+TEST(SessionWalkFound, ALocationSavedOverAnotherKeepsNoneOfItsThinningPlan) {
+    const std::vector<std::vector<StepPtr>> sessions = {
+        {std::make_shared<SaveUnderNewName>("Farm3", false), std::make_shared<ThinOrSplit>(false, true, true),
+         std::make_shared<ImportDatabase>(), std::make_shared<SaveUnderNewName>("Farm3", true)},
+        {std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ThinOrSplit>(false, true, true),
+         std::make_shared<SaveUnderNewName>("Farm3", false), std::make_shared<ChooseLocation>(kSecondLocation),
+         std::make_shared<CalibrateAndSave>(kMixed, "Farm3")},
+    };
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+        SCOPED_TRACE("session " + std::to_string(i));
+        walk(sessions[i]);
+    }
+}
+
 TEST(SessionWalkFound, SavedUnderANewNameWithoutCarryingOnTheMatrixChangeStaysUnsaved) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<AddToMatrix>(false, "Rice bran"),
           std::make_shared<SaveUnderNewName>("Farm3", false)});
@@ -1844,6 +1865,32 @@ TEST(SessionWalkFound, ATargetAgeTypedBeforeAnyLocationGivesWayToTheLocationsOwn
 TEST(SessionWalkFound, DietsClearedAndSavedOpenAgainEmpty) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<DietDisplay>(true, 0),
           std::make_shared<SaveAllCurrent>(), std::make_shared<CloseProgram>(CloseAnswer::Save)});
+}
+
+// The diets cleared in the Diet Display and one diet of the diet file moved in as the first: the save
+// writes a programme of that one diet (the cleared diets after it are none), and the limits of every
+// diet; a fresh start opens them again as the session holds them.
+TEST(SessionWalkFound, ADietMovedInAfterTheDietsAreClearedIsSavedAsItsLimitsStand) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CurrentCalc>(),
+          std::make_shared<DietDisplay>(true, 0), std::make_shared<DietDisplay>(false, 3),
+          std::make_shared<SaveAllCurrent>()});
+}
+
+// Current Calc on the one diet moved in after the diets were cleared grows a programme of that diet,
+// which the number of diets shows; saved, a fresh start opens it as the session holds it.
+TEST(SessionWalkFound, CurrentCalcOnADietMovedInAfterTheDietsAreClearedGrowsThatDietAlone) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CurrentCalc>(),
+          std::make_shared<DietDisplay>(true, 0), std::make_shared<DietDisplay>(false, 3),
+          std::make_shared<CurrentCalc>(), std::make_shared<SaveAllCurrent>()});
+}
+
+// A diet number typed on the Diet Display's row past the diet file's diets, where no diet is, moves
+// nothing: the diet file as read, whose diets the window shows when it opens again, stays as the file
+// holds it (no row of zeros after its diets).
+TEST(SessionWalkFound, ADietNumberTypedOnARowWithNoDietLeavesTheDietFileAsRead) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CurrentCalc>(),
+          std::make_shared<DietDisplay>(false, 4)},
+         true);
 }
 
 // After a save the diet file as last read, which the Diet Display shows, is the file the save wrote:

@@ -506,8 +506,7 @@ TEST(SideBySideWindows, AMatrixLeftOpenWhileAnotherLocationIsChosenWritesNothing
     MatrixWindow* editor = openMatrix(w);
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->windowTitle().endsWith(" - FarmB")) << editor->windowTitle().toStdString();
-    // Choosing a location with restrictions in force asks whether to load its own.
-    s.prompter.expectYesNo(langText(m, 237), true);
+    // FarmB has the demo's restrictions: choosing the demo asks nothing about those in force.
     s.choose("DemoFarm");
     ASSERT_DOUBLE_EQ(m.IngPrice(1), 0.22);
     // Saved unedited: it writes the demo's matrix as it is now, nothing of FarmB's.
@@ -519,7 +518,6 @@ TEST(SideBySideWindows, AMatrixLeftOpenWhileAnotherLocationIsChosenWritesNothing
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->windowTitle().endsWith(" - DemoFarm"));
     EXPECT_TRUE(testing::editCell(editor->GridImport, 1, 1, "0.5"));
-    s.prompter.expectYesNo(langText(m, 237), true);
     s.choose("FarmB");
     s.prompter.expectYesNo(langText(m, kTextChangedElsewhere), false);
     editor->Command3->click();

@@ -104,7 +104,8 @@ struct DemoWithWork {
 
 // Choosing another location with unsaved work asks as closing asks, with the list showing the
 // location in force: Cancel stays on it with the work, No drops the work, Yes saves it first (a fresh
-// start finds it in the files). The question about the restrictions in force comes after it.
+// start finds it in the files). The question about the restrictions in force comes after it, where
+// the location chosen saved others.
 TEST(WorkKeptRoad, ChoosingAnotherLocationAsksAboutTheUnsavedWork) {
     for (const YesNoCancel answer : {YesNoCancel::Cancel, YesNoCancel::No, YesNoCancel::Yes}) {
         const std::string name = "leave_" + std::to_string(static_cast<int>(answer));
@@ -122,6 +123,7 @@ TEST(WorkKeptRoad, ChoosingAnotherLocationAsksAboutTheUnsavedWork) {
         // Save All Current saves under the name of the location in force, not of the one chosen.
         if (answer == YesNoCancel::Yes)
             s.prompter.expectYesNo(langTextWith(d.m, kTextSaveToLocation, {"DemoFarm"}), true);
+        // The lysine minimum typed is in force, saved or not, and Farm2 has the demo's first one.
         if (answer != YesNoCancel::Cancel)
             s.prompter.expectYesNo(langText(d.m, kTextLoadSavedRestrictions), true);
         s.choose("Farm2");
@@ -140,11 +142,12 @@ TEST(WorkKeptRoad, ChoosingAnotherLocationAsksAboutTheUnsavedWork) {
         EXPECT_DOUBLE_EQ(weight(w.textCurrLivewt), 2.4);
         EXPECT_TRUE(s.workspace.changes().unsaved().empty());
 
-        // Back on DemoFarm: its files hold the work only when it was saved.
-        s.prompter.expectYesNo(langText(d.m, kTextLoadSavedRestrictions), true);
+        // Back on DemoFarm: its files hold the work only when it was saved. Farm2's restrictions in
+        // force are the demo's as they were: asked about only where the save changed the demo's.
+        const bool saved = answer == YesNoCancel::Yes;
+        if (saved) s.prompter.expectYesNo(langText(d.m, kTextLoadSavedRestrictions), true);
         s.choose("DemoFarm");
         ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
-        const bool saved = answer == YesNoCancel::Yes;
         EXPECT_DOUBLE_EQ(weight(w.textCurrLivewt), saved ? 2.9 : 2.8);
         EXPECT_EQ(d.lysineMinimum() == 1.35, saved) << d.lysineMinimum();
         if (saved) {

@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 
 fs::path fixture(const char* name) { return fs::path(AVISTREL_FIXTURE_DIR) / name; }
 
-// Asked when a location is opened while restrictions are in force.
+// Asked when a location is opened while restrictions are in force that are not those it saved.
 const std::string kLoadRestrictions =
     "Restrictions are in force.  Load the restrictions saved with this location?  (No clears them and leaves "
     "none.)";
@@ -103,8 +103,8 @@ TEST(FeedDbWindowRoad, ReadCloseReadMatchAndSaveAsALocation) {
             (fs::path(program) / "Importedrestrict.dat").string())
         .expectMessage(
             "The Matrix, Ingredient Restrictions and Nutrient Restrictions have been saved.  Diets have not, "
-            "after calibration, save Calibration will save the diets")
-        .expectYesNo(kLoadRestrictions, true);
+            "after calibration, save Calibration will save the diets");
+    // The new location opens with the restrictions just saved with it: nothing is asked about them.
     window->Command3->click();
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
     EXPECT_EQ(m.LocationName, "Imported");
@@ -239,8 +239,8 @@ TEST(FeedDbWindowRoad, ImportedLocationIsListedOpensAndRunsCurrentCalc) {
                      (program / "Importedrestrict.dat").string())
         .expectMessage(
             "The Matrix, Ingredient Restrictions and Nutrient Restrictions have been saved.  Diets have not, "
-            "after calibration, save Calibration will save the diets")
-        .expectYesNo(kLoadRestrictions, true);
+            "after calibration, save Calibration will save the diets");
+    // The new location opens with the restrictions just saved with it: nothing is asked about them.
     window->Command3->click();
     EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems())
                                  << ::testing::PrintToString(prompter.shown());
