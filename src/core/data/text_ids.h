@@ -1449,6 +1449,8 @@ inline constexpr int kTextNotSavedUnreadable = 3132;       // "The file is not s
 inline constexpr int kTextPartFlockTarget = 3133;          // "the flock's sex and final weight"
 inline constexpr int kTextSaveBeforeLocation = 3134;       // "Save them before the location chosen is ..."
 inline constexpr int kTextSaveBeforeMatrix = 3135;         // "Save them before the matrix chosen is op ..."
+inline constexpr int kTextCellOfNoDiet = 3148;             // "Column #1 holds no diet: the Number of ..."
+inline constexpr int kTextCellOfNoNutrient = 3149;         // "This row names no nutrient of the matrix ..."
 inline constexpr int kTextWeightsNotConverted = 3160;      // "Weights are not converted: every weight ..."
 
 }  // namespace avistrel

@@ -66,7 +66,9 @@ CurrFeedEditFollowUp currFeedAfterEdit(MainGrids& g, DataModel& m, int row, int 
             if (row == 5) f.dietDelta = col;
         }
     }
-    if (grid.inside(1, col)) grid.setTextMatrix(1, col, ctx.today);
+    // The diet edited is dated; a column past the programme's diets holds no diet to date.
+    if (col >= 1 && col <= std::clamp(m.DietCount, 0, kMaxDiet) && grid.inside(1, col))
+        grid.setTextMatrix(1, col, ctx.today);
     f.enableSaveDiets = true;
     if (!m.ReportText.empty()) {
         m.ReportText += langText(m, kTextChanged) + langText(m, kTextDietChangedLead) + std::to_string(col) +

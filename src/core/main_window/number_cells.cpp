@@ -192,6 +192,21 @@ std::string trimmed(std::string s) {
     return s.substr(first);
 }
 
+// Why a text cannot go into a cell of the current diets that stands for nothing, if it cannot: a
+// column past the programme's diets, or a nutrient row that names no nutrient (past the matrix's
+// last one). Nothing the model or a file keeps stands there, so a value in it would be gone at the
+// next start. A blank is taken (it leaves such a cell as it is).
+std::optional<std::string> dietCellOfNothing(const DataModel& m, const Grid& grid, int row, int col,
+                                             std::string_view text) {
+    if (grid.name() != "GridCurrFeed" || col < 1) return std::nullopt;
+    if (text.find_first_not_of(" \t") == std::string_view::npos) return std::nullopt;
+    const int diets = std::clamp(m.DietCount, 0, kMaxDiet);
+    if (col > diets) return langTextWith(m, kTextCellOfNoDiet, {std::to_string(col), std::to_string(diets)});
+    if (row >= kEnergyRow && trimmed(rowName(grid, row)).empty())
+        return langTextWith(m, kTextCellOfNoNutrient, {std::to_string(col)});
+    return std::nullopt;
+}
+
 }  // namespace
 
 OwnNumberCells::OwnNumberCells(const Grid& grid, OwnCellRule rule) : grid_(&grid) {
@@ -245,6 +260,10 @@ std::optional<NumberField> numberCellField(const DataModel& m, const Grid& grid,
 
 std::optional<std::string> typedCellTaken(const DataModel& m, const Grid& grid, int row, int col,
                                           std::string_view text, Prompter& prompter) {
+    if (const auto nothing = dietCellOfNothing(m, grid, row, col, text)) {
+        prompter.message(*nothing);
+        return std::nullopt;
+    }
     const std::optional<NumberField> field = numberCellField(m, grid, row, col);
     if (!field) return std::string(text);
     const FieldReading read = readNumberField(m, *field, text);
@@ -259,6 +278,11 @@ std::vector<bool> pastedCellsTaken(const DataModel& m, const Grid& grid, std::ve
     std::vector<std::string> refusals;
     for (std::size_t k = 0; k < cells.size(); ++k) {
         PastedCell& cell = cells[k];
+        if (auto nothing = dietCellOfNothing(m, grid, cell.row, cell.col, cell.text)) {
+            taken[k] = false;
+            refusals.push_back(std::move(*nothing));
+            continue;
+        }
         const std::optional<NumberField> field = numberCellField(m, grid, cell.row, cell.col);
         if (!field) continue;
         const FieldReading read = readNumberField(m, *field, cell.text);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/data/diet_file.h"
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 
@@ -94,12 +95,12 @@ std::uint64_t partFingerprint(const DataModel& m, const MainGrids& g, ModelPart 
                     f.add(m.DietAmount(d));
             }
             for (int c = 1; c < g.GridCurrFeed.cols(); ++c) f.add(g.GridCurrFeed.textMatrix(0, c));
-            // Whether each diet shows its nutrients (from row 4 on), which Save All Current writes
-            // as the diet file: diets cleared from the grid are work to save, where the figures a
-            // run puts in their place are not.
+            // Whether each diet shows its nutrients in the rows Save All Current writes as the
+            // diet file (row 4 on, as many as a diet's block holds): diets cleared from the grid
+            // are work to save, where the figures a run puts in their place are not.
             for (int c = 1; c < g.GridCurrFeed.cols(); ++c) {
                 bool shown = false;
-                for (int r = 4; r < g.GridCurrFeed.rows() && !shown; ++r)
+                for (int r = 4; r < std::min(g.GridCurrFeed.rows(), kDietBlockLines) && !shown; ++r)
                     shown = !g.GridCurrFeed.textMatrix(r, c).empty();
                 f.add(shown);
             }

@@ -149,6 +149,10 @@ TEST(CurrFeedEditTest, NutrientEditSetsTheMinimumStampsTheDateAndReports) {
     EXPECT_TRUE(protein.untickProteinRatio);
     EXPECT_EQ(protein.dietDelta, 1);
     EXPECT_FALSE(protein.ratioDiet) << "no ratio without its box";
+
+    // A cell emptied in a column past the programme's three diets dates no diet.
+    f.edit(8, 4, "");
+    EXPECT_EQ(f.g->GridCurrFeed.textMatrix(1, 4), "");
 }
 
 TEST(CurrFeedEditTest, GivenCostsOnlyTakeTheAdjustmentsBack) {

@@ -386,6 +386,42 @@ TEST(NumberCells, TheFeedCostAndTheTemperaturesOfTheMainWindow) {
     EXPECT_EQ(pastedCellsTaken(*m, feed, cells, told), (std::vector<bool>{false, true}));
 }
 
+// The current diets take nothing where nothing of the model stands: a column past the programme's
+// diets, a nutrient row that names no nutrient (past the matrix's last one). A blank is taken there
+// (a clear of a block that reaches past them), and the diets' own cells take what they always took,
+// an empty name too.
+TEST(NumberCells, TheCurrentDietsTakeNothingWhereNoDietOrNutrientStands) {
+    auto m = englishModel();
+    m->DietCount = 4;
+    Grid feed{"GridCurrFeed", 124, 7, 1, 1};
+    for (int c = 1; c <= 4; ++c) feed.setTextMatrix(0, c, "Diet " + std::to_string(c));
+    feed.setTextMatrix(5, 0, "Protein %");
+    feed.setTextMatrix(17, 0, "Valine %");
+    const char* noNutrient = "This row names no nutrient of the matrix: the cell of diet ";
+    expectCases(*m, {
+                        {&feed, 18, 1, "0.45", noNutrient},
+                        {&feed, 40, 4, "1", noNutrient},
+                        {&feed, 5, 5, "20", "Column 5 holds no diet: the Number of Diets is 4."},
+                        {&feed, 0, 5, "Extra", "Column 5 holds no diet"},
+                        {&feed, 1, 6, "06/15/26", "Column 6 holds no diet"},
+                        {&feed, 18, 1, "", ""},
+                        {&feed, 5, 5, " ", ""},
+                        {&feed, 17, 4, "0.9", ""},
+                        {&feed, 0, 2, "", ""},
+                        {&feed, 0, 4, "Withdrawal", ""},
+                    });
+    // A paste reaching past the last nutrient and the last diet: the cells in the diets' rows and
+    // columns are taken, the others named in one message.
+    ScriptedPrompter told;
+    std::vector<PastedCell> cells{{17, 4, "0.9"}, {17, 5, "0.8"}, {18, 4, "0.7"}, {18, 5, ""}};
+    EXPECT_EQ(pastedCellsTaken(*m, feed, cells, told), (std::vector<bool>{true, false, false, true}));
+    ASSERT_EQ(told.shown().size(), 1u);
+    EXPECT_EQ(told.shown()[0],
+              "Some pasted cells were not taken; they keep what they held:\n"
+              "Column 5 holds no diet: the Number of Diets is 4. The cell keeps what it held.\n"
+              "This row names no nutrient of the matrix: the cell of diet 4 keeps what it held.");
+}
+
 // Cutting or clearing cells empties them only where a cell may be left empty.
 TEST(NumberCells, ACellThatMustHoldANumberIsNotEmptiedByCutOrClear) {
     auto m = englishModel();

@@ -139,15 +139,16 @@ TEST(MainWindowTest, PopupPasteFillsTheActiveGridFromSpreadsheetText) {
     MainWindow& w = *s.window;
     emit w.GridCurrFeed->focused();
     ASSERT_EQ(w.ActiveGrid, &w.grids.GridCurrFeed);
-    w.grids.GridCurrFeed.select(4, 1, 4, 1);
-    w.clipboard().setText("3100\t3150\r\n22.5\t21\r\n");
+    // The feed costs and amounts of the first two diets (the nutrient rows name no nutrient until a
+    // matrix is read).
+    w.grids.GridCurrFeed.select(2, 1, 2, 1);
+    w.clipboard().setText("0.35\t0.36\r\n1.5\t2\r\n");
     w.aPaste->trigger();
-    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(4, 1), "3100");
-    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(5, 2), "21.00");
-    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(6, 1), "");
-    w.grids.GridCurrFeed.select(4, 1, 5, 2);
+    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(2, 1), "0.3500");
+    EXPECT_EQ(w.grids.GridCurrFeed.textMatrix(3, 2), "2.000");
+    w.grids.GridCurrFeed.select(2, 1, 3, 2);
     w.CopyHot->trigger();
-    EXPECT_EQ(w.clipboard().text(), "3100\t3150\n22.50\t21.00");
+    EXPECT_EQ(w.clipboard().text(), "0.3500\t0.3600\n1.500\t2.000");
 }
 
 TEST(MainWindowTest, GridEditsReachTheirRules) {

@@ -56,6 +56,7 @@
 
 #include <unistd.h>
 
+#include "core/data/diet_file.h"
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "core/data/today.h"
@@ -299,12 +300,12 @@ struct FreshStart {
 };
 
 // What the diet grid keeps besides the model: each diet's name, and whether it shows its nutrients
-// (Save All Current writes the diets shown as the diet file).
+// in the rows of a diet file (Save All Current writes the diets shown as the diet file).
 std::vector<std::string> dietNamesOf(const core::Grid& g) {
     std::vector<std::string> names;
     for (int c = 1; c < g.cols(); ++c) {
         bool shown = false;
-        for (int r = 4; r < g.rows() && !shown; ++r) shown = !g.textMatrix(r, c).empty();
+        for (int r = 4; r < std::min(g.rows(), kDietBlockLines) && !shown; ++r) shown = !g.textMatrix(r, c).empty();
         names.push_back(g.textMatrix(0, c) + (shown ? "" : " (no nutrients)"));
     }
     return names;
@@ -312,7 +313,7 @@ std::vector<std::string> dietNamesOf(const core::Grid& g) {
 
 std::string joined(const std::vector<std::string>& names) {
     std::string out;
-    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+    for (std::size_t k = 0; k < names.size(); ++k) out += (k == 0 ? "" : ", ") + names[k];
     return out;
 }
 
@@ -677,7 +678,8 @@ class Program {
         // diets the grid showed, which a start reads back in its place.
         for (const std::string& f : testing::keptFieldsThatDiffer(*placed(atClose, folder_), *filed.model))
             if (!f.starts_with("DietFile")) differ.push_back(f);
-        if (dietNames != filed.dietNames) differ.push_back("diet names");
+        if (dietNames != filed.dietNames)
+            differ.push_back("diet names (" + joined(dietNames) + " against " + joined(filed.dietNames) + ")");
         if (!differ.empty())
             RC_FAIL(command + ": started again, the program lost " + joined(differ) + " of the session" +
                     (filed.told.empty() ? "" : "; the start told: " + joined(filed.told)));
@@ -2136,6 +2138,19 @@ TEST(SessionWalkFound, RestrictionsSavedToTheFileOverAMatrixKeptForTheSessionAre
         SCOPED_TRACE("session " + std::to_string(i));
         walk(sessions[i].first, sessions[i].second);
     }
+}
+
+// A value typed in the diet grid where nothing of the model stands (a row past the matrix's last
+// nutrient, on a location made with no location in force) is refused; one typed in a nutrient row
+// past those a diet file keeps (the crude fibre of another matrix) sets the diet's minimum, which
+// the restrictions keep, and a diet that showed no nutrients still shows none in its file's rows: a
+// start on the saved files opens the diets, their names and what they show, as the session left them.
+TEST(SessionWalkFound, DietNamesAfterAValueTypedPastTheDietFilesRowsOutliveASave) {
+    walk({std::make_shared<SaveUnderNewName>("Farm3", false), std::make_shared<TypeDietCell>(13, 1, 0.9),
+          std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Save)});
+    walk({std::make_shared<ImportDatabase>(), std::make_shared<OpenMatrixFile>(),
+          std::make_shared<TypeDietCell>("Crude Fibre", 2, "0.45"), std::make_shared<CloseProgram>(CloseAnswer::Save)},
+         true);
 }
 
 }  // namespace
