@@ -1790,6 +1790,23 @@ TEST(SessionWalkFound, AnotherWeightUnitIsSavedBySaveAllCurrent) {
           std::make_shared<CloseProgram>(CloseAnswer::Save)});
 }
 
+// Two thinnings kept with OK after another weight unit, then Save All Current: the thinning weights
+// the location opens with are those of the session.
+TEST(SessionWalkFound, ThinningsKeptAfterAnotherWeightUnitAreSavedAsTheSessionHoldsThem) {
+    walk({std::make_shared<ImportDatabase>(), std::make_shared<ChangeUnits>(true),
+          std::make_shared<ThinOrSplit>(false, true), std::make_shared<SaveAllCurrent>()});
+}
+
+// Another weight unit, then the location saved under a new name, carried on with or not: the new
+// location's calibration inputs hold the same weights in the unit it opens with.
+TEST(SessionWalkFound, ALocationSavedUnderANewNameAfterAnotherWeightUnitOpensWithItsCalibration) {
+    for (const bool carryOn : {true, false}) {
+        SCOPED_TRACE(carryOn ? "carried on" : "stayed");
+        walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ChangeUnits>(true),
+              std::make_shared<SaveUnderNewName>("Farm3", carryOn), std::make_shared<ChooseLocation>("Farm3")});
+    }
+}
+
 TEST(SessionWalkFound, SaveCalibrationOfAMixedFlockLeavesTheFilesAsTheWindowShows) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CalibrateAndSave>(kMixed)});
 }
