@@ -351,6 +351,9 @@ CalibrationSave writeCalibrationSave(DataModel& m, MainGrids& grids, Prompter& p
         m.TissueParam(s, 1) = TextToDouble(numberText(m.TissueParam(s, 1)));
         m.MaintAdj(s) = TextToDouble(FormatSig5(m.MaintAdj(s)));
     }
+    // The unit the location's files keep their weights in until this save puts its own in place.
+    const std::optional<int> weightUnitWas =
+        locationWeightUnit(m, fs::path(m.LocationFolder), m.LocationName);
     m.DataExt = ".clb";
     saved.calibration = SaveCalibration(m, prompter, m.LocationName);
     tellSaveFailure(m, prompter, saved.calibration);
@@ -409,7 +412,12 @@ CalibrationSave writeCalibrationSave(DataModel& m, MainGrids& grids, Prompter& p
     saveMatrixAndRestrictions(m, prompter, 0, tab.TextBox2, files);
     saved.matrix = files.matrix && files.restrictions;
     const bool inPlace = from == m.LocationName && sameFolder(fromFolder, fs::path(m.LocationFolder));
-    if (!inPlace) saveThinningPlan(m, prompter, m.LocationName);
+    if (!inPlace) {
+        saveThinningPlan(m, prompter, m.LocationName);
+    } else if (weightUnitWas) {
+        // The location's own thinning plan follows the weight unit its files are saved in now.
+        tellSaveFailure(m, prompter, convertThinningPlan(m, m.LocationName, *weightUnitWas));
+    }
     const std::vector<fs::path> replaced =
         inPlace ? std::vector<fs::path>{} : filesLeftOfReplaced(batch, fs::path(m.LocationFolder), m.LocationName);
     if (!finishLocationSave(m, batch, prompter, m.LocationName)) {
@@ -491,8 +499,15 @@ SaveResult convertLocationWeights(const DataModel& m, const std::string& name, i
         const SaveResult saved = calibstore(*written, target, inputs);
         if (!saved.saved()) return saved;
     }
-    // The thinning plan's live weights.
-    if (!thinningPlan) return done;
+    return thinningPlan ? convertThinningPlan(m, name, was) : done;
+}
+
+SaveResult convertThinningPlan(const DataModel& m, const std::string& name, int was) {
+    const int now = m.Units(1);
+    SaveResult done;
+    done.status = SaveResult::Status::Saved;
+    if (was == now) return done;
+    const fs::path folder(m.LocationFolder);
     auto plan = std::make_unique<DataModel>(m);
     plan->LocationName = name;
     plan->Units(1) = was;

@@ -163,6 +163,8 @@ bool replaceLocationFiles(const DataModel& m, Prompter& prompter, const std::fil
 // not in place yet).
 SaveResult convertLocationWeights(const DataModel& m, const std::string& name, int was, bool thinningPlan = true,
                                   const std::filesystem::path& inputsFrom = {});
+// The thinning plan alone of convertLocationWeights.
+SaveResult convertThinningPlan(const DataModel& m, const std::string& name, int was);
 
 // "Individual Chick Cost": asks the price of a chick with the present one offered. Cancel or an
 // empty answer keeps it. A new price may be saved at once into the location in force.

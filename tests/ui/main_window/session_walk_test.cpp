@@ -1807,6 +1807,13 @@ TEST(SessionWalkFound, ALocationSavedUnderANewNameAfterAnotherWeightUnitOpensWit
     }
 }
 
+// Two thinnings kept with OK, another weight unit, then Save Calibration under the location's own
+// name: the thinning plan opens with the weights the session holds.
+TEST(SessionWalkFound, SaveCalibrationAfterAnotherWeightUnitKeepsTheThinningWeights) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ThinOrSplit>(false, true),
+          std::make_shared<ChangeUnits>(true), std::make_shared<CalibrateAndSave>(kMixed)});
+}
+
 TEST(SessionWalkFound, SaveCalibrationOfAMixedFlockLeavesTheFilesAsTheWindowShows) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CalibrateAndSave>(kMixed)});
 }
