@@ -1857,6 +1857,16 @@ TEST(SessionWalkFound, ARefusedFirstChoiceLeavesTheProgramOnNoLocation) {
     walk({std::make_shared<ChooseLocation>(kRefusedLocation)});
 }
 
+// Work before any location, then a location chosen with Save to the question about it and no name
+// given for the new location: the diet-count box stays empty, as before.
+TEST(SessionWalkFound, SaveWithNoNameBeforeAnyLocationLeavesTheBoxesAlone) {
+    for (const StepPtr& work : std::vector<StepPtr>{std::make_shared<TypeFlockSize>(12000, false),
+                                                    std::make_shared<ChooseSex>(1),
+                                                    std::make_shared<OpenMatrixFile>()})
+        for (const char* chosen : {kRefusedLocation, kSecondLocation})
+            walk({work, std::make_shared<ChooseLocation>(chosen, CloseAnswer::Save)});
+}
+
 // Exit with work unsaved, Save: the program started again on its folder holds the work.
 TEST(SessionWalkFound, ClosedWithSaveTheProgramStartedAgainHoldsTheSessionsWork) {
     for (const bool comma : {false, true})
