@@ -2163,5 +2163,28 @@ TEST(SessionWalkFound, DietNamesAfterAValueTypedPastTheDietFilesRowsOutliveASave
          true);
 }
 
+// The restrictions saved to the file while the matrix holds a nutrient or an ingredient kept only
+// for the session, then the location's own matrix file opened again: the limits follow their names
+// back to the places the files give them, so they are what a fresh start reads, and no longer work
+// to save; on either desktop.
+TEST(SessionWalkFound, RestrictionsSavedThenTheLocationsOwnMatrixOpenedAreNoUnsavedWork) {
+    const std::vector<std::pair<std::vector<StepPtr>, bool>> sessions = {
+        {{std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<AddToMatrix>(true, "Choline"),
+          std::make_shared<NutrientRestriction>(2, 0.6, Leave::File), std::make_shared<OpenMatrixFile>()},
+         false},
+        {{std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<AddToMatrix>(true, "Choline"),
+          std::make_shared<NutrientRestriction>(5, 1.2, Leave::File), std::make_shared<OpenMatrixFile>(),
+          std::make_shared<CloseProgram>(CloseAnswer::Save)},
+         true},
+        {{std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<AddToMatrix>(false, "Rice bran"),
+          std::make_shared<IngredientRestriction>(3, 12, Leave::File), std::make_shared<OpenMatrixFile>()},
+         false},
+    };
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+        SCOPED_TRACE("session " + std::to_string(i));
+        walk(sessions[i].first, sessions[i].second);
+    }
+}
+
 }  // namespace
 }  // namespace avistrel::ui
