@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -50,20 +51,14 @@ void addNote(LocationShown& shown, const std::string& note) {
         shown.notes.push_back(note);
 }
 
-// Whether the restrictions the location's diets come with (m: the location read, without its diets
-// yet) are those in force; read on copies, which leave the location as it is.
-bool restrictionsSavedAsInForce(const DataModel& inForce, const DataModel& m, const MainGrids& grids) {
-    if (!locationHas(m, m.LocationName + ".dts")) return false;
-    const auto trial = std::make_unique<DataModel>(m);
-    const auto trialGrids = std::make_unique<MainGrids>(grids);
-    LocationShown ignored;
-    if (!openLocationDiets(*trial, *trialGrids, ignored)) return false;
+// Whether two models hold the same limits for every diet, item and side.
+bool sameRestrictions(const DataModel& a, const DataModel& b) {
     for (int d = 1; d <= kMaxDiet; ++d)
         for (int k = kMin; k <= kMax; ++k) {
             for (int n = 1; n <= kMaxNut; ++n)
-                if (trial->NutRestrict(d, k, n) != inForce.NutRestrict(d, k, n)) return false;
+                if (a.NutRestrict(d, k, n) != b.NutRestrict(d, k, n)) return false;
             for (int i = 1; i <= kMaxIng; ++i)
-                if (trial->IngRestrict(d, k, i) != inForce.IngRestrict(d, k, i)) return false;
+                if (a.IngRestrict(d, k, i) != b.IngRestrict(d, k, i)) return false;
         }
     return true;
 }
@@ -203,16 +198,18 @@ LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& 
     // Yes reads it as a fresh start does, its restrictions coming with its diets. Where the location's
     // restrictions are those in force (the location just saved with them) the question is about
     // work already in its files: they come with it unasked.
-    bool takeLimits = true;
-    if (restrictionsInForce) {
+    if (restrictionsInForce)
         for (int d = 1; d <= kMaxDiet; ++d)
             for (int k = kMin; k <= kMax; ++k) {
                 for (int n = 2; n <= kMaxNut; ++n) m.NutRestrict(d, k, n) = 0;
                 for (int i = 1; i <= kMaxIng; ++i) m.IngRestrict(d, k, i) = 0;
             }
-        takeLimits = justSaved || restrictionsSavedAsInForce(model, m, grids) ||
-                     prompter.askYesNo(langText(m, kTextLoadSavedRestrictions));
-    }
+    // Asked once the diets are read with the location's limits, which are then compared with those
+    // in force.
+    const auto takeLimits = [&](const DataModel& read) {
+        return !restrictionsInForce || justSaved || sameRestrictions(read, model) ||
+               prompter.askYesNo(langText(read, kTextLoadSavedRestrictions));
+    };
 
     shown.fourDiets = m.DietCount == 4;
     for (int k = 1; k <= 8; ++k)
@@ -235,7 +232,8 @@ LocationShown chooseLocation(DataModel& model, MainGrids& shownGrids, Prompter& 
     return shown;
 }
 
-bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, bool takeLimits) {
+bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown,
+                       const std::function<bool(const DataModel&)>& takeLimits) {
     m.DataExt = ".dts";
     m.DietFileName = m.LocationName + ".dts";
     const DietFileResult diets = LoadDietFile(m);
@@ -268,22 +266,20 @@ bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, boo
     form.textCurrDiet = shown.textCurrDiet;
     form.TextFlockSize = shown.TextFlockSize;
     Gridload(m, window, grids, form);
-    if (takeLimits) {
-        loadAllDietsInOrder(m, window, grids, form);
-        // The restriction file holds the limits of every diet, of those past the programme too (a
-        // diet the count leaves out now, raised again later): the location has them all, as saved.
-        for (int d = std::clamp(m.DietCount, 0, kMaxDiet) + 1; d <= kMaxDiet; ++d)
-            for (int n = 1; n <= std::min(m.ImpNutCount, kMaxNut); ++n) {
-                m.NutRestrict(d, kMin, n) = m.NutRestrictEdit(d, kMin, n);
-                m.NutRestrict(d, kMax, n) = m.NutRestrictEdit(d, kMax, n);
-            }
-        CalcDietDeltas(m);
-    } else {
+    const auto nut = m.NutRestrict;
+    const auto ing = m.IngRestrict;
+    const auto delta = m.DietDelta;
+    loadAllDietsInOrder(m, window, grids, form);
+    // The restriction file holds the limits of every diet, of those past the programme too (a diet
+    // the count leaves out now, raised again later): the location has them all, as saved.
+    for (int d = std::clamp(m.DietCount, 0, kMaxDiet) + 1; d <= kMaxDiet; ++d)
+        for (int n = 1; n <= std::min(m.ImpNutCount, kMaxNut); ++n) {
+            m.NutRestrict(d, kMin, n) = m.NutRestrictEdit(d, kMin, n);
+            m.NutRestrict(d, kMax, n) = m.NutRestrictEdit(d, kMax, n);
+        }
+    CalcDietDeltas(m);
+    if (takeLimits && !takeLimits(m)) {
         // The user declined the location's restrictions: its diets come without them.
-        const auto nut = m.NutRestrict;
-        const auto ing = m.IngRestrict;
-        const auto delta = m.DietDelta;
-        loadAllDietsInOrder(m, window, grids, form);
         m.NutRestrict = nut;
         m.IngRestrict = ing;
         m.DietDelta = delta;

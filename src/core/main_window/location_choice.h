@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,9 +69,10 @@ LocationShown chooseLocation(DataModel& m, MainGrids& grids, Prompter& prompter,
                              bool justSaved = false);
 
 // The location's diet file read and its diets put into the current-diet grid, with the location's
-// restrictions in force unless takeLimits is false. False when there is no diet file or it could not
-// be read (notes says why).
-bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown, bool takeLimits = true);
+// restrictions in force unless takeLimits, asked with the model holding them, says no (without it they
+// are taken). False when there is no diet file or it could not be read (notes says why).
+bool openLocationDiets(DataModel& m, MainGrids& grids, LocationShown& shown,
+                       const std::function<bool(const DataModel&)>& takeLimits = {});
 
 // The current flock's weekly temperatures (WeekTemp) in its temperature grid, under its headings.
 void showTemperatures(const DataModel& m, Grid& temps);
