@@ -349,6 +349,28 @@ RestrictionLoad LoadRestrictions(DataModel& m) {
     return {};
 }
 
+core::ModelParts restrictionsAsTheLocationReadsThem(const DataModel& m) {
+    const auto filed = std::make_unique<DataModel>(m);
+    try {
+        if (!LoadLP(*filed).loaded || !LoadRestrictions(*filed).found) return {};
+    } catch (const FileError&) {
+        return {};
+    }
+    bool sameNutrients = true, sameIngredients = true;
+    for (int d = 1; d <= kMaxDiet; ++d) {
+        for (int kind = kMin; kind <= kMax; ++kind) {
+            for (int n = 1; n <= kMaxNut; ++n)
+                sameNutrients = sameNutrients && m.NutRestrict(d, kind, n) == filed->NutRestrictEdit(d, kind, n);
+            for (int i = 1; i <= kMaxIng; ++i)
+                sameIngredients = sameIngredients && m.IngRestrict(d, kind, i) == filed->IngRestrict(d, kind, i);
+        }
+    }
+    core::ModelParts same;
+    if (sameNutrients) same |= core::ModelParts{core::ModelPart::NutrientRestrictions};
+    if (sameIngredients) same |= core::ModelParts{core::ModelPart::IngredientRestrictions};
+    return same;
+}
+
 void SaveRestrictions(DataModel& m) {
     writeRestrictionFile(locationFile(m, m.RestrictFileName), m, m.OptNutRestrict, true);
 }

@@ -48,6 +48,11 @@ struct RestrictionLoad {
     std::string message;
 };
 
+// The restriction parts whose limits in force are those a start of the location reads from its files
+// (its restriction file, against the matrix its matrix file holds): what the files hold, however the
+// limits came to stand as they do. Nothing when either file is missing or does not read.
+core::ModelParts restrictionsAsTheLocationReadsThem(const DataModel& m);
+
 // Reads the location's restriction file (RestrictFileName, else named after LocationName) into
 // NutRestrictEdit, IngRestrictCopy and IngRestrict, then keeps each diet's range of the second named
 // nutrient (CalcDietDeltas). The tables take exactly the file's limits, whose items must lie within

@@ -262,10 +262,14 @@ bool CalibrationCommands::saveAllCurrent() {
     boxes.flock = currentFlockSettings();
     readTab();
     boxes.calibInputs = core::calibInputsOf(tab_, workspace_.grids());
+    const int dietsBefore = workspace_.model().DietCount;
     const core::SaveAllCurrentResult result =
         core::CommandSaveCurrClick(workspace_.model(), workspace_.grids(), workspace_.prompter(), boxes);
-    // The number of diets saved is the programme's: the diets through the last with an energy.
-    if (const QString diets = QString::number(workspace_.model().DietCount); w_.textCurrDiet->text() != diets) {
+    // The number of diets saved is the programme's: the diets through the last with an energy. A save
+    // that ended the programme elsewhere shows so; one cancelled before it wrote (no name given for a
+    // new location) leaves the box as it was, empty before any location was chosen.
+    if (const QString diets = QString::number(workspace_.model().DietCount);
+        workspace_.model().DietCount != dietsBefore && w_.textCurrDiet->text() != diets) {
         w_.textCurrDiet->setText(diets);
         w_.TextOptDiet->setText(diets);
     }

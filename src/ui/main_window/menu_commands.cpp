@@ -26,6 +26,7 @@
 #include "core/data/number_text.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
+#include "core/formulation/restriction_file.h"
 #include "core/main_window/current_calc.h"
 #include "core/main_window/diet_grid_rows.h"
 #include "core/main_window/least_cost_run.h"
@@ -160,6 +161,13 @@ void MenuCommands::DIetFile_Click() {
         return w_.mayReplaceWork({core::ModelPart::Matrix}, kTextSaveBeforeMatrix);
     };
     if (!core::openMatrixFile(w_.model(), w_.prompter(), mayOpen)) return;
+    {
+        // The limits carried onto the matrix read may be just what the location's files give back
+        // (its own matrix read again after its restrictions were saved): no work left to save.
+        core::Change change(w_.workspace(), &w_);
+        change.wrote(restrictionsAsTheLocationReadsThem(w_.model()));
+        change.commit();
+    }
     // The diet grids' rows follow the nutrients of the matrix read, each keeping its own figures.
     core::carryDietRowsByName(w_.grids.GridCurrFeed, w_.model(), rows);
     core::carryDietRowsByName(w_.grids.GridCalibFeed, w_.model(), rows);

@@ -1857,6 +1857,16 @@ TEST(SessionWalkFound, ARefusedFirstChoiceLeavesTheProgramOnNoLocation) {
     walk({std::make_shared<ChooseLocation>(kRefusedLocation)});
 }
 
+// Work before any location, then a location chosen with Save to the question about it and no name
+// given for the new location: the diet-count box stays empty, as before.
+TEST(SessionWalkFound, SaveWithNoNameBeforeAnyLocationLeavesTheBoxesAlone) {
+    for (const StepPtr& work : std::vector<StepPtr>{std::make_shared<TypeFlockSize>(12000, false),
+                                                    std::make_shared<ChooseSex>(1),
+                                                    std::make_shared<OpenMatrixFile>()})
+        for (const char* chosen : {kRefusedLocation, kSecondLocation})
+            walk({work, std::make_shared<ChooseLocation>(chosen, CloseAnswer::Save)});
+}
+
 // Exit with work unsaved, Save: the program started again on its folder holds the work.
 TEST(SessionWalkFound, ClosedWithSaveTheProgramStartedAgainHoldsTheSessionsWork) {
     for (const bool comma : {false, true})
@@ -2161,6 +2171,29 @@ TEST(SessionWalkFound, DietNamesAfterAValueTypedPastTheDietFilesRowsOutliveASave
     walk({std::make_shared<ImportDatabase>(), std::make_shared<OpenMatrixFile>(),
           std::make_shared<TypeDietCell>("Crude Fibre", 2, "0.45"), std::make_shared<CloseProgram>(CloseAnswer::Save)},
          true);
+}
+
+// The restrictions saved to the file while the matrix holds a nutrient or an ingredient kept only
+// for the session, then the location's own matrix file opened again: the limits follow their names
+// back to the places the files give them, so they are what a fresh start reads, and no longer work
+// to save; on either desktop.
+TEST(SessionWalkFound, RestrictionsSavedThenTheLocationsOwnMatrixOpenedAreNoUnsavedWork) {
+    const std::vector<std::pair<std::vector<StepPtr>, bool>> sessions = {
+        {{std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<AddToMatrix>(true, "Choline"),
+          std::make_shared<NutrientRestriction>(2, 0.6, Leave::File), std::make_shared<OpenMatrixFile>()},
+         false},
+        {{std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<AddToMatrix>(true, "Choline"),
+          std::make_shared<NutrientRestriction>(5, 1.2, Leave::File), std::make_shared<OpenMatrixFile>(),
+          std::make_shared<CloseProgram>(CloseAnswer::Save)},
+         true},
+        {{std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<AddToMatrix>(false, "Rice bran"),
+          std::make_shared<IngredientRestriction>(3, 12, Leave::File), std::make_shared<OpenMatrixFile>()},
+         false},
+    };
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+        SCOPED_TRACE("session " + std::to_string(i));
+        walk(sessions[i].first, sessions[i].second);
+    }
 }
 
 }  // namespace
