@@ -2010,6 +2010,16 @@ TEST(SessionWalkFound, TheFlocksSexChosenAndSavedOpensAgainWithItsDietProgramme)
           std::make_shared<SaveAllCurrent>()});
 }
 
+// Another weight unit kept with OK and saved by choosing the location again with Save, then another
+// sex chosen and saved by choosing another location with Save: a fresh start on the location saved
+// holds the sex and the diet programme the session held.
+TEST(SessionWalkFound, TheFlocksSexSavedWhenAnotherLocationIsChosenOpensAgainAsChosen) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ChangeUnits>(true),
+          std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Save), std::make_shared<ChooseSex>(kFemales),
+          std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Save)},
+         true);
+}
+
 // No file of a location keeps a target age (the settings keep the final live weight): after a save, a
 // fresh start grows the flock to the same figures once the user types the same age again.
 TEST(SessionWalkFound, ATargetAgeTypedIsGrownToAgainOnceTypedAfterAFreshStart) {
