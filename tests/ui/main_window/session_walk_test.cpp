@@ -296,6 +296,7 @@ struct FreshStart {
     std::shared_ptr<const DataModel> model;  // the model then, its paths those of the session's folder
     std::vector<std::string> dietNames;     // the diet grid's headings and which diets show nutrients
     std::vector<std::string> figures;       // then a Current Calc
+    bool ageInForce = false;                // the target list on the age after it
     std::vector<std::string> told;          // what the start told and asked, for a failure's message
 };
 
@@ -493,6 +494,7 @@ class Program {
                 w.Command1->click();
             }
             f.figures = figuresOf(w, ws);
+            f.ageInForce = w.combotarget->currentIndex() == core::kTargetAge;
             f.told = prompter.shown();
             w.hide();
         }
@@ -652,7 +654,9 @@ class Program {
     void checkSavedFigures(const std::string& command) {
         const bool age = w().combotarget->currentIndex() == core::kTargetAge;
         const std::string ageTarget = age ? text(w().Text6) : "";
-        const std::vector<std::string> expected = fresh(location_, -1, ageTarget).figures;
+        const FreshStart& filed = fresh(location_, -1, ageTarget);
+        std::vector<std::string> expected = filed.figures;
+        const bool filedOnAge = filed.ageInForce;
         currentCalc(command);
         // Grown to the age on the road the fresh start takes: a live weight first when asked for.
         if (age && w().combotarget->currentIndex() != core::kTargetAge) {
@@ -660,7 +664,20 @@ class Program {
             typeAge(w(), ageTarget);
             currentCalc(command);
         }
-        const std::vector<std::string> figures = figuresOf(w(), ws());
+        std::vector<std::string> figures = figuresOf(w(), ws());
+        // A program grows a flock to an age only once a run of the session reached its results: a
+        // fresh start whose run to the live weight stops puts the target list back on the live
+        // weight, where the session, with a run behind it, grew to the age and stopped as well. Two
+        // runs that stopped show no figures; what their target boxes hold is the target each stands
+        // on (the live weight kept, the age typed) or nothing, not a result to compare.
+        const bool onAge = w().combotarget->currentIndex() == core::kTargetAge;
+        if (onAge != filedOnAge && figures.front() == "not completed" && expected.front() == "not completed") {
+            const auto targetBox = [](const std::string& f) {
+                return f.starts_with("textCurrLivewt=") || f.starts_with("Text6=");
+            };
+            std::erase_if(figures, targetBox);
+            std::erase_if(expected, targetBox);
+        }
         if (figures != expected)
             RC_FAIL(command + ": with everything saved, Current Calc differs from a fresh start's:\n" +
                     differences(figures, expected));
@@ -2179,6 +2196,26 @@ TEST(SessionWalkFound, RestrictionsSavedThenTheLocationsOwnMatrixOpenedAreNoUnsa
         {{std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<AddToMatrix>(false, "Rice bran"),
           std::make_shared<IngredientRestriction>(3, 12, Leave::File), std::make_shared<OpenMatrixFile>()},
          false},
+    };
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+        SCOPED_TRACE("session " + std::to_string(i));
+        walk(sessions[i].first, sessions[i].second);
+    }
+}
+
+// A flock grown to its live weight, then diets that cannot be formulated (a diet value typed far
+// above what the ingredients give, or another matrix imported), an age typed and a save: the
+// session, with a run behind it, grows to the age and stops; a fresh start on the saved files stops
+// at its run to the live weight, which an age needs first. Neither shows a figure of a run, on
+// either desktop.
+TEST(SessionWalkFound, AnAgeRunThatStopsAfterASaveShowsWhatAFreshStartsStoppedRunShows) {
+    const std::vector<std::pair<std::vector<StepPtr>, bool>> sessions = {
+        {{std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<TypeDietCell>("Isoleucine", 4, "27.6"),
+          std::make_shared<TypeTarget>(true, 40), std::make_shared<IngredientRestriction>(321, 24, Leave::File)},
+         false},
+        {{std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<ImportDatabase>(),
+          std::make_shared<TypeTarget>(true, 16), std::make_shared<NutrientRestriction>(2, 0.6, Leave::File)},
+         true},
     };
     for (std::size_t i = 0; i < sessions.size(); ++i) {
         SCOPED_TRACE("session " + std::to_string(i));
