@@ -2244,5 +2244,25 @@ TEST(SessionWalkFound, RestrictionsSavedThenTheLocationsOwnMatrixOpenedAreNoUnsa
     }
 }
 
+// A flock grown to its live weight, then diets that cannot be formulated (a diet value typed far
+// above what the ingredients give, or another matrix imported), an age typed and a save: the
+// session, with a run behind it, grows to the age and stops; a fresh start on the saved files stops
+// at its run to the live weight, which an age needs first. Neither shows a figure of a run, on
+// either desktop.
+TEST(SessionWalkFound, AnAgeRunThatStopsAfterASaveShowsWhatAFreshStartsStoppedRunShows) {
+    const std::vector<std::pair<std::vector<StepPtr>, bool>> sessions = {
+        {{std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<TypeDietCell>("Isoleucine", 4, "27.6"),
+          std::make_shared<TypeTarget>(true, 40), std::make_shared<IngredientRestriction>(321, 24, Leave::File)},
+         false},
+        {{std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<ImportDatabase>(),
+          std::make_shared<TypeTarget>(true, 16), std::make_shared<NutrientRestriction>(2, 0.6, Leave::File)},
+         true},
+    };
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+        SCOPED_TRACE("session " + std::to_string(i));
+        walk(sessions[i].first, sessions[i].second);
+    }
+}
+
 }  // namespace
 }  // namespace avistrel::ui
