@@ -227,6 +227,13 @@ void ModelChanges::written(ModelParts parts) {
     unsaved_ -= parts;
 }
 
+void ModelChanges::writtenOtherwise(ModelParts parts) {
+    notice();
+    for (int p = 0; p < kModelParts; ++p)
+        if (parts.has(static_cast<ModelPart>(p))) filed_[p] = ~seen_[p];
+    unsaved_ |= parts;
+}
+
 void ModelChanges::locationSavedAs(bool filesCopied) {
     notice();
     for (std::uint64_t& c : counters_) ++c;

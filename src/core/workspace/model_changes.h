@@ -44,6 +44,10 @@ class ModelChanges {
     void changed(ModelParts parts);
     // These parts were written to the location's files: what they hold now is what the files hold.
     void written(ModelParts parts);
+    // The files of these parts were written with values other than the model holds (a file that
+    // keeps several parts, written as a start of the location reads it): what the files held before
+    // is gone, and the parts are unsaved until written as they stand.
+    void writtenOtherwise(ModelParts parts);
     // A location was chosen (or read again): every part is new, and what the command that chose it
     // leaves in the model is what the location's files hold.
     void locationChosen();

@@ -72,12 +72,17 @@ bool EditorGuard::mayWrite() {
     return !edited;
 }
 
-void EditorGuard::saved(core::ModelParts filed) {
+void EditorGuard::saved(core::ModelParts filed, core::ModelParts filesWritten) {
     // This window holds what it wrote: it is not refreshed by hearing of its own save.
     asking_ = true;
     {
         core::Change change(workspace_, &window_);
         change.wrote(filed);
+        // A part whose file was written but does not give it back as the session holds it is
+        // work still to save.
+        core::ModelParts otherwise = filesWritten;
+        otherwise -= filed;
+        if (!otherwise.empty()) workspace_.changes().writtenOtherwise(otherwise);
         change.commit();
     }
     // Inside the command that ran the save, what it changed is found now: the window holds it.

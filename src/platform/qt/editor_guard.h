@@ -45,8 +45,10 @@ class EditorGuard : public QObject {
     bool mayWrite();
     // The window saved: the workspace finds what the save changed (the other windows that show it
     // hear of it; this one holds it as it is now), and `filed`, written to the location's files, is
-    // no longer unsaved. A save that left the model as it was changes nothing.
-    void saved(core::ModelParts filed = {});
+    // no longer unsaved. A save that left the model as it was changes nothing. filesWritten names the
+    // parts whose files the save wrote: those of them not in `filed` are unsaved, as the files no
+    // longer give them back as they stand.
+    void saved(core::ModelParts filed = {}, core::ModelParts filesWritten = {});
     // The window's closeEvent: with edits, asks Yes (save, and close when saved), No (close,
     // edits dropped) or Cancel (stay open with the edits). Accepts or ignores the event; true when
     // the window closes.

@@ -10,6 +10,7 @@
 
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
+#include "core/formulation/restriction_file.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/command_dispatch.h"
@@ -141,7 +142,7 @@ void IngredientRestrictionWindow::CommandSaveFile_Click() {
     const std::optional<core::ModelParts> written =
         core::saveIngredientChangesToFile(workspace_.model(), editor, workspace_.prompter(), location);
     if (!written) return;
-    guard->saved(*written);
+    guard->saved(*written, kRestrictionFileParts);
     close();
 }
 

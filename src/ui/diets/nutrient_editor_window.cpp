@@ -11,6 +11,7 @@
 
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
+#include "core/formulation/restriction_file.h"
 #include "core/diets/ingredient_list.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
@@ -161,7 +162,7 @@ void NutrientEditorWindow::CMDIngrid_Click() {
     const std::optional<core::ModelParts> written =
         core::saveNutrientsToFile(m, editor, workspace_.grids().GridCurrFeed, workspace_.prompter(), location);
     if (!written) return;
-    guard->saved(*written);
+    guard->saved(*written, kRestrictionFileParts);
     close();
 }
 

@@ -2090,6 +2090,16 @@ TEST(SessionWalkFound, ASplitKeptWithOkIsThePlanItsFileGivesBack) {
     }
 }
 
+// The feed database imported, another matrix file opened over it, a diet moved in on the Diet Display
+// and the nutrient restrictions saved to the file: the ingredient limits the session holds are
+// either those the file gives back or work still to save.
+TEST(SessionWalkFound, IngredientLimitsAfterAnotherMatrixAreSavedAsHeldOrStayUnsaved) {
+    walk({std::make_shared<ImportDatabase>(), std::make_shared<OpenMatrixFile>(),
+          std::make_shared<DietDisplay>(false, 379),
+          std::make_shared<NutrientRestriction>(829, 0.9, Leave::File)},
+         true);
+}
+
 // A males flock has no split to choose: OK keeps the plan the window shows, none, as its file gives
 // it back.
 TEST(SessionWalkFound, OkWithNoPlanForAMalesFlockIsWhatItsFileGivesBack) {
