@@ -2186,5 +2186,15 @@ TEST(SessionWalkFound, RestrictionsSavedThenTheLocationsOwnMatrixOpenedAreNoUnsa
     }
 }
 
+// Another matrix opened and a diet's value typed with no location in force, saved under a new name
+// (which becomes the location in force), the diets formulated, then another location chosen with
+// Save to the question: the new location opens again with its diets, their number and their names.
+TEST(SessionWalkFound, ALocationMadeWithNoLocationInForceKeepsItsDietsThroughASecondSave) {
+    walk({std::make_shared<OpenMatrixFile>(), std::make_shared<TypeDietCell>("Methionine", 3, "20"),
+          std::make_shared<SaveUnderNewName>("HillFarm", false), std::make_shared<RunLp>(),
+          std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Save)},
+         true);
+}
+
 }  // namespace
 }  // namespace avistrel::ui
