@@ -334,9 +334,13 @@ SaveResult saveSettingsCosts(const DataModel& m, const fs::path& from, const fs:
 
 namespace {
 
-// The fields of the units part that the calibration file keeps (the unit codes are the settings
-// file's, read after it).
+// The fields of the units part that the calibration file keeps. A start takes the unit codes from
+// the settings file, read after it, but the save of another unit reads the calibration file's to know
+// which unit the location's other weights are kept in: it keeps the codes the settings file has, or
+// the next save would convert those weights once more.
 bool sameCalibrationUnits(const DataModel& a, const DataModel& b) {
+    for (int u = 0; u <= 2; ++u)
+        if (a.Units(u) != b.Units(u)) return false;
     return a.AABasis == b.AABasis && a.BreedMale == b.BreedMale && a.BreedFemale == b.BreedFemale &&
            a.BreedYieldAdj(a.BreedMale) == b.BreedYieldAdj(b.BreedMale) &&
            a.BreedYieldAdj(a.BreedFemale) == b.BreedYieldAdj(b.BreedFemale) &&

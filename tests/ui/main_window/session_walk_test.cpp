@@ -296,6 +296,9 @@ struct FreshStart {
     std::shared_ptr<const DataModel> model;  // the model then, its paths those of the session's folder
     std::vector<std::string> dietNames;     // the diet grid's headings and which diets show nutrients
     std::vector<std::string> figures;       // then a Current Calc
+    // Whether that Current Calc grew the flock to the age asked for: a start whose run to the live
+    // weight stops (a diet its restrictions cannot meet) is never let grow to an age.
+    bool ageReached = true;
     std::vector<std::string> told;          // what the start told and asked, for a failure's message
 };
 
@@ -492,6 +495,7 @@ class Program {
                 typeAge(w, ageTarget);
                 w.Command1->click();
             }
+            f.ageReached = ageTarget.empty() || w.combotarget->currentIndex() == core::kTargetAge;
             f.figures = figuresOf(w, ws);
             f.told = prompter.shown();
             w.hide();
@@ -652,7 +656,9 @@ class Program {
     void checkSavedFigures(const std::string& command) {
         const bool age = w().combotarget->currentIndex() == core::kTargetAge;
         const std::string ageTarget = age ? text(w().Text6) : "";
-        const std::vector<std::string> expected = fresh(location_, -1, ageTarget).figures;
+        const FreshStart& filed = fresh(location_, -1, ageTarget);
+        const std::vector<std::string> expected = filed.figures;
+        const bool freshGrewToTheAge = filed.ageReached;
         currentCalc(command);
         // Grown to the age on the road the fresh start takes: a live weight first when asked for.
         if (age && w().combotarget->currentIndex() != core::kTargetAge) {
@@ -661,6 +667,16 @@ class Program {
             currentCalc(command);
         }
         const std::vector<std::string> figures = figuresOf(w(), ws());
+        // A fresh start whose run to the live weight stopped is held on that target: its run stopped
+        // on the files' diets, and so must the session's run to the age on the same diets. A stopped
+        // run shows no figures, only the target in force, which is then each start's own.
+        if (!freshGrewToTheAge) {
+            if (figures.front() != expected.front())
+                RC_FAIL(command + ": with everything saved, Current Calc " + figures.front() +
+                        " where a fresh start's run to the live weight, needed before an age, " + expected.front() +
+                        ":\n" + differences(figures, expected));
+            return;
+        }
         if (figures != expected)
             RC_FAIL(command + ": with everything saved, Current Calc differs from a fresh start's:\n" +
                     differences(figures, expected));
@@ -1994,6 +2010,16 @@ TEST(SessionWalkFound, TheFlocksSexChosenAndSavedOpensAgainWithItsDietProgramme)
           std::make_shared<SaveAllCurrent>()});
 }
 
+// Another weight unit kept with OK and saved by choosing the location again with Save, then another
+// sex chosen and saved by choosing another location with Save: a fresh start on the location saved
+// holds the sex and the diet programme the session held.
+TEST(SessionWalkFound, TheFlocksSexSavedWhenAnotherLocationIsChosenOpensAgainAsChosen) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ChangeUnits>(true),
+          std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Save), std::make_shared<ChooseSex>(kFemales),
+          std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Save)},
+         true);
+}
+
 // No file of a location keeps a target age (the settings keep the final live weight): after a save, a
 // fresh start grows the flock to the same figures once the user types the same age again.
 TEST(SessionWalkFound, ATargetAgeTypedIsGrownToAgainOnceTypedAfterAFreshStart) {
@@ -2076,7 +2102,9 @@ TEST(SessionWalkFound, ATypedWeightShowsAsAFreshStartShowsIt) {
 
 // A matrix or restrictions saved that leave a diet unable to meet its restrictions (the first
 // ingredient deleted, or a nutrient asked far beyond what any ingredient holds): Current Calc stops
-// alike in the session and in a fresh start on the files saved, on either desktop.
+// alike in the session and in a fresh start on the files saved, on either desktop; also with an age
+// target, where the fresh start, which grows to an age only after a run to the live weight, stops
+// on that run.
 TEST(SessionWalkFound, AMatrixSavedThatNoDietCanMeetStopsCurrentCalcAsAFreshStartDoes) {
     const std::vector<std::pair<std::vector<StepPtr>, bool>> sessions = {
         {{std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<MatrixEdit>(true, 0, Leave::File)}, false},
@@ -2088,6 +2116,12 @@ TEST(SessionWalkFound, AMatrixSavedThatNoDietCanMeetStopsCurrentCalcAsAFreshStar
           std::make_shared<TypeDietCell>("Leucine", 3, "20"),
           std::make_shared<IngredientRestriction>(813, 15, Leave::File)},
          false},
+        {{std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<TypeTarget>(true, 35),
+          std::make_shared<MatrixEdit>(true, 0, Leave::File)},
+         false},
+        {{std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<CurrentCalc>(),
+          std::make_shared<TypeTarget>(true, 16), std::make_shared<MatrixEdit>(true, 0, Leave::File)},
+         true},
     };
     for (std::size_t i = 0; i < sessions.size(); ++i) {
         SCOPED_TRACE("session " + std::to_string(i));

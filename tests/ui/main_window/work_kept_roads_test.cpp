@@ -37,9 +37,12 @@
 #include "ui/diets/nutrient_editor_window.h"
 #include "ui/flock/flock_definition_window.h"
 #include "ui/main_window/location_commands.h"
+#include "ui/main_window/main_window.h"
 #include "ui/main_window/number_boxes.h"
 #include "ui/matrix/matrix_commands.h"
 #include "ui/matrix/matrix_window.h"
+#include "ui/requirements/requirements_commands.h"
+#include "ui/requirements/units_window.h"
 
 namespace avistrel::ui {
 namespace {
@@ -421,6 +424,51 @@ TEST(WorkKeptRoad, TheFlocksSexAndFinalWeightAreWorkToSave) {
         c.check(*again.window);
         EXPECT_TRUE(again.workspace.changes().unsaved().empty());
     }
+}
+
+// Another weight unit saved when the same location is chosen again, then another sex saved when
+// another location is chosen: each save writes the session's work, and a fresh start on the location
+// holds the sex, its diet programme and the calibration flock's weight in the unit saved.
+TEST(WorkKeptRoad, AnotherWeightUnitSavedLeavesLaterSavesTheirWork) {
+    FreshInstall s("unit_then_sex");
+    MainWindow& w = *s.window;
+    DataModel& m = *s.model;
+    makeFarm2(s);
+    s.choose("DemoFarm");
+    const int unitBefore = m.Units(1);
+    UnitsWindow& units = w.requirementsCommands->openUnitsWindow();
+    units.Combo1->setCurrentIndex(units.Combo1->currentIndex() == 2 ? 1 : 2);
+    units.OKButton->click();
+    ASSERT_NE(m.Units(1), unitBefore);
+    const auto leaveWithSave = [&](const QString& chosen) {
+        s.prompter
+            .expectYesNoCancel(
+                core::unsavedWorkQuestion(m, s.workspace.changes().unsaved(), kTextSaveBeforeLocation),
+                YesNoCancel::Yes)
+            .expectYesNo(langTextWith(m, kTextSaveToLocation, {"DemoFarm"}), true);
+        s.choose(chosen);
+        ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+        EXPECT_EQ(m.LocationName, chosen.toStdString());
+        EXPECT_TRUE(s.workspace.changes().unsaved().empty());
+    };
+    ASSERT_NO_FATAL_FAILURE(leaveWithSave("DemoFarm"));
+    const double calibrationWeight = weight(w.Text3);
+    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+    w.ComboCurrSex->setCurrentIndex(kFemales);
+    emit w.ComboCurrSex->activated(kFemales);
+    const auto session = std::make_unique<DataModel>(m);
+    ASSERT_NO_FATAL_FAILURE(leaveWithSave("Farm2"));
+
+    Restart again(s.program);
+    again.choose("DemoFarm");
+    const DataModel& reopened = again.workspace.model();
+    EXPECT_TRUE(again.prompter.done()) << ::testing::PrintToString(again.prompter.problems());
+    EXPECT_EQ(reopened.Units(1), session->Units(1));
+    EXPECT_EQ(reopened.FlockSex, kFemales);
+    EXPECT_EQ(again.window->ComboCurrSex->currentIndex(), kFemales);
+    EXPECT_TRUE(reopened.DietEndAge == session->DietEndAge);
+    EXPECT_DOUBLE_EQ(weight(again.window->Text3), calibrationWeight);
+    EXPECT_TRUE(again.workspace.changes().unsaved().empty());
 }
 
 }  // namespace
