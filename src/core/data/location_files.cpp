@@ -6,7 +6,9 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/data/breeds.h"
@@ -546,6 +548,23 @@ bool readCalibrationFile(DataModel& m, const fs::path& path) {
 
 std::vector<std::string> readSettingsFile(DataModel& m, const fs::path& path) {
     return readSettingsLines(m, path, readTextLines(path));
+}
+
+std::optional<int> locationWeightUnit(const DataModel& m, const fs::path& folder, const std::string& name) {
+    const auto held = std::make_unique<DataModel>(m);
+    for (const char* ending : {".stg", ".clb"}) {
+        const fs::path file = findFileCaseInsensitive(folder, name + ending);
+        if (!FileExists(file)) continue;
+        try {
+            if (std::string_view(ending) == ".stg")
+                readSettingsFile(*held, file);
+            else
+                readCalibrationFile(*held, file);
+            return held->Units(1);
+        } catch (const FileError&) {
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> readSettingsLines(DataModel& m, const fs::path& path, std::vector<std::string> lines,

@@ -81,4 +81,10 @@ std::vector<std::string> readSettingsFile(DataModel& m, const std::filesystem::p
 std::vector<std::string> readSettingsLines(DataModel& m, const std::filesystem::path& path,
                                            std::vector<std::string> lines, int* millHaulLine = nullptr);
 
+// The weight unit the files of location `name` in folder keep their weights in, as opening the
+// location takes it: its settings file's, or, when that cannot be read, its calibration file's.
+// Nothing when neither can be read (no location of that name there yet).
+std::optional<int> locationWeightUnit(const DataModel& m, const std::filesystem::path& folder,
+                                      const std::string& name);
+
 }  // namespace avistrel

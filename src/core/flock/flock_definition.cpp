@@ -2,9 +2,13 @@
 #include "core/flock/flock_definition.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
+#include <string>
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
+#include "core/data/location_files.h"
 #include "core/data/location_paths.h"
 #include "core/data/number_field.h"
 #include "core/data/number_text.h"
@@ -167,7 +171,11 @@ ThinningSave saveThinningTab(DataModel& m, const ThinningTab& tab, Prompter& pro
     const std::filesystem::path file = thinningFilePath(m);
     if (file.empty()) return ThinningSave::NotWritten;
     try {
-        writeThinningFile(m, file);
+        // The location's files keep their weights in the unit they were saved with, which another
+        // unit chosen for the session changes only when the location is saved.
+        const auto inFile = std::make_unique<DataModel>(m);
+        if (const auto unit = locationWeightUnit(m, file.parent_path(), m.LocationName)) inFile->Units(1) = *unit;
+        writeThinningFile(*inFile, file);
     } catch (const FileError& e) {
         prompter.message(failureText(m, e));
         return ThinningSave::NotWritten;
@@ -182,6 +190,10 @@ std::filesystem::path thinningFilePath(const DataModel& m) {
 }
 
 void writeThinningFile(const DataModel& m, const std::filesystem::path& file) {
+    writeTextLines(file, thinningFileLines(m));
+}
+
+std::vector<std::string> thinningFileLines(const DataModel& m) {
     SeqWriter out;
     out.text("Thinning Control ,").integer(m.ThinType).zone().integer(m.NumThin).endLine();
     for (int k = 1; k <= kMaxCatches; ++k) {
@@ -192,7 +204,7 @@ void writeThinningFile(const DataModel& m, const std::filesystem::path& file) {
             .text(FormatSig4(ConvertWeight(m, 2, m.ThinLiveWt(k, 0))))
             .endLine();
     }
-    out.save(file);
+    return out.lines();
 }
 
 const std::vector<Caption>& flockDefinitionCaptions() {

@@ -67,6 +67,8 @@ std::filesystem::path thinningFilePath(const DataModel& m);
 // Writes the thinning file: "Thinning Control ," with the type and count, then the seven plan rows
 // (percent removed, percent males, live weight in the display unit) in print zones. Throws FileError.
 void writeThinningFile(const DataModel& m, const std::filesystem::path& file);
+// The lines writeThinningFile writes.
+std::vector<std::string> thinningFileLines(const DataModel& m);
 
 const std::vector<Caption>& flockDefinitionCaptions();
 

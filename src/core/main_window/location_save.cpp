@@ -351,6 +351,9 @@ CalibrationSave writeCalibrationSave(DataModel& m, MainGrids& grids, Prompter& p
         m.TissueParam(s, 1) = TextToDouble(numberText(m.TissueParam(s, 1)));
         m.MaintAdj(s) = TextToDouble(FormatSig5(m.MaintAdj(s)));
     }
+    // The unit the location's files keep their weights in until this save puts its own in place.
+    const std::optional<int> weightUnitWas =
+        locationWeightUnit(m, fs::path(m.LocationFolder), m.LocationName);
     m.DataExt = ".clb";
     saved.calibration = SaveCalibration(m, prompter, m.LocationName);
     tellSaveFailure(m, prompter, saved.calibration);
@@ -409,7 +412,12 @@ CalibrationSave writeCalibrationSave(DataModel& m, MainGrids& grids, Prompter& p
     saveMatrixAndRestrictions(m, prompter, 0, tab.TextBox2, files);
     saved.matrix = files.matrix && files.restrictions;
     const bool inPlace = from == m.LocationName && sameFolder(fromFolder, fs::path(m.LocationFolder));
-    if (!inPlace) saveThinningPlan(m, prompter, m.LocationName);
+    if (!inPlace) {
+        saveThinningPlan(m, prompter, m.LocationName);
+    } else if (weightUnitWas) {
+        // The location's own thinning plan follows the weight unit its files are saved in now.
+        tellSaveFailure(m, prompter, convertThinningPlan(m, m.LocationName, *weightUnitWas));
+    }
     const std::vector<fs::path> replaced =
         inPlace ? std::vector<fs::path>{} : filesLeftOfReplaced(batch, fs::path(m.LocationFolder), m.LocationName);
     if (!finishLocationSave(m, batch, prompter, m.LocationName)) {
@@ -450,17 +458,6 @@ CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& promp
 
 namespace {
 
-// The weight unit a calibration file names, or nothing when it cannot be read.
-std::optional<int> weightUnitOfFile(const DataModel& m, const fs::path& calibration) {
-    try {
-        const auto held = std::make_unique<DataModel>(m);
-        readCalibrationFile(*held, calibration);
-        return held->Units(1);
-    } catch (const FileError&) {
-        return std::nullopt;
-    }
-}
-
 // A text that reads as a weight in unit `was`, as the same weight in unit `now` written with a point;
 // any other text as it stands.
 std::string weightTextIn(const std::string& text, int was, int now) {
@@ -471,14 +468,16 @@ std::string weightTextIn(const std::string& text, int was, int now) {
 
 }  // namespace
 
-SaveResult convertLocationWeights(const DataModel& m, const std::string& name, int was, bool thinningPlan) {
+SaveResult convertLocationWeights(const DataModel& m, const std::string& name, int was, bool thinningPlan,
+                                  const fs::path& inputsFrom) {
     const int now = m.Units(1);
     SaveResult done;
     done.status = SaveResult::Status::Saved;
     if (was == now) return done;
     const fs::path folder(m.LocationFolder);
     // The calibration flock: its final weight, its diets' feed amounts and the weights observed.
-    const fs::path inputsFile = findFileCaseInsensitive(folder, name + ".cal");
+    const fs::path inputsFile =
+        inputsFrom.empty() ? findFileCaseInsensitive(folder, name + ".cal") : inputsFrom;
     if (FileExists(inputsFile)) {
         auto inForce = std::make_unique<DataModel>(m);
         inForce->Units(1) = was;
@@ -496,16 +495,29 @@ SaveResult convertLocationWeights(const DataModel& m, const std::string& name, i
             for (double& w : row.weights) w = ConvertWeightUnit(was, now, w);
         auto written = std::make_unique<DataModel>(m);
         takeObservedWeights(*written, inputs);
-        const SaveResult saved = calibstore(*written, inputsFile.filename().string(), inputs);
+        const std::string target = inputsFrom.empty() ? inputsFile.filename().string() : name + ".cal";
+        const SaveResult saved = calibstore(*written, target, inputs);
         if (!saved.saved()) return saved;
     }
-    // The thinning plan's live weights.
-    if (!thinningPlan) return done;
+    return thinningPlan ? convertThinningPlan(m, name, was) : done;
+}
+
+SaveResult convertThinningPlan(const DataModel& m, const std::string& name, int was) {
+    const int now = m.Units(1);
+    SaveResult done;
+    done.status = SaveResult::Status::Saved;
+    if (was == now) return done;
+    const fs::path folder(m.LocationFolder);
     auto plan = std::make_unique<DataModel>(m);
     plan->LocationName = name;
     plan->Units(1) = was;
     const fs::path thinning = findFileCaseInsensitive(folder, name + ".thn");
     if (FileExists(thinning) && thinin(*plan).empty()) {
+        // The file holds the plan in force to the digits it keeps: the plan in force is written, so
+        // that the weights the file gives back are the session's, not those rounded in the old unit.
+        auto session = std::make_unique<DataModel>(m);
+        session->Units(1) = was;
+        if (thinningFileLines(*session) == thinningFileLines(*plan)) plan = std::move(session);
         plan->Units(1) = now;
         try {
             writeThinningFile(*plan, thinning);
@@ -533,7 +545,9 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     bool underNewName = false;
     // unitsFrom: the calibration file whose growth curves the location saved to keeps (its own, or
     // that of the location it is a copy of).
-    const auto writeAll = [&](const std::string& name, const fs::path& unitsFrom) {
+    // inputsFrom: the calibration inputs the location saved to gets (a copy of them saved under a new
+    // name), or empty for its own.
+    const auto writeAll = [&](const std::string& name, const fs::path& unitsFrom, const fs::path& inputsFrom) {
         LocationFilesWritten files;
         // A file the user put elsewhere in a file dialog is written, but the location, which opens
         // its own files, does not hold it: its part stays unsaved work.
@@ -563,7 +577,9 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
         m.DataExt = ".clb";
         // The units, breeds and amino-acid basis go into the calibration file the location has.
         if (!noLocation && fs::exists(unitsFrom)) {
-            const std::optional<int> weightUnitWas = weightUnitOfFile(m, unitsFrom);
+            // Read before the save puts its files in place: the unit the location's files hold now.
+            const std::optional<int> weightUnitWas =
+                locationWeightUnit(m, unitsFrom.parent_path(), unitsFrom.stem().string());
             const SaveResult units =
                 saveCalibrationUnits(m, unitsFrom, findFileCaseInsensitive(fs::path(m.LocationFolder), name + ".clb"));
             tellSaveFailure(m, prompter, units);
@@ -571,7 +587,8 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
             // The location's other files keep their weights in the unit its calibration file names:
             // another unit saved takes them along as the same weights.
             if (units.saved() && weightUnitWas) {
-                const SaveResult weights = convertLocationWeights(m, name, *weightUnitWas, !underNewName);
+                const SaveResult weights =
+                    convertLocationWeights(m, name, *weightUnitWas, !underNewName, inputsFrom);
                 tellSaveFailure(m, prompter, weights);
                 files.calibrationUnits = weights.saved();
             }
@@ -611,7 +628,7 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
         if (!settleBeforeSave(m, prompter, fs::path(m.LocationFolder), m.LocationName)) return result;
         FileBatch batch(fs::path(m.LocationFolder), m.LocationName);
         const LocationFilesWritten files =
-            writeAll(m.LocationName, findFileCaseInsensitive(fs::path(m.LocationFolder), m.LocationName + ".clb"));
+            writeAll(m.LocationName, findFileCaseInsensitive(fs::path(m.LocationFolder), m.LocationName + ".clb"), {});
         if (!finishLocationSave(m, batch, prompter, m.LocationName)) return result;
         if (files.diets) readBackDiets(m);
         result.wrote = files.parts();
@@ -671,6 +688,10 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     const fs::path oldCalibration =
         noLocation ? fs::path()
                    : findFileCaseInsensitive(fs::path(m.StopFileFolder), m.LocationName + ".clb");
+    // The copy of the calibration inputs waits in the save's batch: the weights are taken from the
+    // location copied, where they lie.
+    const fs::path oldInputs =
+        noLocation ? fs::path() : findFileCaseInsensitive(fs::path(m.StopFileFolder), m.LocationName + ".cal");
     m.LocationName = name;
     std::string folderText = folder.string();
     if (!folderText.empty() && folderText.back() != '/') folderText += '/';
@@ -679,7 +700,7 @@ SaveAllCurrentResult CommandSaveCurrClick(DataModel& m, MainGrids& grids, Prompt
     // The carcass set is the new location's copy, where opening the location finds it.
     m.CarcFileName = findFileCaseInsensitive(fs::path(m.LocationFolder), name + ".crc").string();
     underNewName = true;
-    const LocationFilesWritten files = writeAll(name, oldCalibration);
+    const LocationFilesWritten files = writeAll(name, oldCalibration, oldInputs);
     const std::vector<fs::path> replaced = filesLeftOfReplaced(batch, folder, name);
     const bool saved = finishLocationSave(m, batch, prompter, name) && whole(files);
     if (saved) removeFilesOfReplaced(m, prompter, replaced);

@@ -2,6 +2,7 @@
 // current flock to the same location or to a new one, and the price of a chick.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -157,8 +158,13 @@ bool replaceLocationFiles(const DataModel& m, Prompter& prompter, const std::fil
 // (the calibration inputs and the thinning plan), rewritten from weight unit `was` to the unit in force
 // as the same weights. A file that cannot be read whole is left as it was and the result tells it.
 // Without thinningPlan the thinning file is left to the caller (a save under a new name writes the
-// plan in force in the unit in force).
-SaveResult convertLocationWeights(const DataModel& m, const std::string& name, int was, bool thinningPlan = true);
+// plan in force in the unit in force). inputsFrom, when given, is the calibration-inputs file whose
+// weights are written, converted, as name's (a location saved under a new name, whose copy of them is
+// not in place yet).
+SaveResult convertLocationWeights(const DataModel& m, const std::string& name, int was, bool thinningPlan = true,
+                                  const std::filesystem::path& inputsFrom = {});
+// The thinning plan alone of convertLocationWeights.
+SaveResult convertThinningPlan(const DataModel& m, const std::string& name, int was);
 
 // "Individual Chick Cost": asks the price of a chick with the present one offered. Cancel or an
 // empty answer keeps it. A new price may be saved at once into the location in force.

@@ -1806,6 +1806,30 @@ TEST(SessionWalkFound, AnotherWeightUnitIsSavedBySaveAllCurrent) {
           std::make_shared<CloseProgram>(CloseAnswer::Save)});
 }
 
+// Two thinnings kept with OK after another weight unit, then Save All Current: the thinning weights
+// the location opens with are those of the session.
+TEST(SessionWalkFound, ThinningsKeptAfterAnotherWeightUnitAreSavedAsTheSessionHoldsThem) {
+    walk({std::make_shared<ImportDatabase>(), std::make_shared<ChangeUnits>(true),
+          std::make_shared<ThinOrSplit>(false, true), std::make_shared<SaveAllCurrent>()});
+}
+
+// Another weight unit, then the location saved under a new name, carried on with or not: the new
+// location's calibration inputs hold the same weights in the unit it opens with.
+TEST(SessionWalkFound, ALocationSavedUnderANewNameAfterAnotherWeightUnitOpensWithItsCalibration) {
+    for (const bool carryOn : {true, false}) {
+        SCOPED_TRACE(carryOn ? "carried on" : "stayed");
+        walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ChangeUnits>(true),
+              std::make_shared<SaveUnderNewName>("Farm3", carryOn), std::make_shared<ChooseLocation>("Farm3")});
+    }
+}
+
+// Two thinnings kept with OK, another weight unit, then Save Calibration under the location's own
+// name: the thinning plan opens with the weights the session holds.
+TEST(SessionWalkFound, SaveCalibrationAfterAnotherWeightUnitKeepsTheThinningWeights) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ThinOrSplit>(false, true),
+          std::make_shared<ChangeUnits>(true), std::make_shared<CalibrateAndSave>(kMixed)});
+}
+
 TEST(SessionWalkFound, SaveCalibrationOfAMixedFlockLeavesTheFilesAsTheWindowShows) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CalibrateAndSave>(kMixed)});
 }
@@ -2213,6 +2237,26 @@ TEST(SessionWalkFound, RestrictionsSavedThenTheLocationsOwnMatrixOpenedAreNoUnsa
         {{std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<AddToMatrix>(false, "Rice bran"),
           std::make_shared<IngredientRestriction>(3, 12, Leave::File), std::make_shared<OpenMatrixFile>()},
          false},
+    };
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+        SCOPED_TRACE("session " + std::to_string(i));
+        walk(sessions[i].first, sessions[i].second);
+    }
+}
+
+// A flock grown to its live weight, then diets that cannot be formulated (a diet value typed far
+// above what the ingredients give, or another matrix imported), an age typed and a save: the
+// session, with a run behind it, grows to the age and stops; a fresh start on the saved files stops
+// at its run to the live weight, which an age needs first. Neither shows a figure of a run, on
+// either desktop.
+TEST(SessionWalkFound, AnAgeRunThatStopsAfterASaveShowsWhatAFreshStartsStoppedRunShows) {
+    const std::vector<std::pair<std::vector<StepPtr>, bool>> sessions = {
+        {{std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<TypeDietCell>("Isoleucine", 4, "27.6"),
+          std::make_shared<TypeTarget>(true, 40), std::make_shared<IngredientRestriction>(321, 24, Leave::File)},
+         false},
+        {{std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<ImportDatabase>(),
+          std::make_shared<TypeTarget>(true, 16), std::make_shared<NutrientRestriction>(2, 0.6, Leave::File)},
+         true},
     };
     for (std::size_t i = 0; i < sessions.size(); ++i) {
         SCOPED_TRACE("session " + std::to_string(i));
