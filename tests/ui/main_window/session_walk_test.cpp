@@ -2274,5 +2274,17 @@ TEST(SessionWalkFound, AnAgeRunThatStopsAfterASaveShowsWhatAFreshStartsStoppedRu
     }
 }
 
+// The feed database imported over a location in force, a calibration of a mixed flock run and saved,
+// a lysine minimum typed in the diet grid and the limits saved to the file: what the session then
+// grows is what a fresh start on the folder grows, or the difference is still work to save. Still
+// failing (hence disabled): every field a file keeps agrees with the fresh start, but the session's
+// mixed flock carries end ages left by an earlier run (the last diet ending at the final age, an end
+// age on diet 0) and diet amounts that the next Current Calc takes as its programme.
+TEST(SessionWalkFound, DISABLED_ACalibrationSavedThenRestrictionsSavedToTheFileGrowAsAFreshStartGrows) {
+    walk({std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<ImportDatabase>(),
+          std::make_shared<CalibrateAndSave>(kMixed), std::make_shared<TypeDietCell>("LYSINE", 1, "0.45"),
+          std::make_shared<IngredientRestriction>(0, 33, Leave::File)});
+}
+
 }  // namespace
 }  // namespace avistrel::ui
