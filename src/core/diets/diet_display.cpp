@@ -2,6 +2,7 @@
 #include "core/diets/diet_display.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/data/diet_file.h"
 #include "core/data/display_format.h"
@@ -283,8 +284,10 @@ int loadAllDietsInOrder(DataModel& m, const DietDisplay& d, MainGrids& g, Curren
     const bool calibration = form.tab == kCalibrationTab;
     Grid& target = targetGrid(g, form);
     const int columns = std::max(calibration ? 18 : m.NutCount, 18);
+    // A diet whose energy is 0 (formulated with nothing asked of it) is one of them; a row whose
+    // energy shows nothing holds no diet.
     for (int k = 1; k <= kDietRows; ++k)
-        if (grid.valueMatrix(k, kEnergyColumn) > 0) m.DietCount = k;
+        if (grid.textMatrix(k, kEnergyColumn).find_first_not_of(" \t") != std::string::npos) m.DietCount = k;
     int width = 0;
     if (!calibration) {
         if (TextToDouble(form.textCurrDiet) == 0) form.textCurrDiet = std::to_string(m.DietCount);

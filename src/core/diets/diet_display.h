@@ -70,7 +70,7 @@ bool saveDietsAs(DataModel& m, const DietDisplay& d, Prompter& prompter);
 // imported; their number is returned.
 int importDietsFromClipboard(DietDisplay& d, std::string_view text, const std::string& today);
 
-// "Load All Diets in Order": the diets with an energy become the main window's diets in their order,
+// "Load All Diets in Order": the diets with an energy (0 included) become the main window's diets in their order,
 // with the nutrient limits the window shows; each keeps the ingredient limits in force for it.
 // Returns the width (twips) the current-diet grid takes, or 0 when the diets went to the calibration
 // grid.

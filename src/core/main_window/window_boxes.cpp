@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
@@ -33,9 +34,13 @@ void clearDietColumnsAbove(Grid& currFeed, const DataModel& m, int n) {
 }
 
 bool endProgrammeAtItsLastDiet(Grid& currFeed, DataModel& m) {
+    // A diet formulated to an energy of 0 (nothing asked of it) is a diet of the programme still:
+    // only a diet whose energy cell shows nothing was emptied.
     int last = 0;
     for (int k = 1; k <= std::min(m.DietCount, currFeed.cols() - 1); ++k)
-        if (kEnergyRow < currFeed.rows() && currFeed.valueMatrix(kEnergyRow, k) > 0) last = k;
+        if (kEnergyRow < currFeed.rows() &&
+            currFeed.textMatrix(kEnergyRow, k).find_first_not_of(" \t") != std::string::npos)
+            last = k;
     if (last == 0 || last >= m.DietCount) return false;
     clearDietColumnsAbove(currFeed, m, last);
     m.DietCount = last;

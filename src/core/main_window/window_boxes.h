@@ -26,9 +26,9 @@ int stepDietCount(std::string_view boxText, int barValue);
 // The current-diet grid's columns of the diets above n are emptied (rows 0..NutCount + 4).
 void clearDietColumnsAbove(Grid& currFeed, const DataModel& m, int n);
 
-// The programme ends with its last diet that holds an energy: diets emptied after it (cleared from
-// the grid, none moved in since) are no diets, as a start reading the diets saved takes none of
-// them. DietCount becomes that diet's number and the grid keeps nothing of the diets past it. A
+// The programme ends with its last diet that holds an energy, 0 included: diets emptied after it
+// (cleared from the grid, none moved in since, their energy cells showing nothing) are no diets, as a
+// start reading the diets saved takes none of them. DietCount becomes that diet's number and the grid keeps nothing of the diets past it. A
 // programme without any energy stands as it is. True when the count changed.
 bool endProgrammeAtItsLastDiet(Grid& currFeed, DataModel& m);
 

@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/number_text.h"
 #include "core/data/text_ids.h"
@@ -70,6 +71,14 @@ BoxCommands::BoxCommands(MainWindow& window) : QObject(&window), w_(window) {
         box->installEventFilter(this);
     for (QLineEdit* box : {w_.Text3, w_.Text4, w_.Text5})
         platform::onCommand(w_.workspace(), box, &QLineEdit::textEdited, this, &BoxCommands::calibgo);
+    // Back on the live-weight target after an age run that stopped (which empties the results, the
+    // weight box with them), the box shows the final weight the location keeps, as a save writes it.
+    platform::onCommand(w_.workspace(), w_.combotarget, &QComboBox::currentIndexChanged, this, [this](int target) {
+        if (target == core::kTargetAge || !w_.textCurrLivewt->text().trimmed().isEmpty()) return;
+        w_.textCurrLivewt->setText(
+            platform::qs(liveWeightTextToKeep(w_.model(), str(w_.textCurrLivewt))));
+        weightHeld_ = w_.textCurrLivewt->text();
+    });
     // Over the temperature grid, and anywhere while the optimisation tab is shown, the wheel scrolls
     // nothing.
     for (platform::GridView* view :

@@ -176,6 +176,19 @@ TEST_F(DietWindowTest, LoadAllDietsInOrderMakesThemTheCurrentDiets) {
     EXPECT_EQ(form.TextFlockSize, "1000");
 }
 
+// A diet of the file whose energy is 0 (formulated with nothing asked of it, then saved) is one of
+// the diets taken, as the save that wrote it counted it; a row whose energy shows nothing is none.
+TEST_F(DietWindowTest, LoadAllDietsInOrderTakesADietOfNoEnergyButNoEmptyRow) {
+    d.Grid2.setTextMatrix(4, 1, "Withdrawal");
+    d.Grid2.setTextMatrix(4, kEnergyColumn, "0");
+    d.Grid2.setTextMatrix(5, 1, "Named only");
+    loadAllDietsInOrder(m, d, g, form);
+    EXPECT_EQ(m.DietCount, 4);
+    EXPECT_EQ(g.GridCurrFeed.textMatrix(0, 4), "Withdrawal");
+    EXPECT_EQ(g.GridCurrFeed.textMatrix(4, 4), "0");
+    EXPECT_EQ(g.GridCurrFeed.textMatrix(0, 5), "");
+}
+
 TEST_F(DietWindowTest, SaveAsWritesADietFileThatReadsBack) {
     m.LocationFolder = folder.path().string() + "/";
     const auto file = folder / "Saved.dts";

@@ -100,13 +100,14 @@ TEST(WindowBoxes, FewerCurrentDietsEmptyTheColumnsAboveAndStayEmpty) {
 }
 
 // The programme ends with its last diet that holds an energy: the empty diets after it go, count and
-// columns; a diet left empty before it stays one, and so does a programme with no energy at all.
+// columns; a diet left empty before it stays one, and so does a programme with no energy at all. A
+// diet formulated to an energy of 0 (Run LP on a diet asked nothing) is one of the programme.
 TEST(WindowBoxes, TheProgrammeEndsWithItsLastDietThatHoldsAnEnergy) {
     const struct {
         const char* energies;  // of diets 1..4, "-" for none
         int count;
     } cases[] = {{"3000 3100 3200 3300", 4}, {"3000 - - -", 1}, {"3000 - 3200 -", 3}, {"- - - -", 4},
-                 {"0 3100 - -", 2}};
+                 {"0 3100 - -", 2},          {"3000 0 - -", 2}, {"0 0 1014.1 0", 4}};
     for (const auto& c : cases) {
         auto m = avistrel::testing::englishModel();
         m->NutCount = 18;

@@ -61,5 +61,25 @@ TEST(AgeTargetWindowTest, CurrentCalcDuringTheWholeDaysMessageGrowsToThoseDaysAn
     s.workspace.usePrompter(s.prompter);
 }
 
+// An age run that stops empties the results, the weight box with them; back on the live-weight
+// target the box shows the final weight the location keeps, and Current Calc grows to it.
+TEST(AgeTargetWindowTest, BackOnTheLiveWeightAfterAStoppedAgeRunTheBoxShowsTheWeightKept) {
+    FreshInstall s("age_target_back");
+    MainWindow& w = *s.window;
+    ASSERT_NO_FATAL_FAILURE(s.runDemoCurrentCalc());
+    const std::string kept = w.textCurrLivewt->text().toStdString();
+    ASSERT_FALSE(kept.empty());
+
+    w.combotarget->setCurrentIndex(core::kTargetAge);
+    w.Text6->setText("40");
+    w.textCurrLivewt->clear();  // as a stopped age run leaves it
+    w.combotarget->setCurrentIndex(core::kTargetLiveWeight);
+    EXPECT_EQ(w.textCurrLivewt->text().toStdString(), kept);
+
+    w.Command1->click();
+    ASSERT_TRUE(w.currentFlock->lastCurrentCalc().completed());
+    EXPECT_EQ(w.textCurrLivewt->text().toStdString(), kept);
+}
+
 }  // namespace
 }  // namespace avistrel::ui

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,14 +21,18 @@
 #include <string>
 #include <vector>
 
+#include "core/data/diet_file.h"
 #include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
+#include "core/grid/grid.h"
+#include "core/main_window/diet_grid.h"
 #include "core/main_window/location_choice.h"
 #include "core/main_window/location_list.h"
 #include "core/main_window/location_save.h"
 #include "core/workspace/model_changes.h"
 #include "platform/qt/command_dispatch.h"
+#include "support/cell_edit.h"
 #include "support/fresh_install.h"
 #include "support/model_diff.h"
 #include "support/restart.h"
@@ -376,6 +381,66 @@ TEST(LocationSaveRestartRoad, AFirstLocationChangedIsSavedOnClosing) {
     EXPECT_EQ(again.workspace.model().FlockSize, 34000);
     takeSessionWork(again.workspace.model(), *session, false);
     EXPECT_EQ(differing(*session, again.workspace.model()), "");
+}
+
+// The cells of the diet grid that a diet file keeps: the diets' names, dates, prices, amounts, energy
+// and first nutrients (the nutrients past them are a formulation's, which no file keeps).
+std::vector<std::string> dietFileCellsOf(const core::Grid& g) {
+    std::vector<std::string> out;
+    for (int r = 0; r < std::min(g.rows(), kDietBlockLines); ++r)
+        for (int c = 0; c < g.cols(); ++c)
+            if (!g.textMatrix(r, c).empty())
+                out.push_back(std::to_string(r) + "," + std::to_string(c) + " " + g.textMatrix(r, c));
+    return out;
+}
+
+// A first location made with no location in force from a matrix file and a value typed in one
+// diet, its diets then formulated (those asked nothing come out with an energy of 0) and another
+// location chosen with Yes to the question about unsaved work: the next start opens the location
+// with every diet the session held, the number of them and what the grid showed of them.
+TEST(LocationSaveRestartRoad, DietsFormulatedToNoEnergyAreSavedWithTheFirstLocation) {
+    FreshInstall s("save_restart_diets_of_no_energy");
+    MainWindow& w = *s.window;
+    s.prompter.expectOpenFile(langText(*s.model, kTextOpenMatrixFile), s.program / "DemoFarmMatrix.txt");
+    w.DIetFile->trigger();
+    ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    closeOtherWindows(w);
+    w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+    const core::Grid& feed = w.grids.GridCurrFeed;
+    int methionine = -1;
+    for (int r = 1; r < feed.rows() && methionine < 0; ++r)
+        if (feed.textMatrix(r, 0).starts_with("Methionine")) methionine = r;
+    ASSERT_GT(methionine, 0);
+    ASSERT_TRUE(avistrel::testing::editCell(w.GridCurrFeed, methionine, 3, "20"));
+    s.prompter.expectInput("Enter the New Name", "RoadNew").expectYesNo("Store in Same Directory?", true);
+    w.CommandSaveCurr->click();
+    ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    w.Command14->click();
+    closeOtherWindows(w);
+    const int diets = s.model->DietCount;
+    ASSERT_GT(diets, 3);
+    ASSERT_GT(feed.valueMatrix(core::kEnergyRow, 3), 0);
+    ASSERT_EQ(feed.textMatrix(core::kEnergyRow, diets), "0") << "the last diet, asked nothing, has no energy";
+    const auto session = std::make_unique<DataModel>(*s.model);
+    const std::vector<std::string> shown = dietFileCellsOf(feed);
+    const std::string count = w.textCurrDiet->text().toStdString();
+    ASSERT_TRUE(s.prompter.done()) << ::testing::PrintToString(s.prompter.problems());
+    s.prompter.expectYesNoCancel(core::unsavedWorkQuestion(*s.model, s.workspace.changes().unsaved(),
+                                                           kTextSaveBeforeLocation),
+                                 core::YesNoCancel::Yes);
+    s.prompter.expectYesNo("Save to RoadNew?", true);
+    s.choose("DemoFarm");
+    ASSERT_EQ(s.model->LocationName, "DemoFarm") << ::testing::PrintToString(s.prompter.shown());
+    s.window.reset();
+
+    Restart again(s.program);
+    again.choose("RoadNew");
+    EXPECT_TRUE(again.prompter.done()) << ::testing::PrintToString(again.prompter.problems());
+    const DataModel& reopened = again.workspace.model();
+    EXPECT_EQ(reopened.DietCount, diets);
+    EXPECT_EQ(again.window->textCurrDiet->text().toStdString(), count);
+    EXPECT_EQ(dietFileCellsOf(again.window->grids.GridCurrFeed), shown);
+    EXPECT_EQ(again.workspace.changes().unsaved(), core::ModelParts{});
 }
 
 namespace older_names {

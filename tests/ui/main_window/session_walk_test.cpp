@@ -2254,6 +2254,16 @@ TEST(SessionWalkFound, RestrictionsSavedThenTheLocationsOwnMatrixOpenedAreNoUnsa
     }
 }
 
+// Another matrix opened and a diet's value typed with no location in force, saved under a new name
+// (which becomes the location in force), the diets formulated, then another location chosen with
+// Save to the question: the new location opens again with its diets, their number and their names.
+TEST(SessionWalkFound, ALocationMadeWithNoLocationInForceKeepsItsDietsThroughASecondSave) {
+    walk({std::make_shared<OpenMatrixFile>(), std::make_shared<TypeDietCell>("Methionine", 3, "20"),
+          std::make_shared<SaveUnderNewName>("HillFarm", false), std::make_shared<RunLp>(),
+          std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Save)},
+         true);
+}
+
 // A flock grown to its live weight, then diets that cannot be formulated (a diet value typed far
 // above what the ingredients give, or another matrix imported), an age typed and a save: the
 // session, with a run behind it, grows to the age and stops; a fresh start on the saved files stops
@@ -2272,6 +2282,18 @@ TEST(SessionWalkFound, AnAgeRunThatStopsAfterASaveShowsWhatAFreshStartsStoppedRu
         SCOPED_TRACE("session " + std::to_string(i));
         walk(sessions[i].first, sessions[i].second);
     }
+}
+
+// The feed database imported over a location in force, a calibration of a mixed flock run and saved,
+// a lysine minimum typed in the diet grid and the limits saved to the file: what the session then
+// grows is what a fresh start on the folder grows, or the difference is still work to save. Still
+// failing (hence disabled): every field a file keeps agrees with the fresh start, but the session's
+// mixed flock carries end ages left by an earlier run (the last diet ending at the final age, an end
+// age on diet 0) and diet amounts that the next Current Calc takes as its programme.
+TEST(SessionWalkFound, DISABLED_ACalibrationSavedThenRestrictionsSavedToTheFileGrowAsAFreshStartGrows) {
+    walk({std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<ImportDatabase>(),
+          std::make_shared<CalibrateAndSave>(kMixed), std::make_shared<TypeDietCell>("LYSINE", 1, "0.45"),
+          std::make_shared<IngredientRestriction>(0, 33, Leave::File)});
 }
 
 }  // namespace
