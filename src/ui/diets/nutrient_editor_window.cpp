@@ -11,8 +11,8 @@
 
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
-#include "core/formulation/restriction_file.h"
 #include "core/diets/ingredient_list.h"
+#include "core/formulation/restriction_file.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/command_dispatch.h"
