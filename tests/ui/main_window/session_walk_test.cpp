@@ -2296,5 +2296,19 @@ TEST(SessionWalkFound, DISABLED_ACalibrationSavedThenRestrictionsSavedToTheFileG
           std::make_shared<IngredientRestriction>(0, 33, Leave::File)});
 }
 
+// Run Optimization with Transfer, Paste and Sort and a matrix save, Run Optimization with Transfer
+// again, then the restrictions saved (to their file, or with Save All Current): a fresh start reads
+// other limits than the session holds, yet nothing counts them unsaved. Still failing (hence
+// disabled), on either desktop.
+TEST(SessionWalkFound, DISABLED_RestrictionsSavedAfterOptimisationsAndAMatrixSaveAreWhatAFreshStartReads) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<OptimiseAndTransfer>(),
+          std::make_shared<PasteAndSort>(4), std::make_shared<OptimiseAndTransfer>(),
+          std::make_shared<NutrientRestriction>(180, 1.45, Leave::File)});
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<OptimiseAndTransfer>(),
+          std::make_shared<PasteAndSort>(0), std::make_shared<OptimiseAndTransfer>(),
+          std::make_shared<SaveAllCurrent>()},
+         true);
+}
+
 }  // namespace
 }  // namespace avistrel::ui
