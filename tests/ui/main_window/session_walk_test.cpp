@@ -2296,11 +2296,12 @@ TEST(SessionWalkFound, DISABLED_ACalibrationSavedThenRestrictionsSavedToTheFileG
           std::make_shared<IngredientRestriction>(0, 33, Leave::File)});
 }
 
-// Run Optimization with Transfer, Paste and Sort and a matrix save, Run Optimization with Transfer
-// again, then the restrictions saved (to their file, or with Save All Current): a fresh start reads
-// other limits than the session holds, yet nothing counts them unsaved. Still failing (hence
-// disabled), on either desktop.
-TEST(SessionWalkFound, DISABLED_RestrictionsSavedAfterOptimisationsAndAMatrixSaveAreWhatAFreshStartReads) {
+// Run Optimization with Transfer, Paste and Sort and a matrix save that keeps fewer nutrients, Run
+// Optimization again (which stops before its search) with Transfer, then the restrictions saved (to
+// their file, or with Save All Current): the answer of the first run was found on the matrix before
+// the save, so it is no longer there to transfer, and the session holds no limit of a nutrient the
+// matrix has lost, which the file could not keep; a fresh start reads the limits the session holds.
+TEST(SessionWalkFound, RestrictionsSavedAfterOptimisationsAndAMatrixSaveAreWhatAFreshStartReads) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<OptimiseAndTransfer>(),
           std::make_shared<PasteAndSort>(4), std::make_shared<OptimiseAndTransfer>(),
           std::make_shared<NutrientRestriction>(180, 1.45, Leave::File)});
