@@ -2320,6 +2320,13 @@ TEST(SessionWalkFound, ADietValueTypedWithCostsGivenStaysUnsavedThroughARestrict
           std::make_shared<IngredientRestriction>(0, 33, Leave::File)});
 }
 
+// The feed database imported with no location in force, with costs given, then Run LP: the
+// diets it formulates are the diets grown from then on, which only a diet file keeps. They are work
+// to save, which a fresh start on the folder does not find.
+TEST(SessionWalkFound, DietsFormulatedWithCostsGivenAreWorkToSave) {
+    walk({std::make_shared<ImportDatabase>(), std::make_shared<RunLp>()});
+}
+
 // Run Optimization with Transfer, Paste and Sort and a matrix save, Run Optimization with Transfer
 // again, then the restrictions saved (to their file, or with Save All Current): a fresh start reads
 // other limits than the session holds, yet nothing counts them unsaved. Still failing (hence
