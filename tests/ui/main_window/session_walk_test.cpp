@@ -2341,5 +2341,14 @@ TEST(SessionWalkFound, DISABLED_RestrictionsSavedAfterOptimisationsAndAMatrixSav
          true);
 }
 
+// A target age the flock reaches before its last diet starts, after a save under a new name and an
+// ingredient limit kept for the session, then Save All Current: the diet never reached shows the
+// feed it was given, none, as a fresh start on the saved files shows it.
+TEST(SessionWalkFound, ADietAnAgeTargetLeavesUnreachedShowsNoFeedAsAFreshStartShowsIt) {
+    walk({std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<SaveUnderNewName>("HillFarm", true),
+          std::make_shared<IngredientRestriction>(147, 20, Leave::Session), std::make_shared<TypeTarget>(true, 16),
+          std::make_shared<SaveAllCurrent>()});
+}
+
 }  // namespace
 }  // namespace avistrel::ui
