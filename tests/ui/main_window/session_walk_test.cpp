@@ -1949,6 +1949,15 @@ TEST(SessionWalkFound, DietsClearedAndSavedOpenAgainEmpty) {
           std::make_shared<SaveAllCurrent>(), std::make_shared<CloseProgram>(CloseAnswer::Save)});
 }
 
+// The diets cleared and formulated again with a diet that cannot meet its limits: the next Current
+// Calc grows the programme up to the diet before the one with no energy, and the number of diets shows
+// the programme grown (it once kept showing the diets asked for while the model held fewer).
+TEST(SessionWalkFound, AProgrammeEndedAtADietWithNoEnergyShowsItsNumberOfDiets) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CurrentCalc>(),
+          std::make_shared<TypeDietCell>("Met+Cys", 3, "34"), std::make_shared<DietDisplay>(true, 0),
+          std::make_shared<CurrentCalc>(), std::make_shared<CurrentCalc>()});
+}
+
 // The diets cleared in the Diet Display and one diet of the diet file moved in as the first: the save
 // writes a programme of that one diet (the cleared diets after it are none), and the limits of every
 // diet; a fresh start opens them again as the session holds them.
