@@ -1822,6 +1822,15 @@ TEST(SessionWalkFound, AThinningOfAFewGramsComesBackAsTypedAfterTwoWeightUnits) 
           std::make_shared<SaveAllCurrent>()});
 }
 
+// Two thinnings typed in pounds and kept with OK (their file is in kilograms), grams, and another
+// location chosen with Save: the location opens again with the thinning weights the session held.
+TEST(SessionWalkFound, ThinningsTypedInPoundsComeBackAfterASaveInGrams) {
+    walk({std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Cancel),
+          std::make_shared<ChangeUnits>(true), std::make_shared<ChangeUnits>(true),
+          std::make_shared<ThinOrSplit>(false, true), std::make_shared<ChangeUnits>(true),
+          std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Save)});
+}
+
 // Another weight unit, then the location saved under a new name, carried on with or not: the new
 // location's calibration inputs hold the same weights in the unit it opens with.
 TEST(SessionWalkFound, ALocationSavedUnderANewNameAfterAnotherWeightUnitOpensWithItsCalibration) {
