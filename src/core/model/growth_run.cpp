@@ -145,9 +145,14 @@ void finishRun(DataModel& m, int D, int diet, double Fcum, double mill) {
         m.FeedIntake(1, kTotalsRow) += m.FeedIntake(1, i);
         m.FeedIntake(2, kTotalsRow) += m.FeedIntake(2, i);
     }
-    double last = m.FeedIntake(fs, kTotalsRow);
-    for (int k = 1; k < dc; ++k) last -= m.DietFeed(k);
-    m.DietFeed(dc) = last;
+    // The last diet takes what the days' total leaves after the others. A last diet the flock never
+    // reached, with no feed run over into it, was fed nothing: its remainder would be only what
+    // summing the same days two ways leaves behind, a few units in the last place of either sign.
+    if (diet == dc || m.DietFeed(dc) != 0) {
+        double last = m.FeedIntake(fs, kTotalsRow);
+        for (int k = 1; k < dc; ++k) last -= m.DietFeed(k);
+        m.DietFeed(dc) = last;
+    }
     m.FeedGain = m.FeedIntake(fs, kTotalsRow) / m.FinalWeight;
 }
 

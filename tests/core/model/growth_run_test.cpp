@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/model/growth_run.h"
@@ -404,6 +405,43 @@ TEST(GrowthRunTest, DietsChangeByAgeOnTheWholeDayAndBookWhatEachDietFed) {
     RunGrowthModel(*m);
     EXPECT_NEAR(m->DietAmount(1), days1to20, 1e-12);
     EXPECT_NEAR(m->DietAmount(2), days21to24, 1e-12);
+}
+
+// A target met before the last diet starts, on a programme by age or by amount and to an age, a
+// weight or a feed amount: the diets never reached were fed nothing at all, not a remainder left by
+// summing the same days two ways (which would show as "0.000" where no feed shows as "0").
+TEST(GrowthRunTest, ADietNeverReachedIsFedNothing) {
+    struct Target {
+        int kind;
+        double value;
+    };
+    const std::vector<Target> targets = {{3, 5},   {3, 9},    {3, 12},  {3, 16},  {3, 19},  {3, 21},
+                                         {1, 250}, {1, 400},  {1, 555}, {1, 700}, {1, 850}, {2, 0.35},
+                                         {2, 0.5}, {2, 0.65}, {2, 0.8}, {2, 0.95}};
+    for (const int basis : {0, 1})
+        for (const Target& t : targets) {
+            SCOPED_TRACE(std::to_string(basis) + " kind " + std::to_string(t.kind) + " to " +
+                         std::to_string(t.value));
+            auto m = typicalFlock(kMales);
+            m->DietChangeBasis = basis;
+            for (int s = 0; s <= 2; ++s) {
+                m->DietEndAge(s, 1) = 10;
+                m->DietEndAge(s, 2) = 24;
+            }
+            m->DietAmount(1) = 0.3;
+            m->DietAmount(2) = 1.6;
+            m->DietAmount(3) = 2.0;
+            m->TargetKind = t.kind;
+            m->TargetValue = t.value;
+            const GrowthRunStatus status = RunGrowthModel(*m);
+            ASSERT_EQ(status.outcome, GrowthOutcome::Reached);
+            ASSERT_LT(status.diet, 3);
+            EXPECT_EQ(m->DietFeed(3), 0.0);
+            EXPECT_GT(m->DietFeed(status.diet), 0.0);
+            double fed = 0;
+            for (int k = 1; k <= 3; ++k) fed += m->DietFeed(k);
+            EXPECT_NEAR(fed, m->FeedIntake(1, 99), 1e-12);
+        }
 }
 
 TEST(GrowthRunTest, OneSexFlockLeavesTheOtherSexEmptyAndHalvesTheFlockTotal) {
