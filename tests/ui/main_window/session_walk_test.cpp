@@ -1829,6 +1829,24 @@ TEST(SessionWalkFound, ThinningsKeptAfterAnotherWeightUnitAreSavedAsTheSessionHo
           std::make_shared<ThinOrSplit>(false, true), std::make_shared<SaveAllCurrent>()});
 }
 
+// Grams, two thinnings typed (the first at 1.8 g) and kept with OK, pounds, then Save All Current:
+// the location opens with the weights the session holds, not those its file rounded in kilograms
+// or in pounds.
+TEST(SessionWalkFound, AThinningOfAFewGramsComesBackAsTypedAfterTwoWeightUnits) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ChangeUnits>(true),
+          std::make_shared<ThinOrSplit>(false, true), std::make_shared<ChangeUnits>(true),
+          std::make_shared<SaveAllCurrent>()});
+}
+
+// Two thinnings typed in pounds and kept with OK (their file is in kilograms), grams, and another
+// location chosen with Save: the location opens again with the thinning weights the session held.
+TEST(SessionWalkFound, ThinningsTypedInPoundsComeBackAfterASaveInGrams) {
+    walk({std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Cancel),
+          std::make_shared<ChangeUnits>(true), std::make_shared<ChangeUnits>(true),
+          std::make_shared<ThinOrSplit>(false, true), std::make_shared<ChangeUnits>(true),
+          std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Save)});
+}
+
 // Another weight unit, then the location saved under a new name, carried on with or not: the new
 // location's calibration inputs hold the same weights in the unit it opens with.
 TEST(SessionWalkFound, ALocationSavedUnderANewNameAfterAnotherWeightUnitOpensWithItsCalibration) {
