@@ -363,7 +363,10 @@ core::ModelParts restrictionsAsTheLocationReadsThem(const DataModel& m) {
     } catch (const FileError&) {
         return {};
     }
+    // The file has no lines for a diet 0: its limits come back as none.
     bool sameNutrients = true, sameIngredients = true;
+    for (int kind = kMin; kind <= kMax; ++kind)
+        for (int n = 1; n <= kMaxNut; ++n) sameNutrients = sameNutrients && m.NutRestrict(0, kind, n) == 0;
     for (int d = 1; d <= kMaxDiet; ++d) {
         for (int kind = kMin; kind <= kMax; ++kind) {
             for (int n = 1; n <= kMaxNut; ++n)

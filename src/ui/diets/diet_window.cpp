@@ -14,6 +14,7 @@
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 #include "core/diets/ingredient_list.h"
+#include "core/formulation/restriction_file.h"
 #include "core/grid/grid_commands.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/command_dispatch.h"
@@ -210,10 +211,17 @@ class MovedDiets {
 }  // namespace
 
 void DietWindow::moved(const core::ModelParts& parts) {
-    if (parts.empty())
+    if (parts.empty()) {
         guard->taken();
-    else
-        guard->saved();
+        return;
+    }
+    // The limits a diet brings with it may be just what the location's restriction file gives back
+    // (a limit the file could not keep, moved over by a diet without it): no work left to save.
+    core::ModelParts filed;
+    const core::ModelParts asRead = restrictionsAsTheLocationReadsThem(workspace_.model());
+    for (const core::ModelPart part : {core::ModelPart::NutrientRestrictions, core::ModelPart::IngredientRestrictions})
+        if (parts.has(part) && asRead.has(part)) filed |= core::ModelParts{part};
+    guard->saved(filed);
 }
 
 void DietWindow::Command2_Click() {

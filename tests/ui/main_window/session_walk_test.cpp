@@ -2369,5 +2369,13 @@ TEST(SessionWalkFound, ADietAnAgeTargetLeavesUnreachedShowsNoFeedAsAFreshStartSh
           std::make_shared<SaveAllCurrent>()});
 }
 
+// A location made with no location in force, a nutrient's minimum saved to the restriction file,
+// then a diet of the Diet Display moved in as the first: the move leaves the limits as the file
+// holds them, so they are no unsaved work.
+TEST(SessionWalkFound, ADietMovedInWithTheLimitsTheFileHoldsLeavesThemSaved) {
+    walk({std::make_shared<SaveUnderNewName>("HillFarm", true),
+          std::make_shared<NutrientRestriction>(135, 0.8, Leave::File), std::make_shared<DietDisplay>(false, 667)});
+}
+
 }  // namespace
 }  // namespace avistrel::ui
