@@ -78,7 +78,7 @@ inline std::optional<core::ModelPart> partOfField(const std::string& field) {
           "EnzymeIngIndex"}},
         {ModelPart::NutrientRestrictions, {"NutRestrict"}},
         {ModelPart::IngredientRestrictions, {"IngRestrict"}},
-        {ModelPart::Diets, {"DietCount", "DietChangeBasis", "DietEndAge", "DietAmount", "diet names"}},
+        {ModelPart::Diets, {"DietCount", "DietChangeBasis", "DietEndAge", "DietAmount", "diet names", "diet values"}},
         {ModelPart::Units,
          {"Units", "BreedMale", "BreedFemale", "BreedYieldAdj", "AABasis", "TraditionalBreed", "TissueParam"}},
         {ModelPart::EnzymeTopOff,

@@ -2,6 +2,8 @@
 #include "core/main_window/diet_grid.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
@@ -12,6 +14,14 @@
 #include "core/main_window/formula_grid.h"
 
 namespace avistrel::core {
+
+std::vector<std::string> dietValueTexts(const Grid& currFeed) {
+    std::vector<std::string> texts;
+    for (int c = 1; c <= kMaxDiet && c < currFeed.cols(); ++c)
+        for (int r = kPriceRow; r < std::min(currFeed.rows(), kDietBlockLines); ++r)
+            if (r != kFeedRow) texts.push_back(currFeed.textMatrix(r, c));
+    return texts;
+}
 
 namespace {
 

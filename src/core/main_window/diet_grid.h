@@ -2,13 +2,21 @@
 // the next comparison, its colours and the take-over of edited restrictions.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/data/data_model.h"
+#include "core/data/diet_file.h"
 #include "core/data/display_format.h"
 #include "core/grid/grid.h"
 #include "core/workspace/command_context.h"
 #include "core/workspace/main_grids.h"
 
 namespace avistrel::core {
+
+// The diets' own values the grid shows: each diet's price and, from its energy on, the rows a diet
+// file keeps (the feed row is what a run fills in). With costs given they are the diets grown.
+std::vector<std::string> dietValueTexts(const Grid& currFeed);
 
 // Marks of the restricted nutrients and of values sitting at a limit.
 inline constexpr Colour kRestrictedColour = rgb(154, 255, 255);

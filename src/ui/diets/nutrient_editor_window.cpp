@@ -8,12 +8,19 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/data/language.h"
+#include "core/data/model_parts.h"
 #include "core/data/text_ids.h"
 #include "core/diets/ingredient_list.h"
 #include "core/formulation/restriction_file.h"
 #include "core/grid/grid_commands.h"
+#include "core/main_window/diet_grid.h"
+#include "core/workspace/main_form.h"
+#include "core/workspace/model_changes.h"
+#include "core/workspace/workspace.h"
 #include "platform/qt/captions.h"
 #include "platform/qt/command_dispatch.h"
 #include "platform/qt/qt_helpers.h"
@@ -139,9 +146,19 @@ void NutrientEditorWindow::load() {
 bool NutrientEditorWindow::saveForSession() {
     if (!guard->mayWrite()) return false;
     DataModel& m = workspace_.model();
+    const std::vector<std::string> diets = core::dietValueTexts(workspace_.grids().GridCurrFeed);
     core::saveNutrientsForSession(m, editor, workspace_.grids().GridCurrFeed);
     guard->saved();
+    noteGivenDiets(diets);
     return true;
+}
+
+void NutrientEditorWindow::noteGivenDiets(const std::vector<std::string>& before) {
+    // With costs given the grid's values are the diets themselves: a minimum written into them
+    // changes a diet, which the diet file keeps and the restriction file does not.
+    if (mainWindow_.readForm().costChoice == core::kGivenCosts &&
+        core::dietValueTexts(workspace_.grids().GridCurrFeed) != before)
+        workspace_.changes().changed(core::ModelParts{core::ModelPart::Diets});
 }
 
 void NutrientEditorWindow::showInfeasibleDiets() {
@@ -159,10 +176,12 @@ void NutrientEditorWindow::CMDIngrid_Click() {
     const std::string location = mainWindow_.readForm().TextBox2;
     // Cancelled at the file's name, or not written: the window stays open with its edits, and
     // nothing else changed.
+    const std::vector<std::string> diets = core::dietValueTexts(workspace_.grids().GridCurrFeed);
     const std::optional<core::ModelParts> written =
         core::saveNutrientsToFile(m, editor, workspace_.grids().GridCurrFeed, workspace_.prompter(), location);
     if (!written) return;
     guard->saved(*written, kRestrictionFileParts);
+    noteGivenDiets(diets);
     close();
 }
 

@@ -67,6 +67,8 @@ class NutrientEditorWindow : public QWidget {
     // Saves for the session when the data are still those the window read; false when nothing was
     // saved.
     bool saveForSession();
+    // Tells of the diets a save changed with costs given: `before`, the grid's diet values before it.
+    void noteGivenDiets(const std::vector<std::string>& before);
     void load();
 
     core::Workspace& workspace_;

@@ -8,14 +8,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <string>
+#include <vector>
 
 #include "core/data/diet_file.h"
 #include "core/data/display_format.h"
 #include "core/data/language.h"
+#include "core/data/model_parts.h"
 #include "core/main_window/amino_ratios.h"
 #include "core/main_window/diet_grid.h"
 #include "core/main_window/least_cost_run.h"
 #include "core/main_window/restriction_savings.h"
+#include "core/workspace/main_form.h"
+#include "core/workspace/model_changes.h"
+#include "core/workspace/workspace.h"
 #include "platform/qt/command_dispatch.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
@@ -148,10 +154,16 @@ void CurrentFlockCommands::Command1_Click() {
 void CurrentFlockCommands::Command14_Click() {
     if (!window_.numberBoxes->allTaken()) return;
     BusyCursor busy;
+    const std::vector<std::string> diets = core::dietValueTexts(workspace_.grids().GridCurrFeed);
     withForm([&](core::CurrentFlockForm& form) {
         core::CommandContext ctx = workspace_.commandContext();
         core::RunLP(ctx, form);
     });
+    // With costs given the diets formulated are the diets grown from now on, which the diet file
+    // keeps: work to save.
+    if (window_.LPCHOICE->currentIndex() == core::kGivenCosts &&
+        core::dietValueTexts(workspace_.grids().GridCurrFeed) != diets)
+        workspace_.changes().changed(core::ModelParts{core::ModelPart::Diets});
 }
 
 DietWindow* CurrentFlockCommands::dietWindow() const { return platform::openWindowOf<DietWindow>(); }

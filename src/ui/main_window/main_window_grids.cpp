@@ -11,17 +11,21 @@
 #include <QStatusBar>
 
 #include "core/data/display_format.h"
+#include "core/data/model_parts.h"
 #include "core/data/language.h"
 #include "core/data/restriction_tables.h"
 #include "core/data/text_file.h"
 #include "core/data/text_ids.h"
 #include "core/grid/grid_commands.h"
+#include "core/main_window/diet_grid.h"
 #include "core/main_window/formula_grid.h"
 #include "core/main_window/grid_events.h"
 #include "core/main_window/menu_commands.h"
 #include "core/main_window/opt_tab.h"
 #include "core/main_window/restriction_listing.h"
 #include "core/main_window/test_ingredient.h"
+#include "core/workspace/model_changes.h"
+#include "core/workspace/workspace.h"
 #include "platform/qt/command_dispatch.h"
 #include "platform/qt/number_box.h"
 #include "platform/qt/qt_helpers.h"
@@ -280,6 +284,10 @@ void MainWindow::onCurrFeedAfterEdit(int row, int col) {
     if (f.dietDelta) ApplyDietDelta(model_, *f.dietDelta);
     if (f.checkGrid) core::checkgrid(grids.GridCurrFeed, model_, GridBaseline);
     if (f.enableSaveDiets) Command7->setEnabled(true);
+    // With given costs the grid's values are the diets themselves, as the diet file keeps them: a
+    // value typed there is work to save, where the figures a formulation writes in them are not.
+    if (ctx.givenCosts && row >= core::kPriceRow && col >= 1 && col <= kMaxDiet)
+        workspace_.changes().changed(core::ModelParts{core::ModelPart::Diets});
     currentFlock->followReference(f, row, col);
 }
 

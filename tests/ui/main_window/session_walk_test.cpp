@@ -58,6 +58,7 @@
 
 #include "core/data/diet_file.h"
 #include "core/data/language.h"
+#include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 #include "core/data/today.h"
 #include "core/flock/flock_definition.h"
@@ -295,6 +296,7 @@ struct FreshStart {
     Look chosen;                            // just after choosing
     std::shared_ptr<const DataModel> model;  // the model then, its paths those of the session's folder
     std::vector<std::string> dietNames;     // the diet grid's headings and which diets show nutrients
+    std::vector<double> dietValues;         // the diets' values the grid shows (dietValuesOf)
     std::vector<std::string> figures;       // then a Current Calc
     // Whether that Current Calc grew the flock to the age asked for: a start whose run to the live
     // weight stops (a diet its restrictions cannot meet) is never let grow to an age.
@@ -312,6 +314,16 @@ std::vector<std::string> dietNamesOf(const core::Grid& g) {
         names.push_back(g.textMatrix(0, c) + (shown ? "" : " (no nutrients)"));
     }
     return names;
+}
+
+// The diets of the programme as the grid shows them and a diet file keeps them: each diet's price and
+// nutrients. With costs given they are the diets grown; the feed row is what a run works out.
+std::vector<double> dietValuesOf(const core::Grid& g, int diets) {
+    std::vector<double> values;
+    for (int c = 1; c <= std::min(diets, kMaxDiet) && c < g.cols(); ++c)
+        for (int r = kDietPriceRow; r < std::min(g.rows(), kDietBlockLines); ++r)
+            if (r != kDietPriceRow + 1) values.push_back(TextToDouble(g.textMatrix(r, c)));
+    return values;
 }
 
 std::string joined(const std::vector<std::string>& names) {
@@ -484,6 +496,7 @@ class Program {
             // The fresh start runs on a copy of the folder.
             f.model = placed(ws.model(), copy);
             f.dietNames = dietNamesOf(ws.grids().GridCurrFeed);
+            f.dietValues = dietValuesOf(ws.grids().GridCurrFeed, ws.model().DietCount);
             w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
             if (!ageTarget.empty()) typeAge(w, ageTarget);
             w.Command1->click();
@@ -620,6 +633,9 @@ class Program {
         const FreshStart& filed = fresh(location_);
         std::vector<std::string> differ = testing::keptFieldsThatDiffer(*placed(m(), folder_), *filed.model);
         if (dietNamesOf(ws().grids().GridCurrFeed) != filed.dietNames) differ.push_back("diet names");
+        if (w().LPCHOICE->currentIndex() == core::kGivenCosts &&
+            dietValuesOf(ws().grids().GridCurrFeed, m().DietCount) != filed.dietValues)
+            differ.push_back("diet values");
         const core::ModelParts unsaved = ws().changes().unsaved();
         core::ModelParts differs;
         std::vector<std::string> partless;
@@ -2293,23 +2309,30 @@ TEST(SessionWalkFound, AnAgeRunThatStopsAfterASaveShowsWhatAFreshStartsStoppedRu
     }
 }
 
-// The feed database imported over a location in force, a calibration of a mixed flock run and saved,
-// a lysine minimum typed in the diet grid and the limits saved to the file: what the session then
-// grows is what a fresh start on the folder grows, or the difference is still work to save. Still
-// failing (hence disabled): every field a file keeps agrees with the fresh start, but the session's
-// mixed flock carries end ages left by an earlier run (the last diet ending at the final age, an end
-// age on diet 0) and diet amounts that the next Current Calc takes as its programme.
-TEST(SessionWalkFound, DISABLED_ACalibrationSavedThenRestrictionsSavedToTheFileGrowAsAFreshStartGrows) {
+// The feed database imported over a location in force, a calibration of a mixed flock run and saved
+// (the diets, with no energy level to formulate to, grown as given), a lysine value typed into the
+// first diet and the ingredient limits saved to their file: the value typed is the diet grown, which
+// the diet file keeps and the restriction file does not. It stays unsaved work; were it counted
+// saved, the session would grow a diet a fresh start on the folder never sees.
+TEST(SessionWalkFound, ADietValueTypedWithCostsGivenStaysUnsavedThroughARestrictionSave) {
     walk({std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<ImportDatabase>(),
           std::make_shared<CalibrateAndSave>(kMixed), std::make_shared<TypeDietCell>("LYSINE", 1, "0.45"),
           std::make_shared<IngredientRestriction>(0, 33, Leave::File)});
 }
 
-// Run Optimization with Transfer, Paste and Sort and a matrix save, Run Optimization with Transfer
-// again, then the restrictions saved (to their file, or with Save All Current): a fresh start reads
-// other limits than the session holds, yet nothing counts them unsaved. Still failing (hence
-// disabled), on either desktop.
-TEST(SessionWalkFound, DISABLED_RestrictionsSavedAfterOptimisationsAndAMatrixSaveAreWhatAFreshStartReads) {
+// The feed database imported with no location in force, with costs given, then Run LP: the
+// diets it formulates are the diets grown from then on, which only a diet file keeps. They are work
+// to save, which a fresh start on the folder does not find.
+TEST(SessionWalkFound, DietsFormulatedWithCostsGivenAreWorkToSave) {
+    walk({std::make_shared<ImportDatabase>(), std::make_shared<RunLp>()});
+}
+
+// Run Optimization with Transfer, Paste and Sort and a matrix save that keeps fewer nutrients, Run
+// Optimization again (which stops before its search) with Transfer, then the restrictions saved (to
+// their file, or with Save All Current): the answer of the first run was found on the matrix before
+// the save, so it is no longer there to transfer, and the session holds no limit of a nutrient the
+// matrix has lost, which the file could not keep; a fresh start reads the limits the session holds.
+TEST(SessionWalkFound, RestrictionsSavedAfterOptimisationsAndAMatrixSaveAreWhatAFreshStartReads) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<OptimiseAndTransfer>(),
           std::make_shared<PasteAndSort>(4), std::make_shared<OptimiseAndTransfer>(),
           std::make_shared<NutrientRestriction>(180, 1.45, Leave::File)});
