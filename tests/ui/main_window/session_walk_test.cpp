@@ -2402,5 +2402,29 @@ TEST(SessionWalkFound, ADietMovedInWithTheLimitsTheFileHoldsLeavesThemSaved) {
           std::make_shared<NutrientRestriction>(135, 0.8, Leave::File), std::make_shared<DietDisplay>(false, 667)});
 }
 
+// Another weight unit, Save Calibration under a new name with blanks and accents (the location in
+// force from then on, under the name without blanks; the settings it writes keep the calibration
+// flock's feed amounts in that unit), another weight unit again, then another location chosen with
+// Save: the save writes everything, the feed amounts in the unit in force, and the location made
+// opens again as the session held it, on either desktop; so it does when the work was saved under
+// another name in between, staying on the location made.
+TEST(SessionWalkFound, ALocationMadeBySaveCalibrationKeepsItsWorkSavedOnChoosingAnother) {
+    for (const bool comma : {false, true}) {
+        for (const bool savedAsAnother : {false, true}) {
+            SCOPED_TRACE(std::string(comma ? "pt_BR" : "C") + (savedAsAnother ? ", saved as HillFarm" : ""));
+            std::vector<StepPtr> steps = {std::make_shared<ChooseLocation>(kSecondLocation),
+                                          std::make_shared<ChangeUnits>(true), std::make_shared<CarcassValue>(4.5),
+                                          std::make_shared<CalibrateAndSave>(kMales, "Sítio Boa Vista")};
+            if (savedAsAnother) steps.push_back(std::make_shared<SaveUnderNewName>("HillFarm", false));
+            for (const StepPtr& s : std::vector<StepPtr>{
+                     std::make_shared<ChangeUnits>(true), std::make_shared<TypeFlockSize>(41000, true),
+                     std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Save),
+                     std::make_shared<ChooseLocation>("SítioBoaVista")})
+                steps.push_back(s);
+            walk(steps, comma);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace avistrel::ui
