@@ -2327,6 +2327,13 @@ TEST(SessionWalkFound, DietsFormulatedWithCostsGivenAreWorkToSave) {
     walk({std::make_shared<ImportDatabase>(), std::make_shared<RunLp>()});
 }
 
+// The same with another location's matrix opened before Run LP: the diets, emptied of the rows the
+// matrix lacks, show their nutrients again after the run, as the files do, yet with other values:
+// still work to save.
+TEST(SessionWalkFound, DietsFormulatedOnAnotherMatrixWithCostsGivenAreWorkToSave) {
+    walk({std::make_shared<ImportDatabase>(), std::make_shared<OpenMatrixFile>(), std::make_shared<RunLp>()});
+}
+
 // Run Optimization with Transfer, Paste and Sort and a matrix save, Run Optimization with Transfer
 // again, then the restrictions saved (to their file, or with Save All Current): a fresh start reads
 // other limits than the session holds, yet nothing counts them unsaved. Still failing (hence
