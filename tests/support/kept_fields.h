@@ -129,6 +129,13 @@ inline std::vector<std::string> keptFieldsThatDiffer(const DataModel& a, const D
     const auto ka = std::make_unique<DataModel>(a), kb = std::make_unique<DataModel>(b);
     keepWhatFilesKeep(*ka);
     keepWhatFilesKeep(*kb);
+    // The thinning weights are held in kg and their file keeps them in the location's weight unit: a
+    // weight converted to pounds or grams and back comes to the last digits of a double, not always
+    // to the very same one. Weights that agree to twelve significant digits are the same weight.
+    for (int k = 0; k <= kMaxThin; ++k)
+        for (int c = 0; c <= 2; ++c)
+            if (std::fabs(ka->ThinLiveWt(k, c) - kb->ThinLiveWt(k, c)) <= 1e-12 * std::fabs(kb->ThinLiveWt(k, c)))
+                ka->ThinLiveWt(k, c) = kb->ThinLiveWt(k, c);
     std::vector<std::string> differ;
     for (const std::string& f : fieldsThatDiffer(*ka, *kb))
         if (!fieldsNoFileKeeps().count(f)) differ.push_back(f);

@@ -2,9 +2,14 @@
 #include "core/flock/flock_definition.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
 #include <memory>
-#include <vector>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/data/display_format.h"
 #include "core/data/language.h"
@@ -30,10 +35,65 @@ void fillPlanRows(const DataModel& m, ThinningTab& tab) {
     Grid& g = tab.vsFlexgrid1;
     g.setRows(tab.count() + 1);
     for (int k = 1; k <= tab.count(); ++k) {
-        g.setTextMatrix(k, kWeightColumn, showSig4(m, ConvertWeight(m, 2, m.ThinLiveWt(k, 0))));
-        g.setTextMatrix(k, kRemovedColumn, showSig4(m, m.ThinPlan(k, 0)));
-        g.setTextMatrix(k, kMalesColumn, showSig4(m, m.ThinPlan(k, 1)));
+        const auto show = [&](int col, double value, double shown) {
+            tab.shownPlan[k][col] = {showSig4(m, shown), value};
+            g.setTextMatrix(k, col, tab.shownPlan[k][col].text);
+        };
+        show(kWeightColumn, m.ThinLiveWt(k, 0), ConvertWeight(m, 2, m.ThinLiveWt(k, 0)));
+        show(kRemovedColumn, m.ThinPlan(k, 0), m.ThinPlan(k, 0));
+        show(kMalesColumn, m.ThinPlan(k, 1), m.ThinPlan(k, 1));
     }
+}
+
+// The plan's value behind a text the tab shows, when the text is still the one shown.
+std::optional<double> leftAsShown(const ThinningTab::Shown& shown, const std::string& text) {
+    if (text.empty() || text != shown.text) return std::nullopt;
+    return shown.value;
+}
+
+// The texts of a value of the thinning file, shortest first: FormatSig4's, as the file has always
+// held its values, then with 1 to 15 significant digits.
+std::vector<std::string> thinFileTexts(double value) {
+    std::vector<std::string> texts{FormatSig4(value)};
+    for (int digits = 1; digits <= std::numeric_limits<double>::digits10; ++digits) {
+        std::array<char, 64> buffer{};
+        const auto written =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, digits);
+        if (written.ec == std::errc{}) texts.emplace_back(buffer.data(), written.ptr);
+    }
+    return texts;
+}
+
+double thinFileReadBack(const std::string& text) { return readLeadingNumber(text, nullptr); }
+
+// The text of the thinning file for a value the flock holds: the shortest the reader takes back as
+// that very value, else the shortest it takes back as a value that differs from it by no more than
+// the last digits of a double (a weight converted to another unit does not always convert back to
+// the same double). The flock then takes what the file gives back (thinningAsItsFileGivesItBack):
+// its file and the flock hold the same plan, and a text written once is written alike again.
+template <class GivenBack>
+std::string thinFileNumber(double value, double held, const GivenBack& givenBack) {
+    const std::vector<std::string> texts = thinFileTexts(value);
+    for (const std::string& text : texts)
+        if (givenBack(thinFileReadBack(text)) == held) return text;
+    constexpr double kRelativeNoise = 1e-12;
+    for (const std::string& text : texts)
+        if (std::fabs(givenBack(thinFileReadBack(text)) - held) <= kRelativeNoise * std::fabs(held)) return text;
+    std::array<char, 64> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return written.ec == std::errc{} ? std::string(buffer.data(), written.ptr) : texts.front();
+}
+
+// The texts of the plan's row k in the thinning file: percent removed, percent males, weight in the
+// model's weight unit.
+std::array<std::string, 3> thinFileRow(const DataModel& m, int k) {
+    const auto percent = [&](int column) {
+        const double held = m.ThinPlan(k, column);
+        return thinFileNumber(held, held, [](double back) { return back; });
+    };
+    const double kg = m.ThinLiveWt(k, 0);
+    return {percent(0), percent(1),
+            thinFileNumber(ConvertWeight(m, 2, kg), kg, [&](double back) { return ConvertWeight(m, 1, back); })};
 }
 
 }  // namespace
@@ -65,7 +125,11 @@ void loadThinningTab(DataModel& m, ThinningTab& tab) {
     // A split in force shows its weight, so that OK keeps it as it stands; otherwise the weight is
     // typed when a split is chosen.
     tab.txtSplitAge.clear();
-    if (tab.typeChoice == kSplitFlock) tab.txtSplitAge = showSig4(m, ConvertWeight(m, 2, m.ThinLiveWt(1, 0)));
+    tab.shownSplit = {};
+    if (tab.typeChoice == kSplitFlock) {
+        tab.shownSplit = {showSig4(m, ConvertWeight(m, 2, m.ThinLiveWt(1, 0))), m.ThinLiveWt(1, 0)};
+        tab.txtSplitAge = tab.shownSplit.text;
+    }
     chooseCatchCount(m, tab, count - 1);
 }
 
@@ -92,15 +156,19 @@ ThinningSave saveThinningTab(DataModel& m, const ThinningTab& tab, Prompter& pro
     if (type == kSplitFlock && !tab.splitAllowed) type = kNoThinning;
     if (type == kSplitFlock) {
         // The split weight in the display weight unit; empty or 0 is no weight.
-        NumberField weight = thinningField(ThinValue::LiveWeightKg);
-        weight.name = langText(m, kTextWtOnDayOfSplit);
-        weight.max = ConvertWeight(m, 2, weight.max);
-        const FieldReading read = readNumberField(m, weight, tab.txtSplitAge);
-        if (!read) {
-            prompter.message(read.message);
-            return ThinningSave::Refused;
+        if (const auto kept = leftAsShown(tab.shownSplit, tab.txtSplitAge)) {
+            splitKg = *kept;
+        } else {
+            NumberField weight = thinningField(ThinValue::LiveWeightKg);
+            weight.name = langText(m, kTextWtOnDayOfSplit);
+            weight.max = ConvertWeight(m, 2, weight.max);
+            const FieldReading read = readNumberField(m, weight, tab.txtSplitAge);
+            if (!read) {
+                prompter.message(read.message);
+                return ThinningSave::Refused;
+            }
+            splitKg = ConvertWeight(m, 1, *read.value);
         }
-        splitKg = ConvertWeight(m, 1, *read.value);
         if (!(splitKg > 0)) {
             prompter.message(langText(m, kTextThinningWeightMissing));
             return ThinningSave::Refused;
@@ -120,22 +188,28 @@ ThinningSave saveThinningTab(DataModel& m, const ThinningTab& tab, Prompter& pro
             } cells[] = {{kRemovedColumn, thinningField(ThinValue::Removed)},
                          {kMalesColumn, thinningField(ThinValue::Males)},
                          {kWeightColumn, weight}};
+            // Each value as the plan holds it (the weight in kg).
             double typed[3] = {};
             for (int c = 0; c < 3; ++c) {
+                const std::string& text = g.textMatrix(k, cells[c].col);
+                if (const auto kept = leftAsShown(tab.shownPlan[k][cells[c].col], text)) {
+                    typed[c] = *kept;
+                    continue;
+                }
                 NumberField field = cells[c].field;
                 field.name = g.textMatrix(0, cells[c].col).empty() ? fieldName(m, field)
                                                                    : g.textMatrix(0, cells[c].col);
                 field.name += " (" + std::to_string(k) + ")";
-                const FieldReading read = readNumberField(m, field, g.textMatrix(k, cells[c].col));
+                const FieldReading read = readNumberField(m, field, text);
                 if (!read) {
                     prompter.message(read.message);
                     return ThinningSave::Refused;
                 }
-                typed[c] = *read.value;
+                typed[c] = cells[c].col == kWeightColumn ? ConvertWeight(m, 1, *read.value) : *read.value;
             }
             rows[k][0] = typed[0];
             rows[k][1] = typed[1];
-            rows[k][2] = ConvertWeight(m, 1, typed[2]);
+            rows[k][2] = typed[2];
             if (rows[k][0] > 0 && !(rows[k][2] > 0)) {
                 prompter.message(langText(m, kTextThinningWeightMissing));
                 return ThinningSave::Refused;
@@ -176,6 +250,7 @@ ThinningSave saveThinningTab(DataModel& m, const ThinningTab& tab, Prompter& pro
         const auto inFile = std::make_unique<DataModel>(m);
         if (const auto unit = locationWeightUnit(m, file.parent_path(), m.LocationName)) inFile->Units(1) = *unit;
         writeThinningFile(*inFile, file);
+        thinningAsItsFileGivesItBack(m, inFile->Units(1));
     } catch (const FileError& e) {
         prompter.message(failureText(m, e));
         return ThinningSave::NotWritten;
@@ -196,15 +271,30 @@ void writeThinningFile(const DataModel& m, const std::filesystem::path& file) {
 std::vector<std::string> thinningFileLines(const DataModel& m) {
     SeqWriter out;
     out.text("Thinning Control ,").integer(m.ThinType).zone().integer(m.NumThin).endLine();
+    // Each value as the flock holds it: a weight typed in grams and saved in pounds, or a percentage
+    // with more decimals than FormatSig4 shows, comes back as it was. A blank after a percentage
+    // keeps it apart from the next value however long it is.
     for (int k = 1; k <= kMaxCatches; ++k) {
-        out.text(FormatSig4(m.ThinPlan(k, 0)))
-            .zone()
-            .text(FormatSig4(m.ThinPlan(k, 1)))
-            .zone()
-            .text(FormatSig4(ConvertWeight(m, 2, m.ThinLiveWt(k, 0))))
-            .endLine();
+        const std::array<std::string, 3> row = thinFileRow(m, k);
+        out.text(row[0]).text(" ").zone().text(row[1]).text(" ").zone().text(row[2]).endLine();
     }
     return out.lines();
+}
+
+void thinningAsItsFileGivesItBack(DataModel& m, int fileWeightUnit) {
+    auto written = std::make_unique<DataModel>(m);
+    written->Units(1) = fileWeightUnit;
+    // The rows the reader takes: the count, seven when none is set, one for a split.
+    int count = m.NumThin <= 0 ? kMaxCatches : std::min(m.NumThin, kMaxCatches);
+    if (m.ThinType == kSplitFlock) count = 1;
+    for (int k = 1; k <= count; ++k) {
+        const std::array<std::string, 3> row = thinFileRow(*written, k);
+        m.ThinPlan(k, 0) = thinFileReadBack(row[0]);
+        m.ThinPlan(k, 1) = thinFileReadBack(row[1]);
+        const double kg = ConvertWeight(*written, 1, thinFileReadBack(row[2]));
+        for (int s = kMixed; s <= kFemales; ++s) m.ThinLiveWt(k, s) = kg;
+    }
+    THINSPLIT(m);
 }
 
 const std::vector<Caption>& flockDefinitionCaptions() {

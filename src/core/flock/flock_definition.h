@@ -2,6 +2,7 @@
 // seven catches, shown in a grid and saved to the location's thinning file.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,6 +31,14 @@ struct ThinningTab {
     // Live weight (display unit), percent of the placed birds removed, percent males among them.
     Grid vsFlexgrid1{"vsFlexgrid1", kMaxCatches + 1, 3, 1, 0};
     double PercentFlock = 100;  // percent of the placed birds left after the plan's catches
+    // A number the tab shows of the plan, and the plan's value behind it (a weight in kg): a box or
+    // cell left as shown keeps the plan's value, not the rounded one its text reads as.
+    struct Shown {
+        std::string text;
+        double value = 0;
+    };
+    std::array<std::array<Shown, 3>, kMaxThin> shownPlan{};  // by row and column of the grid
+    Shown shownSplit;
 
     int count() const { return countIndex + 1; }
     // The grid is for typing only while thinning is chosen.
@@ -67,8 +76,12 @@ std::filesystem::path thinningFilePath(const DataModel& m);
 // Writes the thinning file: "Thinning Control ," with the type and count, then the seven plan rows
 // (percent removed, percent males, live weight in the display unit) in print zones. Throws FileError.
 void writeThinningFile(const DataModel& m, const std::filesystem::path& file);
-// The lines writeThinningFile writes.
+// The lines writeThinningFile writes. Each value is written with as many digits as it takes to come
+// back as the flock holds it, four where they do.
 std::vector<std::string> thinningFileLines(const DataModel& m);
+// The flock's plan made what its thinning file, written in weight unit fileWeightUnit, gives back:
+// the same but for a weight that does not convert back to the very same double.
+void thinningAsItsFileGivesItBack(DataModel& m, int fileWeightUnit);
 
 const std::vector<Caption>& flockDefinitionCaptions();
 

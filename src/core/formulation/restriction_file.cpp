@@ -192,7 +192,14 @@ core::ModelParts writeRestrictionFile(const fs::path& path, const DataModel& m,
     writeSection(out, m.IngCount, shortValues,
                  [&](int d, int i) { return savedIngredientBound(m, d, kMax, i); });
     out.save(path);
-    return kRestrictionFileParts;
+    // A limit the file has no line for (of a nutrient beyond the matrix, or of no diet) is not
+    // given back: the nutrient limits are then not the file's as they stand.
+    bool allNutrients = true;
+    for (int d = 0; d <= kMaxDiet; ++d)
+        for (int kind = kMin; kind <= kMax; ++kind)
+            for (int n = d == 0 ? 1 : m.NutCount + 1; n <= kMaxNut; ++n)
+                allNutrients = allNutrients && nutrients(d, kind, n) == 0;
+    return allNutrients ? kRestrictionFileParts : core::ModelParts{core::ModelPart::IngredientRestrictions};
 }
 
 namespace {

@@ -30,7 +30,8 @@ std::string restrictionValueText(double v, bool shortValues);
 // Writes a restriction file: nutrient limits from nutrients (NutRestrict or OptNutRestrict), ingredient
 // limits from IngRestrict (a topped-off enzyme's own limits, parked in ingredient row 0, in place of
 // the -1 that keeps it out meanwhile); values by restrictionValueText. Gives back the parts the file
-// keeps. Throws FileError.
+// keeps: the nutrient limits only when the file has a line for each of them (none lies beyond the
+// matrix's nutrients or outside the diets). Throws FileError.
 core::ModelParts writeRestrictionFile(const std::filesystem::path& path, const DataModel& m,
                                       const decltype(DataModel::NutRestrict)& nutrients, bool shortValues);
 

@@ -82,6 +82,7 @@ void saveThinningPlan(DataModel& m, Prompter& prompter, const std::string& name)
     if (m.ThinType <= kNoThinning) return;
     try {
         writeThinningFile(m, locationFile(m, name + ".thn"));
+        thinningAsItsFileGivesItBack(m, m.Units(1));
     } catch (const FileError& e) {
         if (!toldByTheSave()) prompter.message(failureText(m, e));
     }
@@ -468,7 +469,7 @@ std::string weightTextIn(const std::string& text, int was, int now) {
 
 }  // namespace
 
-SaveResult convertLocationWeights(const DataModel& m, const std::string& name, int was, bool thinningPlan,
+SaveResult convertLocationWeights(DataModel& m, const std::string& name, int was, bool thinningPlan,
                                   const fs::path& inputsFrom) {
     const int now = m.Units(1);
     SaveResult done;
@@ -502,7 +503,7 @@ SaveResult convertLocationWeights(const DataModel& m, const std::string& name, i
     return thinningPlan ? convertThinningPlan(m, name, was) : done;
 }
 
-SaveResult convertThinningPlan(const DataModel& m, const std::string& name, int was) {
+SaveResult convertThinningPlan(DataModel& m, const std::string& name, int was) {
     const int now = m.Units(1);
     SaveResult done;
     done.status = SaveResult::Status::Saved;
@@ -517,13 +518,15 @@ SaveResult convertThinningPlan(const DataModel& m, const std::string& name, int 
         // that the weights the file gives back are the session's, not those rounded in the old unit.
         auto session = std::make_unique<DataModel>(m);
         session->Units(1) = was;
-        if (thinningFileLines(*session) == thinningFileLines(*plan)) plan = std::move(session);
+        const bool inForce = thinningFileLines(*session) == thinningFileLines(*plan);
+        if (inForce) plan = std::move(session);
         plan->Units(1) = now;
         try {
             writeThinningFile(*plan, thinning);
         } catch (const FileError& e) {
             return refusedSave(thinning, e.told());
         }
+        if (inForce) thinningAsItsFileGivesItBack(m, now);
     }
     return done;
 }

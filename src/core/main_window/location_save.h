@@ -160,11 +160,12 @@ bool replaceLocationFiles(const DataModel& m, Prompter& prompter, const std::fil
 // Without thinningPlan the thinning file is left to the caller (a save under a new name writes the
 // plan in force in the unit in force). inputsFrom, when given, is the calibration-inputs file whose
 // weights are written, converted, as name's (a location saved under a new name, whose copy of them is
-// not in place yet).
-SaveResult convertLocationWeights(const DataModel& m, const std::string& name, int was, bool thinningPlan = true,
+// not in place yet). A thinning plan that is the one in force is written from m, which then holds
+// it as the file gives it back.
+SaveResult convertLocationWeights(DataModel& m, const std::string& name, int was, bool thinningPlan = true,
                                   const std::filesystem::path& inputsFrom = {});
 // The thinning plan alone of convertLocationWeights.
-SaveResult convertThinningPlan(const DataModel& m, const std::string& name, int was);
+SaveResult convertThinningPlan(DataModel& m, const std::string& name, int was);
 
 // "Individual Chick Cost": asks the price of a chick with the present one offered. Cancel or an
 // empty answer keeps it. A new price may be saved at once into the location in force.

@@ -88,6 +88,23 @@ OptimisationCommands::OptimisationCommands(core::Workspace& workspace, MainWindo
     platform::onCommand(workspace_, w.CheckCarc, &QCheckBox::toggled, this, [this](bool ticked) {
         if (ticked) core::ResetCarcassValues(workspace_.model(), workspace_.prompter());
     });
+    // An answer holds its diets' nutrients by their places in the matrix it was found on. Once the
+    // matrix is another (edited, sorted, imported, another location's), those places name other
+    // nutrients or none: its limits would land on the wrong nutrients, or on none the location's
+    // files can keep, so the answer goes.
+    workspaceAlive_ = workspace_.lifetime();
+    matrixListener_ = workspace_.listen([this](core::ModelParts changed, const void*) {
+        if (changed.has(core::ModelPart::Matrix)) dropResults();
+    });
+}
+
+OptimisationCommands::~OptimisationCommands() {
+    if (matrixListener_ != 0 && !workspaceAlive_.expired()) workspace_.stopListening(matrixListener_);
+}
+
+void OptimisationCommands::dropResults() {
+    hasResults_ = false;
+    for (QPushButton* b : {window_.Command9, window_.CmdTrans, window_.Command17}) b->setEnabled(false);
 }
 
 core::OptimisationForm OptimisationCommands::form() const {
@@ -259,6 +276,7 @@ void OptimisationCommands::Command11_Click() {
 }
 
 void OptimisationCommands::CmdTrans_Click() {
+    if (!hasResults_) return;
     const bool leastCost = window_.readForm().costChoice == core::kLeastCost;
     const int transferred =
         core::TransferOptToCurrent(workspace_.model(), workspace_.grids().GridCurrFeed,
@@ -275,6 +293,7 @@ void OptimisationCommands::CmdTrans_Click() {
 }
 
 void OptimisationCommands::Command17_Click() {
+    if (!hasResults_) return;
     showSaved(core::SaveOptimumDiets(workspace_.model(), workspace_.grids().GridCurrFeed,
                                      workspace_.prompter(), dietFileDate()));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
 #include <optional>
 
 #include "core/data/save_result.h"
@@ -24,6 +25,7 @@ class OptimisationCommands : public QObject {
 
   public:
     OptimisationCommands(core::Workspace& workspace, MainWindow& window);
+    ~OptimisationCommands() override;
 
     void CommandOpt_Click();                      // Run Optimization
     void Command12_Click();                       // Transfer Diets from Current
@@ -48,11 +50,15 @@ class OptimisationCommands : public QObject {
   private:
     void showStage(core::OptimisationStage stage);
     void showSaved(const SaveResult& saved);
+    // The answer is gone: nothing is left to view, transfer or save until a run is accepted.
+    void dropResults();
 
     core::Workspace& workspace_;
     MainWindow& window_;
     core::RunOptimisationResult last_;
     bool hasResults_ = false;  // an accepted run's results are there to view, transfer and save
+    int matrixListener_ = 0;
+    std::weak_ptr<const int> workspaceAlive_;
     // The starting run of the accepted run, as the window showed it when the run was made: the
     // report describes that run whenever it is viewed.
     core::OptimisationReportInputs startingRun_;

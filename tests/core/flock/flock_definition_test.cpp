@@ -94,6 +94,125 @@ TEST_F(ThinningTabTest, FileHoldsTheCountAndSevenRowsInPrintZones) {
     EXPECT_EQ(lines[4], "0             0             0");
 }
 
+// The thinning file gives back the plan the flock holds, in whatever weight unit it is saved: a
+// weight of a few grams, one with more digits than the window shows, a large one, a percentage with
+// three decimals. Values that four digits hold are written as four digits. A weight that does not
+// convert back to the very same double comes back within its last digits, and the flock then holds
+// what its file gives back.
+TEST_F(ThinningTabTest, TheFileGivesBackThePlanAsTheFlockHoldsItInEveryWeightUnit) {
+    constexpr int kKg = 0, kLb = 1, kG = 2;
+    constexpr double kPerLb = 1.0 / 2.205;
+    constexpr double kPerG = 1.0 / 1000;
+    struct Case {
+        const char* name;
+        int unit;
+        double kg;
+        double removed;
+        const char* removedText;  // as the file writes them; nullptr: not checked
+        const char* weightText;
+    };
+    const Case cases[] = {
+        {"a few grams, saved in kg", kKg, 0.0018, 20, "20.00", "0.0018"},
+        {"a few grams typed in g, saved in kg", kKg, 1.8 * kPerG, 20, nullptr, "0.0018"},
+        {"a few grams typed in g, saved in g", kG, 1.8 * kPerG, 20, nullptr, "1.800"},
+        {"a few grams, saved in lb", kLb, 0.0018, 20, nullptr, "0.003969"},
+        {"more digits than four, in kg", kKg, 2.3456, 20, nullptr, "2.3456"},
+        {"a large weight typed in g", kG, 12345.6 * kPerG, 20, nullptr, "12345.6"},
+        {"a large weight, saved in lb", kLb, 19.87654, 20, nullptr, "43.8277707"},
+        {"four digits in lb", kLb, 4.5 * kPerLb, 20, nullptr, "4.500"},
+        {"a share with three decimals", kKg, 2.2, 33.333, "33.333", "2.200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m = std::make_unique<DataModel>();
+        SetUp();
+        m->Units(1) = c.unit;
+        m->ThinType = kThinFlock;
+        m->NumThin = 2;
+        m->ThinPlan(1, 0) = c.removed;
+        m->ThinPlan(1, 1) = 50;
+        m->ThinPlan(2, 0) = 10;
+        m->ThinPlan(2, 1) = 0;
+        for (int s = kMixed; s <= kFemales; ++s) {
+            m->ThinLiveWt(1, s) = c.kg;
+            m->ThinLiveWt(2, s) = c.kg / 2;
+        }
+        const DataModel held = *m;
+        writeThinningFile(*m, thinningFilePath(*m));
+        thinningAsItsFileGivesItBack(*m, c.unit);
+        const auto lines = readTextLines(folder / "Farm1.thn");
+        ASSERT_EQ(lines.size(), 8u);
+        if (c.removedText) {
+            EXPECT_EQ(lines[1].substr(0, lines[1].find(' ')), c.removedText) << lines[1];
+        }
+        if (c.weightText) {
+            EXPECT_EQ(lines[1].substr(28), c.weightText) << lines[1];
+        }
+
+        auto back = std::make_unique<DataModel>();
+        back->LocationFolder = m->LocationFolder;
+        back->LocationName = m->LocationName;
+        back->FlockSex = kMixed;
+        back->Units(1) = c.unit;
+        EXPECT_TRUE(thinin(*back).empty());
+        EXPECT_EQ(back->NumThin, 2);
+        for (int k = 1; k <= 2; ++k) {
+            EXPECT_EQ(back->ThinPlan(k, 0), held.ThinPlan(k, 0)) << lines[k];
+            EXPECT_EQ(back->ThinPlan(k, 1), held.ThinPlan(k, 1)) << lines[k];
+            for (int s = kMixed; s <= kFemales; ++s) {
+                EXPECT_NEAR(back->ThinLiveWt(k, s), held.ThinLiveWt(k, s), 1e-12 * held.ThinLiveWt(k, s)) << lines[k];
+                EXPECT_EQ(back->ThinLiveWt(k, s), m->ThinLiveWt(k, s)) << lines[k];
+            }
+        }
+        // Written again, the file holds the same texts.
+        EXPECT_EQ(thinningFileLines(*m), lines);
+    }
+}
+
+// The tab shows the plan to four digits; OK keeps a value left as shown as the plan holds it (a few
+// grams shown in pounds as "0.004" stay 1.8 g), and takes a value typed over it as typed.
+TEST_F(ThinningTabTest, OkKeepsWhatIsLeftAsShownAndTakesWhatIsTyped) {
+    constexpr double kFewGrams = 0.0018;
+    struct Case {
+        const char* name;
+        int type;
+        const char* typed;  // typed over the weight; nullptr: left as shown
+        double kg;          // the plan's weight after OK
+    };
+    const Case cases[] = {
+        {"thinning left as shown", kThinFlock, nullptr, kFewGrams},
+        {"split left as shown", kSplitFlock, nullptr, kFewGrams},
+        {"thinning typed over", kThinFlock, "0.005", 0.005 * (1.0 / 2.205)},
+        {"split typed over", kSplitFlock, "0.005", 0.005 * (1.0 / 2.205)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m = std::make_unique<DataModel>();
+        SetUp();
+        m->Units(1) = 1;  // pounds
+        m->ThinType = c.type;
+        m->NumThin = 1;
+        m->ThinPlan(1, 0) = c.type == kSplitFlock ? 50 : 33.333;
+        m->ThinPlan(1, 1) = c.type == kSplitFlock ? 0 : 50;
+        for (int s = kMixed; s <= kFemales; ++s) m->ThinLiveWt(1, s) = kFewGrams;
+        tab = ThinningTab{};
+        loadThinningTab(*m, tab);
+        const std::string shown = c.type == kSplitFlock ? tab.txtSplitAge : tab.vsFlexgrid1.textMatrix(1, 0);
+        EXPECT_EQ(shown, "0.004");
+        if (c.typed && c.type == kSplitFlock) tab.txtSplitAge = c.typed;
+        if (c.typed && c.type == kThinFlock) tab.vsFlexgrid1.setTextMatrix(1, 0, c.typed);
+        ASSERT_EQ(saveThinningTab(*m, tab, prompter), ThinningSave::Saved);
+        EXPECT_DOUBLE_EQ(m->ThinLiveWt(1, kMixed), c.kg);
+        if (!c.typed) {
+            EXPECT_EQ(m->ThinLiveWt(1, kMixed), kFewGrams);
+        }
+        if (c.type == kThinFlock) {
+            EXPECT_EQ(m->ThinPlan(1, 0), 33.333) << "the share shown as 33.33";
+        }
+    }
+    EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+}
+
 // Refused plans leave the flock and its file as they were, and the window open.
 TEST_F(ThinningTabTest, RefusedPlansChangeNothing) {
     struct Case {

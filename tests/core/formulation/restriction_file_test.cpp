@@ -88,6 +88,33 @@ TEST(RestrictionFileTest, BothWritersReadBackEveryLimit) {
     }
 }
 
+// The parts a write gives back are those the file holds whole: a nutrient limit the file has no
+// line for (beyond the matrix's nutrients, or of no diet) leaves the nutrient limits not given back.
+TEST(RestrictionFileTest, LimitsTheFileCannotHoldAreNotGivenBack) {
+    TempFolder folder;
+    const struct {
+        const char* name;
+        int diet, item;
+        bool nutrientsGivenBack;
+    } cases[] = {
+        {"the matrix's last nutrient", 1, 22, true},
+        {"a nutrient beyond the matrix", 2, 23, false},
+        {"the last place of the table", 5, kMaxNut, false},
+        {"no diet", 0, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto m = locationIn(folder);
+        fillLimits(*m, m->NutRestrict);
+        m->NutRestrict(c.diet, kMin, c.item) = 0.5;
+        const core::ModelParts parts = writeRestrictionFile(folder / "Northrestrict.dat", *m, m->NutRestrict, false);
+        EXPECT_EQ(parts.has(core::ModelPart::NutrientRestrictions), c.nutrientsGivenBack);
+        EXPECT_TRUE(parts.has(core::ModelPart::IngredientRestrictions));
+        ASSERT_TRUE(LoadRestrictions(*m).found);
+        EXPECT_EQ(m->NutRestrictEdit(c.diet, kMin, c.item) == 0.5, c.nutrientsGivenBack);
+    }
+}
+
 TEST(RestrictionFileTest, LineLayout) {
     TempFolder folder;
     auto m = locationIn(folder);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -31,7 +32,9 @@
 #include "support/typing.h"
 #include "ui/flock/flock_definition_window.h"
 #include "ui/flock/optimisation_limits_windows.h"
+#include "ui/matrix/matrix_window.h"
 #include "ui/main_window/current_flock_commands.h"
+#include "ui/matrix/matrix_commands.h"
 #include "ui/main_window/optimisation_commands.h"
 #include "ui/reports/report_commands.h"
 #include "ui/reports/report_window.h"
@@ -238,6 +241,64 @@ TEST(OptimisationRoads, ARefusedSearchLeavesNoEarlierAnswerCurrent) {
     ASSERT_EQ(t.run().end, core::RunOptimisationEnd::Accepted);
     EXPECT_TRUE(reportShown());
     EXPECT_TRUE(w.CmdTrans->isEnabled());
+    EXPECT_TRUE(t.fresh.prompter.done()) << ::testing::PrintToString(t.fresh.prompter.problems());
+}
+
+// An answer keeps its diets' nutrients by their places in the matrix it was found on. A command
+// that leaves the matrix alone (Current Calc) leaves the answer at hand; a nutrient added to the
+// matrix ahead of others moves them, and the answer, whose limits would now land on other
+// nutrients, is no longer there to view, transfer or save: the limits in force stay on their own
+// nutrients.
+TEST(OptimisationRoads, AnAnswerFoundOnAnotherMatrixIsNoLongerAtHand) {
+    DemoOptimisation t("optroad_matrix");
+    MainWindow& w = t.w;
+    DataModel& m = t.m;
+    t.fillGrid();
+    ASSERT_EQ(t.run().end, core::RunOptimisationEnd::Accepted)
+        << ::testing::PrintToString(t.fresh.prompter.shown());
+    const auto atHand = [&](bool expected) {
+        for (QPushButton* b : {w.Command9, w.CmdTrans, w.Command17})
+            EXPECT_EQ(b->isEnabled(), expected) << b->objectName().toStdString();
+    };
+    atHand(true);
+    t.currentCalc();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    atHand(true);
+
+    // A nutrient added before the matrix's last three, saved for the session.
+    const int nutrients = m.NutCount;
+    const int place = nutrients - 2;
+    const std::string moved = m.NutName(nutrients);
+    ASSERT_FALSE(moved.empty());
+    // The limits of each diet by nutrient name (limit n is nutrient n + 1's).
+    const auto limitsByName = [&] {
+        std::vector<std::pair<std::string, double>> limits;
+        for (int d = 1; d <= m.DietCount; ++d)
+            for (int n = 1; n < m.NutCount; ++n)
+                for (int kind : {kMin, kMax})
+                    if (m.NutRestrict(d, kind, n) != 0)
+                        limits.emplace_back(std::to_string(d) + " " + m.NutName(n + 1) + " " + std::to_string(kind),
+                                            m.NutRestrict(d, kind, n));
+        std::sort(limits.begin(), limits.end());
+        return limits;
+    };
+    const auto before = limitsByName();
+    w.matrixCommands->CmdIng_Click();
+    MatrixWindow* editor = w.matrixCommands->editor();
+    ASSERT_NE(editor, nullptr);
+    editor->editor.GridImport.select(0, place, 0, place);
+    t.fresh.prompter.expectInput("What is the name of the new Nutrient?", "Choline");
+    editor->Command5->click();
+    editor->Command3->click();
+    if (editor->isVisible()) editor->close();
+    ASSERT_EQ(m.NutCount, nutrients + 1) << ::testing::PrintToString(t.fresh.prompter.shown());
+    ASSERT_EQ(m.NutName(nutrients + 1), moved);
+    atHand(false);
+
+    // Transfer, as the disabled button leaves it: the limits stay on their own nutrients.
+    w.CmdTrans->click();
+    w.optimisation->CmdTrans_Click();
+    EXPECT_EQ(limitsByName(), before);
     EXPECT_TRUE(t.fresh.prompter.done()) << ::testing::PrintToString(t.fresh.prompter.problems());
 }
 

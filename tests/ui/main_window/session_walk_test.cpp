@@ -64,6 +64,7 @@
 #include "core/flock/flock_definition.h"
 #include "core/main_window/location_choice.h"
 #include "core/main_window/program_folder.h"
+#include "core/main_window/window_boxes.h"
 #include "core/main_window/window_settings.h"
 #include "core/matrix/feed_db_import.h"
 #include "core/workspace/main_form.h"
@@ -314,6 +315,19 @@ std::vector<std::string> dietNamesOf(const core::Grid& g) {
         names.push_back(g.textMatrix(0, c) + (shown ? "" : " (no nutrients)"));
     }
     return names;
+}
+
+// The work as a save writes it: a programme whose last diets show no energy (emptied, or left empty
+// by a formulation that failed) ends at the last diet that shows one, as the diet file keeps it.
+struct SavedWork {
+    std::shared_ptr<const DataModel> model;
+    std::vector<std::string> dietNames;
+};
+SavedWork asSaved(const DataModel& m, const core::Grid& currFeed) {
+    auto model = std::make_shared<DataModel>(m);
+    core::Grid grid = currFeed;
+    core::endProgrammeAtItsLastDiet(grid, *model);
+    return {model, dietNamesOf(grid)};
 }
 
 // The diets of the programme as the grid shows them and a diet file keeps them: each diet's price and
@@ -706,10 +720,10 @@ class Program {
         if (discarded) return;
         const FreshStart& filed = fresh(location, atClose.Language);
         std::vector<std::string> differ;
-        // The diet file as last read is the file before the save the close made: the save wrote the
-        // diets the grid showed, which a start reads back in its place.
+        // The diet file as last read (its diets and their count) is the file before the save the close
+        // made: the save wrote the diets the grid showed, which a start reads back in its place.
         for (const std::string& f : testing::keptFieldsThatDiffer(*placed(atClose, folder_), *filed.model))
-            if (!f.starts_with("DietFile")) differ.push_back(f);
+            if (!f.starts_with("DietFile") && f != "DietCountCopy") differ.push_back(f);
         if (dietNames != filed.dietNames)
             differ.push_back("diet names (" + joined(dietNames) + " against " + joined(filed.dietNames) + ")");
         if (!differ.empty())
@@ -833,6 +847,7 @@ struct ChooseLocation : UserStep {
         const std::string was = p.location();
         const auto before = std::make_shared<DataModel>(p.m());
         const std::vector<std::string> dietNamesBefore = dietNamesOf(p.ws().grids().GridCurrFeed);
+        const SavedWork work = asSaved(p.m(), p.ws().grids().GridCurrFeed);
         const bool unsaved = !p.ws().changes().unsaved().empty();
         p.allowFilesOf(was);
         if (name == kRefusedLocation) {
@@ -864,7 +879,7 @@ struct ChooseLocation : UserStep {
         }
         // Saved first: the location left holds the session's work.
         if (*asked && answer == CloseAnswer::Save)
-            p.checkClosed(command.str() + ", started again on " + was, *before, was, dietNamesBefore, false);
+            p.checkClosed(command.str() + ", started again on " + was, *work.model, was, work.dietNames, false);
         const FreshStart& f = p.fresh(p.location());
         const Look now = lookOf(p.w(), p.ws());
         if (now.fields != f.chosen.fields || now.parts != f.chosen.parts || now.shown != f.chosen.shown) {
@@ -1593,6 +1608,7 @@ struct CloseProgram : UserStep {
         p.allowFilesOf(p.location());
         const auto atClose = std::make_shared<DataModel>(p.m());
         const std::vector<std::string> dietNames = dietNamesOf(p.ws().grids().GridCurrFeed);
+        const SavedWork work = asSaved(p.m(), p.ws().grids().GridCurrFeed);
         const std::string location = p.location();
         p.w().close();
         std::ostringstream command;
@@ -1603,7 +1619,7 @@ struct CloseProgram : UserStep {
         }
         // The program ended: the user starts it again.
         p.start();
-        p.checkClosed(command.str(), *atClose, location, dietNames, *asked && answer == CloseAnswer::Discard);
+        p.checkClosed(command.str(), *work.model, location, work.dietNames, *asked && answer == CloseAnswer::Discard);
     }
     void show(std::ostream& os) const override { os << "close the program, " << nameOf(answer) << " if asked"; }
 };
@@ -1829,6 +1845,24 @@ TEST(SessionWalkFound, ThinningsKeptAfterAnotherWeightUnitAreSavedAsTheSessionHo
           std::make_shared<ThinOrSplit>(false, true), std::make_shared<SaveAllCurrent>()});
 }
 
+// Grams, two thinnings typed (the first at 1.8 g) and kept with OK, pounds, then Save All Current:
+// the location opens with the weights the session holds, not those its file rounded in kilograms
+// or in pounds.
+TEST(SessionWalkFound, AThinningOfAFewGramsComesBackAsTypedAfterTwoWeightUnits) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ChangeUnits>(true),
+          std::make_shared<ThinOrSplit>(false, true), std::make_shared<ChangeUnits>(true),
+          std::make_shared<SaveAllCurrent>()});
+}
+
+// Two thinnings typed in pounds and kept with OK (their file is in kilograms), grams, and another
+// location chosen with Save: the location opens again with the thinning weights the session held.
+TEST(SessionWalkFound, ThinningsTypedInPoundsComeBackAfterASaveInGrams) {
+    walk({std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Cancel),
+          std::make_shared<ChangeUnits>(true), std::make_shared<ChangeUnits>(true),
+          std::make_shared<ThinOrSplit>(false, true), std::make_shared<ChangeUnits>(true),
+          std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Save)});
+}
+
 // Another weight unit, then the location saved under a new name, carried on with or not: the new
 // location's calibration inputs hold the same weights in the unit it opens with.
 TEST(SessionWalkFound, ALocationSavedUnderANewNameAfterAnotherWeightUnitOpensWithItsCalibration) {
@@ -1963,6 +1997,15 @@ TEST(SessionWalkFound, AProgrammeEndedAtADietWithNoEnergyShowsItsNumberOfDiets) 
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CurrentCalc>(),
           std::make_shared<TypeDietCell>("Met+Cys", 3, "34"), std::make_shared<DietDisplay>(true, 0),
           std::make_shared<CurrentCalc>(), std::make_shared<CurrentCalc>()});
+}
+
+// The diets cleared and formulated again with a last diet that cannot meet its limits, then the same
+// location chosen again and the work saved first: the save ends the programme at the last diet with an
+// energy, as the diet file keeps it, and the location opens again as that save wrote it.
+TEST(SessionWalkFound, WorkSavedBeforeChoosingALocationEndsItsProgrammeAtTheLastDietWithAnEnergy) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<TypeDietCell>("Valine", 4, "31.6"),
+          std::make_shared<DietDisplay>(true, 0), std::make_shared<CurrentCalc>(),
+          std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Save)}, true);
 }
 
 // The diets cleared in the Diet Display and one diet of the diet file moved in as the first: the save
@@ -2334,11 +2377,12 @@ TEST(SessionWalkFound, DietsFormulatedOnAnotherMatrixWithCostsGivenAreWorkToSave
     walk({std::make_shared<ImportDatabase>(), std::make_shared<OpenMatrixFile>(), std::make_shared<RunLp>()});
 }
 
-// Run Optimization with Transfer, Paste and Sort and a matrix save, Run Optimization with Transfer
-// again, then the restrictions saved (to their file, or with Save All Current): a fresh start reads
-// other limits than the session holds, yet nothing counts them unsaved. Still failing (hence
-// disabled), on either desktop.
-TEST(SessionWalkFound, DISABLED_RestrictionsSavedAfterOptimisationsAndAMatrixSaveAreWhatAFreshStartReads) {
+// Run Optimization with Transfer, Paste and Sort and a matrix save that keeps fewer nutrients, Run
+// Optimization again (which stops before its search) with Transfer, then the restrictions saved (to
+// their file, or with Save All Current): the answer of the first run was found on the matrix before
+// the save, so it is no longer there to transfer, and the session holds no limit of a nutrient the
+// matrix has lost, which the file could not keep; a fresh start reads the limits the session holds.
+TEST(SessionWalkFound, RestrictionsSavedAfterOptimisationsAndAMatrixSaveAreWhatAFreshStartReads) {
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<OptimiseAndTransfer>(),
           std::make_shared<PasteAndSort>(4), std::make_shared<OptimiseAndTransfer>(),
           std::make_shared<NutrientRestriction>(180, 1.45, Leave::File)});
