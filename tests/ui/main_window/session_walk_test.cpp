@@ -2370,6 +2370,13 @@ TEST(SessionWalkFound, DietsFormulatedWithCostsGivenAreWorkToSave) {
     walk({std::make_shared<ImportDatabase>(), std::make_shared<RunLp>()});
 }
 
+// The same with another location's matrix opened before Run LP: the diets, emptied of the rows the
+// matrix lacks, show their nutrients again after the run, as the files do, yet with other values:
+// still work to save.
+TEST(SessionWalkFound, DietsFormulatedOnAnotherMatrixWithCostsGivenAreWorkToSave) {
+    walk({std::make_shared<ImportDatabase>(), std::make_shared<OpenMatrixFile>(), std::make_shared<RunLp>()});
+}
+
 // Run Optimization with Transfer, Paste and Sort and a matrix save that keeps fewer nutrients, Run
 // Optimization again (which stops before its search) with Transfer, then the restrictions saved (to
 // their file, or with Save All Current): the answer of the first run was found on the matrix before
