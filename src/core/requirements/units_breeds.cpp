@@ -195,6 +195,11 @@ void convertShownWeights(DataModel& m, MainGrids& grids, CurrentFlockForm& form,
     };
     convertRow(grids.GridCurrFeed);
     convertRow(grids.GridCalibFeed);
+    // The settings keep the flock's feed amounts in the weight unit they name, as read: the same
+    // amounts in the new unit, or a save would write them under a unit they are not in (and refuse
+    // those the new unit's range cannot hold).
+    for (int k = 1; k <= kMaxDiet; ++k)
+        if (m.DietAmount(k) > 0) m.DietAmount(k) = ConvertWeightUnit(was, now, m.DietAmount(k));
     // The weights observed for the calibration, which its inputs file keeps in the user's unit.
     for (int r = 1; r <= std::clamp(m.ObservedCount, 0, 100); ++r)
         for (int s = 0; s <= 2; ++s) m.ObservedWeights(s, r) = ConvertWeightUnit(was, now, m.ObservedWeights(s, r));

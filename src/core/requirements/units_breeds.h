@@ -86,8 +86,8 @@ UnitsOkResult setValsOk(UnitsDialog& d, DataModel& m, Prompter& prompter);
 // Another weight unit taken with OK: every weight the location holds in the user's unit is shown in
 // the unit now in force, as the same weight (2.4 kg becomes 2400 g): the current flock's final
 // weight (as the settings keep it), the weight boxes of the calibration, current-flock, optimisation
-// and test tabs, the diets' feed amounts (row 3 of both diet grids) and the weights observed for the
-// calibration.
+// and test tabs, the diets' feed amounts (row 3 of both diet grids, and those the settings keep) and the weights
+// observed for the calibration.
 // `was` is the weight unit before OK.
 void convertShownWeights(DataModel& m, MainGrids& grids, CurrentFlockForm& form, int was);
 // A box's text read as a weight in unit `was`, written as the same weight in the unit in force; a

@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "core/data/diet_file.h"
+#include "core/data/display_format.h"
 #include "core/data/language.h"
+#include "core/data/number_text.h"
 #include "core/data/text_ids.h"
 
 namespace avistrel::core {
@@ -51,6 +55,17 @@ class Fingerprint {
   private:
     std::uint64_t h_ = 0xcbf29ce484222325ull;
 };
+
+// The diets' values the current-diet grid shows, as a diet file keeps them: each diet's price and
+// nutrients (the feed row below the price is what a run works out).
+std::vector<double> dietValues(const DataModel& m, const MainGrids& g) {
+    const Grid& grid = g.GridCurrFeed;
+    std::vector<double> values;
+    for (int c = 1; c <= std::min(m.DietCount, kMaxDiet) && c < grid.cols(); ++c)
+        for (int r = kDietPriceRow; r < std::min(grid.rows(), kDietBlockLines); ++r)
+            if (r != kDietPriceRow + 1) values.push_back(TextToDouble(grid.textMatrix(r, c)));
+    return values;
+}
 
 }  // namespace
 
@@ -170,21 +185,34 @@ void ModelChanges::watch(const DataModel& m, const MainGrids& g) {
     grids_ = &g;
     for (int p = 0; p < kModelParts; ++p)
         seen_[p] = filed_[p] = partFingerprint(m, g, static_cast<ModelPart>(p));
+    seenDietValues_ = filedDietValues_ = dietValues(m, g);
     unsaved_ = {};
 }
 
 ModelParts ModelChanges::notice() {
     ModelParts moved;
     if (!model_) return moved;
+    // With costs given the diets' values are diets too: a value that moves, or the cost choice,
+    // weighs the diets against their files again (what windows show of the diets moves only with
+    // the fingerprint, as before).
+    const bool given = costsGiven_ && costsGiven_();
+    std::vector<double> values = dietValues(*model_, *grids_);
+    if (newLocation_) filedDietValues_ = values;
+    const bool valuesMoved = (given || seenCostsGiven_) && (given != seenCostsGiven_ || values != seenDietValues_);
+    seenCostsGiven_ = given;
+    seenDietValues_ = std::move(values);
     for (int p = 0; p < kModelParts; ++p) {
         const auto part = static_cast<ModelPart>(p);
         const std::uint64_t now = partFingerprint(*model_, *grids_, part);
         if (newLocation_) filed_[p] = now;
-        if (now == seen_[p]) continue;
-        seen_[p] = now;
-        ++counters_[p];
-        moved |= ModelParts{part};
-        if (now == filed_[p])
+        const bool diets = part == ModelPart::Diets;
+        if (now == seen_[p] && !(diets && valuesMoved)) continue;
+        if (now != seen_[p]) {
+            seen_[p] = now;
+            ++counters_[p];
+            moved |= ModelParts{part};
+        }
+        if (now == filed_[p] && !(diets && given && seenDietValues_ != filedDietValues_))
             unsaved_ -= ModelParts{part};
         else
             unsaved_ |= ModelParts{part};
@@ -224,6 +252,7 @@ void ModelChanges::written(ModelParts parts) {
     notice();
     for (int p = 0; p < kModelParts; ++p)
         if (parts.has(static_cast<ModelPart>(p))) filed_[p] = seen_[p];
+    if (parts.has(ModelPart::Diets)) filedDietValues_ = seenDietValues_;
     unsaved_ -= parts;
 }
 

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/data/data_model.h"
@@ -56,6 +58,11 @@ class ModelChanges {
     // old one's (unsaved as it was); without, no part is in its files.
     void locationSavedAs(bool filesCopied);
 
+    // Whether the diets are costed as given, asked at every notice: then the values the diet grid
+    // shows (price and nutrients) are the diets grown, which the diet file keeps, and the diets are
+    // unsaved while those values differ from what was last read or written. Nobody asked: never.
+    void askCostsGiven(std::function<bool()> costsGiven) { costsGiven_ = std::move(costsGiven); }
+
     std::uint64_t counter(ModelPart p) const { return counters_[static_cast<int>(p)]; }
     // A location was chosen since the model was first watched: the model holds a user's work.
     bool locationInUse() const { return locationInUse_; }
@@ -70,6 +77,10 @@ class ModelChanges {
     std::array<std::uint64_t, kModelParts> filed_{};  // fingerprints of what the files hold
     ModelParts unsaved_;
     ModelParts moved_;
+    std::function<bool()> costsGiven_;
+    // The diets' values in the grid at the last notice, and as last read or written.
+    std::vector<double> seenDietValues_, filedDietValues_;
+    bool seenCostsGiven_ = false;
     bool newLocation_ = false;
     bool locationInUse_ = false;
 };

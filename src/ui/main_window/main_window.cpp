@@ -149,9 +149,12 @@ MainWindow::MainWindow(core::Workspace& workspace, ProgramPaths paths, QWidget* 
     numberBoxes = new NumberBoxes(*this);
     statusBar();
     GridCalibFeed->viewport()->installEventFilter(this);
+    // With costs given, the diets' values this window's grid shows are diets to save.
+    workspace_.changes().askCostsGiven([this] { return LPCHOICE->currentIndex() == core::kGivenCosts; });
 }
 
 MainWindow::~MainWindow() {
+    workspace_.changes().askCostsGiven(nullptr);
     // The cells are checked for the main window made before this one, if one is still there.
     auto& checkers = cellCheckers();
     if (const auto mine = std::find(checkers.rbegin(), checkers.rend(), this); mine != checkers.rend())

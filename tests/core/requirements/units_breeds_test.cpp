@@ -129,8 +129,9 @@ TEST(UnitsDialog, AnotherWeightUnitIsToldToConvertTheWeights) {
 }
 
 // The weights shown follow another weight unit as the same weights: the final weight and the
-// calibration flock's weight, both diet grids' feed amounts, whatever the diets change on, and the
-// weights observed for the calibration; texts that hold no weight stay as they are.
+// calibration flock's weight, both diet grids' feed amounts and those the settings keep, whatever the
+// diets change on, and the weights observed for the calibration; texts that hold no weight stay as
+// they are.
 TEST(UnitsDialog, AnotherWeightUnitConvertsTheWeightsShown) {
     for (const int basis : {0, 1}) {
         SCOPED_TRACE(basis);
@@ -144,6 +145,9 @@ TEST(UnitsDialog, AnotherWeightUnitConvertsTheWeightsShown) {
         m->ObservedAge(1) = 35;
         m->ObservedWeights(0, 1) = 2.1;
         m->ObservedWeights(2, 1) = 1.9;
+        m->DietAmount(1) = 0.3;
+        m->DietAmount(2) = 1.6;
+        m->DietAmount(3) = 0;
         form.textCurrLivewt = "2.4";
         form.Text3 = "";
         grids.GridCurrFeed.setTextMatrix(3, 1, "1.5");
@@ -159,9 +163,13 @@ TEST(UnitsDialog, AnotherWeightUnitConvertsTheWeightsShown) {
         EXPECT_DOUBLE_EQ(m->ObservedWeights(0, 1), 2100);
         EXPECT_DOUBLE_EQ(m->ObservedWeights(1, 1), 0);
         EXPECT_DOUBLE_EQ(m->ObservedWeights(2, 1), 1900);
+        EXPECT_DOUBLE_EQ(m->DietAmount(1), 300);
+        EXPECT_DOUBLE_EQ(m->DietAmount(2), 1600);
+        EXPECT_DOUBLE_EQ(m->DietAmount(3), 0);
         // The same unit again converts nothing.
         core::convertShownWeights(*m, grids, form, 2);
         EXPECT_EQ(form.textCurrLivewt, "2400");
+        EXPECT_DOUBLE_EQ(m->DietAmount(1), 300);
         EXPECT_DOUBLE_EQ(m->ObservedWeights(0, 1), 2100);
     }
 }

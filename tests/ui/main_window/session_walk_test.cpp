@@ -2382,6 +2382,13 @@ TEST(SessionWalkFound, DietsFormulatedWithCostsGivenAreWorkToSave) {
     walk({std::make_shared<ImportDatabase>(), std::make_shared<RunLp>()});
 }
 
+// The same with another location's matrix opened before Run LP: the diets, emptied of the rows the
+// matrix lacks, show their nutrients again after the run, as the files do, yet with other values:
+// still work to save.
+TEST(SessionWalkFound, DietsFormulatedOnAnotherMatrixWithCostsGivenAreWorkToSave) {
+    walk({std::make_shared<ImportDatabase>(), std::make_shared<OpenMatrixFile>(), std::make_shared<RunLp>()});
+}
+
 // Run Optimization with Transfer, Paste and Sort and a matrix save that keeps fewer nutrients, Run
 // Optimization again (which stops before its search) with Transfer, then the restrictions saved (to
 // their file, or with Save All Current): the answer of the first run was found on the matrix before
@@ -2405,6 +2412,31 @@ TEST(SessionWalkFound, ADietAnAgeTargetLeavesUnreachedShowsNoFeedAsAFreshStartSh
           std::make_shared<IngredientRestriction>(147, 20, Leave::Session), std::make_shared<TypeTarget>(true, 16),
           std::make_shared<SaveAllCurrent>()});
 }
+
+// Another weight unit, Save Calibration under a new name with blanks and accents (the location in
+// force from then on, under the name without blanks; the settings it writes keep the calibration
+// flock's feed amounts in that unit), another weight unit again, then another location chosen with
+// Save: the save writes everything, the feed amounts in the unit in force, and the location made
+// opens again as the session held it, on either desktop; so it does when the work was saved under
+// another name in between, staying on the location made.
+TEST(SessionWalkFound, ALocationMadeBySaveCalibrationKeepsItsWorkSavedOnChoosingAnother) {
+    for (const bool comma : {false, true}) {
+        for (const bool savedAsAnother : {false, true}) {
+            SCOPED_TRACE(std::string(comma ? "pt_BR" : "C") + (savedAsAnother ? ", saved as HillFarm" : ""));
+            std::vector<StepPtr> steps = {std::make_shared<ChooseLocation>(kSecondLocation),
+                                          std::make_shared<ChangeUnits>(true), std::make_shared<CarcassValue>(4.5),
+                                          std::make_shared<CalibrateAndSave>(kMales, "Sítio Boa Vista")};
+            if (savedAsAnother) steps.push_back(std::make_shared<SaveUnderNewName>("HillFarm", false));
+            for (const StepPtr& s : std::vector<StepPtr>{
+                     std::make_shared<ChangeUnits>(true), std::make_shared<TypeFlockSize>(41000, true),
+                     std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Save),
+                     std::make_shared<ChooseLocation>("SítioBoaVista")})
+                steps.push_back(s);
+            walk(steps, comma);
+        }
+    }
+}
+
 
 }  // namespace
 }  // namespace avistrel::ui
