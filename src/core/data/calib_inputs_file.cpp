@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/data/location_paths.h"
@@ -293,6 +295,40 @@ void takeObservedWeights(DataModel& m, const CalibInputsText& inputs) {
         m.ObservedAge(m.ObservedCount) = row.age;
         for (int s = 0; s <= 2; ++s) m.ObservedWeights(s, m.ObservedCount) = row.weights[s];
     }
+}
+
+namespace {
+
+// A text that reads as a weight in unit `was`, as the same weight in unit `now` written with a point;
+// any other text as it stands.
+std::string weightTextIn(const std::string& text, int was, int now) {
+    const std::optional<double> v = wholeNumberText(text);
+    if (!v || *v <= 0) return text;
+    return CommaToPoint(FormatSig4(ConvertWeightUnit(was, now, *v)));
+}
+
+}  // namespace
+
+SaveResult storeCalibInputsInUnit(const DataModel& m, const std::filesystem::path& from, const std::string& name,
+                                  int was) {
+    const int now = m.Units(1);
+    auto inFile = std::make_unique<DataModel>(m);
+    inFile->Units(1) = was;
+    CalibInputsText inputs;
+    try {
+        inputs = readCalibInputs(from, *inFile);
+    } catch (const FileError& e) {
+        return refusedSave(from, e.told());
+    }
+    inputs.liveWeight = weightTextIn(inputs.liveWeight, was, now);
+    constexpr std::size_t kFeedAmountRow = 3;
+    for (auto& diet : inputs.diets)
+        if (diet.size() > kFeedAmountRow) diet[kFeedAmountRow] = weightTextIn(diet[kFeedAmountRow], was, now);
+    for (auto& row : inputs.observed)
+        for (double& w : row.weights) w = ConvertWeightUnit(was, now, w);
+    auto written = std::make_unique<DataModel>(m);
+    takeObservedWeights(*written, inputs);
+    return calibstore(*written, name, inputs);
 }
 
 SaveResult storeObservedWeights(const DataModel& m) {

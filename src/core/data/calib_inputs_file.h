@@ -53,6 +53,13 @@ SaveResult calibstore(const DataModel& m, const std::string& name, const CalibIn
 // The observed weights of a calibration-inputs file become the model's table (none: an empty one).
 void takeObservedWeights(DataModel& m, const CalibInputsText& inputs);
 
+// The calibration-inputs file `from`, whose weights are in weight unit `was`, written as m's file
+// `name` (calibstore) with the same weights in m's weight unit: the final weight, the diets' feed
+// amounts and the observed weights, which are the file's, not m's. A file that cannot be read whole
+// is written nowhere and the result tells it.
+SaveResult storeCalibInputsInUnit(const DataModel& m, const std::filesystem::path& from, const std::string& name,
+                                  int was);
+
 // Keeps the model's observed weights in the location's calibration-inputs file, the rest of the file
 // as it was. A location without that file has nowhere to keep them: Cancelled.
 SaveResult storeObservedWeights(const DataModel& m);

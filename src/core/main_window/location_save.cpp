@@ -457,18 +457,6 @@ CalibrationSave CommandSaveClick(DataModel& m, MainGrids& grids, Prompter& promp
     return saved;
 }
 
-namespace {
-
-// A text that reads as a weight in unit `was`, as the same weight in unit `now` written with a point;
-// any other text as it stands.
-std::string weightTextIn(const std::string& text, int was, int now) {
-    const std::optional<double> v = wholeNumberText(text);
-    if (!v || *v <= 0) return text;
-    return CommaToPoint(FormatSig4(ConvertWeightUnit(was, now, *v)));
-}
-
-}  // namespace
-
 SaveResult convertLocationWeights(DataModel& m, const std::string& name, int was, bool thinningPlan,
                                   const fs::path& inputsFrom) {
     const int now = m.Units(1);
@@ -480,24 +468,8 @@ SaveResult convertLocationWeights(DataModel& m, const std::string& name, int was
     const fs::path inputsFile =
         inputsFrom.empty() ? findFileCaseInsensitive(folder, name + ".cal") : inputsFrom;
     if (FileExists(inputsFile)) {
-        auto inForce = std::make_unique<DataModel>(m);
-        inForce->Units(1) = was;
-        CalibInputsText inputs;
-        try {
-            inputs = readCalibInputs(inputsFile, *inForce);
-        } catch (const FileError& e) {
-            return refusedSave(inputsFile, e.told());
-        }
-        inputs.liveWeight = weightTextIn(inputs.liveWeight, was, now);
-        constexpr std::size_t kFeedAmountRow = 3;
-        for (auto& diet : inputs.diets)
-            if (diet.size() > kFeedAmountRow) diet[kFeedAmountRow] = weightTextIn(diet[kFeedAmountRow], was, now);
-        for (auto& row : inputs.observed)
-            for (double& w : row.weights) w = ConvertWeightUnit(was, now, w);
-        auto written = std::make_unique<DataModel>(m);
-        takeObservedWeights(*written, inputs);
         const std::string target = inputsFrom.empty() ? inputsFile.filename().string() : name + ".cal";
-        const SaveResult saved = calibstore(*written, target, inputs);
+        const SaveResult saved = storeCalibInputsInUnit(m, inputsFile, target, was);
         if (!saved.saved()) return saved;
     }
     return thinningPlan ? convertThinningPlan(m, name, was) : done;

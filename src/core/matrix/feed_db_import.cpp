@@ -3,10 +3,12 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "core/data/calib_inputs_file.h"
 #include "core/data/display_format.h"
 #include "core/data/language.h"
+#include "core/data/location_files.h"
 #include "core/data/location_paths.h"
 #include "core/data/matrix_file.h"
 #include "core/data/number_text.h"
@@ -662,6 +664,10 @@ FeedDbSave saveImportAsLocation(DataModel& m, MainGrids& g, FeedDbWindow& w, Pro
         return result;
     }
 
+    // The unit the calibration inputs of the location in force keep their weights in, read before
+    // the new location's files are written (it may be the location in force, under its own name).
+    const std::optional<int> inputsUnit = locationWeightUnit(m, fs::path(m.LocationFolder), m.LocationName);
+
     // The new location is made on a copy: until its files are written the program keeps the
     // location it has.
     auto staged = std::make_unique<DataModel>(m);
@@ -679,7 +685,16 @@ FeedDbSave saveImportAsLocation(DataModel& m, MainGrids& g, FeedDbWindow& w, Pro
         const fs::path inputs = locationFile(m, m.LocationName + ".cal");
         std::error_code ignored;
         // Replaced whole or not at all, as every file of a location.
-        if (fs::exists(inputs, ignored)) {
+        if (fs::exists(inputs, ignored) && inputsUnit && *inputsUnit != staged->Units(1)) {
+            // Kept in another weight unit than the one the new location's files name (another unit
+            // chosen for the session): the same weights in the unit in force.
+            const SaveResult written = storeCalibInputsInUnit(*staged, inputs, name + ".cal", *inputsUnit);
+            if (!written.saved()) {
+                prompter.message(toldText(m, written.told, written.message));
+                result.status = FeedDbSave::Status::Failed;
+                return result;
+            }
+        } else if (fs::exists(inputs, ignored)) {
             try {
                 copyFileReplacing(inputs, locationFile(*staged, name + ".cal"));
             } catch (const FileError&) {

@@ -2070,6 +2070,18 @@ TEST(SessionWalkFound, TheFeedDatabaseImportedAfterAnotherWeightUnitShowsTheMode
           std::make_shared<ImportDatabase>()});
 }
 
+// The feed database imported as a location, another weight unit chosen with OK, and the database
+// imported again under the same name: the new location's calibration inputs hold the same weights in
+// the unit its other files name, and it opens again as the session holds it, on either desktop.
+TEST(SessionWalkFound, TheFeedDatabaseImportedAgainAfterAnotherWeightUnitOpensAgain) {
+    for (const bool comma : {false, true}) {
+        SCOPED_TRACE(comma ? "decimal comma" : "decimal point");
+        walk({std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<ImportDatabase>(),
+              std::make_shared<ChangeUnits>(true), std::make_shared<ImportDatabase>()},
+             comma);
+    }
+}
+
 // The feed database imported on a location with more calibration diets than the import has diets,
 // then a calibration run and Save Calibration: the number of diets shown is the model's throughout,
 // the run leaving the current flock's and the save bringing in the calibration flock's.
