@@ -64,6 +64,7 @@
 #include "core/flock/flock_definition.h"
 #include "core/main_window/location_choice.h"
 #include "core/main_window/program_folder.h"
+#include "core/main_window/window_boxes.h"
 #include "core/main_window/window_settings.h"
 #include "core/matrix/feed_db_import.h"
 #include "core/workspace/main_form.h"
@@ -314,6 +315,19 @@ std::vector<std::string> dietNamesOf(const core::Grid& g) {
         names.push_back(g.textMatrix(0, c) + (shown ? "" : " (no nutrients)"));
     }
     return names;
+}
+
+// The work as a save writes it: a programme whose last diets show no energy (emptied, or left empty
+// by a formulation that failed) ends at the last diet that shows one, as the diet file keeps it.
+struct SavedWork {
+    std::shared_ptr<const DataModel> model;
+    std::vector<std::string> dietNames;
+};
+SavedWork asSaved(const DataModel& m, const core::Grid& currFeed) {
+    auto model = std::make_shared<DataModel>(m);
+    core::Grid grid = currFeed;
+    core::endProgrammeAtItsLastDiet(grid, *model);
+    return {model, dietNamesOf(grid)};
 }
 
 // The diets of the programme as the grid shows them and a diet file keeps them: each diet's price and
@@ -706,10 +720,10 @@ class Program {
         if (discarded) return;
         const FreshStart& filed = fresh(location, atClose.Language);
         std::vector<std::string> differ;
-        // The diet file as last read is the file before the save the close made: the save wrote the
-        // diets the grid showed, which a start reads back in its place.
+        // The diet file as last read (its diets and their count) is the file before the save the close
+        // made: the save wrote the diets the grid showed, which a start reads back in its place.
         for (const std::string& f : testing::keptFieldsThatDiffer(*placed(atClose, folder_), *filed.model))
-            if (!f.starts_with("DietFile")) differ.push_back(f);
+            if (!f.starts_with("DietFile") && f != "DietCountCopy") differ.push_back(f);
         if (dietNames != filed.dietNames)
             differ.push_back("diet names (" + joined(dietNames) + " against " + joined(filed.dietNames) + ")");
         if (!differ.empty())
@@ -833,6 +847,7 @@ struct ChooseLocation : UserStep {
         const std::string was = p.location();
         const auto before = std::make_shared<DataModel>(p.m());
         const std::vector<std::string> dietNamesBefore = dietNamesOf(p.ws().grids().GridCurrFeed);
+        const SavedWork work = asSaved(p.m(), p.ws().grids().GridCurrFeed);
         const bool unsaved = !p.ws().changes().unsaved().empty();
         p.allowFilesOf(was);
         if (name == kRefusedLocation) {
@@ -864,7 +879,7 @@ struct ChooseLocation : UserStep {
         }
         // Saved first: the location left holds the session's work.
         if (*asked && answer == CloseAnswer::Save)
-            p.checkClosed(command.str() + ", started again on " + was, *before, was, dietNamesBefore, false);
+            p.checkClosed(command.str() + ", started again on " + was, *work.model, was, work.dietNames, false);
         const FreshStart& f = p.fresh(p.location());
         const Look now = lookOf(p.w(), p.ws());
         if (now.fields != f.chosen.fields || now.parts != f.chosen.parts || now.shown != f.chosen.shown) {
@@ -1593,6 +1608,7 @@ struct CloseProgram : UserStep {
         p.allowFilesOf(p.location());
         const auto atClose = std::make_shared<DataModel>(p.m());
         const std::vector<std::string> dietNames = dietNamesOf(p.ws().grids().GridCurrFeed);
+        const SavedWork work = asSaved(p.m(), p.ws().grids().GridCurrFeed);
         const std::string location = p.location();
         p.w().close();
         std::ostringstream command;
@@ -1603,7 +1619,7 @@ struct CloseProgram : UserStep {
         }
         // The program ended: the user starts it again.
         p.start();
-        p.checkClosed(command.str(), *atClose, location, dietNames, *asked && answer == CloseAnswer::Discard);
+        p.checkClosed(command.str(), *work.model, location, work.dietNames, *asked && answer == CloseAnswer::Discard);
     }
     void show(std::ostream& os) const override { os << "close the program, " << nameOf(answer) << " if asked"; }
 };
@@ -1981,6 +1997,15 @@ TEST(SessionWalkFound, AProgrammeEndedAtADietWithNoEnergyShowsItsNumberOfDiets) 
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CurrentCalc>(),
           std::make_shared<TypeDietCell>("Met+Cys", 3, "34"), std::make_shared<DietDisplay>(true, 0),
           std::make_shared<CurrentCalc>(), std::make_shared<CurrentCalc>()});
+}
+
+// The diets cleared and formulated again with a last diet that cannot meet its limits, then the same
+// location chosen again and the work saved first: the save ends the programme at the last diet with an
+// energy, as the diet file keeps it, and the location opens again as that save wrote it.
+TEST(SessionWalkFound, WorkSavedBeforeChoosingALocationEndsItsProgrammeAtTheLastDietWithAnEnergy) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<TypeDietCell>("Valine", 4, "31.6"),
+          std::make_shared<DietDisplay>(true, 0), std::make_shared<CurrentCalc>(),
+          std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Save)}, true);
 }
 
 // The diets cleared in the Diet Display and one diet of the diet file moved in as the first: the save
