@@ -17,6 +17,7 @@
 #include "core/formulation/restriction_file.h"
 #include "core/main_window/diet_grid.h"
 #include "core/main_window/formula_grid.h"
+#include "core/workspace/command_context.h"
 
 namespace avistrel::core {
 
@@ -60,8 +61,10 @@ bool RunLP(CommandContext& ctx, CurrentFlockForm& form) {
     for (int k = 1; k <= std::clamp(m.DietCount, 0, kMaxDiet); ++k)
         infeasible = infeasible || m.LPErrorsByDiet(k) > 0;
     // The flock results shown are those of diets that no longer stand: of a diet that broke its
-    // restrictions, or of the diets before this formulation where it gave others.
-    if (infeasible)
+    // restrictions, or of the diets before this formulation where it gave others. With none on show
+    // the boxes stay as they are: the feed conversion box still asks for a Current Calc, as it did
+    // before this formulation.
+    if (infeasible && flockResultsShown(ctx.values))
         clearFlockResults(ctx, form);
     else
         dropResultsOfReplacedDiets(ctx, form);

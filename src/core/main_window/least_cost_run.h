@@ -10,7 +10,8 @@ namespace avistrel::core {
 
 // "Run LP": formulates every diet at least cost and shows the diets and their formulas; no flock is
 // grown. A diet that breaks a restriction is reported by name of the restriction, its formula headed
-// as infeasible, and the last flock's results are emptied. False when nothing could be formulated.
+// as infeasible, and the last flock's results on show, if any, are emptied. False when nothing could
+// be formulated.
 bool RunLP(CommandContext& ctx, CurrentFlockForm& form);
 
 // "Open Diets": reads the location's diet file and its restrictions into the diet window d, which the

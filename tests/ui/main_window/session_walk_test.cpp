@@ -2445,5 +2445,15 @@ TEST(SessionWalkFound, ALocationMadeBySaveCalibrationKeepsItsWorkSavedOnChoosing
     }
 }
 
+// Another matrix opened with no location in force: Current Calc waits for a location's diets, and
+// no flock has been grown. Run LP, a diet value typed that the diet cannot meet, Run LP again: the
+// formulation that breaks a restriction has no flock results to take away, and the feed conversion
+// box still asks for a Current Calc, as before it.
+TEST(SessionWalkFound, RunLpOnADietItCannotMeetLeavesTheBoxesOfNoRunAlone) {
+    walk({std::make_shared<OpenMatrixFile>(), std::make_shared<RunLp>(),
+          std::make_shared<TypeDietCell>("Histidine", 4, "20"), std::make_shared<CurrentCalc>(),
+          std::make_shared<RunLp>(), std::make_shared<CurrentCalc>()});
+}
+
 }  // namespace
 }  // namespace avistrel::ui
