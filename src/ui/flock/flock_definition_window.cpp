@@ -131,6 +131,7 @@ FlockDefinitionWindow::FlockDefinitionWindow(core::Workspace& workspace, core::M
         .apply();
 
     DataModel& m = workspace.model();
+    thinTypeKept_ = m.ThinType;
     core::loadThinningTab(m, thinning);
     optThinType[core::kSplitFlock]->setEnabled(thinning.splitAllowed);
     optThinType[thinning.typeChoice]->setChecked(true);
@@ -212,7 +213,8 @@ void FlockDefinitionWindow::cmdOK_Click() {
     thinning.txtSplitAge = text(txtSplitAge);
     readDensityBoxes();
     const bool thinningShown = SSTab1->currentIndex() == 0;
-    const bool saveThinning = thinningShown || thinningChanged();
+    // A split the window dropped on opening is a change of the plan, which the thinning file follows.
+    const bool saveThinning = thinningShown || thinningChanged() || m.ThinType != thinTypeKept_;
     const bool densityChanged = density.txtBirdNo != densityLoaded_.txtBirdNo ||
                                 density.txtDaysOpen != densityLoaded_.txtDaysOpen ||
                                 density.txtBVal != densityLoaded_.txtBVal ||
@@ -240,6 +242,7 @@ void FlockDefinitionWindow::cmdOK_Click() {
         densitySaved_ = true;
     }
     typedData->taken();
+    okPressed_ = true;
     close();
 }
 
@@ -299,6 +302,8 @@ void FlockDefinitionWindow::closeEvent(QCloseEvent* event) {
     platform::runCommand(workspace_, this, [&] {
         // Cancel, or OK on the thinning tab: what the density commands tried goes with the window.
         core::closeDensityTab(workspace_.model(), densitySaved_ ? nullptr : &densityKept_);
+        // Closed without OK: the flock keeps the plan it had, a split the window dropped included.
+        if (!okPressed_) workspace_.model().ThinType = thinTypeKept_;
         // Closed without OK: the notices show the flock's plan again.
         mainWindow_.showThinningNotices(workspace_.model().ThinType > core::kNoThinning);
     });

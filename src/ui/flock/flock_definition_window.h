@@ -79,6 +79,10 @@ class FlockDefinitionWindow : public QWidget {
     // The density record as the window found it, put back unless OK saved the economics tab.
     core::DensityKept densityKept_;
     bool densitySaved_ = false;
+    // The flock's thinning type as the window found it (opening drops a split a single-sex flock
+    // cannot keep), put back unless the window is closed with OK.
+    int thinTypeKept_ = 0;
+    bool okPressed_ = false;
     // Hears the costs changed by any window or command: the chick-cost note follows them.
     int costsListener_ = 0;
     std::weak_ptr<const int> workspaceAlive_;

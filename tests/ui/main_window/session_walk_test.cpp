@@ -2008,6 +2008,19 @@ TEST(SessionWalkFound, WorkSavedBeforeChoosingALocationEndsItsProgrammeAtTheLast
           std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Save)}, true);
 }
 
+// A split kept with OK on a mixed flock, then the flock's sex chosen as males or females: the flock
+// definition window opened again shows no split (a single-sex flock keeps none), and Cancel, on
+// either tab, leaves the flock's plan as the window found it.
+TEST(SessionWalkFound, CancelInTheFlockDefinitionLeavesASplitItDroppedOnOpening) {
+    for (const int sex : {kMales, kFemales}) {
+        SCOPED_TRACE("sex " + std::to_string(sex));
+        walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ChooseSex>(kMixed),
+              std::make_shared<ThinOrSplit>(true, true, true), std::make_shared<ChooseSex>(sex),
+              std::make_shared<EvaluateDensity>(8, false), std::make_shared<ThinOrSplit>(true, false, true),
+              std::make_shared<ThinOrSplit>(false, false), std::make_shared<EvaluateDensity>(9, true)});
+    }
+}
+
 // The diets cleared in the Diet Display and one diet of the diet file moved in as the first: the save
 // writes a programme of that one diet (the cleared diets after it are none), and the limits of every
 // diet; a fresh start opens them again as the session holds them.
