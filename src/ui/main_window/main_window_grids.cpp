@@ -286,7 +286,9 @@ void MainWindow::onCurrFeedAfterEdit(int row, int col) {
     if (f.enableSaveDiets) Command7->setEnabled(true);
     // With given costs the grid's values are the diets themselves, as the diet file keeps them: a
     // value typed there is work to save, where the figures a formulation writes in them are not.
-    if (ctx.givenCosts && row >= core::kPriceRow && col >= 1 && col <= kMaxDiet)
+    // A row past those the diet file keeps, or a diet past the programme, is none of them.
+    if (ctx.givenCosts && row >= core::kPriceRow && row < kDietBlockLines && row != core::kFeedRow && col >= 1 &&
+        col <= std::min(model_.DietCount, kMaxDiet))
         workspace_.changes().changed(core::ModelParts{core::ModelPart::Diets});
     currentFlock->followReference(f, row, col);
 }

@@ -1022,7 +1022,7 @@ struct TypeDietCell : UserStep {
         if (row >= g.rows()) return;
         const double minimum = m.NutRestrict(diet, kMin, row - 3);
         const std::string text = nutrient.empty() ? typedNumber(m, factor * (minimum > 0 ? minimum : 0.5))
-                                                  : typedNumber(m, std::stod(value));
+                                                  : typedNumber(m, QLocale::c().toDouble(QString::fromStdString(value)));
         typed = text + " as diet " + std::to_string(diet) + "'s " + g.textMatrix(row, 0);
         p.w().SSTab1->setCurrentIndex(core::kCurrentFlockTab);
         // Through the cell editor's door, so that the grid's checks of a typed value apply.
@@ -2019,6 +2019,15 @@ TEST(SessionWalkFound, CancelInTheFlockDefinitionLeavesASplitItDroppedOnOpening)
               std::make_shared<EvaluateDensity>(8, false), std::make_shared<ThinOrSplit>(true, false, true),
               std::make_shared<ThinOrSplit>(false, false), std::make_shared<EvaluateDensity>(9, true)});
     }
+}
+
+// Another matrix opened with no location in force and saved as a location, then a value typed with
+// costs given in a row the diet file does not keep: the diets are as the files hold them, and no
+// unsaved work.
+TEST(SessionWalkFound, AValueTypedInARowTheDietFileDoesNotKeepIsNoDietWork) {
+    walk({std::make_shared<OpenMatrixFile>(), std::make_shared<SaveUnderNewName>("HillFarm", false),
+          std::make_shared<TypeDietCell>("Chloride", 4, "0.6")},
+         true);
 }
 
 // The diets cleared in the Diet Display and one diet of the diet file moved in as the first: the save
