@@ -9,7 +9,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <algorithm>
 
+#include "core/data/diet_file.h"
 #include "core/data/display_format.h"
 #include "core/data/model_parts.h"
 #include "core/data/language.h"
