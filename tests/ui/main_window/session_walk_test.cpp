@@ -2477,5 +2477,14 @@ TEST(SessionWalkFound, RunLpOnADietItCannotMeetLeavesTheBoxesOfNoRunAlone) {
           std::make_shared<RunLp>(), std::make_shared<CurrentCalc>()});
 }
 
+// The diets cleared, a value a diet cannot meet typed in the third, and the work saved twice: the
+// optimisation's Transfer writes its diets into the programme, and the number of diets shows the
+// programme the model holds and a fresh start reads.
+TEST(SessionWalkFound, TransferAfterASavedProgrammeOfClearedDietsShowsTheModelsNumberOfDiets) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<DietDisplay>(true, 0),
+          std::make_shared<TypeDietCell>("Arginine", 3, "48"), std::make_shared<SaveAllCurrent>(),
+          std::make_shared<SaveAllCurrent>(), std::make_shared<OptimiseAndTransfer>()});
+}
+
 }  // namespace
 }  // namespace avistrel::ui
