@@ -2486,6 +2486,20 @@ TEST(SessionWalkFound, RunLpOnADietItCannotMeetLeavesTheBoxesOfNoRunAlone) {
           std::make_shared<RunLp>(), std::make_shared<CurrentCalc>()});
 }
 
+// A matrix opened with no location in force and Run LP on it: the diets asked nothing come out with
+// an energy of 0. Saved as the first location, the next Current Calc grows the programme up to the
+// diet before the first with no energy, and the grid shows no diet past it: a close with Save keeps
+// the diets the session shows, and the program started again shows them alike.
+TEST(SessionWalkFound, DietsFormulatedToNothingPastTheProgrammeGrownAreNoneAfterASave) {
+    for (const bool comma : {false, true}) {
+        SCOPED_TRACE(comma ? "pt_BR" : "C");
+        walk({std::make_shared<TypeFlockSize>(14000, false), std::make_shared<OpenMatrixFile>(),
+              std::make_shared<TypeDietCell>("Isoleucine", 1, "0.45"), std::make_shared<RunLp>(),
+              std::make_shared<SaveUnderNewName>("HillFarm", true), std::make_shared<CloseProgram>(CloseAnswer::Save)},
+             comma);
+    }
+}
+
 // The feed database imported over a location in force with none of its nutrients matched (a matrix
 // of no nutrient values), a calibration of a mixed flock run and saved, then Run LP and Current
 // Calc: with costs given, the diets Run LP formulates (the cheapest ingredient alone, with no
