@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "platform/qt/locale_info.h"
+
 namespace {
 
 // The program's windows never outlive its workspace; a test's do, when it ends with a window closed
@@ -24,6 +26,9 @@ class WindowsGoWithTheTest : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the program does: the toolkit took the desktop's locale for the C library too, whose number
+    // reading and writing the files rely on.
+    avistrel::platform::keepPlainNumbersInTheCLibrary();
     QApplication::setApplicationName("Avistrel");
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new WindowsGoWithTheTest);
