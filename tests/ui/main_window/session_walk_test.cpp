@@ -1539,20 +1539,32 @@ struct DietDisplay : UserStep {
     }
 };
 
-// Import from the feed database: the fixture's database read, its nutrients matched as they are
-// offered, and saved as the new location "Base Importada".
+// Import from the feed database: the fixture's database read, as many of its nutrients matched as
+// the user goes to the trouble of (none, every one offered, a drawn part of them, or the list the
+// last import saved), and saved as the new location "Base Importada".
 struct ImportDatabase : UserStep {
+    enum class Matching { None, Every, Part, SavedList };
+    Matching matching;
+    int part;
+    // How many nutrients the window held matched when the location was saved (-1: not reached).
+    mutable int matched = -1;
+    explicit ImportDatabase(Matching m = Matching::None, int p = 0) : matching(m), part(p) {}
     void act(Program& p) const override {
+        matched = -1;
         const std::string name = "Base Importada";
         const fs::path database = fs::path(AVISTREL_FIXTURE_DIR) / "feeddb.mdb";
         const fs::path folder = p.folder();
-        p.prompter().answer([database, folder, name](Kind k, const std::string& t) -> std::optional<Answer> {
-            if (k == Kind::OpenFile) return fileAnswer(database);
-            if (k == Kind::Input && t.find(folder.string()) != std::string::npos)
-                return textAnswer(t.substr(t.find(folder.string())));
-            if (k == Kind::Input) return textAnswer(name);
-            return std::nullopt;
-        });
+        const bool useList = matching == Matching::SavedList;
+        const DataModel& m = p.m();
+        p.prompter().answer(
+            [database, folder, name, useList, &m](Kind k, const std::string& t) -> std::optional<Answer> {
+                if (k == Kind::OpenFile) return fileAnswer(database);
+                if (k == Kind::YesNo && isText(m, kTextUseNutrientList, t)) return yesAnswer(useList);
+                if (k == Kind::Input && t.find(folder.string()) != std::string::npos)
+                    return textAnswer(t.substr(t.find(folder.string())));
+                if (k == Kind::Input) return textAnswer(name);
+                return std::nullopt;
+            });
         answerChoosing(p.prompter(), p.m());
         // Its files are named without the blank.
         p.allowFilesOf("BaseImportada");
@@ -1561,12 +1573,49 @@ struct ImportDatabase : UserStep {
         FeedDbWindow* window = p.w().matrixCommands->feedDbWindow();
         RC_ASSERT(window != nullptr);
         window->Command2->click();
+        if (matching == Matching::Every || matching == Matching::Part) match(*window);
+        const core::Grid& target = window->state.GridTarget;
+        matched = 0;
+        for (int r = 2; r < target.rows() && target.cols() > 1; ++r)
+            if (!target.textMatrix(r, 1).empty()) ++matched;
         window->Command3->click();
         if (UnitsWindow* units = p.w().requirementsCommands->unitsWindow()) units->close();
         if (window->isVisible()) window->close();
         p.saved();
     }
-    void show(std::ostream& os) const override { os << "import the feed database as Base Importada"; }
+    // Each nutrient the database offers (every one, or those of the drawn part) onto the program's
+    // row that names the same nutrient, and those the program has no row for onto the rows that
+    // follow its own, in the order offered: the database's row selected, the program's row
+    // double-clicked. The database numbers its nutrients its own way: the user goes by the names.
+    void match(FeedDbWindow& window) const {
+        static const std::pair<int, const char*> sameNutrient[] = {
+            {2, "ME Poultry kcal/kg"}, {3, "Crude protein %"}, {4, "Arginine %"},     {5, "Histidine %"},
+            {6, "Lysine %"},           {7, "Tryptophan %"},    {8, "Phe+Tyr %"},      {9, "Phenylalanine %"},
+            {10, "Met+Cys %"},         {11, "Methionine %"},   {12, "Threonine %"},   {13, "Leucine %"},
+            {14, "Isoleucine %"},      {15, "Valine %"}};
+        const core::Grid& offered = window.state.Grid1;
+        int other = 1 + core::kDbFixedRows;
+        for (int r = 1, k = 0; r < offered.rows(); ++r) {
+            const std::string label = offered.textMatrix(r, 0);
+            if (label.empty()) continue;
+            const bool taken = matching == Matching::Every || ((part >> (k++ % 10)) & 1) != 0;
+            if (!taken) continue;
+            const std::string name = label.substr(std::min(label.size(), label.find(' ') + 1));
+            int row = 0;
+            for (const auto& [at, same] : sameNutrient)
+                if (name == same) row = at;
+            if (row == 0) row = other++;
+            if (row >= window.state.GridTarget.rows()) continue;
+            window.state.Grid1.setRow(r);
+            emit window.GridTarget->cellDoubleClicked(row, 1);
+        }
+    }
+    void show(std::ostream& os) const override {
+        static const char* const ways[] = {"none", "every one offered", "part ", "the saved list"};
+        os << "import the feed database as Base Importada, matching " << ways[static_cast<int>(matching)];
+        if (matching == Matching::Part) os << part;
+        if (matched >= 0) os << ": " << matched << " nutrients matched";
+    }
 };
 
 // Another weight unit chosen in the units window, OK; or the window closed with the choice discarded.
@@ -1702,7 +1751,7 @@ StepPtr stepFrom(int kind, int a, int b) {
         case 26:
             return std::make_shared<DietDisplay>(a % 4 == 0, b);
         default:
-            return std::make_shared<ImportDatabase>();
+            return std::make_shared<ImportDatabase>(static_cast<ImportDatabase::Matching>(a % 4), b % 1024);
     }
 }
 // How often each kind of command is drawn, against the others.
