@@ -330,13 +330,26 @@ SavedWork asSaved(const DataModel& m, const core::Grid& currFeed) {
     return {model, dietNamesOf(grid)};
 }
 
-// The diets of the programme as the grid shows them and a diet file keeps them: each diet's price and
-// nutrients. With costs given they are the diets grown; the feed row is what a run works out.
-std::vector<double> dietValuesOf(const core::Grid& g, int diets) {
+// The diets of the programme as the grid shows them: each diet's price and nutrients. With costs
+// given they are the diets grown; the feed row is what a run works out. A price cell that notes a
+// formulation broke its restrictions reads as no price, as a run reads it; given the model, it reads
+// as a diet file keeps it instead, the price alone (the note is a run's finding, not the diet's).
+std::vector<double> dietValuesOf(const core::Grid& g, int diets, const DataModel* filedBy = nullptr) {
     std::vector<double> values;
     for (int c = 1; c <= std::min(diets, kMaxDiet) && c < g.cols(); ++c)
-        for (int r = kDietPriceRow; r < std::min(g.rows(), kDietBlockLines); ++r)
-            if (r != kDietPriceRow + 1) values.push_back(TextToDouble(g.textMatrix(r, c)));
+        for (int r = kDietPriceRow; r < std::min(g.rows(), kDietBlockLines); ++r) {
+            if (r == kDietPriceRow + 1) continue;
+            std::string text = g.textMatrix(r, c);
+            // A note shown before a language switch is the same note.
+            for (int language = 0; filedBy && r == kDietPriceRow && language <= filedBy->Lingafranca.upper(0);
+                 ++language) {
+                const std::string note = TrimTrailingBlanks(filedBy->Lingafranca(language, kTextInfeasible));
+                if (note.empty() || !text.starts_with(note)) continue;
+                text.erase(0, text.find_first_not_of(' ', note.size()));
+                break;
+            }
+            values.push_back(TextToDouble(text));
+        }
     return values;
 }
 
@@ -655,7 +668,7 @@ class Program {
         std::vector<std::string> differ = testing::keptFieldsThatDiffer(*placed(m(), folder_), *filed.model);
         if (dietNamesOf(ws().grids().GridCurrFeed) != filed.dietNames) differ.push_back("diet names");
         if (w().LPCHOICE->currentIndex() == core::kGivenCosts &&
-            dietValuesOf(ws().grids().GridCurrFeed, m().DietCount) != filed.dietValues)
+            dietValuesOf(ws().grids().GridCurrFeed, m().DietCount, &m()) != filed.dietValues)
             differ.push_back("diet values");
         const core::ModelParts unsaved = ws().changes().unsaved();
         core::ModelParts differs;
@@ -2557,6 +2570,15 @@ TEST(SessionWalkFound, CurrentCalcAfterRunLpWithCostsGivenGrowsTheDietsRunLpForm
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ImportDatabase>(),
           std::make_shared<CalibrateAndSave>(kMixed), std::make_shared<RunLp>(), std::make_shared<CurrentCalc>()},
          true);
+}
+
+// The feed database imported with every nutrient matched, another location's matrix opened over it
+// (the diets keep no nutrient of the names it does not know), Current Calc on the costs given, which
+// notes each diet's price as a formulation that broke its restrictions, and Save All Current: the
+// diet file keeps the prices alone, and a fresh start shows them so; the note is no unsaved work.
+TEST(SessionWalkFound, APriceNotedAsBreakingItsRestrictionsIsSavedAsThePriceAlone) {
+    walk({std::make_shared<ImportDatabase>(ImportDatabase::Matching::Every), std::make_shared<OpenMatrixFile>(),
+          std::make_shared<CurrentCalc>(), std::make_shared<SaveAllCurrent>(true)});
 }
 
 }  // namespace
