@@ -19,13 +19,19 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
+#include <QModelIndex>
+#include <QPointF>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QString>
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
@@ -1598,8 +1604,10 @@ struct ImportDatabase : UserStep {
     }
     // Each nutrient the database offers (every one, or those of the drawn part) onto the program's
     // row that names the same nutrient, and those the program has no row for onto the rows that
-    // follow its own, in the order offered: the database's row selected, the program's row
-    // double-clicked. The database numbers its nutrients its own way: the user goes by the names.
+    // follow its own, in the order offered. The database numbers its nutrients its own way: the user
+    // goes by the names. A nutrient goes by a double click (its row selected, the program's row
+    // double-clicked); nutrients offered one under the other for rows one under the other go
+    // together, dragged as a selection onto the first of their rows.
     void match(FeedDbWindow& window) const {
         static const std::pair<int, const char*> sameNutrient[] = {
             {2, "ME Poultry kcal/kg"}, {3, "Crude protein %"}, {4, "Arginine %"},     {5, "Histidine %"},
@@ -1607,6 +1615,7 @@ struct ImportDatabase : UserStep {
             {10, "Met+Cys %"},         {11, "Methionine %"},   {12, "Threonine %"},   {13, "Leucine %"},
             {14, "Isoleucine %"},      {15, "Valine %"}};
         const core::Grid& offered = window.state.Grid1;
+        std::vector<std::pair<int, int>> onto;  // (the database's row, the program's row)
         int other = 1 + core::kDbFixedRows;
         for (int r = 1, k = 0; r < offered.rows(); ++r) {
             const std::string label = offered.textMatrix(r, 0);
@@ -1618,10 +1627,44 @@ struct ImportDatabase : UserStep {
             for (const auto& [at, same] : sameNutrient)
                 if (name == same) row = at;
             if (row == 0) row = other++;
-            if (row >= window.state.GridTarget.rows()) continue;
-            window.state.Grid1.setRow(r);
-            emit window.GridTarget->cellDoubleClicked(row, 1);
+            if (row < window.state.GridTarget.rows()) onto.emplace_back(r, row);
         }
+        for (std::size_t k = 0; k < onto.size();) {
+            std::size_t end = k + 1;
+            while (end < onto.size() && onto[end].first == onto[end - 1].first + 1 &&
+                   onto[end].second == onto[end - 1].second + 1)
+                ++end;
+            const auto [from, row] = onto[k];
+            if (end - k == 1) {
+                window.state.Grid1.setRow(from);
+                emit window.GridTarget->cellDoubleClicked(row, 1);
+            } else {
+                window.state.Grid1.select(from, 0, onto[end - 1].first, 0);
+                dragOnto(window, row);
+            }
+            k = end;
+        }
+    }
+    // The database's selected rows dragged onto the program's row: their labels, one a line, dropped
+    // on its cell.
+    static void dragOnto(FeedDbWindow& window, int row) {
+        const core::Grid& offered = window.state.Grid1;
+        QString text;
+        for (int r = std::min(offered.row(), offered.rowSel()); r <= std::max(offered.row(), offered.rowSel()); ++r)
+            text += (text.isEmpty() ? "" : "\r\n") + QString::fromStdString(offered.textMatrix(r, 0));
+        const QModelIndex cell =
+            window.GridTarget->model()->index(row - window.state.GridTarget.fixedRows(), 1);
+        window.GridTarget->scrollTo(cell);
+        QMimeData dragged;
+        dragged.setText(text);
+        const QPointF at(window.GridTarget->visualRect(cell).center());
+        // The drag enters the program's grid, then drops.
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.GridTarget->viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.GridTarget->viewport(), &drop);
+        RC_ASSERT(window.state.GridTarget.textMatrix(row, 1) ==
+                  offered.textMatrix(std::min(offered.row(), offered.rowSel()), 0));
     }
     void show(std::ostream& os) const override {
         static const char* const ways[] = {"none", "every one offered", "part ", "the saved list"};
