@@ -477,6 +477,17 @@ class Program {
     // figures.
     void currentCalc(const std::string& command) {
         w().SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+        // Current Calc waits for a location's diets: until then the button runs nothing, and the boxes
+        // show what the user typed in them, no figures of a run to hold against the last run's.
+        if (!w().Command1->isEnabled()) {
+            const std::vector<std::string> before = figuresOf(w(), ws());
+            w().Command1->click();
+            const std::vector<std::string> after = figuresOf(w(), ws());
+            if (after != before)
+                RC_FAIL(command + ": Current Calc, which waits for a location's diets, changed the boxes:\n" +
+                        differences(after, before));
+            return;
+        }
         // The target is an input too: the choice and the box of the target chosen.
         const bool age = w().combotarget->currentIndex() == core::kTargetAge;
         const std::string target = (age ? "age " : "live weight ") + text(age ? w().Text6 : w().textCurrLivewt);
@@ -2589,6 +2600,20 @@ TEST(SessionWalkFound, RunLpOnADietItCannotMeetLeavesTheBoxesOfNoRunAlone) {
     walk({std::make_shared<OpenMatrixFile>(), std::make_shared<RunLp>(),
           std::make_shared<TypeDietCell>("Histidine", 4, "20"), std::make_shared<CurrentCalc>(),
           std::make_shared<RunLp>(), std::make_shared<CurrentCalc>()});
+}
+
+// With no location, an age typed as the target stays in its box when another tab takes the target
+// back to the live weight, and Current Calc, which waits for a location's diets, runs nothing: the
+// age left there is no figure of a run. Once a location is chosen the flock is grown to its live
+// weight as a fresh start grows it.
+TEST(SessionWalkFound, AnAgeTypedBeforeAnyLocationIsNoFigureOfACurrentCalcThatWaits) {
+    for (const bool comma : {false, true}) {
+        SCOPED_TRACE(comma ? "pt_BR" : "C");
+        walk({std::make_shared<CurrentCalc>(), std::make_shared<TypeTarget>(true, 16),
+              std::make_shared<OptimiseAndTransfer>(), std::make_shared<CurrentCalc>(),
+              std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CurrentCalc>()},
+             comma);
+    }
 }
 
 // A matrix opened with no location in force and Run LP on it: the diets asked nothing come out with
