@@ -2306,6 +2306,19 @@ TEST(SessionWalkFound, TheFinalLiveWeightKeptOutlivesTheResultsOfAnAgeTarget) {
     }
 }
 
+// A flock grown to an age, then another weight unit and back again, and the location saved by choosing
+// it again: the program started afresh holds the final live weight the session held, on either desktop.
+TEST(SessionWalkFound, TheFinalLiveWeightOfAnAgeTargetComesBackAfterTwoWeightUnits) {
+    for (const bool comma : {false, true}) {
+        SCOPED_TRACE(comma);
+        walk({std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Cancel),
+              std::make_shared<TypeTarget>(true, 42), std::make_shared<CurrentCalc>(),
+              std::make_shared<ChangeUnits>(true), std::make_shared<ChangeUnits>(true),
+              std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Save)},
+             comma);
+    }
+}
+
 // A split kept with OK, on either tab, is the one-sale plan its file gives back: Current Calc and the
 // location chosen again leave it as the files hold it.
 TEST(SessionWalkFound, ASplitKeptWithOkIsThePlanItsFileGivesBack) {
