@@ -2615,6 +2615,15 @@ TEST(SessionWalkFound, RunLpOnADietItCannotMeetLeavesTheBoxesOfNoRunAlone) {
           std::make_shared<RunLp>(), std::make_shared<CurrentCalc>()});
 }
 
+// The diets cleared, a value a diet cannot meet typed in the third, and the work saved twice: the
+// optimisation's Transfer writes its diets into the programme, and the number of diets shows the
+// programme the model holds and a fresh start reads.
+TEST(SessionWalkFound, TransferAfterASavedProgrammeOfClearedDietsShowsTheModelsNumberOfDiets) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<DietDisplay>(true, 0),
+          std::make_shared<TypeDietCell>("Arginine", 3, "48"), std::make_shared<SaveAllCurrent>(),
+          std::make_shared<SaveAllCurrent>(), std::make_shared<OptimiseAndTransfer>()});
+}
+
 // With no location, an age typed as the target stays in its box when another tab takes the target
 // back to the live weight, and Current Calc, which waits for a location's diets, runs nothing: the
 // age left there is no figure of a run. Once a location is chosen the flock is grown to its live
