@@ -411,7 +411,7 @@ void betweenCommands() {
 
 // A fresh start depends only on the files it starts on, the location chosen and the language: kept
 // for every session of the run, so that a session shrunk or run again asks for no start twice.
-using FreshKey = std::tuple<FolderText, std::string, int, bool, std::string>;
+using FreshKey = std::tuple<FolderText, std::string, int, bool, std::string, int>;
 std::map<FreshKey, FreshStart>& freshStarts() {
     static std::map<FreshKey, FreshStart> kept;
     return kept;
@@ -513,10 +513,13 @@ class Program {
     // language given (by default the session's) first. No file keeps a target age (the settings keep
     // the final live weight): a user who grows the flock to an age types it again before Current Calc,
     // after growing it to the live weight first where the program asks for that.
-    const FreshStart& fresh(const std::string& name, int inLanguage = -1, const std::string& ageTarget = {}) {
+    // The cost choice is the user's, kept by no file: a start chooses the location at least cost, and
+    // a user who grows the flock as the session does picks the session's choice (costs < 0: as chosen).
+    const FreshStart& fresh(const std::string& name, int inLanguage = -1, const std::string& ageTarget = {},
+                            int costs = -1) {
         const FolderText files = folderText(folder_, true);
         const int language = inLanguage >= 0 ? inLanguage : m().Language;
-        const auto key = std::make_tuple(files, name, language, comma_, ageTarget);
+        const auto key = std::make_tuple(files, name, language, comma_, ageTarget, costs);
         if (const auto kept = freshStarts().find(key); kept != freshStarts().end()) return kept->second;
         const fs::path copy = freshFolder();
         fs::remove_all(copy);
@@ -549,6 +552,7 @@ class Program {
             f.dietNames = dietNamesOf(ws.grids().GridCurrFeed);
             f.dietValues = dietValuesOf(ws.grids().GridCurrFeed, ws.model().DietCount);
             w.SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+            if (costs >= 0) w.LPCHOICE->setCurrentIndex(costs);
             if (!ageTarget.empty()) typeAge(w, ageTarget);
             w.Command1->click();
             // A program that has grown no flock to a live weight since it started asks for that
@@ -723,7 +727,9 @@ class Program {
     void checkSavedFigures(const std::string& command) {
         const bool age = w().combotarget->currentIndex() == core::kTargetAge;
         const std::string ageTarget = age ? text(w().Text6) : "";
-        const FreshStart& filed = fresh(location_, -1, ageTarget);
+        // Grown as the session grows it: an earlier run may have put the session on the costs given.
+        const int costs = w().LPCHOICE->currentIndex();
+        const FreshStart& filed = fresh(location_, -1, ageTarget, costs == core::kGivenCosts ? costs : -1);
         const std::vector<std::string> expected = filed.figures;
         const bool freshGrewToTheAge = filed.ageReached;
         currentCalc(command);
@@ -2689,6 +2695,21 @@ TEST(SessionWalkFound, AnImportOverAnImportedProgrammeThatEndsEarlyOpensAgain) {
     walk({std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<TypeTarget>(false, 0.9),
           std::make_shared<ImportDatabase>(ImportDatabase::Matching::Part, 663),
           std::make_shared<ImportDatabase>()});
+}
+
+// The feed database imported as the first location with the nutrient list the last import saved: with
+// no energy asked of the first diet, the Current Calc after the save puts the session on the costs
+// given. An energy minimum of the first diet saved to the restriction file (written into the diet's
+// energy cell) and Save All Current: a fresh start chooses the location at least cost, which no file
+// keeps, so the session and a fresh start agree on the figures only when grown on the same costs (on
+// the costs given the diets with no energy past the first end the programme).
+TEST(SessionWalkFound, SavedWorkGrownOnTheCostsGivenIsComparedOnTheCostsGiven) {
+    for (const bool comma : {false, true}) {
+        SCOPED_TRACE(comma ? "pt_BR" : "C");
+        walk({std::make_shared<ImportDatabase>(ImportDatabase::Matching::SavedList),
+              std::make_shared<NutrientRestriction>(121, 0.95, Leave::File), std::make_shared<SaveAllCurrent>(true)},
+             comma);
+    }
 }
 
 }  // namespace
