@@ -409,8 +409,9 @@ void betweenCommands() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// A fresh start depends only on the files it starts on, the location chosen and the language: kept
-// for every session of the run, so that a session shrunk or run again asks for no start twice.
+// A fresh start depends only on the files it starts on, the location chosen, the language, the age
+// typed and the cost choice: kept for every session of the run, so that a session shrunk or run again
+// asks for no start twice.
 using FreshKey = std::tuple<FolderText, std::string, int, bool, std::string, int>;
 std::map<FreshKey, FreshStart>& freshStarts() {
     static std::map<FreshKey, FreshStart> kept;
