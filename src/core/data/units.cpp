@@ -1,6 +1,11 @@
 // Conversions between the user's units and the internal units.
 #include "core/data/units.h"
 
+#include <array>
+#include <charconv>
+#include <limits>
+#include <system_error>
+
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
 
@@ -59,7 +64,16 @@ double ConvertWeight(const DataModel& m, int direction, double value) {
 }
 
 double ConvertWeightUnit(int from, int to, double value) {
-    return value * weightFactor(from) / weightFactor(to);
+    const double converted = value * weightFactor(from) / weightFactor(to);
+    // Multiplied and divided, the weight carries the rounding of both steps in its last digits, so
+    // that a weight taken to another unit and back is not always the weight it was, nor what the
+    // files, which write fifteen significant digits, give back. Those digits are no part of the weight.
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), converted,
+                                       std::chars_format::general, std::numeric_limits<double>::digits10);
+    double kept = converted;
+    if (written.ec == std::errc{}) std::from_chars(text.data(), written.ptr, kept);
+    return kept;
 }
 
 double ConvertEnergy(const DataModel& m, int direction, double value) {

@@ -11,7 +11,8 @@ namespace avistrel {
 
 // Weight: Units(1) 0 kg, 1 lb, 2 g; internal kg.
 double ConvertWeight(const DataModel& m, int direction, double value);
-// A weight given in weight unit `from` (a Units(1) code) as the same weight in unit `to`.
+// A weight given in weight unit `from` (a Units(1) code) as the same weight in unit `to`, to fifteen
+// significant digits: a weight of fewer digits taken to another unit and back is the weight it was.
 double ConvertWeightUnit(int from, int to, double value);
 // Energy: Units(0) 0 kcal/kg, 1 kcal/lb, 2 Mcal/kg, 3 Mcal/lb, 4 MJ/kg; internal kcal/kg.
 double ConvertEnergy(const DataModel& m, int direction, double value);

@@ -338,10 +338,15 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
     // of the programme grown, and the number of diets shows it.
     if (endProgrammeAtItsLastDiet(currFeed, m)) form.textCurrDiet = std::to_string(m.DietCount);
     // A diet the grid shows without an energy above 0 ends the programme grown at the diet before;
-    // the number of diets shows the programme grown.
+    // the number of diets shows the programme grown, and the grid shows no diet past it, as when the
+    // number of diets is lowered by hand: a diet shown past the programme is one that no save keeps
+    // and no start of the program shows again.
     const int programme = m.DietCount;
     ReadFeedProgramGrid(m, 1, currFeed, FeedProgramBoxes{liveWeightShown, form.TextCalibDiet});
-    if (m.DietCount != programme) form.textCurrDiet = std::to_string(m.DietCount);
+    if (m.DietCount != programme) {
+        form.textCurrDiet = std::to_string(m.DietCount);
+        clearDietColumnsAbove(currFeed, m, m.DietCount);
+    }
     if (m.DietChangeBasis == 0)
         for (int k = 0; k <= kMaxDiet; ++k) m.DietEndAge(m.FlockSex, k) = endAges[k];
     // Diets fed by age have no amounts; the notice concerns a programme fed by amount.

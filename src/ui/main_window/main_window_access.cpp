@@ -93,6 +93,10 @@ void MainWindow::showForm(const core::CurrentFlockForm& shown) {
     setText(w.Text8, f.Text8);
     setText(w.TextProfitperBird, f.TextProfitperBird);
     setText(w.TextCostperTon, f.TextCostperTon);
+    // The optimisation fills and runs as many diets as its own box shows: a number of diets a command
+    // shows (Current Calc ending the programme at its last diet with an energy, diets moved in) is
+    // the optimisation's too, as a number typed is.
+    if (f.textCurrDiet != text(w.textCurrDiet)) setText(w.TextOptDiet, f.textCurrDiet);
     setText(w.textCurrDiet, f.textCurrDiet);
     setText(w.TextFlockSize, f.TextFlockSize);
     setText(w.Text3, f.Text3);

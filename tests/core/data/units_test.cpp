@@ -1,7 +1,10 @@
 // Unit conversions between the user's choice and the internal units.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "core/data/units.h"
 
@@ -34,6 +37,31 @@ TEST(UnitsTest, ConversionsFollowTheUnitChoiceBothWays) {
     m->Units.fill(0);
     m->Units(2) = 1;
     EXPECT_DOUBLE_EQ(ConvertFeedAmountVar(*m, 1, 5.0), 5.0);
+}
+
+// A weight taken through other weight units comes back as it was, and each unit on the way holds the
+// weight its file text (fifteen significant digits) gives back.
+TEST(UnitsTest, AWeightTakenToOtherUnitsAndBackIsTheWeightItWas) {
+    struct Case {
+        double weight;
+        std::vector<int> units;  // the first is the weight's own
+    };
+    const Case cases[] = {
+        {2.628, {0, 2, 1, 0}},  {2.9, {0, 1, 0}},       {2628, {2, 1, 2}},  {5.79474, {1, 0, 2, 1}},
+        {0.045, {0, 1, 2, 0}},  {3.14159, {0, 1, 0}},   {123.456789012345, {2, 0, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        double w = c.weight;
+        for (std::size_t k = 1; k < c.units.size(); ++k) {
+            w = ConvertWeightUnit(c.units[k - 1], c.units[k], w);
+            char text[40];
+            std::snprintf(text, sizeof text, "%.15g", w);
+            EXPECT_EQ(std::strtod(text, nullptr), w) << c.weight << " in unit " << c.units[k];
+        }
+        EXPECT_EQ(w, c.weight) << c.weight;
+    }
+    EXPECT_DOUBLE_EQ(ConvertWeightUnit(0, 1, 2.0), 4.41);
+    EXPECT_DOUBLE_EQ(ConvertWeightUnit(1, 2, 2.205), 1000);
 }
 
 TEST(UnitsTest, TemperatureAbove50IsTakenAsFahrenheitFromThenOn) {

@@ -4,9 +4,13 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/data/number_text.h"
 #include "core/data/units.h"
+#include "core/grid/grid.h"
+#include "core/main_window/diet_grid.h"
 #include "support/current_calc_fixture.h"
 #include "support/english_texts.h"
 
@@ -280,6 +284,45 @@ TEST_F(CurrentCalcTest, DietCountTakenFromTheGridAndNoEnergyLevelMeansGivenCosts
     form.costChoice = kLeastCost;
     ASSERT_TRUE(run().completed());
     EXPECT_EQ(form.costChoice, kGivenCosts);
+}
+
+// A diet the grid shows without an energy above 0 ends the programme at the diet before: the number
+// of diets shows the programme grown, and the grid shows no diet past it (a diet formulated to
+// nothing shows its energy as 0), as a start of the program on the programme saved shows it. The
+// diets before it stand as they were, but for the feed row, which the run works out.
+TEST(CurrentCalcProgrammeEndTest, ADietWithNoEnergyEndsTheProgrammeAndTheGridShowsNoneAfterIt) {
+    struct Case {
+        int diet;            // the diet whose energy cell is set
+        const char* energy;  // what it shows
+        int programme;       // the diets grown
+    };
+    const Case cases[] = {{2, "0", 1}, {3, "0", 2}, {2, "", 1}, {3, "-5", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("diet ") + std::to_string(c.diet) + " energy \"" + c.energy + "\"");
+        CurrentCalcFixture f;
+        f.form.costChoice = kGivenCosts;
+        Grid& feed = f.g.GridCurrFeed;
+        ASSERT_EQ(f.m.DietCount, 3);
+        for (int k = 1; k <= 3; ++k) feed.setTextMatrix(0, k, "Diet " + std::to_string(k));
+        feed.setTextMatrix(kEnergyRow, c.diet, c.energy);
+        std::vector<std::vector<std::string>> before;
+        for (int k = 0; k <= c.programme; ++k) {
+            before.emplace_back();
+            for (int r = 0; r < feed.rows(); ++r) before.back().push_back(feed.textMatrix(r, k));
+        }
+        f.run();
+        EXPECT_EQ(f.m.DietCount, c.programme);
+        EXPECT_EQ(f.form.textCurrDiet, std::to_string(c.programme));
+        for (int k = 0; k <= c.programme; ++k)
+            for (int r = 0; r < feed.rows(); ++r) {
+                if (r == kEnergyRow - 1) continue;
+                EXPECT_EQ(feed.textMatrix(r, k), before[static_cast<std::size_t>(k)][static_cast<std::size_t>(r)])
+                    << "row " << r << " of diet " << k;
+            }
+        for (int k = c.programme + 1; k < feed.cols(); ++k)
+            for (int r = 0; r <= f.m.NutCount + 4 && r < feed.rows(); ++r)
+                EXPECT_EQ(feed.textMatrix(r, k), "") << "row " << r << " of diet " << k << " past the programme";
+    }
 }
 
 TEST_F(CurrentCalcTest, GrowthFailureIsToldAndStopsTheCommand) {

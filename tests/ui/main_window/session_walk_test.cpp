@@ -458,13 +458,31 @@ class Program {
     // figures.
     void currentCalc(const std::string& command) {
         w().SSTab1->setCurrentIndex(core::kCurrentFlockTab);
+        // Current Calc waits for a location's diets: until then the button runs nothing, and the boxes
+        // show what the user typed in them, no figures of a run to hold against the last run's.
+        if (!w().Command1->isEnabled()) {
+            const std::vector<std::string> before = figuresOf(w(), ws());
+            w().Command1->click();
+            const std::vector<std::string> after = figuresOf(w(), ws());
+            if (after != before)
+                RC_FAIL(command + ": Current Calc, which waits for a location's diets, changed the boxes:\n" +
+                        differences(after, before));
+            return;
+        }
         // The target is an input too: the choice and the box of the target chosen.
         const bool age = w().combotarget->currentIndex() == core::kTargetAge;
         const std::string target = (age ? "age " : "live weight ") + text(age ? w().Text6 : w().textCurrLivewt);
+        // With costs given the diets grown are the grid's as they stand (Run LP, a cell typed, a
+        // transfer replace them); at least cost the run formulates its own from the model.
+        const int costs = w().LPCHOICE->currentIndex();
+        const std::vector<double> given = costs == core::kGivenCosts
+                                              ? dietValuesOf(ws().grids().GridCurrFeed, m().DietCount)
+                                              : std::vector<double>{};
         w().Command1->click();
         Calc calc{std::make_shared<DataModel>(m()), dietNamesOf(ws().grids().GridCurrFeed), figuresOf(w(), ws()),
-                  target};
+                  target, costs, given};
         if (lastCalc_ && lastCalc_->dietNames == calc.dietNames && lastCalc_->target == calc.target &&
+            lastCalc_->costs == calc.costs && lastCalc_->givenDiets == calc.givenDiets &&
             testing::keptFieldsThatDiffer(*lastCalc_->model, *calc.model).empty() &&
             lastCalc_->figures != calc.figures)
             RC_FAIL(command + ": Current Calc on the inputs of the Current Calc before gives other figures:\n" +
@@ -762,6 +780,8 @@ class Program {
         std::vector<std::string> dietNames;
         std::vector<std::string> figures;
         std::string target;
+        int costs;                       // least cost or costs given
+        std::vector<double> givenDiets;  // with costs given, the diets as the grid held them
     };
     std::optional<Calc> lastCalc_;
 };
@@ -2180,6 +2200,19 @@ TEST(SessionWalkFound, TheFinalLiveWeightKeptOutlivesTheResultsOfAnAgeTarget) {
     }
 }
 
+// A flock grown to an age, then another weight unit and back again, and the location saved by choosing
+// it again: the program started afresh holds the final live weight the session held, on either desktop.
+TEST(SessionWalkFound, TheFinalLiveWeightOfAnAgeTargetComesBackAfterTwoWeightUnits) {
+    for (const bool comma : {false, true}) {
+        SCOPED_TRACE(comma);
+        walk({std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Cancel),
+              std::make_shared<TypeTarget>(true, 42), std::make_shared<CurrentCalc>(),
+              std::make_shared<ChangeUnits>(true), std::make_shared<ChangeUnits>(true),
+              std::make_shared<ChooseLocation>(kSecondLocation, CloseAnswer::Save)},
+             comma);
+    }
+}
+
 // A split kept with OK, on either tab, is the one-sale plan its file gives back: Current Calc and the
 // location chosen again leave it as the files hold it.
 TEST(SessionWalkFound, ASplitKeptWithOkIsThePlanItsFileGivesBack) {
@@ -2474,6 +2507,53 @@ TEST(SessionWalkFound, RunLpOnADietItCannotMeetLeavesTheBoxesOfNoRunAlone) {
     walk({std::make_shared<OpenMatrixFile>(), std::make_shared<RunLp>(),
           std::make_shared<TypeDietCell>("Histidine", 4, "20"), std::make_shared<CurrentCalc>(),
           std::make_shared<RunLp>(), std::make_shared<CurrentCalc>()});
+}
+
+// The diets cleared, a value a diet cannot meet typed in the third, and the work saved twice: the
+// optimisation's Transfer writes its diets into the programme, and the number of diets shows the
+// programme the model holds and a fresh start reads.
+TEST(SessionWalkFound, TransferAfterASavedProgrammeOfClearedDietsShowsTheModelsNumberOfDiets) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<DietDisplay>(true, 0),
+          std::make_shared<TypeDietCell>("Arginine", 3, "48"), std::make_shared<SaveAllCurrent>(),
+          std::make_shared<SaveAllCurrent>(), std::make_shared<OptimiseAndTransfer>()});
+}
+
+// With no location, an age typed as the target stays in its box when another tab takes the target
+// back to the live weight, and Current Calc, which waits for a location's diets, runs nothing: the
+// age left there is no figure of a run. Once a location is chosen the flock is grown to its live
+// weight as a fresh start grows it.
+TEST(SessionWalkFound, AnAgeTypedBeforeAnyLocationIsNoFigureOfACurrentCalcThatWaits) {
+    for (const bool comma : {false, true}) {
+        SCOPED_TRACE(comma ? "pt_BR" : "C");
+        walk({std::make_shared<CurrentCalc>(), std::make_shared<TypeTarget>(true, 16),
+              std::make_shared<OptimiseAndTransfer>(), std::make_shared<CurrentCalc>(),
+              std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CurrentCalc>()},
+             comma);
+    }
+}
+
+// A matrix opened with no location in force and Run LP on it: the diets asked nothing come out with
+// an energy of 0. Saved as the first location, the next Current Calc grows the programme up to the
+// diet before the first with no energy, and the grid shows no diet past it: a close with Save keeps
+// the diets the session shows, and the program started again shows them alike.
+TEST(SessionWalkFound, DietsFormulatedToNothingPastTheProgrammeGrownAreNoneAfterASave) {
+    for (const bool comma : {false, true}) {
+        SCOPED_TRACE(comma ? "pt_BR" : "C");
+        walk({std::make_shared<TypeFlockSize>(14000, false), std::make_shared<OpenMatrixFile>(),
+              std::make_shared<TypeDietCell>("Isoleucine", 1, "0.45"), std::make_shared<RunLp>(),
+              std::make_shared<SaveUnderNewName>("HillFarm", true), std::make_shared<CloseProgram>(CloseAnswer::Save)},
+             comma);
+    }
+}
+
+// The feed database imported over a location in force with none of its nutrients matched (a matrix
+// of no nutrient values), a calibration of a mixed flock run and saved, then Run LP and Current
+// Calc: with costs given, the diets Run LP formulates (the cheapest ingredient alone, with no
+// energy) are the diets grown from then on, which stop the run; no Current Calc before was on them.
+TEST(SessionWalkFound, CurrentCalcAfterRunLpWithCostsGivenGrowsTheDietsRunLpFormulated) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ImportDatabase>(),
+          std::make_shared<CalibrateAndSave>(kMixed), std::make_shared<RunLp>(), std::make_shared<CurrentCalc>()},
+         true);
 }
 
 }  // namespace
