@@ -19,13 +19,19 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
+#include <QModelIndex>
+#include <QPointF>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QString>
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
@@ -330,13 +336,26 @@ SavedWork asSaved(const DataModel& m, const core::Grid& currFeed) {
     return {model, dietNamesOf(grid)};
 }
 
-// The diets of the programme as the grid shows them and a diet file keeps them: each diet's price and
-// nutrients. With costs given they are the diets grown; the feed row is what a run works out.
-std::vector<double> dietValuesOf(const core::Grid& g, int diets) {
+// The diets of the programme as the grid shows them: each diet's price and nutrients. With costs
+// given they are the diets grown; the feed row is what a run works out. A price cell that notes a
+// formulation broke its restrictions reads as no price, as a run reads it; given the model, it reads
+// as a diet file keeps it instead, the price alone (the note is a run's finding, not the diet's).
+std::vector<double> dietValuesOf(const core::Grid& g, int diets, const DataModel* filedBy = nullptr) {
     std::vector<double> values;
     for (int c = 1; c <= std::min(diets, kMaxDiet) && c < g.cols(); ++c)
-        for (int r = kDietPriceRow; r < std::min(g.rows(), kDietBlockLines); ++r)
-            if (r != kDietPriceRow + 1) values.push_back(TextToDouble(g.textMatrix(r, c)));
+        for (int r = kDietPriceRow; r < std::min(g.rows(), kDietBlockLines); ++r) {
+            if (r == kDietPriceRow + 1) continue;
+            std::string text = g.textMatrix(r, c);
+            // A note shown before a language switch is the same note.
+            for (int language = 0; filedBy && r == kDietPriceRow && language <= filedBy->Lingafranca.upper(0);
+                 ++language) {
+                const std::string note = TrimTrailingBlanks(filedBy->Lingafranca(language, kTextInfeasible));
+                if (note.empty() || !text.starts_with(note)) continue;
+                text.erase(0, text.find_first_not_of(' ', note.size()));
+                break;
+            }
+            values.push_back(TextToDouble(text));
+        }
     return values;
 }
 
@@ -666,7 +685,7 @@ class Program {
         std::vector<std::string> differ = testing::keptFieldsThatDiffer(*placed(m(), folder_), *filed.model);
         if (dietNamesOf(ws().grids().GridCurrFeed) != filed.dietNames) differ.push_back("diet names");
         if (w().LPCHOICE->currentIndex() == core::kGivenCosts &&
-            dietValuesOf(ws().grids().GridCurrFeed, m().DietCount) != filed.dietValues)
+            dietValuesOf(ws().grids().GridCurrFeed, m().DietCount, &m()) != filed.dietValues)
             differ.push_back("diet values");
         const core::ModelParts unsaved = ws().changes().unsaved();
         core::ModelParts differs;
@@ -1550,20 +1569,32 @@ struct DietDisplay : UserStep {
     }
 };
 
-// Import from the feed database: the fixture's database read, its nutrients matched as they are
-// offered, and saved as the new location "Base Importada".
+// Import from the feed database: the fixture's database read, as many of its nutrients matched as
+// the user goes to the trouble of (none, every one offered, a drawn part of them, or the list the
+// last import saved), and saved as the new location "Base Importada".
 struct ImportDatabase : UserStep {
+    enum class Matching { None, Every, Part, SavedList };
+    Matching matching;
+    int part;
+    // How many nutrients the window held matched when the location was saved (-1: not reached).
+    mutable int matched = -1;
+    explicit ImportDatabase(Matching m = Matching::None, int p = 0) : matching(m), part(p) {}
     void act(Program& p) const override {
+        matched = -1;
         const std::string name = "Base Importada";
         const fs::path database = fs::path(AVISTREL_FIXTURE_DIR) / "feeddb.mdb";
         const fs::path folder = p.folder();
-        p.prompter().answer([database, folder, name](Kind k, const std::string& t) -> std::optional<Answer> {
-            if (k == Kind::OpenFile) return fileAnswer(database);
-            if (k == Kind::Input && t.find(folder.string()) != std::string::npos)
-                return textAnswer(t.substr(t.find(folder.string())));
-            if (k == Kind::Input) return textAnswer(name);
-            return std::nullopt;
-        });
+        const bool useList = matching == Matching::SavedList;
+        const DataModel& m = p.m();
+        p.prompter().answer(
+            [database, folder, name, useList, &m](Kind k, const std::string& t) -> std::optional<Answer> {
+                if (k == Kind::OpenFile) return fileAnswer(database);
+                if (k == Kind::YesNo && isText(m, kTextUseNutrientList, t)) return yesAnswer(useList);
+                if (k == Kind::Input && t.find(folder.string()) != std::string::npos)
+                    return textAnswer(t.substr(t.find(folder.string())));
+                if (k == Kind::Input) return textAnswer(name);
+                return std::nullopt;
+            });
         answerChoosing(p.prompter(), p.m());
         // Its files are named without the blank.
         p.allowFilesOf("BaseImportada");
@@ -1572,12 +1603,86 @@ struct ImportDatabase : UserStep {
         FeedDbWindow* window = p.w().matrixCommands->feedDbWindow();
         RC_ASSERT(window != nullptr);
         window->Command2->click();
+        if (matching == Matching::Every || matching == Matching::Part) match(*window);
+        const core::Grid& target = window->state.GridTarget;
+        matched = 0;
+        for (int r = 2; r < target.rows() && target.cols() > 1; ++r)
+            if (!target.textMatrix(r, 1).empty()) ++matched;
         window->Command3->click();
         if (UnitsWindow* units = p.w().requirementsCommands->unitsWindow()) units->close();
         if (window->isVisible()) window->close();
         p.saved();
     }
-    void show(std::ostream& os) const override { os << "import the feed database as Base Importada"; }
+    // Each nutrient the database offers (every one, or those of the drawn part) onto the program's
+    // row that names the same nutrient, and those the program has no row for onto the rows that
+    // follow its own, in the order offered. The database numbers its nutrients its own way: the user
+    // goes by the names. A nutrient goes by a double click (its row selected, the program's row
+    // double-clicked); nutrients offered one under the other for rows one under the other go
+    // together, dragged as a selection onto the first of their rows.
+    void match(FeedDbWindow& window) const {
+        static const std::pair<int, const char*> sameNutrient[] = {
+            {2, "ME Poultry kcal/kg"}, {3, "Crude protein %"}, {4, "Arginine %"},     {5, "Histidine %"},
+            {6, "Lysine %"},           {7, "Tryptophan %"},    {8, "Phe+Tyr %"},      {9, "Phenylalanine %"},
+            {10, "Met+Cys %"},         {11, "Methionine %"},   {12, "Threonine %"},   {13, "Leucine %"},
+            {14, "Isoleucine %"},      {15, "Valine %"}};
+        const core::Grid& offered = window.state.Grid1;
+        std::vector<std::pair<int, int>> onto;  // (the database's row, the program's row)
+        int other = 1 + core::kDbFixedRows;
+        for (int r = 1, k = 0; r < offered.rows(); ++r) {
+            const std::string label = offered.textMatrix(r, 0);
+            if (label.empty()) continue;
+            const bool taken = matching == Matching::Every || ((part >> (k++ % 10)) & 1) != 0;
+            if (!taken) continue;
+            const std::string name = label.substr(std::min(label.size(), label.find(' ') + 1));
+            int row = 0;
+            for (const auto& [at, same] : sameNutrient)
+                if (name == same) row = at;
+            if (row == 0) row = other++;
+            if (row < window.state.GridTarget.rows()) onto.emplace_back(r, row);
+        }
+        for (std::size_t k = 0; k < onto.size();) {
+            std::size_t end = k + 1;
+            while (end < onto.size() && onto[end].first == onto[end - 1].first + 1 &&
+                   onto[end].second == onto[end - 1].second + 1)
+                ++end;
+            const auto [from, row] = onto[k];
+            if (end - k == 1) {
+                window.state.Grid1.setRow(from);
+                emit window.GridTarget->cellDoubleClicked(row, 1);
+            } else {
+                window.state.Grid1.select(from, 0, onto[end - 1].first, 0);
+                dragOnto(window, row);
+            }
+            k = end;
+        }
+    }
+    // The database's selected rows dragged onto the program's row: their labels, one a line, dropped
+    // on its cell.
+    static void dragOnto(FeedDbWindow& window, int row) {
+        const core::Grid& offered = window.state.Grid1;
+        QString text;
+        for (int r = std::min(offered.row(), offered.rowSel()); r <= std::max(offered.row(), offered.rowSel()); ++r)
+            text += (text.isEmpty() ? "" : "\r\n") + QString::fromStdString(offered.textMatrix(r, 0));
+        const QModelIndex cell =
+            window.GridTarget->model()->index(row - window.state.GridTarget.fixedRows(), 1);
+        window.GridTarget->scrollTo(cell);
+        QMimeData dragged;
+        dragged.setText(text);
+        const QPointF at(window.GridTarget->visualRect(cell).center());
+        // The drag enters the program's grid, then drops.
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.GridTarget->viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.GridTarget->viewport(), &drop);
+        RC_ASSERT(window.state.GridTarget.textMatrix(row, 1) ==
+                  offered.textMatrix(std::min(offered.row(), offered.rowSel()), 0));
+    }
+    void show(std::ostream& os) const override {
+        static const char* const ways[] = {"none", "every one offered", "part ", "the saved list"};
+        os << "import the feed database as Base Importada, matching " << ways[static_cast<int>(matching)];
+        if (matching == Matching::Part) os << part;
+        if (matched >= 0) os << ": " << matched << " nutrients matched";
+    }
 };
 
 // Another weight unit chosen in the units window, OK; or the window closed with the choice discarded.
@@ -1713,7 +1818,7 @@ StepPtr stepFrom(int kind, int a, int b) {
         case 26:
             return std::make_shared<DietDisplay>(a % 4 == 0, b);
         default:
-            return std::make_shared<ImportDatabase>();
+            return std::make_shared<ImportDatabase>(static_cast<ImportDatabase::Matching>(a % 4), b % 1024);
     }
 }
 // How often each kind of command is drawn, against the others.
@@ -2554,6 +2659,15 @@ TEST(SessionWalkFound, CurrentCalcAfterRunLpWithCostsGivenGrowsTheDietsRunLpForm
     walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<ImportDatabase>(),
           std::make_shared<CalibrateAndSave>(kMixed), std::make_shared<RunLp>(), std::make_shared<CurrentCalc>()},
          true);
+}
+
+// The feed database imported with every nutrient matched, another location's matrix opened over it
+// (the diets keep no nutrient of the names it does not know), Current Calc on the costs given, which
+// notes each diet's price as a formulation that broke its restrictions, and Save All Current: the
+// diet file keeps the prices alone, and a fresh start shows them so; the note is no unsaved work.
+TEST(SessionWalkFound, APriceNotedAsBreakingItsRestrictionsIsSavedAsThePriceAlone) {
+    walk({std::make_shared<ImportDatabase>(ImportDatabase::Matching::Every), std::make_shared<OpenMatrixFile>(),
+          std::make_shared<CurrentCalc>(), std::make_shared<SaveAllCurrent>(true)});
 }
 
 }  // namespace
