@@ -155,6 +155,30 @@ void SetSettingsLabels(DataModel& m) {
     ApplyLanguageTexts(m);
 }
 
+namespace {
+
+// The end ages of diets 1..`diets` as a file keeps them. They are the current flock's programme, which
+// may hold fewer diets than a file written for the calibration flock: a diet past the programme is
+// never fed and ends where the programme ended, and so does the programme's last diet when the flock
+// was sold before it started. The ages then read back as a programme, whatever ages a longer
+// programme left behind; a programme of as many diets as written keeps its ages as they stand.
+std::vector<double> programmeEndAges(const DataModel& m, int diets) {
+    const int programme = m.DietCount >= 1 && m.DietCount < diets ? m.DietCount : diets;
+    std::vector<double> ages(static_cast<std::size_t>(std::max(diets, 0)) + 1, 0.0);
+    for (int k = 1; k <= diets; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        if (k < programme || programme == diets)
+            ages[at] = m.DietEndAge(m.FlockSex, k);
+        else if (k == programme)
+            ages[at] = std::max(m.DietEndAge(m.FlockSex, k), k > 1 ? ages[at - 1] : 0.0);
+        else
+            ages[at] = ages[at - 1];
+    }
+    return ages;
+}
+
+}  // namespace
+
 std::vector<std::string> calibrationFileLines(const DataModel& m, const std::string& title) {
     const auto& lab = m.SettingsLabels;
     SeqWriter out;
@@ -176,7 +200,8 @@ std::vector<std::string> calibrationFileLines(const DataModel& m, const std::str
         }
         out.text(" ").endLine();
     };
-    perDiet(lab(4), [&](int k) { return CommaToPoint(FormatSig3(m.DietEndAge(m.FlockSex, k))); });
+    const std::vector<double> endAges = programmeEndAges(m, m.PhaseColumns);
+    perDiet(lab(4), [&](int k) { return CommaToPoint(FormatSig3(endAges[static_cast<std::size_t>(k)])); });
     perDiet(lab(5), [&](int k) { return asText(m.DietAmount(k)); });
     perDiet(lab(6), [&](int k) { return asText(m.DietEnergy(1, k)); });
 
@@ -217,7 +242,8 @@ std::vector<std::string> settingsFileLines(const DataModel& m, const SettingsFlo
     out.quoted(lab(3)).endLine();
     out.integer(m.DietChangeBasis).endLine();
     out.quoted(lab(4)).endLine();
-    for (int k = 1; k <= diets; ++k) out.text(asText(m.DietEndAge(m.FlockSex, k))).endLine();
+    const std::vector<double> endAges = programmeEndAges(m, diets);
+    for (int k = 1; k <= diets; ++k) out.text(asText(endAges[static_cast<std::size_t>(k)])).endLine();
     out.quoted(lab(5)).endLine();
     for (int k = 1; k <= diets; ++k) {
         if (flock.currentFlock) {

@@ -265,6 +265,54 @@ TEST(LocationFiles, ALastDietNeverFedBecauseTheFlockWasSoldFirstReadsBack) {
         << r.message;
 }
 
+// The calibration flock can keep more diets than the current flock's programme, which a growout ends
+// at its last diet with an energy, or which a flock sold early ends before its last diet starts: in both
+// files written for the calibration flock the diets past the programme, never fed, end where it ended,
+// whatever ages a longer programme left behind, and both files read back.
+TEST(LocationFiles, CalibrationFlockFilesWithMoreDietsThanTheProgrammeReadBack) {
+    const struct {
+        int diets;          // of the current flock's programme
+        double inModel[4];  // end ages of diets 1..4
+        double written[4];
+        const char* clbLine;  // the calibration file's end-age line
+    } cases[] = {
+        // Diets 3 and 4 left by a longer programme, diet 3 ending before diet 2.
+        {2, {10, 24, 20, 50}, {10, 24, 24, 24}, "\"Change Age, days\"\t10.0\t24.0\t24.0\t24.0 \r\n"},
+        // Sold before diet 2 started: diet 2 ends at the age sold, before diet 1.
+        {2, {10, 8, 42, 50}, {10, 10, 10, 10}, "\"Change Age, days\"\t10.0\t10.0\t10.0\t10.0 \r\n"},
+        {1, {10, 5, 3, 1}, {10, 10, 10, 10}, "\"Change Age, days\"\t10.0\t10.0\t10.0\t10.0 \r\n"},
+        // A whole programme keeps its ages, and its last diet never fed ends at the age sold.
+        {4, {10, 24, 42, 30}, {10, 24, 42, 30}, "\"Change Age, days\"\t10.0\t24.0\t42.0\t30.0 \r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clbLine);
+        TempFolder dir;
+        auto m = testing::northModel(dir.path());
+        m->PhaseColumns = 4;
+        m->DietEnergy(1, 4) = 3300;
+        m->DietCount = c.diets;
+        for (int k = 1; k <= 4; ++k) m->DietEndAge(kMales, k) = c.inModel[k - 1];
+        SettingsFlock flock;
+        flock.currentFlock = false;
+        flock.sexText = "Males";
+        flock.liveWeightText = "2.45";
+        flock.dietCountText = "4";
+        flock.dietAmountTexts = {"0.35", "1.9", "3.3", "4.1"};
+        saveBoth(*m, dir, flock);
+        if (::testing::Test::HasFatalFailure()) return;
+        EXPECT_NE(TempFolder::read(dir / "North.clb").find(c.clbLine), std::string::npos)
+            << TempFolder::read(dir / "North.clb");
+
+        auto back = readBack(dir);
+        EXPECT_EQ(back->PhaseColumns, 4);
+        EXPECT_EQ(back->DietCount, 4);
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(back->DietEnergy(1, k), m->DietEnergy(1, k)) << k;
+            EXPECT_EQ(back->DietEndAge(kMales, k), c.written[k - 1]) << k;
+        }
+    }
+}
+
 TEST(LocationFiles, CalibrationTabSettingsWriteAsManyDietsAsTheirCount) {
     // The calibration tab's diet count and the programme in memory can differ; the per-diet
     // lines follow the count written, so everything after them still reads in place.

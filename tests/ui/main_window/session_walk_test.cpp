@@ -2154,6 +2154,17 @@ TEST(SessionWalkFound, AValueTypedInARowTheDietFileDoesNotKeepIsNoDietWork) {
          true);
 }
 
+// The diets cleared, a value typed for the third, saved twice (the save after Current Calc ends the
+// programme at its second diet, the last with an energy, while the calibration flock keeps more
+// diets), then Save Calibration of a female flock under a new name with blanks and accents: the
+// calibration file is written, its reader takes it, and a fresh start opens it as the session holds it.
+TEST(SessionWalkFound, SaveCalibrationUnderANewNameAfterTheProgrammeEndedEarlyIsWritten) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm"), std::make_shared<CurrentCalc>(),
+          std::make_shared<DietDisplay>(true, 0), std::make_shared<TypeDietCell>("Arginine", 3, "48"),
+          std::make_shared<SaveAllCurrent>(), std::make_shared<SaveAllCurrent>(),
+          std::make_shared<CalibrateAndSave>(kFemales, "Sítio Boa Vista")});
+}
+
 // The diets cleared in the Diet Display and one diet of the diet file moved in as the first: the save
 // writes a programme of that one diet (the cleared diets after it are none), and the limits of every
 // diet; a fresh start opens them again as the session holds them.
