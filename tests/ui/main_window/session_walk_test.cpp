@@ -2681,5 +2681,14 @@ TEST(SessionWalkFound, APriceNotedAsBreakingItsRestrictionsIsSavedAsThePriceAlon
           std::make_shared<CurrentCalc>(), std::make_shared<SaveAllCurrent>(true)});
 }
 
+// Farm2 with a target of 0.9 kg, which the flock reaches before the last diet starts, imported from
+// the feed database with part of the nutrients matched, then imported again: the second location's
+// files hold the diets past the programme as ending where it ended, and a fresh start opens it.
+TEST(SessionWalkFound, AnImportOverAnImportedProgrammeThatEndsEarlyOpensAgain) {
+    walk({std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<TypeTarget>(false, 0.9),
+          std::make_shared<ImportDatabase>(ImportDatabase::Matching::Part, 663),
+          std::make_shared<ImportDatabase>()});
+}
+
 }  // namespace
 }  // namespace avistrel::ui
