@@ -1892,9 +1892,8 @@ rc::detail::TestParams sessionParams() {
 // Every session starts on a folder, a window, a desktop (a decimal point or a decimal comma, drawn)
 // and a day of its own, with nothing left of the session before: a failing one repeats, and shrinks
 // to a short one. The seed is printed, so that a failing run repeats; a longer run is one command
-// (README). It still finds faults not yet mended (README), so scripts/test leaves it out; it runs with
-// --gtest_also_run_disabled_tests.
-TEST(SessionWalk, DISABLED_EveryCommandLeavesTheWindowTheModelAndTheFilesInAgreement) {
+// (README).
+TEST(SessionWalk, EveryCommandLeavesTheWindowTheModelAndTheFilesInAgreement) {
     int session = 0;
     const auto property = [&session] {
         const bool comma = *rc::gen::arbitrary<bool>();
