@@ -396,6 +396,18 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
     }
     for (int k = 1; k <= std::min(m.DietCount, kMaxDiet); ++k)
         if (m.LPErrorsByDiet(k) > 0) return stopped(CurrentCalcEnd::Infeasible);
+    // A later diet formulated to no energy (nothing asked of it) ends the programme grown at the diet
+    // before, as the grid showing it so ends it on the next Current Calc: the same inputs grow the
+    // same programme, and the number of diets shows it.
+    if (leastCost) {
+        int formulated = 1;
+        while (formulated < std::min(m.DietCount, kMaxDiet) && m.DietTable(formulated + 1, 1) > 0) ++formulated;
+        if (formulated < m.DietCount) {
+            m.DietCount = formulated;
+            form.textCurrDiet = std::to_string(m.DietCount);
+            clearDietColumnsAbove(currFeed, m, m.DietCount);
+        }
+    }
     if (form.targetChoice == kTargetTotalFeed) {
         m.TargetValue = 0;
         for (int k = 1; k <= std::min(m.DietCount, kMaxDiet); ++k) m.TargetValue += m.DietAmount(k);

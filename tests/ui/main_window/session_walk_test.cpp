@@ -2712,5 +2712,15 @@ TEST(SessionWalkFound, SavedWorkGrownOnTheCostsGivenIsComparedOnTheCostsGiven) {
     }
 }
 
+// The feed database imported with part of its nutrients matched, a carcass value kept, a calibration of
+// a female flock saved, Save All Current, then Paste and Sort with two nutrients' columns the other way
+// round and Save Matrix: a fresh start on the folder grows the flock as the session does.
+TEST(SessionWalkFound, AMatrixSortedAndSavedAfterAMatchedImportGrowsTheFlockAfterAFreshStart) {
+    walk({std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<CurrentCalc>(),
+          std::make_shared<ImportDatabase>(ImportDatabase::Matching::Part, 501), std::make_shared<CarcassValue>(4.5),
+          std::make_shared<CalibrateAndSave>(kFemales), std::make_shared<SaveAllCurrent>(),
+          std::make_shared<PasteAndSort>(5)});
+}
+
 }  // namespace
 }  // namespace avistrel::ui
