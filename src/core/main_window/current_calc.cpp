@@ -341,12 +341,14 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
     // the number of diets shows the programme grown, and the grid shows no diet past it, as when the
     // number of diets is lowered by hand: a diet shown past the programme is one that no save keeps
     // and no start of the program shows again.
+    const auto programmeEndsAt = [&](int diets) {
+        m.DietCount = diets;
+        form.textCurrDiet = std::to_string(diets);
+        clearDietColumnsAbove(currFeed, m, diets);
+    };
     const int programme = m.DietCount;
     ReadFeedProgramGrid(m, 1, currFeed, FeedProgramBoxes{liveWeightShown, form.TextCalibDiet});
-    if (m.DietCount != programme) {
-        form.textCurrDiet = std::to_string(m.DietCount);
-        clearDietColumnsAbove(currFeed, m, m.DietCount);
-    }
+    if (m.DietCount != programme) programmeEndsAt(m.DietCount);
     if (m.DietChangeBasis == 0)
         for (int k = 0; k <= kMaxDiet; ++k) m.DietEndAge(m.FlockSex, k) = endAges[k];
     // Diets fed by age have no amounts; the notice concerns a programme fed by amount.
@@ -402,11 +404,7 @@ CurrentCalcResult currentFlockRoad(CommandContext& ctx, CurrentFlockForm& form) 
     if (leastCost) {
         int formulated = 1;
         while (formulated < std::min(m.DietCount, kMaxDiet) && m.DietTable(formulated + 1, 1) > 0) ++formulated;
-        if (formulated < m.DietCount) {
-            m.DietCount = formulated;
-            form.textCurrDiet = std::to_string(m.DietCount);
-            clearDietColumnsAbove(currFeed, m, m.DietCount);
-        }
+        if (formulated < m.DietCount) programmeEndsAt(formulated);
     }
     if (form.targetChoice == kTargetTotalFeed) {
         m.TargetValue = 0;
