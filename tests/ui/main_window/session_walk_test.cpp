@@ -898,12 +898,25 @@ struct ChooseLocation : UserStep {
         p.allowFilesOf(was);
         if (name == kRefusedLocation) {
             // Refused: the program stays wholly on the location it had, or on none.
-            const std::string was = p.location();
             const Look before = lookOf(p.w(), p.ws());
             RC_ASSERT(p.choose(name));
+            std::ostringstream command;
+            show(command);
+            if (p.location() != was) RC_FAIL(command.str() + ": left " + was);
+            // Saved first: the save ends the programme at its last diet, as Save All Current does, and
+            // the files hold the session's work; the refusal then changes nothing more.
+            if (*asked && answer == CloseAnswer::Save && !was.empty()) {
+                p.checkClosed(command.str() + ", started again on " + was, *work.model, was, work.dietNames, false);
+                // The diet file as last read is the one the save wrote.
+                std::vector<std::string> differ;
+                for (const std::string& f : testing::keptFieldsThatDiffer(*work.model, p.m()))
+                    if (!f.starts_with("DietFile") && f != "DietCountCopy") differ.push_back(f);
+                if (work.dietNames != dietNamesOf(p.ws().grids().GridCurrFeed)) differ.push_back("diet names");
+                if (!differ.empty()) RC_FAIL(command.str() + ": changed " + joined(differ));
+                return;
+            }
             const Look after = lookOf(p.w(), p.ws());
-            if (p.location() != was || after.fields != before.fields || after.shown != before.shown ||
-                after.parts != before.parts)
+            if (after.fields != before.fields || after.shown != before.shown || after.parts != before.parts)
                 RC_FAIL("a refused choice of " + name + " changed the program:\n" +
                         differences(after.fields, before.fields) + differences(after.shown, before.shown));
             return;
@@ -2720,6 +2733,16 @@ TEST(SessionWalkFound, AMatrixSortedAndSavedAfterAMatchedImportGrowsTheFlockAfte
           std::make_shared<ImportDatabase>(ImportDatabase::Matching::Part, 501), std::make_shared<CarcassValue>(4.5),
           std::make_shared<CalibrateAndSave>(kFemales), std::make_shared<SaveAllCurrent>(),
           std::make_shared<PasteAndSort>(5)});
+}
+
+// The Diet Display window's diets cleared and one diet moved in as the first, with the number of diets
+// still four; choosing a location the program refuses, with Save to the question about unsaved work:
+// the save ends the programme at its one diet, as Save All Current does, and the refusal changes
+// nothing more.
+TEST(SessionWalkFound, ASaveBeforeARefusedLocationEndsTheProgrammeAsSaveAllCurrentDoes) {
+    walk({std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<CurrentCalc>(),
+          std::make_shared<DietDisplay>(true, 0), std::make_shared<DietDisplay>(false, 858),
+          std::make_shared<ChooseLocation>(kRefusedLocation, CloseAnswer::Save)});
 }
 
 }  // namespace
