@@ -248,6 +248,17 @@ void ModelChanges::changed(ModelParts parts) {
     moved_ |= parts;
 }
 
+void ModelChanges::dietValuesWritten() {
+    notice();
+    constexpr auto diets = static_cast<int>(ModelPart::Diets);
+    ++counters_[diets];
+    moved_ |= ModelParts{ModelPart::Diets};
+    if (seen_[diets] == filed_[diets] && seenDietValues_ == filedDietValues_)
+        unsaved_ -= ModelParts{ModelPart::Diets};
+    else
+        unsaved_ |= ModelParts{ModelPart::Diets};
+}
+
 void ModelChanges::written(ModelParts parts) {
     notice();
     for (int p = 0; p < kModelParts; ++p)

@@ -44,6 +44,10 @@ class ModelChanges {
     // These parts changed in a way their fingerprints cannot show: their counters move on, and
     // they are unsaved until written.
     void changed(ModelParts parts);
+    // With costs given, a command wrote the diets' values in the grid: the diets' listeners hear of
+    // it, and the diets are unsaved unless their programme and values are again what the diet file
+    // holds (a formulation that writes the same diets again leaves nothing to save).
+    void dietValuesWritten();
     // These parts were written to the location's files: what they hold now is what the files hold.
     void written(ModelParts parts);
     // The files of these parts were written with values other than the model holds (a file that

@@ -158,7 +158,7 @@ void NutrientEditorWindow::noteGivenDiets(const std::vector<std::string>& before
     // changes a diet, which the diet file keeps and the restriction file does not.
     if (mainWindow_.readForm().costChoice == core::kGivenCosts &&
         core::dietValueTexts(workspace_.grids().GridCurrFeed) != before)
-        workspace_.changes().changed(core::ModelParts{core::ModelPart::Diets});
+        workspace_.changes().dietValuesWritten();
 }
 
 void NutrientEditorWindow::showInfeasibleDiets() {

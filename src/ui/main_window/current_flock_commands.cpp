@@ -163,7 +163,7 @@ void CurrentFlockCommands::Command14_Click() {
     // keeps: work to save.
     if (window_.LPCHOICE->currentIndex() == core::kGivenCosts &&
         core::dietValueTexts(workspace_.grids().GridCurrFeed) != diets)
-        workspace_.changes().changed(core::ModelParts{core::ModelPart::Diets});
+        workspace_.changes().dietValuesWritten();
 }
 
 DietWindow* CurrentFlockCommands::dietWindow() const { return platform::openWindowOf<DietWindow>(); }

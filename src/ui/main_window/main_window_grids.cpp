@@ -291,7 +291,7 @@ void MainWindow::onCurrFeedAfterEdit(int row, int col) {
     // A row past those the diet file keeps, or a diet past the programme, is none of them.
     if (ctx.givenCosts && row >= core::kPriceRow && row < kDietBlockLines && row != core::kFeedRow && col >= 1 &&
         col <= std::min(model_.DietCount, kMaxDiet))
-        workspace_.changes().changed(core::ModelParts{core::ModelPart::Diets});
+        workspace_.changes().dietValuesWritten();
     currentFlock->followReference(f, row, col);
 }
 

@@ -6,8 +6,10 @@
 
 #include <memory>
 
+#include "core/data/display_format.h"
 #include "core/data/language.h"
 #include "core/data/text_ids.h"
+#include "core/workspace/main_grids.h"
 #include "support/scripted_prompter.h"
 
 namespace avistrel::core {
@@ -97,6 +99,35 @@ TEST(ModelChanges, BeforeWritingBackAWindowWritesIsRefreshedOrKeepsItsEditsAsAsk
         if (c.answer >= 0) prompter.expectYesNo("Changed elsewhere: show them?", c.answer == 1);
         EXPECT_EQ(beforeWriteBack(*m, reading, changes, c.edited, prompter), c.expected);
         EXPECT_TRUE(prompter.done()) << ::testing::PrintToString(prompter.problems());
+    }
+}
+
+// With costs given the grid's diet values are diets the diet file keeps. A command that writes them
+// is heard by the diets' listeners each time; it leaves work to save only when the values (as
+// numbers, however the cells write them) are not those filed.
+TEST(ModelChanges, DietValuesWrittenWithCostsGivenAreUnsavedOnlyWhenTheyDifferFromTheFiled) {
+    auto m = std::make_unique<DataModel>();
+    m->DietCount = 2;
+    auto g = std::make_unique<MainGrids>();
+    g->GridCurrFeed.setRows(8);
+    g->GridCurrFeed.setCols(3);
+    g->GridCurrFeed.setTextMatrix(kDietPriceRow, 1, "250");
+    g->GridCurrFeed.setTextMatrix(5, 2, "1.2");
+    ModelChanges changes;
+    changes.askCostsGiven([] { return true; });
+    changes.watch(*m, *g);
+    struct Case {
+        const char* price;
+        bool unsaved;
+    };
+    const Case cases[] = {{"250.000000", false}, {"251", true}, {"250", false}};
+    for (const Case& c : cases) {
+        ModelReading reading({P::Diets});
+        reading.take(changes);
+        g->GridCurrFeed.setTextMatrix(kDietPriceRow, 1, c.price);
+        changes.dietValuesWritten();
+        EXPECT_EQ(changes.unsaved().has(P::Diets), c.unsaved) << c.price;
+        EXPECT_TRUE(reading.stale(changes)) << c.price << ": the diets' listeners hear of it";
     }
 }
 

@@ -2745,5 +2745,18 @@ TEST(SessionWalkFound, ASaveBeforeARefusedLocationEndsTheProgrammeAsSaveAllCurre
           std::make_shared<ChooseLocation>(kRefusedLocation, CloseAnswer::Save)});
 }
 
+// Before any location: a matrix opened, a diet value typed, Run LP, the work saved as a new location
+// (which becomes the one in force, on the costs given), then Run LP again. The second run writes the
+// diets the diet file holds, in the grid's own number format: nothing is left to save.
+TEST(SessionWalkFound, RunLpThatWritesTheDietsTheFileHoldsLeavesNothingToSave) {
+    for (const bool comma : {false, true}) {
+        SCOPED_TRACE(comma ? "pt_BR" : "C");
+        walk({std::make_shared<OpenMatrixFile>(), std::make_shared<TypeDietCell>("Valine", 1, "20"),
+              std::make_shared<RunLp>(), std::make_shared<SaveUnderNewName>("HillFarm", false),
+              std::make_shared<RunLp>()},
+             comma);
+    }
+}
+
 }  // namespace
 }  // namespace avistrel::ui
