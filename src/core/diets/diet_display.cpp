@@ -133,6 +133,9 @@ void dietNumberKey(DataModel& m, DietDisplay& d, MainGrids& g, CurrentFlockForm&
         dietRows = r;
         if (grid.valueMatrix(r, kEnergyColumn) == 0) return;
         form.textCurrDiet = std::to_string(r);
+        // The programme grows to the row's diet: the number of diets is the box's, as when the user
+        // leaves the box.
+        if (currentTab) m.DietCount = r;
     }
     Grid& target = targetGrid(g, form);
     int mainCount = mainDietCount(form);

@@ -124,6 +124,18 @@ TEST_F(DietWindowTest, NumbersTypedLeaveTheDietFileAsRead) {
     for (int c = 1; c <= 18; ++c) EXPECT_EQ(again.Grid2.textMatrix(4, c), "") << "column " << c;
 }
 
+// A diet on a row past the main window's programme, numbered into it: the programme grows to that
+// row, in the box and in the number of diets the model holds alike.
+TEST_F(DietWindowTest, NumberingADietPastTheProgrammeGrowsItToThatDiet) {
+    form.textCurrDiet = "2";
+    m.DietCount = 2;
+    typeNumber(3, '1');
+    EXPECT_TRUE(prompter.done()) << "no question: the diet's number lies within the programme";
+    EXPECT_EQ(form.textCurrDiet, "3");
+    EXPECT_EQ(m.DietCount, 3);
+    EXPECT_EQ(g.GridCurrFeed.textMatrix(0, 1), "Finisher");
+}
+
 TEST_F(DietWindowTest, NumberingEveryDietEnablesCurrentCalc) {
     typeNumber(1, '1');
     typeNumber(2, '2');

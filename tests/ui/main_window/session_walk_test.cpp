@@ -2758,5 +2758,15 @@ TEST(SessionWalkFound, RunLpThatWritesTheDietsTheFileHoldsLeavesNothingToSave) {
     }
 }
 
+// An import that keeps restrictions for three diets of a diet file's four, a calibration saved under
+// a new name, then the Diet Display's fourth diet numbered as the first: the programme grows to four
+// diets, in the box and in the model alike.
+TEST(SessionWalkFound, ADietNumberedFromPastTheProgrammeGrowsTheProgrammeInTheModelToo) {
+    walk({std::make_shared<ChooseLocation>(kSecondLocation), std::make_shared<CurrentCalc>(),
+          std::make_shared<ImportDatabase>(ImportDatabase::Matching::Part, 331),
+          std::make_shared<CalibrateAndSave>(kMales, "Sítio Boa Vista"),
+          std::make_shared<DietDisplay>(false, 801)}, true);
+}
+
 }  // namespace
 }  // namespace avistrel::ui
