@@ -498,11 +498,17 @@ class Program {
         const std::vector<double> given = costs == core::kGivenCosts
                                               ? dietValuesOf(ws().grids().GridCurrFeed, m().DietCount)
                                               : std::vector<double>{};
+        // Diets changed by amount: the grid's feed row is the amount of each, which a run reads.
+        std::vector<std::string> amounts;
+        if (m().DietChangeBasis != 0)
+            for (int k = 1; k <= std::min(m().DietCount, kMaxDiet) && k < ws().grids().GridCurrFeed.cols(); ++k)
+                amounts.push_back(ws().grids().GridCurrFeed.textMatrix(core::kFeedRow, k));
         w().Command1->click();
         Calc calc{std::make_shared<DataModel>(m()), dietNamesOf(ws().grids().GridCurrFeed), figuresOf(w(), ws()),
-                  target, costs, given};
+                  target, costs, given, amounts};
         if (lastCalc_ && lastCalc_->dietNames == calc.dietNames && lastCalc_->target == calc.target &&
             lastCalc_->costs == calc.costs && lastCalc_->givenDiets == calc.givenDiets &&
+            lastCalc_->amounts == calc.amounts &&
             testing::keptFieldsThatDiffer(*lastCalc_->model, *calc.model).empty() &&
             lastCalc_->figures != calc.figures)
             RC_FAIL(command + ": Current Calc on the inputs of the Current Calc before gives other figures:\n" +
@@ -808,6 +814,7 @@ class Program {
         std::string target;
         int costs;                       // least cost or costs given
         std::vector<double> givenDiets;  // with costs given, the diets as the grid held them
+        std::vector<std::string> amounts;  // diets changed by amount: each diet's feed, as the grid held it
     };
     std::optional<Calc> lastCalc_;
 };
@@ -2766,6 +2773,14 @@ TEST(SessionWalkFound, ADietNumberedFromPastTheProgrammeGrowsTheProgrammeInTheMo
           std::make_shared<ImportDatabase>(ImportDatabase::Matching::Part, 331),
           std::make_shared<CalibrateAndSave>(kMales, "Sítio Boa Vista"),
           std::make_shared<DietDisplay>(false, 801)}, true);
+}
+
+// An imported location whose diets change by amount: the Diet Display's Clear empties the grid's feed
+// row, which holds each diet's amount, so the next Current Calc runs on other inputs than the one the
+// import ran.
+TEST(SessionWalkFound, DietsClearedAfterAnImportByAmountAreOtherInputsOfCurrentCalc) {
+    walk({std::make_shared<ImportDatabase>(ImportDatabase::Matching::Part, 385),
+          std::make_shared<DietDisplay>(true, 0), std::make_shared<CurrentCalc>()}, true);
 }
 
 }  // namespace
