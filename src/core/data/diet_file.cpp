@@ -52,11 +52,12 @@ double dietFileValueIn(const DataModel& m, double value, int row, std::string na
     return fileValueIn(value, range, name.empty() ? toldFieldName(range) : toldValue(name), path, line);
 }
 
-// What a diet grid's cell holds as its diet file keeps it. The price cell of a diet whose last
-// formulation broke its restrictions shows a note saying so before the price the diet had: the note
-// is a run's finding, which the next formulation makes again, not a value of the diet, and the file
-// keeps the price alone, as its reader takes it. The note is matched in every language loaded, so
-// that one shown before a language switch is known too.
+}  // namespace
+
+// The price cell of a diet whose last formulation broke its restrictions shows a note saying so
+// before the price the diet had: the note is a run's finding, which the next formulation makes
+// again, not a value of the diet, and the file keeps the price alone, as its reader takes it. The
+// note is matched in every language loaded, so that one shown before a language switch is known too.
 std::string dietFileCellText(const DataModel& m, const core::Grid& g, int r, int c) {
     std::string text = CommaToPoint(cellText(g, r, c));
     if (r != kDietPriceRow) return text;
@@ -69,8 +70,6 @@ std::string dietFileCellText(const DataModel& m, const core::Grid& g, int r, int
     }
     return text;
 }
-
-}  // namespace
 
 std::string dietFileDate() { return fileToday(); }
 

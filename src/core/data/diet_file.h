@@ -17,6 +17,10 @@ class Prompter;
 inline constexpr int kDietBlockLines = 18;
 inline constexpr int kMaxDietFileDiets = 5;
 
+// What cell (r, c) of a diet grid holds as its diet file keeps it: a price with the note of a
+// formulation that broke its restrictions is the price alone.
+std::string dietFileCellText(const DataModel& m, const core::Grid& g, int r, int c);
+
 // Today's date as diet files carry it: "mm/dd/yy".
 std::string dietFileDate();
 

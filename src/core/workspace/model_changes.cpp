@@ -63,7 +63,7 @@ std::vector<double> dietValues(const DataModel& m, const MainGrids& g) {
     std::vector<double> values;
     for (int c = 1; c <= std::min(m.DietCount, kMaxDiet) && c < grid.cols(); ++c)
         for (int r = kDietPriceRow; r < std::min(grid.rows(), kDietBlockLines); ++r)
-            if (r != kDietPriceRow + 1) values.push_back(TextToDouble(grid.textMatrix(r, c)));
+            if (r != kDietPriceRow + 1) values.push_back(TextToDouble(dietFileCellText(m, grid, r, c)));
     return values;
 }
 

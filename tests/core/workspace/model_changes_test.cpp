@@ -104,9 +104,11 @@ TEST(ModelChanges, BeforeWritingBackAWindowWritesIsRefreshedOrKeepsItsEditsAsAsk
 
 // With costs given the grid's diet values are diets the diet file keeps. A command that writes them
 // is heard by the diets' listeners each time; it leaves work to save only when the values (as
-// numbers, however the cells write them) are not those filed.
+// numbers, however the cells write them, and a price as the file keeps it, without the note of a
+// formulation that broke its restrictions) are not those filed.
 TEST(ModelChanges, DietValuesWrittenWithCostsGivenAreUnsavedOnlyWhenTheyDifferFromTheFiled) {
     auto m = std::make_unique<DataModel>();
+    m->Lingafranca(0, kTextInfeasible) = "Infeasible ";
     m->DietCount = 2;
     auto g = std::make_unique<MainGrids>();
     g->GridCurrFeed.setRows(8);
@@ -120,7 +122,8 @@ TEST(ModelChanges, DietValuesWrittenWithCostsGivenAreUnsavedOnlyWhenTheyDifferFr
         const char* price;
         bool unsaved;
     };
-    const Case cases[] = {{"250.000000", false}, {"251", true}, {"250", false}};
+    const Case cases[] = {{"250.000000", false}, {"251", true}, {"Infeasible 250", false}, {"Infeasible 251", true},
+                          {"250", false}};
     for (const Case& c : cases) {
         ModelReading reading({P::Diets});
         reading.take(changes);

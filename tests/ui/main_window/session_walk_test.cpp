@@ -2783,5 +2783,16 @@ TEST(SessionWalkFound, DietsClearedAfterAnImportByAmountAreOtherInputsOfCurrentC
           std::make_shared<DietDisplay>(true, 0), std::make_shared<CurrentCalc>()}, true);
 }
 
+// A matched import, a calibration, an optimisation transferred with costs given, an ingredient deleted
+// from the matrix file and Save All Current; then Run LP breaks the diets' restrictions and notes so in
+// their price cells. The prices are still those of the diet file, so nothing is left to save.
+TEST(SessionWalkFound, APriceNotedAsBreakingItsRestrictionsIsNoWorkToSave) {
+    walk({std::make_shared<ChooseLocation>("DemoFarm", CloseAnswer::Save),
+          std::make_shared<ImportDatabase>(ImportDatabase::Matching::Part, 876),
+          std::make_shared<CalibrateAndSave>(kMixed), std::make_shared<OptimiseAndTransfer>(),
+          std::make_shared<MatrixEdit>(true, 796, Leave::File), std::make_shared<SaveAllCurrent>(true),
+          std::make_shared<RunLp>()}, true);
+}
+
 }  // namespace
 }  // namespace avistrel::ui
