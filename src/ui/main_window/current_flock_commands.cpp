@@ -160,7 +160,7 @@ void CurrentFlockCommands::Command14_Click() {
         core::RunLP(ctx, form);
     });
     // With costs given the diets formulated are the diets grown from now on, which the diet file
-    // keeps: work to save.
+    // keeps: work to save, unless the file holds them already.
     if (window_.LPCHOICE->currentIndex() == core::kGivenCosts &&
         core::dietValueTexts(workspace_.grids().GridCurrFeed) != diets)
         workspace_.changes().dietValuesWritten();
